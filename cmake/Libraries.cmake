@@ -4,10 +4,10 @@ find_package(Threads REQUIRED)
 
 function(strumbook_find name)
   pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
-  # SDL asks for a macro that changes nothing on Linux but would invalidate the precompiled header.
+  # These change nothing on Linux but would invalidate the precompiled header.
   get_target_property(options PkgConfig::${name} INTERFACE_COMPILE_OPTIONS)
   if(options)
-    list(REMOVE_ITEM options -D_REENTRANT -pthread -fopenmp)
+    list(REMOVE_ITEM options -D_REENTRANT -DGTEST_HAS_PTHREAD=1 -pthread -fopenmp)
     set_target_properties(PkgConfig::${name} PROPERTIES INTERFACE_COMPILE_OPTIONS "${options}")
   endif()
   add_library(lib::${name} ALIAS PkgConfig::${name})
