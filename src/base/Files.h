@@ -1,0 +1,74 @@
+// Reading and writing whole files, and looking after folders. Nothing here throws: failure is in the result.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace base {
+
+using Path = std::filesystem::path;
+using Bytes = std::vector<uint8_t>;
+
+inline std::string_view asChars(std::span<const uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+inline std::span<const uint8_t> asBytes(std::string_view text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+/// The file's bytes as they are; none when it cannot be read.
+std::optional<std::string> readFile(const Path& path);
+std::optional<Bytes> readBytes(const Path& path);
+/// The file as UTF-8 text. A byte-order mark is obeyed (UTF-8 or UTF-16) and dropped.
+std::optional<std::string> readTextFile(const Path& path);
+
+enum class FileAccess { Default, OwnerOnly };
+
+/// Writes through a temporary name, so that the file holds its old or its new content whenever the process ends.
+/// Creates missing folders. A failure is also logged as a warning.
+bool writeFile(const Path& path, std::string_view content, FileAccess access = FileAccess::Default);
+bool writeFile(const Path& path, std::span<const uint8_t> content, FileAccess access = FileAccess::Default);
+/// Creates the file and its folders when they are missing.
+bool appendToFile(const Path& path, std::string_view content);
+/// These two create missing folders and replace an existing target.
+bool copyFile(const Path& from, const Path& to);
+bool moveFile(const Path& from, const Path& to);
+
+bool fileExists(const Path& path);
+bool folderExists(const Path& path);
+/// 0 when there is no such file.
+uint64_t fileSize(const Path& path);
+/// With its parents; true when the folder exists afterwards.
+bool createFolder(const Path& path);
+
+enum class Depth { Top, Recursive };
+/// The plain files of a folder, sorted. Links are neither listed nor followed.
+std::vector<Path> listFiles(const Path& folder, Depth depth = Depth::Top);
+uint64_t folderSize(const Path& folder);
+/// Removes a file, or a folder with all in it; of a link, only the link. True when nothing is left.
+bool removePath(const Path& path);
+
+/// Turns outside text into one file name that stays in its folder: separators and control characters become "_", as do
+/// the dots of "." and ".." and an empty text, and an overlong name is shortened. Ordinary names come back unchanged.
+std::string plainFileName(std::string_view text);
+
+/// A fresh private folder that is removed, with all in it, when the object goes. Throws when none can be made.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const Path& path() const { return _path; }
+
+private:
+    Path _path;
+};
+
+} // namespace base
