@@ -1,0 +1,69 @@
+// Says for each beat of a score whether its notes were struck, and how early or late.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/audio/analysis/OnsetDetector.h"
+
+namespace platform::audio {
+
+struct ExpectedBeat {
+    int index = 0;
+    /// When the notes should reach the grader, on its own clock: the latency is already added.
+    double seconds = 0;
+    double duration = 0;
+    /// The sounding MIDI pitches. With none, as for a dead strum, any attack counts.
+    std::vector<int> pitches;
+};
+
+struct BeatResult {
+    static constexpr double StepSeconds = 0.025;
+    static constexpr int OnTimeSteps = 3;
+
+    int index = 0;
+    bool heard = false;
+    /// Negative when early.
+    int offsetSteps = 0;
+};
+
+/// Every beat gets one result, in the order given, within 300 ms; a beat played on time gets it before it ends, unless
+/// it is too short to tell its pitch. An onset serves one beat only.
+class BeatGrader {
+public:
+    void setGate(float decibels) { _gate = amplitudeOfDecibels(decibels); }
+
+    /// The seconds of sound fed so far.
+    double now() const { return secondsIn(_history.end()); }
+
+    void expect(ExpectedBeat beat);
+
+    std::vector<BeatResult> feed(std::span<const float> samples);
+
+private:
+    struct OpenBeat {
+        ExpectedBeat expected;
+        SampleCount position = 0;
+        /// Onsets before this position are done with.
+        SampleCount examinedUntil = 0;
+        /// The nearest onset so far at which the notes were struck.
+        std::optional<SampleCount> struckAt;
+    };
+
+    void gradeDueBeats(std::vector<BeatResult>& results);
+    void examineOnsets(OpenBeat& beat) const;
+    bool belongsToLaterBeat(SampleCount onset) const;
+    bool isStruck(const OpenBeat& beat, SampleCount onset) const;
+    BeatResult close(const OpenBeat& beat);
+
+    SampleHistory _history;
+    OnsetDetector _detector;
+    /// The recent onsets that no beat has claimed, ascending.
+    std::deque<SampleCount> _onsets;
+    std::deque<OpenBeat> _beats;
+    float _gate = amplitudeOfDecibels(DefaultGateDecibels);
+};
+
+} // namespace platform::audio

@@ -1,0 +1,52 @@
+// Says for each strum whether it was the expected chord, and how strongly each string sounded.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/audio/analysis/OnsetDetector.h"
+
+namespace platform::audio {
+
+struct ChordReading {
+    static constexpr int WrongString = 2;
+    static constexpr int FaintString = 3;
+    static constexpr int LoudString = 7;
+
+    bool right = false;
+    /// For each expected pitch: `FaintString` to `LoudString`, or `WrongString` when the strum lacked it.
+    std::vector<int> strengths;
+};
+
+/// A strum gets one reading, because the games count wrong readings as wrong strums. Other sounds get none.
+class ChordChecker {
+public:
+    void setGate(float decibels) { _gate = amplitudeOfDecibels(decibels); }
+
+    /// The MIDI pitches of the played strings. A strum that began before this call is not judged.
+    void expect(std::vector<int> pitches);
+
+    std::vector<ChordReading> feed(std::span<const float> samples);
+
+private:
+    struct Strum {
+        SampleCount start = 0;
+        SampleCount lastOnset = 0;
+        SampleCount nextLook = 0;
+        /// What to report if no later look finds the chord.
+        std::optional<ChordReading> wrongReading;
+    };
+
+    void noteOnset(SampleCount onset);
+    std::optional<ChordReading> followStrum();
+    std::optional<ChordReading> look() const;
+
+    SampleHistory _history;
+    OnsetDetector _onsets;
+    std::vector<int> _pitches;
+    std::optional<Strum> _strum;
+    float _gate = amplitudeOfDecibels(DefaultGateDecibels);
+};
+
+} // namespace platform::audio

@@ -1,0 +1,28 @@
+// Finds the moments at which something new starts to sound, by the rise of the spectrum on a logarithmic scale.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/audio/analysis/SampleHistory.h"
+
+namespace platform::audio {
+
+/// It is generous: a click or a syllable is an onset too. What was struck is for `Strike` to say.
+class OnsetDetector {
+public:
+    static constexpr SampleCount Hop = samplesIn(0.005);
+
+    /// To be called every `Hop` samples. Answers the position of an onset, about 35 ms after it.
+    std::optional<SampleCount> advance(const SampleHistory& history);
+
+private:
+    float riseTo(std::vector<float> bands);
+
+    std::deque<std::vector<float>> _earlierBands;
+    std::deque<float> _rises;
+    float _loudestBand = 0;
+};
+
+} // namespace platform::audio

@@ -1,0 +1,173 @@
+#include "platform/audio/analysis/PitchTracker.h"
+
+#include <numbers>
+#include <utility>
+
+#include "platform/audio/analysis/Spectrum.h"
+
+namespace platform::audio {
+namespace {
+
+constexpr float LowestPitch = 53;
+constexpr float HighestPitch = 1480;
+
+constexpr SampleCount Hop = 512;
+constexpr SampleCount ReadingInterval = 2 * Hop;
+constexpr SampleCount PeriodWindow = 2048;
+constexpr SampleCount HarmonicWindow = 3072;
+
+/// The period is sought between these frequencies: rumble lies below, and above, stiff strings are out of tune.
+constexpr float LowCut = 70;
+constexpr float HighCut = 2500;
+
+/// The share of the power that may fail to repeat after one period.
+constexpr float MaxMismatch = 0.2f;
+
+/// Every multiple of the period repeats as well, so the shortest lag wins that is about as good as the best.
+constexpr float MismatchFactor = 2;
+constexpr float MismatchSlack = 0.04f;
+
+/// A ringing note is followed this far under the gate, and a level that jumps by this factor is a new pluck.
+constexpr float HeldGateFactor = 0.25f;
+constexpr float PluckFactor = 1.4f;
+constexpr float SameNoteCents = 50;
+
+constexpr size_t SteadyEstimates = 3;
+constexpr float SteadyCents = 10;
+
+struct Period {
+    float frequency = 0;
+    float mismatch = 0;
+};
+
+/// Band-limits the samples by a first-order high-pass and two first-order low-passes.
+void bandLimit(std::vector<float>& samples) {
+    const auto coefficient = [](float cut) {
+        return 1 - std::exp(-2 * std::numbers::pi_v<float> * cut / AnalysisRate);
+    };
+    const float slow = coefficient(LowCut);
+    const float fast = coefficient(HighCut);
+    float rumble = samples.front();
+    float once = 0;
+    float twice = 0;
+    for (float& sample : samples) {
+        rumble += slow * (sample - rumble);
+        once += fast * (sample - rumble - once);
+        twice += fast * (once - twice);
+        sample = twice;
+    }
+}
+
+/// For each lag, the correlation coefficient of the samples with themselves. A decaying note still reaches 1.
+std::vector<float> selfSimilarity(const std::vector<float>& samples, size_t lags) {
+    Bins bins = fourierTransform(samples, 2 * samples.size());
+    for (auto& bin : bins) {
+        bin = bin.real() * bin.real() + bin.imag() * bin.imag();
+    }
+    std::vector<float> similarity = inverseFourierTransform(bins);
+    similarity.resize(lags);
+    double head = similarity[0];
+    double tail = similarity[0];
+    for (size_t lag = 0; lag < lags; ++lag) {
+        similarity[lag] = head > 0 && tail > 0 ? static_cast<float>(similarity[lag] / std::sqrt(head * tail)) : 0;
+        head -= std::pow(samples[samples.size() - 1 - lag], 2);
+        tail -= std::pow(samples[lag], 2);
+    }
+    return similarity;
+}
+
+/// The lags at which the waveform repeats, shortest first.
+std::vector<Period> periodsOf(std::vector<float> samples) {
+    bandLimit(samples);
+    const std::vector<float> similarity = selfSimilarity(samples, static_cast<size_t>(AnalysisRate / LowestPitch) + 2);
+    std::vector<Period> periods;
+    bool dipped = false;
+    for (size_t lag = 1; lag + 1 < similarity.size(); ++lag) {
+        dipped |= similarity[lag] < 0;
+        if (dipped && similarity[lag] > similarity[lag - 1] && similarity[lag] >= similarity[lag + 1]) {
+            const Vertex top = vertexOf(similarity[lag - 1], similarity[lag], similarity[lag + 1]);
+            if (1 - top.height < MaxMismatch) {
+                periods.push_back(
+                    {AnalysisRate / (static_cast<float>(lag) + top.offset), std::max(0.0f, 1 - top.height)});
+            }
+        }
+    }
+    return periods;
+}
+
+/// As a string dies away its odd harmonics may fade, or other strings sing along; the `held` note stays what it was.
+float choosePitch(const std::vector<Period>& periods, float held) {
+    if (periods.empty()) {
+        return 0;
+    }
+    const float best = std::ranges::min(periods, {}, &Period::mismatch).mismatch;
+    const Period shortest = *std::ranges::find_if(
+        periods, [&](const Period& period) { return period.mismatch <= MismatchFactor * best + MismatchSlack; });
+    for (const Period& period : periods) {
+        if (held > 0 && std::abs(centsAbove(held, period.frequency)) < SameNoteCents) {
+            return period.frequency;
+        }
+    }
+    return shortest.frequency <= HighestPitch ? shortest.frequency : 0;
+}
+
+/// The mean of what the lowest harmonics say, by their power.
+float refinePitch(float pitch, const Spectrum& spectrum) {
+    constexpr int Harmonics = 5;
+    constexpr float Reach = 0.02f;
+    float sum = 0;
+    float weights = 0;
+    for (int number = 1; number <= Harmonics; ++number) {
+        const float harmonic = pitch * static_cast<float>(number);
+        const std::optional<Peak> peak = spectrum.peakNear(harmonic, Reach * harmonic);
+        if (peak && std::abs(peak->frequency - harmonic) < Reach * harmonic) {
+            const float weight = peak->amplitude * peak->amplitude;
+            sum += weight * peak->frequency / static_cast<float>(number);
+            weights += weight;
+        }
+    }
+    return weights > 0 ? sum / weights : 0;
+}
+
+} // namespace
+
+std::vector<PitchReading> PitchTracker::feed(std::span<const float> samples) {
+    std::vector<PitchReading> readings;
+    _history.append(samples, Hop, [&] {
+        estimate();
+        if (_history.end() % ReadingInterval != 0) {
+            return;
+        }
+        float frequency = 0;
+        if (isSteady()) {
+            _held = _estimates.back();
+            const std::vector<float> latest = _history.read(_history.end() - HarmonicWindow, HarmonicWindow);
+            frequency = refinePitch(_held, Spectrum(latest, 8192));
+        }
+        readings.push_back({secondsIn(_history.end()), frequency, std::min(_amplitude, 1.0f)});
+    });
+    return readings;
+}
+
+void PitchTracker::estimate() {
+    const SampleCount start = _history.end() - PeriodWindow;
+    const float previous = std::exchange(_amplitude, _history.peak(start, PeriodWindow));
+    if (_amplitude > PluckFactor * previous) {
+        _held = 0;
+    }
+    const bool audible = _amplitude >= (_held > 0 ? HeldGateFactor * _gate : _gate);
+    const float pitch = audible ? choosePitch(periodsOf(_history.read(start, PeriodWindow)), _held) : 0;
+    if (pitch == 0) {
+        _held = 0;
+    }
+    _estimates.resize(SteadyEstimates);
+    _estimates.pop_front();
+    _estimates.push_back(pitch);
+}
+
+bool PitchTracker::isSteady() const {
+    const auto [lowest, highest] = std::ranges::minmax(_estimates);
+    return lowest > 0 && centsAbove(lowest, highest) < SteadyCents;
+}
+
+} // namespace platform::audio
