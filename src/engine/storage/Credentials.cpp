@@ -1,0 +1,35 @@
+#include "engine/storage/Credentials.h"
+
+#include "base/Paths.h"
+#include "engine/storage/StoreFile.h"
+
+namespace engine {
+namespace {
+
+Path credentialsFile() {
+    return dataFolder() / "credentials.json";
+}
+
+bool store(const Json& secrets) {
+    return writeFile(credentialsFile(), secrets.dump(), FileAccess::OwnerOnly);
+}
+
+} // namespace
+
+std::optional<std::string> Credentials::get(std::string_view name) {
+    return readStoreFile(credentialsFile())[name].asOptionalText();
+}
+
+bool Credentials::set(std::string_view name, std::string_view secret) {
+    return store(readStoreFile(credentialsFile()).set(name, secret));
+}
+
+bool Credentials::remove(std::string_view name) {
+    Json secrets = readStoreFile(credentialsFile());
+    if (!secrets.has(name))
+        return true;
+    secrets.remove(name);
+    return store(secrets);
+}
+
+} // namespace engine

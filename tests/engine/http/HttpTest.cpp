@@ -1,0 +1,159 @@
+#include "base/Paths.h"
+#include "engine/http/HttpCache.h"
+#include "engine/http/HttpCall.h"
+#include "engine/http/Reachability.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <future>
+
+namespace engine {
+
+using testing::ElementsAre;
+
+class Http : public testing::Test {
+protected:
+    using In = const httplib::Request&;
+    using Out = httplib::Response&;
+
+    Http() {
+        setDataFolder(folder.path());
+        // An idle connection would hold up the server's shutdown.
+        server.set_keep_alive_max_count(1);
+        host = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
+    }
+
+    ~Http() override {
+        HttpClient::abandonAll();
+        overrideReachability(std::nullopt);
+        server.stop();
+    }
+
+    void serve() {
+        listener = std::jthread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::yield();
+    }
+
+    static HttpResponse finish(const std::shared_ptr<HttpCall>& call) {
+        while (!call->isDone()) {
+            HttpClient::settle();
+            HttpClient::pump(0);
+        }
+        return call->response();
+    }
+
+    TemporaryFolder folder;
+    httplib::Server server;
+    std::jthread listener;
+    std::string host;
+};
+
+TEST_F(Http, SendsFormsFilesAndHeaders) {
+    server.Put("/form", [](In in, Out out) {
+        out.body = in.get_param_value("q") + "|" + in.get_param_value("name") + "|" + in.get_header_value("token");
+    });
+    server.Post("/upload", [](In in, Out out) {
+        const auto file = in.get_file_value("avatar");
+        out.body = in.get_file_value("name").content + "|" + file.filename + "|" + file.content;
+        out.status = 500;
+    });
+    serve();
+
+    const HttpResponse form = finish(
+        HttpCall::send({HttpMethod::Put, host + "/form?q=吉 他", {{"token", "a\r\nb: c"}}, {{"name", "C# & +"}}}));
+    EXPECT_TRUE(form.isSuccess());
+    EXPECT_EQ(form.body, "吉 他|C# & +|ab: c");
+
+    const std::string bytes("\0\xFF", 2);
+    const HttpResponse upload =
+        finish(HttpCall::send({HttpMethod::Post, host + "/upload", {}, {{"name", ""}}, {{"avatar", bytes, "a.jpg"}}}));
+    EXPECT_EQ(upload.state, HttpState::Finished);
+    EXPECT_FALSE(upload.isSuccess());
+    EXPECT_EQ(upload.statusMessage, "Internal Server Error");
+    EXPECT_EQ(upload.body, "|a.jpg|" + bytes);
+}
+
+TEST_F(Http, StreamsInFragmentsAndNoticesACutBody) {
+    constexpr size_t size = HttpCall::fragmentSize;
+    server.Get("/whole", [](In, Out out) { out.body.assign(2 * size + 7, 'x'); });
+    server.Get("/cut", [](In, Out out) {
+        out.set_content_provider(100, "text/plain", [](size_t offset, size_t, httplib::DataSink& sink) {
+            return offset == 0 && sink.write("abc", 3);
+        });
+    });
+    serve();
+    std::vector<size_t> sizes;
+    const auto count = [&](const HttpResponse&, std::string_view bytes) { sizes.push_back(bytes.size()); };
+
+    EXPECT_TRUE(finish(HttpCall::send({.url = host + "/whole"}, {}, count)).isStreamComplete);
+    EXPECT_EQ(finish(HttpCall::send({.url = host + "/absent"}, {}, count)).status, 404);
+    EXPECT_FALSE(finish(HttpCall::send({.url = host + "/cut"}, {}, count)).isStreamComplete);
+    EXPECT_THAT(sizes, ElementsAre(size, size, 7, 3));
+
+    EXPECT_EQ(finish(HttpCall::send({.url = host + "/cut"})).state, HttpState::Error);
+    EXPECT_EQ(finish(HttpCall::send({HttpMethod::Head, host + "/whole"})).headers.get("content-length"), "1048583");
+}
+
+TEST_F(Http, AbortsAndTimeOutsAreReportedOnceOnTheApplicationsClock) {
+    std::promise<void> release;
+    server.Get("/silent", [released = release.get_future().share()](In, Out) { released.wait(); });
+    serve();
+    std::vector<std::string_view> ends;
+    const auto note = [&](const HttpResponse& response) { ends.push_back(nameOf(response.state)); };
+
+    HttpCall::send({.url = host + "/silent", .timeout = 30, .connectTimeout = 60}, note);
+    const auto aborted = HttpCall::send({.url = host + "/silent"}, note);
+    HttpClient::settle(0.05);
+    aborted->abort();
+    EXPECT_THAT(ends, ElementsAre());
+    HttpClient::pump(29);
+    EXPECT_THAT(ends, ElementsAre("Aborted"));
+    aborted->abort();
+    HttpClient::pump(1);
+    EXPECT_THAT(ends, ElementsAre("Aborted", "TimedOut"));
+    EXPECT_FALSE(HttpClient::isBusy());
+    release.set_value();
+}
+
+TEST_F(Http, CredentialsDoNotFollowARedirection) {
+    server.Get("/moved", [](In, Out out) { out.set_redirect("/here"); });
+    server.Get("/here", [](In, Out out) { out.body = "arrived"; });
+    serve();
+
+    EXPECT_EQ(finish(HttpCall::read(host + "/moved")).body, "arrived");
+    EXPECT_EQ(finish(HttpCall::send({.url = host + "/moved", .headers = {{"token", "secret"}}})).status, 302);
+}
+
+TEST_F(Http, TheCacheAnswersWhileFreshRevalidatesAndServesOffline) {
+    std::atomic<int> bodiesSent = 0;
+    server.Get("/(fresh|tagged)", [&](In in, Out out) {
+        out.set_header(in.path == "/fresh" ? "Cache-Control" : "ETag", "max-age=600");
+        if (in.has_header("If-None-Match"))
+            out.status = 304;
+        else
+            out.body = fmt::format("picture\n{}", ++bodiesSent);
+    });
+    serve();
+    const auto fetch = [&](const char* path) { return finish(HttpCall::read(host + path, {}, true)).body; };
+
+    for (const bool isReachable : {true, true, false}) {
+        overrideReachability(isReachable);
+        EXPECT_EQ(fetch("/fresh"), "picture\n1");
+        EXPECT_EQ(fetch("/tagged"), "picture\n2");
+    }
+    HttpCache::clear();
+    EXPECT_EQ(fetch("/fresh"), "");
+}
+
+TEST_F(Http, OnlyTheReaderOpensFiles) {
+    const std::string path = folder.path() / "a b.txt";
+    writeFile(path, "text");
+    for (const std::string& address : {path, "file://" + path, "file:///" + path})
+        EXPECT_EQ(finish(HttpCall::read(address)).body, "text") << address;
+    EXPECT_EQ(finish(HttpCall::read(path + "x")).state, HttpState::Error);
+    EXPECT_EQ(finish(HttpCall::send({.url = "file://" + path})).state, HttpState::Error);
+}
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#include "base/Log.h"
+#include "base/Paths.h"
+#include "engine/storage/Credentials.h"
+#include "engine/storage/Settings.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+namespace engine {
+
+class Storage : public testing::Test {
+protected:
+    Storage() { setDataFolder(folder.path()); }
+
+    TemporaryFolder folder;
+    Path file = folder.path() / "settings.json";
+};
+
+TEST_F(Storage, SettingsKeepTheirValuesAndTypesWithoutASave) {
+    settings().setInt("count", 3);
+    settings().setFloat("delay", 2);
+    settings().setInt("name", 1);
+    settings().setString("name", "小\n\"星\"");
+    settings().setInt("gone", 1);
+    settings().remove("gone");
+    closeSettings();
+
+    EXPECT_EQ(settings().getInt("count"), 3);
+    EXPECT_EQ(settings().getFloat("delay"), 2);
+    EXPECT_EQ(settings().getInt("delay", -1), -1);
+    EXPECT_EQ(settings().getString("name"), "小\n\"星\"");
+    EXPECT_FALSE(settings().has("gone"));
+
+    settings().clear();
+    closeSettings();
+    EXPECT_FALSE(Settings(file).has("count"));
+}
+
+TEST_F(Storage, SettingsSurviveAKillAtAnyMoment) {
+    const std::array<std::string, 2> contents{std::string(200'000, 'a'), std::string(100'000, 'b')};
+    Settings(file).setString("text", contents[0]);
+
+    for (int round = 0; round < 30; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            Settings store(file);
+            for (int turn = 0;; turn ^= 1) {
+                store.setString("text", contents[turn]);
+                store.save();
+            }
+        }
+        usleep(2000 + 370 * round);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        ASSERT_EQ(std::ranges::count(contents, Settings(file).getString("text")), 1);
+    }
+}
+
+TEST_F(Storage, ADamagedFileIsSetAsideWithALogLine) {
+    writeFile(file, R"({"integers": {"a)");
+    std::string logged;
+    const LogSubscription subscription([&](const LogLine& line) { logged += line.text; });
+
+    Settings(file).setInt("fresh", 1);
+
+    EXPECT_THAT(logged, testing::HasSubstr("damaged"));
+    EXPECT_EQ(readFile(file.string() + ".damaged"), R"({"integers": {"a)");
+    EXPECT_EQ(Settings(file).getInt("fresh"), 1);
+}
+
+TEST_F(Storage, CredentialsAreReadableByTheirOwnerOnly) {
+    using std::filesystem::perms;
+    ASSERT_TRUE(Credentials::set("token", "secret"));
+    EXPECT_EQ(Credentials::get("token"), "secret");
+    const Path stored = listFiles(folder.path()).at(0);
+    EXPECT_EQ(status(stored).permissions(), perms::owner_read | perms::owner_write);
+
+    ASSERT_TRUE(Credentials::remove("token"));
+    EXPECT_EQ(Credentials::get("token"), std::nullopt);
+    EXPECT_EQ(readFile(stored), "{}");
+}
+
+} // namespace engine
