@@ -1,0 +1,66 @@
+// One frame as triangles in a few batches: everything that the graphics device needs, built without it.
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/render/Triangles.h"
+
+namespace engine {
+
+/// Top left, top right, bottom right, bottom left.
+using CornerRadii = Vec4;
+
+struct RoundedRect {
+    Rect rect;
+    CornerRadii radii{0};
+
+    bool isRounded() const { return radii != CornerRadii(0); }
+    /// With no radius larger than half the shorter side, so that a huge one makes a pill or a circle.
+    RoundedRect fitted() const;
+    bool operator==(const RoundedRect&) const = default;
+};
+
+/// What is drawn must lie in `rect` and, if that is rounded, in `shape`.
+struct Clip {
+    Rect rect;
+    RoundedRect shape;
+};
+
+/// Positions are display pixels from the bottom-left corner. Rectangles are clipped here, so they never break a batch.
+class DrawList {
+public:
+    /// One draw call.
+    struct Batch {
+        Texture texture;
+        RoundedRect shape; ///< The device clips to it if it is rounded.
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+        uint64_t textureRevision = 0;
+
+        bool operator==(const Batch&) const = default;
+    };
+
+    void begin(PixelSize size, Color background);
+    /// Without a texture, the vertices' coordinates must be `Atlas::whiteUv`.
+    void add(const Triangles& triangles, const Texture& texture, const Clip& clip);
+    /// Drops everything so far: an opaque colour covers it.
+    void cover(Color color) { begin(_size, color); }
+    void end();
+
+    PixelSize size() const { return _size; }
+    Color background() const { return _background; }
+    const Triangles& triangles() const { return _triangles; }
+    std::span<const Batch> batches() const { return _batches; }
+
+    /// Equal lists give the same picture.
+    bool operator==(const DrawList&) const = default;
+
+private:
+    Batch& batchFor(const Texture& texture, const RoundedRect& shape, size_t firstIndex);
+
+    PixelSize _size{0};
+    Color _background;
+    std::vector<Batch> _batches;
+    Triangles _triangles;
+};
+
+} // namespace engine

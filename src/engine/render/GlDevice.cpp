@@ -1,0 +1,228 @@
+#include "engine/render/GlDevice.h"
+
+#include <epoxy/gl.h>
+
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+// All shapes and their smooth edges are geometry, which leaves a fragment shader that software rendering runs fast.
+constexpr const char* vertexShader = R"(
+uniform vec2 targetSize;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+out vec2 texturePoint;
+out vec4 tint;
+#ifdef ROUNDED
+out vec2 point;
+#endif
+
+void main() {
+    gl_Position = vec4(position / targetSize * 2.0 - 1.0, 0.0, 1.0);
+    texturePoint = vec2(uv.x, 1.0 - uv.y);
+    tint = color;
+#ifdef ROUNDED
+    point = position;
+#endif
+})";
+
+constexpr const char* fragmentShader = R"(
+precision highp float;
+uniform sampler2D picture;
+in vec2 texturePoint;
+in vec4 tint;
+out vec4 result;
+#ifdef ROUNDED
+uniform vec4 shapeRect; // The centre and half the size.
+uniform vec4 shapeRadii;
+in vec2 point;
+#endif
+
+void main() {
+    // The bias picks the sharper of two mipmap levels.
+    result = tint * texture(picture, texturePoint, -0.45);
+#ifdef ROUNDED
+    vec2 offset = point - shapeRect.xy;
+    vec2 side = offset.y > 0.0 ? shapeRadii.xy : shapeRadii.wz;
+    float radius = offset.x < 0.0 ? side.x : side.y;
+    vec2 beyond = abs(offset) - shapeRect.zw + radius;
+    float outside = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - radius;
+    result *= clamp(0.5 - outside, 0.0, 1.0);
+#endif
+})";
+
+void attachShader(GLuint program, GLenum kind, const char* defines, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* parts[] = {"#version 300 es\n", defines, source};
+    glShaderSource(shader, std::size(parts), parts, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void describeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(PixelVertex),
+                          reinterpret_cast<void*>(offset));
+}
+
+void uploadRows(const Picture& picture, int first, int end) {
+    std::vector<Pixel> rows(picture.row(first).data(), picture.row(end - 1).data() + picture.width());
+    for (Pixel& pixel : rows) {
+        if (pixel.a != 255)
+            pixel = Pixel((glm::uvec3(pixel) * unsigned(pixel.a) + 127u) / 255u, pixel.a);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, picture.width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+}
+
+void clear(Color color) {
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+GlDevice::GlDevice() : _plain(link("")), _rounded(link("#define ROUNDED\n")) {
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    describeAttribute(0, 2, GL_FLOAT, offsetof(PixelVertex, position));
+    describeAttribute(1, 2, GL_FLOAT, offsetof(PixelVertex, uv));
+    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(PixelVertex, color));
+}
+
+GlDevice::~GlDevice() {
+    for (const auto& [id, uploaded] : _textures)
+        glDeleteTextures(1, &uploaded.name);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteProgram(_rounded.name);
+    glDeleteProgram(_plain.name);
+}
+
+GlDevice::Program GlDevice::link(const char* defines) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, defines, vertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, defines, fragmentShader);
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 1024> reason{};
+        glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+        throw std::runtime_error(std::string("The graphics driver refused our shaders: ") + reason.data());
+    }
+    return {program, glGetUniformLocation(program, "targetSize"), glGetUniformLocation(program, "shapeRect"),
+            glGetUniformLocation(program, "shapeRadii")};
+}
+
+void GlDevice::draw(const DrawList& list, PixelSize corner) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    clear(Color::black());
+    render(list, corner);
+}
+
+Picture GlDevice::capture(const DrawList& list) {
+    Picture picture(list.size());
+    if (picture.empty())
+        return picture;
+    GLuint storage = 0;
+    GLuint target = 0;
+    glGenRenderbuffers(1, &storage);
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, picture.width(), picture.height());
+    glGenFramebuffers(1, &target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+
+    render(list, {0, 0});
+    glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.row(0).data());
+    for (int y = 0; y < picture.height() / 2; ++y)
+        std::ranges::swap_ranges(picture.row(y), picture.row(picture.height() - 1 - y));
+
+    glDeleteFramebuffers(1, &target);
+    glDeleteRenderbuffers(1, &storage);
+    return picture;
+}
+
+void GlDevice::render(const DrawList& list, PixelSize corner) {
+    const PixelSize size = list.size();
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
+    clear(list.background());
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const auto vertices = std::span(list.triangles().vertices);
+    const auto indices = std::span(list.triangles().indices);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+
+    for (const DrawList::Batch& batch : list.batches()) {
+        const Program& program = batch.shape.isRounded() ? _rounded : _plain;
+        glUseProgram(program.name);
+        glUniform2f(program.targetSize, size.x, size.y);
+        if (batch.shape.isRounded()) {
+            const auto& [rect, radii] = batch.shape;
+            glUniform4f(program.shapeRect, rect.center().x, rect.center().y, rect.width() / 2, rect.height() / 2);
+            glUniform4f(program.shapeRadii, radii.x, radii.y, radii.z, radii.w);
+        }
+        bind(batch.texture);
+        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+    }
+    releaseDeadTextures();
+}
+
+void GlDevice::bind(const Texture& texture) {
+    UploadedTexture& uploaded = _textures[texture.id()];
+    if (uploaded.name == 0)
+        glGenTextures(1, &uploaded.name);
+    glBindTexture(GL_TEXTURE_2D, uploaded.name);
+
+    const Picture& picture = texture.picture();
+    const bool resized = uploaded.size != picture.size();
+    if (picture.empty() || (!resized && uploaded.revision == texture.revision()))
+        return;
+
+    Texture::Rows rows = texture.takeChangedRows();
+    if (resized) {
+        rows = {0, picture.height()};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width(), picture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    if (rows.first < rows.end)
+        uploadRows(picture, rows.first, rows.end);
+
+    // Photos are often shown far smaller than they are. What keeps changing is not worth the mipmaps.
+    const bool still = texture.revision() == 0;
+    if (still)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, still ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    uploaded.size = picture.size();
+    uploaded.revision = texture.revision();
+}
+
+void GlDevice::releaseDeadTextures() {
+    std::erase_if(_textures, [](const auto& entry) {
+        const bool dead = !Texture::fromId(entry.first);
+        if (dead)
+            glDeleteTextures(1, &entry.second.name);
+        return dead;
+    });
+}
+
+} // namespace engine

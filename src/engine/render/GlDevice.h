@@ -1,0 +1,50 @@
+// Draws a draw list with OpenGL ES 3.
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+#include <unordered_map>
+
+namespace engine {
+
+/// The context must be current for as long as the device lives.
+class GlDevice {
+public:
+    GlDevice();
+    ~GlDevice();
+    GlDevice(const GlDevice&) = delete;
+    GlDevice& operator=(const GlDevice&) = delete;
+
+    /// Draws into the window with the list's bottom-left corner at `corner`, and blackens the rest.
+    void draw(const DrawList& list, PixelSize corner);
+    /// Draws off screen.
+    Picture capture(const DrawList& list);
+
+private:
+    struct Program {
+        unsigned name = 0;
+        int targetSize = 0;
+        int shapeRect = 0;
+        int shapeRadii = 0;
+    };
+
+    struct UploadedTexture {
+        unsigned name = 0;
+        PixelSize size{0};
+        uint64_t revision = 0;
+    };
+
+    static Program link(const char* defines);
+    void render(const DrawList& list, PixelSize corner);
+    void bind(const Texture& texture);
+    void releaseDeadTextures();
+
+    Program _plain;
+    Program _rounded;
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    std::unordered_map<int, UploadedTexture> _textures;
+};
+
+} // namespace engine

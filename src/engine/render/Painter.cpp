@@ -1,0 +1,258 @@
+#include "engine/render/Painter.h"
+
+#include "engine/render/GlyphQuads.h"
+#include "engine/render/Patch.h"
+
+#include <limits>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+constexpr float anyLength = std::numeric_limits<float>::infinity();
+/// Plain rectangles thinner than this many pixels are lines, which should all look equally thick.
+constexpr float thickestLine = 5;
+constexpr std::array<Ring, 2> smoothEdge{{{-0.5f, 0}, {0.5f, 1}}};
+
+Vec2 direction(float degrees) {
+    return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+}
+
+Vec2 leftOf(Vec2 vector) {
+    return {-vector.y, vector.x};
+}
+
+/// In the order of a patch's corners.
+std::array<Vec2, 4> radiusFractions(const RoundedRect& shape) {
+    const CornerRadii radii = shape.fitted().radii;
+    const Vec2 size = shape.rect.size();
+    return {radii[3] / size, radii[0] / size, radii[1] / size, radii[2] / size};
+}
+
+Rect partOf(const TextureRegion& region, const Rect& part) {
+    return region.texture ? Rect{region.at(part.min), region.at(part.max)} : Rect{Atlas::whiteUv, Atlas::whiteUv};
+}
+
+} // namespace
+
+Paint Paint::gradient(Color start, Color end, const Rect& rect, float degrees) {
+    const Vec2 along = direction(degrees);
+    const Vec2 reach = along * glm::dot(glm::abs(along), rect.size()) / 2.0f;
+    Paint paint(start);
+    paint.endColor = end;
+    paint.from = rect.center() - reach;
+    paint.to = rect.center() + reach;
+    return paint;
+}
+
+void Painter::place(const Affine& toPixels, const Clip& clip, float opacity) {
+    _toPixels = toPixels;
+    _clip = clip;
+    _opacity = opacity;
+    _sector.reset();
+    _side.reset();
+    _silhouette.reset();
+}
+
+void Painter::silhouette(Color color, Vec2 shift) {
+    _silhouette = color;
+    // By whole pixels, or snapping would make one side of an outline thicker than the other.
+    const Vec2 pixels = _toPixels.xAxis * shift.x + _toPixels.yAxis * shift.y;
+    constexpr float roundUpFrom = 0.3f;
+    _toPixels.origin += glm::sign(pixels) * glm::ceil(glm::abs(pixels) - roundUpFrom);
+}
+
+void Painter::fill(const RoundedRect& shape, const Paint& paint) {
+    if (shape.rect.empty() || (paint.color.a <= 0 && paint.endColor.a <= 0))
+        return;
+    const Patch filled = patch(shape.rect, paint);
+
+    // A page's background hides all that came before it, which then need not be drawn.
+    const bool plain = !shape.isRounded() && !_clip.shape.isRounded() && !_sector && !_side && !_silhouette;
+    if (plain && paint.color == paint.endColor && paint.color.a * _opacity >= 1 && filled.isAligned()) {
+        const Rect shown = _toPixels.bounds(shape.rect).intersection(_clip.rect);
+        if (shown.contains(Vec2(0.4f)) && shown.contains(Vec2(_list.size()) - 0.4f))
+            return _list.cover(paint.color.withAlpha(1));
+    }
+    addShape(filled, shape, shape.isRounded() ? anyLength : thickestLine);
+    flush({});
+}
+
+void Painter::stroke(const RoundedRect& shape, float width, const Paint& paint) {
+    if (shape.rect.empty() || width <= 0)
+        return;
+    Patch border = patch(shape.rect, paint);
+    if (border.isAligned())
+        border.snap(shape.isRounded() ? anyLength : thickestLine);
+    const float pixels = std::max(std::round(width * std::min(density().x, density().y)), 1.0f);
+    const std::array<Ring, 4> rings{{smoothEdge[0], smoothEdge[1], {pixels - 0.5f, 1}, {pixels + 0.5f, 0}}};
+    border.addRings(_triangles, rings, radiusFractions(shape), false);
+    flush({});
+}
+
+void Painter::shadow(const RoundedRect& shape, float blur, Color color) {
+    if (shape.rect.empty() || color.a <= 0)
+        return;
+    // Samples of a blurred edge, at insets in units of the blur.
+    std::array<Ring, 7> rings{
+        {{-1, 0}, {-0.7f, 0.05f}, {-0.4f, 0.19f}, {0, 0.5f}, {0.4f, 0.81f}, {0.7f, 0.95f}, {1, 1}}};
+    const float pixels = std::max(blur * std::min(density().x, density().y), 0.5f);
+    for (Ring& ring : rings)
+        ring.inset *= pixels;
+    // Blurring rounds even sharp corners.
+    const RoundedRect blurred{shape.rect, glm::max(shape.radii, blur)};
+    patch(shape.rect, color).addRings(_triangles, rings, radiusFractions(blurred), true);
+    flush({});
+}
+
+void Painter::line(Vec2 from, Vec2 to, float width, Color color) {
+    if (from == to || width <= 0)
+        return;
+    const Vec2 side = leftOf(glm::normalize(to - from)) * width / 2.0f;
+    addShape(patch({from - side, from + side, to + side, to - side}, color), {{{0, 0}, {1, 1}}}, thickestLine);
+    flush({});
+}
+
+void Painter::picture(const RoundedRect& shape, const TextureRegion& region, const Rect& part, const Paint& paint) {
+    if (shape.rect.empty())
+        return;
+    Patch pictured = patch(shape.rect, paint);
+    pictured.uv = partOf(region, part);
+    addShape(pictured, shape, anyLength);
+    flush(region.texture);
+}
+
+void Painter::quads(std::span<const QuadVertex> vertices, const TextureRegion& region, const Paint& paint) {
+    for (size_t i = 0; i + 4 <= vertices.size(); i += 4) {
+        const auto quad = vertices.subspan(i, 4);
+        Patch piece = patch({quad[0].position, quad[1].position, quad[2].position, quad[3].position}, paint);
+        piece.uv = partOf(region, {quad[0].uv, quad[2].uv});
+        if (vertices.size() == 4) {
+            addShape(piece, {{{0, 0}, {1, 1}}}, anyLength);
+            break;
+        }
+        // Slices and tiles meet edge to edge; smoothing each one would show the seams.
+        if (piece.isAligned())
+            piece.snap(0);
+        piece.addQuad(_triangles);
+    }
+    flush(region.texture);
+}
+
+void Painter::text(const TextLayout& layout, GlyphQuads& cache, Color color) {
+    const float scale = std::max(density().x, density().y);
+    if (scale <= 0)
+        return;
+    Affine fromGlyphs{_toPixels.origin, _toPixels.xAxis / scale, _toPixels.yAxis / scale};
+    constexpr float tolerance = 0.005f;
+    const bool upright =
+        glm::distance(fromGlyphs.xAxis, Vec2(1, 0)) + glm::distance(fromGlyphs.yAxis, Vec2(0, 1)) < tolerance;
+    if (upright)
+        fromGlyphs = {glm::round(_toPixels.origin)};
+
+    const Pixel plainInk(premultiplied(color) + 0.5f);
+    const Texture* page = nullptr;
+    for (const GlyphQuads::Quad& quad : cache.of(layout, scale, upright)) {
+        if (page && *page != quad.region->texture)
+            flush(*page);
+        page = &quad.region->texture;
+        const Pixel ink =
+            quad.color ? Pixel(premultiplied(quad.color->withAlpha(quad.color->a * color.a)) + 0.5f) : plainInk;
+        const Rect& uv = quad.region->uv;
+        _triangles.addQuad({{{fromGlyphs(quad.corners[0]), uv.min, ink},
+                             {fromGlyphs(quad.corners[1]), {uv.min.x, uv.max.y}, ink},
+                             {fromGlyphs(quad.corners[2]), uv.max, ink},
+                             {fromGlyphs(quad.corners[3]), {uv.max.x, uv.min.y}, ink}}});
+    }
+    if (page)
+        flush(*page);
+}
+
+Vec4 Painter::premultiplied(Color color) const {
+    if (_silhouette)
+        color = _silhouette->withAlpha(_silhouette->a * color.a);
+    const Vec4 opaque = glm::clamp(Vec4(color.r, color.g, color.b, 1), 0.0f, 1.0f);
+    return opaque * (std::clamp(color.a * _opacity, 0.0f, 1.0f) * 255);
+}
+
+Patch Painter::patch(const std::array<Vec2, 4>& corners, const Paint& paint) const {
+    const Vec4 start = premultiplied(paint.color);
+    const Vec2 along = paint.to - paint.from;
+    Patch made;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        made.corners[i] = _toPixels(corners[i]);
+        made.colors[i] = start;
+        if (along != Vec2(0)) {
+            const float progress = glm::dot(corners[i] - paint.from, along) / glm::dot(along, along);
+            made.colors[i] = glm::mix(start, premultiplied(paint.endColor), std::clamp(progress, 0.0f, 1.0f));
+        }
+    }
+    return made;
+}
+
+Patch Painter::patch(const Rect& rect, const Paint& paint) const {
+    return patch({rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)}, paint);
+}
+
+void Painter::addShape(Patch patch, const RoundedRect& shape, float keepLengthBelow) {
+    if (patch.extent().x <= 0)
+        return;
+    const bool aligned = patch.isAligned();
+    if (aligned)
+        patch.snap(keepLengthBelow);
+    if (aligned && !shape.isRounded())
+        patch.addQuad(_triangles);
+    else
+        patch.addRings(_triangles, smoothEdge, radiusFractions(shape), true);
+}
+
+void Painter::flush(const Texture& texture) {
+    if (_side)
+        cutSmoothly(_triangles, *_side);
+    if (_sector)
+        cutToSector();
+    _list.add(_triangles, texture, _clip);
+    _triangles.clear();
+}
+
+HalfPlane Painter::sideOf(Vec2 point, Vec2 inwards) const {
+    const auto turned = [&](Vec2 vector) { return _toPixels.xAxis * vector.x + _toPixels.yAxis * vector.y; };
+    const Vec2 normal = glm::normalize(leftOf(turned(leftOf(inwards))));
+    return HalfPlane::through(_toPixels(point), glm::dot(normal, turned(inwards)) < 0 ? -normal : normal);
+}
+
+void Painter::cutSmoothly(Triangles& triangles, const HalfPlane& side) {
+    _scratch.clear();
+    _scratch.addSmoothlyInside(triangles, side);
+    std::swap(triangles, _scratch);
+}
+
+/// A wide sector is not convex, so it is put together from wedges; only the outer two have a smooth edge.
+void Painter::cutToSector() {
+    const Sector& sector = *_sector;
+    const int wedges = static_cast<int>(std::ceil(std::abs(sector.sweepDegrees) / 90));
+    const auto aheadOf = [&](int boundary) {
+        const Vec2 ray = direction(sector.startDegrees + sector.sweepDegrees * boundary / wedges);
+        return sideOf(sector.center, leftOf(ray) * glm::sign(sector.sweepDegrees));
+    };
+
+    const Triangles whole = std::exchange(_triangles, {});
+    for (int i = 0; i < wedges; ++i) {
+        const HalfPlane first = aheadOf(i);
+        const HalfPlane last = aheadOf(i + 1).opposite();
+        std::vector<HalfPlane> seams;
+        Triangles wedge = whole;
+        if (i == 0)
+            cutSmoothly(wedge, first);
+        else
+            seams.push_back(first);
+        if (i == wedges - 1)
+            cutSmoothly(wedge, last);
+        else
+            seams.push_back(last);
+        _triangles.addInside(wedge, seams);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/render/Picture.h"
+
+#include "base/Files.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Pixel toPixel(Color color) {
+    return Pixel(glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+/// A write-only stream that appends to `bytes`.
+SDL_RWops streamInto(std::string& bytes) {
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &bytes;
+    stream.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    return stream;
+}
+
+} // namespace
+
+Picture::Picture(PixelSize size, Color fill)
+    : _size(glm::max(size, 0)), _pixels(size_t(_size.x) * _size.y, toPixel(fill)) {}
+
+std::optional<Picture> Picture::decode(std::string_view bytes) {
+    // Once, because the decoders' own lazy set-up is not safe across threads.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (bytes.empty())
+        return std::nullopt;
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
+                          SDL_FreeSurface);
+    if (!decoded)
+        return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba || rgba->w == 0 || rgba->h == 0)
+        return std::nullopt;
+
+    Picture picture({rgba->w, rgba->h});
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* source = static_cast<const Pixel*>(rgba->pixels) + y * (rgba->pitch / sizeof(Pixel));
+        std::copy_n(source, rgba->w, picture.row(y).begin());
+    }
+    return picture;
+}
+
+std::optional<Picture> Picture::load(const std::filesystem::path& file) {
+    const auto bytes = readFile(file);
+    return bytes ? decode(*bytes) : std::nullopt;
+}
+
+std::string Picture::encodePng() const {
+    if (empty())
+        return {};
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(_pixels.data()), width(), height(), 32,
+                                                             width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    std::string bytes;
+    SDL_RWops stream = streamInto(bytes);
+    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, SDL_FALSE) != 0)
+        return {};
+    return bytes;
+}
+
+bool Picture::savePng(const std::filesystem::path& file) const {
+    const std::string bytes = encodePng();
+    return !bytes.empty() && writeFile(file, bytes);
+}
+
+Color Picture::color(int x, int y) const {
+    if (empty())
+        return Color::clear();
+    const Vec4 channels = Vec4(row(std::clamp(y, 0, height() - 1))[std::clamp(x, 0, width() - 1)]) / 255.0f;
+    return {channels.r, channels.g, channels.b, channels.a};
+}
+
+void Picture::setColor(int x, int y, Color color) {
+    if (x >= 0 && x < width() && y >= 0 && y < height())
+        row(y)[x] = toPixel(color);
+}
+
+void Picture::paste(const Picture& source, PixelSize corner) {
+    const PixelSize from = glm::max(corner, 0);
+    const PixelSize to = glm::min(corner + source.size(), size());
+    for (int y = from.y; y < to.y && from.x < to.x; ++y)
+        std::copy_n(source.row(y - corner.y).begin() + (from.x - corner.x), to.x - from.x, row(y).begin() + from.x);
+}
+
+Picture Picture::cropped(PixelSize corner, PixelSize size) const {
+    Picture part(size);
+    part.paste(*this, -corner);
+    return part;
+}
+
+} // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/render/Sprite.h"
+
+#include "base/Files.h"
+#include "base/Paths.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/Svg.h"
+#include "engine/render/VectorArt.h"
+
+#include <map>
+
+namespace engine {
+
+struct Sprite::Data {
+    std::string name;
+    Vec2 size{0};
+    SpriteBorder border;
+    TextureRegion bitmap;
+    std::shared_ptr<VectorArt> vector;
+};
+
+namespace {
+
+constexpr std::string_view iconPrefix = "icon:";
+constexpr float iconSide = 48;
+
+std::map<std::string, Sprite, std::less<>>& loadedSprites() {
+    static std::map<std::string, Sprite, std::less<>> sprites;
+    return sprites;
+}
+
+Sprite readSprite(std::string_view path) {
+    if (path.starts_with(iconPrefix))
+        return Sprite::fromGlyph(Font::icons(), path.substr(iconPrefix.size()), Vec2(iconSide), iconSide, {0, 0});
+    // A name may come from a server, and must stay inside the art folders.
+    if (path.find("..") != std::string_view::npos)
+        return {};
+
+    for (const auto& folder : {contentFolder(), generatedFolder()}) {
+        const std::string stem = (folder / "art").string() + '/' + std::string(path);
+        if (const auto svg = readFile(stem + ".svg"))
+            return Sprite::fromSvg(*svg);
+        for (const char* extension : {".png", ".jpg"}) {
+            if (Texture texture = Texture::load(stem + extension))
+                return Sprite::fromTexture(std::move(texture));
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+Sprite::Sprite(Data data) : _data(std::make_shared<const Data>(std::move(data))) {}
+
+Sprite Sprite::load(std::string_view path) {
+    auto& loaded = loadedSprites();
+    if (const auto found = loaded.find(path); found != loaded.end())
+        return found->second;
+    const Sprite sprite = readSprite(path).withName(std::string(path));
+    if (sprite)
+        loaded.emplace(path, sprite);
+    return sprite;
+}
+
+void releaseUnusedSprites() {
+    std::erase_if(loadedSprites(), [](const auto& entry) { return entry.second._data.use_count() == 1; });
+}
+
+Sprite Sprite::fromTexture(Texture texture) {
+    const Rect whole{{0, 0}, texture.size()};
+    return fromTexture(std::move(texture), whole);
+}
+
+Sprite Sprite::fromTexture(Texture texture, const Rect& pixels) {
+    if (texture.picture().empty() || pixels.empty())
+        return {};
+    const Rect uv{pixels.min / texture.size(), pixels.max / texture.size()};
+    return Sprite(Data{.size = pixels.size(), .bitmap = {std::move(texture), uv}});
+}
+
+Sprite Sprite::fromSvg(std::string_view text) {
+    const auto svg = Svg::parse(text);
+    if (!svg)
+        return {};
+    auto art = std::make_shared<VectorArt>(svg->size(), [svg](PixelSize size) { return svg->rasterize(size); });
+    return Sprite(Data{.size = svg->size(), .border = svg->border(), .vector = std::move(art)});
+}
+
+Sprite Sprite::fromGlyph(const Font& font, std::string_view glyph, float fontSize) {
+    const auto id = font.findGlyph(glyph);
+    return id ? fromGlyph(font, glyph, font.bounds(*id).size() * fontSize, GlyphFit::Stretch) : Sprite();
+}
+
+Sprite Sprite::fromGlyph(const Font& font, std::string_view glyph, Vec2 box, GlyphFit fit) {
+    const auto id = font.findGlyph(glyph);
+    const Rect ink = id ? font.bounds(*id) : Rect{};
+    if (ink.empty())
+        return {};
+    Vec2 em = box / ink.size();
+    if (fit == GlyphFit::Contain)
+        em = Vec2(std::min(em.x, em.y));
+    return fromGlyph(font, *id, box, em, box / 2.0f - ink.center() * em).withName(std::string(glyph));
+}
+
+Sprite Sprite::fromGlyph(const Font& font, std::string_view glyph, Vec2 box, float fontSize, Vec2 pen) {
+    const auto id = font.findGlyph(glyph);
+    return id ? fromGlyph(font, *id, box, Vec2(fontSize), pen).withName(std::string(glyph)) : Sprite();
+}
+
+Sprite Sprite::fromGlyph(const Font& font, GlyphId glyph, Vec2 box, Vec2 em, Vec2 pen) {
+    if (box.x <= 0 || box.y <= 0)
+        return {};
+    const auto rasterize = [=, &font](PixelSize size) {
+        const Vec2 scale = Vec2(size) / box;
+        return whitePicture(font.rasterize(glyph, em * scale, pen * scale), {0, 0}, size);
+    };
+    return Sprite(Data{.size = box, .vector = std::make_shared<VectorArt>(box, rasterize)});
+}
+
+Sprite Sprite::withName(std::string name) const {
+    Data copy = data();
+    copy.name = std::move(name);
+    return *this ? Sprite(std::move(copy)) : Sprite();
+}
+
+Sprite Sprite::withSize(Vec2 size) const {
+    Data copy = data();
+    copy.size = size;
+    return *this ? Sprite(std::move(copy)) : Sprite();
+}
+
+Sprite Sprite::withBorder(SpriteBorder border) const {
+    Data copy = data();
+    copy.border = border;
+    return *this ? Sprite(std::move(copy)) : Sprite();
+}
+
+const std::string& Sprite::name() const {
+    return data().name;
+}
+
+Vec2 Sprite::size() const {
+    return data().size;
+}
+
+const SpriteBorder& Sprite::border() const {
+    return data().border;
+}
+
+Texture Sprite::texture() const {
+    return data().bitmap.texture;
+}
+
+const TextureRegion& Sprite::region(Vec2 shownPixels) const {
+    return data().vector ? data().vector->region(shownPixels) : data().bitmap;
+}
+
+const Sprite::Data& Sprite::data() const {
+    static const Data none;
+    return _data ? *_data : none;
+}
+
+} // namespace engine

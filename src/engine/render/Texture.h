@@ -1,0 +1,70 @@
+// A picture that can be drawn: a shared handle, which tests false when it holds none.
+#pragma once
+
+#include "engine/render/Picture.h"
+
+#include <memory>
+
+namespace engine {
+
+enum class PixelOrder { Rgba, Bgra };
+
+/// Needs no graphics context: the pixels go to the device when they are first drawn, and leave it with the last
+/// handle. For the UI thread only.
+class Texture {
+public:
+    Texture() = default;
+    explicit Texture(Picture picture);
+
+    /// Reads the bytes of a PNG, JPEG or SVG file; none when they are no such picture.
+    static Texture decode(std::string_view bytes);
+    static Texture load(const std::filesystem::path& file);
+    /// The living texture with that `id()`, for code that can pass on only a number.
+    static Texture fromId(int id);
+
+    explicit operator bool() const { return _data != nullptr; }
+    bool operator==(const Texture&) const = default;
+
+    /// Above 0 and never used again; 0 for none.
+    int id() const;
+    const Picture& picture() const;
+    Vec2 size() const { return picture().size(); }
+    int width() const { return picture().width(); }
+    int height() const { return picture().height(); }
+
+    /// These change what every holder shows.
+    void setPicture(Picture picture) const;
+    /// Takes a video frame: four bytes a pixel, top row first, rows without padding.
+    void setPixels(PixelSize size, std::span<const uint8_t> bytes, PixelOrder order) const;
+    void paste(const Picture& patch, PixelSize corner) const;
+
+    /// Counts the changes; 0 while the picture is the first one.
+    uint64_t revision() const;
+
+private:
+    friend class GlDevice;
+    struct Data;
+
+    struct Rows {
+        int first = 0;
+        int end = 0;
+    };
+
+    /// The rows changed since the last call.
+    Rows takeChangedRows() const;
+    void markChanged(Rows rows) const;
+    Data& data() const;
+
+    std::shared_ptr<Data> _data;
+};
+
+/// A part of a texture. Texture coordinates run from (0, 0) at the bottom left to (1, 1).
+struct TextureRegion {
+    Texture texture;
+    Rect uv{{0, 0}, {1, 1}};
+
+    /// The texture coordinates of a point given as a fraction of the region.
+    Vec2 at(Vec2 fraction) const { return uv.min + uv.size() * fraction; }
+};
+
+} // namespace engine

@@ -1,0 +1,38 @@
+// Art that can be rasterised at any size, with the rasters made so far.
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <functional>
+
+namespace engine {
+
+class VectorArt {
+public:
+    /// Draws the whole art into a picture of the given size.
+    using Rasterizer = std::function<Picture(PixelSize)>;
+
+    VectorArt(Vec2 shape, Rasterizer rasterizer) : _shape(shape), _rasterizer(std::move(rasterizer)) {}
+
+    const TextureRegion& region(Vec2 shownPixels);
+
+private:
+    struct Raster {
+        PixelSize size;
+        TextureRegion region;
+    };
+
+    PixelSize rasterSize(Vec2 shownPixels) const;
+    const TextureRegion* find(PixelSize size) const;
+
+    Vec2 _shape;
+    Rasterizer _rasterizer;
+    std::vector<Raster> _rasters;
+    int _generation = 0;
+};
+
+/// The next size on a ladder with four steps to the octave, so that something that grows is rasterised only now and
+/// then.
+float roundUpToLadder(float size);
+
+} // namespace engine

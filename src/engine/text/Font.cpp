@@ -1,0 +1,189 @@
+#include "engine/text/Font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include <hb.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+constexpr int simplifiedChineseFace = 2;
+constexpr float subpixels = 64;
+
+FT_Library library() {
+    static const FT_Library shared = [] {
+        FT_Library made = nullptr;
+        FT_Init_FreeType(&made);
+        return made;
+    }();
+    return shared;
+}
+
+/// The font lies in a folder named after its package's version.
+std::string musicFontPath() {
+    const std::filesystem::path root = "/usr/share/lilypond";
+    const std::filesystem::path file = "fonts/otf/emmentaler-20.otf";
+    std::error_code ignored;
+    for (const auto& version : std::filesystem::directory_iterator(root, ignored)) {
+        if (exists(version.path() / file, ignored))
+            return version.path() / file;
+    }
+    return root / file;
+}
+
+FT_Pos toSubpixels(float pixels) {
+    return std::lround(pixels * subpixels);
+}
+
+GlyphBitmap render(FT_GlyphSlot slot, Vec2 shift) {
+    FT_Outline_Translate(&slot->outline, toSubpixels(shift.x), toSubpixels(shift.y));
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+        return {};
+
+    const FT_Bitmap& source = slot->bitmap;
+    GlyphBitmap bitmap;
+    bitmap.size = {source.width, source.rows};
+    bitmap.origin = {slot->bitmap_left, slot->bitmap_top - bitmap.size.y};
+    for (int row = 0; row < bitmap.size.y; ++row) {
+        const uint8_t* start = source.buffer + row * source.pitch;
+        bitmap.coverage.insert(bitmap.coverage.end(), start, start + source.width);
+    }
+    return bitmap;
+}
+
+} // namespace
+
+struct Font::Face {
+    FT_Face outlines = nullptr;
+    hb_font_t* shaper = nullptr;
+    hb_buffer_t* buffer = hb_buffer_create();
+
+    ~Face() {
+        hb_buffer_destroy(buffer);
+        hb_font_destroy(shaper);
+        FT_Done_Face(outlines);
+    }
+
+    float toEms(long units) const { return static_cast<float>(units) / outlines->units_per_EM; }
+};
+
+Font::Font(const std::string& path, int faceIndex) : _face(std::make_unique<Face>()) {
+    if (FT_New_Face(library(), path.c_str(), faceIndex, &_face->outlines) != 0)
+        throw std::runtime_error("Cannot open the font " + path + "; `make build` installs it");
+
+    hb_blob_t* file = hb_blob_create_from_file(path.c_str());
+    hb_face_t* face = hb_face_create(file, faceIndex);
+    _face->shaper = hb_font_create(face);
+    hb_face_destroy(face);
+    hb_blob_destroy(file);
+}
+
+Font::~Font() = default;
+
+const Font& Font::regular() {
+    static const Font font("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", simplifiedChineseFace);
+    return font;
+}
+
+const Font& Font::bold() {
+    static const Font font("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", simplifiedChineseFace);
+    return font;
+}
+
+const Font& Font::icons() {
+    static const Font font("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
+    return font;
+}
+
+const Font& Font::music() {
+    static const Font font(musicFontPath());
+    return font;
+}
+
+const Font& Font::named(std::string_view name) {
+    if (name == "icons")
+        return icons();
+    return name == "music" ? music() : regular();
+}
+
+std::optional<GlyphId> Font::findGlyph(std::string_view name) const {
+    if (const GlyphId named = FT_Get_Name_Index(_face->outlines, std::string(name).c_str()))
+        return named;
+
+    hb_buffer_t* buffer = _face->buffer;
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf8(buffer, name.data(), static_cast<int>(name.size()), 0, -1);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(_face->shaper, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
+    if (count != 1 || glyphs->codepoint == 0)
+        return std::nullopt;
+    return glyphs->codepoint;
+}
+
+std::vector<ShapedGlyph> Font::shape(std::u32string_view text) const {
+    // Without ligatures the caret can stand between any two letters.
+    static constexpr hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
+                                              HB_FEATURE_GLOBAL_END};
+    hb_buffer_t* buffer = _face->buffer;
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
+    for (size_t i = 0; i < text.size(); ++i)
+        hb_buffer_add(buffer, text[i], i);
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_language(buffer, hb_language_from_string("zh-Hans", -1));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(_face->shaper, buffer, &noLigatures, 1);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+    std::vector<ShapedGlyph> glyphs;
+    glyphs.reserve(count);
+    for (unsigned i = 0; i < count; ++i) {
+        const Vec2 offset{_face->toEms(positions[i].x_offset), _face->toEms(positions[i].y_offset)};
+        glyphs.push_back({infos[i].codepoint, infos[i].cluster, _face->toEms(positions[i].x_advance), offset});
+    }
+    return glyphs;
+}
+
+float Font::advance(char32_t character, float size) const {
+    const GlyphId glyph = FT_Get_Char_Index(_face->outlines, character);
+    return _face->toEms(hb_font_get_glyph_h_advance(_face->shaper, glyph)) * size;
+}
+
+Rect Font::bounds(GlyphId glyph) const {
+    if (FT_Load_Glyph(_face->outlines, glyph, FT_LOAD_NO_SCALE) != 0)
+        return {};
+    const FT_Glyph_Metrics& metrics = _face->outlines->glyph->metrics;
+    const Vec2 topLeft{_face->toEms(metrics.horiBearingX), _face->toEms(metrics.horiBearingY)};
+    return {topLeft - Vec2(0, _face->toEms(metrics.height)), topLeft + Vec2(_face->toEms(metrics.width), 0)};
+}
+
+GlyphBitmap Font::rasterize(GlyphId glyph, Vec2 pixelsPerEm, Vec2 shift) const {
+    const FT_Face face = _face->outlines;
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0)
+        return {};
+    // Scaling the outline ourselves avoids the whole-pixel sizes that some fonts ask for.
+    constexpr float fixedPointOne = 65536;
+    const Vec2 scale = pixelsPerEm * _face->toEms(1) * subpixels * fixedPointOne;
+    const FT_Matrix matrix{std::lround(scale.x), 0, 0, std::lround(scale.y)};
+    FT_Outline_Transform(&face->glyph->outline, &matrix);
+    return render(face->glyph, shift);
+}
+
+GlyphBitmap Font::rasterizeHinted(GlyphId glyph, float pixelsPerEm, float shiftX) const {
+    const FT_Face face = _face->outlines;
+    if (FT_Set_Char_Size(face, 0, toSubpixels(pixelsPerEm), 0, 0) != 0 ||
+        FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)
+        return {};
+    return render(face->glyph, {shiftX, 0});
+}
+
+} // namespace engine

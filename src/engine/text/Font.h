@@ -1,0 +1,67 @@
+// A typeface: which glyphs a text takes, how large they are, and what they look like at a pixel size.
+#pragma once
+
+#include "base/Math.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+using namespace base;
+
+using GlyphId = uint32_t;
+
+/// Lengths are in ems.
+struct ShapedGlyph {
+    GlyphId id;
+    size_t character; ///< The index of the first character that the glyph stands for.
+    float advance;
+    Vec2 offset;
+};
+
+struct GlyphBitmap {
+    glm::ivec2 origin{0}; ///< The bottom-left corner, seen from the pen.
+    glm::ivec2 size{0};
+    std::vector<uint8_t> coverage; ///< Top row first.
+};
+
+/// Fonts live as long as the process, and serve the UI thread only.
+class Font {
+public:
+    static const Font& regular();
+    static const Font& bold();
+    static const Font& icons();
+    /// One em is four staff spaces.
+    static const Font& music();
+    /// "icons" and "music" name those fonts; every other name, such as "Font/PingFang", is the regular one.
+    static const Font& named(std::string_view name);
+
+    ~Font();
+
+    /// The glyph with that name ("clefs.G"), or the one that the text joins into ("arrow_back", "7").
+    std::optional<GlyphId> findGlyph(std::string_view name) const;
+    std::vector<ShapedGlyph> shape(std::u32string_view text) const;
+
+    /// How far one character moves the pen at a font size.
+    float advance(char32_t character, float size) const;
+    /// The box around the glyph's ink in ems, seen from the pen.
+    Rect bounds(GlyphId glyph) const;
+
+    /// Renders the outline as designed, moved by `shift` pixels.
+    GlyphBitmap rasterize(GlyphId glyph, Vec2 pixelsPerEm, Vec2 shift) const;
+    /// Renders with the horizontal strokes fitted to pixel rows, which keeps small text crisp.
+    GlyphBitmap rasterizeHinted(GlyphId glyph, float pixelsPerEm, float shiftX) const;
+
+private:
+    struct Face;
+
+    explicit Font(const std::string& path, int faceIndex = 0);
+
+    std::unique_ptr<Face> _face;
+};
+
+} // namespace engine
