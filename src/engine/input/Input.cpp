@@ -1,0 +1,129 @@
+#include "engine/input/Input.h"
+
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct State {
+    std::vector<input::Event> fed;
+    std::vector<input::Event> events;
+    Vec2 position{0};
+    bool held = false;
+    bool down = false;
+    bool up = false;
+    std::set<Key> keysDown;
+    std::set<Key> keysHeld;
+    std::optional<Rect> textCaret;
+
+    void apply(const input::PointerMoved& event) { position = event.position; }
+
+    void apply(const input::PointerPressed& event) {
+        position = event.position;
+        held = down = true;
+    }
+
+    void apply(const input::PointerReleased& event) {
+        position = event.position;
+        held = false;
+        up = true;
+    }
+
+    void apply(const input::KeyPressed& event) {
+        if (textCaret || event.repeat)
+            return;
+        keysDown.insert(event.key);
+        keysHeld.insert(event.key);
+    }
+
+    void apply(const input::KeyReleased& event) { keysHeld.erase(event.key); }
+
+    /// The other events leave no state behind.
+    void apply(const auto&) {}
+};
+
+struct Clipboard {
+    std::function<std::string()> read;
+    std::function<void(const std::string&)> write;
+    std::string text;
+};
+
+State state;
+Clipboard sharedClipboard;
+
+} // namespace
+
+void Input::feed(input::Event event) {
+    state.fed.push_back(std::move(event));
+}
+
+void Input::beginFrame() {
+    state.events = std::exchange(state.fed, {});
+    state.down = state.up = false;
+    state.keysDown.clear();
+    for (const input::Event& event : state.events)
+        std::visit([](const auto& each) { state.apply(each); }, event);
+}
+
+void Input::reset() {
+    state = {};
+}
+
+std::span<const input::Event> Input::events() {
+    return state.events;
+}
+
+Vec2 Input::pointerPosition() {
+    return state.position;
+}
+
+bool Input::pointerHeld() {
+    return state.held;
+}
+
+bool Input::pointerDown() {
+    return state.down;
+}
+
+bool Input::pointerUp() {
+    return state.up;
+}
+
+bool Input::keyDown(Key key) {
+    return state.keysDown.contains(key);
+}
+
+bool Input::keyHeld(Key key) {
+    return state.keysHeld.contains(key);
+}
+
+void Input::consumeKey(Key key) {
+    state.keysDown.erase(key);
+}
+
+std::optional<Rect> Input::textCaret() {
+    return state.textCaret;
+}
+
+void Input::setTextCaret(std::optional<Rect> caret) {
+    state.textCaret = caret;
+}
+
+void Input::setClipboardHooks(std::function<std::string()> read, std::function<void(const std::string&)> write) {
+    sharedClipboard.read = std::move(read);
+    sharedClipboard.write = std::move(write);
+}
+
+std::string Input::clipboard() {
+    return sharedClipboard.read ? sharedClipboard.read() : sharedClipboard.text;
+}
+
+void Input::setClipboard(const std::string& text) {
+    sharedClipboard.text = text;
+    if (sharedClipboard.write)
+        sharedClipboard.write(text);
+}
+
+} // namespace engine

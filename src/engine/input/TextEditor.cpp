@@ -1,0 +1,95 @@
+#include "engine/input/TextEditor.h"
+
+namespace engine {
+namespace {
+
+bool isDigit(char32_t character) {
+    return character >= U'0' && character <= U'9';
+}
+
+bool isLetter(char32_t character) {
+    return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z');
+}
+
+} // namespace
+
+void TextEditor::setText(std::u32string text) {
+    if (rules.characterLimit > 0 && std::ssize(text) > rules.characterLimit)
+        text.resize(rules.characterLimit);
+    const bool atEnd = _caret == _text.size();
+    _text = std::move(text);
+    moveTo(atEnd ? _text.size() : _caret);
+}
+
+std::u32string TextEditor::selectedText() const {
+    return _text.substr(selectionStart(), selectionEnd() - selectionStart());
+}
+
+void TextEditor::moveTo(size_t position, bool selecting) {
+    _caret = std::min(position, _text.size());
+    if (!selecting)
+        _anchor = _caret;
+}
+
+void TextEditor::moveLeft(bool selecting) {
+    if (hasSelection() && !selecting)
+        moveTo(selectionStart());
+    else if (_caret > 0)
+        moveTo(_caret - 1, selecting);
+}
+
+void TextEditor::moveRight(bool selecting) {
+    moveTo(hasSelection() && !selecting ? selectionEnd() : _caret + 1, selecting);
+}
+
+void TextEditor::selectAll() {
+    _anchor = 0;
+    _caret = _text.size();
+}
+
+void TextEditor::insert(std::u32string_view typed) {
+    eraseSelection();
+    for (char32_t character : typed) {
+        if (character == U'\t' || (character == U'\n' && !rules.multiLine))
+            character = U' ';
+        if (!accepts(character))
+            continue;
+        _text.insert(_caret, 1, character);
+        moveTo(_caret + 1);
+    }
+}
+
+void TextEditor::eraseSelection() {
+    _text.erase(selectionStart(), selectionEnd() - selectionStart());
+    moveTo(selectionStart());
+}
+
+void TextEditor::eraseBackward() {
+    if (!hasSelection())
+        moveLeft(true);
+    eraseSelection();
+}
+
+void TextEditor::eraseForward() {
+    if (!hasSelection())
+        moveRight(true);
+    eraseSelection();
+}
+
+bool TextEditor::accepts(char32_t character) const {
+    if (rules.characterLimit > 0 && std::ssize(_text) >= rules.characterLimit)
+        return false;
+
+    const bool beforeSign = _caret == 0 && _text.starts_with(U'-');
+    const bool fitsInteger = !beforeSign && (isDigit(character) || (character == U'-' && _caret == 0));
+    switch (rules.contentType) {
+    case ContentType::Integer: return fitsInteger;
+    case ContentType::Decimal:
+        return fitsInteger || (character == U'.' && !beforeSign && _text.find(U'.') == std::u32string::npos);
+    case ContentType::Digits: return isDigit(character);
+    case ContentType::Alphanumeric: return isDigit(character) || isLetter(character);
+    default: return character >= U' ' || character == U'\n';
+    }
+}
+
+} // namespace engine

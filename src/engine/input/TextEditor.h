@@ -1,0 +1,54 @@
+// The text of an input field with its caret and selection, and the edits that typing makes to them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Which characters can be typed. A password takes any, and is shown as dots.
+enum class ContentType { Standard, Integer, Decimal, Digits, Alphanumeric, Password };
+
+/// Positions count characters (code points).
+class TextEditor {
+public:
+    struct Rules {
+        ContentType contentType = ContentType::Standard;
+        int characterLimit = 0; ///< 0 is no limit.
+        bool multiLine = false;
+    };
+
+    Rules rules;
+
+    const std::u32string& text() const { return _text; }
+    /// Takes any characters, up to the limit. A caret at the end stays at the end.
+    void setText(std::u32string text);
+
+    size_t caret() const { return _caret; }
+    /// The end of the selection that stays while the caret moves.
+    size_t anchor() const { return _anchor; }
+    size_t selectionStart() const { return std::min(_caret, _anchor); }
+    size_t selectionEnd() const { return std::max(_caret, _anchor); }
+    bool hasSelection() const { return _caret != _anchor; }
+    std::u32string selectedText() const;
+
+    void moveTo(size_t position, bool selecting = false);
+    void moveLeft(bool selecting);
+    void moveRight(bool selecting);
+    void selectAll();
+
+    /// Replaces the selection by those of the characters that the rules allow.
+    void insert(std::u32string_view typed);
+    void eraseSelection();
+    void eraseBackward();
+    void eraseForward();
+
+private:
+    bool accepts(char32_t character) const;
+
+    std::u32string _text;
+    size_t _caret = 0;
+    size_t _anchor = 0;
+};
+
+} // namespace engine
