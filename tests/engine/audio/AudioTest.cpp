@@ -1,0 +1,112 @@
+#include "engine/audio/ClipPlayer.h"
+#include "tests/engine/audio/TestSounds.h"
+
+namespace engine {
+namespace {
+
+AudioClipPtr clipOf(const Sound& sound) {
+    const base::TemporaryFolder folder;
+    writeSound(folder.path() / "clip.wav", sound);
+    return AudioClip::fromFile(folder.path() / "clip.wav");
+}
+
+Sound steady(float level, double seconds) {
+    return {MixRate, 1, std::vector(framesIn(seconds), level)};
+}
+
+TEST(SoundFile, KeepsLengthAndPitchInEveryFormat) {
+    const base::TemporaryFolder folder;
+    for (const char* name : {"a.wav", "a.flac", "new/a.mp3"}) {
+        ASSERT_TRUE(writeSound(folder.path() / name, tone(440, 1, 44100))) << name;
+        const auto sound = readSound(folder.path() / name, 32000, 1);
+        ASSERT_TRUE(sound) << name;
+        EXPECT_NEAR(sound->seconds(), 1, 0.001) << name;
+        EXPECT_NEAR(frequencyOf(sound->samples, 32000), 440, 3) << name;
+    }
+    EXPECT_EQ(base::listFiles(folder.path(), base::Depth::Recursive).size(), 3u);
+}
+
+TEST(SoundFile, RefusesWhatIsNoSound) {
+    EXPECT_FALSE(readSound("/no/such.wav"));
+    EXPECT_FALSE(AudioClip::fromBytes({}));
+    EXPECT_FALSE(AudioClip::fromBytes(base::Bytes(4000, 'x')));
+}
+
+TEST(ClipPlayer, PausesResumesEndsAndRestarts) {
+    ClipPlayer player;
+    player.setClip(clipOf(tone(500, 1, 22050)));
+    player.play();
+    EXPECT_NEAR(frequencyOf(outputOf(0.4)), 500, 5);
+    player.pause();
+    EXPECT_EQ(levelOf(outputOf(1)), 0);
+    EXPECT_FALSE(player.isPlaying());
+    player.play();
+    outputOf(0.5);
+    EXPECT_NEAR(player.time(), 0.9, 0.001);
+    outputOf(0.2);
+    EXPECT_FALSE(player.isPlaying());
+
+    player.setLoop(true);
+    player.setTime(0.75f);
+    player.play();
+    outputOf(0.5);
+    EXPECT_NEAR(player.time(), 0.25, 0.001);
+}
+
+TEST(ClipPlayer, ScheduledClipsStartOnTheirSampleAndCutEachOther) {
+    ClipPlayer player;
+    player.playScheduled(clipOf(steady(0.25f, 1)), audioSystem().now() + secondsOf(1500));
+    player.playScheduled(clipOf(steady(0.5f, 1)), audioSystem().now() + secondsOf(4001));
+    const auto output = outputOf(0.2);
+    EXPECT_EQ(output[1499], 0);
+    EXPECT_NEAR(output[1500], 0.25, 0.001);
+    EXPECT_NEAR(output[4000], 0.25, 0.001);
+    EXPECT_NEAR(output[4001], 0.5, 0.001);
+}
+
+TEST(AudioSystem, LoopsTheMixBackAtTheAppsGain) {
+    std::vector<float> heard;
+    const auto listener = audioSystem().listen(
+        [&](std::span<const float> block, double) { heard.insert(heard.end(), block.begin(), block.end()); });
+    audioSystem().room().setLoopBack(0.1);
+    audioSystem().setGain(0.5f);
+    ClipPlayer player;
+    player.playOneShot(clipOf(steady(0.2f, 1)));
+    player.playOneShot(clipOf(steady(0.4f, 1)));
+    audioSystem().advance(0.2);
+    EXPECT_EQ(heard.at(4799), 0);
+    EXPECT_NEAR(heard.at(4800), 0.3, 0.001);
+    audioSystem().room() = {};
+    audioSystem().setGain(1);
+}
+
+/// Plays a clip on real time, with the given driver, and returns the devices said to be missing.
+std::vector<DeviceKind> missingWhilePlaying(const char* driver) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    std::vector<DeviceKind> missing;
+    audioSystem().onMissingDevice([&](DeviceKind kind) { missing.push_back(kind); });
+    audioSystem().openDevices();
+    std::atomic<bool> heard = false;
+    const auto listener = audioSystem().listen([&](std::span<const float>, double) { heard = true; });
+    ClipPlayer player;
+    player.setClip(clipOf(tone(440, 0.1)));
+    player.play();
+    const double giveUp = audioSystem().now() + 30;
+    do {
+        audioSystem().advance(0.01);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while ((player.isPlaying() || !heard) && audioSystem().now() < giveUp);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_TRUE(heard);
+    audioSystem().closeDevices();
+    audioSystem().onMissingDevice({});
+    return missing;
+}
+
+TEST(AudioSystem, PlaysWithDevicesAndWithoutAndSaysWhatIsMissingOnce) {
+    EXPECT_THAT(missingWhilePlaying("dummy"), testing::IsEmpty());
+    EXPECT_THAT(missingWhilePlaying("absent"), testing::ElementsAre(DeviceKind::Speaker, DeviceKind::Microphone));
+}
+
+} // namespace
+} // namespace engine
