@@ -1,0 +1,73 @@
+#include "engine/device/Device.h"
+
+#include "base/Digest.h"
+#include "base/Paths.h"
+#include "base/Text.h"
+
+#include <fmt/format.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+namespace engine {
+
+using namespace base;
+
+namespace {
+
+Platform currentPlatform = Platform::Android;
+
+utsname systemNames() {
+    utsname names{};
+    uname(&names);
+    return names;
+}
+
+} // namespace
+
+Platform Device::platform() {
+    return currentPlatform;
+}
+
+void Device::setPlatform(Platform platform) {
+    currentPlatform = platform;
+}
+
+std::string Device::uniqueIdentifier() {
+    const Path file = dataFolder() / "device-id";
+    std::string identifier = trim(readFile(file).value_or(""));
+    if (identifier.empty()) {
+        identifier = secureToken();
+        writeFile(file, identifier);
+    }
+    return identifier;
+}
+
+std::string Device::model() {
+    return fmt::format("Desktop {}", systemNames().machine);
+}
+
+std::string Device::name() {
+    return systemNames().nodename;
+}
+
+std::string Device::operatingSystem() {
+    const utsname names = systemNames();
+    return fmt::format("{} {}", names.sysname, names.release);
+}
+
+std::string Device::systemLanguage() {
+    static constexpr std::pair<std::string_view, const char*> languages[] = {
+        {"zh", "Chinese"}, {"en", "English"}, {"ja", "Japanese"}, {"ko", "Korean"},
+        {"fr", "French"},  {"de", "German"},  {"es", "Spanish"},  {"ru", "Russian"}};
+    const std::string locale = environmentVariable("LC_ALL").value_or(environmentVariable("LANG").value_or(""));
+    for (const auto& [code, language] : languages)
+        if (locale.starts_with(code))
+            return language;
+    return "Unknown";
+}
+
+int Device::memoryMegabytes() {
+    return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+} // namespace engine

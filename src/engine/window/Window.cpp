@@ -1,0 +1,134 @@
+#include "engine/window/Window.h"
+
+#include "engine/render/Screen.h"
+#include "engine/window/WindowInput.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+/// Leaves room for the title bar and a margin.
+constexpr float largestShareOfDisplay = 0.9f;
+constexpr int smallestSide = 200;
+
+std::string readClipboard() {
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void writeClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+} // namespace
+
+Window::Window(const std::string& title) : _surface(GlSurface::Kind::OnDisplay, title) {
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+    Input::setClipboardHooks(readClipboard, writeClipboard);
+
+    takeScreenShape(1);
+    SDL_SetWindowMinimumSize(_surface.handle(), smallestSide, smallestSide);
+    SDL_ShowWindow(_surface.handle());
+}
+
+Window::~Window() {
+    Input::setClipboardHooks({}, {});
+}
+
+Window::News Window::readEvents(double seconds) {
+    News news;
+    SDL_Event event;
+    bool hasEvent = SDL_WaitEventTimeout(&event, static_cast<int>(seconds * 1000));
+    for (; hasEvent; hasEvent = SDL_PollEvent(&event)) {
+        news.closeRequested |= event.type == SDL_QUIT;
+        news.needsRedraw |= event.type == SDL_WINDOWEVENT;
+        if (auto input = translateInput(event, size())) {
+            Input::feed(std::move(*input));
+            news.hadInput = true;
+        }
+    }
+    return news;
+}
+
+void Window::followScreen() {
+    const bool hasTurned = Screen::isLandscape() != (_screenSize.x > _screenSize.y);
+    if (hasTurned) {
+        const Vec2 scales = size() / _screenSize;
+        takeScreenShape(std::min(scales.x, scales.y));
+    }
+    _screenSize = Screen::size();
+    followCaret();
+}
+
+/// Resizes about the window's centre, to `scale` window points a screen unit or as much as the display holds.
+void Window::takeScreenShape(float scale) {
+    SDL_Window* const window = _surface.handle();
+    _screenSize = Screen::size();
+    SDL_Rect display;
+    const bool isSizedByUser = SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN);
+    if (isSizedByUser || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &display) != 0)
+        return;
+
+    const Vec2 displayCorner(display.x, display.y);
+    const Vec2 displaySize(display.w, display.h);
+    const Vec2 largest = displaySize * largestShareOfDisplay / _screenSize;
+    const Vec2 newSize = glm::round(_screenSize * std::min({scale, largest.x, largest.y}));
+
+    glm::ivec2 oldCorner;
+    SDL_GetWindowPosition(window, &oldCorner.x, &oldCorner.y);
+    const Vec2 corner =
+        glm::clamp(Vec2(oldCorner) + (size() - newSize) / 2.0f, displayCorner, displayCorner + displaySize - newSize);
+    SDL_SetWindowSize(window, newSize.x, newSize.y);
+    SDL_SetWindowPosition(window, corner.x, corner.y);
+}
+
+void Window::followCaret() {
+    std::optional<Rect> caret = Input::textCaret();
+    if (caret)
+        caret = Rect{Screen::toWindow({caret->min.x, caret->max.y}, size()),
+                     Screen::toWindow({caret->max.x, caret->min.y}, size())};
+    if (caret == _caret)
+        return;
+
+    if (!caret) {
+        SDL_StopTextInput();
+    } else {
+        const glm::ivec4 box(caret->min, caret->size());
+        const SDL_Rect rect{box.x, box.y, box.z, box.w};
+        SDL_SetTextInputRect(&rect);
+        if (!_caret)
+            SDL_StartTextInput();
+    }
+    _caret = caret;
+}
+
+void Window::keepDisplayAwake(bool awake) {
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+bool Window::isMinimized() const {
+    return SDL_GetWindowFlags(_surface.handle()) & SDL_WINDOW_MINIMIZED;
+}
+
+Vec2 Window::size() const {
+    glm::ivec2 points;
+    SDL_GetWindowSize(_surface.handle(), &points.x, &points.y);
+    return points;
+}
+
+PixelSize Window::pixelSize() const {
+    PixelSize pixels;
+    SDL_GL_GetDrawableSize(_surface.handle(), &pixels.x, &pixels.y);
+    return pixels;
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(_surface.handle());
+}
+
+} // namespace engine
