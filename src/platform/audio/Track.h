@@ -1,0 +1,46 @@
+// Sound files played one after another without a gap, at any speed and their own pitch.
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+namespace soundtouch {
+class SoundTouch;
+}
+
+namespace platform::audio {
+
+class Track {
+public:
+    /// Files that cannot be read are logged and left out.
+    explicit Track(std::span<const base::Path> files);
+    ~Track();
+
+    /// Where `play` begins. A playing track jumps there.
+    void setStart(float seconds);
+    void setSpeed(float speed);
+    void setMuted(bool muted) { _muted = muted; }
+    void play();
+    /// Also withdraws an end that has not been taken yet.
+    void stop();
+
+    void mix(std::span<float> block);
+    /// The track's length, once after each time it has played out.
+    std::optional<double> takeEnd();
+
+private:
+    enum class State { Stopped, Playing, Ended };
+
+    std::vector<float> readClips(size_t frames);
+    std::vector<float> readStretched(size_t frames);
+
+    std::vector<engine::AudioClipPtr> _clips;
+    State _state = State::Stopped;
+    double _start = 0;
+    float _speed = 1;
+    bool _muted = false;
+    size_t _nextClip = 0;
+    std::optional<engine::SoundStream> _stream;
+    std::unique_ptr<soundtouch::SoundTouch> _stretcher;
+};
+
+} // namespace platform::audio
