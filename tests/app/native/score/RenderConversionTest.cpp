@@ -1,0 +1,38 @@
+#include "app/native/score/RenderConversion.h"
+
+#include <gtest/gtest.h>
+
+namespace app::com::brisolt::BGT {
+
+TEST(RenderConversion, CopiesOnlyTheListedTracksAndKeepsAbsentApartFromEmpty) {
+    int8_t frets[] = {3, 0, 0, 0, -1, -1};
+    uint8_t endings[] = {1, 2};
+    raw::BeatRender rest{.fretArr = frets, .lyrics = "a+b_c", ._isMono = 1};
+    raw::MeasureRender voice{.alternateNumArr = endings, .alternateNumLength = 2, .voiceNum = 5};
+    raw::MeasureRender measure{.voiceNum = 1, .voiceArr = &voice};
+    const raw::TrackRender track{.beatRenderArr = &rest,
+                                 .beatRenderLength = 1,
+                                 .measureRenderArr = &measure,
+                                 .measureRenderLength = 1,
+                                 .stringNum = 4};
+    raw::TrackRender tracks[] = {track, track};
+    const raw::MusicScoreRender score{.trackRenderArr = tracks, .trackNum = 2};
+
+    const MusicScoreRender layout = convertMusicScoreRender(&score, {1, 7}, false);
+    EXPECT_EQ(layout.trackRenderArr[0].stringNum, 0);
+    const BeatRender& beat = layout.trackRenderArr[1].beatRenderArr[0];
+    EXPECT_EQ(beat.lyrics, "a b c");
+    EXPECT_EQ(beat._isMono, 1);
+    EXPECT_EQ(beat.fretArr.size(), 6);
+    EXPECT_FALSE(beat.noteRenderArr);
+    EXPECT_TRUE(beat.noteRenderLinearArr);
+    const MeasureRender1& converted = layout.trackRenderArr[1].measureRenderArr[0].voiceArr[0];
+    EXPECT_EQ(converted.alternateNumArr, (List<int>{1, 2}));
+    EXPECT_EQ(converted.voiceNum, 0);
+
+    const TrackRender analysed = convertMusicScoreRender(&score, {1}, true).trackRenderArr[1];
+    EXPECT_EQ(analysed.beatRenderLength, 0);
+    EXPECT_EQ(analysed.stringNum, 4);
+}
+
+} // namespace app::com::brisolt::BGT
