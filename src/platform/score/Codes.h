@@ -1,0 +1,87 @@
+// The meaning of the small numbers in the score records, for the library and for whoever draws or plays them.
+#pragma once
+
+#include <cstdint>
+
+namespace platform::score {
+
+inline constexpr int noTrack = -1;
+/// The `measureInforIndex` of a lead-in measure, which the score's text does not have.
+inline constexpr int leadInMeasure = -1;
+inline constexpr int mutedString = -1;
+/// In a note's `fingerArr` (left hand, right hand). A chord's has -1 instead.
+inline constexpr int noFingerMark = -2;
+/// A beat's `text` when its frets are its own rather than the chord's.
+inline constexpr char ownFretsText[] = "NOX:1";
+
+/// `upStroke` and `downStroke` hold the note value that the hand takes to cross the strings. `upStroke` runs from the
+/// thick strings to the thin ones. A roll also sets the arpeggio flag of its direction.
+inline constexpr uint8_t rollStroke = 4;
+inline constexpr uint8_t strumStroke = 64;
+
+namespace instruments {
+inline constexpr int piano = 0, lastKeyboard = 10, firstGuitar = 24, steelGuitar = 25, lastBass = 39, ukulele = 106;
+inline constexpr int drumBank = 128, drumChannel = 9;
+inline constexpr int pianoPart = 1;
+} // namespace instruments
+
+/// The `type` of a layout request.
+enum class Spacing : int32_t { ByTime, Engraved };
+
+enum class Clef : uint8_t { Treble = 1, Bass, Alto, Tenor };
+
+/// A note's `dynamic`.
+enum class Dynamic : uint8_t { Ppp = 1, Pp, P, Mp, Mf, F, Ff, Fff };
+
+constexpr int velocityOf(Dynamic dynamic) {
+    return 16 * static_cast<int>(dynamic) - 1;
+}
+
+enum class Slide : uint8_t { None, Shift, Legato, FromAbove = 4, FromBelow = 8, OutUp = 16, OutDown = 32 };
+enum class Harmonic : uint8_t { None, Natural, Artificial };
+/// The `type` of a bend or a tremolo-bar mark: the number itself, not its digit.
+enum class Bend : uint8_t { None, Bend, BendRelease, BendReleaseBend, Prebend, PrebendRelease };
+enum class PickStroke : uint8_t { None, Up, Down };
+/// A grace note's `transition`.
+enum class GracePlace : uint8_t { Before, After };
+
+// The `value` of the spans that have kinds.
+enum class OctaveShift : uint8_t { None, Up, Down, TwoUp, TwoDown };
+enum class Hairpin : uint8_t { None, Crescendo, Diminuendo };
+enum class Vibrato : uint8_t { None, Slight, Wide };
+
+/// In `jumpStartArr`.
+enum class Mark : uint8_t { Fine = 1, Segno, DoubleSegno, Coda, DoubleCoda };
+
+/// In `jumpEndArr`. The units say where to go, and the tens how far to play from there.
+enum class Jump : uint8_t {
+    DaCapo = 1,
+    DalSegno,
+    DalDoubleSegno,
+    ToCoda,
+    ToDoubleCoda,
+    DaCapoAlCoda = 11,
+    DalSegnoAlCoda,
+    DalDoubleSegnoAlCoda,
+    DaCapoAlDoubleCoda = 21,
+    DalSegnoAlDoubleCoda,
+    DalDoubleSegnoAlDoubleCoda,
+    DaCapoAlFine = 31,
+    DalSegnoAlFine,
+    DalDoubleSegnoAlFine,
+};
+
+struct Key {
+    int sharps = 0; ///< Flats count below 0.
+    bool isMinor = false;
+
+    /// 20 and up for major keys and 10 and up for minor ones, negated for flats.
+    constexpr int code() const {
+        const int base = isMinor ? 10 : 20;
+        return sharps < 0 ? sharps - base : sharps + base;
+    }
+
+    bool operator==(const Key&) const = default;
+};
+
+} // namespace platform::score
