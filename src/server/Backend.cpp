@@ -1,0 +1,85 @@
+#include "server/Backend.h"
+
+#include "base/Log.h"
+#include "base/Paths.h"
+#include "server/state/Samples.h"
+#include "server/state/Sessions.h"
+
+namespace server {
+
+namespace {
+
+ServerOptions withDefaults(ServerOptions options) {
+    if (options.dataFolder.empty())
+        options.dataFolder = base::dataFolder();
+    if (!options.clock)
+        options.clock = [] { return static_cast<int64_t>(std::time(nullptr)); };
+    return options;
+}
+
+/// The folder holds phone numbers and unpublished recordings, so it is its owner's alone.
+base::Path prepareDatabaseFile(const base::Path& dataFolder) {
+    const base::Path folder = dataFolder / "server";
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return folder / "state.db";
+}
+
+} // namespace
+
+Backend::Backend(ServerOptions options)
+    : _options(withDefaults(std::move(options))), _database(prepareDatabaseFile(_options.dataFolder)),
+      _catalogue(std::async(std::launch::async, Catalogue::load, _options.dataFolder / "library")) {
+    _database.transaction([this] {
+        _database.runScript("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value)");
+        Feature::createTables(_database);
+        addSamples(_database, _options.clock());
+    });
+}
+
+HttpReply Backend::answer(const HttpRequest& request) {
+    const Route* route = Feature::findRoute(request);
+    if (!route)
+        return notFound();
+
+    HttpReply reply;
+    try {
+        withDatabase([&](Database&) { reply = run(*route, request); });
+    } catch (const std::exception& error) {
+        // A warning, because the app uploads its error lines here, and that upload could fail the same way.
+        base::logWarning("The local server failed on {}: {}", route->path, error.what());
+        reply = failed(500, "服务器出错了，请稍后再试");
+    }
+    return reply;
+}
+
+HttpReply Backend::run(const Route& route, const HttpRequest& request) {
+    Call call(request, route.tailOf(request.path), {_options, _database, _catalogue, _address});
+    try {
+        if (route.access != Access::Open)
+            call.setUser(identifyCaller(_database, request));
+        if (route.access == Access::User)
+            call.requireUser();
+        return route.handler(call);
+    } catch (const Refusal& refusal) {
+        return refused(refusal);
+    }
+}
+
+int Backend::rememberedPort() {
+    const std::lock_guard lock(_mutex);
+    return static_cast<int>(_database.number("SELECT value FROM settings WHERE name = 'port'"));
+}
+
+void Backend::moveTo(std::string address, int port) {
+    const std::lock_guard lock(_mutex);
+    _address = std::move(address);
+    _database.run("REPLACE INTO settings VALUES ('port', ?)", port);
+}
+
+void Backend::withDatabase(const std::function<void(Database&)>& action) {
+    const std::lock_guard lock(_mutex);
+    _database.transaction([&] { action(_database); });
+}
+
+} // namespace server

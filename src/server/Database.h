@@ -1,0 +1,66 @@
+// The server's SQLite database. Values are always bound, and rows come back as JSON objects keyed by column name.
+#pragma once
+
+#include "base/Files.h"
+#include "base/Json.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace server {
+
+using base::Json;
+
+/// For one thread at a time. Every failure throws `std::runtime_error`.
+class Database {
+public:
+    explicit Database(const base::Path& file);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// Any number of statements, without parameters.
+    void runScript(const std::string& sql);
+
+    template <class... Values>
+    Json rows(std::string_view sql, const Values&... values) {
+        return query(sql, {Json(values)...});
+    }
+
+    /// The first row, or a missing node.
+    template <class... Values>
+    Json row(std::string_view sql, const Values&... values) {
+        return rows(sql, values...)[0];
+    }
+
+    /// The first column of the first row, or 0.
+    template <class... Values>
+    int64_t number(std::string_view sql, const Values&... values) {
+        return row(sql, values...)[0].asInt64();
+    }
+
+    /// Whether the statement changed any row.
+    template <class... Values>
+    bool run(std::string_view sql, const Values&... values) {
+        rows(sql, values...);
+        return changedRows() > 0;
+    }
+
+    /// All of the action's changes, or none of them when it throws.
+    void transaction(const std::function<void()>& action);
+
+private:
+    Json query(std::string_view sql, const std::vector<Json>& values);
+    sqlite3_stmt* prepare(std::string_view sql);
+    int changedRows() const;
+    void check(int status) const;
+
+    sqlite3* _connection = nullptr;
+    std::map<std::string, sqlite3_stmt*, std::less<>> _statements;
+};
+
+} // namespace server

@@ -1,0 +1,144 @@
+#include "server/http/HttpListener.h"
+
+#include "base/Text.h"
+#include "base/Url.h"
+
+#include <httplib.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace server {
+
+namespace {
+
+constexpr const char* loopback = "127.0.0.1";
+constexpr const char* anyPath = R"([\s\S]*)";
+constexpr size_t largestRequest = 256 << 20;
+constexpr size_t blockSize = 64 << 10;
+constexpr size_t workerCount = 8;
+
+void addFields(HttpRequest& request, std::string_view encoded) {
+    for (const auto& [name, value] : base::parseQuery(encoded))
+        request.fields.set(name, value);
+}
+
+HttpRequest readHead(const httplib::Request& raw) {
+    HttpRequest request{.method = raw.method, .path = raw.path};
+    for (const auto& [name, value] : raw.headers)
+        request.headers.set(base::toLower(name), value);
+    if (const size_t mark = raw.target.find('?'); mark != std::string::npos)
+        addFields(request, std::string_view(raw.target).substr(mark + 1));
+    return request;
+}
+
+/// The library would read the form itself, but only up to 8 KB, and study and crash logs are longer.
+bool readBody(HttpRequest& request, const httplib::Request& raw, const httplib::ContentReader& reader) {
+    if (!raw.has_header("Content-Length") && !raw.has_header("Transfer-Encoding"))
+        return true;
+
+    std::string form;
+    std::string* target = &form;
+    const auto append = [&](const char* data, size_t length) {
+        target->append(data, length);
+        return target->size() <= largestRequest;
+    };
+    if (raw.is_multipart_form_data()) {
+        const auto beginPart = [&](const httplib::MultipartFormData& part) {
+            target = &(part.filename.empty() ? request.fields : request.files)[part.name];
+            target->clear();
+            return true;
+        };
+        return reader(beginPart, append);
+    }
+    const bool complete = reader(append);
+    addFields(request, form);
+    return complete;
+}
+
+void send(HttpReply reply, const httplib::Request& raw, httplib::Response& response) {
+    // Left unset, the status becomes 200, or 206 for a range.
+    if (reply.status != 200 || raw.ranges.empty())
+        response.status = reply.status;
+    response.set_header("X-Content-Type-Options", "nosniff");
+
+    const size_t size = reply.file.empty() ? reply.body.size() : base::fileSize(reply.file);
+    if (size == 0)
+        return;
+    std::shared_ptr<std::istream> source;
+    if (reply.file.empty())
+        source = std::make_shared<std::istringstream>(std::move(reply.body));
+    else
+        source = std::make_shared<std::ifstream>(reply.file, std::ios::binary);
+
+    const size_t end = reply.breakOff ? size / 2 : size;
+    response.set_header("Accept-Ranges", "bytes");
+    response.set_content_provider(
+        size, reply.contentType, [source, end](size_t offset, size_t length, httplib::DataSink& sink) {
+            if (offset >= end)
+                return false;
+            std::string block(std::min({length, end - offset, blockSize}), '\0');
+            source->seekg(static_cast<std::streamoff>(offset));
+            return source->read(block.data(), std::ssize(block)) && sink.write(block.data(), block.size());
+        });
+}
+
+void route(httplib::Server& server, const HttpListener::Handler& handler) {
+    server.Get(anyPath, [handler](const httplib::Request& raw, httplib::Response& response) {
+        send(handler(readHead(raw)), raw, response);
+    });
+
+    const httplib::Server::HandlerWithContentReader withBody =
+        [handler](const httplib::Request& raw, httplib::Response& response, const httplib::ContentReader& reader) {
+            HttpRequest request = readHead(raw);
+            if (readBody(request, raw, reader))
+                send(handler(request), raw, response);
+            else if (response.status < 400)
+                response.status = 400;
+        };
+    server.Post(anyPath, withBody).Put(anyPath, withBody).Patch(anyPath, withBody).Delete(anyPath, withBody);
+}
+
+} // namespace
+
+std::unique_ptr<HttpListener> HttpListener::open(int port, Handler handler) {
+    auto server = std::make_unique<httplib::Server>();
+    server->new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
+    // An idle connection would hold a worker and delay the shutdown; on loopback a new one costs next to nothing.
+    server->set_keep_alive_max_count(1);
+    server->set_keep_alive_timeout(1);
+    server->set_tcp_nodelay(true);
+    server->set_payload_max_length(largestRequest);
+    // The library's default lets a second process share the port, and with it our requests.
+    const auto listening = std::make_shared<socket_t>();
+    server->set_socket_options([listening](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        *listening = socket;
+    });
+    route(*server, handler);
+
+    if (port == 0)
+        port = server->bind_to_any_port(loopback);
+    else if (!server->bind_to_port(loopback, port))
+        return nullptr;
+    if (port <= 0)
+        return nullptr;
+    // A page asks for twenty covers at once. With the library's backlog of five, some would wait a second to connect.
+    ::listen(*listening, SOMAXCONN);
+    return std::unique_ptr<HttpListener>(new HttpListener(std::move(server), port));
+}
+
+HttpListener::HttpListener(std::unique_ptr<httplib::Server> server, int port)
+    : _server(std::move(server)), _port(port), _thread([this] { _server->listen_after_bind(); }) {
+    // A stop that came before the loop had started would be lost.
+    while (!_server->is_running())
+        std::this_thread::yield();
+}
+
+HttpListener::~HttpListener() {
+    _server->stop();
+    _thread.join();
+}
+
+} // namespace server

@@ -1,0 +1,18 @@
+// A request as it reached the server, decoded.
+#pragma once
+
+#include "base/OrderedMap.h"
+
+#include <string>
+
+namespace server {
+
+struct HttpRequest {
+    std::string method;
+    std::string path;        ///< With its leading slash and without the query: "/v1/me".
+    base::StringMap headers; ///< By lower-case name.
+    base::StringMap fields;  ///< The query's parameters, then the form's, in the order sent.
+    base::StringMap files;   ///< The content of each uploaded file, by field name.
+};
+
+} // namespace server

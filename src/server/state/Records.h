@@ -1,0 +1,33 @@
+// The catalogue's entries as replies carry them, with what users have done to them.
+#pragma once
+
+#include "server/api/Call.h"
+
+namespace server {
+
+enum class Counter { Visits, Shares };
+
+/// `id` is a score's or a collection's.
+int64_t countOf(const Call& call, Counter counter, std::string_view id);
+void addOne(const Call& call, Counter counter, std::string_view id);
+/// The most visited first; the catalogue's order decides between equals.
+Scores byPopularity(const Call& call, Scores scores);
+
+/// These refuse an unknown id.
+const Score& scoreNamed(const Call& call, std::string_view id);
+Collection collectionNamed(const Call& call, std::string_view id);
+
+Json scoreRecord(const Call& call, const Score& score);
+Json scoreRecords(const Call& call, const Scores& scores);
+Json collectionRecord(const Call& call, const Collection& collection);
+Json collectionRecords(const Call& call, const Collections& collections);
+/// The banners that are shown at `place`, for the call's instrument.
+Json bannerRecords(const Call& call, std::string_view place);
+
+/// The scores that the rows name in "score_id", but for those that have left the catalogue.
+Scores scoresOfRows(const Call& call, const Json& rows);
+
+/// Adds who published an entry, and how it is shared.
+Json withPublisher(const Call& call, Json record);
+
+} // namespace server

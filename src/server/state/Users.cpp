@@ -1,0 +1,48 @@
+#include "server/state/Users.h"
+
+#include "server/api/Feature.h"
+#include "server/state/Practice.h"
+#include "server/state/Uploads.h"
+
+namespace server {
+
+namespace {
+
+// Numbers are never used twice, so that nothing the app has cached about a deleted user can pass to a new one.
+const Feature users(R"(
+    CREATE TABLE IF NOT EXISTS users (
+        uid INTEGER PRIMARY KEY AUTOINCREMENT,
+        zone TEXT,
+        phone TEXT,
+        nickname TEXT NOT NULL,
+        avatar_file TEXT,
+        sex INTEGER NOT NULL DEFAULT 1,
+        is_push INTEGER NOT NULL DEFAULT 1,
+        UNIQUE (zone, phone));
+    CREATE TABLE IF NOT EXISTS follows (
+        follower INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        followed INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        UNIQUE (follower, followed));
+)");
+
+} // namespace
+
+Profile profileOf(const Call& call, UserId user) {
+    const Json row = call.database().row("SELECT nickname, avatar_file FROM users WHERE uid = ?", user);
+    if (row.isMissing())
+        throw Refusal("用户不存在");
+    const Json avatar = row["avatar_file"];
+    return {user, row["nickname"].asText(),
+            call.url(avatar.isNull() ? drawnAvatarPath(user) : uploadPath(avatar.asText())),
+            levelOf(call.database(), user)};
+}
+
+bool follows(const Call& call, UserId follower, UserId followed) {
+    return call.database().number("SELECT 1 FROM follows WHERE follower = ? AND followed = ?", follower, followed);
+}
+
+std::string drawnAvatarPath(UserId user) {
+    return fmt::format("/files/avatars/avatar-{}.svg", user);
+}
+
+} // namespace server

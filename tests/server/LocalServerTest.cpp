@@ -1,0 +1,104 @@
+#include "server/Database.h"
+#include "tests/server/ServerTest.h"
+
+#include <csignal>
+#include <future>
+#include <sys/wait.h>
+
+namespace server {
+
+using LocalServerTest = ServerTest;
+
+TEST_F(LocalServerTest, StartTurnsReviewModeOffAndItsPagesAreServed) {
+    const Json data = guest.get("start")["data"];
+    EXPECT_EQ(data["in_review"], Json(0));
+    for (const Json& page : {data["user_agreement_url"], data["qiu_p_url"], Json("/static/web/agreement.html"),
+                             Json("/static/web/tuner.html?instrument_type=guitar")})
+        EXPECT_THAT(guest.fetch(page).body, testing::StartsWith("<!DOCTYPE html>")) << page.asText();
+
+    EXPECT_EQ(guest.send("HEAD", "/static/web/tuner.html").status, 200);
+    const Answer part = guest.send("GET", "/static/web/tuner.html", {}, {}, "2-8");
+    EXPECT_EQ(part.status, 206);
+    EXPECT_EQ(part.body, "DOCTYPE");
+}
+
+TEST_F(LocalServerTest, ServesNothingOutsideItsFolders) {
+    logIn().post("user", {}, {{"avatar_file", picture}});
+    for (const char* path : {"/files/uploads/../state.db", "/files/uploads/%2e%2e%2fstate.db", "/files/uploads/",
+                             "/files/uploads/..", "/files/media//etc/passwd", "/static/web/../catalogue/library.json",
+                             "/static/web/tuner.html%00.png", "/files/scores/../../../etc/passwd", "/v1/nothing"})
+        EXPECT_EQ(guest.fetch(path).status, 404) << path;
+}
+
+TEST_F(LocalServerTest, KeepsLongReportsAndShowsWhatArrived) {
+    const std::string crashLog(15'000, '&');
+    EXPECT_THAT(guest.post("/v3/app/app_log?app=a+b", {{"logs", crashLog}, {"level", "5"}}), IsOk());
+    guest.get("/logstores/Quorvane/track?APIVersion=0.6.0&Type=LoginError&Message=x");
+
+    const std::vector<HttpRequest> requests = server->requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].path, "/v3/app/app_log");
+    EXPECT_EQ(requests[0].headers.get("uid"), "0");
+    EXPECT_EQ(requests[0].fields.get("app"), "a b");
+    server->withDatabase([&](Database& database) {
+        EXPECT_THAT(column(database.rows("SELECT text FROM reports"), "text"), testing::ElementsAre(crashLog, "x"));
+    });
+}
+
+TEST_F(LocalServerTest, MisbehavesOnDemandAndRecovers) {
+    using enum Fault::Kind;
+    const auto startUnder = [&](const Fault& fault) {
+        server->setFault(fault);
+        return guest.fetch("start");
+    };
+    EXPECT_EQ(startUnder({Down}).status, 0);
+    const Answer cut = startUnder({Cut});
+    EXPECT_TRUE(cut.status == 200 && !cut.isComplete);
+    const Answer rubbish = startUnder({Rubbish});
+    EXPECT_TRUE(rubbish.status == 200 && Json::parse(rubbish.body).isMissing());
+    const Answer expired = startUnder({Error, 40001});
+    EXPECT_TRUE(expired.status == 200 && Json::parse(expired.body)["error"].asInt() == 40001);
+    EXPECT_EQ(startUnder({Status, 503}).status, 503);
+    EXPECT_THAT(Json::parse(startUnder({.kind = Rubbish, .pathPart = "login"}).body), IsOk());
+
+    server->forgetRequests();
+    server->setFault({.kind = Slow, .seconds = 600});
+    auto held = std::async(std::launch::async, [&] { return guest.get("start"); });
+    while (server->requests().empty())
+        std::this_thread::yield();
+    EXPECT_EQ(held.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
+    server->setFault({});
+    EXPECT_THAT(held.get(), IsOk());
+}
+
+TEST_F(LocalServerTest, KeepsItsPortAndItsAddressesFollowWhenItCannot) {
+    Client user = logIn();
+    user.post("user", {}, {{"avatar_file", picture}});
+    start();
+    EXPECT_EQ(server->address(), user.address);
+
+    const LocalServer second({.dataFolder = folder.path()});
+    ASSERT_NE(second.address(), user.address);
+    server.reset();
+    user.address = second.address();
+    EXPECT_EQ(user.fetch(user.get("me")["data"]["api_user"]["avatar_url"]).body, picture);
+}
+
+TEST_F(LocalServerTest, WhatWasAcknowledgedSurvivesAKill) {
+    Client user = logIn();
+    server.reset();
+    const pid_t child = fork();
+    if (child == 0) {
+        start();
+        user.address = server->address();
+        user.post("user", {{"nickname", "最后一句"}});
+        raise(SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+
+    start();
+    user.address = server->address();
+    EXPECT_EQ(user.get("me")["data"]["api_user"]["nickname"].asText(), "最后一句");
+}
+
+} // namespace server
