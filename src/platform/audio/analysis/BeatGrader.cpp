@@ -1,6 +1,7 @@
 #include "platform/audio/analysis/BeatGrader.h"
 
 #include "platform/audio/analysis/NoteMatch.h"
+#include "platform/audio/analysis/StrokeJudge.h"
 
 namespace platform::audio {
 namespace {
@@ -10,41 +11,17 @@ constexpr SampleCount Reach = samplesIn(0.22);
 constexpr SampleCount Deadline = samplesIn(0.285);
 constexpr SampleCount OnsetMemory = samplesIn(1.5);
 
-/// Onsets this soon after a struck one are further strings of the same stroke.
-constexpr SampleCount StrokeLength = samplesIn(0.1);
+/// Onsets this soon after a struck one are further strings of the same stroke, unless the beat is short.
+constexpr SampleCount NoteSpread = samplesIn(0.1);
+constexpr SampleCount ChordSpread = samplesIn(0.25);
+constexpr double SpreadShareOfBeat = 0.6;
 
-/// How long a strike is listened to. Chords need longer, for their close partials to come apart.
-constexpr SampleCount ShortestListen = samplesIn(0.064);
-constexpr SampleCount NoteListen = samplesIn(0.128);
-constexpr SampleCount ChordListen = samplesIn(0.2);
-constexpr double ListenShareOfBeat = 0.85;
+/// An onset this much sharper is a stroke of its own, however soon it comes.
+constexpr float NewStrokeFactor = 1.5f;
 
-/// What a `NoteMatch` must show.
-struct Demands {
-    float minExplained;
-    float minClassStrength;
-    float minClassOverStranger;
-    float maxGrowth;
-};
-
-constexpr Demands NoteDemands{
-    .minExplained = 0.55f, .minClassStrength = 0.1f, .minClassOverStranger = 0.3f, .maxGrowth = 1.8f};
-constexpr Demands ChordDemands{
-    .minExplained = 0.7f, .minClassStrength = 0.03f, .minClassOverStranger = 0.7f, .maxGrowth = 3};
-constexpr float MinStruck = 0.3f;
-constexpr float MinTonality = 0.25f;
-constexpr float MinOwnOctave = 0.08f;
-constexpr float MinGrowth = 0.45f;
-constexpr float MaxDriftCents = 10;
-
-bool meets(const NoteMatch& match, const Demands& demands) {
-    const bool rightNotes = match.explained > demands.minExplained && match.ownOctave > MinOwnOctave &&
-                            match.weakestClass > demands.minClassStrength &&
-                            match.weakestClass > demands.minClassOverStranger * match.strongestStranger;
-    const bool plucked = match.struck > MinStruck && match.tonality > MinTonality && match.growth > MinGrowth &&
-                         match.growth < demands.maxGrowth && match.driftCents < MaxDriftCents;
-    return rightNotes && plucked;
-}
+/// A stroke is heard out for this share of its beat at most, and looked at again at this interval until then.
+constexpr double ListenShareOfBeat = 0.9;
+constexpr SampleCount LookInterval = samplesIn(0.045);
 
 int stepsIn(SampleCount offset) {
     return static_cast<int>(std::lround(secondsIn(offset) / BeatResult::StepSeconds));
@@ -54,10 +31,17 @@ bool isOnTime(SampleCount offset) {
     return std::abs(stepsIn(offset)) <= BeatResult::OnTimeSteps;
 }
 
-SampleCount listenLength(const ExpectedBeat& beat, SampleCount offset) {
-    const SampleCount wanted = isChord(beat.pitches) ? ChordListen : NoteListen;
+bool continuesStroke(const Onset& onset, const Onset& stroke, const ExpectedBeat& beat) {
+    const SampleCount spread = std::min(isChord(beat.pitches) ? ChordSpread : NoteSpread, samplesIn(beat.duration * SpreadShareOfBeat));
+    const SampleCount distance = onset.position - stroke.position;
+    return distance >= 0 && distance < spread && onset.strength <= NewStrokeFactor * stroke.strength;
+}
+
+/// The most that is heard of a stroke `offset` after its beat.
+SampleCount longestStroke(const ExpectedBeat& beat, SampleCount offset) {
+    const SampleCount wanted = usualStrokeLength(beat.pitches) + (isChord(beat.pitches) ? 2 : 1) * LookInterval;
     const SampleCount available = std::min(samplesIn(beat.duration * ListenShareOfBeat), Deadline - offset);
-    return std::clamp(available, ShortestListen, wanted);
+    return std::clamp(available, Stroke::ShortestLength, wanted);
 }
 
 } // namespace
@@ -67,14 +51,14 @@ void BeatGrader::expect(ExpectedBeat beat) {
     beat.duration = beat.duration > 0 ? std::min(beat.duration, 1.0) : 1.0;
     const SampleCount position = samplesIn(beat.seconds);
     _beats.push_back(
-        {.expected = std::move(beat), .position = position, .examinedUntil = position - Reach, .struckAt = {}});
+        {.expected = std::move(beat), .position = position, .examinedUntil = position - Reach, .stroke = {}});
 }
 
 std::vector<BeatResult> BeatGrader::feed(std::span<const float> samples) {
     std::vector<BeatResult> results;
     _history.append(samples, OnsetDetector::Hop, [&] {
-        if (const std::optional<SampleCount> onset = _detector.advance(_history)) {
-            std::erase_if(_onsets, [&](SampleCount old) { return old < *onset - OnsetMemory; });
+        if (const std::optional<Onset> onset = _detector.advance(_history)) {
+            std::erase_if(_onsets, [&](const Onset& old) { return old.position < onset->position - OnsetMemory; });
             _onsets.push_back(*onset);
         }
         gradeDueBeats(results);
@@ -86,7 +70,7 @@ void BeatGrader::gradeDueBeats(std::vector<BeatResult>& results) {
     while (!_beats.empty()) {
         OpenBeat& beat = _beats.front();
         examineOnsets(beat);
-        const bool onTime = beat.struckAt && isOnTime(*beat.struckAt - beat.position);
+        const bool onTime = beat.stroke && isOnTime(beat.stroke->position - beat.position);
         if (!onTime && _history.end() < beat.position + Deadline) {
             return;
         }
@@ -96,46 +80,58 @@ void BeatGrader::gradeDueBeats(std::vector<BeatResult>& results) {
 }
 
 void BeatGrader::examineOnsets(OpenBeat& beat) const {
-    for (const SampleCount onset : _onsets) {
-        const SampleCount offset = onset - beat.position;
-        if (onset < beat.examinedUntil) {
+    for (const Onset& onset : _onsets) {
+        if (onset.position < beat.examinedUntil) {
             continue;
         }
-        const SampleCount bestDistance = beat.struckAt ? std::abs(*beat.struckAt - beat.position) : Reach;
-        if (offset > bestDistance || _history.end() < onset + listenLength(beat.expected, offset)) {
+        if (!examine(beat, onset)) {
             return;
         }
-        beat.examinedUntil = onset + 1;
-        if (isStruck(beat, onset) && (offset < 0 || isOnTime(offset) || !belongsToLaterBeat(onset))) {
-            beat.struckAt = onset;
-            beat.examinedUntil = onset + std::min(StrokeLength, samplesIn(beat.expected.duration / 2));
+        beat.examinedUntil = onset.position + 1;
+        beat.looks = 0;
+    }
+}
+
+/// Answers false while more sound is needed.
+bool BeatGrader::examine(OpenBeat& beat, const Onset& onset) const {
+    const SampleCount offset = onset.position - beat.position;
+    const SampleCount bestDistance = beat.stroke ? std::abs(beat.stroke->position - beat.position) : Reach;
+    if (offset > bestDistance || (beat.stroke && continuesStroke(onset, *beat.stroke, beat.expected))) {
+        return true;
+    }
+    const SampleCount longest = longestStroke(beat.expected, offset);
+    for (;; ++beat.looks) {
+        const SampleCount length = std::min(usualStrokeLength(beat.expected.pitches) + beat.looks * LookInterval, longest);
+        if (_history.end() < onset.position + length) {
+            return false;
+        }
+        const bool struck = isStruck(beat.expected, onset.position, length);
+        if (struck && (offset < 0 || isOnTime(offset) || !belongsToLaterBeat(onset.position, length))) {
+            beat.stroke = onset;
+        }
+        if (struck || length == longest) {
+            return true;
         }
     }
 }
 
-bool BeatGrader::belongsToLaterBeat(SampleCount onset) const {
+bool BeatGrader::belongsToLaterBeat(SampleCount onset, SampleCount length) const {
     return std::any_of(_beats.begin() + 1, _beats.end(), [&](const OpenBeat& later) {
-        return isOnTime(onset - later.position) && isStruck(later, onset);
+        return isOnTime(onset - later.position) && isStruck(later.expected, onset, length);
     });
 }
 
-bool BeatGrader::isStruck(const OpenBeat& beat, SampleCount onset) const {
-    const std::vector<int>& pitches = beat.expected.pitches;
-    const SampleCount length =
-        std::clamp(_history.end() - onset, ShortestListen, listenLength(beat.expected, onset - beat.position));
-    if (_history.peak(onset, length) < _gate) {
-        return false;
-    }
-    return pitches.empty() || meets(NoteMatch::of(Strike::at(_history, onset, length), pitches),
-                                    isChord(pitches) ? ChordDemands : NoteDemands);
+bool BeatGrader::isStruck(const ExpectedBeat& beat, SampleCount onset, SampleCount length) const {
+    return _history.peak(onset, length) >= _gate &&
+           (beat.pitches.empty() || soundsNotes(_history, {onset, onset + length}, beat.pitches));
 }
 
 BeatResult BeatGrader::close(const OpenBeat& beat) {
-    if (!beat.struckAt) {
+    if (!beat.stroke) {
         return {.index = beat.expected.index};
     }
-    std::erase_if(_onsets, [&](SampleCount onset) { return onset < beat.examinedUntil && onset >= *beat.struckAt; });
-    return {.index = beat.expected.index, .heard = true, .offsetSteps = stepsIn(*beat.struckAt - beat.position)};
+    std::erase_if(_onsets, [&](const Onset& onset) { return continuesStroke(onset, *beat.stroke, beat.expected); });
+    return {.index = beat.expected.index, .heard = true, .offsetSteps = stepsIn(beat.stroke->position - beat.position)};
 }
 
 } // namespace platform::audio

@@ -48,20 +48,23 @@ private:
         SampleCount position = 0;
         /// Onsets before this position are done with.
         SampleCount examinedUntil = 0;
+/// How often the next onset has been looked at.
+int looks = 0;
         /// The nearest onset so far at which the notes were struck.
-        std::optional<SampleCount> struckAt;
+        std::optional<Onset> stroke;
     };
 
     void gradeDueBeats(std::vector<BeatResult>& results);
     void examineOnsets(OpenBeat& beat) const;
-    bool belongsToLaterBeat(SampleCount onset) const;
-    bool isStruck(const OpenBeat& beat, SampleCount onset) const;
+bool examine(OpenBeat& beat, const Onset& onset) const;
+    bool belongsToLaterBeat(SampleCount onset, SampleCount length) const;
+    bool isStruck(const ExpectedBeat& beat, SampleCount onset, SampleCount length) const;
     BeatResult close(const OpenBeat& beat);
 
     SampleHistory _history;
     OnsetDetector _detector;
     /// The recent onsets that no beat has claimed, ascending.
-    std::deque<SampleCount> _onsets;
+    std::deque<Onset> _onsets;
     std::deque<OpenBeat> _beats;
     float _gate = amplitudeOfDecibels(DefaultGateDecibels);
 };

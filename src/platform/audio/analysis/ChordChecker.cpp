@@ -14,14 +14,25 @@ constexpr SampleCount LookInterval = samplesIn(0.08);
 constexpr SampleCount Patience = samplesIn(0.5);
 constexpr SampleCount LongestStrum = samplesIn(1.2);
 
-constexpr float MinClassStrength = 0.05f;
-constexpr float MinClassOverStranger = 1.0f;
-constexpr float MinExplained = 0.75f;
+constexpr float FaintestStrength = 0.03f;
+constexpr float HarmlessStranger = 0.015f;
+constexpr float MinExplained = 0.72f;
 constexpr float MinTonality = 0.4f;
 
 constexpr float SteadyDriftCents = 6;
 constexpr float MinSteadyShare = 0.6f;
-constexpr float MinLateOverEarly = 0.4f;
+constexpr float MinLateOverEarly = 0.55f;
+
+constexpr float MinRisenShare = 0.1f;
+
+/// Strings that beat, or a knock while they ring, make an onset too.
+bool isNewSound(const Strike& strike) {
+    float power = 0;
+    for (const Partial& partial : strike.partials) {
+        power += partial.amplitude * partial.amplitude;
+    }
+    return strike.risenPower > MinRisenShare * power;
+}
 
 /// Whether most of the new sound is partials that hold their pitch and ring on, as those of strings do.
 bool soundsLikeStrings(const Strike& strike) {
@@ -35,16 +46,16 @@ bool soundsLikeStrings(const Strike& strike) {
 }
 
 bool isRight(const NoteMatch& match) {
-    return match.weakestClass > std::max(MinClassStrength, MinClassOverStranger * match.strongestStranger) &&
-           match.explained > MinExplained && match.tonality > MinTonality && match.driftCents < SteadyDriftCents;
+    return match.hasChordTones(HarmlessStranger) &&
+           match.explained > MinExplained && match.tonality > MinTonality && match.driftCents < SteadyDriftCents && match.growth > MinLateOverEarly;
 }
 
 /// Spreads the audible strengths evenly in decibels over the bar heights.
 int levelOf(float strength) {
-    if (strength <= MinClassStrength) {
+    if (strength <= FaintestStrength) {
         return ChordReading::WrongString;
     }
-    const float height = 1 - std::log(strength) / std::log(MinClassStrength);
+    const float height = 1 - std::log(strength) / std::log(FaintestStrength);
     constexpr int Steps = ChordReading::LoudString - ChordReading::FaintString;
     return ChordReading::FaintString + static_cast<int>(std::lround(height * Steps));
 }
@@ -59,8 +70,8 @@ void ChordChecker::expect(std::vector<int> pitches) {
 std::vector<ChordReading> ChordChecker::feed(std::span<const float> samples) {
     std::vector<ChordReading> readings;
     _history.append(samples, OnsetDetector::Hop, [&] {
-        if (const std::optional<SampleCount> onset = _onsets.advance(_history); onset && !_pitches.empty()) {
-            noteOnset(*onset);
+        if (const std::optional<Onset> onset = _onsets.advance(_history); onset && !_pitches.empty()) {
+            noteOnset(onset->position);
         }
         if (std::optional<ChordReading> reading = followStrum()) {
             readings.push_back(std::move(*reading));
@@ -106,7 +117,10 @@ std::optional<ChordReading> ChordChecker::look() const {
         return std::nullopt;
     }
     const Strike strike = Strike::at(_history, _strum->start, LookLength, _history.end() - LookLength - _strum->start);
-    const NoteMatch match = NoteMatch::of(strike, _pitches);
+    if (!isNewSound(strike)) {
+return std::nullopt;
+}
+const NoteMatch match = NoteMatch::of(strike, _pitches, NoteMatch::Strangers::All);
     ChordReading reading{.right = isRight(match), .strengths = {}};
     if (!reading.right && !soundsLikeStrings(strike)) {
         return std::nullopt;

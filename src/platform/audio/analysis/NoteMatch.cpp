@@ -1,6 +1,7 @@
 #include "platform/audio/analysis/NoteMatch.h"
 
 #include <map>
+#include <ranges>
 
 namespace platform::audio {
 namespace {
@@ -18,6 +19,19 @@ constexpr float HarmonicsOfHighest = 2.2f;
 
 /// Below this frequency partials count for less: rooms rumble and the instrument's body thumps there.
 constexpr float RumbleFrequency = 200;
+
+/// A strum may catch strings that the shape leaves out. Down to the guitar's low E, chord tones among them are no fault.
+constexpr int LowestString = 40;
+
+/// Some partials waver, where strings beat or the body pulls at them; in a voice all of them move.
+constexpr float SteadyShare = 0.3f;
+
+constexpr float BorrowedProof = 0.1f;
+constexpr float FourthHarmonicProof = 0.5f;
+
+constexpr float AudibleClass = 0.04f;
+constexpr float SolidClass = 0.1f;
+constexpr float MinPolyphony = 0.1f;
 
 constexpr float Tiny = 1e-12f;
 
@@ -37,6 +51,34 @@ float weightOf(const Partial& partial) {
     return std::min(1.0f, partial.frequency / RumbleFrequency);
 }
 
+/// The fundamentals of `pitches`, in order, and after them those of the chord tones that may sound beneath.
+std::vector<float> allowedFundamentals(std::span<const int> pitches) {
+    std::vector<int> allowed(pitches.begin(), pitches.end());
+    if (isChord(pitches)) {
+        const int bass = std::ranges::min(pitches);
+        for (int pitch = std::max(LowestString, bass - Octave + 1); pitch < bass; ++pitch) {
+            if (std::ranges::any_of(pitches, [&](int tone) { return (tone - pitch) % Octave == 0; })) {
+                allowed.push_back(pitch);
+            }
+        }
+    }
+    std::vector<float> fundamentals;
+    for (const int pitch : allowed) {
+        fundamentals.push_back(frequencyOfPitch(static_cast<float>(pitch)));
+    }
+    return fundamentals;
+}
+
+/// How well being its harmonic `number` proves a note, for a partial that is harmonic `numbers` of all the notes.
+float proofOf(int number, std::span<const int> numbers) {
+    if (number != 1 && number != 2 && number != 4) {
+        return 0;
+    }
+    // A root's fifth harmonic is a major third, in a minor chord too.
+    const bool borrowed = number > 1 && std::ranges::any_of(numbers, [](int other) { return other > 0 && other % 5 == 0; });
+    return (borrowed ? BorrowedProof : 1) * (number == 4 ? FourthHarmonicProof : 1);
+}
+
 /// The partials in range, sorted into those of the expected notes and the rest.
 struct Attribution {
     std::vector<Partial> own;
@@ -44,39 +86,54 @@ struct Attribution {
     /// For each note, the weighted amplitude of its strongest partial that has the note's own pitch class.
     std::vector<float> noteAmplitudes;
     float oddHarmonics = 0;
-    float strongest = Tiny;
+/// For each allowed note, the weighted amplitude of all partials that are its harmonics.
+std::vector<float> harmonicSums;
+    
 };
 
-Attribution attribute(const Strike& strike, std::span<const int> pitches) {
-    std::vector<float> fundamentals;
-    for (const int pitch : pitches) {
-        fundamentals.push_back(frequencyOfPitch(static_cast<float>(pitch)));
-    }
-    const auto [lowest, highest] = std::ranges::minmax(fundamentals);
+Attribution attribute(const Strike& strike, std::span<const int> pitches, float Partial::*strangeness) {
+    const std::vector<float> fundamentals = allowedFundamentals(pitches);
+    const auto [lowest, highest] = std::ranges::minmax(std::span(fundamentals).first(pitches.size()));
     const float limit = std::max(HarmonicsOfLowest * lowest, HarmonicsOfHighest * highest);
 
     Attribution result;
     result.noteAmplitudes.resize(pitches.size());
-    for (const Partial& partial : strike.partials) {
+    result.harmonicSums.resize(fundamentals.size());
+std::vector<int> numbers(fundamentals.size());
+    for (Partial partial : strike.partials) {
         if (partial.frequency > limit) {
             break;
         }
-        const float amplitude = partial.amplitude * weightOf(partial);
-        bool own = false;
-        bool odd = false;
-        for (size_t note = 0; note < pitches.size(); ++note) {
-            const int number = harmonicNumber(partial.frequency, fundamentals[note], strike.resolution);
-            own |= number > 0;
-            odd |= number % 2 == 1;
-            if (number == 1 || number == 2 || (number == 4 && fundamentals[note] < RumbleFrequency / 2)) {
-                result.noteAmplitudes[note] = std::max(result.noteAmplitudes[note], amplitude);
-            }
+        std::ranges::transform(fundamentals, numbers.begin(), [&](float fundamental) {
+            return harmonicNumber(partial.frequency, fundamental, strike.resolution);
+        });
+        if (std::ranges::max(numbers) == 0) {
+            // The knock of the attack is soon over; a wrong note rings on.
+            partial.amplitude = partial.*strangeness * std::min(1.0f, partial.late / partial.amplitude);
+            result.strangers.push_back(partial);
+            continue;
         }
-        (own ? result.own : result.strangers).push_back(partial);
-        result.oddHarmonics += odd ? amplitude : 0;
-        result.strongest = std::max(result.strongest, own ? amplitude : partial.risen * weightOf(partial));
+        const float amplitude = partial.amplitude * weightOf(partial);
+        for (size_t note = 0; note < pitches.size(); ++note) {
+            result.noteAmplitudes[note] = std::max(result.noteAmplitudes[note], amplitude * proofOf(numbers[note], numbers));
+        }
+        for (size_t note = 0; note < numbers.size(); ++note) {
+result.harmonicSums[note] += numbers[note] > 0 ? amplitude : 0;
+}
+if (std::ranges::any_of(numbers, [](int number) { return number % 2 == 1; })) {
+            result.oddHarmonics += amplitude;
+        }
+        result.own.push_back(partial);
     }
     return result;
+}
+
+float strongestOf(std::span<const Partial> partials) {
+    float strongest = 0;
+    for (const Partial& partial : partials) {
+        strongest = std::max(strongest, partial.amplitude * weightOf(partial));
+    }
+    return strongest;
 }
 
 float sumOf(std::span<const Partial> partials, float Partial::*measure) {
@@ -87,11 +144,15 @@ float sumOf(std::span<const Partial> partials, float Partial::*measure) {
     return sum;
 }
 
-float medianDrift(std::vector<Partial> partials) {
+float steadiestDrift(std::vector<Partial> partials) {
+    const auto voteOf = [](const Partial& partial) { return std::sqrt(partial.amplitude) * weightOf(partial); };
     std::ranges::sort(partials, {}, &Partial::driftCents);
-    float remaining = sumOf(partials, &Partial::amplitude) / 2;
+    float remaining = 0;
     for (const Partial& partial : partials) {
-        remaining -= partial.amplitude * weightOf(partial);
+        remaining += SteadyShare * voteOf(partial);
+    }
+    for (const Partial& partial : partials) {
+        remaining -= voteOf(partial);
         if (remaining <= 0) {
             return partial.driftCents;
         }
@@ -99,28 +160,32 @@ float medianDrift(std::vector<Partial> partials) {
     return 0;
 }
 
-float weakestClassOf(std::span<const int> pitches, std::span<const float> strengths) {
+/// Weakest first.
+std::vector<float> classStrengths(std::span<const int> pitches, std::span<const float> strengths) {
     std::map<int, float> classes;
     for (size_t note = 0; note < pitches.size(); ++note) {
         float& strength = classes[pitches[note] % Octave];
         strength = std::max(strength, strengths[note]);
     }
-    return std::ranges::min_element(classes, {}, [](const auto& entry) { return entry.second; })->second;
+    const auto values = std::views::values(classes);
+std::vector<float> sorted(values.begin(), values.end());
+std::ranges::sort(sorted);
+return sorted;
 }
 
 } // namespace
 
-NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches) {
-    const Attribution found = attribute(strike, pitches);
+NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Strangers strangers) {
+const Attribution found = attribute(strike, pitches, strangers == Strangers::All ? &Partial::amplitude : &Partial::struck);
+const float strongest = std::max({strongestOf(found.own), strongestOf(found.strangers), Tiny});
     NoteMatch match;
     for (const float amplitude : found.noteAmplitudes) {
-        match.strengths.push_back(amplitude / found.strongest);
+        match.strengths.push_back(amplitude / strongest);
     }
-    match.weakestClass = weakestClassOf(pitches, match.strengths);
-    for (const Partial& stranger : found.strangers) {
-        match.strongestStranger =
-            std::max(match.strongestStranger, stranger.risen * weightOf(stranger) / found.strongest);
-    }
+    const std::vector<float> classes = classStrengths(pitches, match.strengths);
+match.weakestClass = classes.front();
+match.nextWeakestClass = classes[std::min<size_t>(1, classes.size() - 1)];
+match.strongestStranger = strongestOf(found.strangers) / strongest;
 
     float struckPower = 0;
     for (const Partial& partial : found.own) {
@@ -128,13 +193,22 @@ NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches) {
     }
     const float amplitude = sumOf(found.own, &Partial::amplitude) + Tiny;
     const float struck = sumOf(found.own, &Partial::struck);
-    match.explained = struck / (struck + sumOf(found.strangers, &Partial::risen) + Tiny);
+    const float counted = strangers == Strangers::All ? amplitude : struck;
+match.explained = counted / (counted + sumOf(found.strangers, &Partial::amplitude) + Tiny);
     match.struck = struck / amplitude;
+match.struckAmplitude = std::sqrt(struckPower);
     match.tonality = struckPower / (strike.risenPower + Tiny);
-    match.ownOctave = found.oddHarmonics / amplitude;
+    match.polyphony = 1 - std::ranges::max(found.harmonicSums) / amplitude;
+match.ownOctave = found.oddHarmonics / amplitude;
     match.growth = sumOf(found.own, &Partial::late) / (sumOf(found.own, &Partial::early) + Tiny);
-    match.driftCents = medianDrift(found.own);
+    match.driftCents = steadiestDrift(found.own);
     return match;
+}
+
+bool NoteMatch::hasChordTones(float harmlessStranger) const {
+    const bool complete = weakestClass > AudibleClass;
+    const bool oneToneShort = nextWeakestClass > SolidClass && polyphony > MinPolyphony;
+    return (complete || oneToneShort) && weakestClass + harmlessStranger > strongestStranger;
 }
 
 bool isChord(std::span<const int> pitches) {

@@ -8,29 +8,41 @@
 
 namespace platform::audio {
 
-/// Nothing here assumes a timbre: a note is only the places where its harmonics may be. Every measure is a ratio, so
+/// Nothing here assumes a timbre: a note is only the places where its harmonics may be. The measures are ratios, so
 /// the level does not matter either.
 struct NoteMatch {
-    /// `pitches` are MIDI pitches, at least one.
-    static NoteMatch of(const Strike& strike, std::span<const int> pitches);
+    /// Which partials that belong to no expected note count against the match.
+enum class Strangers { Struck, All };
 
-    /// For each expected pitch, its strength against the strongest partial, 0 to 1.
+/// `pitches` are MIDI pitches, at least one.
+    static NoteMatch of(const Strike& strike, std::span<const int> pitches, Strangers strangers = Strangers::Struck);
+
+/// Whether the chord's tones are there and none is outdone by a stranger. Many a fair strum misses a string, so one tone
+/// may be lacking as long as nothing stronger than `harmlessStranger` sounds in its place.
+bool hasChordTones(float harmlessStranger) const;
+
+/// For each expected pitch, its strength against the strongest partial, 0 to 1.
     std::vector<float> strengths;
     /// The strength of the weakest expected pitch class. Doubled notes cannot be told from each other's harmonics.
     float weakestClass = 0;
-    /// The strength of the strongest new partial that belongs to no expected note.
+float nextWeakestClass = 0;
+/// The share of the expected notes' sound that no one note could make alone.
+float polyphony = 0;
+    /// The strength of the strongest partial that belongs to no expected note.
     float strongestStranger = 0;
     /// Of all that was struck, the share that belongs to the expected notes.
     float explained = 0;
     /// The share of the expected notes' sound that was struck now, and is not just ringing on.
     float struck = 0;
+    /// How loud that part is.
+    float struckAmplitude = 0;
     /// Of the new power, noise included, the share in the expected notes' harmonics.
     float tonality = 0;
     /// The share of the expected notes' sound that they would not have if they were all an octave higher.
     float ownOctave = 0;
     /// The expected notes' late amplitude over their early one: low for a click, high when they start late.
     float growth = 0;
-    /// The median drift of the expected notes' partials.
+    /// The drift of the steadier ones among the expected notes' partials.
     float driftCents = 0;
 };
 

@@ -24,7 +24,7 @@ constexpr float LoudestDecay = 0.995f;
 constexpr size_t RisesKept = 40;
 constexpr std::ptrdiff_t RisesBefore = 8;
 constexpr std::ptrdiff_t RisesAfter = 3;
-constexpr float MinRise = 0.035f;
+constexpr float MinRise = 0.06f;
 constexpr float MinRiseOverMedian = 2;
 
 /// The rise peaks when the attack is about this far into the frame.
@@ -49,7 +49,7 @@ float medianOf(const std::deque<float>& values) {
 
 } // namespace
 
-std::optional<SampleCount> OnsetDetector::advance(const SampleHistory& history) {
+std::optional<Onset> OnsetDetector::advance(const SampleHistory& history) {
     _rises.resize(RisesKept);
     _rises.pop_front();
     _rises.push_back(riseTo(bandsOf(Spectrum(history.read(history.end() - FrameLength, FrameLength), FrameLength))));
@@ -59,7 +59,7 @@ std::optional<SampleCount> OnsetDetector::advance(const SampleHistory& history) 
         *candidate < MinRise + MinRiseOverMedian * medianOf(_rises)) {
         return std::nullopt;
     }
-    return history.end() - RisesAfter * Hop - AttackToFrameEnd;
+    return Onset{history.end() - RisesAfter * Hop - AttackToFrameEnd, *candidate};
 }
 
 float OnsetDetector::riseTo(std::vector<float> bands) {

@@ -9,13 +9,19 @@
 
 namespace platform::audio {
 
+struct Onset {
+SampleCount position = 0;
+/// How sharply the spectrum rose.
+float strength = 0;
+};
+
 /// It is generous: a click or a syllable is an onset too. What was struck is for `Strike` to say.
 class OnsetDetector {
 public:
     static constexpr SampleCount Hop = samplesIn(0.005);
 
-    /// To be called every `Hop` samples. Answers the position of an onset, about 35 ms after it.
-    std::optional<SampleCount> advance(const SampleHistory& history);
+    /// To be called every `Hop` samples. Answers an onset about 35 ms after it.
+    std::optional<Onset> advance(const SampleHistory& history);
 
 private:
     float riseTo(std::vector<float> bands);

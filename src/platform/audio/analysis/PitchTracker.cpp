@@ -1,9 +1,10 @@
 #include "platform/audio/analysis/PitchTracker.h"
 
 #include <numbers>
+
 #include <utility>
 
-#include "platform/audio/analysis/Spectrum.h"
+
 
 namespace platform::audio {
 namespace {
@@ -15,20 +16,34 @@ constexpr SampleCount Hop = 512;
 constexpr SampleCount ReadingInterval = 2 * Hop;
 constexpr SampleCount PeriodWindow = 2048;
 constexpr SampleCount HarmonicWindow = 3072;
+constexpr size_t PaddedHarmonicWindow = 8192;
 
 /// The period is sought between these frequencies: rumble lies below, and above, stiff strings are out of tune.
-constexpr float LowCut = 70;
+constexpr float LowCut = 100;
 constexpr float HighCut = 2500;
+constexpr SampleCount FilterSettling = 256;
 
 /// The share of the power that may fail to repeat after one period.
-constexpr float MaxMismatch = 0.2f;
+constexpr float MaxMismatch = 0.25f;
 
 /// Every multiple of the period repeats as well, so the shortest lag wins that is about as good as the best.
 constexpr float MismatchFactor = 2;
 constexpr float MismatchSlack = 0.04f;
 
+constexpr int HighestEvidence = 12;
+constexpr float EvidenceTolerance = 0.005f;
+constexpr float FaintestEvidence = 0.015f;
+constexpr float MinEvidence = 0.04f;
+
+constexpr float HighestBoom = 260;
+constexpr int HighestOvertoneOfBoom = 6;
+constexpr float NoteOverBoom = 0.4f;
+
+constexpr float HighestLowString = 130;
+constexpr float LowStringEvidence = 0.18f;
+
 /// A ringing note is followed this far under the gate, and a level that jumps by this factor is a new pluck.
-constexpr float HeldGateFactor = 0.25f;
+constexpr float RingingGateFactor = 0.25f;
 constexpr float PluckFactor = 1.4f;
 constexpr float SameNoteCents = 50;
 
@@ -79,6 +94,7 @@ std::vector<float> selfSimilarity(const std::vector<float>& samples, size_t lags
 /// The lags at which the waveform repeats, shortest first.
 std::vector<Period> periodsOf(std::vector<float> samples) {
     bandLimit(samples);
+samples.erase(samples.begin(), samples.begin() + FilterSettling);
     const std::vector<float> similarity = selfSimilarity(samples, static_cast<size_t>(AnalysisRate / LowestPitch) + 2);
     std::vector<Period> periods;
     bool dipped = false;
@@ -95,20 +111,50 @@ std::vector<Period> periodsOf(std::vector<float> samples) {
     return periods;
 }
 
-/// As a string dies away its odd harmonics may fade, or other strings sing along; the `held` note stays what it was.
-float choosePitch(const std::vector<Period>& periods, float held) {
-    if (periods.empty()) {
-        return 0;
-    }
+float bestPitch(std::span<const Period> periods) {
     const float best = std::ranges::min(periods, {}, &Period::mismatch).mismatch;
-    const Period shortest = *std::ranges::find_if(
-        periods, [&](const Period& period) { return period.mismatch <= MismatchFactor * best + MismatchSlack; });
-    for (const Period& period : periods) {
-        if (held > 0 && std::abs(centsAbove(held, period.frequency)) < SameNoteCents) {
-            return period.frequency;
+    return std::ranges::find_if(periods, [&](const Period& period) {
+        return period.mismatch <= MismatchFactor * best + MismatchSlack;
+    })->frequency;
+}
+
+/// The harmonics of `pitch` that lie above its harmonic `overtone` and are no multiple of it, as one amplitude against
+/// the strongest partial. They show that the note is `pitch` and not that overtone.
+float evidenceFor(float pitch, int overtone, const Spectrum& spectrum) {
+    const float strongest = std::ranges::max(spectrum.amplitudes());
+    float sum = 0;
+    for (int number = overtone + 1; number <= HighestEvidence; ++number) {
+        const float harmonic = pitch * static_cast<float>(number);
+        const std::optional<Peak> peak = spectrum.peakNear(harmonic, EvidenceTolerance * harmonic);
+        if (number % overtone != 0 && peak && peak->amplitude > FaintestEvidence * strongest) {
+            sum += peak->amplitude / strongest;
         }
     }
-    return shortest.frequency <= HighestPitch ? shortest.frequency : 0;
+    return sum;
+}
+
+/// The body's boom under a high note may fit a multiple of its period, but has no harmonics between the note's.
+float withoutBoom(float pitch, const Spectrum& spectrum) {
+    const float strongest = std::ranges::max(spectrum.amplitudes());
+    for (int overtone = 2; pitch < HighestBoom && overtone <= HighestOvertoneOfBoom; ++overtone) {
+        const float higher = pitch * static_cast<float>(overtone);
+        if (spectrum.amplitudeAt(higher) > NoteOverBoom * strongest && evidenceFor(pitch, overtone, spectrum) < MinEvidence) {
+            return higher;
+        }
+    }
+    return pitch;
+}
+
+/// A small microphone may hear a low string almost wholly through one overtone, whose period passes for the string's.
+float withLostBass(float pitch, const Spectrum& spectrum) {
+    for (const int overtone : {3, 2}) {
+        const float lower = pitch / static_cast<float>(overtone);
+        if (lower > LowestPitch && lower < HighestLowString && spectrum.amplitudeAt(lower) < FaintestEvidence * spectrum.amplitudeAt(pitch) &&
+            evidenceFor(lower, overtone, spectrum) > LowStringEvidence) {
+            return lower;
+        }
+    }
+    return pitch;
 }
 
 /// The mean of what the lowest harmonics say, by their power.
@@ -134,35 +180,39 @@ float refinePitch(float pitch, const Spectrum& spectrum) {
 std::vector<PitchReading> PitchTracker::feed(std::span<const float> samples) {
     std::vector<PitchReading> readings;
     _history.append(samples, Hop, [&] {
-        estimate();
-        if (_history.end() % ReadingInterval != 0) {
-            return;
+        const float previous = std::exchange(_amplitude, _history.peak(_history.end() - PeriodWindow, PeriodWindow));
+        const Spectrum spectrum(_history.read(_history.end() - HarmonicWindow, HarmonicWindow), PaddedHarmonicWindow);
+        const float pitch = estimate(spectrum, _amplitude > PluckFactor * previous);
+        _estimates.resize(SteadyEstimates);
+        _estimates.pop_front();
+        _estimates.push_back(pitch);
+        if (pitch == 0 || isSteady()) {
+            _held = pitch;
         }
-        float frequency = 0;
-        if (isSteady()) {
-            _held = _estimates.back();
-            const std::vector<float> latest = _history.read(_history.end() - HarmonicWindow, HarmonicWindow);
-            frequency = refinePitch(_held, Spectrum(latest, 8192));
+        if (_history.end() % ReadingInterval == 0) {
+            readings.push_back({secondsIn(_history.end()), isSteady() ? refinePitch(pitch, spectrum) : 0, std::min(_amplitude, 1.0f)});
         }
-        readings.push_back({secondsIn(_history.end()), frequency, std::min(_amplitude, 1.0f)});
     });
     return readings;
 }
 
-void PitchTracker::estimate() {
-    const SampleCount start = _history.end() - PeriodWindow;
-    const float previous = std::exchange(_amplitude, _history.peak(start, PeriodWindow));
-    if (_amplitude > PluckFactor * previous) {
+float PitchTracker::estimate(const Spectrum& spectrum, bool plucked) {
+    if (plucked) {
         _held = 0;
     }
-    const bool audible = _amplitude >= (_held > 0 ? HeldGateFactor * _gate : _gate);
-    const float pitch = audible ? choosePitch(periodsOf(_history.read(start, PeriodWindow)), _held) : 0;
-    if (pitch == 0) {
-        _held = 0;
+    if (_amplitude < (_held > 0 ? RingingGateFactor * _gate : _gate)) {
+        return 0;
     }
-    _estimates.resize(SteadyEstimates);
-    _estimates.pop_front();
-    _estimates.push_back(pitch);
+    const std::vector<Period> periods = periodsOf(_history.read(_history.end() - PeriodWindow, PeriodWindow));
+    if (periods.empty()) {
+        return 0;
+    }
+    // As a string dies away its odd harmonics may fade, or other strings sing along: it stays the note it was.
+    const auto held = std::ranges::find_if(periods, [&](const Period& period) {
+        return _held > 0 && std::abs(centsAbove(_held, period.frequency)) < SameNoteCents;
+    });
+    const float pitch = held != periods.end() ? held->frequency : withoutBoom(bestPitch(periods), spectrum);
+    return pitch <= HighestPitch ? withLostBass(pitch, spectrum) : 0;
 }
 
 bool PitchTracker::isSteady() const {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <deque>
+
 #include <span>
 #include <vector>
 
 #include "platform/audio/analysis/SampleHistory.h"
+#include "platform/audio/analysis/Spectrum.h"
 
 namespace platform::audio {
 
@@ -26,14 +28,15 @@ public:
     std::vector<PitchReading> feed(std::span<const float> samples);
 
 private:
-    void estimate();
-    bool isSteady() const;
+    float estimate(const Spectrum& spectrum, bool plucked);
+bool isSteady() const;
+
 
     SampleHistory _history;
     /// The latest estimates, 0 where there was none.
     std::deque<float> _estimates;
     /// The pitch of the note that has been ringing since the last pluck, or 0.
-    float _held = 0;
+float _held = 0;
     float _amplitude = 0;
     float _gate = amplitudeOfDecibels(DefaultGateDecibels);
 };

@@ -1,0 +1,197 @@
+#include "devtools/takes/Figures.h"
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <set>
+
+#include "platform/audio/analysis/ChordChecker.h"
+#include "platform/audio/analysis/PitchTracker.h"
+
+namespace takes {
+
+using namespace platform::audio;
+using enum Figure::Goal;
+
+namespace {
+
+class Share {
+public:
+    void count(bool hit) {
+        _hits += hit;
+        ++_total;
+    }
+    double percent() const { return _total > 0 ? 100.0 * _hits / _total : 0; }
+
+private:
+    int _hits = 0;
+    int _total = 0;
+};
+
+struct TunerRun {
+    Share right;
+    double slowestMilliseconds = 0;
+
+    void listenTo(const Sound& sound, int pitch, double attack) {
+        double firstRight = secondsIn(std::ssize(sound));
+        for (const PitchReading& reading : PitchTracker().feed(sound)) {
+            if (reading.frequency > 0) {
+                const bool near = std::abs(centsAbove(frequencyOfPitch(static_cast<float>(pitch)), reading.frequency)) <= 50;
+                right.count(near);
+                firstRight = near ? std::min(firstRight, reading.seconds) : firstRight;
+            }
+        }
+        slowestMilliseconds = std::max(slowestMilliseconds, 1000 * (firstRight - attack));
+    }
+};
+
+double worstSteadyError() {
+    float worst = 0;
+    for (float frequency = 55; frequency <= 1400; frequency *= 1.037f) {
+        const std::vector<PitchReading> readings = PitchTracker().feed(steadyTone(frequency, 0.5));
+        for (const PitchReading& reading : std::span(readings).subspan(4)) {
+            worst = std::max(worst, std::abs(centsAbove(frequency, reading.frequency)));
+        }
+    }
+    return worst;
+}
+
+bool isAccepted(const Sound& sound, const std::vector<int>& pitches) {
+    ChordChecker checker;
+    checker.expect(pitches);
+    return std::ranges::any_of(checker.feed(sound), &ChordReading::right);
+}
+
+/// How a take is spliced from recordings.
+struct Playing {
+    double spacing = 0;
+    /// How long each sound rings.
+    double ring = 0;
+    /// How many beats in a row have the same notes.
+    size_t repeats = 1;
+};
+
+enum class Slip { None, Semitones, OtherNotes, Skipped, Timing };
+
+/// The share of the beats with `slip` that are graded as played (for `None` and `Timing`) or accepted (for the others).
+/// Every third beat has the slip, so that it lies among right notes that ring on.
+double gradedShare(Recordings recordings, const Playing& playing, Slip slip) {
+    constexpr size_t Beats = 240;
+    constexpr double TimingSlip = 0.16;
+    constexpr std::array Semitones{-2, -1, 1, 2};
+    std::mt19937 random(7);
+    const auto pick = [&] { return &recordings[random() % recordings.size()]; };
+    const auto slips = [&](size_t index) { return slip == Slip::None || index % 3 == 2; };
+    const auto shiftOf = [&](size_t index) { return slip != Slip::Timing || !slips(index) ? 0 : index % 2 ? TimingSlip : -TimingSlip; };
+
+    Sound take;
+    std::vector<ExpectedBeat> beats;
+    const Recording* played = nullptr;
+    for (size_t index = 0; index < Beats; ++index) {
+        played = index % playing.repeats == 0 ? pick() : played;
+        ExpectedBeat beat{static_cast<int>(index), 2 + playing.spacing * static_cast<double>(index), playing.spacing, played->pitches};
+        if (slips(index) && slip == Slip::Semitones) {
+            for (int& pitch : beat.pitches) {
+                pitch += Semitones[index % Semitones.size()];
+            }
+        }
+        while (slips(index) && slip == Slip::OtherNotes && beat.pitches == played->pitches) {
+            beat.pitches = pick()->pitches;
+        }
+        if (!slips(index) || slip != Slip::Skipped) {
+            const double attack = attackOf(played->sound);
+            const double ring = playing.ring + shiftOf(index + 1) - shiftOf(index);
+            const float level = 0.3f * amplitudeOfDecibels(-static_cast<float>(random() % 7));
+const auto unevenness = static_cast<double>(random() % 200) / 10000 - 0.01;
+            mix(take, damped(played->sound, attack + ring), beat.seconds + shiftOf(index) + unevenness - attack, level / peakOf(played->sound));
+        }
+        beats.push_back(std::move(beat));
+    }
+
+    Share share;
+    for (const BeatResult& result : gradeTake(std::move(take), beats)) {
+        const auto index = static_cast<size_t>(result.index);
+        const bool onTime = std::abs(result.offsetSteps) <= BeatResult::OnTimeSteps;
+        const bool timed = slip == Slip::Timing ? !onTime && result.offsetSteps * shiftOf(index) > 0 : onTime || slip != Slip::None;
+        if (slips(index)) {
+            share.count(result.heard && timed);
+        }
+    }
+    return share.percent();
+}
+
+}  // namespace
+
+std::vector<Figure> tunerFigures(Recordings notes) {
+    TunerRun whole;
+    TunerRun thin;
+    for (const Recording& note : notes) {
+        whole.listenTo(note.sound, note.pitches.front(), attackOf(note.sound));
+        thin.listenTo(withoutBass(note.sound, 200), note.pitches.front(), attackOf(note.sound));
+    }
+    return {{"tuner: readings within 50 cents, %", whole.right.percent(), AtLeast, 99.5},
+            {"tuner: the same with nothing under 200 Hz, %", thin.right.percent(), AtLeast, 99.5},
+            {"tuner: slowest first right reading, ms", whole.slowestMilliseconds, AtMost, 150},
+            {"tuner: worst error on steady tones, cents", worstSteadyError(), AtMost, 1}};
+}
+
+std::vector<Figure> chordFigures(Recordings chords) {
+    std::set<std::vector<int>> shapes;
+    for (const Recording& chord : chords) {
+        shapes.insert(chord.pitches);
+    }
+    Share right;
+    Share other;
+    for (const Recording& chord : chords) {
+        for (const std::vector<int>& shape : shapes) {
+            (shape == chord.pitches ? right : other).count(isAccepted(chord.sound, shape));
+        }
+    }
+    return {{"chords: right chord accepted, %", right.percent(), AtLeast, 97},
+            {"chords: other chords accepted, %", other.percent(), AtMost, 1}};
+}
+
+std::vector<Figure> beatFigures(Recordings notes, Recordings chords) {
+    struct Style {
+        std::string name;
+        Recordings recordings;
+        Playing playing;
+        double minRight;
+        double maxWrong;
+    };
+    const Style styles[] = {{"notes", notes, {0.6, 0.55}, 97, 2},
+                            {"ringing notes", notes, {0.35, 1.5}, 95, 3},
+                            {"strums", chords, {0.8, 0.78}, 95, 3},
+                            {"repeated strums", chords, {0.375, 0.375, 4}, 95, 3}};
+    std::vector<Figure> figures;
+    for (const Style& style : styles) {
+        const auto add = [&](const char* what, Slip slip, Figure::Goal goal, double limit) {
+            figures.push_back({style.name + ": " + what + ", %", gradedShare(style.recordings, style.playing, slip), goal, limit});
+        };
+        add("graded on time", Slip::None, AtLeast, style.minRight);
+        add("one or two semitones off accepted", Slip::Semitones, AtMost, style.maxWrong);
+        add("any other accepted", Slip::OtherNotes, AtMost, style.maxWrong);
+        add("left out accepted", Slip::Skipped, AtMost, style.maxWrong);
+        add("160 ms off graded early or late", Slip::Timing, AtLeast, 90);
+    }
+    return figures;
+}
+
+std::vector<BeatResult> gradeTake(Sound take, std::span<const ExpectedBeat> beats) {
+    constexpr size_t Block = 320;
+    if (!beats.empty()) {
+        mix(take, silence(0.3), beats.back().seconds);
+    }
+    BeatGrader grader;
+    std::vector<BeatResult> results;
+    for (size_t start = 0; start < take.size(); start += Block) {
+        for (; !beats.empty() && beats.front().seconds <= grader.now(); beats = beats.subspan(1)) {
+            grader.expect(beats.front());
+        }
+        const auto block = std::span(take).subspan(start, std::min(Block, take.size() - start));
+        std::ranges::copy(grader.feed(block), std::back_inserter(results));
+    }
+    return results;
+}
+
+}  // namespace takes

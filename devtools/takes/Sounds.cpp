@@ -1,0 +1,122 @@
+#include "devtools/takes/Sounds.h"
+
+#include <algorithm>
+#include <bit>
+#include <numbers>
+#include <random>
+
+#include "platform/audio/analysis/Fourier.h"
+#include "platform/audio/analysis/Signal.h"
+
+namespace takes {
+
+using namespace platform::audio;
+
+namespace {
+
+constexpr double Turn = 2 * std::numbers::pi;
+
+void addSinusoid(Sound& sound, double frequency, double amplitude, double decayPerSecond, double phase) {
+    if (frequency >= AnalysisRate / 2) {
+        return;
+    }
+    const auto step = std::exp(std::complex(-decayPerSecond, Turn * frequency) / double{AnalysisRate});
+    auto value = std::polar(amplitude, phase);
+    for (float& sample : sound) {
+        sample += static_cast<float>(value.imag());
+        value *= step;
+    }
+}
+
+}  // namespace
+
+Sound silence(double seconds) {
+    return Sound(static_cast<size_t>(samplesIn(seconds)));
+}
+
+Sound noise(double seconds, float amplitude, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<float> values(-amplitude, amplitude);
+    Sound sound = silence(seconds);
+    std::ranges::generate(sound, [&] { return values(random); });
+    return sound;
+}
+
+Sound steadyTone(float frequency, double seconds) {
+    Sound sound = silence(seconds);
+    for (int number = 1; number <= 8; ++number) {
+        addSinusoid(sound, double{frequency} * number, 0.2 / number, 0, number);
+    }
+    return sound;
+}
+
+Sound pluck(float midiPitch, unsigned seed) {
+    constexpr double Stiffness = 5e-5;
+    constexpr double PluckPoint = 0.18;
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> phases(0, Turn);
+    Sound sound = silence(2);
+    for (int number = 1; number <= 16; ++number) {
+        const double frequency = double{frequencyOfPitch(midiPitch)} * number * std::sqrt(1 + Stiffness * number * number);
+        const double amplitude = 0.15 * std::abs(std::sin(std::numbers::pi * number * PluckPoint)) / std::pow(number, 1.4);
+        addSinusoid(sound, frequency, amplitude, 1.5 + frequency / 400, phases(random));
+    }
+    mix(sound, noise(0.004, 0.04f, seed), 0);
+    return damped(std::move(sound), 1.9);
+}
+
+Sound strum(std::span<const int> pitches, unsigned seed) {
+    Sound sound;
+    for (size_t order = 0; order < pitches.size(); ++order) {
+        const auto pitch = static_cast<float>(pitches[pitches.size() - 1 - order]);
+        mix(sound, pluck(pitch, seed * 8 + static_cast<unsigned>(order)), 0.008 * static_cast<double>(order), 0.6f);
+    }
+    return sound;
+}
+
+Sound click(float frequency) {
+    Sound sound = silence(0.15);
+    addSinusoid(sound, frequency, 0.3, 45, 0);
+    addSinusoid(sound, frequency * 2.7, 0.15, 90, 0);
+    mix(sound, noise(0.003, 0.2f), 0);
+    return sound;
+}
+
+void mix(Sound& take, std::span<const float> sound, double atSeconds, float gain) {
+    const auto start = static_cast<size_t>(samplesIn(atSeconds));
+    take.resize(std::max(take.size(), start + sound.size()));
+    for (size_t i = 0; i < sound.size(); ++i) {
+        take[start + i] += gain * sound[i];
+    }
+}
+
+Sound damped(Sound sound, double seconds) {
+    constexpr auto Fade = static_cast<size_t>(samplesIn(0.03));
+    sound.resize(std::min(sound.size(), static_cast<size_t>(samplesIn(seconds)) + Fade));
+    for (size_t left = 0; left < std::min(Fade, sound.size()); ++left) {
+        sound[sound.size() - 1 - left] *= static_cast<float>(left) / Fade;
+    }
+    return sound;
+}
+
+Sound withoutBass(const Sound& sound, float frequency) {
+    const size_t size = std::bit_ceil(2 * sound.size());
+    Bins bins = fourierTransform(sound, size);
+    std::fill_n(bins.begin(), static_cast<size_t>(frequency * static_cast<float>(size) / AnalysisRate), 0);
+    Sound filtered = inverseFourierTransform(bins);
+    filtered.resize(sound.size());
+    return filtered;
+}
+
+float peakOf(const Sound& sound) {
+    const auto [lowest, highest] = std::ranges::minmax(sound);
+    return std::max(-lowest, highest);
+}
+
+double attackOf(const Sound& sound) {
+    const float threshold = peakOf(sound) / 5;
+    const auto attack = std::ranges::find_if(sound, [&](float sample) { return std::abs(sample) >= threshold; });
+    return secondsIn(attack - sound.begin());
+}
+
+}  // namespace takes

@@ -1,0 +1,61 @@
+#include "platform/audio/analysis/StrokeJudge.h"
+
+#include "platform/audio/analysis/NoteMatch.h"
+
+namespace platform::audio {
+namespace {
+
+constexpr SampleCount NoteLength = samplesIn(0.128);
+constexpr SampleCount ChordLength = samplesIn(0.19);
+
+/// A shorter stroke may not have reached all of a chord's strings yet.
+constexpr SampleCount WholeChordLength = samplesIn(0.17);
+
+constexpr float MinNoteExplained = 0.6f;
+constexpr float MinNoteStrength = 0.1f;
+constexpr float MaxNoteDriftCents = 8;
+
+constexpr float MinChordExplained = 0.68f;
+constexpr float HarmlessStranger = 0.15f;
+constexpr float HarmlessStrangerWhenShort = 0.2f;
+constexpr float MaxChordDriftCents = 15;
+
+constexpr float MinStruck = 0.4f;
+constexpr float MinTonality = 0.25f;
+constexpr float MinOwnOctave = 0.08f;
+constexpr float MinGrowth = 0.45f;
+
+/// The notes began at the onset, and not after a click or a scrape, when this share of them is there at once.
+constexpr float MinOpeningShare = 0.15f;
+
+bool isRightNote(const NoteMatch& match) {
+    return match.explained > MinNoteExplained && match.weakestClass > MinNoteStrength && match.driftCents < MaxNoteDriftCents;
+}
+
+bool isRightChord(const NoteMatch& match, SampleCount length) {
+    return match.explained > MinChordExplained && match.driftCents < MaxChordDriftCents &&
+        match.hasChordTones(length < WholeChordLength ? HarmlessStrangerWhenShort : HarmlessStranger);
+}
+
+bool isPlucked(const NoteMatch& match) {
+    return match.struck > MinStruck && match.tonality > MinTonality && match.growth > MinGrowth;
+}
+
+}  // namespace
+
+SampleCount usualStrokeLength(std::span<const int> pitches) {
+    return isChord(pitches) ? ChordLength : NoteLength;
+}
+
+bool soundsNotes(const SampleHistory& history, Stroke stroke, std::span<const int> pitches) {
+    const SampleCount length = std::min(stroke.end - stroke.onset, usualStrokeLength(pitches));
+    const NoteMatch match = NoteMatch::of(Strike::at(history, stroke.onset, length, stroke.end - length - stroke.onset), pitches);
+    const bool right = isChord(pitches) ? isRightChord(match, length) : isRightNote(match);
+    if (!right || !isPlucked(match) || match.ownOctave < MinOwnOctave) {
+        return false;
+    }
+    const Strike opening = Strike::at(history, stroke.onset, Stroke::ShortestLength);
+    return NoteMatch::of(opening, pitches).struckAmplitude > MinOpeningShare * match.struckAmplitude;
+}
+
+}  // namespace platform::audio
