@@ -95,7 +95,7 @@ double gradedShare(Recordings recordings, const Playing& playing, Slip slip) {
                 pitch += Semitones[index % Semitones.size()];
             }
         }
-        while (slips(index) && slip == Slip::OtherNotes && beat.pitches == played->pitches) {
+        for (size_t tries = 0; slips(index) && slip == Slip::OtherNotes && beat.pitches == played->pitches && tries < Beats; ++tries) {
             beat.pitches = pick()->pitches;
         }
         if (!slips(index) || slip != Slip::Skipped) {

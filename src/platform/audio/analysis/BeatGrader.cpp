@@ -17,7 +17,7 @@ constexpr SampleCount ChordSpread = samplesIn(0.25);
 constexpr double SpreadShareOfBeat = 0.6;
 
 /// An onset this much sharper is a stroke of its own, however soon it comes.
-constexpr float NewStrokeFactor = 1.5f;
+constexpr float NewStrokeFactor = 2.5f;
 
 /// A stroke is heard out for this share of its beat at most, and looked at again at this interval until then.
 constexpr double ListenShareOfBeat = 0.9;

@@ -15,13 +15,14 @@ constexpr SampleCount Patience = samplesIn(0.5);
 constexpr SampleCount LongestStrum = samplesIn(1.2);
 
 constexpr float FaintestStrength = 0.03f;
-constexpr float HarmlessStranger = 0.015f;
+constexpr float HarmlessStranger = 0.008f;
 constexpr float MinExplained = 0.72f;
 constexpr float MinTonality = 0.4f;
 
 constexpr float SteadyDriftCents = 6;
 constexpr float MinSteadyShare = 0.6f;
-constexpr float MinLateOverEarly = 0.55f;
+constexpr float MinLateOverEarly = 0.7f;
+constexpr float MinGrowth = 0.55f;
 
 constexpr float MinRisenShare = 0.1f;
 
@@ -47,7 +48,7 @@ bool soundsLikeStrings(const Strike& strike) {
 
 bool isRight(const NoteMatch& match) {
     return match.hasChordTones(HarmlessStranger) &&
-           match.explained > MinExplained && match.tonality > MinTonality && match.driftCents < SteadyDriftCents && match.growth > MinLateOverEarly;
+           match.explained > MinExplained && match.tonality > MinTonality && match.driftCents < SteadyDriftCents && match.growth > MinGrowth;
 }
 
 /// Spreads the audible strengths evenly in decibels over the bar heights.

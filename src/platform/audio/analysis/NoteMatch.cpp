@@ -22,6 +22,7 @@ constexpr float RumbleFrequency = 200;
 
 /// A strum may catch strings that the shape leaves out. Down to the guitar's low E, chord tones among them are no fault.
 constexpr int LowestString = 40;
+constexpr int LowestUkuleleString = 55;
 
 /// Some partials waver, where strings beat or the body pulls at them; in a voice all of them move.
 constexpr float SteadyShare = 0.3f;
@@ -54,8 +55,8 @@ float weightOf(const Partial& partial) {
 /// The fundamentals of `pitches`, in order, and after them those of the chord tones that may sound beneath.
 std::vector<float> allowedFundamentals(std::span<const int> pitches) {
     std::vector<int> allowed(pitches.begin(), pitches.end());
-    if (isChord(pitches)) {
-        const int bass = std::ranges::min(pitches);
+    const int bass = std::ranges::min(pitches);
+if (isChord(pitches) && bass < LowestUkuleleString) {
         for (int pitch = std::max(LowestString, bass - Octave + 1); pitch < bass; ++pitch) {
             if (std::ranges::any_of(pitches, [&](int tone) { return (tone - pitch) % Octave == 0; })) {
                 allowed.push_back(pitch);

@@ -47,6 +47,9 @@ constexpr float RingingGateFactor = 0.25f;
 constexpr float PluckFactor = 1.4f;
 constexpr float SameNoteCents = 50;
 
+/// A click or a knock loses more of its level than this within half a window.
+constexpr float MinSustain = 0.62f;
+
 constexpr size_t SteadyEstimates = 3;
 constexpr float SteadyCents = 10;
 
@@ -203,7 +206,10 @@ float PitchTracker::estimate(const Spectrum& spectrum, bool plucked) {
     if (_amplitude < (_held > 0 ? RingingGateFactor * _gate : _gate)) {
         return 0;
     }
-    const std::vector<Period> periods = periodsOf(_history.read(_history.end() - PeriodWindow, PeriodWindow));
+    if (_history.peak(_history.end() - PeriodWindow / 2, PeriodWindow / 2) < MinSustain * _amplitude) {
+return 0;
+}
+const std::vector<Period> periods = periodsOf(_history.read(_history.end() - PeriodWindow, PeriodWindow));
     if (periods.empty()) {
         return 0;
     }

@@ -20,7 +20,7 @@ constexpr float HarmlessStranger = 0.15f;
 constexpr float HarmlessStrangerWhenShort = 0.2f;
 constexpr float MaxChordDriftCents = 15;
 
-constexpr float MinStruck = 0.4f;
+constexpr float MinStruck = 0.3f;
 constexpr float MinTonality = 0.25f;
 constexpr float MinOwnOctave = 0.08f;
 constexpr float MinGrowth = 0.45f;
@@ -37,8 +37,8 @@ bool isRightChord(const NoteMatch& match, SampleCount length) {
         match.hasChordTones(length < WholeChordLength ? HarmlessStrangerWhenShort : HarmlessStranger);
 }
 
-bool isPlucked(const NoteMatch& match) {
-    return match.struck > MinStruck && match.tonality > MinTonality && match.growth > MinGrowth;
+bool ringsLikeStrings(const NoteMatch& match) {
+    return  match.tonality > MinTonality && match.growth > MinGrowth;
 }
 
 }  // namespace
@@ -51,11 +51,13 @@ bool soundsNotes(const SampleHistory& history, Stroke stroke, std::span<const in
     const SampleCount length = std::min(stroke.end - stroke.onset, usualStrokeLength(pitches));
     const NoteMatch match = NoteMatch::of(Strike::at(history, stroke.onset, length, stroke.end - length - stroke.onset), pitches);
     const bool right = isChord(pitches) ? isRightChord(match, length) : isRightNote(match);
-    if (!right || !isPlucked(match) || match.ownOctave < MinOwnOctave) {
+    if (!right || !ringsLikeStrings(match) || match.ownOctave < MinOwnOctave) {
         return false;
     }
-    const Strike opening = Strike::at(history, stroke.onset, Stroke::ShortestLength);
-    return NoteMatch::of(opening, pitches).struckAmplitude > MinOpeningShare * match.struckAmplitude;
+    const NoteMatch opening = NoteMatch::of(Strike::at(history, stroke.onset, Stroke::ShortestLength), pitches);
+    // A string struck again in step with itself shows only at first. A chord's opening is too short to tell.
+    const float struck = isChord(pitches) ? match.struck : std::max(match.struck, opening.struck);
+    return struck > MinStruck && opening.struckAmplitude > MinOpeningShare * match.struckAmplitude;
 }
 
 }  // namespace platform::audio

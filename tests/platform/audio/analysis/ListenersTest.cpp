@@ -1,0 +1,149 @@
+#include "devtools/takes/Recordings.h"
+#include "platform/audio/analysis/ChordChecker.h"
+#include "platform/audio/analysis/LatencyFinder.h"
+#include "platform/audio/analysis/PitchTracker.h"
+
+#include <gmock/gmock.h>
+
+namespace platform::audio {
+namespace {
+
+using namespace takes;
+using testing::ElementsAre;
+
+const std::vector<int> AMinor{64, 60, 57, 52, 45};
+const std::vector<int> AMajor{64, 61, 57, 52, 45};
+const std::vector<int> CMajor{64, 60, 55, 52, 48};
+const std::vector<int> UkuleleF{69, 65, 60, 69};
+
+std::vector<ChordReading> check(const std::vector<int>& expected, Sound sound) {
+    mix(sound, silence(3), 0);
+    ChordChecker checker;
+    checker.expect(expected);
+    return checker.feed(sound);
+}
+
+/// "-" for a beat that was not heard.
+std::vector<std::string> verdicts(const Sound& take, const std::vector<ExpectedBeat>& beats) {
+    std::vector<std::string> words;
+    for (const BeatResult& result : gradeTake(take, beats)) {
+        const bool onTime = std::abs(result.offsetSteps) <= BeatResult::OnTimeSteps;
+        words.push_back(!result.heard ? "-" : onTime ? "on time" : result.offsetSteps < 0 ? "early" : "late");
+    }
+    return words;
+}
+
+TEST(PitchTracker, ReadsEveryStringEvenWithoutItsFundamental) {
+    std::vector<Recording> notes;
+    for (const int pitch : {38, 40, 45, 50, 55, 59, 64, 69, 88}) {
+        Sound sound;
+        mix(sound, pluck(static_cast<float>(pitch)), 0.2);
+        notes.push_back({{pitch}, sound});
+    }
+    for (const Figure& figure : tunerFigures(notes)) {
+        EXPECT_TRUE(figure.reached()) << figure.name << " " << figure.value;
+    }
+}
+
+TEST(PitchTracker, FollowsANewPluckAnOctaveUp) {
+    Sound take = damped(pluck(52), 1);
+    mix(take, damped(pluck(64), 0.5), 1);
+    const std::vector<PitchReading> readings = PitchTracker().feed(take);
+    EXPECT_NEAR(readings[readings.size() - 4].frequency, 329.6, 1);
+}
+
+TEST(PitchTracker, ReadsZeroInNoiseAndUnderTheGate) {
+    Sound faint;
+    mix(faint, steadyTone(220, 1), 0, 0.005f);
+    for (const Sound& sound : {silence(1), noise(1, 0.3f), faint}) {
+        const std::vector<PitchReading> readings = PitchTracker().feed(sound);
+        EXPECT_GE(readings.size(), 15u);
+        EXPECT_THAT(readings, testing::Each(testing::Field(&PitchReading::frequency, 0)));
+    }
+}
+
+TEST(ChordChecker, GivesOneReadingForEachStrum) {
+    for (const auto& played : {AMinor, AMajor, CMajor, UkuleleF}) {
+        for (const auto& expected : {AMinor, AMajor, CMajor, UkuleleF}) {
+            EXPECT_THAT(check(expected, strum(played)), ElementsAre(testing::Field(&ChordReading::right, played == expected)))
+                << testing::PrintToString(played) << " for " << testing::PrintToString(expected);
+        }
+    }
+}
+
+TEST(ChordChecker, ShowsTheWrongString) {
+    const auto heard = testing::Ge(ChordReading::FaintString);
+    EXPECT_THAT(check(AMinor, strum(AMajor)).at(0).strengths, ElementsAre(heard, ChordReading::WrongString, heard, heard, heard));
+}
+
+TEST(ChordChecker, TakesNeitherNoiseNorClicksNorOneStringForTheChord) {
+    EXPECT_TRUE(check(AMinor, noise(1, 0.3f)).empty());
+    EXPECT_TRUE(check(AMinor, click(660)).empty());
+    EXPECT_FALSE(check(AMajor, pluck(45)).at(0).right);
+}
+
+TEST(BeatGrader, GradesPitchAndTiming) {
+    struct Case {
+        float played;
+        double offset;
+        std::string verdict;
+    };
+    const Case cases[] = {{45, 0, "on time"}, {45.3f, 0.06, "on time"}, {45, -0.16, "early"}, {45, 0.16, "late"},
+                          {45, 0.4, "-"},     {46, 0, "-"},             {43, 0, "-"},         {57, 0, "-"}};
+    for (const Case& one : cases) {
+        Sound take;
+        mix(take, click(880), 1, 0.5f);
+        mix(take, pluck(one.played), 1 + one.offset);
+        EXPECT_THAT(verdicts(take, {{0, 1, 0.5, {45}}}), ElementsAre(one.verdict)) << one.played << " at " << one.offset;
+    }
+}
+
+TEST(BeatGrader, TellsARepeatedStrumFromOneThatRingsOnUnderAClick) {
+    Sound take;
+    mix(take, damped(strum(CMajor, 1), 0.25), 1);
+    mix(take, damped(strum(CMajor, 2), 0.5), 1.25);
+    mix(take, click(784), 1.5);
+    mix(take, strum(CMajor, 3), 1.75, 0.7f);
+    EXPECT_THAT(verdicts(take, {{0, 1, 0.25, CMajor}, {1, 1.25, 0.25, CMajor}, {2, 1.5, 0.25, CMajor}, {3, 1.75, 0.25, CMajor}}),
+                ElementsAre("on time", "on time", "-", "on time"));
+}
+
+TEST(BeatGrader, GivesAPluckToTheBeatItIsNearest) {
+    Sound take;
+    mix(take, pluck(60), 1.18);
+    EXPECT_THAT(verdicts(take, {{0, 1, 0.18, {60}}, {1, 1.18, 0.18, {60}}, {2, 1.36, 0.18, {60}}}), ElementsAre("-", "on time", "-"));
+}
+
+TEST(BeatGrader, AnswersBeforeAPlayedBeatEndsAndWithin300MillisecondsOtherwise) {
+    BeatGrader grader;
+    grader.feed(silence(1));
+    grader.expect({7, grader.now(), 0.2, {60}});
+    EXPECT_THAT(grader.feed(damped(pluck(60), 0.16)), ElementsAre(testing::FieldsAre(7, true, 0)));
+    grader.expect({8, grader.now(), 2, {62}});
+    EXPECT_THAT(grader.feed(silence(0.3)), ElementsAre(testing::FieldsAre(8, false, 0)));
+}
+
+TEST(LatencyFinder, FindsTheDirectSoundAmongEchoAndNoise) {
+    const Sound played = noise(0.5, 0.3f, 2);
+    Sound captured = noise(2, 0.05f, 3);
+    EXPECT_FALSE(findLatency(played, captured));
+    EXPECT_FALSE(findLatency(played, silence(2)));
+    mix(captured, withoutBass(played, 500), 0.123, -0.1f);
+    mix(captured, played, 0.15, 0.12f);
+    EXPECT_NEAR(findLatency(played, captured).value(), 0.123, 0.001);
+}
+
+TEST(RealGuitars, AreTunedAndTheirChordsKnown) {
+    const std::optional<RecordedGuitars> guitars = readRecordings();
+    if (!guitars) {
+        GTEST_SKIP() << "STRUMBOOK_RECORDINGS is not set";
+    }
+    for (const auto& figures : {tunerFigures(guitars->notes), chordFigures(guitars->chords)}) {
+        for (const Figure& figure : figures) {
+            EXPECT_TRUE(figure.reached()) << figure.name << " " << figure.value;
+        }
+    }
+}
+
+} // namespace
+} // namespace platform::audio
