@@ -41,7 +41,8 @@ void gradeBeats(const takes::Sound& take, std::span<const ExpectedBeat> beats) {
 void print(const std::vector<takes::Figure>& figures) {
     for (const takes::Figure& figure : figures) {
         fmt::print("{:<58}{:>7.1f}   {} {}{}\n", figure.name, figure.value,
-                   figure.goal == takes::Figure::Goal::AtLeast ? "at least" : "at most", figure.limit, figure.reached() ? "" : "   MISSED");
+                   figure.goal == takes::Figure::Goal::AtLeast ? "at least" : "at most", figure.limit,
+                   figure.reached() ? "" : "   MISSED");
     }
 }
 

@@ -53,7 +53,8 @@ public:
     uint64_t timeStampAt(double seconds) const { return _start + static_cast<uint64_t>(seconds * 1e6); }
 
     /// Hears the file up to `end` and hands each message called `method` to `onMessage`, split at `separator`.
-    void runUntil(double end, std::string_view method, char separator, const std::function<void(const Fields&)>& onMessage) const {
+    void runUntil(double end, std::string_view method, char separator,
+                  const std::function<void(const Fields&)>& onMessage) const {
         while (seconds() < end) {
             engine::audioSystem().advance(BlockSeconds);
             deliverMessages([&](const std::string& name, const std::string& payload) {
@@ -133,7 +134,8 @@ Beat parseBeat(const std::string& line) {
         const int string = numberIn(place[0], 1, Tuning.size(), "string");
         const int fret = numberIn(place[1], 0, HighestFret, "fret");
         beat.pairs.insert(beat.pairs.end(), {string, fret});
-        beat.frequencies.push_back(frequencyOfPitch(static_cast<float>(Tuning[static_cast<size_t>(string - 1)] + fret)));
+        beat.frequencies.push_back(
+            frequencyOfPitch(static_cast<float>(Tuning[static_cast<size_t>(string - 1)] + fret)));
     }
     return beat;
 }
@@ -175,8 +177,9 @@ AudioEvent eventOf(const std::vector<Beat>& beats, size_t index, uint64_t timeSt
 void hearBeats(const std::vector<Beat>& beats, const std::string& file) {
     const Listening listening(file);
     const auto runUntil = [&](double seconds) {
-        listening.runUntil(seconds, "staveCallFromJava", '*',
-                           [](const Fields& fields) { fmt::print("{} {} {}\n", fields.at(1), fields.at(0), fields.at(3)); });
+        listening.runUntil(seconds, "staveCallFromJava", '*', [](const Fields& fields) {
+            fmt::print("{} {} {}\n", fields.at(1), fields.at(0), fields.at(3));
+        });
     };
     audioProcess_enableRecognize(listening.handle(), 1);
     for (size_t index = 0; index < beats.size(); ++index) {

@@ -36,7 +36,8 @@ struct TunerRun {
         double firstRight = secondsIn(std::ssize(sound));
         for (const PitchReading& reading : PitchTracker().feed(sound)) {
             if (reading.frequency > 0) {
-                const bool near = std::abs(centsAbove(frequencyOfPitch(static_cast<float>(pitch)), reading.frequency)) <= 50;
+                const bool near =
+                    std::abs(centsAbove(frequencyOfPitch(static_cast<float>(pitch)), reading.frequency)) <= 50;
                 right.count(near);
                 firstRight = near ? std::min(firstRight, reading.seconds) : firstRight;
             }
@@ -82,28 +83,33 @@ double gradedShare(Recordings recordings, const Playing& playing, Slip slip) {
     std::mt19937 random(7);
     const auto pick = [&] { return &recordings[random() % recordings.size()]; };
     const auto slips = [&](size_t index) { return slip == Slip::None || index % 3 == 2; };
-    const auto shiftOf = [&](size_t index) { return slip != Slip::Timing || !slips(index) ? 0 : index % 2 ? TimingSlip : -TimingSlip; };
+    const auto shiftOf = [&](size_t index) {
+        return slip != Slip::Timing || !slips(index) ? 0 : index % 2 ? TimingSlip : -TimingSlip;
+    };
 
     Sound take;
     std::vector<ExpectedBeat> beats;
     const Recording* played = nullptr;
     for (size_t index = 0; index < Beats; ++index) {
         played = index % playing.repeats == 0 ? pick() : played;
-        ExpectedBeat beat{static_cast<int>(index), 2 + playing.spacing * static_cast<double>(index), playing.spacing, played->pitches};
+        ExpectedBeat beat{static_cast<int>(index), 2 + playing.spacing * static_cast<double>(index), playing.spacing,
+                          played->pitches};
         if (slips(index) && slip == Slip::Semitones) {
             for (int& pitch : beat.pitches) {
                 pitch += Semitones[index % Semitones.size()];
             }
         }
-        for (size_t tries = 0; slips(index) && slip == Slip::OtherNotes && beat.pitches == played->pitches && tries < Beats; ++tries) {
+        for (size_t tries = 0;
+             slips(index) && slip == Slip::OtherNotes && beat.pitches == played->pitches && tries < Beats; ++tries) {
             beat.pitches = pick()->pitches;
         }
         if (!slips(index) || slip != Slip::Skipped) {
             const double attack = attackOf(played->sound);
             const double ring = playing.ring + shiftOf(index + 1) - shiftOf(index);
             const float level = 0.3f * amplitudeOfDecibels(-static_cast<float>(random() % 7));
-const auto unevenness = static_cast<double>(random() % 200) / 10000 - 0.01;
-            mix(take, damped(played->sound, attack + ring), beat.seconds + shiftOf(index) + unevenness - attack, level / peakOf(played->sound));
+            const auto unevenness = static_cast<double>(random() % 200) / 10000 - 0.01;
+            mix(take, damped(played->sound, attack + ring), beat.seconds + shiftOf(index) + unevenness - attack,
+                level / peakOf(played->sound));
         }
         beats.push_back(std::move(beat));
     }
@@ -112,7 +118,8 @@ const auto unevenness = static_cast<double>(random() % 200) / 10000 - 0.01;
     for (const BeatResult& result : gradeTake(std::move(take), beats)) {
         const auto index = static_cast<size_t>(result.index);
         const bool onTime = std::abs(result.offsetSteps) <= BeatResult::OnTimeSteps;
-        const bool timed = slip == Slip::Timing ? !onTime && result.offsetSteps * shiftOf(index) > 0 : onTime || slip != Slip::None;
+        const bool timed =
+            slip == Slip::Timing ? !onTime && result.offsetSteps * shiftOf(index) > 0 : onTime || slip != Slip::None;
         if (slips(index)) {
             share.count(result.heard && timed);
         }
@@ -120,7 +127,7 @@ const auto unevenness = static_cast<double>(random() % 200) / 10000 - 0.01;
     return share.percent();
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Figure> tunerFigures(Recordings notes) {
     TunerRun whole;
@@ -166,7 +173,8 @@ std::vector<Figure> beatFigures(Recordings notes, Recordings chords) {
     std::vector<Figure> figures;
     for (const Style& style : styles) {
         const auto add = [&](const char* what, Slip slip, Figure::Goal goal, double limit) {
-            figures.push_back({style.name + ": " + what + ", %", gradedShare(style.recordings, style.playing, slip), goal, limit});
+            figures.push_back(
+                {style.name + ": " + what + ", %", gradedShare(style.recordings, style.playing, slip), goal, limit});
         };
         add("graded on time", Slip::None, AtLeast, style.minRight);
         add("one or two semitones off accepted", Slip::Semitones, AtMost, style.maxWrong);
@@ -194,4 +202,4 @@ std::vector<BeatResult> gradeTake(Sound take, std::span<const ExpectedBeat> beat
     return results;
 }
 
-}  // namespace takes
+} // namespace takes

@@ -34,4 +34,4 @@ std::vector<Figure> beatFigures(Recordings notes, Recordings chords);
 /// Plays `take` to a grader that learns of each beat only when it is due, as during practice.
 std::vector<platform::audio::BeatResult> gradeTake(Sound take, std::span<const platform::audio::ExpectedBeat> beats);
 
-}  // namespace takes
+} // namespace takes

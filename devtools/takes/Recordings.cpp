@@ -11,11 +11,11 @@ namespace {
 
 using PitchesByName = std::map<std::string, std::vector<int>>;
 
-const PitchesByName Chords{
-    {"A", {64, 61, 57, 52, 45}},     {"Am", {64, 60, 57, 52, 45}},     {"Bm", {66, 62, 59, 54, 47}},
-    {"C", {64, 60, 55, 52, 48}},     {"D", {66, 62, 57, 50}},          {"Dm", {65, 62, 57, 50}},
-    {"E", {64, 59, 56, 52, 47, 40}}, {"Em", {64, 59, 55, 52, 47, 40}}, {"F", {65, 60, 57, 53, 48, 41}},
-    {"G", {67, 59, 55, 50, 47, 43}}};
+const PitchesByName Chords{{"A", {64, 61, 57, 52, 45}},     {"Am", {64, 60, 57, 52, 45}},
+                           {"Bm", {66, 62, 59, 54, 47}},    {"C", {64, 60, 55, 52, 48}},
+                           {"D", {66, 62, 57, 50}},         {"Dm", {65, 62, 57, 50}},
+                           {"E", {64, 59, 56, 52, 47, 40}}, {"Em", {64, 59, 55, 52, 47, 40}},
+                           {"F", {65, 60, 57, 53, 48, 41}}, {"G", {67, 59, 55, 50, 47, 43}}};
 
 PitchesByName noteNames() {
     constexpr std::array Classes{"C", "Cs", "D", "Ds", "E", "F", "Fs", "G", "Gs", "A", "As", "B"};
@@ -54,7 +54,8 @@ std::optional<RecordedGuitars> readRecordings() {
     if (!folder) {
         return std::nullopt;
     }
-    return RecordedGuitars{readFolder(base::Path(folder) / "notes", noteNames()), readFolder(base::Path(folder) / "chords", Chords)};
+    return RecordedGuitars{readFolder(base::Path(folder) / "notes", noteNames()),
+                           readFolder(base::Path(folder) / "chords", Chords)};
 }
 
 } // namespace takes

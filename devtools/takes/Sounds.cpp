@@ -28,7 +28,7 @@ void addSinusoid(Sound& sound, double frequency, double amplitude, double decayP
     }
 }
 
-}  // namespace
+} // namespace
 
 Sound silence(double seconds) {
     return Sound(static_cast<size_t>(samplesIn(seconds)));
@@ -57,8 +57,10 @@ Sound pluck(float midiPitch, unsigned seed) {
     std::uniform_real_distribution<double> phases(0, Turn);
     Sound sound = silence(2);
     for (int number = 1; number <= 16; ++number) {
-        const double frequency = double{frequencyOfPitch(midiPitch)} * number * std::sqrt(1 + Stiffness * number * number);
-        const double amplitude = 0.15 * std::abs(std::sin(std::numbers::pi * number * PluckPoint)) / std::pow(number, 1.4);
+        const double frequency =
+            double{frequencyOfPitch(midiPitch)} * number * std::sqrt(1 + Stiffness * number * number);
+        const double amplitude =
+            0.15 * std::abs(std::sin(std::numbers::pi * number * PluckPoint)) / std::pow(number, 1.4);
         addSinusoid(sound, frequency, amplitude, 1.5 + frequency / 400, phases(random));
     }
     mix(sound, noise(0.004, 0.04f, seed), 0);
@@ -119,4 +121,4 @@ double attackOf(const Sound& sound) {
     return secondsIn(attack - sound.begin());
 }
 
-}  // namespace takes
+} // namespace takes

@@ -38,4 +38,4 @@ float peakOf(const Sound& sound);
 /// The moment at which `sound` first reaches a fifth of its peak.
 double attackOf(const Sound& sound);
 
-}  // namespace takes
+} // namespace takes

@@ -32,7 +32,8 @@ bool isOnTime(SampleCount offset) {
 }
 
 bool continuesStroke(const Onset& onset, const Onset& stroke, const ExpectedBeat& beat) {
-    const SampleCount spread = std::min(isChord(beat.pitches) ? ChordSpread : NoteSpread, samplesIn(beat.duration * SpreadShareOfBeat));
+    const SampleCount spread =
+        std::min(isChord(beat.pitches) ? ChordSpread : NoteSpread, samplesIn(beat.duration * SpreadShareOfBeat));
     const SampleCount distance = onset.position - stroke.position;
     return distance >= 0 && distance < spread && onset.strength <= NewStrokeFactor * stroke.strength;
 }
@@ -101,7 +102,8 @@ bool BeatGrader::examine(OpenBeat& beat, const Onset& onset) const {
     }
     const SampleCount longest = longestStroke(beat.expected, offset);
     for (;; ++beat.looks) {
-        const SampleCount length = std::min(usualStrokeLength(beat.expected.pitches) + beat.looks * LookInterval, longest);
+        const SampleCount length =
+            std::min(usualStrokeLength(beat.expected.pitches) + beat.looks * LookInterval, longest);
         if (_history.end() < onset.position + length) {
             return false;
         }

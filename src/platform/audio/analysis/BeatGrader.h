@@ -48,15 +48,15 @@ private:
         SampleCount position = 0;
         /// Onsets before this position are done with.
         SampleCount examinedUntil = 0;
-/// How often the next onset has been looked at.
-int looks = 0;
+        /// How often the next onset has been looked at.
+        int looks = 0;
         /// The nearest onset so far at which the notes were struck.
         std::optional<Onset> stroke;
     };
 
     void gradeDueBeats(std::vector<BeatResult>& results);
     void examineOnsets(OpenBeat& beat) const;
-bool examine(OpenBeat& beat, const Onset& onset) const;
+    bool examine(OpenBeat& beat, const Onset& onset) const;
     bool belongsToLaterBeat(SampleCount onset, SampleCount length) const;
     bool isStruck(const ExpectedBeat& beat, SampleCount onset, SampleCount length) const;
     BeatResult close(const OpenBeat& beat);

@@ -47,8 +47,8 @@ bool soundsLikeStrings(const Strike& strike) {
 }
 
 bool isRight(const NoteMatch& match) {
-    return match.hasChordTones(HarmlessStranger) &&
-           match.explained > MinExplained && match.tonality > MinTonality && match.driftCents < SteadyDriftCents && match.growth > MinGrowth;
+    return match.hasChordTones(HarmlessStranger) && match.explained > MinExplained && match.tonality > MinTonality &&
+           match.driftCents < SteadyDriftCents && match.growth > MinGrowth;
 }
 
 /// Spreads the audible strengths evenly in decibels over the bar heights.
@@ -119,9 +119,9 @@ std::optional<ChordReading> ChordChecker::look() const {
     }
     const Strike strike = Strike::at(_history, _strum->start, LookLength, _history.end() - LookLength - _strum->start);
     if (!isNewSound(strike)) {
-return std::nullopt;
-}
-const NoteMatch match = NoteMatch::of(strike, _pitches, NoteMatch::Strangers::All);
+        return std::nullopt;
+    }
+    const NoteMatch match = NoteMatch::of(strike, _pitches, NoteMatch::Strangers::All);
     ChordReading reading{.right = isRight(match), .strengths = {}};
     if (!reading.right && !soundsLikeStrings(strike)) {
         return std::nullopt;

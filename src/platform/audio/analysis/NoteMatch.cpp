@@ -20,7 +20,8 @@ constexpr float HarmonicsOfHighest = 2.2f;
 /// Below this frequency partials count for less: rooms rumble and the instrument's body thumps there.
 constexpr float RumbleFrequency = 200;
 
-/// A strum may catch strings that the shape leaves out. Down to the guitar's low E, chord tones among them are no fault.
+/// A strum may catch strings that the shape leaves out. Down to the guitar's low E, chord tones among them are no
+/// fault.
 constexpr int LowestString = 40;
 constexpr int LowestUkuleleString = 55;
 
@@ -56,7 +57,7 @@ float weightOf(const Partial& partial) {
 std::vector<float> allowedFundamentals(std::span<const int> pitches) {
     std::vector<int> allowed(pitches.begin(), pitches.end());
     const int bass = std::ranges::min(pitches);
-if (isChord(pitches) && bass < LowestUkuleleString) {
+    if (isChord(pitches) && bass < LowestUkuleleString) {
         for (int pitch = std::max(LowestString, bass - Octave + 1); pitch < bass; ++pitch) {
             if (std::ranges::any_of(pitches, [&](int tone) { return (tone - pitch) % Octave == 0; })) {
                 allowed.push_back(pitch);
@@ -76,7 +77,8 @@ float proofOf(int number, std::span<const int> numbers) {
         return 0;
     }
     // A root's fifth harmonic is a major third, in a minor chord too.
-    const bool borrowed = number > 1 && std::ranges::any_of(numbers, [](int other) { return other > 0 && other % 5 == 0; });
+    const bool borrowed =
+        number > 1 && std::ranges::any_of(numbers, [](int other) { return other > 0 && other % 5 == 0; });
     return (borrowed ? BorrowedProof : 1) * (number == 4 ? FourthHarmonicProof : 1);
 }
 
@@ -87,9 +89,8 @@ struct Attribution {
     /// For each note, the weighted amplitude of its strongest partial that has the note's own pitch class.
     std::vector<float> noteAmplitudes;
     float oddHarmonics = 0;
-/// For each allowed note, the weighted amplitude of all partials that are its harmonics.
-std::vector<float> harmonicSums;
-    
+    /// For each allowed note, the weighted amplitude of all partials that are its harmonics.
+    std::vector<float> harmonicSums;
 };
 
 Attribution attribute(const Strike& strike, std::span<const int> pitches, float Partial::*strangeness) {
@@ -100,7 +101,7 @@ Attribution attribute(const Strike& strike, std::span<const int> pitches, float 
     Attribution result;
     result.noteAmplitudes.resize(pitches.size());
     result.harmonicSums.resize(fundamentals.size());
-std::vector<int> numbers(fundamentals.size());
+    std::vector<int> numbers(fundamentals.size());
     for (Partial partial : strike.partials) {
         if (partial.frequency > limit) {
             break;
@@ -116,12 +117,13 @@ std::vector<int> numbers(fundamentals.size());
         }
         const float amplitude = partial.amplitude * weightOf(partial);
         for (size_t note = 0; note < pitches.size(); ++note) {
-            result.noteAmplitudes[note] = std::max(result.noteAmplitudes[note], amplitude * proofOf(numbers[note], numbers));
+            result.noteAmplitudes[note] =
+                std::max(result.noteAmplitudes[note], amplitude * proofOf(numbers[note], numbers));
         }
         for (size_t note = 0; note < numbers.size(); ++note) {
-result.harmonicSums[note] += numbers[note] > 0 ? amplitude : 0;
-}
-if (std::ranges::any_of(numbers, [](int number) { return number % 2 == 1; })) {
+            result.harmonicSums[note] += numbers[note] > 0 ? amplitude : 0;
+        }
+        if (std::ranges::any_of(numbers, [](int number) { return number % 2 == 1; })) {
             result.oddHarmonics += amplitude;
         }
         result.own.push_back(partial);
@@ -169,24 +171,25 @@ std::vector<float> classStrengths(std::span<const int> pitches, std::span<const 
         strength = std::max(strength, strengths[note]);
     }
     const auto values = std::views::values(classes);
-std::vector<float> sorted(values.begin(), values.end());
-std::ranges::sort(sorted);
-return sorted;
+    std::vector<float> sorted(values.begin(), values.end());
+    std::ranges::sort(sorted);
+    return sorted;
 }
 
 } // namespace
 
 NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Strangers strangers) {
-const Attribution found = attribute(strike, pitches, strangers == Strangers::All ? &Partial::amplitude : &Partial::struck);
-const float strongest = std::max({strongestOf(found.own), strongestOf(found.strangers), Tiny});
+    const Attribution found =
+        attribute(strike, pitches, strangers == Strangers::All ? &Partial::amplitude : &Partial::struck);
+    const float strongest = std::max({strongestOf(found.own), strongestOf(found.strangers), Tiny});
     NoteMatch match;
     for (const float amplitude : found.noteAmplitudes) {
         match.strengths.push_back(amplitude / strongest);
     }
     const std::vector<float> classes = classStrengths(pitches, match.strengths);
-match.weakestClass = classes.front();
-match.nextWeakestClass = classes[std::min<size_t>(1, classes.size() - 1)];
-match.strongestStranger = strongestOf(found.strangers) / strongest;
+    match.weakestClass = classes.front();
+    match.nextWeakestClass = classes[std::min<size_t>(1, classes.size() - 1)];
+    match.strongestStranger = strongestOf(found.strangers) / strongest;
 
     float struckPower = 0;
     for (const Partial& partial : found.own) {
@@ -195,12 +198,12 @@ match.strongestStranger = strongestOf(found.strangers) / strongest;
     const float amplitude = sumOf(found.own, &Partial::amplitude) + Tiny;
     const float struck = sumOf(found.own, &Partial::struck);
     const float counted = strangers == Strangers::All ? amplitude : struck;
-match.explained = counted / (counted + sumOf(found.strangers, &Partial::amplitude) + Tiny);
+    match.explained = counted / (counted + sumOf(found.strangers, &Partial::amplitude) + Tiny);
     match.struck = struck / amplitude;
-match.struckAmplitude = std::sqrt(struckPower);
+    match.struckAmplitude = std::sqrt(struckPower);
     match.tonality = struckPower / (strike.risenPower + Tiny);
     match.polyphony = 1 - std::ranges::max(found.harmonicSums) / amplitude;
-match.ownOctave = found.oddHarmonics / amplitude;
+    match.ownOctave = found.oddHarmonics / amplitude;
     match.growth = sumOf(found.own, &Partial::late) / (sumOf(found.own, &Partial::early) + Tiny);
     match.driftCents = steadiestDrift(found.own);
     return match;

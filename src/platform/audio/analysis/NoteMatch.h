@@ -12,22 +12,22 @@ namespace platform::audio {
 /// the level does not matter either.
 struct NoteMatch {
     /// Which partials that belong to no expected note count against the match.
-enum class Strangers { Struck, All };
+    enum class Strangers { Struck, All };
 
-/// `pitches` are MIDI pitches, at least one.
+    /// `pitches` are MIDI pitches, at least one.
     static NoteMatch of(const Strike& strike, std::span<const int> pitches, Strangers strangers = Strangers::Struck);
 
-/// Whether the chord's tones are there and none is outdone by a stranger. Many a fair strum misses a string, so one tone
-/// may be lacking as long as nothing stronger than `harmlessStranger` sounds in its place.
-bool hasChordTones(float harmlessStranger) const;
+    /// Whether the chord's tones are there and none is outdone by a stranger. Many a fair strum misses a string, so one
+    /// tone may be lacking as long as nothing stronger than `harmlessStranger` sounds in its place.
+    bool hasChordTones(float harmlessStranger) const;
 
-/// For each expected pitch, its strength against the strongest partial, 0 to 1.
+    /// For each expected pitch, its strength against the strongest partial, 0 to 1.
     std::vector<float> strengths;
     /// The strength of the weakest expected pitch class. Doubled notes cannot be told from each other's harmonics.
     float weakestClass = 0;
-float nextWeakestClass = 0;
-/// The share of the expected notes' sound that no one note could make alone.
-float polyphony = 0;
+    float nextWeakestClass = 0;
+    /// The share of the expected notes' sound that no one note could make alone.
+    float polyphony = 0;
     /// The strength of the strongest partial that belongs to no expected note.
     float strongestStranger = 0;
     /// Of all that was struck, the share that belongs to the expected notes.

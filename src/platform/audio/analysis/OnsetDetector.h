@@ -10,9 +10,9 @@
 namespace platform::audio {
 
 struct Onset {
-SampleCount position = 0;
-/// How sharply the spectrum rose.
-float strength = 0;
+    SampleCount position = 0;
+    /// How sharply the spectrum rose.
+    float strength = 0;
 };
 
 /// It is generous: a click or a syllable is an onset too. What was struck is for `Strike` to say.

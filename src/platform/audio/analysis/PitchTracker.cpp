@@ -4,8 +4,6 @@
 
 #include <utility>
 
-
-
 namespace platform::audio {
 namespace {
 
@@ -97,7 +95,7 @@ std::vector<float> selfSimilarity(const std::vector<float>& samples, size_t lags
 /// The lags at which the waveform repeats, shortest first.
 std::vector<Period> periodsOf(std::vector<float> samples) {
     bandLimit(samples);
-samples.erase(samples.begin(), samples.begin() + FilterSettling);
+    samples.erase(samples.begin(), samples.begin() + FilterSettling);
     const std::vector<float> similarity = selfSimilarity(samples, static_cast<size_t>(AnalysisRate / LowestPitch) + 2);
     std::vector<Period> periods;
     bool dipped = false;
@@ -116,9 +114,9 @@ samples.erase(samples.begin(), samples.begin() + FilterSettling);
 
 float bestPitch(std::span<const Period> periods) {
     const float best = std::ranges::min(periods, {}, &Period::mismatch).mismatch;
-    return std::ranges::find_if(periods, [&](const Period& period) {
-        return period.mismatch <= MismatchFactor * best + MismatchSlack;
-    })->frequency;
+    return std::ranges::find_if(
+               periods, [&](const Period& period) { return period.mismatch <= MismatchFactor * best + MismatchSlack; })
+        ->frequency;
 }
 
 /// The harmonics of `pitch` that lie above its harmonic `overtone` and are no multiple of it, as one amplitude against
@@ -141,7 +139,8 @@ float withoutBoom(float pitch, const Spectrum& spectrum) {
     const float strongest = std::ranges::max(spectrum.amplitudes());
     for (int overtone = 2; pitch < HighestBoom && overtone <= HighestOvertoneOfBoom; ++overtone) {
         const float higher = pitch * static_cast<float>(overtone);
-        if (spectrum.amplitudeAt(higher) > NoteOverBoom * strongest && evidenceFor(pitch, overtone, spectrum) < MinEvidence) {
+        if (spectrum.amplitudeAt(higher) > NoteOverBoom * strongest &&
+            evidenceFor(pitch, overtone, spectrum) < MinEvidence) {
             return higher;
         }
     }
@@ -152,7 +151,8 @@ float withoutBoom(float pitch, const Spectrum& spectrum) {
 float withLostBass(float pitch, const Spectrum& spectrum) {
     for (const int overtone : {3, 2}) {
         const float lower = pitch / static_cast<float>(overtone);
-        if (lower > LowestPitch && lower < HighestLowString && spectrum.amplitudeAt(lower) < FaintestEvidence * spectrum.amplitudeAt(pitch) &&
+        if (lower > LowestPitch && lower < HighestLowString &&
+            spectrum.amplitudeAt(lower) < FaintestEvidence * spectrum.amplitudeAt(pitch) &&
             evidenceFor(lower, overtone, spectrum) > LowStringEvidence) {
             return lower;
         }
@@ -193,7 +193,8 @@ std::vector<PitchReading> PitchTracker::feed(std::span<const float> samples) {
             _held = pitch;
         }
         if (_history.end() % ReadingInterval == 0) {
-            readings.push_back({secondsIn(_history.end()), isSteady() ? refinePitch(pitch, spectrum) : 0, std::min(_amplitude, 1.0f)});
+            readings.push_back(
+                {secondsIn(_history.end()), isSteady() ? refinePitch(pitch, spectrum) : 0, std::min(_amplitude, 1.0f)});
         }
     });
     return readings;
@@ -207,9 +208,9 @@ float PitchTracker::estimate(const Spectrum& spectrum, bool plucked) {
         return 0;
     }
     if (_history.peak(_history.end() - PeriodWindow / 2, PeriodWindow / 2) < MinSustain * _amplitude) {
-return 0;
-}
-const std::vector<Period> periods = periodsOf(_history.read(_history.end() - PeriodWindow, PeriodWindow));
+        return 0;
+    }
+    const std::vector<Period> periods = periodsOf(_history.read(_history.end() - PeriodWindow, PeriodWindow));
     if (periods.empty()) {
         return 0;
     }

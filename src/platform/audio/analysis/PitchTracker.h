@@ -29,14 +29,13 @@ public:
 
 private:
     float estimate(const Spectrum& spectrum, bool plucked);
-bool isSteady() const;
-
+    bool isSteady() const;
 
     SampleHistory _history;
     /// The latest estimates, 0 where there was none.
     std::deque<float> _estimates;
     /// The pitch of the note that has been ringing since the last pluck, or 0.
-float _held = 0;
+    float _held = 0;
     float _amplitude = 0;
     float _gate = amplitudeOfDecibels(DefaultGateDecibels);
 };

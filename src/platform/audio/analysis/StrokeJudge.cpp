@@ -29,19 +29,20 @@ constexpr float MinGrowth = 0.45f;
 constexpr float MinOpeningShare = 0.15f;
 
 bool isRightNote(const NoteMatch& match) {
-    return match.explained > MinNoteExplained && match.weakestClass > MinNoteStrength && match.driftCents < MaxNoteDriftCents;
+    return match.explained > MinNoteExplained && match.weakestClass > MinNoteStrength &&
+           match.driftCents < MaxNoteDriftCents;
 }
 
 bool isRightChord(const NoteMatch& match, SampleCount length) {
     return match.explained > MinChordExplained && match.driftCents < MaxChordDriftCents &&
-        match.hasChordTones(length < WholeChordLength ? HarmlessStrangerWhenShort : HarmlessStranger);
+           match.hasChordTones(length < WholeChordLength ? HarmlessStrangerWhenShort : HarmlessStranger);
 }
 
 bool ringsLikeStrings(const NoteMatch& match) {
-    return  match.tonality > MinTonality && match.growth > MinGrowth;
+    return match.tonality > MinTonality && match.growth > MinGrowth;
 }
 
-}  // namespace
+} // namespace
 
 SampleCount usualStrokeLength(std::span<const int> pitches) {
     return isChord(pitches) ? ChordLength : NoteLength;
@@ -49,7 +50,8 @@ SampleCount usualStrokeLength(std::span<const int> pitches) {
 
 bool soundsNotes(const SampleHistory& history, Stroke stroke, std::span<const int> pitches) {
     const SampleCount length = std::min(stroke.end - stroke.onset, usualStrokeLength(pitches));
-    const NoteMatch match = NoteMatch::of(Strike::at(history, stroke.onset, length, stroke.end - length - stroke.onset), pitches);
+    const NoteMatch match =
+        NoteMatch::of(Strike::at(history, stroke.onset, length, stroke.end - length - stroke.onset), pitches);
     const bool right = isChord(pitches) ? isRightChord(match, length) : isRightNote(match);
     if (!right || !ringsLikeStrings(match) || match.ownOctave < MinOwnOctave) {
         return false;
@@ -60,4 +62,4 @@ bool soundsNotes(const SampleHistory& history, Stroke stroke, std::span<const in
     return struck > MinStruck && opening.struckAmplitude > MinOpeningShare * match.struckAmplitude;
 }
 
-}  // namespace platform::audio
+} // namespace platform::audio

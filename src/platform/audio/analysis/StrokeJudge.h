@@ -22,4 +22,4 @@ SampleCount usualStrokeLength(std::span<const int> pitches);
 /// Whether `stroke` sounds `pitches` on strings, anew, and from its onset on.
 bool soundsNotes(const SampleHistory& history, Stroke stroke, std::span<const int> pitches);
 
-}  // namespace platform::audio
+} // namespace platform::audio

@@ -65,7 +65,8 @@ TEST(PitchTracker, ReadsZeroInNoiseAndUnderTheGate) {
 TEST(ChordChecker, GivesOneReadingForEachStrum) {
     for (const auto& played : {AMinor, AMajor, CMajor, UkuleleF}) {
         for (const auto& expected : {AMinor, AMajor, CMajor, UkuleleF}) {
-            EXPECT_THAT(check(expected, strum(played)), ElementsAre(testing::Field(&ChordReading::right, played == expected)))
+            EXPECT_THAT(check(expected, strum(played)),
+                        ElementsAre(testing::Field(&ChordReading::right, played == expected)))
                 << testing::PrintToString(played) << " for " << testing::PrintToString(expected);
         }
     }
@@ -73,7 +74,8 @@ TEST(ChordChecker, GivesOneReadingForEachStrum) {
 
 TEST(ChordChecker, ShowsTheWrongString) {
     const auto heard = testing::Ge(ChordReading::FaintString);
-    EXPECT_THAT(check(AMinor, strum(AMajor)).at(0).strengths, ElementsAre(heard, ChordReading::WrongString, heard, heard, heard));
+    EXPECT_THAT(check(AMinor, strum(AMajor)).at(0).strengths,
+                ElementsAre(heard, ChordReading::WrongString, heard, heard, heard));
 }
 
 TEST(ChordChecker, TakesNeitherNoiseNorClicksNorOneStringForTheChord) {
@@ -88,13 +90,16 @@ TEST(BeatGrader, GradesPitchAndTiming) {
         double offset;
         std::string verdict;
     };
-    const Case cases[] = {{45, 0, "on time"}, {45.3f, 0.06, "on time"}, {45, -0.16, "early"}, {45, 0.16, "late"},
-                          {45, 0.4, "-"},     {46, 0, "-"},             {43, 0, "-"},         {57, 0, "-"}};
+    const Case cases[] = {{45, 0, "on time"},   {45.3f, 0.06, "on time"},
+                          {45, -0.16, "early"}, {45, 0.16, "late"},
+                          {45, 0.4, "-"},       {46, 0, "-"},
+                          {43, 0, "-"},         {57, 0, "-"}};
     for (const Case& one : cases) {
         Sound take;
         mix(take, click(880), 1, 0.5f);
         mix(take, pluck(one.played), 1 + one.offset);
-        EXPECT_THAT(verdicts(take, {{0, 1, 0.5, {45}}}), ElementsAre(one.verdict)) << one.played << " at " << one.offset;
+        EXPECT_THAT(verdicts(take, {{0, 1, 0.5, {45}}}), ElementsAre(one.verdict))
+            << one.played << " at " << one.offset;
     }
 }
 
@@ -104,14 +109,17 @@ TEST(BeatGrader, TellsARepeatedStrumFromOneThatRingsOnUnderAClick) {
     mix(take, damped(strum(CMajor, 2), 0.5), 1.25);
     mix(take, click(784), 1.5);
     mix(take, strum(CMajor, 3), 1.75, 0.7f);
-    EXPECT_THAT(verdicts(take, {{0, 1, 0.25, CMajor}, {1, 1.25, 0.25, CMajor}, {2, 1.5, 0.25, CMajor}, {3, 1.75, 0.25, CMajor}}),
-                ElementsAre("on time", "on time", "-", "on time"));
+    EXPECT_THAT(
+        verdicts(take,
+                 {{0, 1, 0.25, CMajor}, {1, 1.25, 0.25, CMajor}, {2, 1.5, 0.25, CMajor}, {3, 1.75, 0.25, CMajor}}),
+        ElementsAre("on time", "on time", "-", "on time"));
 }
 
 TEST(BeatGrader, GivesAPluckToTheBeatItIsNearest) {
     Sound take;
     mix(take, pluck(60), 1.18);
-    EXPECT_THAT(verdicts(take, {{0, 1, 0.18, {60}}, {1, 1.18, 0.18, {60}}, {2, 1.36, 0.18, {60}}}), ElementsAre("-", "on time", "-"));
+    EXPECT_THAT(verdicts(take, {{0, 1, 0.18, {60}}, {1, 1.18, 0.18, {60}}, {2, 1.36, 0.18, {60}}}),
+                ElementsAre("-", "on time", "-"));
 }
 
 TEST(BeatGrader, AnswersBeforeAPlayedBeatEndsAndWithin300MillisecondsOtherwise) {
