@@ -49,6 +49,12 @@ Path generatedFolder() {
     return installFolder() / "generated";
 }
 
+Path packagedFile(std::string_view relativePath) {
+    const Path relative = Path(relativePath).relative_path();
+    const Path written = contentFolder() / relative;
+    return fileExists(written) || folderExists(written) ? written : generatedFolder() / relative;
+}
+
 Path dataFolder() {
     const std::scoped_lock lock(chosen().mutex);
     if (chosen().data.empty())

@@ -10,6 +10,8 @@ Path executablePath();
 /// The packaged content/ folder, and what the build generated beside it.
 Path contentFolder();
 Path generatedFolder();
+/// A file or folder that ships with the app, such as "/bgt/demo.bgt": the one in content/, or else the generated one.
+Path packagedFile(std::string_view relativePath);
 
 /// The user's data: $STRUMBOOK_DATA, or else "strumbook" in $XDG_DATA_HOME. Created when first asked for.
 Path dataFolder();
