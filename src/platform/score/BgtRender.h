@@ -1,0 +1,62 @@
+// What a handle of the score library holds: a parsed score, those derived from it, and the layouts made of them.
+#pragma once
+
+#include "platform/score/records/RenderTree.h"
+
+#include <deque>
+#include <span>
+
+namespace platform::score {
+
+struct BgtRender {
+public:
+    /// Starts afresh with this score, or with none.
+    void reset(std::optional<Score> score);
+
+    /// The selected score; null before a parse. The analyses read it whole, whatever has been sliced.
+    const Score* score() const;
+    /// Adds a score with the bars of the parsed one, and returns its index.
+    int addScore(Score score);
+    void selectScore(int index);
+
+    /// Adds a result of just these bars, which the next `render` lays out again.
+    void slice(std::span<const int> bars, int leadIn);
+    /// Adds a layout of the selected score: of the last slice if there is a new one, else of the selected result's
+    /// bars.
+    const raw::MusicScoreRender* render(const LayoutRequest& request);
+
+    int resultCount() const { return std::ssize(_results); }
+    const raw::MusicScoreRender* result(int index);
+    void removeResult(int index);
+    /// An index that names no result selects the whole score.
+    void selectResult(int index);
+
+    /// Makes an object that lives until the next parse, for what an entry hands out and keeps. It is no result.
+    template <class T, class... Arguments>
+    T& keep(Arguments&&... arguments) {
+        const auto object = std::make_shared<T>(std::forward<Arguments>(arguments)...);
+        _kept.push_back(object);
+        return *object;
+    }
+
+private:
+    /// Null stands for the whole score.
+    using Slice = std::shared_ptr<const PlayedOrder>;
+
+    struct Result {
+        int score;
+        Slice slice;
+        std::unique_ptr<RenderTree> tree; ///< A slice gets its own only if someone asks for it.
+    };
+
+    bool hasResult(int index) const { return index >= 0 && index < resultCount(); }
+    const raw::MusicScoreRender* layOut(Result& result, const LayoutRequest& request);
+
+    std::deque<Score> _scores;
+    int _selectedScore = 0;
+    std::vector<Result> _results;
+    Slice _selectedSlice, _newSlice;
+    std::vector<std::shared_ptr<void>> _kept;
+};
+
+} // namespace platform::score

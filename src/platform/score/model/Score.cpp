@@ -1,0 +1,40 @@
+#include "platform/score/model/Score.h"
+
+#include "platform/score/chords/Fingering.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace platform::score {
+
+ChordShape ChordShape::fingered(std::string name, std::vector<int> frets) {
+    std::vector<int> fingers = chords::fingersFor({frets.rbegin(), frets.rend()});
+    std::ranges::reverse(fingers);
+    return {std::move(name), std::move(frets), std::move(fingers)};
+}
+
+int ChordShape::baseFret() const {
+    constexpr int fretsFromNut = 4;
+    const int highest = std::ranges::max(frets);
+    if (highest <= fretsFromNut)
+        return 1;
+    return std::ranges::min(frets | std::views::filter([](int fret) { return fret > 0; }));
+}
+
+const ChordShape* Measure::chordAt(int beat) const {
+    const auto found = std::ranges::find(chords, beat, &PlacedChord::beat);
+    return found == chords.end() ? nullptr : &found->shape;
+}
+
+int Score::lyricsTrack() const {
+    const auto isSung = [](const Measure& measure) {
+        return std::ranges::any_of(measure.beats(), [](const Beat& beat) { return !beat.syllables.empty(); });
+    };
+    for (int index = 0; index < std::ssize(tracks); ++index) {
+        if (std::ranges::any_of(tracks[index].measures, isSung))
+            return index;
+    }
+    return noTrack;
+}
+
+} // namespace platform::score

@@ -1,0 +1,14 @@
+// Turns what the text asks of the hand into notes with a string and a fret.
+#pragma once
+
+#include "platform/score/model/Score.h"
+
+namespace platform::score {
+
+/// Works out `Beat::notes` and the carried chords of a whole track. Call it again after changing beats or chords.
+void voiceTrack(Track& track);
+
+/// The string on which `pitch` has the lowest fret, passing over those that `taken` notes are on.
+std::optional<int> stringFor(const Track& track, int pitch, const std::vector<Note>& taken = {});
+
+} // namespace platform::score
