@@ -1,0 +1,77 @@
+#include "engine/core/Time.h"
+
+#include <atomic>
+
+namespace engine::Time {
+namespace {
+
+using namespace std::chrono;
+
+std::atomic<double> scaledNow = 0;
+std::atomic<double> realNow = 0;
+float scaledDelta = 0;
+float realDelta = 0;
+float timeScale = 1;
+int64_t frames = 0;
+std::atomic<bool> virtualClock = false;
+const auto wallStart = system_clock::now();
+const auto steadyStart = steady_clock::now();
+
+} // namespace
+
+double now(Clock clock) {
+    return clock == Clock::Scaled ? scaledNow : realNow;
+}
+
+float delta(Clock clock) {
+    return clock == Clock::Scaled ? scaledDelta : realDelta;
+}
+
+int64_t frameCount() {
+    return frames;
+}
+
+bool reached(double moment, Clock clock) {
+    constexpr double tolerance = 1e-6;
+    return now(clock) + tolerance >= moment;
+}
+
+float scale() {
+    return timeScale;
+}
+
+void setScale(float scale) {
+    timeScale = scale;
+}
+
+double steadySeconds() {
+    return virtualClock ? realNow.load() : duration<double>(steady_clock::now() - steadyStart).count();
+}
+
+system_clock::time_point wallClock() {
+    if (!virtualClock)
+        return system_clock::now();
+    return wallStart + duration_cast<system_clock::duration>(duration<double>(realNow.load()));
+}
+
+int64_t unixMilliseconds() {
+    return duration_cast<milliseconds>(wallClock().time_since_epoch()).count();
+}
+
+void useVirtualClock() {
+    virtualClock = true;
+}
+
+bool isVirtual() {
+    return virtualClock;
+}
+
+void advance(double seconds) {
+    realDelta = static_cast<float>(seconds);
+    scaledDelta = realDelta * timeScale;
+    realNow = realNow + seconds;
+    scaledNow = scaledNow + seconds * timeScale;
+    ++frames;
+}
+
+} // namespace engine::Time

@@ -1,0 +1,39 @@
+// The clocks. They move only with the frames, so that a driver can run the app as fast as it computes.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace engine {
+
+/// The scaled clock runs at `Time::scale()` times the real one.
+enum class Clock { Scaled, Real };
+
+namespace Time {
+
+/// Seconds from the first frame to the start of this one. Any thread may ask.
+double now(Clock clock = Clock::Scaled);
+/// Seconds since the frame before; neither clamped nor smoothed.
+float delta(Clock clock = Clock::Scaled);
+int64_t frameCount();
+/// Whether `clock` has reached `moment`, forgiving the rounding of summed frame times.
+bool reached(double moment, Clock clock = Clock::Scaled);
+
+float scale();
+void setScale(float scale);
+
+/// Seconds on a steady clock that also moves between frames, for worker threads.
+double steadySeconds();
+/// The date and time of day. Any thread may ask.
+std::chrono::system_clock::time_point wallClock();
+int64_t unixMilliseconds();
+
+/// Makes `steadySeconds` and `wallClock` follow the frames too.
+void useVirtualClock();
+bool isVirtual();
+
+/// Starts a frame.
+void advance(double seconds);
+
+} // namespace Time
+} // namespace engine

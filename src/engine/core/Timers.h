@@ -1,0 +1,37 @@
+// Delayed and repeating calls on the UI thread, and the queue by which other threads reach it.
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/core/Time.h"
+
+#include <string>
+
+namespace engine {
+
+/// A timer ends when its callback lapses, and may be cancelled from that callback. One with a tag replaces the timer
+/// that had that tag.
+namespace Timers {
+
+void after(float seconds, Action action, Clock clock = Clock::Scaled, std::string tag = {});
+void every(float seconds, Action action, Clock clock = Clock::Scaled, std::string tag = {});
+
+void cancel(std::string_view tag);
+void cancel(const Action& action);
+bool isPending(std::string_view tag);
+bool isPending(const Action& action);
+
+void fireDue();
+void clear();
+
+} // namespace Timers
+
+namespace MainQueue {
+
+/// From any thread. The actions run in order at the start of a later frame.
+void post(Action action, float delay = 0);
+
+void drain();
+void clear();
+
+} // namespace MainQueue
+} // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/scene/Frame.h"
+
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scenes.h"
+
+namespace engine::Frame {
+
+void begin(double seconds) {
+    Time::advance(seconds);
+    Scenes::activatePending();
+    Lifecycle::startPending();
+    MainQueue::drain();
+    Lifecycle::startPending();
+}
+
+void update() {
+    Lifecycle::update();
+    Timers::fireDue();
+    resumeTasks(TaskPhase::AfterUpdate);
+}
+
+void lateUpdate() {
+    Lifecycle::lateUpdate();
+}
+
+void end() {
+    resumeTasks(TaskPhase::EndOfFrame);
+    Scenes::finishUnloads();
+    Lifecycle::finishFrame();
+}
+
+void setPaused(bool paused) {
+    std::vector<Component*> components;
+    for (Node* root : Scenes::roots())
+        root->visit([&](Node& node) { std::ranges::copy(node.components(), std::back_inserter(components)); });
+    for (Component* component : components)
+        if (component->isActiveAndEnabled())
+            guarded([&] { component->onApplicationPause(paused); });
+}
+
+void shutDown() {
+    Scenes::clear();
+    Lifecycle::finishFrame();
+    Timers::clear();
+    MainQueue::clear();
+}
+
+} // namespace engine::Frame

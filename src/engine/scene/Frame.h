@@ -1,0 +1,18 @@
+// The steps of a frame that concern the scenes. The frame loop puts input, tweens, layout and drawing between them.
+#pragma once
+
+namespace engine::Frame {
+
+/// Advances the clocks, activates loaded scenes, empties the main-thread queue and runs pending start hooks.
+void begin(double seconds);
+/// Update hooks, then timers, then timed tasks.
+void update();
+void lateUpdate();
+/// Tasks that wait for the end of the frame, unloads, and the freeing of what was destroyed.
+void end();
+
+void setPaused(bool paused);
+/// Destroys every node, with its hooks, and drops all that is scheduled.
+void shutDown();
+
+} // namespace engine::Frame

@@ -1,0 +1,11 @@
+// The curves along which a tween moves.
+#pragma once
+
+namespace engine {
+
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, InBack, OutBack, OutBounce };
+
+/// Maps 0 to 0 and 1 to 1; the back curves overshoot in between.
+float eased(Ease ease, float t);
+
+} // namespace engine

@@ -1,0 +1,126 @@
+// Values that move over time: `tween(node).anchoredX(0, 0.3f).onComplete(bind(&Page::onArrived))`.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Ease.h"
+
+namespace engine {
+
+/// `Yoyo` runs every second loop backwards; `Incremental` starts each loop where the last one ended.
+enum class Loop { Restart, Yoyo, Incremental };
+
+struct TweenState;
+
+/// A handle to a running tween, which goes on without it and dies silently with its target. An empty handle ignores
+/// every call. A task may await it.
+class Tween {
+public:
+    static constexpr int endless = -1;
+
+    /// Puts the target at a share of the way.
+    using Step = std::function<void(float)>;
+
+    Tween() = default;
+    /// `begin` reads the start values when the delay is over.
+    Tween(const Object& target, float duration, std::function<Step()> begin);
+
+    /// `OutQuad` by default.
+    Tween ease(Ease ease) const;
+    Tween delay(float seconds) const;
+    Tween loops(int count, Loop loop = Loop::Restart) const;
+    Tween clock(Clock clock) const;
+    Tween onStart(Action action) const;
+    Tween onUpdate(Action action) const;
+    Tween onComplete(Action action) const;
+
+    bool isPlaying() const;
+    void pause() const;
+    void play() const;
+    /// From the first start values again; also after the end.
+    void restart() const;
+    void kill() const;
+    /// Jumps to the end.
+    void complete(bool withCallback = false) const;
+
+    Wait operator co_await() const;
+
+private:
+    template <class Change>
+    Tween with(Change change) const;
+
+    std::shared_ptr<TweenState> _state;
+};
+
+inline Color mix(Color from, Color to, float t) {
+    const Vec4 mixed = glm::mix(Vec4(from.r, from.g, from.b, from.a), Vec4(to.r, to.g, to.b, to.a), t);
+    return {mixed.r, mixed.g, mixed.b, mixed.a};
+}
+
+/// Starts tweens on a component or any other object. A shortcut exists where the target has the getter and setter.
+template <class T>
+class TweenTarget {
+public:
+    explicit TweenTarget(T& target) : _target(target) {}
+
+    /// `get` and `set` are methods, or lambdas that take the target first.
+    template <class Getter, class Setter>
+    Tween to(Getter get, Setter set, std::remove_cvref_t<std::invoke_result_t<Getter, T&>> end, float duration) const {
+        return Tween(_target, duration, [=, &target = _target]() -> Tween::Step {
+            return [=, &target, start = std::invoke(get, target)](float t) {
+                using engine::mix, glm::mix;
+                std::invoke(set, target, mix(start, end, t));
+            };
+        });
+    }
+
+    /// Hands `set` the numbers on the way, for as long as the target lives.
+    Tween number(float start, float end, float duration, std::function<void(float)> set) const {
+        return to([start](T&) { return start; }, [set](T&, float value) { set(value); }, end, duration);
+    }
+
+    Tween alpha(float end, float duration) const { return to(&T::alpha, &T::setAlpha, end, duration); }
+    Tween color(Color end, float duration) const { return to(&T::color, &T::setColor, end, duration); }
+    Tween fillAmount(float end, float duration) const { return to(&T::fillAmount, &T::setFillAmount, end, duration); }
+
+protected:
+    T& _target;
+};
+
+class NodeTweenTarget : public TweenTarget<Node> {
+public:
+    using TweenTarget::TweenTarget;
+
+    Tween anchoredPosition(Vec2 end, float duration) const;
+    Tween anchoredX(float end, float duration) const;
+    Tween anchoredY(float end, float duration) const;
+    Tween localPosition(Vec3 end, float duration) const;
+    Tween localX(float end, float duration) const;
+    Tween localY(float end, float duration) const;
+    Tween sizeDelta(Vec2 end, float duration) const;
+    Tween scale(Vec3 end, float duration) const;
+    /// To these Euler angles as numbers, so that 720 is two turns.
+    Tween rotation(Vec3 end, float duration) const;
+    /// To a local position, in `count` arcs of the given height.
+    Tween jump(Vec3 end, float height, int count, float duration) const;
+    /// Shakes `vibrato` times a second, fading, up to `randomness` degrees off straight back, and ends where it began.
+    Tween shake(float duration, Vec2 strength, int vibrato = 10, float randomness = 90) const;
+};
+
+template <std::derived_from<Object> T>
+auto tween(T& target) {
+    if constexpr (std::is_same_v<T, Node>)
+        return NodeTweenTarget(target);
+    else
+        return TweenTarget<T>(target);
+}
+
+template <class T>
+auto tween(const Ref<T>& target) {
+    return tween(*target);
+}
+
+void killTweens(const Object& target);
+/// The frame's step.
+void updateTweens();
+
+} // namespace engine
