@@ -1,0 +1,77 @@
+#include "engine/templates/Templates.h"
+
+#include "engine/scene/Scenes.h"
+#include "engine/templates/Theme.h"
+#include "engine/templates/TreeBuilder.h"
+
+namespace engine::Templates {
+namespace {
+
+// What has been read from one template folder.
+struct Library {
+    Path folder = templateFolder();
+    Theme theme;
+    std::map<std::string, Element, std::less<>> expanded;
+};
+
+Library& library() {
+    static std::optional<Library> instance;
+    if (!instance || instance->folder != templateFolder())
+        instance.emplace();
+    return *instance;
+}
+
+Path fileOf(std::string_view path) {
+    return fmt::format("{}.xml", path);
+}
+
+std::string scenePath(std::string_view name) {
+    return fmt::format("Scenes/{}", name);
+}
+
+const Element& expanded(std::string_view path) {
+    Library& known = library();
+    if (const auto found = known.expanded.find(path); found != known.expanded.end())
+        return found->second;
+
+    Element root = readElement(fileOf(path));
+    if (!root.find("name"))
+        root.set({"name", Path(path).filename().string(), root.origin});
+    return known.expanded.emplace(path, known.theme.expand(root)).first->second;
+}
+
+// Whoever links the templates gets their scenes.
+[[maybe_unused]] const bool scenesOffered = [] {
+    Scenes::setSource(
+        {.exists = [](std::string_view name) { return exists(scenePath(name)); },
+         .build = [](std::string_view name, Node& holder) { buildChildren(expanded(scenePath(name)), holder); }});
+    return true;
+}();
+
+} // namespace
+
+bool exists(std::string_view path) {
+    return fileExists(templateFolder() / fileOf(path));
+}
+
+Node& instantiate(std::string_view path, const Ref<Node>& parent) {
+    return Node::adopt(build(path), parent);
+}
+
+std::unique_ptr<Node> build(std::string_view path) {
+    return buildTree(expanded(path));
+}
+
+std::vector<std::string> list() {
+    std::vector<std::string> paths;
+    for (const Path& file : listFiles(templateFolder(), Depth::Recursive))
+        if (file.extension() == ".xml" && file.parent_path() != templateFolder() / "theme")
+            paths.push_back(file.lexically_relative(templateFolder()).replace_extension().string());
+    return paths;
+}
+
+Color color(std::string_view name) {
+    return parsed<Color>(library().theme.value(name));
+}
+
+} // namespace engine::Templates

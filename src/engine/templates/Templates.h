@@ -1,0 +1,24 @@
+// Scenes, pages and cells from the files under content/ui/; docs/templates.md describes them.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// A path is that of the file without ".xml". Scenes are the templates under "Scenes/".
+namespace engine::Templates {
+
+bool exists(std::string_view path);
+
+/// A new tree under `parent`, or at the top of the active scene; its create and enable hooks have run. The root is
+/// named after the file unless it has a name. A missing or bad template raises an error that names file and line.
+Node& instantiate(std::string_view path, const Ref<Node>& parent = {});
+
+/// The same tree outside the scenes, with no hook run; see `Node::adopt`.
+std::unique_ptr<Node> build(std::string_view path);
+
+/// Every template but the theme's files.
+std::vector<std::string> list();
+
+/// A named colour of the theme, such as "accent".
+Color color(std::string_view name);
+
+} // namespace engine::Templates
