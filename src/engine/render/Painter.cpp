@@ -13,6 +13,7 @@ namespace {
 constexpr float anyLength = std::numeric_limits<float>::infinity();
 /// Plain rectangles thinner than this many pixels are lines, which should all look equally thick.
 constexpr float thickestLine = 5;
+constexpr RoundedRect squareCorners{{{0, 0}, {1, 1}}};
 constexpr std::array<Ring, 2> smoothEdge{{{-0.5f, 0}, {0.5f, 1}}};
 
 Vec2 direction(float degrees) {
@@ -63,22 +64,6 @@ void Painter::silhouette(Color color, Vec2 shift) {
     _toPixels.origin += glm::sign(pixels) * glm::ceil(glm::abs(pixels) - roundUpFrom);
 }
 
-void Painter::fill(const RoundedRect& shape, const Paint& paint) {
-    if (shape.rect.empty() || (paint.color.a <= 0 && paint.endColor.a <= 0))
-        return;
-    const Patch filled = patch(shape.rect, paint);
-
-    // A page's background hides all that came before it, which then need not be drawn.
-    const bool plain = !shape.isRounded() && !_clip.shape.isRounded() && !_sector && !_side && !_silhouette;
-    if (plain && paint.color == paint.endColor && paint.color.a * _opacity >= 1 && filled.isAligned()) {
-        const Rect shown = _toPixels.bounds(shape.rect).intersection(_clip.rect);
-        if (shown.contains(Vec2(0.4f)) && shown.contains(Vec2(_list.size()) - 0.4f))
-            return _list.cover(paint.color.withAlpha(1));
-    }
-    addShape(filled, shape, shape.isRounded() ? anyLength : thickestLine);
-    flush({});
-}
-
 void Painter::stroke(const RoundedRect& shape, float width, const Paint& paint) {
     if (shape.rect.empty() || width <= 0)
         return;
@@ -110,8 +95,7 @@ void Painter::line(Vec2 from, Vec2 to, float width, Color color) {
     if (from == to || width <= 0)
         return;
     const Vec2 side = leftOf(glm::normalize(to - from)) * width / 2.0f;
-    addShape(patch({from - side, from + side, to + side, to - side}, color), {{{0, 0}, {1, 1}}}, thickestLine);
-    flush({});
+    drawPatch(patch({from - side, from + side, to + side, to - side}, color), squareCorners, {});
 }
 
 void Painter::picture(const RoundedRect& shape, const TextureRegion& region, const Rect& part, const Paint& paint) {
@@ -119,8 +103,7 @@ void Painter::picture(const RoundedRect& shape, const TextureRegion& region, con
         return;
     Patch pictured = patch(shape.rect, paint);
     pictured.uv = partOf(region, part);
-    addShape(pictured, shape, anyLength);
-    flush(region.texture);
+    drawPatch(pictured, shape, region.texture);
 }
 
 void Painter::quads(std::span<const QuadVertex> vertices, const TextureRegion& region, const Paint& paint) {
@@ -128,10 +111,8 @@ void Painter::quads(std::span<const QuadVertex> vertices, const TextureRegion& r
         const auto quad = vertices.subspan(i, 4);
         Patch piece = patch({quad[0].position, quad[1].position, quad[2].position, quad[3].position}, paint);
         piece.uv = partOf(region, {quad[0].uv, quad[2].uv});
-        if (vertices.size() == 4) {
-            addShape(piece, {{{0, 0}, {1, 1}}}, anyLength);
-            break;
-        }
+        if (vertices.size() == 4)
+            return drawPatch(piece, squareCorners, region.texture);
         // Slices and tiles meet edge to edge; smoothing each one would show the seams.
         if (piece.isAligned())
             piece.snap(0);
@@ -195,16 +176,32 @@ Patch Painter::patch(const Rect& rect, const Paint& paint) const {
     return patch({rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)}, paint);
 }
 
-void Painter::addShape(Patch patch, const RoundedRect& shape, float keepLengthBelow) {
+bool Painter::hidesEverything(const Patch& patch) const {
+    const Vec4 color = patch.colors[0];
+    if (color.a < 255 || std::ranges::count(patch.colors, color) < 4 || _clip.shape.isRounded() || _sector || _side)
+        return false;
+    const Rect bounds{glm::min(patch.corners[0], patch.corners[2]), glm::max(patch.corners[0], patch.corners[2])};
+    const Rect shown = bounds.intersection(_clip.rect);
+    return shown.contains({0, 0}) && shown.contains(_list.size());
+}
+
+void Painter::drawPatch(Patch patch, const RoundedRect& shape, const Texture& texture) {
     if (patch.extent().x <= 0)
         return;
     const bool aligned = patch.isAligned();
     if (aligned)
-        patch.snap(keepLengthBelow);
-    if (aligned && !shape.isRounded())
-        patch.addQuad(_triangles);
-    else
+        patch.snap(texture || shape.isRounded() ? anyLength : thickestLine);
+
+    if (!aligned || shape.isRounded()) {
         patch.addRings(_triangles, smoothEdge, radiusFractions(shape), true);
+    } else if (!texture && hidesEverything(patch)) {
+        // A page's background: whatever came before it need not be drawn.
+        const Vec4 color = patch.colors[0] / 255.0f;
+        _list.cover({color.r, color.g, color.b, 1});
+    } else {
+        patch.addQuad(_triangles);
+    }
+    flush(texture);
 }
 
 void Painter::flush(const Texture& texture) {

@@ -44,21 +44,23 @@ public:
     /// Pixels per unit along each of the node's axes.
     Vec2 density() const { return _toPixels.scale(); }
 
+    /// Makes what follows count in units of that size.
+    void scaleUnits(float size) { _toPixels = {_toPixels.origin, _toPixels.xAxis * size, _toPixels.yAxis * size}; }
+
     /// What follows is drawn only inside the sector, only on one side of a line, or as a shifted silhouette.
     void keepSector(const Sector& sector) { _sector = sector; }
     void keepSide(Vec2 point, Vec2 inwards) { _side = sideOf(point, inwards); }
     void silhouette(Color color, Vec2 shift);
 
-    void fill(const RoundedRect& shape, const Paint& paint);
     /// A border along the inside of the shape.
     void stroke(const RoundedRect& shape, float width, const Paint& paint);
     /// Fades from `blur` inside the shape to `blur` outside it.
     void shadow(const RoundedRect& shape, float blur, Color color);
     void line(Vec2 from, Vec2 to, float width, Color color);
 
-    /// `part` is the fraction of the region that fills the shape.
+    /// `part` is the fraction of the region that fills the shape. A region without texture is plain white.
     void picture(const RoundedRect& shape, const TextureRegion& region, const Rect& part, const Paint& paint);
-    /// Four vertices a quad: bottom left, top left, top right, bottom right. A region without texture is plain white.
+    /// Four vertices a quad: bottom left, top left, top right, bottom right.
     void quads(std::span<const QuadVertex> vertices, const TextureRegion& region, const Paint& paint);
 
     /// `color` is for the glyphs without one of their own; its alpha fades all.
@@ -68,7 +70,8 @@ private:
     Vec4 premultiplied(Color color) const;
     Patch patch(const std::array<Vec2, 4>& corners, const Paint& paint) const;
     Patch patch(const Rect& rect, const Paint& paint) const;
-    void addShape(Patch patch, const RoundedRect& shape, float keepLengthBelow);
+    bool hidesEverything(const Patch& patch) const;
+    void drawPatch(Patch patch, const RoundedRect& shape, const Texture& texture);
     void flush(const Texture& texture);
     HalfPlane sideOf(Vec2 point, Vec2 inwards) const;
     void cutSmoothly(Triangles& triangles, const HalfPlane& side);

@@ -7,6 +7,7 @@
 #include "engine/render/VectorArt.h"
 
 #include <map>
+#include <stdexcept>
 
 namespace engine {
 
@@ -59,6 +60,12 @@ Sprite Sprite::load(std::string_view path) {
     if (sprite)
         loaded.emplace(path, sprite);
     return sprite;
+}
+
+void parseValue(std::string_view path, Sprite& sprite) {
+    sprite = Sprite::load(path);
+    if (!sprite && !path.empty())
+        throw std::invalid_argument("there is no art \"" + std::string(path) + '"');
 }
 
 void releaseUnusedSprites() {

@@ -9,6 +9,8 @@ namespace engine {
 /// The widths of the edges that keep their size when a sprite is drawn sliced.
 struct SpriteBorder {
     float left = 0, top = 0, right = 0, bottom = 0;
+
+    bool operator==(const SpriteBorder&) const = default;
 };
 
 enum class GlyphFit { Contain, Stretch };
@@ -69,6 +71,9 @@ private:
 
     std::shared_ptr<const Data> _data;
 };
+
+/// Reads a template's sprite path: an empty one is none, an unknown one raises an error.
+void parseValue(std::string_view path, Sprite& sprite);
 
 /// Forgets the loaded sprites that nothing holds.
 void releaseUnusedSprites();

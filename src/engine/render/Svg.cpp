@@ -32,6 +32,20 @@ SpriteBorder borderOf(const pugi::xml_node& root) {
     return widths.size() == 4 ? SpriteBorder{widths[0], widths[1], widths[2], widths[3]} : SpriteBorder{};
 }
 
+/// The rasteriser takes a gradient's coordinates as fractions of its shape only when they are percentages.
+void spellGradientsInPercent(const pugi::xml_node& root) {
+    for (const auto& found : root.select_nodes("//*[self::linearGradient or self::radialGradient]")) {
+        const pugi::xml_node gradient = found.node();
+        if (std::string_view(gradient.attribute("gradientUnits").value()) == "userSpaceOnUse")
+            continue;
+        for (const char* name : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
+            pugi::xml_attribute coordinate = gradient.attribute(name);
+            if (const auto fraction = lengthOf(coordinate))
+                coordinate = fmt::format("{}%", *fraction * 100).c_str();
+        }
+    }
+}
+
 } // namespace
 
 std::optional<Svg> Svg::parse(std::string_view text) {
@@ -54,6 +68,7 @@ std::optional<Svg> Svg::parse(std::string_view text) {
     }
     svg._border = borderOf(root);
 
+    spellGradientsInPercent(root);
     if (!root.attribute("viewBox"))
         root.append_attribute("viewBox") = fmt::format("0 0 {} {}", svg._size.x, svg._size.y).c_str();
     for (const char* name : {"width", "height", "preserveAspectRatio"})

@@ -85,7 +85,14 @@ public:
         return property(std::move(name), member, setterOf(member));
     }
 
-    /// The same through a getter and a setter, which may be methods or lambdas that take the component first. The
+    /// A data member that copies carry over but templates cannot set.
+    template <class Value, class Owner>
+    Schema& copied(Value Owner::*member) {
+        addProperty({}, member, setterOf(member));
+        return *this;
+    }
+
+    /// A field through a getter and a setter, which may be methods or lambdas that take the component first. The
     /// setter runs before `onCreate`.
     template <class Getter, class Setter>
     Schema& property(std::string name, Getter get, Setter set) {

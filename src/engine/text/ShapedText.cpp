@@ -9,21 +9,21 @@ namespace {
 
 constexpr float spacesInTab = 4;
 
-const Font& fontFor(const FontStyle& style, const TextLook& look) {
-    if (style.font && style.font != &Font::regular())
-        return *style.font;
-    return look.bold ? Font::bold() : Font::regular();
-}
-
 bool isControl(char32_t code) {
     return code < U' ';
 }
 
 } // namespace
 
+const Font& fontFor(const FontStyle& style, bool bold) {
+    if (style.font && style.font != &Font::regular())
+        return *style.font;
+    return bold ? Font::bold() : Font::regular();
+}
+
 ShapedText::ShapedText(std::string_view text, const FontStyle& style) : fontSize(style.size) {
     for (const TextRun& run : parseRichText(text, style)) {
-        const Font& font = fontFor(style, run.look);
+        const Font& font = fontFor(style, run.look.bold);
         const float size = run.look.size;
         const std::u32string codes = toUtf32(run.text);
         const size_t first = characters.size();

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+/// Only the regular font has a bold weight.
+const Font& fontFor(const FontStyle& style, bool bold);
+
 struct ShapedText {
     struct Run {
         const Font* font;

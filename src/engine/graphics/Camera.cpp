@@ -1,0 +1,82 @@
+#include "engine/graphics/Camera.h"
+
+#include "engine/graphics/Canvas.h"
+#include "engine/render/Screen.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+
+namespace {
+
+std::vector<Camera*> enabledCameras;
+
+float screenAspect() {
+    return Screen::size().x / Screen::size().y;
+}
+
+} // namespace
+
+void Camera::describe(Schema<Camera> schema) {
+    schema.field("main", &Camera::isMain)
+        .field("orthographic", &Camera::orthographic)
+        .field("orthographic-size", &Camera::orthographicSize)
+        .field("field-of-view", &Camera::fieldOfView)
+        .field("near", &Camera::nearClipPlane)
+        .field("far", &Camera::farClipPlane)
+        .field("background", &Camera::backgroundColor);
+}
+REGISTER_COMPONENT(Camera);
+
+Camera* Camera::main() {
+    const auto found = std::ranges::find(enabledCameras.rbegin(), enabledCameras.rend(), true, &Camera::isMain);
+    return found != enabledCameras.rend() ? *found : nullptr;
+}
+
+void Camera::onEnable() {
+    enabledCameras.push_back(this);
+}
+
+void Camera::onDisable() {
+    std::erase(enabledCameras, this);
+}
+
+Mat4 Camera::view() const {
+    Mat4 place = node().worldMatrix();
+    for (int axis = 0; axis < 3; ++axis)
+        place[axis] = glm::normalize(place[axis]);
+    return glm::inverse(place);
+}
+
+Mat4 Camera::projection(float aspect) const {
+    if (!orthographic)
+        return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+    const Vec2 half = Vec2(aspect, 1) * orthographicSize;
+    return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
+}
+
+Mat4 Camera::viewProjection(float aspect) const {
+    return projection(aspect) * view();
+}
+
+Vec2 Camera::halfViewAt(float distance) const {
+    const float halfHeight = orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2);
+    return Vec2(screenAspect(), 1) * halfHeight;
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 world) const {
+    const Vec3 seen = view() * Vec4(world, 1);
+    return {(Vec2(seen) / halfViewAt(seen.z) + 1.0f) * Screen::size() / 2.0f, seen.z};
+}
+
+Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
+    const Vec2 seen = (Vec2(screen) * 2.0f / Screen::size() - 1.0f) * halfViewAt(screen.z);
+    return glm::inverse(view()) * Vec4(seen, screen.z, 1);
+}
+
+Vec2 screenPosition(const Node& node) {
+    const Camera* camera = node.componentInParents<Canvas>() ? nullptr : Camera::main();
+    return camera ? camera->worldToScreenPoint(node.worldPosition()) : node.worldPosition();
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+// The view of whatever lies outside the canvases. It looks along its node's +z axis, with x to the right and y up.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Camera : public Component {
+public:
+    static void describe(Schema<Camera> schema);
+
+    /// Of the main cameras, the one that was enabled last; null when none is.
+    static Camera* main();
+
+    bool isMain = true;
+    bool orthographic = true;
+    float orthographicSize = 5; ///< Half the height of the view in world units.
+    float fieldOfView = 60;     ///< Vertical, in degrees.
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    Color backgroundColor = Color::white();
+
+    /// From the world to clip space, for a target whose width is `aspect` times its height.
+    Mat4 viewProjection(float aspect) const;
+    /// The z of a screen point is its distance in front of the camera.
+    Vec3 worldToScreenPoint(Vec3 world) const;
+    Vec3 screenToWorldPoint(Vec3 screen) const;
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    Vec2 halfViewAt(float distance) const;
+    Mat4 view() const;
+    Mat4 projection(float aspect) const;
+};
+
+/// Where a node is on the screen: directly for one below a canvas, through the main camera for any other.
+Vec2 screenPosition(const Node& node);
+
+} // namespace engine

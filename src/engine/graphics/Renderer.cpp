@@ -1,0 +1,90 @@
+#include "engine/graphics/Renderer.h"
+
+#include "base/Log.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawOrder.h"
+#include "engine/graphics/Outline.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+namespace {
+
+Renderer* living = nullptr;
+
+Rect inPixels(const Rect& rect, Vec2 density) {
+    return {glm::round(rect.min * density), glm::round(rect.max * density)};
+}
+
+void paint(Painter& painter, const PlacedGraphic& placed, Vec2 density) {
+    const Clip& clip = placed.inherited.clip;
+    const Clip pixelClip{inPixels(clip.rect, density),
+                         {inPixels(clip.shape.rect, density), clip.shape.radii * density.x}};
+    const auto place = [&] { painter.place(placed.toScreen.scaled(density), pixelClip, placed.inherited.opacity); };
+
+    if (placed.outline) {
+        constexpr float diagonal = 0.7f;
+        constexpr Vec2 around[] = {{1, 0},  {diagonal, diagonal},   {0, 1},  {-diagonal, diagonal},
+                                   {-1, 0}, {-diagonal, -diagonal}, {0, -1}, {diagonal, -diagonal}};
+        for (const Vec2 direction : around) {
+            place();
+            painter.silhouette(placed.outline->effectColor(), direction * placed.outline->effectDistance());
+            placed.graphic->draw(painter);
+        }
+    }
+    place();
+    placed.graphic->draw(painter);
+}
+
+} // namespace
+
+void paintScreen(DrawList& list, PixelSize size) {
+    Atlas::shared().trim();
+    const Camera* camera = Camera::main();
+    list.begin(size, camera ? camera->backgroundColor.withAlpha(1) : Color::white());
+    Painter painter(list);
+    const Vec2 density = Vec2(size) / Screen::size();
+    for (const PlacedGraphic& placed : graphicsInDrawOrder()) {
+        if (!placed.hidden && placed.inherited.opacity > 0)
+            paint(painter, placed, density);
+    }
+    list.end();
+}
+
+Renderer::Renderer() : _device(std::make_unique<GlDevice>()) {
+    living = this;
+}
+
+Renderer::~Renderer() {
+    living = nullptr;
+}
+
+bool Renderer::draw(PixelSize windowSize) {
+    // Comparing the triangles finds every change, with no dirty flag that anyone could forget to set.
+    const Rect viewport = Screen::viewport(windowSize);
+    paintScreen(_next, viewport.size());
+    if (windowSize == _windowSize && _next == _shown)
+        return false;
+    std::swap(_next, _shown);
+    _windowSize = windowSize;
+    _device->draw(_shown, viewport.min);
+    return true;
+}
+
+Picture captureScreen() {
+    return captureScreen(Screen::size());
+}
+
+Picture captureScreen(PixelSize size) {
+    if (!living) {
+        logError("Cannot capture the screen: nothing is drawing it");
+        return {};
+    }
+    DrawList list;
+    paintScreen(list, size);
+    return living->_device->capture(list);
+}
+
+} // namespace engine

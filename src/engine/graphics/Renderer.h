@@ -1,0 +1,37 @@
+// Draws the loaded scenes into the window, or into a picture.
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class GlDevice;
+
+/// Fills `list` with the screen as it is now, at that size in pixels. Needs no graphics context.
+void paintScreen(DrawList& list, PixelSize size);
+
+/// There is one at a time, and an OpenGL ES 3 context must be current for as long as it lives.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Returns false, and leaves the window alone, when it would look as it did the last time.
+    bool draw(PixelSize windowSize);
+    /// Makes the next call draw, for when the window has lost its content.
+    void invalidate() { _windowSize = {0, 0}; }
+
+private:
+    friend Picture captureScreen(PixelSize size);
+
+    std::unique_ptr<GlDevice> _device;
+    DrawList _shown;
+    DrawList _next;
+    PixelSize _windowSize{0};
+};
+
+/// The screen as it is now, by default a pixel to a screen unit. Empty, with an error logged, without a renderer.
+Picture captureScreen();
+Picture captureScreen(PixelSize size);
+
+} // namespace engine

@@ -1,0 +1,175 @@
+#include "engine/graphics/Renderer.h"
+
+#include "engine/graphics/CanvasGroup.h"
+#include "engine/graphics/LineSet.h"
+#include "engine/graphics/Mask.h"
+#include "engine/graphics/Outline.h"
+#include "engine/graphics/RawImage.h"
+#include "engine/graphics/Text.h"
+#include "engine/window/GlSurface.h"
+#include "tests/engine/graphics/Stage.h"
+
+namespace engine {
+namespace {
+
+const Color white = Color::white();
+const Rect square{{0, 0}, {100, 100}};
+
+/// Checks real pixels on a screen of 100 x 100.
+class RendererTest : public Stage {
+protected:
+    RendererTest() {
+        Screen::setResolution(100, 100);
+        fitCanvases();
+    }
+
+    static Color colorAt(int x, int y) { return captureScreen().color(x, 99 - y); }
+
+    static Texture redBesideBlue() {
+        Picture picture({40, 20}, blue);
+        picture.paste(Picture({20, 20}, red), {0, 0});
+        return Texture(picture);
+    }
+
+    static bool sameLook(const Picture& a, const Picture& b) { return a.encodePng() == b.encodePng(); }
+
+    GlSurface surface{GlSurface::Kind::Offscreen};
+    Renderer renderer;
+};
+
+TEST_F(RendererTest, DrawsOnlyWhenSomethingLooksDifferent) {
+    Text& text = add<Text>(canvas, square, red);
+    text.setText("弹唱");
+    RawImage& video = add<RawImage>(canvas, {{0, 0}, {10, 10}});
+    video.setTexture(Texture(Picture({1, 1})));
+    const std::array<uint8_t, 4> blueInBgra{255, 0, 0, 255};
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { text.setText("吉他"); },
+        [&] { text.node().setAnchoredX(60); },
+        [&] {
+            video.texture().setPixels({1, 1}, blueInBgra, PixelOrder::Bgra);
+        },
+        [&] { renderer.invalidate(); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(renderer.draw({100, 100}));
+        EXPECT_FALSE(renderer.draw({100, 100}));
+    }
+    EXPECT_EQ(colorAt(5, 5), blue);
+}
+
+TEST_F(RendererTest, RoundCornersAreSmoothAndStraightEdgesSharp) {
+    add(canvas, {{10.3f, 10.3f}, {90.3f, 90.3f}}, Color::black()).setRadius(30);
+    EXPECT_EQ(colorAt(9, 50), white);
+    EXPECT_EQ(colorAt(10, 50), Color::black());
+    EXPECT_EQ(colorAt(14, 14), white);
+    EXPECT_NEAR(colorAt(18, 19).r, 0.5f, 0.3f);
+}
+
+TEST_F(RendererTest, AMaskClipsToItsRoundedImageAndAGroupFades) {
+    Image& card = add(canvas, {{0, 0}, {60, 60}});
+    card.setRadius(20);
+    card.node().addComponent<Mask>();
+    add(card.node(), square, Color::black()).node().addComponent<CanvasGroup>().setAlpha(0.5f);
+    EXPECT_NEAR(colorAt(59, 30).r, 0.5f, 0.01f);
+    EXPECT_EQ(colorAt(60, 30), white);
+    EXPECT_EQ(colorAt(57, 57), white);
+}
+
+TEST_F(RendererTest, OnlyAnOpaqueFullScreenPageHidesWhatIsBelow) {
+    add(canvas, {{0, 0}, {50, 50}}, red);
+    Image& page = add(canvas, square, blue);
+    EXPECT_EQ(colorAt(0, 0), blue);
+    page.setAlpha(0.5f);
+    EXPECT_NEAR(colorAt(0, 0).r, 0.5f, 0.01f);
+    EXPECT_EQ(colorAt(0, 0).g, 0);
+    page.setAlpha(1);
+    page.node().setAnchoredX(51);
+    EXPECT_EQ(colorAt(0, 0), red);
+}
+
+TEST_F(RendererTest, FillsGrowFromTheirOrigin) {
+    const struct {
+        FillMethod method;
+        FillOrigin origin;
+        bool clockwise;
+        float amount;
+        std::string_view quarters; ///< Clockwise from the top right.
+    } cases[] = {
+        {FillMethod::Radial360, FillOrigin::Usual, true, 0.25f, "#..."},
+        {FillMethod::Radial360, FillOrigin::Left, false, 0.75f, "###."},
+        {FillMethod::Radial360, FillOrigin::Top, true, 0, "...."},
+        {FillMethod::Horizontal, FillOrigin::Usual, true, 0.5f, "..##"},
+        {FillMethod::Vertical, FillOrigin::Top, true, 0.5f, "#..#"},
+    };
+    Image& image = add(canvas, square, red);
+    image.setType(ImageType::Filled);
+    for (const auto& [method, origin, clockwise, amount, quarters] : cases) {
+        image.setFillMethod(method);
+        image.setFillOrigin(origin);
+        image.setFillClockwise(clockwise);
+        image.setFillAmount(amount);
+        std::string filled;
+        for (const auto& [x, y] : {std::pair{75, 75}, {75, 25}, {25, 25}, {25, 75}})
+            filled += colorAt(x, y) == red ? '#' : '.';
+        EXPECT_EQ(filled, quarters);
+    }
+}
+
+TEST_F(RendererTest, SpritesAreFittedSlicedTiledAndMirrored) {
+    Image& image = add(canvas, square);
+    image.setSprite(Sprite::fromTexture(redBesideBlue()).withBorder({.left = 25}));
+    image.setFit(ImageFit::Contain);
+    EXPECT_EQ(colorAt(45, 50), red);
+    EXPECT_EQ(colorAt(45, 80), white);
+    image.setType(ImageType::Sliced);
+    EXPECT_EQ(colorAt(18, 80), red);
+    EXPECT_EQ(colorAt(22, 80), blue);
+    image.setType(ImageType::Tiled);
+    EXPECT_EQ(colorAt(70, 80), blue);
+    EXPECT_EQ(colorAt(95, 80), red);
+    image.node().setLocalEulerAngles({0, 180, 0});
+    EXPECT_EQ(colorAt(70, 80), blue);
+    EXPECT_EQ(colorAt(50, 80), red);
+}
+
+TEST_F(RendererTest, AnOverriddenMeshIsDrawn) {
+    struct Leaning : Image {
+        void populateMesh(std::vector<QuadVertex>& vertices) const override {
+            Image::populateMesh(vertices);
+            vertices[1].position.x += 40;
+            vertices[2].position.x += 40;
+        }
+    };
+    add<Leaning>(canvas, {{0, 0}, {40, 100}}, red);
+    EXPECT_EQ(colorAt(20, 95), white);
+    EXPECT_EQ(colorAt(60, 95), red);
+}
+
+TEST_F(RendererTest, ACopyLooksLikeItsOriginal) {
+    Image& card = add(canvas, {{10, 10}, {90, 90}});
+    card.setRadius(10);
+    card.setBorderWidth(2);
+    card.setShadow({blue, 5, {0, -2}});
+    card.setGradient(Gradient{red, white, 0});
+    Text& text = add<Text>(card.node(), {{0, 40}, {60, 80}}, blue);
+    text.setText("弹唱本子");
+    text.setBold(true);
+    text.setFontSize(20);
+    text.setEllipsis(true);
+    text.node().addComponent<Outline>().setEffectColor(red);
+    add<RawImage>(card.node(), {{0, 0}, {30, 30}}).setTexture(redBesideBlue());
+    add<LineSet>(card.node(), square).segments = {{{0, 0}, {20, -30}, 3, blue}};
+
+    const Picture original = captureScreen();
+    Node& copy = card.node().clone(canvas);
+    card.node().destroy();
+    EXPECT_TRUE(sameLook(captureScreen(), original));
+    copy.destroy();
+    EXPECT_FALSE(sameLook(captureScreen(), original));
+}
+
+} // namespace
+} // namespace engine

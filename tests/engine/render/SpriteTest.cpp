@@ -1,0 +1,116 @@
+#include "engine/render/Sprite.h"
+
+#include "base/Paths.h"
+#include "engine/render/Atlas.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view redOverBlue = R"(<?xml version="1.0"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="40px" height="20px" viewBox="0 0 4 2" data-slice="1 2 3 4">
+  <rect width="4" height="1" fill="#f00"/><rect y="1" width="4" height="1" fill="#00f"/>
+</svg>)";
+
+Color colorAt(const TextureRegion& region, Vec2 fraction) {
+    const Vec2 point = region.at(fraction) * region.texture.size();
+    return region.texture.picture().color(point.x, region.texture.height() - point.y);
+}
+
+Vec2 pixelSize(const TextureRegion& region) {
+    return region.uv.size() * region.texture.size();
+}
+
+class SpriteTest : public testing::Test {
+protected:
+    SpriteTest() { setContentFolder(_content.path()); }
+    ~SpriteTest() override { setContentFolder({}); }
+
+    TemporaryFolder _content;
+};
+
+TEST_F(SpriteTest, APathGivesOneSpriteUntilNothingHoldsIt) {
+    ASSERT_TRUE(Picture({3, 2}).savePng(_content.path() / "art/home/dot.png"));
+    Sprite dot = Sprite::load("home/dot");
+    const int textureId = dot.texture().id();
+    EXPECT_EQ(dot.size(), Vec2(3, 2));
+    releaseUnusedSprites();
+    EXPECT_EQ(Sprite::load("home/dot"), dot);
+
+    dot = {};
+    releaseUnusedSprites();
+    EXPECT_FALSE(Texture::fromId(textureId));
+}
+
+TEST_F(SpriteTest, WhatIsMissingOrBrokenIsNone) {
+    writeFile(_content.path() / "outside.svg", redOverBlue);
+    writeFile(_content.path() / "art/broken.svg", "<svg");
+    writeFile(_content.path() / "art/sizeless.svg", "<svg/>");
+    writeFile(_content.path() / "art/text.png", "no picture");
+    for (const char* path : {"", "missing", "../outside", "broken", "sizeless", "text", "icon:no_such_icon", "icon:"})
+        EXPECT_FALSE(Sprite::load(path)) << path;
+    EXPECT_TRUE(Sprite::load("icon:arrow_back"));
+}
+
+TEST_F(SpriteTest, SvgIsRasterisedUprightAtTheSizeShown) {
+    const Sprite sprite = Sprite::fromSvg(redOverBlue);
+    EXPECT_EQ(sprite.size(), Vec2(40, 20));
+    EXPECT_EQ(sprite.border(), (SpriteBorder{1, 2, 3, 4}));
+    for (const Vec2 shown : {Vec2(27, 14), Vec2(800, 400)}) {
+        const TextureRegion& region = sprite.region(shown);
+        EXPECT_EQ(pixelSize(region), shown);
+        EXPECT_EQ(colorAt(region, {0.9f, 0.9f}), Color::rgb(0xFF0000));
+        EXPECT_EQ(colorAt(region, {0.1f, 0.1f}), Color::rgb(0x0000FF));
+    }
+}
+
+TEST_F(SpriteTest, GradientFractionsSpanTheShape) {
+    const Sprite sprite = Sprite::fromSvg(R"svg(<svg width="100" height="50"><linearGradient id="g" x2="0" y2="1">
+      <stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#fff"/></linearGradient>
+      <rect width="100" height="50" fill="url(#g)"/></svg>)svg");
+    EXPECT_NEAR(colorAt(sprite.region({200, 100}), {0.5f, 0.75f}).r, 0.25f, 0.03f);
+}
+
+TEST_F(SpriteTest, GrowingArtIsNotRasterisedForEverySize) {
+    const Sprite sprite = Sprite::fromSvg(redOverBlue);
+    std::set<float> widths;
+    for (float width = 200; width < 400; ++width)
+        widths.insert(pixelSize(sprite.region({width, width / 2})).x);
+    EXPECT_LT(widths.size(), 10u);
+}
+
+TEST_F(SpriteTest, AGlyphFillsItsBox) {
+    const Sprite head = Sprite::fromGlyph(Font::music(), "noteheads.s2", 80);
+    EXPECT_NEAR(head.height(), 20, 3); // One staff space.
+    const Sprite rest = Sprite::fromGlyph(Font::music(), "rests.0", {30, 30}, GlyphFit::Stretch);
+    for (const Vec2 fraction : {Vec2(0.1f), Vec2(0.9f)})
+        EXPECT_EQ(colorAt(rest.region({60, 60}), fraction), Color::white());
+}
+
+TEST(Atlas, StartsAfreshWhenFullAndArtComesBack) {
+    Atlas& atlas = Atlas::shared();
+    const Sprite sprite = Sprite::fromSvg(redOverBlue);
+    const int oldPage = sprite.region({40, 20}).texture.id();
+    const int generation = atlas.generation();
+    while (atlas.generation() == generation) {
+        atlas.add(Picture({500, 500}, Color::black()));
+        atlas.trim();
+    }
+    EXPECT_EQ(colorAt(sprite.region({40, 20}), {0.5f, 0.9f}), Color::rgb(0xFF0000));
+    EXPECT_NE(sprite.region({40, 20}).texture.id(), oldPage);
+}
+
+TEST(Picture, SurvivesPngAndRefusesWhatIsCutShort) {
+    Picture picture({3, 2}, Color::rgb(0x336699));
+    picture.setColor(2, 0, Color::rgb(0xFF0000, 0.2f));
+    const std::string png = picture.encodePng();
+    const auto decoded = Picture::decode(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->color(2, 0), Color::rgb(0xFF0000, 0.2f));
+    EXPECT_EQ(decoded->color(0, 1), Color::rgb(0x336699));
+    EXPECT_FALSE(Picture::decode(png.substr(0, 40)));
+}
+
+} // namespace
+} // namespace engine
