@@ -7,7 +7,7 @@ function(strumbook_find name)
   # These change nothing on Linux but would invalidate the precompiled header.
   get_target_property(options PkgConfig::${name} INTERFACE_COMPILE_OPTIONS)
   if(options)
-    list(REMOVE_ITEM options -D_REENTRANT -DGTEST_HAS_PTHREAD=1 -pthread -fopenmp)
+    list(REMOVE_ITEM options -D_REENTRANT -D_DEFAULT_SOURCE -D_XOPEN_SOURCE=600 -DGTEST_HAS_PTHREAD=1 -pthread -fopenmp)
     set_target_properties(PkgConfig::${name} PROPERTIES INTERFACE_COMPILE_OPTIONS "${options}")
   endif()
   add_library(lib::${name} ALIAS PkgConfig::${name})

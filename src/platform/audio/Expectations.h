@@ -1,14 +1,12 @@
 // Turns the strings and frets that callers name into the pitches that should sound.
 #pragma once
 
+#include "base/Span.h"
 #include "platform/audio/AudioEntries.h"
 
 namespace platform::audio {
 
-template <class T>
-std::span<const T> itemsOf(const T* items, int32_t count) {
-    return items && count > 0 ? std::span(items, count) : std::span<const T>();
-}
+using base::itemsOf;
 
 /// A MIDI pitch for each (string, fret) pair; none for a string that does not exist or is not played.
 std::vector<std::optional<int>> pitchesOfPairs(std::span<const int32_t> pairs, int firstString,

@@ -1,0 +1,120 @@
+#include "platform/midi/NotePlayer.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "platform/midi/Phrasing.h"
+
+namespace platform::midi {
+namespace {
+
+constexpr double DefaultDuration = 1;
+constexpr double RingOn = std::numeric_limits<double>::infinity();
+constexpr int StringCount = 6;
+
+} // namespace
+
+NotePlayer::NotePlayer(std::unique_ptr<Synth> synth)
+    : _synth(std::move(synth)), _voice(engine::audioSystem().addVoice([this](std::span<float> block, double) {
+          const std::lock_guard lock(_mutex);
+          _synth->mix(block, [this] { step(); });
+      })) {}
+
+void NotePlayer::addTrack(Patch patch) {
+    const std::lock_guard lock(_mutex);
+    const auto free = std::ranges::find_if(_tracks, std::logical_not());
+    (free == _tracks.end() ? _tracks.emplace_back() : *free) = patch;
+}
+
+void NotePlayer::removeTrack(int track) {
+    const std::lock_guard lock(_mutex);
+    if (auto* patch = find(track)) {
+        silence(track);
+        patch->reset();
+    }
+}
+
+void NotePlayer::changeTrack(int track, Patch patch) {
+    const std::lock_guard lock(_mutex);
+    if (auto* current = find(track)) {
+        *current = patch;
+    }
+}
+
+void NotePlayer::playArpeggio(int track, std::span<const uint8_t> pitches, std::span<const uint8_t> velocities,
+                              double interval, double duration) {
+    const double length = duration == 0 ? RingOn : duration;
+    const std::lock_guard lock(_mutex);
+    schedule(track, pitches, velocities, interval >= 0 ? interval : ArpeggioSpacing,
+             length > 0 ? length : DefaultDuration);
+}
+
+void NotePlayer::playStroke(int track, std::span<const uint8_t> pitches, bool fromThickest, int cutTrack,
+                            bool isUkulele) {
+    // The hand comes back over the strings more lightly, and crosses a ukulele's four in the time of a guitar's six.
+    const std::vector<uint8_t> velocities(pitches.size(), fromThickest ? 110 : 96);
+    const double spacing = isUkulele ? StrumSpacing * 1.5 : StrumSpacing;
+    std::vector<uint8_t> order(pitches.begin(), pitches.end());
+    if (fromThickest) {
+        std::ranges::reverse(order);
+    }
+    const std::lock_guard lock(_mutex);
+    silence(track);
+    silence(cutTrack);
+    schedule(track, order, velocities, spacing, RingOn);
+}
+
+void NotePlayer::stopNotes(int track, std::span<const uint8_t> pitches) {
+    const auto matches = [&](const Note& note) {
+        return note.track == track && std::ranges::find(pitches, note.pitch) != pitches.end();
+    };
+    const std::lock_guard lock(_mutex);
+    // A note that is due but has not been mixed yet is still struck, or a short drum beat would go unheard.
+    std::erase_if(_waiting, [&](const Note& note) { return matches(note) && note.start > _time; });
+    for (Note& note : _waiting | std::views::filter(matches)) {
+        note.length = 0;
+    }
+    _synth->release(matches);
+}
+
+std::optional<Patch>* NotePlayer::find(int track) {
+    return track >= 0 && track < std::ssize(_tracks) && _tracks[track] ? &_tracks[track] : nullptr;
+}
+
+void NotePlayer::schedule(int track, std::span<const uint8_t> pitches, std::span<const uint8_t> velocities,
+                          double interval, double length) {
+    if (!find(track)) {
+        return;
+    }
+    for (size_t i = 0; i < std::min(pitches.size(), velocities.size()); ++i) {
+        _waiting.push_back({_time + static_cast<double>(i) * interval, length, pitches[i], velocities[i], track});
+    }
+}
+
+void NotePlayer::silence(int track) {
+    const auto onTrack = [track](const Note& note) { return note.track == track; };
+    std::erase_if(_waiting, onTrack);
+    _synth->damp(onTrack);
+}
+
+/// Notes that ring on would pile up; as on a guitar, a new one takes the string of its own pitch or of the oldest.
+void NotePlayer::freeStringFor(const Note& note) {
+    std::vector<Note> held = _synth->heldNotes();
+    std::erase_if(held, [&](const Note& other) { return other.track != note.track; });
+    const bool needsOldest = std::ssize(held) >= StringCount && !std::ranges::count(held, note.pitch, &Note::pitch);
+    const int pitch = needsOldest ? held.front().pitch : note.pitch;
+    _synth->release([&](const Note& other) { return other.track == note.track && other.pitch == pitch; });
+}
+
+void NotePlayer::step() {
+    std::erase_if(_waiting, [this](const Note& note) {
+        const bool due = note.start < _time + Synth::StepSeconds / 2;
+        if (due) {
+            freeStringFor(note);
+            _synth->strike(note, *_tracks[note.track]);
+        }
+        return due;
+    });
+    _synth->follow(_time);
+    _time += Synth::StepSeconds;
+}
+
+} // namespace platform::midi

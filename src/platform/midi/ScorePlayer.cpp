@@ -1,0 +1,110 @@
+#include "platform/midi/ScorePlayer.h"
+
+#include "base/Log.h"
+#include "engine/audio/AudioSystem.h"
+
+namespace platform::midi {
+namespace {
+
+/// The caller's cursor may be a frame past the beat that it means to start on.
+constexpr double SeekSlack = 0.03;
+
+bool anyNote(const Note&) {
+    return true;
+}
+
+} // namespace
+
+ScorePlayer::ScorePlayer(Sequence sequence, std::unique_ptr<Synth> synth)
+    : _sequence(std::move(sequence)), _synth(std::move(synth)), _muted{{_sequence.clickTrack(), 0}} {
+    for (const Note& note : _sequence.notes) {
+        _parts.emplace(note.track, note.voice);
+    }
+    _voice = engine::audioSystem().addVoice([this](std::span<float> block, double) {
+        const std::lock_guard lock(_mutex);
+        _synth->mix(block, [this] { step(); });
+    });
+}
+
+void ScorePlayer::start(std::optional<double> time) {
+    const std::lock_guard lock(_mutex);
+    if (!time && _playing) {
+        return;
+    }
+    if (!time && _time >= _sequence.length) {
+        time = 0;
+    }
+    if (time) {
+        _synth->damp(anyNote);
+        _time = *time > 0 ? *time : 0;
+        _nextNote =
+            std::ranges::lower_bound(_sequence.notes, _time - SeekSlack, {}, &Note::start) - _sequence.notes.begin();
+    }
+    _playing = true;
+}
+
+void ScorePlayer::stop() {
+    const std::lock_guard lock(_mutex);
+    _playing = false;
+    _synth->release(anyNote);
+}
+
+double ScorePlayer::time() const {
+    const std::lock_guard lock(_mutex);
+    return std::min(_time, _sequence.length);
+}
+
+void ScorePlayer::setSpeed(double speed) {
+    if (!(speed > 0) || !std::isfinite(speed)) {
+        base::logWarning("A score cannot be played at speed {}", speed);
+        return;
+    }
+    const std::lock_guard lock(_mutex);
+    _speed = speed;
+}
+
+void ScorePlayer::setMuted(int track, std::optional<int> voice, bool muted) {
+    const std::lock_guard lock(_mutex);
+    for (const Part& part : _parts) {
+        if (part.first != track || (voice && part.second != *voice)) {
+            continue;
+        }
+        if (muted) {
+            _muted.insert(part);
+        } else {
+            _muted.erase(part);
+        }
+    }
+    _synth->damp([this](const Note& note) { return isMuted(note); });
+}
+
+void ScorePlayer::setPatch(int track, Patch patch) {
+    if (track < 0 || track > _sequence.clickTrack()) {
+        base::logWarning("The score has no track {}", track);
+        return;
+    }
+    const std::lock_guard lock(_mutex);
+    _sequence.patches[track] = patch;
+}
+
+void ScorePlayer::step() {
+    if (!_playing) {
+        return;
+    }
+    const double advance = Synth::StepSeconds * _speed;
+    const std::vector<Note>& notes = _sequence.notes;
+    for (; _nextNote < notes.size() && notes[_nextNote].start < _time + advance / 2; ++_nextNote) {
+        const Note& note = notes[_nextNote];
+        if (!isMuted(note)) {
+            _synth->strike(note, _sequence.patches[note.track]);
+        }
+    }
+    _synth->follow(_time);
+    _time += advance;
+    if (_time >= _sequence.length && _nextNote == notes.size()) {
+        _playing = false;
+        _synth->release(anyNote);
+    }
+}
+
+} // namespace platform::midi

@@ -1,0 +1,154 @@
+#include "platform/midi/Synth.h"
+
+#include "base/Log.h"
+
+#include <fluidsynth.h>
+
+namespace platform::midi {
+namespace {
+
+constexpr int Polyphony = 128;
+constexpr int HighestMidiValue = 127;
+constexpr double ReverbTail = 1.5;
+/// In time cents: 2 to the power of -4, seconds.
+constexpr float ChokeRelease = -4800;
+
+void logFromLibrary(int, const char* message, void*) {
+    base::logInfo("Synthesiser: {}", message);
+}
+
+fluid_settings_t* makeSettings() {
+    for (const int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO}) {
+        fluid_set_log_function(level, logFromLibrary, nullptr);
+    }
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_setnum(settings, "synth.sample-rate", engine::MixRate);
+    fluid_settings_setnum(settings, "synth.gain", 0.9);
+    fluid_settings_setint(settings, "synth.polyphony", Polyphony);
+    fluid_settings_setint(settings, "synth.chorus.active", 0);
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+    return settings;
+}
+
+/// A font that lacks a variation plays the plain instrument, or its standard drum kit.
+fluid_preset_t* findPreset(fluid_sfont_t* font, Patch patch) {
+    if (fluid_preset_t* exact = fluid_sfont_get_preset(font, patch.bank, patch.preset)) {
+        return exact;
+    }
+    return patch.bank == FontSound::PercussionBank ? fluid_sfont_get_preset(font, patch.bank, 0)
+                                                   : fluid_sfont_get_preset(font, 0, patch.preset);
+}
+
+} // namespace
+
+Synth::Synth()
+    : _settings(makeSettings(), delete_fluid_settings), _synth(new_fluid_synth(_settings.get()), delete_fluid_synth) {}
+
+std::unique_ptr<Synth> Synth::open(const base::Path& soundFont) {
+    std::unique_ptr<Synth> synth(new Synth);
+    if (!synth->_synth || !fluid_is_soundfont(soundFont.c_str()) ||
+        fluid_synth_sfload(synth->_synth.get(), soundFont.c_str(), 0) == FLUID_FAILED) {
+        base::logError("The sound font \"{}\" cannot be read", soundFont.string());
+        return nullptr;
+    }
+    return synth;
+}
+
+void Synth::strike(const Note& note, Patch patch) {
+    if (note.pitch < 0 || note.pitch > HighestMidiValue || note.velocity < 1) {
+        return;
+    }
+    std::erase_if(_sounding, [this](const Sounding& sounding) { return voicesOf(sounding.id).empty(); });
+    for (const FontSound& sound : voicingOf(patch, note.touch, note.pitch)) {
+        if (fluid_preset_t* preset = findPreset(fluid_synth_get_sfont(_synth.get(), 0), sound.patch)) {
+            fluid_synth_start(_synth.get(), ++_lastId, preset, 0, 0, sound.key,
+                              std::min(note.velocity, HighestMidiValue));
+            _sounding.push_back({_lastId, note});
+            if (sound.choked) {
+                choke(_lastId);
+            }
+        }
+    }
+}
+
+void Synth::release(const std::function<bool(const Note&)>& matches) {
+    for (Sounding& sounding : _sounding) {
+        if (sounding.held && matches(sounding.note)) {
+            sounding.held = false;
+            fluid_synth_stop(_synth.get(), sounding.id);
+        }
+    }
+}
+
+void Synth::damp(const std::function<bool(const Note&)>& matches) {
+    std::erase_if(_sounding, [&](const Sounding& sounding) {
+        const bool found = matches(sounding.note);
+        if (found) {
+            choke(sounding.id);
+        }
+        return found;
+    });
+}
+
+void Synth::follow(double time) {
+    release([time](const Note& note) { return note.end() <= time; });
+    for (Sounding& sounding : _sounding) {
+        const float bend = sounding.held ? sounding.note.bendAt(time) : sounding.bend;
+        if (bend == sounding.bend) {
+            continue;
+        }
+        for (fluid_voice_t* voice : voicesOf(sounding.id)) {
+            fluid_voice_gen_incr(voice, GEN_FINETUNE, (bend - sounding.bend) * 100);
+            fluid_voice_update_param(voice, GEN_FINETUNE);
+        }
+        sounding.bend = bend;
+    }
+}
+
+std::vector<Note> Synth::heldNotes() const {
+    std::vector<Note> notes;
+    for (const Sounding& sounding : _sounding) {
+        if (sounding.held) {
+            notes.push_back(sounding.note);
+        }
+    }
+    return notes;
+}
+
+void Synth::mix(std::span<float> block, const std::function<void()>& beforeStep) {
+    for (float& sample : block) {
+        if (_stepPosition == _step.size()) {
+            beforeStep();
+            renderStep();
+            _stepPosition = 0;
+        }
+        sample += _step[_stepPosition++];
+    }
+}
+
+std::vector<fluid_voice_t*> Synth::voicesOf(unsigned id) const {
+    constexpr int MostLayers = 16;
+    std::array<fluid_voice_t*, MostLayers + 1> voices{};
+    fluid_synth_get_voicelist(_synth.get(), voices.data(), MostLayers, static_cast<int>(id));
+    return {voices.begin(), std::ranges::find(voices, nullptr)};
+}
+
+void Synth::choke(unsigned id) {
+    for (fluid_voice_t* voice : voicesOf(id)) {
+        fluid_voice_gen_set(voice, GEN_VOLENVRELEASE, ChokeRelease);
+        fluid_voice_update_param(voice, GEN_VOLENVRELEASE);
+    }
+    fluid_synth_stop(_synth.get(), id);
+}
+
+void Synth::renderStep() {
+    _tailLeft = fluid_synth_get_active_voice_count(_synth.get()) > 0 ? ReverbTail : _tailLeft - StepSeconds;
+    if (_tailLeft > 0) {
+        fluid_synth_write_float(_synth.get(), StepFrames, _step.data(), 0, 2, _step.data(), 1, 2);
+    } else {
+        _step.fill(0);
+    }
+}
+
+} // namespace platform::midi

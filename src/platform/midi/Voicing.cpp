@@ -1,0 +1,40 @@
+#include "platform/midi/Voicing.h"
+
+#include "platform/score/Codes.h"
+
+namespace platform::midi {
+namespace {
+
+constexpr Patch NylonGuitar{24};
+constexpr Patch MutedGuitar{28};
+constexpr Patch GuitarHarmonics{31};
+constexpr Patch DrumKit{0, FontSound::PercussionBank};
+constexpr int SideStick = 37;
+
+bool isGuitar(Patch patch) {
+    return patch.preset >= NylonGuitar.preset && patch.preset <= GuitarHarmonics.preset;
+}
+
+} // namespace
+
+std::vector<FontSound> voicingOf(Patch patch, Touch touch, int pitch) {
+    if (patch.bank == Patch::DrumBank || patch.bank == FontSound::PercussionBank) {
+        return {{{patch.preset, FontSound::PercussionBank}, pitch}};
+    }
+    if (patch.bank == Patch::SlapBank || touch == Touch::Slapped) {
+        return {{MutedGuitar, pitch, true}, {DrumKit, SideStick}};
+    }
+    if (patch.bank == Patch::DeadNoteBank || touch == Touch::Dead) {
+        return {{MutedGuitar, pitch, true}};
+    }
+    // General MIDI has no ukulele.
+    if (patch.preset == score::instruments::ukulele) {
+        patch = NylonGuitar;
+    }
+    if (isGuitar(patch) && touch != Touch::Plain) {
+        patch = touch == Touch::Harmonic ? GuitarHarmonics : MutedGuitar;
+    }
+    return {{patch, pitch}};
+}
+
+} // namespace platform::midi

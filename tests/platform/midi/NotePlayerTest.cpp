@@ -1,0 +1,75 @@
+#include "platform/midi/MidiEntries.h"
+#include "tests/platform/midi/Listening.h"
+
+namespace platform::midi {
+namespace {
+
+using engine::levelOf;
+using engine::outputOf;
+
+class NotePlayerTest : public testing::Test {
+protected:
+    ~NotePlayerTest() override { midiProcess_free(_player); }
+
+    void play(int track, std::vector<uint8_t> pitches, float interval = 0, float duration = 0) {
+        const std::vector<uint8_t> velocities(pitches.size(), 120);
+        midiProcess_playArpeggio(_player, track, pitches.data(), velocities.data(), std::ssize(pitches), interval,
+                                 duration);
+    }
+
+    void* _player = midiProcess_new(soundFont().c_str());
+};
+
+TEST_F(NotePlayerTest, EveryBankOfTheAppSoundsOnAnyOfManyTracks) {
+    const std::pair<int, int> presetsAndBanks[] = {{25, 0},  {115, 0}, {120, 1}, {28, 0}, {120, 2},
+                                                   {0, 126}, {1, 126}, {0, 0},   {106, 0}};
+    int track = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [preset, bank] : presetsAndBanks) {
+            midiProcess_addTrack(_player, preset, bank);
+            play(track++, {50}, 0, 0.1f);
+            EXPECT_GT(levelOf(outputOf(0.1)), 0.004) << preset << "/" << bank;
+            outputOf(3);
+        }
+    }
+}
+
+TEST_F(NotePlayerTest, ANoteRingsUntilItIsStoppedButADeadNoteDoesNot) {
+    midiProcess_addTrack(_player, 25, 0);
+    midiProcess_addTrack(_player, 120, 1);
+    play(1, {57});
+    outputOf(0.5);
+    EXPECT_LT(levelOf(outputOf(0.1)), Silence);
+
+    const uint8_t pitch = 57;
+    play(0, {pitch});
+    EXPECT_NEAR(pitchOf(outputOf(1.2)), pitch, 0.15);
+    EXPECT_GT(levelOf(outputOf(0.1)), Silence);
+    midiProcess_stopNote(_player, 0, &pitch, &pitch, 1);
+    outputOf(0.7);
+    EXPECT_LT(levelOf(outputOf(0.1)), Silence);
+}
+
+TEST_F(NotePlayerTest, AnArpeggioKeepsItsOrderAndSpacing) {
+    midiProcess_addTrack(_player, 25, 0);
+    play(0, {64, 57}, 0.8f, 0.3f);
+    EXPECT_NEAR(pitchOf(outputOf(0.3)), 64, 0.15);
+    outputOf(0.5);
+    EXPECT_NEAR(pitchOf(outputOf(0.3)), 57, 0.15);
+}
+
+TEST_F(NotePlayerTest, RemovingATrackLeavesTheOthersTheirNumbers) {
+    for (int track = 0; track < 3; ++track) {
+        midiProcess_addTrack(_player, 25, 0);
+    }
+    midiProcess_removeTrack(_player, 1);
+    play(1, {60});
+    play(7, {60});
+    EXPECT_EQ(levelOf(outputOf(0.1)), 0);
+    play(2, {60});
+    EXPECT_GT(levelOf(outputOf(0.1)), Silence);
+    EXPECT_EQ(midiProcess_new("/no/such/font.sf2"), nullptr);
+}
+
+} // namespace
+} // namespace platform::midi
