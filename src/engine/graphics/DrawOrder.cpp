@@ -125,7 +125,9 @@ private:
             const Vec2 margin = appearance.outline ? glm::abs(appearance.outline->effectDistance()) : Vec2(0);
             const Rect reach = graphic->reach();
             const Rect onScreen = toScreen.bounds({reach.min - margin, reach.max + margin});
-            if (!onScreen.intersection(appearance.inherited.clip.rect).empty())
+            const Vec2 shown = onScreen.intersection(appearance.inherited.clip.rect).size();
+            // Asked this way round, a place that is not a number counts as out of sight.
+            if (shown.x > 0 && shown.y > 0)
                 _placed.push_back(
                     {graphic, toScreen, appearance.inherited, appearance.outline, appearance.hidesOwnGraphics});
         }

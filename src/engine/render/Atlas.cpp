@@ -7,7 +7,6 @@ namespace engine {
 namespace {
 
 constexpr int whiteSide = 4;
-constexpr int largestSharedSide = 512;
 constexpr int shelfStep = 8;
 
 /// Repeats the outermost pixels once, so that filtering at the edge never reads a neighbour.

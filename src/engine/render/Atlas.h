@@ -8,6 +8,7 @@ namespace engine {
 class Atlas {
 public:
     static constexpr int pageSide = 2048;
+    static constexpr int largestSharedSide = 512;
     /// Every page is white here, so plain colours join whatever batch is open.
     static constexpr Vec2 whiteUv{2.0f / pageSide, 1 - 2.0f / pageSide};
 

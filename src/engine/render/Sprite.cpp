@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Paths.h"
+#include "base/Text.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/Svg.h"
 #include "engine/render/VectorArt.h"
@@ -88,7 +89,8 @@ Sprite Sprite::fromSvg(std::string_view text) {
     const auto svg = Svg::parse(text);
     if (!svg)
         return {};
-    auto art = std::make_shared<VectorArt>(svg->size(), [svg](PixelSize size) { return svg->rasterize(size); });
+    const auto kind = contains(text, "stroke") ? VectorArt::Kind::Stroked : VectorArt::Kind::Filled;
+    auto art = std::make_shared<VectorArt>(svg->size(), kind, [svg](PixelSize size) { return svg->rasterize(size); });
     return Sprite(Data{.size = svg->size(), .border = svg->border(), .vector = std::move(art)});
 }
 
@@ -120,7 +122,7 @@ Sprite Sprite::fromGlyph(const Font& font, GlyphId glyph, Vec2 box, Vec2 em, Vec
         const Vec2 scale = Vec2(size) / box;
         return whitePicture(font.rasterize(glyph, em * scale, pen * scale), {0, 0}, size);
     };
-    return Sprite(Data{.size = box, .vector = std::make_shared<VectorArt>(box, rasterize)});
+    return Sprite(Data{.size = box, .vector = std::make_shared<VectorArt>(box, VectorArt::Kind::Filled, rasterize)});
 }
 
 Sprite Sprite::withName(std::string name) const {

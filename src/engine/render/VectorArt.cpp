@@ -10,8 +10,7 @@ constexpr float largestSide = 4096;
 /// Up to this side a raster is cheap enough to make for every size.
 constexpr int cheapSide = 96;
 constexpr size_t exactLargeRasters = 3;
-/// Strokes come out wrong when the art is rasterised further out of shape than this.
-constexpr float largestDistortion = 1.2f;
+constexpr float unnoticedDistortion = 1.2f;
 
 PixelSize wholePixels(Vec2 size) {
     return glm::clamp(glm::round(size), 1.0f, largestSide);
@@ -25,15 +24,18 @@ float roundUpToLadder(float size) {
 }
 
 PixelSize VectorArt::rasterSize(Vec2 shownPixels) const {
-    const Vec2 scale = glm::max(shownPixels, 1.0f) / _shape;
+    Vec2 scale = glm::max(shownPixels, 1.0f) / _shape;
     const float smaller = std::min(scale.x, scale.y);
     const float larger = std::max(scale.x, scale.y);
-    // Stretched art is drawn in its own shape, at the density of its tighter direction.
-    const bool stretched = larger > smaller * largestDistortion;
-    const PixelSize exact = wholePixels(stretched ? _shape * smaller : shownPixels);
+    if (larger > smaller * unnoticedDistortion) {
+        // A long bar or tie gives up some sharpness along its length to stay in the atlas.
+        const Vec2 inAtlas = glm::max(float(Atlas::largestSharedSide) / _shape, smaller);
+        scale = glm::min(_kind == Kind::Filled ? scale : Vec2(std::min(larger, smaller * 2)), inAtlas);
+    }
+    const PixelSize exact = wholePixels(_shape * scale);
     if (std::max(exact.x, exact.y) <= cheapSide || _rasters.size() < exactLargeRasters || find(exact))
         return exact;
-    return wholePixels(_shape * roundUpToLadder(smaller));
+    return wholePixels(_shape * Vec2(roundUpToLadder(scale.x), roundUpToLadder(scale.y)));
 }
 
 const TextureRegion* VectorArt::find(PixelSize size) const {

@@ -12,7 +12,11 @@ public:
     /// Draws the whole art into a picture of the given size.
     using Rasterizer = std::function<Picture(PixelSize)>;
 
-    VectorArt(Vec2 shape, Rasterizer rasterizer) : _shape(shape), _rasterizer(std::move(rasterizer)) {}
+    /// `Filled` art can be rasterised out of shape; strokes would come out with the wrong width.
+    enum class Kind { Filled, Stroked };
+
+    VectorArt(Vec2 shape, Kind kind, Rasterizer rasterizer)
+        : _shape(shape), _kind(kind), _rasterizer(std::move(rasterizer)) {}
 
     const TextureRegion& region(Vec2 shownPixels);
 
@@ -26,6 +30,7 @@ private:
     const TextureRegion* find(PixelSize size) const;
 
     Vec2 _shape;
+    Kind _kind;
     Rasterizer _rasterizer;
     std::vector<Raster> _rasters;
     int _generation = 0;

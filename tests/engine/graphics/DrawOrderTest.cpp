@@ -76,6 +76,17 @@ TEST_F(DrawOrderTest, ALongListIsOneDrawCallOfItsVisibleRows) {
     EXPECT_NEAR(list.triangles().bounds().max.y, 1000, 0.01);
 }
 
+TEST_F(DrawOrderTest, ANodeWithBrokenGeometryIsLeftOut) {
+    Image& icon = add(canvas, square);
+    icon.setSprite(Sprite::load("icon:star"));
+    for (const float scale : {0.0f, NAN, INFINITY}) {
+        icon.node().setLocalScale(Vec3(scale));
+        DrawList list;
+        paintScreen(list, {750, 1334});
+        EXPECT_TRUE(list.batches().empty()) << scale;
+    }
+}
+
 TEST_F(GraphicsTest, TheCanvasFollowsTheScreenThroughItsScaler) {
     canvas.addComponent<CanvasScaler>().setReferenceResolution({375, 667});
     EXPECT_EQ(canvas.size(), Vec2(375, 667));

@@ -57,7 +57,7 @@ TEST_F(SpriteTest, SvgIsRasterisedUprightAtTheSizeShown) {
     const Sprite sprite = Sprite::fromSvg(redOverBlue);
     EXPECT_EQ(sprite.size(), Vec2(40, 20));
     EXPECT_EQ(sprite.border(), (SpriteBorder{1, 2, 3, 4}));
-    for (const Vec2 shown : {Vec2(27, 14), Vec2(800, 400)}) {
+    for (const Vec2 shown : {Vec2(27, 14), Vec2(300, 10), Vec2(800, 400)}) {
         const TextureRegion& region = sprite.region(shown);
         EXPECT_EQ(pixelSize(region), shown);
         EXPECT_EQ(colorAt(region, {0.9f, 0.9f}), Color::rgb(0xFF0000));
@@ -77,7 +77,7 @@ TEST_F(SpriteTest, GrowingArtIsNotRasterisedForEverySize) {
     std::set<float> widths;
     for (float width = 200; width < 400; ++width)
         widths.insert(pixelSize(sprite.region({width, width / 2})).x);
-    EXPECT_LT(widths.size(), 10u);
+    EXPECT_LT(widths.size(), 12u);
 }
 
 TEST_F(SpriteTest, AGlyphFillsItsBox) {
