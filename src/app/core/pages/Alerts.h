@@ -1,0 +1,44 @@
+// One-line ways to show a toast, a spinner or a dialog.
+#pragma once
+
+#include "app/core/Singleton.h"
+
+namespace app {
+
+/// A text that goes by itself after 1.5 s. Toasts and spinners replace each other.
+void showToast(std::string text, const Ref<Node>& parent = {});
+/// Blocks the screen until `hideToast`, or three quick taps. Without a text it says "正在加载...".
+void showSpinner(std::string text = {}, const Ref<Node>& parent = {});
+void hideToast();
+/// For a page or scene that this build lacks.
+void showNotAvailableToast();
+
+/// Gets 0 for the left button and 1 for the right or only one, once the dialog has closed.
+using DialogCallback = Callback<void(int button)>;
+
+void showDialog(std::string title, std::string content, std::string okText, DialogCallback callback = {});
+void showDialog(std::string title, std::string content, std::string cancelText, std::string okText,
+                DialogCallback callback);
+
+enum class TipType {
+    none,
+    succeed,
+    warning,
+    update,
+    teacher,
+    wait,
+    QA,
+    QAOverplus,
+    logoAnimation = 10,
+    messageBox,
+    messageBoxWithData
+};
+
+class Tipsmanager : public Singleton<Tipsmanager> {
+public:
+    /// `none` is a text toast and `wait` the spinner; the other types show nothing.
+    void ShowTips(TipType type, const Ref<Node>& parent, std::string content);
+    void HideTips() { hideToast(); }
+};
+
+} // namespace app

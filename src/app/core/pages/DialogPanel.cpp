@@ -1,0 +1,40 @@
+#include "app/core/pages/DialogPanel.h"
+
+#include "app/core/pages/PanelManager.h"
+
+namespace app {
+
+void DialogPanel::describe(Schema<DialogPanel> schema) {
+    schema.field("titleText", &DialogPanel::titleText)
+        .field("contentText", &DialogPanel::contentText)
+        .field("cancelbButton", &DialogPanel::cancelbButton)
+        .field("okButton", &DialogPanel::okButton)
+        .handler("answer", &DialogPanel::answer);
+}
+REGISTER_COMPONENT(DialogPanel);
+
+void DialogPanel::onStart() {
+    const int count = parameter.size();
+    logInfo("Dialog with {} arguments", count);
+    if (count != 4 && count != 5)
+        return;
+
+    titleText->setText(parameter[0].asText());
+    contentText->setText(parameter[1].asText());
+    okButton->componentInChildren<Text>()->setText(parameter[count - 2].asText());
+    onDialogCallback = parameter[count - 1].as<DialogCallback>();
+
+    const bool hasCancel = count == 5;
+    cancelbButton->setActive(hasCancel);
+    if (hasCancel)
+        cancelbButton->componentInChildren<Text>()->setText(parameter[2].asText());
+    else
+        okButton->setAnchoredX(0);
+}
+
+void DialogPanel::answer(int button) {
+    PanelManager::Instance().closePage(node());
+    onDialogCallback(button);
+}
+
+} // namespace app

@@ -1,0 +1,196 @@
+#include "app/core/pages/PanelManager.h"
+
+#include "app/core/PlatformUtil.h"
+#include "app/core/pages/Alerts.h"
+#include "engine/templates/Template.h"
+#include "engine/tween/Tween.h"
+
+namespace app {
+
+REGISTER_COMPONENT(BasePanel);
+
+namespace {
+
+constexpr float slideSeconds = 0.3f;
+constexpr float hideBelowSeconds = 0.4f;
+constexpr float notchHeight = 44;
+
+void setShown(const Ref<Node>& node, bool shown) {
+    if (node)
+        node->setActive(shown);
+}
+
+} // namespace
+
+Ref<Node> PanelManager::ShowPanle(UIName name, const Ref<Node>& parent, const Args& parameter) {
+    const Template pageTemplate = Template::load(basePanelPath + std::string(nameOf(name)));
+    const Ref<Node> canvas = Scenes::find("Canvas");
+    if (!pageTemplate || !(parent || canvas)) {
+        logError("The page {} has no {}", nameOf(name), pageTemplate ? "canvas" : "template");
+        if (name != UIName::ToastPanel)
+            showNotAvailableToast();
+        return {};
+    }
+    if (name == UIName::ToastPanel)
+        closePage(findPage(name));
+    if (canvas) {
+        currCanvasWidth = canvas->size().x;
+        currCanvasHeight = canvas->size().y;
+    }
+
+    const Ref<Node> page = pageTemplate.instantiate(parent ? parent : canvas);
+    if (const Ref<BasePanel> panel = page ? page->component<BasePanel>() : nullptr; panel && !parameter.empty())
+        panel->setActiveParameter(parameter);
+    if (!page)
+        return {};
+    page->setName(std::string(nameOf(name)));
+    SetPosition(*page);
+    PreparePanelMap(name, *page, bool(parent));
+    return page;
+}
+
+Ref<Node> PanelManager::ShowPanleWithAnim(UIName name, const Ref<Node>& parent, const Args& parameter) {
+    return ShowPanleWithAnimCallback(name, parent, {}, parameter);
+}
+
+Ref<Node> PanelManager::ShowPanleWithAnimDisableObj(UIName name, const Ref<Node>& parent, Ref<Node> disableObj,
+                                                    const Args& parameter) {
+    if (const Ref<Node> canvas = Scenes::find("Canvas"); canvas && !parent && !disableObj)
+        disableObj = canvas->find("MainPanel");
+    const Action hide = [disableObj] { setShown(disableObj, false); };
+    const Ref<Node> page = ShowPanleWithAnimCallback(name, parent, hide, parameter);
+    if (Page* entry = entryOf(page))
+        entry->covered = disableObj;
+    return page;
+}
+
+Ref<Node> PanelManager::ShowPanleWithAnimCallback(UIName name, const Ref<Node>& parent, Action callback,
+                                                  const Args& parameter) {
+    const Ref<Node> page = ShowPanle(name, parent, parameter);
+    if (Page* entry = entryOf(page)) {
+        entry->embedded = false;
+        page->setAnchoredX(currCanvasWidth);
+        tween(page).anchoredX(0, slideSeconds).onComplete(std::move(callback));
+    }
+    return page;
+}
+
+void PanelManager::PreparePanelMap(UIName name, Node& panel, bool hasParent) {
+    std::erase_if(_pages, [](const Page& page) { return !page.node; });
+
+    Page page{.name = name, .node = panel, .embedded = hasParent && !isAlertPanel(name)};
+    const Ref<Node> below = topPageBelowToasts();
+    // The loading page has to keep running: it lets its scene in, and turns its canvas back afterwards.
+    if (!isAlertPanel(name) && !hasParent && below && entryOf(below)->name != UIName::LoadingScenePanel) {
+        page.hideBelow = panel.bind([below] { setShown(below, false); });
+        Timers::after(hideBelowSeconds, page.hideBelow, Clock::Real);
+    }
+    _pages.push_back(std::move(page));
+}
+
+void PanelManager::PopPanelInMap(UIName name, bool animation) {
+    // A page that is sliding out still counts, so that a second tap on its back button spares its twin below.
+    for (const Page& page : _pages | std::views::reverse) {
+        if (page.name == name && page.node)
+            return closePage(Ref(page.node), animation);
+    }
+}
+
+void PanelManager::closePage(const Ref<Node>& page, bool animation) {
+    Page* entry = entryOf(page);
+    if (!entry || (entry->closing && animation))
+        return;
+    entry->closing = true;
+    const Ref<Node> covered = entry->covered;
+    if (entry->hideBelow)
+        Timers::cancel(entry->hideBelow);
+    killTweens(*page);
+
+    if (animation)
+        tween(page).anchoredX(currCanvasWidth, slideSeconds).onComplete([page] { page->destroy(); });
+    else
+        page->destroy();
+    setShown(topPageBelowToasts(), true);
+    uncover(covered);
+}
+
+void PanelManager::ClearPanel() {
+    const std::vector<Page> pages = _pages;
+    for (const Page& page : pages | std::views::reverse) {
+        if (page.node && !isAlertPanel(page.name))
+            page.node->destroy();
+    }
+    for (const Page& page : pages)
+        uncover(page.covered);
+    setShown(topPageBelowToasts(), true);
+}
+
+void PanelManager::uncover(const Ref<Node>& covered) const {
+    if (std::ranges::none_of(_pages, [&](const Page& page) { return page.isOpen() && page.covered == covered; }))
+        setShown(covered, true);
+}
+
+void PanelManager::showAnimation(const Ref<Node>& go, int inPosition, int outPosition, bool isClose, UIName name) {
+    const Tween arrival = tween(go).anchoredX(inPosition, slideSeconds);
+    if (isClose)
+        arrival.onComplete(bind([this, name] { ClosePanel(name); }));
+    if (go->parent() && go->siblingIndex() > 0)
+        tween(go->parent()->child(go->siblingIndex() - 1)).anchoredX(outPosition, slideSeconds);
+}
+
+void PanelManager::SetPosition(Node& go) const {
+    const bool coversNotch = go.name() == "GameSharePanel" || go.name() == "ToastPanel" || go.name() == "DialogPanel";
+    go.setLocalScale(Vec3(1));
+    go.setLocalEulerAngles(Vec3(0));
+    go.setZ(0);
+    go.setAsLastSibling();
+    go.setOffsets({0, 0}, {0, PlatformUtil::isiPhoneX() && !coversNotch ? -notchHeight : 0});
+}
+
+bool PanelManager::isAlertPanel(UIName name) {
+    return std::ranges::find(UIAlertName, name) != std::end(UIAlertName);
+}
+
+Ref<Node> PanelManager::findPage(UIName name) const {
+    for (const Page& page : _pages | std::views::reverse) {
+        if (page.name == name && page.isOpen())
+            return page.node;
+    }
+    return {};
+}
+
+bool PanelManager::isInFront(const Node& node) const {
+    if (std::ranges::any_of(_pages, [&](const Page& page) { return page.closing && page.node && node.isWithin(*page.node); }))
+        return false;
+    for (const Page& page : _pages | std::views::reverse) {
+        if (page.isOpen() && page.node->activeInHierarchy() && page.name != UIName::ToastPanel && !page.embedded)
+            return node.isWithin(*page.node);
+    }
+    return true;
+}
+
+PanelManager::Page* PanelManager::entryOf(const Ref<Node>& page) {
+    const auto entry = std::ranges::find(_pages, page.get(), [](const Page& other) { return other.node.get(); });
+    return page && entry != _pages.end() ? &*entry : nullptr;
+}
+
+Ref<Node> PanelManager::topPageBelowToasts() const {
+    for (const Page& page : _pages | std::views::reverse) {
+        if (page.isOpen() && page.name != UIName::ToastPanel)
+            return page.node;
+    }
+    return {};
+}
+
+bool takeKey(const Component& owner, Key key) {
+    if (!Input::keyDown(key) || !PanelManager::Instance().isInFront(owner.node()))
+        return false;
+    Input::consumeKey(key);
+    return true;
+}
+
+bool takeBackKey(const Component& owner) {
+    return takeKey(owner, Key::Escape) || takeKey(owner, Key::Q);
+}
+
+} // namespace app

@@ -1,0 +1,80 @@
+// The app's one stack of pages: opens them on the active scene's canvas, slides them, and hides what they cover.
+#pragma once
+
+#include "app/core/Singleton.h"
+#include "app/core/pages/BasePanel.h"
+#include "app/core/pages/UIName.h"
+#include "engine/input/Input.h"
+
+namespace app {
+
+/// The opening calls return the page's node, or nothing when the page has no template. Without a parent a page goes
+/// on the node "Canvas", and 0.4 s later the page below it is hidden, unless the new one is an alert page.
+class PanelManager : public Singleton<PanelManager> {
+public:
+    static constexpr const char* basePanelPath = "Prefabs/Panels/";
+
+    /// A new toast replaces the old one; any other page may be open several times.
+    Ref<Node> ShowPanle(UIName name, const Ref<Node>& parent = {}, const Args& parameter = {});
+    Ref<Node> ShowPanle(UIName name, const Ref<Node>& parent, bool /*isAnimation*/, const Args& parameter) {
+        return ShowPanle(name, parent, parameter);
+    }
+    /// These three slide the page in from the right.
+    Ref<Node> ShowPanleWithAnim(UIName name, const Ref<Node>& parent = {}, const Args& parameter = {});
+    /// Hides `disableObj` from the end of the slide until the page closes. Without it and a parent, that is the home
+    /// scene's "MainPanel".
+    Ref<Node> ShowPanleWithAnimDisableObj(UIName name, const Ref<Node>& parent = {}, Ref<Node> disableObj = {},
+                                          const Args& parameter = {});
+    Ref<Node> ShowPanleWithAnimCallback(UIName name, const Ref<Node>& parent, Action callback,
+                                        const Args& parameter = {});
+
+    /// These close the topmost page of that name, and show what it covered at once.
+    void ClosePanel(UIName name) { PopPanelInMap(name, false); }
+    void ClosePanelWidthAnim(UIName name) { PopPanelInMap(name, true); }
+    void PopPanelInMap(UIName name, bool animation);
+    /// Closes this very page, wherever it lies in the stack.
+    void closePage(const Ref<Node>& page, bool animation = false);
+    /// Closes all but the alert pages.
+    void ClearPanel();
+
+    /// Slides `go` to x = `inPosition` and its previous sibling to `outPosition`; then closes `name`, if asked to.
+    void showAnimation(const Ref<Node>& go, int inPosition, int outPosition, bool isClose, UIName name);
+    /// Makes a new page fill its parent, above its siblings.
+    void SetPosition(Node& go) const;
+
+    static bool isAlertPanel(UIName name);
+    /// The topmost open page of that name, if any.
+    Ref<Node> findPage(UIName name) const;
+    /// Whether no page but a toast lies over `node`.
+    bool isInFront(const Node& node) const;
+
+    float currCanvasWidth = 750;
+    float currCanvasHeight = 1334;
+
+private:
+    struct Page {
+        UIName name;
+        Ref<Node> node;
+        Ref<Node> covered;     ///< The node that was hidden for this page, beside the page below.
+        Action hideBelow;      ///< The timer's, which closing cancels.
+        bool embedded = false; ///< A part of its parent, such as a tab, and no screen of its own.
+        bool closing = false;  ///< Sliding out.
+
+        bool isOpen() const { return node && !closing; }
+    };
+
+    void PreparePanelMap(UIName name, Node& panel, bool hasParent);
+    Page* entryOf(const Ref<Node>& page);
+    Ref<Node> topPageBelowToasts() const;
+    void uncover(const Ref<Node>& covered) const;
+
+    std::vector<Page> _pages; ///< Bottom first.
+};
+
+/// For `update`: whether `key` went down in this frame for the page or scene that `owner` is part of. That holds only
+/// while nothing lies over it and no text field has the focus. The key is then used up.
+bool takeKey(const Component& owner, Key key);
+/// The same for the back key: Escape, or Q.
+bool takeBackKey(const Component& owner);
+
+} // namespace app

@@ -1,0 +1,74 @@
+// The stack of scenes. A feature scene opens on top of the one it came from, which stays loaded but hidden.
+#pragma once
+
+#include "app/core/Args.h"
+#include "app/core/Singleton.h"
+#include "base/OrderedMap.h"
+#include "engine/render/Screen.h"
+
+namespace app {
+
+class AISceneManager : public SceneSingleton<AISceneManager> {
+public:
+    using TunerSceneCloseCallback = Callback<void(bool isAllRight)>;
+    using CustomCallbackDelegete = Callback<void(bool isCustom)>;
+
+    /// Called half a second after "HomeScene" has loaded, when its pages can take a push; the launch connects it.
+    static inline Action onHomeSceneReady;
+
+    /// Starts following the engine's scene loads.
+    void Init();
+
+    /// Loads a scene on top, behind the loading page. It is dropped while another scene is loading, and refused with
+    /// a toast when there is no such scene. `paramsData` is a shared record, such as `std::shared_ptr<NodeInfo>`.
+    void Open(const std::string& sceneName, StringMap paramsDict, ScreenOrientation orientation, Arg paramsData = {});
+    /// With the parameters as "a=1&b=xyz".
+    void Open(const std::string& sceneName, ScreenOrientation orientation, std::string_view paramsUrl = {});
+    /// Loads a scene alone, in place of all others.
+    void OpenScene(const std::string& sceneName, ScreenOrientation orientation);
+    /// Closes the top scene, unless it is the only one. `param[0]` is the answer for the two callbacks below; the
+    /// score screen passes false as `param[1]` to leave the loading page up for the scene that it opens next.
+    void BackScene(const Args& param = {});
+
+    /// Of the top scene. None differs from an empty value.
+    std::optional<std::string> GetParams(std::string_view key) const;
+    const StringMap& currentParamsDict() const;
+    /// Of the last `Open`, even after its scene has closed.
+    const Arg& CurParamsData() const { return _curParamsData; }
+    const std::string& CureentSceneName() const { return _cureentSceneName; }
+    ScreenOrientation CurOrientation() const { return _curOrientation; }
+    /// The top scene that has loaded.
+    Ref<Scene> GetCurrentScene() const;
+    /// The top scene, loaded or not.
+    Ref<Scene> getLastScene() const;
+
+    /// Frees unused art and closes the loading pages that have done their work.
+    void Collect();
+    void _setOrientation(ScreenOrientation orientation, bool scalePortrait);
+
+    TunerSceneCloseCallback tunerSceneCloseCallback;
+    /// Called once, at the next `BackScene` of whichever scene.
+    CustomCallbackDelegete customCallback;
+
+private:
+    struct Level {
+        Ref<Scene> scene;
+        ScreenOrientation orientation;
+        std::optional<StringMap> params; ///< None for the scene at the bottom.
+        std::vector<Ref<Node>> hiddenRoots;
+    };
+
+    bool isLoading() const;
+    void onSceneLoaded(Scene& scene);
+    void reportClosing(const std::string& sceneName, const Args& param);
+    static void hide(Level& level);
+    static void show(Level& level);
+
+    std::vector<Level> _levels;
+    StringMap _currentParamsDict;
+    Arg _curParamsData;
+    std::string _cureentSceneName;
+    ScreenOrientation _curOrientation = ScreenOrientation::Portrait;
+};
+
+} // namespace app

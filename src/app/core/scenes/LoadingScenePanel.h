@@ -1,0 +1,44 @@
+// The page that shows while a scene loads, and decides when the scene may take over. Its arguments are
+// [the scene, the action that lets it in]. For a course lesson it first fetches the course's voice clips.
+#pragma once
+
+#include "app/core/pages/BasePanel.h"
+#include "engine/scene/Scenes.h"
+
+namespace engine {
+class Slider;
+}
+
+namespace app {
+
+class LoadingScenePanel : public BasePanel {
+public:
+    struct Download {
+        std::string url;
+        std::string savePath;
+        Callback<void(float progress)> onProgress;
+        Callback<void(bool success)> onEnd;
+    };
+    /// Fetches a file unless it is there already; the launch connects it to the request layer.
+    static inline Callback<void(const Download&)> downloadFile;
+
+    void onEnable() override;
+    void onStart() override;
+    void update() override;
+
+    /// Whether it has let its scene in.
+    bool isLoad() const { return _isLoad; }
+
+private:
+    void downloadNextFile();
+    void onFileEnd(bool success);
+
+    Ref<Slider> _slider;
+    Ref<Scene> asyncOp;
+    Action completeCallBack;
+    bool _isLoad = false;
+    std::deque<std::string> fileList; ///< The addresses still to be fetched.
+    int errorTimes = 0;               ///< Of the first of them.
+};
+
+} // namespace app
