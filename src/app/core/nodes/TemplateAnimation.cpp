@@ -96,7 +96,8 @@ void TemplateAnimation::ani_rotate(const Ref<Node>& go, Direction type, float tu
 
 void TemplateAnimation::ani_rotate(const Ref<Node>& go, float start, float end, Direction type, float duration) {
     go->setPivot(Vec2(0.5f));
-    tween(go).number(start, end, duration, [go, axis = flipAxis(type)](float angle) { go->setLocalEulerAngles(axis * angle); });
+    tween(go).number(start, end, duration,
+                     [go, axis = flipAxis(type)](float angle) { go->setLocalEulerAngles(axis * angle); });
     go->setLocalEulerAngles(flipAxis(type) * start);
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/core/PlatformUtil.h"
 #include "app/core/pages/Alerts.h"
-#include "engine/templates/Template.h"
+#include "engine/templates/Templates.h"
 #include "engine/tween/Tween.h"
 
 namespace app {
@@ -23,10 +23,11 @@ void setShown(const Ref<Node>& node, bool shown) {
 } // namespace
 
 Ref<Node> PanelManager::ShowPanle(UIName name, const Ref<Node>& parent, const Args& parameter) {
-    const Template pageTemplate = Template::load(basePanelPath + std::string(nameOf(name)));
+    const std::string path = basePanelPath + std::string(nameOf(name));
+    const bool hasTemplate = Templates::exists(path);
     const Ref<Node> canvas = Scenes::find("Canvas");
-    if (!pageTemplate || !(parent || canvas)) {
-        logError("The page {} has no {}", nameOf(name), pageTemplate ? "canvas" : "template");
+    if (!hasTemplate || !(parent || canvas)) {
+        logError("The page {} has no {}", nameOf(name), hasTemplate ? "canvas" : "template");
         if (name != UIName::ToastPanel)
             showNotAvailableToast();
         return {};
@@ -38,7 +39,7 @@ Ref<Node> PanelManager::ShowPanle(UIName name, const Ref<Node>& parent, const Ar
         currCanvasHeight = canvas->size().y;
     }
 
-    const Ref<Node> page = pageTemplate.instantiate(parent ? parent : canvas);
+    const Ref<Node> page = Templates::instantiate(path, parent ? parent : canvas);
     if (const Ref<BasePanel> panel = page ? page->component<BasePanel>() : nullptr; panel && !parameter.empty())
         panel->setActiveParameter(parameter);
     if (!page)
@@ -160,7 +161,8 @@ Ref<Node> PanelManager::findPage(UIName name) const {
 }
 
 bool PanelManager::isInFront(const Node& node) const {
-    if (std::ranges::any_of(_pages, [&](const Page& page) { return page.closing && page.node && node.isWithin(*page.node); }))
+    if (std::ranges::any_of(_pages,
+                            [&](const Page& page) { return page.closing && page.node && node.isWithin(*page.node); }))
         return false;
     for (const Page& page : _pages | std::views::reverse) {
         if (page.isOpen() && page.node->activeInHierarchy() && page.name != UIName::ToastPanel && !page.embedded)

@@ -27,7 +27,8 @@ REGISTER_COMPONENT(ToastPanel);
 
 void ToastPanel::onCreate() {
     _canvasGroup = node().ensureComponent<CanvasGroup>();
-    _tweener = tween(loadingImg).rotation({0, 0, -10}, 0.02f).ease(Ease::Linear).loops(Tween::endless, Loop::Incremental);
+    _tweener =
+        tween(loadingImg).rotation({0, 0, -10}, 0.02f).ease(Ease::Linear).loops(Tween::endless, Loop::Incremental);
 }
 
 void ToastPanel::onEnable() {

@@ -67,6 +67,10 @@ std::string_view nameOf(UIName page);
 std::optional<UIName> findUIName(std::string_view name);
 
 /// The pages that open above the others without hiding them.
-inline constexpr UIName UIAlertName[] = {UIName::ToastPanel, UIName::DialogPanel, UIName::CommentPanel, UIName::AnswerCommentPanel, UIName::OpernSettingsPanel, UIName::SelectSexPanel, UIName::UpdatePanel, UIName::MobileAgreementPanel, UIName::SampleAudioPlayerPanel, UIName::MediaPreviewPanel, UIName::CustomOpernAlertPanel};
+inline constexpr UIName UIAlertName[] = {
+    UIName::ToastPanel,         UIName::DialogPanel,          UIName::CommentPanel,
+    UIName::AnswerCommentPanel, UIName::OpernSettingsPanel,   UIName::SelectSexPanel,
+    UIName::UpdatePanel,        UIName::MobileAgreementPanel, UIName::SampleAudioPlayerPanel,
+    UIName::MediaPreviewPanel,  UIName::CustomOpernAlertPanel};
 
 } // namespace app

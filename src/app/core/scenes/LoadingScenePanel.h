@@ -3,11 +3,8 @@
 #pragma once
 
 #include "app/core/pages/BasePanel.h"
+#include "engine/graphics/Image.h"
 #include "engine/scene/Scenes.h"
-
-namespace engine {
-class Slider;
-}
 
 namespace app {
 
@@ -33,7 +30,7 @@ private:
     void downloadNextFile();
     void onFileEnd(bool success);
 
-    Ref<Slider> _slider;
+    Ref<Image> _slider;
     Ref<Scene> asyncOp;
     Action completeCallBack;
     bool _isLoad = false;

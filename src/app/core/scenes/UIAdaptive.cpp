@@ -14,8 +14,8 @@ void UIAdaptive::onCreate() {
     const float aspect = static_cast<float>(ScreenResolution::originalWidth) / ScreenResolution::originalHeight;
     const bool matchesWidth = aspect < standard_width / standard_height;
     SetCanvasMatchModel(matchesWidth ? 0 : 1);
-    realScaleResolution = matchesWidth ? Vec2(standard_width, standard_width / aspect)
-                                       : Vec2(aspect * standard_height, standard_height);
+    realScaleResolution =
+        matchesWidth ? Vec2(standard_width, standard_width / aspect) : Vec2(aspect * standard_height, standard_height);
 }
 
 } // namespace app

@@ -7,7 +7,6 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Text.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Layout.h"
 
 namespace app {
 
@@ -52,15 +51,6 @@ float UtilTools::GetTextLength(std::string_view str, const Text& text) {
     for (const char32_t character : toUtf32(str))
         length += text.advance(character);
     return length;
-}
-
-Vec2 UtilTools::GetPreferredSize(Node& node) {
-    forceRebuildLayout(node);
-    return {HandleSelfFittingAlongAxis(0, node), HandleSelfFittingAlongAxis(1, node)};
-}
-
-float UtilTools::HandleSelfFittingAlongAxis(int axis, Node& node) {
-    return 0; // TODO-LAYOUT
 }
 
 Picture UtilTools::CaptureCamera(const Camera*, const Rect& area) {

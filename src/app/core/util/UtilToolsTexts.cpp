@@ -19,7 +19,8 @@ using UtilX::TimeUtil;
 namespace {
 
 const char* datePattern(int type) {
-    constexpr std::array patterns{"%Y/%m/%d", "%Y/%m/%d %H:%M:%S", "%Y-%m-%d", "%Y-%m-%d %H:%M:%S", "%H:%M:%S", "%M:%S"};
+    constexpr std::array patterns{"%Y/%m/%d",          "%Y/%m/%d %H:%M:%S", "%Y-%m-%d",
+                                  "%Y-%m-%d %H:%M:%S", "%H:%M:%S",          "%M:%S"};
     return type >= 1 && type <= std::ssize(patterns) ? patterns[type - 1] : "%Y.%m.%d";
 }
 

@@ -1,0 +1,30 @@
+// Copies packaged files out into the app data folder, one at a time, skipping those that are there.
+#pragma once
+
+#include "app/core/Singleton.h"
+
+namespace app::Utils {
+
+class CopyFileUtil : public SceneSingleton<CopyFileUtil> {
+public:
+    /// The keys of all voice prompts, in the table's order; the launch connects it.
+    static inline Callback<std::vector<std::string>()> voiceClipKeys;
+
+    /// The voice clips. The callback runs at the end, whatever has failed; at once when nothing is missing.
+    void copyMp3List(Action callback = {});
+    /// The missing ".mp3", ".bgt" and ".cs" files among `files`, from `index` on. Both folders end in "/".
+    void copyList(std::vector<std::string> files, int index, std::string oldMp3BasePath, std::string newMp3BasePath,
+                  Action callback);
+    /// Replaces `des` as a whole or not at all. The callback gets the content; "" when it could not be read.
+    static Task copyFile(std::string src, std::string des, Callback<void(const std::string&)> callback = {});
+    /// A pack by its manifest; the callback gets all names in it. Empty folders mean the packaged pack and its place.
+    void copyCameraFilterList(std::string oldFilterBasePath, std::string newFileterBasePath,
+                              Callback<void(const std::vector<std::string>&)> callback);
+
+private:
+    using SourceOf = std::function<std::string(const std::string& name)>;
+
+    static Task copyMissing(std::vector<std::string> names, SourceOf sourceOf, std::string targetFolder, Action done);
+};
+
+} // namespace app::Utils
