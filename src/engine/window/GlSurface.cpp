@@ -49,6 +49,8 @@ GlSurface::GlSurface(Kind kind, const std::string& title) {
                                SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window)
         fail("Cannot open a window");
+    // The driver stays loaded: unloading it orphans its own allocations, which the leak checker would report.
+    SDL_GL_LoadLibrary(nullptr);
     _context = SDL_GL_CreateContext(_window);
     if (!_context)
         fail("Cannot get an OpenGL ES 3 context");
@@ -57,7 +59,6 @@ GlSurface::GlSurface(Kind kind, const std::string& title) {
 GlSurface::~GlSurface() {
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 } // namespace engine
