@@ -1,6 +1,6 @@
 #include "base/Log.h"
 
-#include <execinfo.h>
+#include "base/CallStack.h"
 
 #include <algorithm>
 #include <array>
@@ -33,18 +33,6 @@ struct LogState {
 LogState& state() {
     static auto* instance = new LogState;
     return *instance;
-}
-
-std::string captureStack() {
-    constexpr int ownFrames = 2;
-    std::array<void*, 24> frames;
-    const int count = backtrace(frames.data(), frames.size());
-    const std::unique_ptr<char*[], void (*)(void*)> names(backtrace_symbols(frames.data(), count), std::free);
-
-    std::string stack;
-    for (int i = ownFrames; names && i < count; ++i)
-        stack.append(names[i]).push_back('\n');
-    return stack;
 }
 
 } // namespace
