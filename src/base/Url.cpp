@@ -84,8 +84,8 @@ std::string urlHost(std::string_view url) {
 }
 
 std::string lastUrlSegment(std::string_view url) {
-    const std::string_view segment = url.substr(url.rfind('/') + 1);
-    return std::string(segment.substr(0, segment.find('?')));
+    const std::string_view path = url.substr(0, url.find('?'));
+    return std::string(path.substr(path.rfind('/') + 1));
 }
 
 std::string pathOfFileUrl(std::string_view url) {

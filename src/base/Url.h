@@ -26,7 +26,7 @@ std::string withQuery(std::string_view url, const StringMap& parameters);
 bool isHttpUrl(std::string_view text);
 /// The host name or address, without user and port; "" when the text has no scheme.
 std::string urlHost(std::string_view url);
-/// The text after the last "/", cut at its first "?". Pass it through `plainFileName` before naming a file with it.
+/// The text after the last "/" before the query. Pass it through `plainFileName` before naming a file with it.
 std::string lastUrlSegment(std::string_view url);
 /// The path in "file://" + path or "file:///" + absolute path. A bare path comes back as it is.
 std::string pathOfFileUrl(std::string_view url);

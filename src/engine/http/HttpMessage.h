@@ -42,6 +42,8 @@ struct HttpRequest {
     double connectTimeout = 20;
     /// Lets a GET be answered from the disk cache, and fill it.
     bool useCache = false;
+    /// An address to connect to in place of the host's; its name still serves for "Host" and TLS.
+    std::string connectTo;
 };
 
 struct HttpResponse {

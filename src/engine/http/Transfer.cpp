@@ -42,6 +42,10 @@ Transfer::Transfer(const HttpRequest& request, const std::optional<HttpResponse>
     CURLM* const multi = transfers();
     _handle = curl_easy_init();
     curl_easy_setopt(_handle, CURLOPT_URL, escapeIllegalUrlBytes(request.url).c_str());
+    if (!request.connectTo.empty()) {
+        _connectTo = curl_slist_append(nullptr, ("::" + request.connectTo + ":").c_str());
+        curl_easy_setopt(_handle, CURLOPT_CONNECT_TO, _connectTo);
+    }
     curl_easy_setopt(_handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(_handle, CURLOPT_NOSIGNAL, 1L);
     // Dropping a transfer must not wait for a slow name look-up.
@@ -78,6 +82,7 @@ Transfer::~Transfer() {
     curl_multi_remove_handle(transfers(), _handle);
     curl_easy_cleanup(_handle);
     curl_slist_free_all(_headers);
+    curl_slist_free_all(_connectTo);
     curl_mime_free(_parts);
 }
 

@@ -38,6 +38,7 @@ private:
     bool _isPaused = false;
     CURL* _handle = nullptr;
     curl_slist* _headers = nullptr;
+    curl_slist* _connectTo = nullptr;
     curl_mime* _parts = nullptr;
 };
 

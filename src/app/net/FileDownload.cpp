@@ -1,0 +1,83 @@
+#include "app/net/FileDownload.h"
+
+#include "app/net/LogTracker.h"
+#include "base/Digest.h"
+#include "base/Log.h"
+#include "base/Numbers.h"
+#include "base/Paths.h"
+#include "engine/http/HttpCall.h"
+
+namespace app {
+namespace {
+
+using namespace engine;
+
+class FileDownload {
+public:
+    FileDownload(std::string url, Path savePath, APIRequest::APIDownloadProgressCallback onProgress)
+        : _url(std::move(url)), _savePath(std::move(savePath)), _onProgress(std::move(onProgress)) {}
+    ~FileDownload() { removePath(_partial); }
+
+    void append(const HttpResponse& response, std::string_view bytes) {
+        _written = _written && appendToFile(_partial, bytes);
+        _length += std::ssize(bytes);
+        if (const int64_t total = announcedLength(response).value_or(0); total > _length)
+            _onProgress(static_cast<float>(_length) / total);
+    }
+
+    DownloadResult finish(const HttpResponse& response) {
+        if (response.state != HttpState::Finished)
+            return transportFailure(response);
+        if (!response.isSuccess()) {
+            LogTracker::Log(fmt::format("{} - {} - {}", response.status, response.statusMessage, _url),
+                            LogTrackerType::DownloadError);
+            return {false, response.status, "Finished Error" + response.statusMessage};
+        }
+        if (!response.isStreamComplete || _length < announcedLength(response).value_or(0))
+            return {false, response.status, "Finished but Is not StreamingFinished"};
+        // The empty append makes the file of an empty reply.
+        if (!_written || !appendToFile(_partial, "") || !moveFile(_partial, _savePath))
+            return {false, -1, fmt::format("Cannot write {}", _savePath.string())};
+
+        _onProgress(1);
+        logInfo("Download Complete [{}] {} to {} , data = {} bytes", response.status, maskSecrets(_url),
+                _savePath.string(), _length);
+        return {true, response.status, _savePath};
+    }
+
+private:
+    static std::optional<int64_t> announcedLength(const HttpResponse& response) {
+        return parseInt64(response.headers.get("content-length"));
+    }
+
+    DownloadResult transportFailure(const HttpResponse& response) const {
+        const std::string cause =
+            response.error.empty() || response.state != HttpState::Error ? "" : " - " + response.error;
+        const std::string text = fmt::format("{}{} - {}", nameOf(response.state), cause, _url);
+        if (response.state != HttpState::Aborted)
+            LogTracker::Log(text, LogTrackerType::DownloadError);
+        return {false, -1, text};
+    }
+
+    std::string _url;
+    Path _savePath;
+    // Its own name, so that two downloads of one file do not mix; in the cache, so that a kill leaves no litter.
+    Path _partial = cacheFolder() / (secureToken() + ".download");
+    APIRequest::APIDownloadProgressCallback _onProgress;
+    int64_t _length = 0;
+    bool _written = true;
+};
+
+} // namespace
+
+std::shared_ptr<HttpCall> startDownload(HttpRequest request, const Path& savePath,
+                                        APIRequest::APIDownloadProgressCallback onProgress,
+                                        APIRequest::APIDownloadCompleteCallback onComplete) {
+    const auto download = std::make_shared<FileDownload>(request.url, savePath, std::move(onProgress));
+    return HttpCall::send(
+        std::move(request),
+        [download, onComplete](const HttpResponse& response) { onComplete(download->finish(response)); },
+        [download](const HttpResponse& response, std::string_view bytes) { download->append(response, bytes); });
+}
+
+} // namespace app

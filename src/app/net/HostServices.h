@@ -1,0 +1,21 @@
+// What requests and the login state need of the host. The host bridge lies above them, so the launch fills this in.
+#pragma once
+
+#include "app/net/UserData.h"
+#include "base/OrderedMap.h"
+#include "engine/core/Callback.h"
+
+namespace app {
+
+struct HostServices {
+    engine::Callback<base::StringMap()> requestHeaders;
+    engine::Callback<std::string()> channelName;
+    engine::Callback<void(const UserData&)> logInToMessaging;
+    engine::Callback<void(const UserData&)> updateMessagingUser;
+    /// Also forgets the count of pending messages.
+    engine::Action logOutOfMessaging;
+};
+
+inline HostServices hostServices;
+
+} // namespace app
