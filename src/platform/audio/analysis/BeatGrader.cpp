@@ -13,7 +13,7 @@ constexpr SampleCount OnsetMemory = samplesIn(1.5);
 
 /// Onsets this soon after a struck one are further strings of the same stroke, unless the beat is short.
 constexpr SampleCount NoteSpread = samplesIn(0.1);
-constexpr SampleCount ChordSpread = samplesIn(0.25);
+constexpr SampleCount ChordSpread = samplesIn(0.34);
 constexpr double SpreadShareOfBeat = 0.6;
 
 /// An onset this much sharper is a stroke of its own, however soon it comes.
@@ -22,6 +22,8 @@ constexpr float NewStrokeFactor = 2.5f;
 /// A stroke is heard out for this share of its beat at most, and looked at again at this interval until then.
 constexpr double ListenShareOfBeat = 0.9;
 constexpr SampleCount LookInterval = samplesIn(0.045);
+constexpr int FurtherNoteLooks = 1;
+constexpr int FurtherChordLooks = 4;
 
 int stepsIn(SampleCount offset) {
     return static_cast<int>(std::lround(secondsIn(offset) / BeatResult::StepSeconds));
@@ -40,7 +42,7 @@ bool continuesStroke(const Onset& onset, const Onset& stroke, const ExpectedBeat
 
 /// The most that is heard of a stroke `offset` after its beat.
 SampleCount longestStroke(const ExpectedBeat& beat, SampleCount offset) {
-    const SampleCount wanted = usualStrokeLength(beat.pitches) + (isChord(beat.pitches) ? 2 : 1) * LookInterval;
+    const SampleCount wanted = usualStrokeLength(beat.pitches) + (isChord(beat.pitches) ? FurtherChordLooks : FurtherNoteLooks) * LookInterval;
     const SampleCount available = std::min(samplesIn(beat.duration * ListenShareOfBeat), Deadline - offset);
     return std::clamp(available, Stroke::ShortestLength, wanted);
 }
@@ -97,7 +99,8 @@ void BeatGrader::examineOnsets(OpenBeat& beat) const {
 bool BeatGrader::examine(OpenBeat& beat, const Onset& onset) const {
     const SampleCount offset = onset.position - beat.position;
     const SampleCount bestDistance = beat.stroke ? std::abs(beat.stroke->position - beat.position) : Reach;
-    if (offset > bestDistance || (beat.stroke && continuesStroke(onset, *beat.stroke, beat.expected))) {
+    const bool leftOver = !isOnTime(offset) && offset < 0 && onset.position < _strumEnd;
+if (offset > bestDistance || leftOver || (beat.stroke && continuesStroke(onset, *beat.stroke, beat.expected))) {
         return true;
     }
     const SampleCount longest = longestStroke(beat.expected, offset);
@@ -132,7 +135,9 @@ BeatResult BeatGrader::close(const OpenBeat& beat) {
     if (!beat.stroke) {
         return {.index = beat.expected.index};
     }
-    std::erase_if(_onsets, [&](const Onset& onset) { return continuesStroke(onset, *beat.stroke, beat.expected); });
+    const size_t claimed = std::erase_if(_onsets, [&](const Onset& onset) { return continuesStroke(onset, *beat.stroke, beat.expected); });
+const bool slowStrum = claimed > 1 && isChord(beat.expected.pitches);
+_strumEnd = beat.stroke->position + (slowStrum ? ChordSpread : 0);
     return {.index = beat.expected.index, .heard = true, .offsetSteps = stepsIn(beat.stroke->position - beat.position)};
 }
 

@@ -16,8 +16,8 @@ constexpr SampleCount LongestStrum = samplesIn(1.2);
 
 constexpr float FaintestStrength = 0.03f;
 constexpr float HarmlessStranger = 0.008f;
-constexpr float MinExplained = 0.72f;
-constexpr float MinTonality = 0.4f;
+constexpr float MinExplained = 0.8f;
+constexpr float MinTonality = 0.55f;
 
 constexpr float SteadyDriftCents = 6;
 constexpr float MinSteadyShare = 0.6f;

@@ -1,5 +1,6 @@
 #include "platform/audio/analysis/NoteMatch.h"
 
+#include <array>
 #include <map>
 #include <ranges>
 
@@ -20,9 +21,8 @@ constexpr float HarmonicsOfHighest = 2.2f;
 /// Below this frequency partials count for less: rooms rumble and the instrument's body thumps there.
 constexpr float RumbleFrequency = 200;
 
-/// A strum may catch strings that the shape leaves out. Down to the guitar's low E, chord tones among them are no
-/// fault.
-constexpr int LowestString = 40;
+/// A strum may catch the guitar's open bass strings that its shape leaves out. Chord tones among them are no fault.
+constexpr std::array OpenBassStrings{40, 45};
 constexpr int LowestUkuleleString = 55;
 
 /// Some partials waver, where strings beat or the body pulls at them; in a voice all of them move.
@@ -49,6 +49,11 @@ int harmonicNumber(float frequency, float fundamental, float resolution) {
     return near ? static_cast<int>(number) : 0;
 }
 
+/// The knock of the attack is soon over, and a note rings on.
+float sustainOf(const Partial& partial) {
+    return std::min(1.0f, partial.late / (partial.early + Tiny));
+}
+
 float weightOf(const Partial& partial) {
     return std::min(1.0f, partial.frequency / RumbleFrequency);
 }
@@ -58,8 +63,8 @@ std::vector<float> allowedFundamentals(std::span<const int> pitches) {
     std::vector<int> allowed(pitches.begin(), pitches.end());
     const int bass = std::ranges::min(pitches);
     if (isChord(pitches) && bass < LowestUkuleleString) {
-        for (int pitch = std::max(LowestString, bass - Octave + 1); pitch < bass; ++pitch) {
-            if (std::ranges::any_of(pitches, [&](int tone) { return (tone - pitch) % Octave == 0; })) {
+        for (const int pitch : OpenBassStrings) {
+if (pitch < bass && std::ranges::any_of(pitches, [&](int tone) { return (tone - pitch) % Octave == 0; })) {
                 allowed.push_back(pitch);
             }
         }
@@ -110,15 +115,14 @@ Attribution attribute(const Strike& strike, std::span<const int> pitches, float 
             return harmonicNumber(partial.frequency, fundamental, strike.resolution);
         });
         if (std::ranges::max(numbers) == 0) {
-            // The knock of the attack is soon over; a wrong note rings on.
-            partial.amplitude = partial.*strangeness * std::min(1.0f, partial.late / partial.amplitude);
+            partial.amplitude = partial.*strangeness * sustainOf(partial);
             result.strangers.push_back(partial);
             continue;
         }
         const float amplitude = partial.amplitude * weightOf(partial);
         for (size_t note = 0; note < pitches.size(); ++note) {
             result.noteAmplitudes[note] =
-                std::max(result.noteAmplitudes[note], amplitude * proofOf(numbers[note], numbers));
+                std::max(result.noteAmplitudes[note], amplitude * sustainOf(partial) * proofOf(numbers[note], numbers));
         }
         for (size_t note = 0; note < numbers.size(); ++note) {
             result.harmonicSums[note] += numbers[note] > 0 ? amplitude : 0;

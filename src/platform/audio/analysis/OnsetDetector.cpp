@@ -24,7 +24,7 @@ constexpr float LoudestDecay = 0.995f;
 constexpr size_t RisesKept = 40;
 constexpr std::ptrdiff_t RisesBefore = 8;
 constexpr std::ptrdiff_t RisesAfter = 3;
-constexpr float MinRise = 0.05f;
+constexpr float MinRise = 0.035f;
 constexpr float MinRiseOverMedian = 2;
 
 /// The rise peaks when the attack is about this far into the frame.

@@ -8,16 +8,12 @@ namespace {
 constexpr SampleCount NoteLength = samplesIn(0.128);
 constexpr SampleCount ChordLength = samplesIn(0.19);
 
-/// A shorter stroke may not have reached all of a chord's strings yet.
-constexpr SampleCount WholeChordLength = samplesIn(0.17);
-
 constexpr float MinNoteExplained = 0.6f;
 constexpr float MinNoteStrength = 0.1f;
 constexpr float MaxNoteDriftCents = 8;
 
 constexpr float MinChordExplained = 0.68f;
-constexpr float HarmlessStranger = 0.15f;
-constexpr float HarmlessStrangerWhenShort = 0.2f;
+constexpr float HarmlessStranger = 0.2f;
 constexpr float MaxChordDriftCents = 15;
 
 constexpr float MinStruck = 0.3f;
@@ -26,16 +22,16 @@ constexpr float MinOwnOctave = 0.08f;
 constexpr float MinGrowth = 0.45f;
 
 /// The notes began at the onset, and not after a click or a scrape, when this share of them is there at once.
-constexpr float MinOpeningShare = 0.15f;
+constexpr float MinOpeningShare = 0.1f;
 
 bool isRightNote(const NoteMatch& match) {
     return match.explained > MinNoteExplained && match.weakestClass > MinNoteStrength &&
            match.driftCents < MaxNoteDriftCents;
 }
 
-bool isRightChord(const NoteMatch& match, SampleCount length) {
+bool isRightChord(const NoteMatch& match) {
     return match.explained > MinChordExplained && match.driftCents < MaxChordDriftCents &&
-           match.hasChordTones(length < WholeChordLength ? HarmlessStrangerWhenShort : HarmlessStranger);
+           match.hasChordTones(HarmlessStranger);
 }
 
 bool ringsLikeStrings(const NoteMatch& match) {
@@ -52,7 +48,7 @@ bool soundsNotes(const SampleHistory& history, Stroke stroke, std::span<const in
     const SampleCount length = std::min(stroke.end - stroke.onset, usualStrokeLength(pitches));
     const NoteMatch match =
         NoteMatch::of(Strike::at(history, stroke.onset, length, stroke.end - length - stroke.onset), pitches);
-    const bool right = isChord(pitches) ? isRightChord(match, length) : isRightNote(match);
+    const bool right = isChord(pitches) ? isRightChord(match) : isRightNote(match);
     if (!right || !ringsLikeStrings(match) || match.ownOctave < MinOwnOctave) {
         return false;
     }
