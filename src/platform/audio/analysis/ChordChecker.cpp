@@ -17,7 +17,8 @@ constexpr SampleCount LongestStrum = samplesIn(1.2);
 constexpr float FaintestStrength = 0.03f;
 constexpr float HarmlessStranger = 0.008f;
 constexpr float MinExplained = 0.8f;
-constexpr float MinTonality = 0.55f;
+constexpr float MinTonality = 0.5f;
+constexpr float MaxStranger = 0.4f;
 
 constexpr float SteadyDriftCents = 6;
 constexpr float MinSteadyShare = 0.6f;
@@ -47,7 +48,7 @@ bool soundsLikeStrings(const Strike& strike) {
 }
 
 bool isRight(const NoteMatch& match) {
-    return match.hasChordTones(HarmlessStranger) && match.explained > MinExplained && match.tonality > MinTonality &&
+    return match.hasChordTones(HarmlessStranger) && match.strongestStranger < MaxStranger && match.explained > MinExplained && match.tonality > MinTonality &&
            match.driftCents < SteadyDriftCents && match.growth > MinGrowth;
 }
 

@@ -35,6 +35,7 @@ constexpr float AudibleClass = 0.04f;
 constexpr float SolidClass = 0.1f;
 constexpr float MinPolyphony = 0.1f;
 
+constexpr float MinShareInRange = 0.3f;
 constexpr float Tiny = 1e-12f;
 
 /// Which harmonic of `fundamental` a frequency is; 0 for none.
@@ -94,6 +95,7 @@ struct Attribution {
     /// For each note, the weighted amplitude of its strongest partial that has the note's own pitch class.
     std::vector<float> noteAmplitudes;
     float oddHarmonics = 0;
+float powerOutOfRange = 0;
     /// For each allowed note, the weighted amplitude of all partials that are its harmonics.
     std::vector<float> harmonicSums;
 };
@@ -109,8 +111,9 @@ Attribution attribute(const Strike& strike, std::span<const int> pitches, float 
     std::vector<int> numbers(fundamentals.size());
     for (Partial partial : strike.partials) {
         if (partial.frequency > limit) {
-            break;
-        }
+result.powerOutOfRange += partial.risen * partial.risen;
+continue;
+}
         std::ranges::transform(fundamentals, numbers.begin(), [&](float fundamental) {
             return harmonicNumber(partial.frequency, fundamental, strike.resolution);
         });
@@ -205,7 +208,8 @@ NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Stra
     match.explained = counted / (counted + sumOf(found.strangers, &Partial::amplitude) + Tiny);
     match.struck = struck / amplitude;
     match.struckAmplitude = std::sqrt(struckPower);
-    match.tonality = struckPower / (strike.risenPower + Tiny);
+    // A bright guitar or a thin microphone has much of its power in partials too high to attribute.
+match.tonality = struckPower / (std::max(strike.risenPower - found.powerOutOfRange, MinShareInRange * strike.risenPower) + Tiny);
     match.polyphony = 1 - std::ranges::max(found.harmonicSums) / amplitude;
     match.ownOctave = found.oddHarmonics / amplitude;
     match.growth = sumOf(found.own, &Partial::late) / (sumOf(found.own, &Partial::early) + Tiny);
