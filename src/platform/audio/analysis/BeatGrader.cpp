@@ -42,7 +42,8 @@ bool continuesStroke(const Onset& onset, const Onset& stroke, const ExpectedBeat
 
 /// The most that is heard of a stroke `offset` after its beat.
 SampleCount longestStroke(const ExpectedBeat& beat, SampleCount offset) {
-    const SampleCount wanted = usualStrokeLength(beat.pitches) + (isChord(beat.pitches) ? FurtherChordLooks : FurtherNoteLooks) * LookInterval;
+    const SampleCount wanted =
+        usualStrokeLength(beat.pitches) + (isChord(beat.pitches) ? FurtherChordLooks : FurtherNoteLooks) * LookInterval;
     const SampleCount available = std::min(samplesIn(beat.duration * ListenShareOfBeat), Deadline - offset);
     return std::clamp(available, Stroke::ShortestLength, wanted);
 }
@@ -100,7 +101,7 @@ bool BeatGrader::examine(OpenBeat& beat, const Onset& onset) const {
     const SampleCount offset = onset.position - beat.position;
     const SampleCount bestDistance = beat.stroke ? std::abs(beat.stroke->position - beat.position) : Reach;
     const bool leftOver = !isOnTime(offset) && offset < 0 && onset.position < _strumEnd;
-if (offset > bestDistance || leftOver || (beat.stroke && continuesStroke(onset, *beat.stroke, beat.expected))) {
+    if (offset > bestDistance || leftOver || (beat.stroke && continuesStroke(onset, *beat.stroke, beat.expected))) {
         return true;
     }
     const SampleCount longest = longestStroke(beat.expected, offset);
@@ -135,9 +136,10 @@ BeatResult BeatGrader::close(const OpenBeat& beat) {
     if (!beat.stroke) {
         return {.index = beat.expected.index};
     }
-    const size_t claimed = std::erase_if(_onsets, [&](const Onset& onset) { return continuesStroke(onset, *beat.stroke, beat.expected); });
-const bool slowStrum = claimed > 1 && isChord(beat.expected.pitches);
-_strumEnd = beat.stroke->position + (slowStrum ? ChordSpread : 0);
+    const size_t claimed =
+        std::erase_if(_onsets, [&](const Onset& onset) { return continuesStroke(onset, *beat.stroke, beat.expected); });
+    const bool slowStrum = claimed > 1 && isChord(beat.expected.pitches);
+    _strumEnd = beat.stroke->position + (slowStrum ? ChordSpread : 0);
     return {.index = beat.expected.index, .heard = true, .offsetSteps = stepsIn(beat.stroke->position - beat.position)};
 }
 

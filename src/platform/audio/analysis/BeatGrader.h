@@ -66,8 +66,8 @@ private:
     /// The recent onsets that no beat has claimed, ascending.
     std::deque<Onset> _onsets;
     std::deque<OpenBeat> _beats;
-/// Until here the last strings of a slow strum may still come. They are not the next beat played early.
-SampleCount _strumEnd = 0;
+    /// Until here the last strings of a slow strum may still come. They are not the next beat played early.
+    SampleCount _strumEnd = 0;
     float _gate = amplitudeOfDecibels(DefaultGateDecibels);
 };
 

@@ -48,8 +48,9 @@ bool soundsLikeStrings(const Strike& strike) {
 }
 
 bool isRight(const NoteMatch& match) {
-    return match.hasChordTones(HarmlessStranger) && match.strongestStranger < MaxStranger && match.explained > MinExplained && match.tonality > MinTonality &&
-           match.driftCents < SteadyDriftCents && match.growth > MinGrowth;
+    return match.hasChordTones(HarmlessStranger) && match.strongestStranger < MaxStranger &&
+           match.explained > MinExplained && match.tonality > MinTonality && match.driftCents < SteadyDriftCents &&
+           match.growth > MinGrowth;
 }
 
 /// Spreads the audible strengths evenly in decibels over the bar heights.

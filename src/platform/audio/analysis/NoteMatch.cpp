@@ -65,7 +65,7 @@ std::vector<float> allowedFundamentals(std::span<const int> pitches) {
     const int bass = std::ranges::min(pitches);
     if (isChord(pitches) && bass < LowestUkuleleString) {
         for (const int pitch : OpenBassStrings) {
-if (pitch < bass && std::ranges::any_of(pitches, [&](int tone) { return (tone - pitch) % Octave == 0; })) {
+            if (pitch < bass && std::ranges::any_of(pitches, [&](int tone) { return (tone - pitch) % Octave == 0; })) {
                 allowed.push_back(pitch);
             }
         }
@@ -95,7 +95,7 @@ struct Attribution {
     /// For each note, the weighted amplitude of its strongest partial that has the note's own pitch class.
     std::vector<float> noteAmplitudes;
     float oddHarmonics = 0;
-float powerOutOfRange = 0;
+    float powerOutOfRange = 0;
     /// For each allowed note, the weighted amplitude of all partials that are its harmonics.
     std::vector<float> harmonicSums;
 };
@@ -111,9 +111,9 @@ Attribution attribute(const Strike& strike, std::span<const int> pitches, float 
     std::vector<int> numbers(fundamentals.size());
     for (Partial partial : strike.partials) {
         if (partial.frequency > limit) {
-result.powerOutOfRange += partial.risen * partial.risen;
-continue;
-}
+            result.powerOutOfRange += partial.risen * partial.risen;
+            continue;
+        }
         std::ranges::transform(fundamentals, numbers.begin(), [&](float fundamental) {
             return harmonicNumber(partial.frequency, fundamental, strike.resolution);
         });
@@ -209,7 +209,8 @@ NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Stra
     match.struck = struck / amplitude;
     match.struckAmplitude = std::sqrt(struckPower);
     // A bright guitar or a thin microphone has much of its power in partials too high to attribute.
-match.tonality = struckPower / (std::max(strike.risenPower - found.powerOutOfRange, MinShareInRange * strike.risenPower) + Tiny);
+    match.tonality =
+        struckPower / (std::max(strike.risenPower - found.powerOutOfRange, MinShareInRange * strike.risenPower) + Tiny);
     match.polyphony = 1 - std::ranges::max(found.harmonicSums) / amplitude;
     match.ownOctave = found.oddHarmonics / amplitude;
     match.growth = sumOf(found.own, &Partial::late) / (sumOf(found.own, &Partial::early) + Tiny);
