@@ -1,0 +1,168 @@
+#include "app/net/APIRequest.h"
+#include "app/net/FileUtil.h"
+#include "app/net/HttpDNSTool.h"
+#include "app/net/ImageLoader.h"
+#include "app/net/UserHelper.h"
+#include "base/Config.h"
+#include "base/Paths.h"
+#include "engine/http/HttpCall.h"
+#include "engine/http/Reachability.h"
+#include "engine/scene/Frame.h"
+#include "engine/storage/Settings.h"
+#include "server/LocalServer.h"
+
+#include <gmock/gmock.h>
+
+namespace app {
+namespace {
+
+using server::Fault;
+using testing::HasSubstr;
+using testing::Not;
+
+class RequestTest : public testing::Test {
+protected:
+    RequestTest() {
+        setDataFolder(_folder.path());
+        server.emplace(server::ServerOptions{.sendTextMessage = [this](const auto& message) { code = message.code; },
+                                             .keepRequests = true});
+        config().hosts.set("api", server->address());
+    }
+    ~RequestTest() override {
+        Frame::shutDown();
+        SingletonBase::releaseAll();
+        closeSettings();
+    }
+
+    static void settle() {
+        while (HttpClient::isBusy()) {
+            HttpClient::settle();
+            HttpClient::pump(0.01);
+        }
+    }
+
+    static APIReply call(HttpMethod method, const std::string& url, const StringMap& parameters = {}) {
+        std::optional<APIReply> result;
+        APIRequest::Create()->Send(method, url, parameters, [&](const APIReply& reply) { result = reply; });
+        settle();
+        return result.value();
+    }
+
+    std::string logIn() {
+        call(Post, "code?zone=86&phone=13800138000");
+        const Json data = call(Post, "login?phone=13800138000&code=" + code).data();
+        UserHelper::Instance().SetLoginData(
+            std::make_shared<UserData>(UserData{.uid = data["uid"].asInt(), .token = data["token"].asText()}), true);
+        return data["token"].asText();
+    }
+
+    TemporaryFolder _folder;
+    std::optional<server::LocalServer> server;
+    std::string code;
+    std::string log;
+    LogSubscription _logReader{[this](const LogLine& line) { log += line.text + "\n"; }};
+};
+
+TEST_F(RequestTest, ALoginSurvivesARestartAndItsSecretsReachNoLogOrSetting) {
+    const std::string token = logIn();
+    UserHelper::Instance().Release();
+
+    EXPECT_TRUE(call(Get, "me").ok());
+    ASSERT_FALSE(token.empty());
+    EXPECT_THAT(log, Not(HasSubstr(token)));
+    EXPECT_THAT(log, Not(HasSubstr("code=" + code)));
+    EXPECT_FALSE(settings().has("KEY_TOKEN"));
+}
+
+TEST_F(RequestTest, AnExpiredLoginEndsBeforeTheCallerHearsOfIt) {
+    logIn();
+    settings().setInt("InstrumentType", 1);
+    server->setFault({.kind = Fault::Kind::Error, .code = 40001, .pathPart = "/me"});
+
+    bool wasLoggedIn = true;
+    APIRequest::Create()->Send(Get, "me", {}, [&](const APIReply&) { wasLoggedIn = UserHelper::Instance().isLogin(); });
+    settle();
+
+    EXPECT_FALSE(wasLoggedIn);
+    EXPECT_FALSE(settings().has("InstrumentType"));
+    EXPECT_EQ(settings().getString("firstLaunch"), "true");
+    EXPECT_EQ(server->requests().back().fields.get("Type"), "LoginError");
+}
+
+TEST_F(RequestTest, EveryFaultIsAFailureAndTheNextTryWorks) {
+    for (const auto kind : {Fault::Kind::Down, Fault::Kind::Cut, Fault::Kind::Rubbish, Fault::Kind::Status}) {
+        server->setFault({.kind = kind, .code = 500});
+        const APIReply reply = call(Get, "start");
+        EXPECT_FALSE(reply.isSuccess) << static_cast<int>(kind);
+        EXPECT_EQ(reply.problem(), "网络错误");
+        server->setFault({});
+        EXPECT_TRUE(call(Get, "start").ok());
+    }
+    overrideReachability(false);
+    EXPECT_EQ(call(Get, "start").responseText, "未连接网络");
+    overrideReachability(std::nullopt);
+}
+
+TEST_F(RequestTest, TheTokenGoesOnlyToOurHostsAndNeverInTheClear) {
+    config().hosts = {{"api", "https://api.example.org"}, {"log", "http://log.example.org"}};
+    EXPECT_TRUE(mayCarryToken("https://api.example.org/v1/me"));
+    EXPECT_FALSE(mayCarryToken("https://api.example.org.evil.example/v1/me"));
+    EXPECT_FALSE(mayCarryToken("http://log.example.org/v3/app/point"));
+}
+
+TEST_F(RequestTest, AScoreIsFetchedOnceAndAFailureLeavesNoFile) {
+    const std::string url = server->address() + "/static/web/privacy.html";
+    const auto download = [](const std::string& address) {
+        bool succeeded = false;
+        FileUtil::downloadBgt(address, [&](const DownloadResult& result) { succeeded = result.isSuccess; });
+        settle();
+        return succeeded;
+    };
+    for (const auto kind : {Fault::Kind::Cut, Fault::Kind::Status}) {
+        server->setFault({.kind = kind, .code = 404});
+        EXPECT_FALSE(download(url));
+        EXPECT_THAT(listFiles(dataFolder() / "bgt"), testing::IsEmpty());
+    }
+
+    server->setFault({});
+    server->forgetRequests();
+    EXPECT_TRUE(download(url + "?v=2"));
+    EXPECT_TRUE(download(url + "?v=3/4"));
+    EXPECT_EQ(server->requests().size(), 1u);
+    EXPECT_EQ(FileUtil::getLastPath("http://example.org/.."), "");
+}
+
+TEST_F(RequestTest, AResolvedAddressIsConnectedToUnderTheHostsName) {
+    server->setFault({.kind = Fault::Kind::Rubbish});
+    HttpDNSTool::Instance().QueryDomain("localhost");
+    settle();
+    EXPECT_FALSE(HttpDNSTool::Instance().getIp("localhost"));
+
+    server->setFault({});
+    const std::string port = server->address().substr(server->address().rfind(':'));
+    const auto fetched = HttpCall::send({.url = "http://api.invalid" + port + "/v1/start", .connectTo = "127.0.0.1"});
+    settle();
+    EXPECT_TRUE(fetched->response().isSuccess());
+}
+
+TEST_F(RequestTest, AnImageShowsOnlyItsLatestPictureAndOnlyTheAppsFiles) {
+    const TemporaryFolder elsewhere;
+    const Path first = dataFolder() / "first.png", second = dataFolder() / "second.png";
+    const Path foreign = elsewhere.path() / "private.png";
+    ASSERT_TRUE(Picture({1, 1}).savePng(first) && Picture({2, 2}).savePng(second) && Picture({3, 3}).savePng(foreign));
+    Image& image = Node::create("cover").addComponent<Image>();
+
+    ImageLoader::Instance().FetchImage(second);
+    settle();
+    ImageLoader::Instance().LoadImage(first, image);
+    ImageLoader::Instance().LoadImage(second, image);
+    settle();
+    EXPECT_EQ(image.sprite().width(), 2);
+
+    ImageLoader::Instance().LoadImage(foreign, image);
+    settle();
+    EXPECT_FALSE(image.sprite());
+}
+
+} // namespace
+} // namespace app
