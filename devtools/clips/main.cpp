@@ -101,5 +101,7 @@ int main(int count, char** arguments) {
     }
     base::setLogEcho(base::LogLevel::Warning);
     const base::Path folder = arguments[1];
-    return writeSpokenClips(folder, arguments[2]) && writePauses(folder) && writeEffects(folder / "effect") ? 0 : 1;
+    // Each of the two players looks for the effects in a folder of its own.
+    const bool hasEffects = writeEffects(folder / "effect") && writeEffects(folder);
+    return hasEffects && writeSpokenClips(folder, arguments[2]) && writePauses(folder) ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-// What requests and the login state need of the host. The host bridge lies above them, so the launch fills this in.
+// What requests, the login state and the shared pages need of the host. The host bridge lies above them, so the launch fills this in.
 #pragma once
 
 #include "app/net/UserData.h"
@@ -14,6 +14,11 @@ struct HostServices {
     engine::Callback<void(const UserData&)> updateMessagingUser;
     /// Also forgets the count of pending messages.
     engine::Action logOutOfMessaging;
+
+    /// In the system's browser.
+    engine::Callback<void(const std::string& url)> openUrl;
+    /// The user has accepted the agreements, so the host may start its own services.
+    engine::Action onAppStart;
 };
 
 inline HostServices hostServices;

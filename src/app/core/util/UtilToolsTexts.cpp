@@ -3,12 +3,11 @@
 
 #include "app/core/nodes/ColorUtil.h"
 #include "app/core/util/TimeUtil.h"
+#include "base/CallStack.h"
 #include "base/Digest.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
-
-#include <execinfo.h>
 
 #include <charconv>
 
@@ -136,11 +135,9 @@ void UtilTools::DebugLogErr(std::string_view str, bool needTimestamp) {
 }
 
 void UtilTools::PrintStack(int deep) {
-    std::vector<void*> frames(deep < 0 ? 64 : std::max(deep, 1));
-    const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
-    const std::unique_ptr<char*[], void (*)(void*)> names(backtrace_symbols(frames.data(), count), std::free);
-    for (int i = 0; names && i < count; ++i)
-        logError("Method:{}", names[i]);
+    const std::vector<std::string> frames = splitLines(captureStack());
+    for (const std::string& frame : frames | std::views::take(deep < 0 ? 64 : std::max(deep, 1)))
+        logError("Method:{}", frame);
 }
 
 int UtilTools::compareVersion(std::string_view ver1, std::string_view ver2) {

@@ -1,0 +1,70 @@
+// A fixture with scenes and pages of its own, so that the stacks are tested apart from any real screen.
+#pragma once
+
+#include "app/core/pages/PanelManager.h"
+#include "app/core/scenes/AISceneManager.h"
+#include "base/Paths.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/http/HttpCall.h"
+#include "engine/scene/Frame.h"
+#include "engine/storage/Settings.h"
+#include "engine/tween/Tween.h"
+
+#include <gmock/gmock.h>
+
+namespace app {
+
+class CoreTest : public testing::Test {
+protected:
+    CoreTest() {
+        setDataFolder(_data.path());
+        setContentFolder(_content.path());
+        for (const char* scene : {"HomeScene", "MultiScoreScene", "TunerScene", "GameScene"}) {
+            writeTemplate(fmt::format("Scenes/{}", scene), R"(<scene>
+                <node name="Canvas" with="Canvas CanvasScaler" reference="750 1334"><node name="MainPanel"/></node>
+            </scene>)");
+        }
+        for (const char* page : {"SettingPanel", "AboutPanel", "MinePanel", "CommentPanel", "ToastPanel"})
+            writeTemplate(fmt::format("Prefabs/Panels/{}", page), R"(<node anchor="fill" with="BasePanel"/>)");
+        writeTemplate("Prefabs/Panels/LoadingScenePanel",
+                      R"(<node anchor="fill" with="LoadingScenePanel"><node name="Slider" with="Image" fill-amount="0"/></node>)");
+
+        scenes().Init();
+        scenes().OpenScene("HomeScene", ScreenOrientation::Portrait);
+        wait(0.1f);
+    }
+
+    ~CoreTest() override {
+        Frame::shutDown();
+        SingletonBase::releaseAll();
+        closeSettings();
+        Screen::reset();
+    }
+
+    static PanelManager& pages() { return PanelManager::Instance(); }
+    static AISceneManager& scenes() { return AISceneManager::Instance(); }
+
+    static void writeTemplate(const std::string& path, std::string_view xml) {
+        writeFile(contentFolder() / "ui" / (path + ".xml"), xml);
+    }
+
+    static void wait(float seconds) {
+        constexpr double frame = 1.0 / 60;
+        for (long frames = std::lround(seconds / frame); frames > 0; --frames) {
+            Frame::begin(frame);
+            HttpClient::settle();
+            HttpClient::pump(frame);
+            audioSystem().advance(frame);
+            Frame::update();
+            updateTweens();
+            Frame::end();
+        }
+    }
+
+private:
+    TemporaryFolder _data;
+    TemporaryFolder _content;
+    LogSubscription _exceptions{[](const LogLine& line) { EXPECT_NE(line.level, LogLevel::Exception) << line.text; }};
+};
+
+} // namespace app

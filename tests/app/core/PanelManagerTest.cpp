@@ -1,0 +1,90 @@
+#include "tests/app/core/CoreTest.h"
+
+namespace app {
+namespace {
+
+struct PanelManagerTest : CoreTest {
+    Ref<Node> mainPanel = Scenes::find("Canvas/MainPanel");
+};
+
+TEST_F(PanelManagerTest, APageSlidesInAndHidesWhatItCoversUntilItCloses) {
+    const Ref<Node> settings = pages().ShowPanleWithAnimDisableObj(UIName::SettingPanel, {}, {}, {"mine", 2});
+    EXPECT_EQ(settings->anchoredPosition().x, 750);
+    EXPECT_EQ(settings->require<BasePanel>().parameter[1].asText(), "2");
+    wait(0.35f);
+    EXPECT_EQ(settings->anchoredPosition().x, 0);
+    EXPECT_FALSE(mainPanel->activeSelf());
+
+    pages().ShowPanle(UIName::ToastPanel);
+    const Ref<Node> about = pages().ShowPanleWithAnimDisableObj(UIName::AboutPanel);
+    wait(0.35f);
+    EXPECT_TRUE(settings->activeSelf());
+    wait(0.1f);
+    EXPECT_FALSE(settings->activeSelf());
+
+    pages().ClosePanelWidthAnim(UIName::AboutPanel);
+    EXPECT_TRUE(about && settings->activeSelf() && !mainPanel->activeSelf());
+    pages().ClosePanel(UIName::SettingPanel);
+    EXPECT_TRUE(mainPanel->activeSelf());
+    wait(0.35f);
+    EXPECT_FALSE(about || settings);
+}
+
+TEST_F(PanelManagerTest, APageClosedAtOnceLeavesNothingHidden) {
+    const Ref<Node> settings = pages().ShowPanle(UIName::SettingPanel);
+    pages().ShowPanleWithAnimDisableObj(UIName::AboutPanel);
+    wait(0.2f);
+    pages().ClosePanelWidthAnim(UIName::AboutPanel);
+    wait(1);
+    EXPECT_TRUE(settings->activeSelf() && mainPanel->activeSelf());
+}
+
+TEST_F(PanelManagerTest, ClosingTwiceDuringTheSlideSparesTheTwinBelow) {
+    const Ref<Node> lower = pages().ShowPanle(UIName::AboutPanel);
+    const Ref<Node> upper = pages().ShowPanle(UIName::AboutPanel);
+    pages().ClosePanelWidthAnim(UIName::AboutPanel);
+    pages().ClosePanelWidthAnim(UIName::AboutPanel);
+    wait(1);
+    EXPECT_TRUE(lower && !upper);
+}
+
+TEST_F(PanelManagerTest, AlertsAndEmbeddedPagesHideNothingAndOnlyAlertsSurviveAClearing) {
+    const Ref<Node> settings = pages().ShowPanleWithAnimDisableObj(UIName::SettingPanel);
+    const Ref<Node> tab = pages().ShowPanle(UIName::MinePanel, mainPanel);
+    const Ref<Node> comment = pages().ShowPanle(UIName::CommentPanel);
+    wait(1);
+    EXPECT_TRUE(settings->activeSelf() && tab->activeSelf());
+
+    pages().ClearPanel();
+    EXPECT_TRUE(comment && !settings && !tab && mainPanel->activeSelf());
+}
+
+TEST_F(PanelManagerTest, APageWithoutATemplateIsRefusedWithAToastThatReplacesTheLast) {
+    const Ref<Node> oldToast = pages().ShowPanle(UIName::ToastPanel);
+    EXPECT_FALSE(pages().ShowPanleWithAnimDisableObj(UIName::EditPanel));
+    wait(1);
+    EXPECT_TRUE(!oldToast && pages().findPage(UIName::ToastPanel) && mainPanel->activeSelf());
+}
+
+TEST_F(PanelManagerTest, OnlyThePageInFrontTakesTheBackKeyAndOnlyOnce) {
+    const Component& scene = mainPanel->addComponent<BasePanel>();
+    const auto pressEscape = [] {
+        Input::feed(input::KeyPressed{Key::Escape});
+        Input::beginFrame();
+    };
+    pages().ShowPanle(UIName::MinePanel, mainPanel);
+    pressEscape();
+    EXPECT_TRUE(takeBackKey(scene));
+
+    const Component& lower = pages().ShowPanle(UIName::SettingPanel)->require<BasePanel>();
+    const Component& upper = pages().ShowPanle(UIName::AboutPanel)->require<BasePanel>();
+    pages().ShowPanle(UIName::ToastPanel);
+    pressEscape();
+    EXPECT_FALSE(takeBackKey(scene) || takeBackKey(lower));
+    EXPECT_TRUE(takeBackKey(upper));
+    pages().ClosePanelWidthAnim(UIName::AboutPanel);
+    EXPECT_FALSE(takeBackKey(lower));
+}
+
+} // namespace
+} // namespace app
