@@ -119,7 +119,8 @@ StringMap forTuner(const List<uint8_t>& notes, bool isTool) {
     StringMap params{{"loading", ""}};
     if (isTool)
         params.set("alone", "1");
-    const InstrumentType instrument = notes ? instrumentWith(notes.size()) : ApplicationData::Instance().instrumentType();
+    const InstrumentType instrument =
+        notes ? instrumentWith(notes.size()) : ApplicationData::Instance().instrumentType();
     if (instrument == InstrumentType::guitar || instrument == InstrumentType::ukulele)
         params.set("instrument_type", nameOf(instrument));
     for (int i = 0; i < notes.size(); ++i)

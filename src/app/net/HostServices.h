@@ -1,4 +1,5 @@
-// What requests, the login state and the shared pages need of the host. The host bridge lies above them, so the launch fills this in.
+// What requests, the login state and the shared pages need of the host. The host bridge lies above them, so the launch
+// fills this in.
 #pragma once
 
 #include "app/net/UserData.h"

@@ -10,6 +10,7 @@ struct State {
     int width = 750;
     int height = 1334;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
+    bool keepsAwake = false;
 } state;
 
 bool isSideways(ScreenOrientation orientation) {
@@ -45,6 +46,14 @@ void Screen::setResolution(int width, int height) {
     }
     state.width = width;
     state.height = height;
+}
+
+bool Screen::keepsAwake() {
+    return state.keepsAwake;
+}
+
+void Screen::setKeepsAwake(bool awake) {
+    state.keepsAwake = awake;
 }
 
 void Screen::reset() {

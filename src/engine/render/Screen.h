@@ -24,6 +24,9 @@ public:
     static void setOrientation(ScreenOrientation orientation);
     /// Changes the size that the app sees. Drawing stays at the window's own pixel size.
     static void setResolution(int width, int height);
+    /// Whether the display is kept from sleeping; the window follows it.
+    static bool keepsAwake();
+    static void setKeepsAwake(bool awake);
     /// Back to portrait, 750 x 1334.
     static void reset();
 

@@ -19,15 +19,17 @@ protected:
     CoreTest() {
         setDataFolder(_data.path());
         setContentFolder(_content.path());
-        for (const char* scene : {"HomeScene", "MultiScoreScene", "TunerScene", "GameScene"}) {
+        for (const char* scene : {"HomeScene", "MultiScoreScene", "TunerScene", "GameScene", "AITrainerScene"}) {
             writeTemplate(fmt::format("Scenes/{}", scene), R"(<scene>
                 <node name="Canvas" with="Canvas CanvasScaler" reference="750 1334"><node name="MainPanel"/></node>
             </scene>)");
         }
-        for (const char* page : {"SettingPanel", "AboutPanel", "MinePanel", "CommentPanel", "ToastPanel"})
+        for (const char* page :
+             {"SettingPanel", "AboutPanel", "MinePanel", "CommentPanel", "ToastPanel", "AudioDelayTestPanel"})
             writeTemplate(fmt::format("Prefabs/Panels/{}", page), R"(<node anchor="fill" with="BasePanel"/>)");
-        writeTemplate("Prefabs/Panels/LoadingScenePanel",
-                      R"(<node anchor="fill" with="LoadingScenePanel"><node name="Slider" with="Image" fill-amount="0"/></node>)");
+        writeTemplate(
+            "Prefabs/Panels/LoadingScenePanel",
+            R"(<node anchor="fill" with="LoadingScenePanel"><node name="Slider" with="Image" fill-amount="0"/></node>)");
 
         scenes().Init();
         scenes().OpenScene("HomeScene", ScreenOrientation::Portrait);
@@ -39,6 +41,7 @@ protected:
         SingletonBase::releaseAll();
         closeSettings();
         Screen::reset();
+        setContentFolder({});
     }
 
     static PanelManager& pages() { return PanelManager::Instance(); }

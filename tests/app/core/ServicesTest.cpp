@@ -111,7 +111,8 @@ TEST_F(ServicesTest, APackIsCopiedByItsManifestButNeverOutOfItsFolder) {
     writeFile(target / "kept.mp3", "old");
 
     size_t named = 0;
-    Utils::CopyFileUtil::Instance().copyCameraFilterList(source, target, [&](const auto& names) { named = names.size(); });
+    Utils::CopyFileUtil::Instance().copyCameraFilterList(source, target,
+                                                         [&](const auto& names) { named = names.size(); });
     wait(0.1f);
     EXPECT_EQ(named, 5);
     EXPECT_THAT(listFiles(dataFolder() / "to", Depth::Recursive),
@@ -163,7 +164,8 @@ TEST_F(ServicesTest, AnAddressIsPlayedToItsEndAndThenFromTheCache) {
     int ends = 0;
     float length = 0;
     for (int round = 0; round < 2; ++round) {
-        player.PlayUrl("file://" + file.string(), [&](float, float total) { length = total; }, [&] { ++ends; });
+        player.PlayUrl(
+            "file://" + file.string(), [&](float, float total) { length = total; }, [&] { ++ends; });
         wait(0.5f);
         removePath(file);
     }
