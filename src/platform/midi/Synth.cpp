@@ -23,7 +23,7 @@ fluid_settings_t* makeSettings() {
     }
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", engine::MixRate);
-    fluid_settings_setnum(settings, "synth.gain", 0.9);
+    fluid_settings_setnum(settings, "synth.gain", 1.1);
     fluid_settings_setint(settings, "synth.polyphony", Polyphony);
     fluid_settings_setint(settings, "synth.chorus.active", 0);
     fluid_settings_setint(settings, "synth.lock-memory", 0);
@@ -62,8 +62,9 @@ void Synth::strike(const Note& note, Patch patch) {
     std::erase_if(_sounding, [this](const Sounding& sounding) { return voicesOf(sounding.id).empty(); });
     for (const FontSound& sound : voicingOf(patch, note.touch, note.pitch)) {
         if (fluid_preset_t* preset = findPreset(fluid_synth_get_sfont(_synth.get(), 0), sound.patch)) {
-            fluid_synth_start(_synth.get(), ++_lastId, preset, 0, 0, sound.key,
-                              std::min(note.velocity, HighestMidiValue));
+            const float velocity =
+                std::ceil(static_cast<float>(std::min(note.velocity, HighestMidiValue)) * sound.strength);
+            fluid_synth_start(_synth.get(), ++_lastId, preset, 0, 0, sound.key, static_cast<int>(velocity));
             _sounding.push_back({_lastId, note});
             if (sound.choked) {
                 choke(_lastId);

@@ -22,7 +22,8 @@ std::vector<FontSound> voicingOf(Patch patch, Touch touch, int pitch) {
         return {{{patch.preset, FontSound::PercussionBank}, pitch}};
     }
     if (patch.bank == Patch::SlapBank || touch == Touch::Slapped) {
-        return {{MutedGuitar, pitch, true}, {DrumKit, SideStick}};
+        // Every string of the slap adds its own knock, so each is soft.
+        return {{MutedGuitar, pitch, true}, {DrumKit, SideStick, false, 0.6f}};
     }
     if (patch.bank == Patch::DeadNoteBank || touch == Touch::Dead) {
         return {{MutedGuitar, pitch, true}};

@@ -12,6 +12,7 @@ struct FontSound {
     Patch patch;
     int key = 0;
     bool choked = false; ///< Damped as soon as it is struck.
+    float strength = 1;  ///< A share of the note's velocity.
 };
 
 std::vector<FontSound> voicingOf(Patch patch, Touch touch, int pitch);
