@@ -1,0 +1,48 @@
+#include "engine/ui/Control.h"
+
+#include "engine/graphics/CanvasGroup.h"
+#include "engine/graphics/Image.h"
+
+namespace engine {
+
+void showControlLook(Node& node, ControlLook look) {
+    const Ref<Image> background = node.component<Image>();
+    const bool darkens =
+        look == ControlLook::Pressed && background && background->alpha() > 0.5f && !background->sprite();
+    const float alpha = look == ControlLook::Disabled ? 0.45f : look == ControlLook::Pressed && !darkens ? 0.6f : 1;
+    for (const Ref<Graphic>& graphic : node.componentsInChildren<Graphic>())
+        graphic->setTint(Color::white().withAlpha(alpha));
+    if (darkens)
+        background->setTint(Color::rgb(0xEBEBEB));
+}
+
+void Control::describe(Schema<Control> schema) {
+    schema.field("interactable", &Control::_interactable).field("shows-press", &Control::_showsPress);
+}
+
+void Control::setInteractable(bool interactable) {
+    _interactable = interactable;
+    show(false);
+}
+
+bool Control::isInteractable() const {
+    return _interactable && CanvasGroup::allowsInteraction(node());
+}
+
+void Control::onPointerDown(const PointerEvent&) {
+    show(isInteractable());
+}
+
+void Control::onPointerUp(const PointerEvent&) {
+    show(false);
+}
+
+void Control::show(bool pressed) {
+    const ControlLook look = !_interactable           ? ControlLook::Disabled
+                             : pressed && _showsPress ? ControlLook::Pressed
+                                                      : ControlLook::Normal;
+    if (std::exchange(_look, look) != look)
+        showControlLook(node(), look);
+}
+
+} // namespace engine

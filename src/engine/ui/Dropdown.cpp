@@ -1,0 +1,85 @@
+#include "engine/ui/Dropdown.h"
+
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Dropdown);
+
+void Dropdown::describe(Schema<Dropdown> schema) {
+    Control::describe(schema);
+    schema.field("options", &Dropdown::_options)
+        .field("value", &Dropdown::_value)
+        .field("caption", &Dropdown::caption)
+        .field("popup", &Dropdown::_popup)
+        .event("change", &Dropdown::onValueChanged);
+}
+
+void Dropdown::onEnable() {
+    Control::onEnable();
+    setValueWithoutNotify(_value);
+}
+
+void Dropdown::setOptions(std::vector<std::string> options) {
+    _options = std::move(options);
+    setValueWithoutNotify(_value);
+}
+
+void Dropdown::setValue(int value) {
+    const int before = _value;
+    setValueWithoutNotify(value);
+    if (_value != before)
+        onValueChanged.emit(_value);
+}
+
+void Dropdown::setValueWithoutNotify(int value) {
+    _value = std::clamp<int>(value, 0, std::max<int>(std::ssize(_options) - 1, 0));
+    caption->setText(_options.empty() ? "" : _options[_value]);
+}
+
+void Dropdown::onPointerClick(const PointerEvent&) {
+    if (isInteractable())
+        open();
+}
+
+void Dropdown::open() {
+    ScrollRect& list = _popup->at<ScrollRect>("List");
+    list.content->destroyChildren();
+    for (int index = 0; index < std::ssize(_options); ++index) {
+        Node& item = _popup->at("Item").clone(list.content);
+        item.at<Text>("Text").setText(_options[index]);
+        item.require<Toggle>().setIsOnWithoutNotify(index == _value);
+        item.require<Toggle>().onValueChanged.add(bind([this, index] {
+            close();
+            setValue(index);
+        }));
+        item.setActive(true);
+    }
+    _popup->at<Button>("Blocker").onClick.add(bind(&Dropdown::close));
+    _popup->setActive(true);
+    forceRebuildLayout(*list.content);
+
+    // It opens towards the side with more room.
+    constexpr float gap = 8, tallest = 560;
+    const Rect own = node().worldRect();
+    const float above = Screen::height() - own.max.y;
+    const bool upwards = above > own.min.y;
+    const float room = std::max(above, own.min.y) * node().size().y / own.height() - 3 * gap;
+    Node& sheet = list.node();
+    sheet.setAnchors({0, upwards}, {1, upwards});
+    sheet.setPivot({0.5f, !upwards});
+    sheet.setAnchoredY(upwards ? gap : -gap);
+    sheet.setHeight(std::min({list.content->size().y, room, tallest}));
+    list.setVerticalNormalizedPosition(1 - static_cast<float>(_value) / std::max<int>(std::ssize(_options) - 1, 1));
+}
+
+void Dropdown::close() {
+    if (_popup)
+        _popup->setActive(false);
+}
+
+} // namespace engine
