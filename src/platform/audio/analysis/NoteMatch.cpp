@@ -199,14 +199,16 @@ NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Stra
     match.strongestStranger = strongestOf(found.strangers) / strongest;
 
     float struckPower = 0;
+    float lastingStruck = 0;
     for (const Partial& partial : found.own) {
         struckPower += partial.struck * partial.struck;
+        lastingStruck += partial.struck * weightOf(partial) * sustainOf(partial);
     }
     const float amplitude = sumOf(found.own, &Partial::amplitude) + Tiny;
     const float struck = sumOf(found.own, &Partial::struck);
     const float counted = strangers == Strangers::All ? amplitude : struck;
     match.explained = counted / (counted + sumOf(found.strangers, &Partial::amplitude) + Tiny);
-    match.struck = struck / amplitude;
+    match.struck = lastingStruck / amplitude;
     match.struckAmplitude = std::sqrt(struckPower);
     // A bright guitar or a thin microphone has much of its power in partials too high to attribute.
     match.tonality =

@@ -16,7 +16,7 @@ constexpr float MinChordExplained = 0.68f;
 constexpr float HarmlessStranger = 0.2f;
 constexpr float MaxChordDriftCents = 15;
 
-constexpr float MinStruck = 0.3f;
+constexpr float MinStruck = 0.24f;
 constexpr float MinTonality = 0.25f;
 constexpr float MinOwnOctave = 0.08f;
 constexpr float MinGrowth = 0.45f;
