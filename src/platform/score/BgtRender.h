@@ -8,6 +8,8 @@
 
 namespace platform::score {
 
+/// Each parsed score, derived score and slice is a result too, laid out when first asked for. A `render` that comes
+/// straight after it lays out that very result, so a score's own layout has the number that the score has.
 struct BgtRender {
 public:
     /// Starts afresh with this score, or with none.
@@ -28,7 +30,7 @@ public:
     int resultCount() const { return std::ssize(_results); }
     const raw::MusicScoreRender* result(int index);
     void removeResult(int index);
-    /// An index that names no result selects the whole score.
+    /// An index that names no result selects the whole score. Selecting a slice also sets a new slice aside.
     void selectResult(int index);
 
     /// Makes an object that lives until the next parse, for what an entry hands out and keeps. It is no result.
@@ -46,10 +48,11 @@ private:
     struct Result {
         int score;
         Slice slice;
-        std::unique_ptr<RenderTree> tree; ///< A slice gets its own only if someone asks for it.
+        std::unique_ptr<RenderTree> tree;
     };
 
     bool hasResult(int index) const { return index >= 0 && index < resultCount(); }
+    Result* newestUnused();
     const raw::MusicScoreRender* layOut(Result& result, const LayoutRequest& request);
 
     std::deque<Score> _scores;

@@ -16,7 +16,7 @@ struct LayoutRequest {
     std::vector<int> tracks{0};
     /// None lays out one endless line.
     std::optional<float> lineWidth;
-    /// Makes the last line as wide as the others, or squeezes it into the one before.
+    /// Makes the last line as wide as the others; what would just take two lines is squeezed into one.
     bool fillsLastLine = false;
 };
 

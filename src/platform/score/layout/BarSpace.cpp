@@ -1,0 +1,176 @@
+#include "platform/score/layout/BarSpace.h"
+
+#include "base/Text.h"
+#include "platform/score/model/Spelling.h"
+#include "platform/score/text/Lyrics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <utility>
+
+namespace platform::score {
+namespace {
+
+constexpr Ticks sixteenth = wholeNote / 16;
+
+// In base note widths.
+constexpr double barEndRoom = 0.3, accidentalRoom = 0.4, graceRoom = 0.7, chordRoom = 2.4;
+constexpr double signatureRoom = 1.5, keySignRoom = 0.5;
+
+// In layout units: lyrics are set in one size, however large the notes are.
+constexpr double wideCharacterWidth = 28, narrowCharacterWidth = 14, syllableGap = 4;
+
+double widthOf(std::string_view syllable) {
+    double width = syllableGap;
+    while (!syllable.empty())
+        width += isWide(base::takeCharacter(syllable)) ? wideCharacterWidth : narrowCharacterWidth;
+    return width;
+}
+
+/// Calls `visit(beat, start)` for each beat of a voice.
+void forEachBeat(const Voice& voice, const auto& visit) {
+    Ticks start = 0;
+    for (const Beat& beat : voice) {
+        visit(beat, start);
+        start += beat.ticks;
+    }
+}
+
+/// The one speed of a layout whose widths follow time, in layout units a second. The shortest ordinary note of the
+/// fastest passage gets a base note width, and an eighth never less than one and a half.
+double scrollSpeed(const Timeline& timeline, const LayoutRequest& request) {
+    double shortest = secondsOf(wholeNote / 12, timeline[0].bar->tempo);
+    for (int index = 0; index < timeline.size(); ++index) {
+        for (const int track : request.tracks) {
+            for (const Beat& beat : timeline.measure(track, index).beats())
+                shortest = std::min(shortest, timeline[index].seconds(std::max(beat.ticks, sixteenth)));
+        }
+    }
+    return request.baseNoteWidth / shortest;
+}
+
+/// Spaces a bar as an engraver would: by the root of each duration, then wider where something else needs the room.
+class Columns {
+public:
+    Columns(const Timeline& timeline, int index, const LayoutRequest& request)
+        : _timeline(timeline), _index(index), _base(request.baseNoteWidth) {
+        starts.push_back(timeline[index].bar->time.ticks());
+        for (const int track : request.tracks) {
+            for (const Voice& voice : timeline.measure(track, index).voices)
+                forEachBeat(voice, [&](const Beat&, Ticks start) { starts.push_back(start); });
+        }
+        std::ranges::sort(starts);
+        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+        for (size_t column = 0; column + 1 < starts.size(); ++column) {
+            const double sixteenths = static_cast<double>(starts[column + 1] - starts[column]) / sixteenth;
+            widths.push_back(_base * std::sqrt(std::max(sixteenths, 1.0)));
+        }
+
+        double endRoom = 0;
+        for (const int track : request.tracks) {
+            makeRoomForSigns(track);
+            makeRoomForWords(track);
+            endRoom = std::max(endRoom, roomForNextBar(track));
+        }
+        widths.back() += (barEndRoom + endRoom) * _base;
+    }
+
+    std::vector<Ticks> starts;
+    std::vector<double> widths;
+
+private:
+    size_t columnAt(Ticks position) const { return std::ranges::lower_bound(starts, position) - starts.begin(); }
+
+    /// What stands to the left of a beat's heads. A chord's notes do not count: it is mostly seen as tablature.
+    static double roomBefore(const Beat& beat, const Track& track, Key key) {
+        double room = 0;
+        for (const Note& note : beat.notes) {
+            if (note.effects.graceInterval != 0 && note.effects.gracePlace == GracePlace::Before)
+                return graceRoom;
+            if (!note.followsChord && alterationOf(spell(track.pitchOf(note), key) - key.sharps) != 0)
+                room = accidentalRoom;
+        }
+        return room;
+    }
+
+    void makeRoomForSigns(int track) {
+        forEachBeat(_timeline.measure(track, _index).beats(), [&](const Beat& beat, Ticks start) {
+            const double room = roomBefore(beat, _timeline.score().tracks[track], _timeline[_index].bar->key);
+            if (start > 0)
+                widths[columnAt(start) - 1] += room * _base;
+        });
+    }
+
+    void makeRoomForWords(int track) {
+        const Measure& measure = _timeline.measure(track, _index);
+        std::optional<Ticks> chordStart;
+        int beatIndex = 0;
+        forEachBeat(measure.beats(), [&](const Beat& beat, Ticks start) {
+            if (const std::string& syllable = _timeline.syllable(beat, _index); !syllable.empty())
+                demand(start, start + beat.ticks, widthOf(syllable));
+            if (measure.chordAt(beatIndex++))
+                demand(std::exchange(chordStart, start).value_or(start), start, chordRoom * _base);
+        });
+        if (chordStart)
+            demand(*chordStart, starts.back(), chordRoom * _base);
+    }
+
+    /// A new clef or signature is drawn to the left of its bar's start.
+    double roomForNextBar(int track) const {
+        if (_index + 1 == _timeline.size())
+            return 0;
+        const Bar& bar = *_timeline[_index].bar;
+        const Bar& next = *_timeline[_index + 1].bar;
+        const Measure& measure = _timeline.measure(track, _index + 1);
+        double room = roomBefore(measure.beats().front(), _timeline.score().tracks[track], next.key);
+        if (next.time != bar.time || measure.clef != _timeline.measure(track, _index).clef)
+            room += signatureRoom;
+        if (next.key != bar.key)
+            room += keySignRoom * (std::abs(next.key.sharps) + std::abs(bar.key.sharps));
+        return room;
+    }
+
+    /// Widens the columns from `from` up to `to` until they are `width` in all.
+    void demand(Ticks from, Ticks to, double width) {
+        const std::span columns(widths.begin() + columnAt(from), widths.begin() + columnAt(to));
+        const double present = std::accumulate(columns.begin(), columns.end(), 0.0);
+        for (double& column : columns)
+            column *= std::max(1.0, width / present);
+    }
+
+    const Timeline& _timeline;
+    int _index;
+    double _base;
+};
+
+} // namespace
+
+std::vector<BarSpace> BarSpace::of(const Timeline& timeline, const LayoutRequest& request) {
+    const double speed = request.spacing == Spacing::ByTime ? scrollSpeed(timeline, request) : 0;
+    std::vector<BarSpace> spaces;
+    spaces.reserve(timeline.size());
+    for (int index = 0; index < timeline.size(); ++index) {
+        if (request.spacing == Spacing::ByTime) {
+            const Ticks length = timeline[index].bar->time.ticks();
+            spaces.push_back(BarSpace({0, length}, {speed * timeline[index].seconds(length)}));
+        } else {
+            Columns columns(timeline, index, request);
+            spaces.push_back(BarSpace(std::move(columns.starts), columns.widths));
+        }
+    }
+    return spaces;
+}
+
+BarSpace::BarSpace(std::vector<Ticks> starts, const std::vector<double>& widths)
+    : _starts(std::move(starts)), _edges(widths.size() + 1) {
+    std::partial_sum(widths.begin(), widths.end(), _edges.begin() + 1);
+}
+
+double BarSpace::xAt(Ticks position) const {
+    const size_t column = std::upper_bound(_starts.begin(), _starts.end() - 1, position) - _starts.begin() - 1;
+    const double share = static_cast<double>(position - _starts[column]) / (_starts[column + 1] - _starts[column]);
+    return std::lerp(_edges[column], _edges[column + 1], share);
+}
+
+} // namespace platform::score

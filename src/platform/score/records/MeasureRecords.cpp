@@ -1,0 +1,244 @@
+#include "platform/score/records/MeasureRecords.h"
+
+namespace platform::score {
+namespace {
+
+/// More notes than this are drawn as a strum even without an arrow.
+constexpr size_t mostPickedNotes = 4;
+
+/// Measures and tracks both list the widths and times of their beats.
+void writeBeatArrays(auto& record, std::span<const raw::BeatRender> beats, Arena& arena) {
+    record.beatWidthArr = arena.copy<float>(beats, &raw::BeatRender::beatWidth);
+    record.beatWidthOffsetArr = arena.copy<float>(beats, &raw::BeatRender::beatOffsetWidth);
+    record.beatTimeArr = arena.copy<float>(beats, &raw::BeatRender::beatTime);
+    record.beatTimeOffsetArr = arena.copy<float>(beats, &raw::BeatRender::beatOffsetTime);
+}
+
+void writeBar(raw::MeasureRender& record, const Bar& bar, Arena& arena) {
+    record.numerator = bar.time.numerator;
+    record.denominator = bar.time.denominator;
+    record.numerator1 = bar.nominalTime.numerator;
+    record.denominator1 = bar.nominalTime.denominator;
+    record.isWeak = bar.isPickup;
+    record.tempo = bar.tempo;
+    record.key = bar.key.code();
+    record.triplet = bar.isShuffled;
+    record.isLightLight = bar.hasDoubleLine;
+    record.isBeginRepeat = bar.startsRepeat;
+    record.endRepeatNum = bar.repeatTimes;
+    record.alternateNumArr = arena.copy<uint8_t>(bar.endings);
+    record.alternateNumLength = bar.endings.size();
+    record.jumpStartArr = arena.copy<uint8_t>(bar.marks);
+    record.jumpStartLength = bar.marks.size();
+    record.jumpEndArr = arena.copy<uint8_t>(bar.jumps);
+    record.jumpEndLength = bar.jumps.size();
+}
+
+void writeGroups(raw::MeasureRender& record, const Voice& voice, std::span<const BeatGroup> groups, Arena& arena) {
+    record.lineGroupArr = arena.copy<int32_t>(groups, &BeatGroup::count);
+    record.startIndexArr = arena.copy<int32_t>(groups, &BeatGroup::first);
+    record.lineGroupLength = record.startIndexLength = std::ssize(groups);
+
+    using Members = std::vector<int>;
+    const std::vector<Members> classes = rhythmClasses(voice, groups);
+    record.lineGroupTypeArr = arena.copy<int32_t>(classes, [](const Members& members) { return members.front(); });
+    record.lineGroupTypeIndexArrArr =
+        arena.copy<int32_t*>(classes, [&](const Members& members) { return arena.copy<int32_t>(members); });
+    record.lineGroupTypeIndexLenArr = arena.copy<int32_t>(classes, std::ranges::size);
+    record.lineGroupTypeLength = std::ssize(classes);
+
+    const std::vector<BeatGroup> tuplets = tupletGroups(voice);
+    record.tupletArr =
+        arena.copy<int32_t>(tuplets, [&](BeatGroup group) { return voice[group.first].duration.tuplet; });
+    record.tupletIndexArr = arena.copy<int32_t>(tuplets, &BeatGroup::first);
+    record.tupletCountArr = arena.copy<int32_t>(tuplets, &BeatGroup::count);
+    record.tupletLength = std::ssize(tuplets);
+}
+
+/// Under a chord, the tablature marks a note that happens to lie on it as one of its tones, unless told otherwise.
+void markOwnFrets(std::span<raw::BeatRender> beats) {
+    const bool playsFromChord =
+        std::ranges::any_of(beats, [](const auto& beat) { return beat._isX || beat._isStroke; });
+    bool isUnderChord = false;
+    for (raw::BeatRender& beat : beats) {
+        isUnderChord |= beat.fretArr != nullptr;
+        // The mark on the beat that states a chord would hide that chord from the beats after it.
+        const bool mustShowChord = beat._isX || beat._isStroke || beat._isTie || (beat.fretArr && playsFromChord);
+        if (isUnderChord && !beat.isEmpty && !beat.text && !mustShowChord)
+            beat.text = ownFretsText;
+    }
+}
+
+class MeasureWriter {
+public:
+    MeasureWriter(const Sheet& sheet, int track)
+        : _timeline(sheet.timeline), _grid(sheet.grid), _arena(sheet.arena), _track(track),
+          _engraver(_timeline.score().tracks[track]),
+          _beatRecords(_arena, _timeline.score().tracks[track], sheet.request.spaceHeight) {}
+
+    /// The first voice goes into the track's `beats`, from `firstBeat` on.
+    raw::MeasureRender write(int bar, raw::BeatRender* beats, int firstBeat) {
+        const Measure& measure = _timeline.measure(_track, bar);
+        raw::MeasureRender record = voiceRecord(bar, 0, beats + firstBeat, firstBeat);
+        for (const PlacedChord& chord : measure.chords)
+            _beatRecords.writeChord(record.beatRenderArr[chord.beat], chord.shape);
+        markOwnFrets({record.beatRenderArr, measure.beats().size()});
+        record.directionArr = strumDirections(measure.beats());
+
+        record.voiceNum = measure.voices.size() - 1;
+        record.voiceArr = _arena.make<raw::MeasureRender>(record.voiceNum);
+        record.voiceIndexArr = _arena.make<uint8_t>(record.voiceNum);
+        for (int extra = 0; extra < record.voiceNum; ++extra) {
+            auto* ownBeats = _arena.make<raw::BeatRender>(measure.voices[extra + 1].size());
+            record.voiceArr[extra] = voiceRecord(bar, extra + 1, ownBeats, 0);
+            record.voiceIndexArr[extra] = extra;
+        }
+        return record;
+    }
+
+private:
+    raw::MeasureRender voiceRecord(int bar, size_t voiceIndex, raw::BeatRender* beatRecords, int firstBeat) {
+        const Measure& measure = _timeline.measure(_track, bar);
+        const Voice& voice = measure.voices[voiceIndex];
+        const Bar& shared = *_timeline[bar].bar;
+        const std::span beats(beatRecords, voice.size());
+        raw::MeasureRender record = frameRecord(bar);
+        record.clef = codeOf(measure.clef);
+        record.beatRenderArr = beatRecords;
+        record.length = std::ssize(voice);
+        record.beatOffsetLength = firstBeat;
+        placeBeats(record, voice);
+        writeBeatArrays(record, beats, _arena);
+
+        const bool hasOwnUnits = voiceIndex == 0 && !measure.beamUnits.empty();
+        const std::vector<int> units = hasOwnUnits ? measure.beamUnits : usualBeamUnits(shared.time);
+        const std::vector<BeatGroup> groups = beamGroups(voice, shared.time, units);
+        record.standGroupArr = _arena.copy<int32_t>(units);
+        record.standGroupLength = std::ssize(units);
+        writeGroups(record, voice, groups, _arena);
+        numberBeams(beats, voice, groups);
+
+        const std::vector<EngravedBeat> engraved =
+            _engraver.engrave(measure, voiceIndex, shared.key, groups, {record.beatWidthOffsetArr, voice.size()});
+        const Beat* before = lastBeatBefore(bar, voiceIndex);
+        for (size_t index = 0; index < voice.size(); before = &voice[index++])
+            _beatRecords.write(beats[index], voice[index], engraved[index], before);
+
+        record.numArr = _arena.copy<int32_t>(beats, &raw::BeatRender::numerator);
+        record.denArr = _arena.copy<int32_t>(beats, &raw::BeatRender::denominator);
+        record.durationArr = _arena.copy<int32_t>(beats, &raw::BeatRender::duration);
+        record.validLength = std::ranges::count(beats, 0, &raw::BeatRender::isEmpty);
+        record.isEmpty = record.validLength == 0;
+        record.isTie = beats.front()._isTie;
+        return record;
+    }
+
+    /// All that does not depend on the beats.
+    raw::MeasureRender frameRecord(int bar) const {
+        const Timeline::Entry& entry = _timeline[bar];
+        const TimeSignature time = entry.bar->time;
+        const auto [x, width] = _grid.extent(bar, 0, time.ticks());
+        raw::MeasureRender record{.measureInforIndex = entry.played.bar,
+                                  .measureRenderIndex = bar,
+                                  .point = {x, 0},
+                                  .scaleX = 1,
+                                  .scaleY = 1,
+                                  .alterSplitPointArr = _arena.make<raw::BGTPoint>(time.numerator - 1),
+                                  .borderSplitPointArr = _arena.make<raw::BGTPoint>(2),
+                                  .measureWidth = width,
+                                  .measureOffsetWidth = x,
+                                  .measureTime = static_cast<float>(entry.seconds(time.ticks())),
+                                  .measureOffsetTime = static_cast<float>(entry.startSeconds)};
+        record.borderSplitPointArr[0].x = x;
+        record.borderSplitPointArr[1].x = x + width;
+        for (int unit = 1; unit < time.numerator; ++unit)
+            record.alterSplitPointArr[unit - 1].x = _grid.extent(bar, unit * time.unit(), 0).x;
+        writeBar(record, *entry.bar, _arena);
+        return record;
+    }
+
+    void placeBeats(raw::MeasureRender& measure, const Voice& voice) const {
+        const int bar = measure.measureRenderIndex;
+        const Timeline::Entry& entry = _timeline[bar];
+        Ticks start = 0;
+        for (int index = 0; index < measure.length; start += voice[index++].ticks) {
+            raw::BeatRender& beat = measure.beatRenderArr[index];
+            const auto [x, width] = _grid.extent(bar, start, voice[index].ticks);
+            beat.measureInforIndex = measure.measureInforIndex;
+            beat.measureRenderIndex = bar;
+            beat.beatInMeasureIndex = index;
+            beat.beatRenderIndex = measure.beatOffsetLength + index;
+            beat.beatTime = entry.seconds(voice[index].ticks);
+            beat.beatOffsetTime = entry.startSeconds + entry.seconds(start);
+            beat.point = {x, 0};
+            beat.beatWidth = width;
+            beat.beatOffsetWidth = x;
+            beat.beatOffsetMeasureWidth = x - measure.measureOffsetWidth;
+            beat.lyrics = _arena.text(_timeline.syllable(voice[index], bar));
+        }
+    }
+
+    /// Beats under one beam share a number; a rest that the beam does not reach has its own.
+    void numberBeams(std::span<raw::BeatRender> beats, const Voice& voice, std::span<const BeatGroup> groups) {
+        for (const BeatGroup group : groups) {
+            const BeatGroup beamed = withoutOuterRests(voice, group);
+            for (int index = group.first; index < group.end(); ++index) {
+                const bool joinsPrevious = index > beamed.first && index < beamed.end();
+                beats[index].groupNum = joinsPrevious ? beats[index - 1].groupNum : _beamCount++;
+                beats[index]._isGroup = group.count > 1;
+            }
+        }
+    }
+
+    const Beat* lastBeatBefore(int bar, size_t voiceIndex) const {
+        if (bar == 0 || voiceIndex >= _timeline.measure(_track, bar - 1).voices.size())
+            return nullptr;
+        return &_timeline.measure(_track, bar - 1).voices[voiceIndex].back();
+    }
+
+    /// The arrow of each beat, 1 up the page and -1 down, which a held strum keeps. Null when there is none.
+    int32_t* strumDirections(const Voice& voice) {
+        std::vector<int> directions;
+        for (const Beat& beat : voice) {
+            if (beat.effects.stroke != Stroke::None)
+                _direction = beat.effects.stroke == Stroke::Down ? 1 : -1;
+            else if (!beat.isHeld())
+                _direction = beat.notes.size() > mostPickedNotes ? 1 : 0;
+            directions.push_back(_direction);
+        }
+        return std::ranges::count(directions, 0) == std::ssize(voice) ? nullptr : _arena.copy<int32_t>(directions);
+    }
+
+    const Timeline& _timeline;
+    const Grid& _grid;
+    Arena& _arena;
+    int _track;
+    Engraver _engraver;
+    BeatRecords _beatRecords;
+    int _beamCount = 0;
+    int _direction = 0;
+};
+
+} // namespace
+
+void writeMeasures(raw::TrackRender& record, const Sheet& sheet, int track) {
+    Arena& arena = sheet.arena;
+    record.measureRenderLength = sheet.timeline.size();
+    for (int bar = 0; bar < record.measureRenderLength; ++bar)
+        record.beatRenderLength += std::ssize(sheet.timeline.measure(track, bar).beats());
+    record.beatRenderArr = arena.make<raw::BeatRender>(record.beatRenderLength);
+    record.measureRenderArr = arena.make<raw::MeasureRender>(record.measureRenderLength);
+
+    MeasureWriter writer(sheet, track);
+    for (int bar = 0, firstBeat = 0; bar < record.measureRenderLength; ++bar) {
+        record.measureRenderArr[bar] = writer.write(bar, record.beatRenderArr, firstBeat);
+        firstBeat += record.measureRenderArr[bar].length;
+    }
+
+    const std::span measures(record.measureRenderArr, record.measureRenderLength);
+    record.measureWidthArr = arena.copy<float>(measures, &raw::MeasureRender::measureWidth);
+    record.measureWidthOffsetArr = arena.copy<float>(measures, &raw::MeasureRender::measureOffsetWidth);
+    writeBeatArrays(record, std::span(record.beatRenderArr, record.beatRenderLength), arena);
+}
+
+} // namespace platform::score

@@ -1,0 +1,20 @@
+// Writes the measures of one track, with their beats and extra voices, in played order.
+#pragma once
+
+#include "platform/score/layout/Grid.h"
+#include "platform/score/records/BeatRecords.h"
+
+namespace platform::score {
+
+/// What all the records of one layout are made from, and in.
+struct Sheet {
+    const Timeline& timeline;
+    const LayoutRequest& request;
+    const Grid& grid;
+    Arena& arena;
+};
+
+/// Fills the track's beat and measure lists, and their widths and times.
+void writeMeasures(raw::TrackRender& record, const Sheet& sheet, int track);
+
+} // namespace platform::score
