@@ -20,6 +20,9 @@ struct HostServices {
     engine::Callback<void(const std::string& url)> openUrl;
     /// The user has accepted the agreements, so the host may start its own services.
     engine::Action onAppStart;
+    /// What the last crash left behind; "" when there was none.
+    engine::Callback<std::string()> crashLog;
+    engine::Action deleteCrashLog;
 };
 
 inline HostServices hostServices;

@@ -27,9 +27,8 @@ protected:
         for (const char* page :
              {"SettingPanel", "AboutPanel", "MinePanel", "CommentPanel", "ToastPanel", "AudioDelayTestPanel"})
             writeTemplate(fmt::format("Prefabs/Panels/{}", page), R"(<node anchor="fill" with="BasePanel"/>)");
-        writeTemplate(
-            "Prefabs/Panels/LoadingScenePanel",
-            R"(<node anchor="fill" with="LoadingScenePanel"><node name="Slider" with="Image" fill-amount="0"/></node>)");
+        writeTemplate("Prefabs/Panels/LoadingScenePanel",
+                      R"(<node anchor="fill" with="LoadingScenePanel"><node name="Slider" with="Slider"/></node>)");
 
         scenes().Init();
         scenes().OpenScene("HomeScene", ScreenOrientation::Portrait);

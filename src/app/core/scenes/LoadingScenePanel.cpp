@@ -31,7 +31,7 @@ void LoadingScenePanel::onEnable() {
 void LoadingScenePanel::onStart() {
     asyncOp = parameter[0].asRef<Scene>();
     completeCallBack = parameter[1].as<Action>();
-    _slider = node().at<Image>("Slider");
+    _slider = node().at<Slider>("Slider");
 
     const auto lesson = AISceneManager::Instance().CurParamsData().as<std::shared_ptr<NodeItemInfo>>();
     if (!lesson || !lesson->lessonsInfo || !downloadFile)
@@ -48,7 +48,7 @@ void LoadingScenePanel::downloadNextFile() {
         return;
     downloadFile({.url = fileList.front(),
                   .savePath = UtilTools::getMp3Path(fileList.front()),
-                  .onProgress = bind([this](float progress) { _slider->setFillAmount(progress); }),
+                  .onProgress = bind([this](float progress) { _slider->setValue(progress); }),
                   .onEnd = bind(&LoadingScenePanel::onFileEnd)});
 }
 
@@ -65,9 +65,8 @@ void LoadingScenePanel::onFileEnd(bool success) {
 void LoadingScenePanel::update() {
     if (!fileList.empty() || _isLoad || !asyncOp)
         return;
-    _slider->setFillAmount(
-        std::lerp(_slider->fillAmount(), asyncOp->loadProgress() / progressWhenHeld, catchUpPerFrame));
-    if (_slider->fillAmount() >= fullEnough) {
+    _slider->setValue(std::lerp(_slider->value(), asyncOp->loadProgress() / progressWhenHeld, catchUpPerFrame));
+    if (_slider->value() >= fullEnough) {
         _isLoad = true;
         completeCallBack();
     }

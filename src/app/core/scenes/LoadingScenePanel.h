@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/core/pages/BasePanel.h"
-#include "engine/graphics/Image.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Slider.h"
 
 namespace app {
 
@@ -30,7 +30,7 @@ private:
     void downloadNextFile();
     void onFileEnd(bool success);
 
-    Ref<Image> _slider;
+    Ref<Slider> _slider;
     Ref<Scene> asyncOp;
     Action completeCallBack;
     bool _isLoad = false;

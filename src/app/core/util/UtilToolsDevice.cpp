@@ -7,6 +7,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Text.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Layout.h"
 
 namespace app {
 
@@ -51,6 +52,20 @@ float UtilTools::GetTextLength(std::string_view str, const Text& text) {
     for (const char32_t character : toUtf32(str))
         length += text.advance(character);
     return length;
+}
+
+Vec2 UtilTools::GetPreferredSize(Node& node) {
+    forceRebuildLayout(node);
+    return {HandleSelfFittingAlongAxis(0, node), HandleSelfFittingAlongAxis(1, node)};
+}
+
+float UtilTools::HandleSelfFittingAlongAxis(int axis, Node& node) {
+    if (const LayoutGroup* group = node.findComponent<LayoutGroup>())
+        return group->preferredSize(axis);
+    const Graphic* graphic = node.findComponent<Graphic>();
+    if (!graphic)
+        return 0;
+    return axis == 0 ? graphic->preferredWidth() : graphic->preferredHeight(node.size().x);
 }
 
 Picture UtilTools::CaptureCamera(const Camera*, const Rect& area) {

@@ -1,0 +1,40 @@
+#include "app/common/UpdatePanel.h"
+
+#include "app/core/ApplicationData.h"
+#include "app/core/PlatformUtil.h"
+#include "app/core/pages/PanelManager.h"
+#include "app/net/HostServices.h"
+#include "base/Text.h"
+#include "engine/graphics/Text.h"
+
+namespace app {
+
+void UpdatePanel::describe(Schema<UpdatePanel> schema) {
+    schema.handler("onUpdateButton", &UpdatePanel::onUpdateButton)
+        .handler("onCloseButton", &UpdatePanel::onCloseButton);
+}
+REGISTER_COMPONENT(UpdatePanel);
+
+void UpdatePanel::onStart() {
+    const ApplicationData& data = ApplicationData::Instance();
+    if (PlatformUtil::isAndroid())
+        _downloadUrl = data.android_download_url;
+    else if (PlatformUtil::isIOS())
+        _downloadUrl = data.ios_download_url;
+
+    Node& notice = node().at("dialog/Scroll View");
+    if (!data.update_description.empty())
+        notice.at<Text>("Viewport/Content/TipText").setText(escapeRichText(data.update_description));
+    node().at<Text>("dialog/Header/Version").setText(escapeRichText(data.new_version_code));
+    notice.at("CloseButton").setActive(!data.force_update);
+}
+
+void UpdatePanel::onUpdateButton() {
+    hostServices.openUrl(_downloadUrl);
+}
+
+void UpdatePanel::onCloseButton() {
+    PanelManager::Instance().ClosePanel(UIName::UpdatePanel);
+}
+
+} // namespace app

@@ -1,0 +1,21 @@
+// The notice of a newer version. A forced update cannot be dismissed.
+#pragma once
+
+#include "app/core/pages/BasePanel.h"
+
+namespace app {
+
+class UpdatePanel : public BasePanel {
+public:
+    static void describe(Schema<UpdatePanel> schema);
+
+    void onStart() override;
+
+private:
+    void onUpdateButton();
+    void onCloseButton();
+
+    std::string _downloadUrl;
+};
+
+} // namespace app
