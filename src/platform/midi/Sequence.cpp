@@ -10,7 +10,7 @@ namespace {
 constexpr Patch WoodBlock{115};
 constexpr int FullVolume = 127;
 
-/// The beats of each voice of a track, by the voice's index.
+/// The beats of each voice of a track. The main voice is 0, and the extra ones follow.
 std::map<int, std::vector<const raw::BeatRender*>> voicesOf(const raw::TrackRender& track) {
     std::map<int, std::vector<const raw::BeatRender*>> voices;
     const auto add = [&voices](int voice, const raw::MeasureRender& measure) {
@@ -19,9 +19,9 @@ std::map<int, std::vector<const raw::BeatRender*>> voicesOf(const raw::TrackRend
         }
     };
     for (const raw::MeasureRender& measure : itemsOf(track.measureRenderArr, track.measureRenderLength)) {
-        add(std::max(track.voiceIndex, 0), measure);
+        add(0, measure);
         for (int i = 0; measure.voiceArr && i < measure.voiceNum; ++i) {
-            add(measure.voiceIndexArr ? measure.voiceIndexArr[i] : i + 1, measure.voiceArr[i]);
+            add(i + 1, measure.voiceArr[i]);
         }
     }
     return voices;

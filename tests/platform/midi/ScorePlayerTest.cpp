@@ -1,0 +1,105 @@
+#include "platform/midi/MidiEntries.h"
+#include "platform/midi/Sequence.h"
+#include "tests/platform/midi/LaidOutScore.h"
+#include "tests/platform/midi/Listening.h"
+
+namespace platform::midi {
+namespace {
+
+using engine::levelOf;
+using engine::outputOf;
+using testing::ElementsAre;
+
+/// The notes of one bar of a guitar, a second to the quarter.
+std::vector<Note> notesOf(std::string_view bar) {
+    std::vector<Note> notes = sequenceOf(*LaidOutScore(fmt::format("@Tab @M {{\\tempo 60}}, {};", bar))).notes;
+    std::erase_if(notes, [](const Note& note) { return note.track != 0; });
+    return notes;
+}
+
+std::string timingOf(std::string_view bar) {
+    std::string text;
+    for (const Note& note : notesOf(bar)) {
+        text += fmt::format("{}@{:.3g}-{:.3g} ", note.pitch, note.start, note.end());
+    }
+    return text;
+}
+
+TEST(Sequence, TimesTheNotesAsTheyAreMarked) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"`2 4 4`, 1:0 - .1:0", "64@0-3 64@3-3.4 "},
+        {"`2`, d13 u13, Em", "55@0-2 59@0.009-2 64@0.018-2 64@2-4 59@2.01-4 55@2.02-4 "},
+        {"`1`, w12, Em", "59@0-4 64@0.05-4 "},
+        {"`4`, 3:0(+ring) 2:0 3:2(-ring) 1:0", "55@0-2 59@1-3 57@2-3 64@3-4 "},
+        {"`4 2.`, 1:0(tremolo=8) o", "64@0-0.5 64@0.5-1 "},
+        {"`2`, o 1:5(grace=-2)", "67@1.93-2 69@2-4 "},
+    };
+    for (const auto& [bar, timing] : cases) {
+        EXPECT_EQ(timingOf(bar), timing) << bar;
+    }
+}
+
+TEST(Sequence, PlaysDynamicsAndTechniques) {
+    const auto levels = notesOf("`4`, 1:0(p) 1:0(f) >1:0 1:0(ghost)");
+    EXPECT_LT(levels[0].velocity, levels[1].velocity);
+    EXPECT_GT(levels[2].velocity, levels[1].velocity);
+    EXPECT_LT(levels[3].velocity, levels[1].velocity);
+
+    const auto notes = notesOf("`4`, 3:5(slide) 3:9(mute) 3:x 3:12(harmonic)");
+    EXPECT_EQ(notes[0].bendAt(0.5), 0);
+    EXPECT_EQ(notes[0].bendAt(1), 4);
+    EXPECT_THAT((std::array{notes[1].touch, notes[2].touch, notes[3].touch}),
+                ElementsAre(Touch::PalmMuted, Touch::Dead, Touch::Harmonic));
+}
+
+class ScorePlayerTest : public testing::Test {
+protected:
+    ~ScorePlayerTest() override { release(); }
+
+    /// The layout is gone before anything plays.
+    static void load(const std::string& text) { setMuiscScoreRender(&*LaidOutScore(text), soundFont().c_str()); }
+};
+
+TEST_F(ScorePlayerTest, SeeksAndKeepsScoreTimeAtAnySpeed) {
+    load("@Tab {\\capo 2} @M {\\tempo 60}, `4`, 3:0 3:2 3:4 3:5(bend);");
+    startAtTime(1);
+    changeSpeed(2);
+    EXPECT_NEAR(pitchOf(outputOf(0.4)), 59, 0.15);
+    EXPECT_NEAR(getCurrentPlayTime(), 1.8, 0.005);
+    stop();
+    outputOf(1);
+    EXPECT_NEAR(getCurrentPlayTime(), 1.8, 0.005);
+
+    changeSpeed(1);
+    start();
+    EXPECT_NEAR(pitchOf(outputOf(2.1)), 64, 0.15);
+    outputOf(3);
+    EXPECT_EQ(getCurrentPlayTime(), 4);
+    EXPECT_LT(levelOf(outputOf(0.1)), Silence);
+}
+
+TEST_F(ScorePlayerTest, MutesTracksAndVoicesAtOnce) {
+    load("@Tab @M {\\tempo 30}, `1`, 1:0, `1`, 3:2; @Tab {\\instrument 40} @M `1`, C5;");
+    const int32_t firstVoice = 0;
+    start();
+    outputOf(0.1);
+    turnOffTrack(1, nullptr);
+    turnOffTrack(0, &firstVoice);
+    EXPECT_NEAR(pitchOf(outputOf(0.8)), 57, 0.15);
+    turnOffTrack(0, nullptr);
+    outputOf(0.3);
+    EXPECT_LT(levelOf(outputOf(0.1)), Silence);
+}
+
+TEST_F(ScorePlayerTest, TheClickTrackFollowsTheScoresTracksAndIsOnTime) {
+    load("@Tab @M {\\time 6/8 \\tempo 60}, `1`, o;");
+    start();
+    EXPECT_EQ(levelOf(outputOf(2.25)), 0);
+    turnOnTrack(1, nullptr);
+    const std::vector<float> output = outputOf(0.5);
+    const auto onset = std::ranges::find_if(output, [](float sample) { return std::abs(sample) > Silence; });
+    EXPECT_NEAR(engine::secondsOf(onset - output.begin()), 0.25, 0.004);
+}
+
+} // namespace
+} // namespace platform::midi
