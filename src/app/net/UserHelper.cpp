@@ -86,6 +86,19 @@ bool UserHelper::isAppleAccount() const {
     return parseInt(config().keys.get("reviewUid")) == myUserData->uid;
 }
 
+bool UserHelper::logIn(const Json& data) {
+    const UserData user{.uid = data["uid"].asInt(),
+                        .token = data["token"].asText(),
+                        .nickname = data["nickname"].asText(),
+                        .avatar_url = data["avatar_url"].asText(),
+                        .telphone = data["phone"].asText()};
+    if (user.uid == 0 || user.token.empty())
+        return false;
+    SetLoginData(std::make_shared<UserData>(user), true);
+    hostServices.logInToMessaging(user);
+    return true;
+}
+
 void UserHelper::SetLoginData(std::shared_ptr<UserData> userData, bool saveLocal) {
     isLoggedIn = true;
     myUserData = std::move(userData);

@@ -28,6 +28,8 @@ public:
     /// Whether this is the account of the store's reviewers.
     bool isAppleAccount() const;
 
+    /// Takes the "data" of a login reply, saves the login and joins messaging. False when it lacks a uid or a token.
+    bool logIn(const Json& data);
     void SetLoginData(std::shared_ptr<UserData> userData, bool saveLocal);
     /// After a change of nickname or avatar.
     void reSaveUserData();

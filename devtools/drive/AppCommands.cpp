@@ -1,0 +1,189 @@
+// The commands that go straight to a screen, and those that look at what the app sends and stores.
+#include "app/core/ApplicationData.h"
+#include "app/core/EventManager.h"
+#include "app/core/pages/PanelManager.h"
+#include "app/core/scenes/AISceneManager.h"
+#include "app/net/APIRequest.h"
+#include "app/net/UserHelper.h"
+#include "base/Digest.h"
+#include "base/Numbers.h"
+#include "base/Paths.h"
+#include "base/Text.h"
+#include "devtools/drive/Driver.h"
+#include "engine/http/Reachability.h"
+#include "engine/storage/Settings.h"
+
+namespace drive {
+namespace {
+
+using namespace app;
+
+StringMap pairsOf(const Step& step, int first) {
+    StringMap pairs;
+    for (int index = first; index < step.size(); ++index) {
+        const std::string& pair = step.text(index);
+        const size_t equals = pair.find('=');
+        if (equals == std::string::npos)
+            fail("{} is not KEY=VALUE", pair);
+        pairs.set(pair.substr(0, equals), pair.substr(equals + 1));
+    }
+    return pairs;
+}
+
+void scene(Driver& driver, const Step& step) {
+    if (!Scenes::exists(step.text(0)))
+        fail("there is no scene {}", step.text(0));
+    driver.waitForHome();
+    StringMap parameters = pairsOf(step, 1);
+    const bool isLandscape = parameters.get("orientation") == "landscape";
+    parameters.erase("orientation");
+    AISceneManager::Instance().Open(step.text(0), parameters,
+                                    isLandscape ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+    if (!driver.waitUntil([&] { return Scenes::active().name() == step.text(0); }))
+        fail("{} did not open", step.text(0));
+    driver.frame();
+}
+
+// A quoted argument is a text; any other is JSON if it can be read so.
+void page(Driver& driver, const Step& step) {
+    const std::optional<UIName> name = findUIName(step.text(0));
+    if (!name)
+        fail("there is no page {}", step.text(0));
+    driver.waitForHome();
+    Args arguments;
+    for (const Word& word : std::span(step.arguments()).subspan(1)) {
+        const Json json = word.isQuoted ? Json() : Json::parse(word.text);
+        arguments.add(json.isMissing() ? Json(word.text) : json);
+    }
+    if (!PanelManager::Instance().ShowPanle(*name, {}, arguments))
+        fail("{} did not open", step.text(0));
+    driver.frame();
+}
+
+void passFirstRun(Driver& driver, const Step& step) {
+    driver.waitForHome();
+    ApplicationData& data = ApplicationData::Instance();
+    const bool isUkulele = step.size() > 0 && step.text(0) == "ukulele";
+    if (settings().has("firstLaunch") && !isUkulele)
+        return;
+    data.acceptMobileAgreement();
+    data.setInstrumentType(isUkulele ? InstrumentType::ukulele : InstrumentType::guitar);
+    settings().setInt("instrumentTypeInt", data.instrumentTypeInt());
+    settings().setString("firstLaunch", "true");
+    for (const UIName name : {UIName::MobileAgreementPanel, UIName::InstrumentPanel})
+        PanelManager::Instance().ClosePanel(name);
+    EventManager::Instance().Send("InstrumentChanged");
+    driver.wait(0.5);
+}
+
+Json post(Driver& driver, const std::string& path) {
+    const auto result = std::make_shared<std::optional<APIReply>>();
+    APIRequest::Create()->Send(Post, path, {}, [result](const APIReply& reply) { *result = reply; });
+    if (!driver.waitUntil([&] { return result->has_value(); }) || !(*result)->ok())
+        fail("{} failed: {}", path, *result ? (*result)->problem() : "no reply");
+    driver.frame();
+    return (*result)->data();
+}
+
+void login(Driver& driver, const Step& step) {
+    passFirstRun(driver, step);
+    const std::string phone = "139" + secureDigits(8);
+    post(driver, "code?zone=86&phone=" + phone);
+    UserHelper::Instance().logIn(post(driver, "login?phone=" + phone + "&code=" + driver.variables.get("CODE")));
+    EventManager::Instance().Send("Login");
+    EventManager::Instance().Send("ReloadMinePanel", {true});
+    driver.wait(0.5);
+}
+
+// server ok|down|slow|cut|rubbish [PATH], or server error|status CODE [PATH]
+void serverFault(Driver& driver, const Step& step) {
+    using enum server::Fault::Kind;
+    constexpr std::pair<std::string_view, server::Fault::Kind> kinds[] = {
+        {"ok", None},         {"down", Down},   {"slow", Slow},    {"cut", Cut},
+        {"rubbish", Rubbish}, {"error", Error}, {"status", Status}};
+    const auto found = std::ranges::find(kinds, step.text(0), [](const auto& kind) { return kind.first; });
+    if (found == std::end(kinds))
+        fail("unknown fault {}", step.text(0));
+
+    server::Fault fault{.kind = found->second, .seconds = 3600};
+    const bool hasCode = fault.kind == Error || fault.kind == Status;
+    fault.code = hasCode ? step.integer(1) : 0;
+    fault.pathPart = step.size() > 1 + hasCode ? step.text(1 + hasCode) : "";
+    driver.patience = fault.kind == Slow ? 0.2 : 15;
+    driver.server().setFault(fault);
+}
+
+// requested METHOD PATH [FIELD=VALUE ...]
+void requested(Driver& driver, const Step& step) {
+    const StringMap wanted = pairsOf(step, 2);
+    const auto matches = [&](const server::HttpRequest& request) {
+        return request.method == step.text(0) && request.path.ends_with(step.text(1)) &&
+               std::ranges::all_of(wanted, [&](const auto& field) {
+                   return request.fields.contains(field.first) && request.fields.get(field.first) == field.second;
+               });
+    };
+    const bool expected = step.command() == "requested";
+    if (driver.waitUntil([&] { return std::ranges::any_of(driver.server().requests(), matches); },
+                         expected ? 5 : 0.1) != expected)
+        fail("the server has {}received that", expected ? "not " : "");
+}
+
+std::string storedText(std::string_view key) {
+    constexpr int none = std::numeric_limits<int>::min();
+    const int number = settings().getInt(key, none);
+    return settings().getString(key, number != none ? toText(number) : toText(settings().getFloat(key)));
+}
+
+void stored(Driver& driver, const Step& step) {
+    const std::string& key = step.text(0);
+    if (!driver.waitUntil([&] { return settings().has(key) && (step.size() < 2 || storedText(key) == step.text(1)); },
+                          1))
+        fail("{} is {}", key, settings().has(key) ? storedText(key) : "not stored");
+}
+
+void notStored(Driver&, const Step& step) {
+    if (settings().has(step.text(0)))
+        fail("{} is {}", step.text(0), storedText(step.text(0)));
+}
+
+// A quoted value is a text; any other a number.
+void store(Driver&, const Step& step) {
+    if (step.word(1).isQuoted)
+        settings().setString(step.text(0), step.text(1));
+    else if (contains(step.text(1), "."))
+        settings().setFloat(step.text(0), step.number(1));
+    else
+        settings().setInt(step.text(0), step.integer(1));
+}
+
+// Whether a file in the data folder has the word in its path.
+void hasFile(Driver& driver, const Step& step) {
+    const bool expected = step.command() == "has-file";
+    const auto exists = [&] {
+        return std::ranges::any_of(listFiles(dataFolder(), Depth::Recursive), [&](const Path& file) {
+            return contains(file.lexically_relative(dataFolder()).string(), step.text(0));
+        });
+    };
+    if (!driver.waitUntil([&] { return exists() == expected; }))
+        fail("there is {} such file", expected ? "no" : "a");
+}
+
+const Commands commands{
+    {"scene", scene},
+    {"page", page},
+    {"first-run", passFirstRun},
+    {"login", login},
+    {"server", serverFault},
+    {"network", [](Driver&, const Step& step) { overrideReachability(step.isOn(0)); }},
+    {"requested", requested},
+    {"not-requested", requested},
+    {"forget-requests", [](Driver& driver, const Step&) { driver.server().forgetRequests(); }},
+    {"stored", stored},
+    {"not-stored", notStored},
+    {"store", store},
+    {"has-file", hasFile},
+    {"no-file", hasFile},
+};
+
+} // namespace
+} // namespace drive

@@ -1,0 +1,82 @@
+#include "devtools/drive/Driver.h"
+
+#include "base/Paths.h"
+#include "engine/http/HttpCall.h"
+#include "engine/runtime/Application.h"
+#include "engine/scene/Scenes.h"
+
+#include <map>
+
+namespace drive {
+namespace {
+
+auto& registry() {
+    static std::map<std::string, Command> commands;
+    return commands;
+}
+
+} // namespace
+
+Commands::Commands(std::initializer_list<Command> commands) {
+    for (const Command& command : commands)
+        registry().emplace(command.name, command);
+}
+
+Driver::Driver()
+    : variables{{"CONTENT", contentFolder()}, {"DATA", dataFolder()}}, _log([this](const LogLine& line) {
+          if (line.level == LogLevel::Exception && !_exception)
+              _exception = line.text;
+      }) {
+    if (const auto recordings = environmentVariable("STRUMBOOK_RECORDINGS"))
+        variables.set("RECORDINGS", *recordings);
+    app::App::onTextMessage.add([this](const server::TextMessage& message) { variables.set("CODE", message.code); });
+}
+
+void Driver::frame() {
+    HttpClient::settle(patience);
+    Application::step(frameSeconds);
+    if (_exception)
+        fail("the app logged an exception: {}", *_exception);
+}
+
+void Driver::wait(double seconds) {
+    waitUntil([] { return false; }, seconds);
+}
+
+bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
+    for (const double end = Time::now(Clock::Real) + seconds; !condition(); frame())
+        if (Time::reached(end, Clock::Real))
+            return false;
+    return true;
+}
+
+void Driver::waitForHome() {
+    const auto isHome = [](const Ref<Scene>& scene) { return scene->name() == "HomeScene" && scene->isLoaded(); };
+    if (!waitUntil([&] { return std::ranges::any_of(Scenes::all(), isHome); }, 60))
+        fail("the home scene did not open");
+    frame();
+}
+
+void Driver::perform(const Step& step) {
+    const auto found = registry().find(step.command());
+    if (found == registry().end())
+        fail("unknown command \"{}\"", step.command());
+    found->second.run(*this, step);
+    if (_exception)
+        fail("the app logged an exception: {}", *_exception);
+}
+
+server::LocalServer& Driver::server() {
+    if (!_app.localServer())
+        fail("the app talks to configured hosts, not to the local server");
+    return *_app.localServer();
+}
+
+void Driver::needRenderer() {
+    if (_renderer)
+        return;
+    _surface.emplace(GlSurface::Kind::Offscreen);
+    _renderer.emplace();
+}
+
+} // namespace drive

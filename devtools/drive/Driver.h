@@ -1,0 +1,61 @@
+// Runs the real app on a virtual clock, and keeps the commands that scripts are made of.
+#pragma once
+
+#include "app/launch/App.h"
+#include "devtools/drive/script/Script.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/window/GlSurface.h"
+
+namespace drive {
+
+using namespace engine;
+
+class Driver {
+public:
+    static constexpr double frameSeconds = 1.0 / 60;
+
+    Driver();
+
+    /// Throws `StepFailure` when the app has logged an exception.
+    void frame();
+    void wait(double seconds);
+    /// Runs frames until the condition holds; false when it still does not after `seconds`.
+    bool waitUntil(const std::function<bool()>& condition, double seconds = 5);
+    /// Until the launch is over and the home scene has started.
+    void waitForHome();
+
+    void perform(const Step& step);
+
+    server::LocalServer& server();
+    /// Drawing is set up only for the scripts that look.
+    void needRenderer();
+
+    /// What $NAME stands for: RECORDINGS, CONTENT, DATA, and CODE, the last login code sent.
+    StringMap variables;
+    /// How many real seconds a frame waits for the replies that are due.
+    double patience = 15;
+
+private:
+    std::optional<std::string> _exception;
+    LogSubscription _log;
+    std::optional<GlSurface> _surface;
+    std::optional<Renderer> _renderer;
+    app::App _app{{.keepRequests = true}};
+};
+
+struct Command {
+    std::string name;
+    std::function<void(Driver&, const Step&)> run;
+};
+
+/// A file adds its commands with `const Commands commands{{"name", function}, ...};`.
+struct Commands {
+    Commands(std::initializer_list<Command> commands);
+};
+
+template <class... Args>
+[[noreturn]] void fail(fmt::format_string<Args...> format, Args&&... args) {
+    throw StepFailure(fmt::format(format, std::forward<Args>(args)...));
+}
+
+} // namespace drive

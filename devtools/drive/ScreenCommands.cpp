@@ -1,0 +1,163 @@
+// The commands that touch the screen, type on it and look at it.
+#include "base/Text.h"
+#include "devtools/drive/Targets.h"
+#include "engine/graphics/TextGraphic.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/PointerHandlers.h"
+
+#include <random>
+
+namespace drive {
+namespace {
+
+void pressKey(Driver& driver, Key key, bool control = false) {
+    Input::feed(input::KeyPressed{.key = key, .control = control});
+    Input::feed(input::KeyReleased{key});
+    driver.frame();
+}
+
+Key keyNamed(std::string_view name) {
+    constexpr std::string_view names[] = {"escape", "enter", "backspace", "delete", "tab",  "space",
+                                          "left",   "right", "up",        "down",   "home", "end"};
+    if (const auto found = std::ranges::find(names, name); found != std::end(names))
+        return static_cast<Key>(found - names);
+    if (name.size() != 1 || name[0] < 'a' || name[0] > 'z')
+        fail("unknown key \"{}\"", name);
+    return static_cast<Key>(static_cast<int>(Key::A) + name[0] - 'a');
+}
+
+void key(Driver& driver, const Step& step) {
+    const std::string name = toLower(step.text(0));
+    pressKey(driver, keyNamed(replaceAll(name, "ctrl+", "")), name.starts_with("ctrl+"));
+}
+
+// As on a keyboard, a letter is both a key and a text.
+void typeText(Driver& driver, std::string_view text) {
+    for (const std::string& character : characters(text)) {
+        Input::feed(input::TextTyped{character});
+        if (character[0] >= 'a' && character[0] <= 'z')
+            pressKey(driver, keyNamed(character));
+        else
+            driver.frame();
+    }
+}
+
+void type(Driver& driver, const Step& step) {
+    if (!driver.waitUntil([] { return Input::textCaret().has_value(); }, 1))
+        fail("no text field has the focus");
+    for (int index = 0; index < step.size(); ++index)
+        typeText(driver, (index > 0 ? " " : "") + step.text(index));
+}
+
+void see(Driver& driver, const Step& step) {
+    if (!driver.waitUntil([&] { return !visibleTargets(step.word(0)).empty(); }, step.size() > 1 ? step.number(1) : 5))
+        fail("{} is not on the screen; {}", step.text(0), describeScreen());
+}
+
+void notSee(Driver& driver, const Step& step) {
+    if (!driver.waitUntil([&] { return visibleTargets(step.word(0)).empty(); }, step.size() > 1 ? step.number(1) : 0.5))
+        fail("{} is on the screen", step.text(0));
+}
+
+void dragOrFling(Driver& driver, const Step& step) {
+    const bool flings = step.command() == "fling";
+    drag(driver, reachTarget(driver, step.word(0)).point, {step.number(1), step.number(2)}, flings ? 0.15 : 0.3,
+         flings);
+}
+
+void wheel(Driver& driver, const Step& step) {
+    Input::feed(input::PointerMoved{reachTarget(driver, step.word(0)).point});
+    Input::feed(input::WheelTurned{{0, step.number(1)}});
+    driver.frame();
+}
+
+void printTree(const Node& node, int depth) {
+    if (!node.activeSelf())
+        return;
+    const Rect rect = node.worldRect();
+    std::string line = fmt::format("{:{}}{}  ({:.0f},{:.0f} {:.0f}x{:.0f})", "", 2 * depth, node.name(), rect.min.x,
+                                   Screen::height() - rect.max.y, rect.width(), rect.height());
+    if (const auto* text = node.findComponent<TextGraphic>())
+        line += fmt::format(" \"{}\"", text->plainText());
+    fmt::print("{}\n", line);
+    for (const Node* child : node.children())
+        printTree(*child, depth + 1);
+}
+
+void tree(Driver&, const Step& step) {
+    if (step.size() == 0)
+        for (const Node* root : Scenes::roots())
+            printTree(*root, 0);
+    else
+        for (const Target& target : visibleTargets(step.word(0)))
+            printTree(*target.node, 0);
+}
+
+void shot(Driver& driver, const Step& step) {
+    driver.needRenderer();
+    if (!captureScreen().savePng(step.text(0)))
+        fail("cannot write {}", step.text(0));
+}
+
+void monkey(Driver& driver, const Step& step) {
+    std::mt19937 random(step.integer(0));
+    const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+    const auto anywhere = [&] { return Vec2(below(Screen::width()), below(Screen::height())); };
+    constexpr std::string_view texts[] = {"小星星", "q",          "13800138000", "-",     "0",
+                                          "999999", "<b>a&b</b>", " ",           "../..", "😀"};
+
+    for (int count = 0; count < step.integer(1); ++count) {
+        std::vector<Vec2> tappable;
+        for (Node* root : Scenes::roots()) {
+            root->visit([&](Node& node) {
+                if (node.activeInHierarchy() && node.findComponent<PressHandler>() &&
+                    Screen::rect().contains(node.worldRect().center()))
+                    tappable.push_back(node.worldRect().center());
+            });
+        }
+
+        const int choice = below(100);
+        if (Input::textCaret() && choice < 50) {
+            typeText(driver, texts[below(std::size(texts))]);
+            if (choice < 25)
+                pressKey(driver, Key::Enter);
+        } else if (choice < 65 && !tappable.empty()) {
+            press(driver, tappable[below(std::ssize(tappable))]);
+        } else if (choice < 75) {
+            press(driver, anywhere());
+        } else if (choice < 93) {
+            const Vec2 from = anywhere();
+            drag(driver, from, anywhere() - from, 0.1, true);
+        } else {
+            pressKey(driver, Key::Escape);
+        }
+        driver.wait(below(20) * Driver::frameSeconds);
+    }
+}
+
+const Commands commands{
+    {"wait", [](Driver& driver, const Step& step) { driver.wait(step.number(0)); }},
+    {"tap", [](Driver& driver, const Step& step) { press(driver, reachTarget(driver, step.word(0)).point); }},
+    {"tap-at",
+     [](Driver& driver, const Step& step) {
+         press(driver, {step.number(0), Screen::height() - step.number(1)});
+     }},
+    {"hold",
+     [](Driver& driver, const Step& step) { press(driver, reachTarget(driver, step.word(0)).point, step.number(1)); }},
+    {"drag", dragOrFling},
+    {"fling", dragOrFling},
+    {"wheel", wheel},
+    {"type", type},
+    {"key", key},
+    {"back", [](Driver& driver, const Step&) { pressKey(driver, Key::Escape); }},
+    {"see", see},
+    {"not-see", notSee},
+    {"tree", tree},
+    {"shot", shot},
+    {"monkey", monkey},
+};
+
+} // namespace
+} // namespace drive

@@ -1,0 +1,30 @@
+#include "app/launch/App.h"
+
+#include "app/core/Singleton.h"
+#include "base/Config.h"
+#include "engine/runtime/Application.h"
+#include "engine/storage/Settings.h"
+
+namespace app {
+
+App::App(Options options) {
+    if (config().hosts.empty()) {
+        const auto deliver = [](const server::TextMessage& message) {
+            MainQueue::post([message] { onTextMessage.emit(message); });
+        };
+        _server.emplace(server::ServerOptions{.clock = [] { return Time::unixMilliseconds() / 1000; },
+                                              .sendTextMessage = deliver,
+                                              .keepRequests = options.keepRequests});
+        config().hosts.set("api", _server->address());
+    }
+    Scenes::load("LaunchScene");
+}
+
+App::~App() {
+    Application::shutDown();
+    SingletonBase::releaseAll();
+    Application::shutDown();
+    closeSettings();
+}
+
+} // namespace app

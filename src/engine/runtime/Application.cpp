@@ -1,0 +1,106 @@
+#include "engine/runtime/Application.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/http/HttpCall.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Frame.h"
+#include "engine/storage/Settings.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
+#include "engine/window/Window.h"
+
+#include <csignal>
+
+namespace engine::Application {
+namespace {
+
+int targetFrameRate = 60;
+volatile std::sig_atomic_t quitting = false;
+
+// After a while in which nothing has happened, frames come less often, to spare the processor.
+double frameSeconds(double quietSeconds) {
+    constexpr double idleAfter = 3;
+    constexpr int idleFrameRate = 12;
+    return 1.0 / (quietSeconds > idleAfter && !HttpClient::isBusy() ? idleFrameRate : targetFrameRate);
+}
+
+} // namespace
+
+void step(double seconds) {
+    // First, so that no reply arrives in the frame of its request.
+    guarded([&] { HttpClient::pump(seconds); });
+    Input::beginFrame();
+    Frame::begin(seconds);
+    guarded([&] { audioSystem().advance(seconds); });
+    guarded(EventSystem::dispatch);
+    Frame::update();
+    updateTweens();
+    updateLayouts();
+    Frame::lateUpdate();
+    fitCanvases();
+    updateLayouts();
+    Frame::end();
+    settings().saveChanges();
+}
+
+void runInWindow(const std::string& title) {
+    Window window(title);
+    Renderer renderer;
+    audioSystem().openDevices();
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { quitting = true; });
+
+    double frameStart = Time::steadySeconds();
+    double lastActivity = frameStart;
+    bool paused = false;
+    while (!quitting) {
+        // Input ends an idle wait, but never hurries a frame.
+        do {
+            const double due = frameStart + frameSeconds(frameStart - lastActivity);
+            const Window::News news = window.readEvents(std::max(due - Time::steadySeconds(), 0.0));
+            if (news.hadInput)
+                lastActivity = Time::steadySeconds();
+            if (news.needsRedraw)
+                renderer.invalidate();
+            quitting = quitting || news.closeRequested;
+        } while (Time::steadySeconds() < frameStart + frameSeconds(frameStart - lastActivity) - 0.001 && !quitting);
+
+        if (std::exchange(paused, window.isMinimized()) != window.isMinimized())
+            Frame::setPaused(paused);
+        const double now = Time::steadySeconds();
+        step(now - std::exchange(frameStart, now));
+
+        window.followScreen();
+        window.keepDisplayAwake(Screen::keepsAwake());
+        if (!paused && renderer.draw(window.pixelSize())) {
+            window.present();
+            lastActivity = now;
+        }
+    }
+    shutDown();
+    audioSystem().closeDevices();
+}
+
+void setTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = std::max(framesPerSecond, 1);
+}
+
+void quit() {
+    quitting = true;
+}
+
+bool isQuitting() {
+    return quitting;
+}
+
+void shutDown() {
+    Frame::shutDown();
+    HttpClient::abandonAll();
+    settings().saveChanges();
+}
+
+} // namespace engine::Application
