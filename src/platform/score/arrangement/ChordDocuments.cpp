@@ -3,6 +3,8 @@
 #include "platform/score/analysis/ChordUsage.h"
 #include "platform/score/analysis/Patterns.h"
 #include "platform/score/chords/ChordBook.h"
+#include "platform/score/mapping/RhythmText.h"
+#include "platform/score/model/Timeline.h"
 
 #include <algorithm>
 
@@ -45,7 +47,14 @@ Json indexesOf(const ChordUsage& part, const ChordUsage& whole) {
 
 } // namespace
 
-Json chordGradeData(const ChordTrack& track) {
+ChordTrack chordTrackOf(const Score& score, int track) {
+    if (track < 0 || track >= std::ssize(score.tracks))
+        return {};
+    auto [texts, rules] = rhythmMapOf(score, track);
+    return {Timeline(score).performance(track), score.tracks[track].tuning, std::move(texts), std::move(rules)};
+}
+
+base::Json chordGradeData(const ChordTrack& track) {
     const ChordUsage usage = chordUsageOf(track.performance);
     Json levels = Json::array();
     for (const ChordSet set : {ChordSet::Normal, ChordSet::Simple, ChordSet::Replace, ChordSet::Standard}) {

@@ -14,6 +14,10 @@ struct ChordTrack {
     std::vector<int> rhythmRules; ///< For each written measure, its index in `rhythmTexts`.
 };
 
+struct Score;
+/// Empty when the score has no such track.
+ChordTrack chordTrackOf(const Score& score, int track);
+
 /// The "data" of a chord-grade document: the track's chords at four levels, each lined up with "master_list". The
 /// caller words "content" and "simple_content", which are left empty.
 base::Json chordGradeData(const ChordTrack& track);
