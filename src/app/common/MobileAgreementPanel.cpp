@@ -1,0 +1,36 @@
+#include "app/common/MobileAgreementPanel.h"
+
+#include "app/core/ApplicationData.h"
+#include "app/core/pages/PanelManager.h"
+#include "app/net/HostServices.h"
+#include "engine/runtime/Application.h"
+
+namespace app {
+
+void MobileAgreementPanel::describe(Schema<MobileAgreementPanel> schema) {
+    schema.handler("onOkButton", &MobileAgreementPanel::onOkButton)
+        .handler("onCancelButton", &MobileAgreementPanel::onCancelButton)
+        .handler("onMaskButton", &MobileAgreementPanel::onMaskButton)
+        .handler("onUserAgreementClick", &MobileAgreementPanel::onUserAgreementClick);
+}
+REGISTER_COMPONENT(MobileAgreementPanel);
+
+void MobileAgreementPanel::onOkButton() {
+    PanelManager::Instance().ClosePanel(UIName::MobileAgreementPanel);
+    ApplicationData::Instance().acceptMobileAgreement();
+    hostServices.onAppStart();
+}
+
+void MobileAgreementPanel::onCancelButton() {
+    Application::quit();
+}
+
+void MobileAgreementPanel::onMaskButton() {
+    hostServices.openUrl(ApplicationData::Instance().privacy_agreement);
+}
+
+void MobileAgreementPanel::onUserAgreementClick() {
+    hostServices.openUrl(ApplicationData::Instance().user_agreement_url);
+}
+
+} // namespace app

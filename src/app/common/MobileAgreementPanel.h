@@ -1,0 +1,20 @@
+// Asks, on the first run, for consent to the user agreement and the privacy policy.
+#pragma once
+
+#include "app/core/pages/BasePanel.h"
+
+namespace app {
+
+class MobileAgreementPanel : public BasePanel {
+public:
+    static void describe(Schema<MobileAgreementPanel> schema);
+
+    void onOkButton();
+    /// Quits the app.
+    void onCancelButton();
+    /// Opens the privacy policy.
+    void onMaskButton();
+    void onUserAgreementClick();
+};
+
+} // namespace app

@@ -1,0 +1,14 @@
+// Sets the pace of the app.
+#pragma once
+
+#include "app/core/Singleton.h"
+#include "engine/runtime/Application.h"
+
+namespace app {
+
+class AppManager : public SceneSingleton<AppManager> {
+public:
+    void ApplicationDidFinishLaunching() { Application::setTargetFrameRate(60); }
+};
+
+} // namespace app
