@@ -3,6 +3,7 @@
 #include "app/core/ApplicationData.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/resources/CopyFileUtil.h"
+#include "app/core/scenes/AISceneManager.h"
 #include "app/core/scenes/LoadingScenePanel.h"
 #include "app/native/audio/AudioProcess.h"
 #include "app/net/APIRequest.h"
@@ -32,6 +33,10 @@ void downloadLessonClip(const LoadingScenePanel::Download& download) {
 }
 
 void reportMissingDevice(DeviceKind kind) {
+    // A toast on the launch scene, or under a scene that is loading, would be gone before anyone had read it.
+    const Ref<Scene> scene = AISceneManager::Instance().getLastScene();
+    if (!scene || !scene->isLoaded() || scene->name() == "LaunchScene")
+        return Timers::after(1, [kind] { reportMissingDevice(kind); });
     showToast(kind == DeviceKind::Microphone ? "没有找到麦克风，无法听到你的弹奏" : "没有找到扬声器，无法播放声音");
 }
 
