@@ -2,15 +2,15 @@
 #include "app/voice/AITTSAudioPlayer.h"
 #include "base/Paths.h"
 #include "engine/audio/SoundFile.h"
-#include "tests/app/native/audio/SoundTest.h"
 #include "tests/engine/audio/TestSounds.h"
+#include "tests/support/EngineTest.h"
 
 #include <httplib.h>
 
 namespace app {
 namespace {
 
-class AudioManagerTest : public SoundTest {
+class AudioManagerTest : public EngineTest {
 protected:
     AudioManagerTest() {
         writeSound(file, tone(440, 1));
@@ -40,7 +40,7 @@ protected:
 TEST_F(AudioManagerTest, CachesADownloadOnlyWhenItDecodes) {
     for (int play = 1; play <= 2; ++play) {
         player.PlayMp3(host + "/song.mp3?token=1", {}, countEnd);
-        wait(1.5);
+        runSeconds(1.5);
         EXPECT_EQ(ends, play);
     }
     EXPECT_EQ(requests, 1);
@@ -48,7 +48,7 @@ TEST_F(AudioManagerTest, CachesADownloadOnlyWhenItDecodes) {
     bool failed = false;
     player.PlayUrl(host + "/page.mp3", {}, countEnd);
     player.onMp3PlayErr = [&] { failed = true; };
-    wait(0.5);
+    runSeconds(0.5);
     EXPECT_TRUE(failed);
     EXPECT_EQ(ends, 2);
     EXPECT_THAT(listFiles(cacheFolder() / "audios"), testing::ElementsAre(cacheFolder() / "audios/song.mp3"));
@@ -57,14 +57,14 @@ TEST_F(AudioManagerTest, CachesADownloadOnlyWhenItDecodes) {
 TEST_F(AudioManagerTest, AStopOrANewPlayCancelsAPendingLoad) {
     player.PlayMp3(host + "/song.mp3", {}, countEnd);
     player.StopMp3();
-    wait(0.2);
+    runSeconds(0.2);
     EXPECT_FALSE(player.isPlaying());
 
     player.PlayMp3(host + "/song.mp3", {}, countEnd);
     player.PlaySoundEffect(AudioManager::SoundEffect::Right);
-    wait(0.2);
+    runSeconds(0.2);
     EXPECT_TRUE(player.isPlaying());
-    wait(2);
+    runSeconds(2);
     EXPECT_EQ(ends, 0);
 }
 
@@ -73,17 +73,17 @@ TEST_F(AudioManagerTest, AWaitingOrPausedClipHasNotEnded) {
     float position = 0;
     player.PlayAnswerMdMp3(
         file, false, [&](float time, float) { position = time; }, countEnd, [&](float total) { length = total; });
-    wait(2);
+    runSeconds(2);
     EXPECT_NEAR(length, 1, 0.01);
     player.PlayOrPause();
     player.Seek(0.5f);
-    wait(0.25);
+    runSeconds(0.25);
     player.Pause();
-    wait(2);
+    runSeconds(2);
     EXPECT_NEAR(position, 0.75, 0.03);
     EXPECT_EQ(ends, 0);
     player.PlayOrPause();
-    wait(1);
+    runSeconds(1);
     EXPECT_EQ(ends, 1);
 }
 
@@ -92,14 +92,14 @@ TEST_F(AudioManagerTest, TheClipPlayerReportsEachEndAndRefusesNamesThatArePaths)
     clips.playMp3(file, countEnd);
     clips.playMp3(file, countEnd);
     clips.writeLocalMp3("../escaped", *readBytes(file), countEnd);
-    wait(1.5);
+    runSeconds(1.5);
     EXPECT_EQ(ends, 2);
     EXPECT_FALSE(fileExists(generatedFolder() / "mp3/escaped.mp3"));
 
     clips.playData(*readBytes(file), countEnd);
-    wait(0.5);
+    runSeconds(0.5);
     clips.StopMp3();
-    wait(1);
+    runSeconds(1);
     EXPECT_EQ(ends, 2);
 }
 

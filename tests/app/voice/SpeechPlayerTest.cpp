@@ -3,7 +3,7 @@
 #include "app/voice/AITTSPlayer.h"
 #include "app/voice/PromptChain.h"
 #include "engine/audio/SoundFile.h"
-#include "tests/app/native/audio/SoundTest.h"
+#include "tests/support/EngineTest.h"
 
 namespace app::AITTS {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using com::brisolt::Audio::AudioProcess;
 using testing::ElementsAre;
 
-class SpeechPlayerTest : public SoundTest {
+class SpeechPlayerTest : public EngineTest {
 protected:
     SpeechPlayerTest() {
         AudioProcess::create(32000, 19, 0);
@@ -43,9 +43,9 @@ TEST_F(SpeechPlayerTest, AChainPlaysWithItsPausesAndCallsBackAfterTheSound) {
     }
 
     player().speakGroup(keys, note("done"));
-    wait(length - 0.05);
+    runSeconds(length - 0.05);
     EXPECT_THAT(events, ElementsAre("有些难度，组成。这首歌我们上次还没有学习完，是否继续上次的学习？"));
-    wait(0.1);
+    runSeconds(0.1);
     EXPECT_THAT(events, ElementsAre(chain.caption, "done", "hide"));
     EXPECT_FALSE(player().isPlaying());
 }
@@ -56,23 +56,23 @@ TEST_F(SpeechPlayerTest, RequestsFollowEachOtherAlsoWhenTheyFail) {
     player().speak("。", note("mute"), false, SpeakType::TTS);
     player().speak("你好", note("sentence"), false, SpeakType::TTS);
     player().speak("number3", note("count"));
-    wait(3);
+    runSeconds(3);
     EXPECT_THAT(events, ElementsAre("missing", "。", "mute", "你好", "sentence", "hide", "count", "hide"));
 
     events.clear();
     AudioProcess::free();
     player().speak("left", note("no engine"));
-    wait(0.1);
+    runSeconds(0.1);
     EXPECT_THAT(events, ElementsAre("左", "no engine", "hide"));
 }
 
 TEST_F(SpeechPlayerTest, TheEndOfAnInterruptedSoundDoesNotEndTheNextRequest) {
     player().speak("你好", note("dropped"), false, SpeakType::TTS);
     player().speak("engine_Section_text11", note("done"), true);
-    wait(2);
+    runSeconds(2);
     EXPECT_TRUE(player().isPlaying());
     player().speekDoneAndInvokeCallback();
-    wait(15);
+    runSeconds(15);
     EXPECT_THAT(events, ElementsAre("你好", testing::StartsWith("恭喜你"), "done", "hide"));
 }
 
@@ -84,7 +84,7 @@ TEST_F(SpeechPlayerTest, ACallbackMayCancelAndSpeakOrReleaseThePlayer) {
             player().speak("up", note("fresh player"));
         });
     });
-    wait(4);
+    runSeconds(4);
     EXPECT_THAT(events, ElementsAre("左", "右", "fresh player"));
 }
 
@@ -101,9 +101,9 @@ TEST_F(SpeechPlayerTest, TheCountInCountsOneBarOnce) {
     };
 
     start();
-    wait(0.3);
+    runSeconds(0.3);
     start();
-    wait(3);
+    runSeconds(3);
     EXPECT_THAT(events, ElementsAre("6@0.00", "5@0.25", "6@0.00", "5@0.25", "4@0.50", "3@0.75", "2@1.00", "1@1.25",
                                     "done@1.50"));
     EXPECT_FALSE(countIn.node().activeSelf());
@@ -111,10 +111,10 @@ TEST_F(SpeechPlayerTest, TheCountInCountsOneBarOnce) {
     events.clear();
     start();
     countIn.Pause();
-    wait(1);
+    runSeconds(1);
     countIn.Resume();
     countIn.Cancel();
-    wait(3);
+    runSeconds(3);
     EXPECT_THAT(events, ElementsAre("6@0.00", "6@1.00"));
     EXPECT_FALSE(countIn.IsCounting());
 }

@@ -1,10 +1,11 @@
 #include "app/native/audio/AudioProcess.h"
 #include "app/native/audio/AndroidCallbackHelper.h"
 #include "app/native/audio/AudioRecorder.h"
+#include "base/Paths.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/storage/Settings.h"
-#include "tests/app/native/audio/SoundTest.h"
 #include "tests/engine/audio/TestSounds.h"
+#include "tests/support/EngineTest.h"
 
 namespace app::com::brisolt::Audio {
 namespace {
@@ -13,7 +14,7 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::FloatNear;
 
-class AudioProcessTest : public SoundTest {
+class AudioProcessTest : public EngineTest {
 protected:
     ~AudioProcessTest() override { AudioProcess::free(); }
 
@@ -78,7 +79,7 @@ TEST_F(AudioProcessTest, TheTunerHearsTheMicrophoneAlsoAfterARefusedLatencyTest)
     AudioProcess::audioCallBackWith([&](float fre, float) { frequency = fre; }, 2);
     AudioProcess::enableTuneCal(1);
     audioSystem().room().play(tone(196, 1));
-    wait(0.5);
+    runSeconds(0.5);
     EXPECT_NEAR(frequency, 196, 0.5);
 }
 
@@ -89,7 +90,7 @@ TEST_F(AudioProcessTest, TheSixtyFifthTrackClearsTheOthers) {
         AudioProcess::addAudioTrackFileName("missing.mp3", 1, [&](int index, float) { ends.push_back(index); });
     }
     AudioProcess::playAllTracks();
-    wait(0.2);
+    runSeconds(0.2);
     EXPECT_THAT(ends, ElementsAre(0));
 }
 
@@ -97,7 +98,7 @@ TEST_F(AudioProcessTest, TheRecorderEndsWithItsEngine) {
     const Path take = dataFolder() / "take.wav";
     const auto record = [&] {
         AudioRecorder::startRecord(take);
-        wait(0.5);
+        runSeconds(0.5);
         AudioRecorder::stopRecord();
     };
     startEngine();
@@ -112,7 +113,7 @@ TEST_F(AudioProcessTest, TheRecorderEndsWithItsEngine) {
     AudioRecorder::setSuccessCallback([&] { ++successes; });
     record();
     AudioRecorder::encodeToMp3(take, dataFolder() / "take.mp3");
-    wait(0.2);
+    runSeconds(0.2);
     EXPECT_EQ(successes, 1);
     EXPECT_NEAR(readSound(dataFolder() / "take.mp3").value().seconds(), 0.5, 0.03);
 }

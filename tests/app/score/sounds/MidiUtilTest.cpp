@@ -1,7 +1,7 @@
 #include "app/score/sounds/MidiUtil.h"
 #include "app/score/sounds/BeatMarks.h"
-#include "tests/app/native/audio/SoundTest.h"
 #include "tests/platform/midi/Listening.h"
+#include "tests/support/EngineTest.h"
 
 namespace app {
 namespace {
@@ -20,7 +20,7 @@ BeatRender beatOf(List<NoteRender> notes, uint8_t upStroke = 0, uint8_t downStro
     return beat;
 }
 
-using MidiUtilTest = SoundTest;
+using MidiUtilTest = EngineTest;
 
 TEST_F(MidiUtilTest, NamesABeatByItsFirstMark) {
     const NoteRender plain{.index = 2};

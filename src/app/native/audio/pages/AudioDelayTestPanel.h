@@ -1,0 +1,59 @@
+// The page that measures the device's audio latency, once, before the first graded run.
+#pragma once
+
+#include "app/core/pages/BasePanel.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class CanvasGroup;
+class Text;
+} // namespace engine
+
+namespace app {
+
+/// Its argument is an `Action`: the step that goes on once the latency is known.
+class AudioDelayTestPanel : public BasePanel {
+public:
+    /// The host's media volume, in its own steps. The launch connects it; without it any volume will do.
+    struct Host {
+        Callback<int()> getCurrentVolume;
+        Callback<int()> getMaxVolume;
+        Callback<void(int volume)> setStreamVolume;
+        /// Registers or unregisters the receivers of volume and headset changes.
+        Callback<void(bool on)> sendEvents;
+    };
+    static inline Host host;
+
+    static void describe(Schema<AudioDelayTestPanel> schema);
+
+    void onStart() override;
+    void update() override;
+    void onDestroy() override;
+
+    void OnClick();
+    void OnBackButtonClick();
+    void back();
+
+private:
+    enum class Mode { Ready, TooQuiet, Testing };
+
+    Task createTest();
+    bool isTooQuiet(int volume) const;
+    void onVolumeChange(int volume);
+    void onHeadsetStatus(int status);
+    void showInstruction();
+    void onMeasured(float, float delay);
+
+    Ref<Text> _contentText;
+    Ref<CanvasGroup> _loadingIcon;
+    Ref<CanvasGroup> _doneIcon;
+    Ref<Node> _buttonObj;
+
+    Mode _mode = Mode::Ready;
+    bool _isFinish = false;
+    int _curVolume = 0;
+    int _maxVolume = 0;
+    Tween _spin;
+};
+
+} // namespace app
