@@ -20,8 +20,8 @@ std::string idFor(std::string_view key, Instrument instrument) {
     return fmt::format("{}-{}", key, idSuffix(instrument));
 }
 
-std::vector<base::Path> scoreFilesIn(const base::Path& folder) {
-    std::vector<base::Path> files = base::listFiles(folder, base::Depth::Recursive);
+std::vector<base::Path> scoreFilesIn(const base::Path& folder, base::Depth depth) {
+    std::vector<base::Path> files = base::listFiles(folder, depth);
     std::erase_if(files,
                   [](const base::Path& file) { return !base::equalsIgnoringCase(file.extension().string(), ".bgt"); });
     return files;
@@ -61,7 +61,7 @@ Catalogue Catalogue::load(const base::Path& libraryFolder) {
 
 /// The songs that are described come first, in that order.
 void Catalogue::addPackagedScores(const Json& songs) {
-    std::vector<base::Path> files = scoreFilesIn(base::contentFolder() / "scores");
+    std::vector<base::Path> files = scoreFilesIn(base::contentFolder() / "scores", base::Depth::Top);
     for (const auto& [key, entry] : songs.members()) {
         for (const Instrument instrument : instruments) {
             const std::string id = idFor(key, instrument);
@@ -83,7 +83,7 @@ void Catalogue::addPackagedScores(const Json& songs) {
 
 void Catalogue::addOwnScores(const base::Path& folder) {
     base::createFolder(folder);
-    for (const base::Path& file : scoreFilesIn(folder)) {
+    for (const base::Path& file : scoreFilesIn(folder, base::Depth::Recursive)) {
         Score score = plainScore("own-" + base::md5(file.lexically_relative(folder).string()).substr(0, 12), file);
         score.description = fmt::format("来自你的曲谱文件夹：{}", base::validUtf8(file.filename().string()));
         score.tags = {std::string(ownScoreTag)};

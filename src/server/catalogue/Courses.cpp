@@ -1,6 +1,5 @@
 #include "server/catalogue/Courses.h"
 
-#include "base/Text.h"
 #include "server/catalogue/Content.h"
 
 namespace server {
@@ -19,7 +18,7 @@ Lesson readLesson(const Json& entry, const Json& course) {
     for (const auto& [name, bars] : entry["pieces"].members()) {
         lesson.pieces.push_back({.id = fmt::format("{}-{}", id, lesson.pieces.size() + 1),
                                  .name = name,
-                                 .score = fmt::format("@Tab @M {}", bars.asText())});
+                                 .score = fmt::format("@Tab @M {}, {}", course["head"].asText(), bars.asText())});
     }
     return lesson;
 }
