@@ -49,6 +49,13 @@ Sprite readSprite(std::string_view path) {
     return {};
 }
 
+void addInk(Picture& picture, const Picture& ink) {
+    for (int y = 0; y < picture.height(); ++y) {
+        std::ranges::transform(picture.row(y), ink.row(y), picture.row(y).begin(),
+                               [](Pixel a, Pixel b) { return glm::max(a, b); });
+    }
+}
+
 } // namespace
 
 Sprite::Sprite(Data data) : _data(std::make_shared<const Data>(std::move(data))) {}
@@ -123,6 +130,34 @@ Sprite Sprite::fromGlyph(const Font& font, GlyphId glyph, Vec2 box, Vec2 em, Vec
         return whitePicture(font.rasterize(glyph, em * scale, pen * scale), {0, 0}, size);
     };
     return Sprite(Data{.size = box, .vector = std::make_shared<VectorArt>(box, VectorArt::Kind::Filled, rasterize)});
+}
+
+Sprite Sprite::fromText(const Font& font, std::string_view text, float fontSize) {
+    std::vector<std::pair<GlyphId, Vec2>> pens;
+    Rect ink{Vec2(INFINITY), Vec2(-INFINITY)};
+    float x = 0;
+    for (const ShapedGlyph& glyph : font.shape(toUtf32(text))) {
+        const Vec2 pen = glyph.offset + Vec2(x, 0);
+        x += glyph.advance;
+        if (const Rect bounds = font.bounds(glyph.id); !bounds.empty()) {
+            pens.emplace_back(glyph.id, pen);
+            ink = {glm::min(ink.min, pen + bounds.min), glm::max(ink.max, pen + bounds.max)};
+        }
+    }
+    if (pens.empty() || fontSize <= 0)
+        return {};
+
+    const auto rasterize = [pens, ink, &font](PixelSize size) {
+        const Vec2 em = Vec2(size) / ink.size();
+        Picture picture(size);
+        for (const auto& [glyph, pen] : pens)
+            addInk(picture, whitePicture(font.rasterize(glyph, em, (pen - ink.min) * em), {0, 0}, size));
+        return picture;
+    };
+    const Vec2 box = ink.size() * fontSize;
+    return Sprite(Data{.name = std::string(text),
+                       .size = box,
+                       .vector = std::make_shared<VectorArt>(box, VectorArt::Kind::Filled, rasterize)});
 }
 
 Sprite Sprite::withName(std::string name) const {

@@ -39,6 +39,8 @@ public:
     static Sprite fromGlyph(const Font& font, std::string_view glyph, Vec2 box, GlyphFit fit = GlyphFit::Contain);
     /// A glyph at a font size with its pen at `pen`, measured from the bottom-left corner of `box`.
     static Sprite fromGlyph(const Font& font, std::string_view glyph, Vec2 box, float fontSize, Vec2 pen);
+    /// A short word at a font size, in the box of its ink.
+    static Sprite fromText(const Font& font, std::string_view text, float fontSize);
 
     /// Each of these is a new sprite that shares this one's art.
     Sprite withName(std::string name) const;

@@ -1,0 +1,94 @@
+#include "app/score/layout/drawing/numbered/NSBeatNode.h"
+
+#include "app/score/layout/drawing/numbered/NSMeasureNode.h"
+
+namespace app {
+
+namespace {
+
+constexpr float radius = CCStaveSpriteSet::radius;
+constexpr float digitScale = 0.8f, dotScale = 0.6f;
+/// A digit stands in the middle of a cell of this height.
+constexpr float cellHeight = 2 * radius;
+constexpr float dotStep = 7;
+constexpr int highestDigit = 9;
+
+} // namespace
+
+NSBeatNode::NSBeatNode(const DrawContext& context, const BeatRender& beatRender)
+    : CCNode(context, beatRender.beatRenderIndex, {beatRender.beatOffsetWidth, 0}), _beat(beatRender) {}
+
+Node& NSBeatNode::drawBeatNode() {
+    // A copy: the other rows share the beat's own list. A rest is the digit 0.
+    std::vector<NoteRender> notes = _beat.noteRenderArr.toVector();
+    if (notes.empty())
+        notes.emplace_back();
+    std::ranges::stable_sort(notes, {}, [](const NoteRender& note) { return std::pair(note.octave, note.numbered); });
+
+    float y = 0;
+    for (const NoteRender& note : notes)
+        y = drawNum(note, y);
+    if (_beat.duration < durations::quarter)
+        drawDashes();
+    else
+        drawDotted();
+    drawTie(y);
+    return elementNode;
+}
+
+float NSBeatNode::drawNum(const NoteRender& note, float y) {
+    if (note.octave < 0 && y > 0) {
+        y -= note.octave * dotStep;
+        drawOctaveDots(note.octave, y - 1);
+    } else if (note.octave < 0) {
+        drawOctaveDots(note.octave, NSMeasureNode::underlineY(beamCount(_beat.duration)) - 1);
+    } else {
+        drawOctaveDots(note.octave, y + cellHeight + 1);
+    }
+
+    const std::string pool = fmt::format("{}{}", pools::numberedDigit, std::min<int>(note.numbered, highestDigit));
+    const float width = Glyph::pooled(elementNode, pool).scale(digitScale).at(radius, y + radius).width();
+    const bool sharp = note.isAsc || note.isHeavyAsc;
+    if (sharp || note.isDesc || note.isHeavyDesc) {
+        Glyph::of(elementNode, _sprites.littleLetterSpriteMap.at(sharp ? "#" : "b"), pools::sprite)
+            .pivot(pivots::right)
+            .at(radius - width / 2, y + cellHeight - 6);
+    }
+    return y + cellHeight + std::max<int>(note.octave, 0) * dotStep;
+}
+
+void NSBeatNode::drawOctaveDots(int octave, float y) {
+    for (int dot = 0; dot < std::abs(octave); ++dot)
+        Glyph::pooled(elementNode, pools::dot).scale(dotScale).at(radius, y + dot * std::copysign(dotStep, octave));
+}
+
+/// One for each quarter after the first.
+void NSBeatNode::drawDashes() {
+    const int quarters = _beat.duration == durations::whole ? 4 : 2;
+    const int dashes =
+        quarters - 1 + (_beat.isDotted || _beat.isDoubleDotted ? quarters / 2 : 0) + (_beat.isDoubleDotted ? 1 : 0);
+    const float step = _beat.beatWidth / (dashes + 1);
+    for (int dash = 1; dash <= dashes; ++dash)
+        Glyph::bar(elementNode).size(std::min(radius, step * 0.6f), 2).at(radius + step * dash, radius);
+}
+
+void NSBeatNode::drawDotted() {
+    if (_beat.isDotted || _beat.isDoubleDotted) {
+        Glyph::pooled(elementNode, _beat.isDoubleDotted ? pools::doubleDot : pools::dot)
+            .scale(dotScale)
+            .pivot(pivots::left)
+            .at(radius + 11, radius);
+    }
+}
+
+void NSBeatNode::drawTie(float y) {
+    const BeatRender* previous = context.track.beatRenderArr.find(_beat.beatRenderIndex - 1);
+    const auto isHeld = [&](const NoteRender& note) { return note.isTied && noteOnString(previous, note.index); };
+    if (std::ranges::none_of(_beat.noteRenderArr, isHeld))
+        return;
+    const float reach = wrapsBetween(*previous, _beat) ? radius : previous->beatWidth;
+    const Sprite& tie = _sprites.tileSprite;
+    Glyph::arc(elementNode, tie, {radius - reach, y}, {radius, y}, tie.height() * 0.6f, true);
+}
+
+} // namespace app

@@ -1,0 +1,28 @@
+// Draws one beat of numbered notation: its digits with their dots and signs, its dashes and its ties.
+#pragma once
+
+#include "app/score/layout/drawing/DrawContext.h"
+#include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
+
+namespace app {
+
+/// The node's origin lies at the foot of the lowest digit.
+class NSBeatNode : public CCNode {
+public:
+    NSBeatNode(const DrawContext& context, const BeatRender& beatRender);
+
+    Node& drawBeatNode();
+
+private:
+    /// Returns the height at which the next note may stand.
+    float drawNum(const NoteRender& note, float y);
+    void drawOctaveDots(int octave, float y);
+    void drawDashes();
+    void drawDotted();
+    void drawTie(float y);
+
+    const CCStaveSpriteSet& _sprites = CCStaveSpriteSet::Instance();
+    const BeatRender& _beat;
+};
+
+} // namespace app

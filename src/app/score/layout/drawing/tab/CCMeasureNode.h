@@ -1,0 +1,45 @@
+// Draws what a measure of tablature has besides its notes: bar lines, stems and beams, and the marks above it.
+#pragma once
+
+#include "app/score/layout/drawing/tab/TabDrawer.h"
+
+namespace app {
+
+/// The node's origin lies on the top string.
+class CCMeasureNode : public TabDrawer {
+public:
+    CCMeasureNode(const DrawContext& context, const MeasureRender& measureRender);
+
+    /// `vMode` puts the bar line at the measure's very start. `topicMode` leaves out the number, the tempo and the key;
+    /// without it the track's first measure also shows the capo and an unusual tuning.
+    Node& drawMeasureNode(bool vMode = true, bool topicMode = false);
+
+private:
+    float drawSplit(bool vMode);
+    void drawSingle(const BeatRender& beat);
+    void drawGroup(Beats group);
+    void drawStem(const BeatRender& beat, float top);
+    void drawBeatLine(const BeatRender& beat);
+    void drawDot(const BeatRender& beat, float x, int beams);
+    void drawTuplet(const Tuplet& tuplet);
+
+    void drawMeasureRenderIndex(float x);
+    void drawHeadings();
+    /// Returns its width.
+    float drawTempo(Vec2 point);
+    void drawKeySignature(Vec2 point);
+    void drawCapo(Vec2 point);
+    void drawTuning(Vec2 bottomLeft);
+    /// How high a heading must stand to clear the chords that begin within `width` of the measure's start.
+    float headingFloor(float width) const;
+
+    static float stemX(const BeatRender& beat) { return beat.beatOffsetMeasureWidth + radius; }
+    float lineY(int string) const { return -spaceHeight * string; }
+    /// The lower edge of beam `level`; 0 is at the foot of the stems.
+    float beamY(int level) const;
+    float stemTop(const BeatRender& beat) const;
+
+    const MeasureRender& _measure;
+};
+
+} // namespace app

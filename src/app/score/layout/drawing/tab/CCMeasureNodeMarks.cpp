@@ -1,0 +1,103 @@
+#include "app/score/layout/drawing/tab/CCMeasureNode.h"
+
+#include "app/native/score/BGTUtil.h"
+#include "app/score/layout/drawing/tab/CCChordNode.h"
+#include "app/score/layout/drawing/tab/Tunings.h"
+
+namespace app {
+
+namespace {
+
+constexpr float numberScale = 0.6f;
+
+// The headings stand in a column, with the table of tunings beside it.
+constexpr float headingX = CCStaveSpriteSet::radius / 2, headingRow = 25, headingGap = 12;
+constexpr float tempoY = 102, tuningX = 90, tuningY = 50, tuningWidth = 170;
+
+} // namespace
+
+void CCMeasureNode::drawMeasureRenderIndex(float x) {
+    const int number = _measure.measureRenderIndex - context.headNum + 1;
+    if (number < 0)
+        return;
+    const GlyphRow row{spriteSet.measureNumSpriteMap, globalScale * numberScale, Glyph::grey, pivots::bottom};
+    row.drawNum(elementNode, std::to_string(number), {x, radius * globalScale * 0.8f + 2});
+}
+
+float CCMeasureNode::headingFloor(float width) const {
+    const Beats beats = context.track.beatRenderArr;
+    const int first = std::clamp(_measure.beatOffsetLength, 0, static_cast<int>(beats.size()));
+    for (const BeatRender& beat : beats.subspan(first)) {
+        const float x = beat.beatOffsetWidth - _measure.measureOffsetWidth;
+        if (x < 0 || x > width || (x == 0 && &beat != &beats[first]))
+            break;
+        if (!beat.markName.empty())
+            return (CCChordNode::getHeight(spaceHeight) + headingGap / 2) * CCChordNode::scaleIn(context);
+    }
+    return 0;
+}
+
+void CCMeasureNode::drawHeadings() {
+    const TrackRender& track = context.track;
+    const MeasureRender* before = track.measureRenderArr.find(_measure.measureRenderIndex - 1);
+    const float floor = headingFloor(tuningX) + headingRow / 2;
+    if (before) {
+        // There is room for one row only between the lines of a wrapped score.
+        Vec2 point{headingX, std::max(floor, spaceHeight + headingRow / 2)};
+        if (before->tempo != _measure.tempo)
+            point.x += drawTempo(point) + headingGap;
+        if (before->key != _measure.key)
+            drawKeySignature(point);
+        return;
+    }
+
+    const float y = std::max(tempoY, floor + (track.capo ? headingRow : 0));
+    drawKeySignature({headingX, y + headingRow});
+    drawTempo({headingX, y});
+    if (track.capo)
+        drawCapo({headingX, y - headingRow});
+    if (needShowTuneArr(track.tuneArr, track.instrument, track.stringNum))
+        drawTuning({tuningX, std::max(tuningY, headingFloor(tuningX + tuningWidth))});
+}
+
+float CCMeasureNode::drawTempo(Vec2 point) {
+    const SpriteMap& letters = spriteSet.littleLetterSpriteMap;
+    const float note = Glyph::of(elementNode, letters.at("music")).pivot(pivots::left).at(point).width() + 2;
+    return note + GlyphRow{letters}.drawNum(elementNode, fmt::format("={}", _measure.tempo), point + Vec2(note, 0));
+}
+
+void CCMeasureNode::drawKeySignature(Vec2 point) {
+    GlyphRow{spriteSet.littleLetterSpriteMap}.drawNum(elementNode, com::brisolt::BGT::BGTUtil::GetKeyName(_measure.key),
+                                                      point);
+}
+
+void CCMeasureNode::drawCapo(Vec2 point) {
+    const SpriteMap& letters = spriteSet.littleLetterSpriteMap;
+    // The word's "p" hangs below the line of the digits.
+    const float word =
+        Glyph::of(elementNode, letters.at("capo")).pivot(pivots::left).at(point - Vec2(0, 2)).width() + 2;
+    GlyphRow{letters}.drawNum(elementNode, fmt::format("={}", context.track.capo), point + Vec2(word, 0));
+}
+
+void CCMeasureNode::drawTuning(Vec2 bottomLeft) {
+    constexpr float padding = 6, nameX = 21;
+    const List<uint8_t>& notes = context.track.tuneArr;
+    const int rows = (notes.size() + 1) / 2;
+    const float top = bottomLeft.y + rows * headingRow + padding;
+
+    float right = bottomLeft.x;
+    float x = 0;
+    for (int string = 0; string < notes.size(); ++string) {
+        if (string % rows == 0)
+            x = right + padding;
+        const float y = top - padding / 2 - (string % rows + 0.5f) * headingRow;
+        const Sprite number = spriteIn(spriteSet.strNumSpriteMap, std::to_string(string + 1));
+        Glyph::of(elementNode, number).pivot(pivots::left).at(x, y);
+        const float width = GlyphRow{spriteSet.littleLetterSpriteMap}.drawNum(
+            elementNode, "=" + calTuneName(notes[string]), {x + nameX, y});
+        right = std::max(right, x + nameX + width + padding);
+    }
+    Glyph::frame(elementNode, {bottomLeft, {right, top}}, 1);
+}
+
+} // namespace app
