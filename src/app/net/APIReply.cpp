@@ -7,6 +7,7 @@ namespace app {
 APIReply::APIReply(bool success, std::string text) : isSuccess(success), responseText(std::move(text)) {
     const base::Json parsed = success ? base::Json::parse(responseText) : base::Json();
     isSuccess = base::parseInt(parsed["error"].asText()).has_value();
+    isGarbled = success && !isSuccess;
     if (isSuccess)
         json = parsed;
 }

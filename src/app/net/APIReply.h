@@ -15,6 +15,8 @@ struct APIReply {
 
     /// The server answered with a success status and an envelope, whatever its "error". False is a network error.
     bool isSuccess;
+    /// The status was a success, but the body is no envelope.
+    bool isGarbled = false;
     /// The body, or why there is none.
     std::string responseText;
     /// The whole envelope; missing without `isSuccess`.

@@ -8,6 +8,8 @@
 
 namespace app {
 
+enum class LoginProvider { WeChat, QQ };
+
 struct HostServices {
     engine::Callback<base::StringMap()> requestHeaders;
     engine::Callback<std::string()> channelName;
@@ -23,6 +25,13 @@ struct HostServices {
     /// What the last crash left behind; "" when there was none.
     engine::Callback<std::string()> crashLog;
     engine::Action deleteCrashLog;
+
+    engine::Callback<bool(LoginProvider)> isInstalled;
+    /// The outcome comes as the event "third_login_success" or, with a user logged in, to the binding handler.
+    engine::Callback<void(LoginProvider)> logInWith;
+    engine::Callback<void(engine::Callback<void(const std::string& result)>)> setBindingHandler;
+    /// Dispatches the push, if any, that arrived while nobody was logged in.
+    engine::Action redeliverPush;
 };
 
 inline HostServices hostServices;

@@ -1,0 +1,50 @@
+// Deletes the account, once the user has accepted the risks twice.
+#include "app/core/ApplicationData.h"
+#include "app/core/pages/Alerts.h"
+#include "app/net/APIRequest.h"
+#include "app/net/account/SignOut.h"
+#include "app/net/account/SlidingPage.h"
+
+namespace app {
+
+class CancelAccountPanel : public SlidingPage {
+public:
+    static void describe(Schema<CancelAccountPanel> schema) {
+        SlidingPage::describe(schema);
+        schema.field("checkmarkObj", &CancelAccountPanel::checkmarkObj)
+            .field("riskStatementObj", &CancelAccountPanel::riskStatementObj)
+            .handler("flipTick", &CancelAccountPanel::flipTick)
+            .handler("confirm", &CancelAccountPanel::confirm)
+            .handler("hideStatement", &CancelAccountPanel::hideStatement)
+            .handler("removeAccount", &CancelAccountPanel::removeAccount);
+    }
+
+private:
+    void flipTick() { checkmarkObj->setActive(!checkmarkObj->activeSelf()); }
+    void hideStatement() { riskStatementObj->setActive(false); }
+
+    void confirm() {
+        if (checkmarkObj->activeSelf())
+            riskStatementObj->setActive(true);
+        else
+            showToast("请先阅读账号注销的风险提示，并勾选已清楚风险!");
+    }
+
+    // Not bound to the page: once the account is gone, the login must end whether or not the page is still there.
+    void removeAccount() { APIRequest::Create()->Send(Post, "remove", {}, onRemoved); }
+
+    static void onRemoved(const APIReply& reply) {
+        if (!reply.isSuccess)
+            return showToast(reply.isGarbled ? "数据异常！" : "网络错误");
+        if (!reply.ok())
+            return showToast("错误：" + reply.msg());
+        signOutTo(ApplicationData::Instance().appleInReview ? "CoursePanel" : "MusicLibraryPanel");
+        Timers::after(
+            0.5f, [] { showToast("注销成功"); }, Clock::Real, "AccountTip");
+    }
+
+    Ref<Node> checkmarkObj, riskStatementObj;
+};
+REGISTER_COMPONENT(CancelAccountPanel);
+
+} // namespace app

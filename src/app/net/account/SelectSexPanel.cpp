@@ -1,0 +1,38 @@
+// A picking wheel for "男" and "女". Takes the current value and a callback for the chosen one.
+#include "app/core/pages/BasePanel.h"
+#include "app/core/pages/PanelManager.h"
+#include "engine/graphics/Text.h"
+#include "engine/ui/PickerWheel.h"
+
+namespace app {
+
+class SelectSexPanel : public BasePanel {
+public:
+    static void describe(Schema<SelectSexPanel> schema) {
+        schema.field("wheel", &SelectSexPanel::sexVerticalScrollerMove)
+            .handler("confirm", &SelectSexPanel::confirm)
+            .handler("close", &SelectSexPanel::close);
+    }
+
+private:
+    void onStart() override { sexVerticalScrollerMove->snapTo(parameter[0].asText() == "男" ? 0 : 1); }
+
+    void update() override {
+        if (takeKey(*this, Key::Escape))
+            close();
+    }
+
+    void confirm() {
+        const Node& row = sexVerticalScrollerMove->content->child(sexVerticalScrollerMove->index());
+        const std::string chosen = row.require<Text>().text();
+        close();
+        parameter[1].as<Callback<void(std::string)>>()(chosen);
+    }
+
+    void close() { PanelManager::Instance().closePage(node()); }
+
+    Ref<PickerWheel> sexVerticalScrollerMove;
+};
+REGISTER_COMPONENT(SelectSexPanel);
+
+} // namespace app
