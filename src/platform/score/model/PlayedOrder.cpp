@@ -18,7 +18,7 @@ PlayedOrder leadInOf(int count) {
 /// Walks through the bars as a player would.
 class Reader {
 public:
-    explicit Reader(std::span<const Bar> bars) : _bars(bars) {}
+    explicit Reader(std::span<const Bar> bars) : _bars(bars), _marked(markedBars(bars)) {}
 
     bool isDone() const { return _index >= std::ssize(_bars); }
     int index() const { return _index; }
@@ -27,8 +27,6 @@ public:
         const std::set<int>& endings = _bars[_index].endings;
         return endings.empty() || endings.contains(_hasJumped ? lastPassHere() : _pass);
     }
-
-    void skip() { stepOn(); }
 
     void play() {
         const Bar& bar = _bars[_index];
@@ -42,7 +40,6 @@ public:
         }
     }
 
-private:
     void stepOn() {
         const Bar& left = _bars[_index++];
         if (isDone())
@@ -55,6 +52,7 @@ private:
         }
     }
 
+private:
     int lastPassHere() const {
         int last = _index;
         while (last + 1 < std::ssize(_bars) && !_bars[last + 1].endings.empty())
@@ -67,17 +65,17 @@ private:
         if (leavesForCoda && _until != (jump == Jump::ToCoda ? Until::Coda : Until::DoubleCoda))
             return false;
         const std::optional<Mark> mark = targetOf(jump);
-        const std::optional<int> target = mark ? barOf(_bars, *mark) : 0;
-        if (!target || !_taken.emplace(_index, jump).second)
+        if ((mark && !_marked.contains(*mark)) || !_taken.emplace(_index, jump).second)
             return false;
         _until = static_cast<Until>(static_cast<int>(jump) / 10);
         _hasJumped = !leavesForCoda;
-        _index = _repeatStart = *target;
+        _index = _repeatStart = mark ? _marked.at(*mark) : 0;
         _pass = 1;
         return true;
     }
 
     std::span<const Bar> _bars;
+    std::map<Mark, int> _marked;
     int _index = 0;
     int _repeatStart = 0;
     int _pass = 1;
@@ -100,7 +98,7 @@ std::optional<PlayedOrder> unfold(std::span<const Bar> bars, int leadIn) {
             order.push_back({reader.index(), timesPlayed[reader.index()]++});
             reader.play();
         } else {
-            reader.skip();
+            reader.stepOn();
         }
     }
     return order;
@@ -117,9 +115,13 @@ PlayedOrder sliceOrder(const Score& score, std::span<const int> bars, int leadIn
     return order;
 }
 
-std::optional<int> barOf(std::span<const Bar> bars, Mark mark) {
-    const auto found = std::ranges::find_if(bars, [&](const Bar& bar) { return bar.marks.contains(mark); });
-    return found == bars.end() ? std::nullopt : std::optional<int>(found - bars.begin());
+std::map<Mark, int> markedBars(std::span<const Bar> bars) {
+    std::map<Mark, int> marked;
+    for (int index = 0; index < std::ssize(bars); ++index) {
+        for (const Mark mark : bars[index].marks)
+            marked.emplace(mark, index);
+    }
+    return marked;
 }
 
 std::optional<Mark> targetOf(Jump jump) {

@@ -3,6 +3,7 @@
 
 #include "platform/score/model/Score.h"
 
+#include <map>
 #include <span>
 
 namespace platform::score {
@@ -16,8 +17,8 @@ std::optional<PlayedOrder> unfold(std::span<const Bar> bars, int leadIn);
 /// The listed bars as they come, after the lead-in. Indexes that name no bar are left out.
 PlayedOrder sliceOrder(const Score& score, std::span<const int> bars, int leadIn);
 
-/// The bar that a mark is on.
-std::optional<int> barOf(std::span<const Bar> bars, Mark mark);
+/// The first bar that has each mark.
+std::map<Mark, int> markedBars(std::span<const Bar> bars);
 
 /// The mark that a jump leads to; none for the start of the score.
 std::optional<Mark> targetOf(Jump jump);

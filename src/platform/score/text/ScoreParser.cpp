@@ -76,9 +76,7 @@ private:
     }
 
     void checkJumps() const {
-        std::set<Mark> marks;
-        for (const Bar& bar : _score.bars)
-            marks.insert(bar.marks.begin(), bar.marks.end());
+        const std::map<Mark, int> marks = markedBars(_score.bars);
         for (size_t bar = 0; bar < _score.bars.size(); ++bar) {
             for (const Jump jump : _score.bars[bar].jumps) {
                 if (const std::optional<Mark> target = targetOf(jump); target && !marks.contains(*target))
