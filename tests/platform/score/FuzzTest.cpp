@@ -44,6 +44,20 @@ private:
     std::mt19937 _random{3};
 };
 
+/// Plays a track with its own rhythms in another order, one of them damaged, and selects the result.
+void remap(const OpenScore& score, int track, Mutator& mutator) {
+    const char* const* ownTexts = nullptr;
+    const int32_t* ownRules = nullptr;
+    int32_t count = 0;
+    bgtRender_calRSMap(score.handle(), track, &ownTexts, &count, &ownRules);
+    std::vector<const char*> texts(std::reverse_iterator(ownTexts + count), std::reverse_iterator(ownTexts));
+    const std::string damaged = mutator.damage(texts.front());
+    texts.front() = damaged.c_str();
+    const int32_t* rules = mutator.below(2) ? ownRules : nullptr;
+    bgtRender_setBGTIndex(score.handle(),
+                          bgtRender_map(score.handle(), track, texts.data(), count, rules, nullptr, nullptr, nullptr));
+}
+
 TEST(ScoreFuzz, WhatIsAcceptedLaysOutSoundly) {
     const char* asked = std::getenv("STRUMBOOK_FUZZ_ROUNDS");
     const int rounds = base::parseInt(asked ? asked : "").value_or(1000);
@@ -60,6 +74,9 @@ TEST(ScoreFuzz, WhatIsAcceptedLaysOutSoundly) {
         const View view{{score.summary()->trackNum - 1},
                         static_cast<int>(mutator.below(2)),
                         mutator.below(2) ? -1.f : 40.f + mutator.below(900)};
+        expectSoundLayout(score.render(view), view);
+        remap(score, mutator.below(score.summary()->trackNum), mutator);
+        EXPECT_TRUE(bgtRender_excavate(score.handle(), 0));
         expectSoundLayout(score.render(view), view);
         score.slice(mutator.below(2), {static_cast<int>(mutator.below(20)), static_cast<int>(mutator.below(9)) - 2});
         expectSoundLayout(score.render(view), view);
