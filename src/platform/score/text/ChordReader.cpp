@@ -14,6 +14,8 @@ namespace {
 using Row = std::vector<int>;
 
 constexpr size_t maxNameLength = 32;
+/// Each new name may cost a search for its shape.
+constexpr size_t maxNames = 1000;
 constexpr int maxFret = 24;
 constexpr int maxFinger = 4;
 /// The records give every chord at least so many entries, and the app may write them all back.
@@ -97,6 +99,8 @@ const ChordShape& ChordReader::readShape(Scanner& token, const Track& track) {
     const std::string name = base::validUtf8(token.until(":."));
     if (name.empty() || name.size() > maxNameLength)
         start.fail("expected a chord name");
+    if (_shapes.size() >= maxNames && !_shapes.contains(name))
+        start.fail("too many different chords");
 
     if (token.accept(':')) {
         ChordShape shape = ChordShape::fingered(name, readRow(token, track.stringCount(), maxFret));
