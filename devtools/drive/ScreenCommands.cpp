@@ -1,4 +1,5 @@
 // The commands that touch the screen, type on it and look at it.
+#include "base/Random.h"
 #include "base/Text.h"
 #include "devtools/drive/Targets.h"
 #include "engine/graphics/TextGraphic.h"
@@ -6,8 +7,6 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/PointerHandlers.h"
-
-#include <random>
 
 namespace drive {
 namespace {
@@ -102,8 +101,8 @@ void shot(Driver& driver, const Step& step) {
 }
 
 void monkey(Driver& driver, const Step& step) {
-    std::mt19937 random(step.integer(0));
-    const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+    Random random(step.integer(0));
+    const auto below = [&](int limit) { return random.range(0, limit); };
     const auto anywhere = [&] { return Vec2(below(Screen::width()), below(Screen::height())); };
     constexpr std::string_view texts[] = {"小星星", "q",          "13800138000", "-",     "0",
                                           "999999", "<b>a&b</b>", " ",           "../..", "😀"};

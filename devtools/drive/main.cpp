@@ -1,5 +1,6 @@
 // drive [--data DIR] SCRIPT: runs the app through a script, with no display or sound card. See docs/drive.md.
 #include "base/Paths.h"
+#include "base/Random.h"
 #include "base/Text.h"
 #include "devtools/drive/Driver.h"
 #include "engine/core/Time.h"
@@ -22,6 +23,8 @@ struct Line {
 
 ExitCode runOneLife(std::string_view scriptName, std::span<const Line> lines) {
     Time::useVirtualClock();
+    // The app makes the same choices on every run.
+    Random::shared() = Random(1);
     Driver driver;
     for (const Line& line : lines) {
         try {

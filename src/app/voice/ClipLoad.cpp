@@ -15,7 +15,7 @@ ClipLoad::~ClipLoad() {
 }
 
 Wait ClipLoad::finished() const {
-    return until([call = _call] { return call->isDone(); });
+    return endOf(_call);
 }
 
 AudioClipPtr ClipLoad::clip() const {

@@ -1,7 +1,7 @@
 #include "engine/http/HttpCall.h"
 
-#include "base/Log.h"
 #include "base/Url.h"
+#include "engine/core/Error.h"
 #include "engine/http/HttpCache.h"
 #include "engine/http/Reachability.h"
 #include "engine/http/Transfer.h"
@@ -26,12 +26,8 @@ HttpResponse readLocalFile(const std::string& path) {
 
 template <class Handler, class... Args>
 void runHandler(const Handler& handler, const Args&... args) {
-    try {
-        if (handler)
-            handler(args...);
-    } catch (const std::exception& error) {
-        logException("{}", error.what());
-    }
+    if (handler)
+        guarded([&] { handler(args...); });
 }
 
 } // namespace
@@ -124,6 +120,10 @@ void HttpCall::reconcileWithCache() {
         _response = std::move(*_staleCopy);
     if (!isUnanswered)
         HttpCache::store(url(), _response);
+}
+
+Wait endOf(std::shared_ptr<HttpCall> call) {
+    return until([call] { return call->isDone(); });
 }
 
 void HttpClient::pump(double seconds) {

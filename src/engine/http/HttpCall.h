@@ -1,6 +1,7 @@
 // An HTTP call or file read in flight, and the client that moves all of them on once a frame. For the UI thread.
 #pragma once
 
+#include "engine/core/Task.h"
 #include "engine/http/HttpMessage.h"
 
 #include <functional>
@@ -57,6 +58,9 @@ private:
     bool _isStalled = false;
     bool _isDone = false;
 };
+
+/// For a timed task: `co_await endOf(call);`.
+Wait endOf(std::shared_ptr<HttpCall> call);
 
 class HttpClient {
 public:

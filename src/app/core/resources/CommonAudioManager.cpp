@@ -43,7 +43,7 @@ void AudioManager::startLoading(std::string address, std::optional<Path> cacheFi
 
 Task AudioManager::loadAndPlay(std::string address, std::optional<Path> cacheFile, Listeners listeners) {
     const std::shared_ptr<HttpCall> call = HttpCall::read(address);
-    co_await until([&call] { return call->isDone(); });
+    co_await endOf(call);
 
     const HttpResponse& response = call->response();
     const AudioClipPtr clip =

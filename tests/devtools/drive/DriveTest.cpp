@@ -1,0 +1,38 @@
+#include "base/Paths.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+namespace drive {
+
+using namespace base;
+
+// Journeys prove something only if the driver fails when it should.
+TEST(Drive, FailsNamingTheLine) {
+    const struct {
+        const char* script;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {"see Canvas\nsee \"没有这句话\" 0.1", 1, "script:2: see"},
+        {"first-run\npage DialogPanel \"提示\" \"内容\" \"好\" null\npage ToastPanel 1\ntap \"好\"", 1,
+         "is covered by"},
+        {"# A comment.\n\njump", 1, "script:3: jump\n    unknown command"},
+        {"store kept 1\nrestart\nstored kept 1\nstored kept 2", 1, "script:4:"},
+        {"mic $RECORDINGS/a.wav", 77, "$RECORDINGS"},
+    };
+    unsetenv("STRUMBOOK_RECORDINGS");
+    const TemporaryFolder folder;
+    const Path program = executablePath().parent_path() / "../bin/drive";
+    const std::string command =
+        fmt::format("cd '{}' && '{}' script 2>errors", folder.path().string(), program.string());
+
+    for (const auto& [script, exitCode, message] : cases) {
+        writeFile(folder.path() / "script", script);
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WEXITSTATUS(status), exitCode) << script;
+        EXPECT_THAT(readFile(folder.path() / "errors").value(), testing::HasSubstr(message));
+    }
+}
+
+} // namespace drive
