@@ -1,0 +1,47 @@
+// What the score screen asks of the two panels that follow a recorded run, which belong to other features.
+#pragma once
+
+#include "app/native/score/GameScoreClass.h"
+#include "base/OrderedMap.h"
+#include "engine/core/Callback.h"
+
+namespace app {
+
+/// Shows a run's grade and rank, and posts it.
+class GameResultView {
+public:
+    using QiniuTokenDelegate = engine::Callback<void(const std::string& key, const std::string& token)>;
+
+    /// The template whose root has the component.
+    static constexpr const char* templatePath = "Prefabs/ResultRankPanel";
+
+    /// `fileType` is 0 for a video and 1 otherwise.
+    virtual void showPanel(const base::StringMap& params, const GameScore& gameScore, engine::Action playAgain,
+                           int fileType, int scoreType) = 0;
+
+    /// Gets what the post's reply allows the recording to be uploaded with.
+    QiniuTokenDelegate onQiniuTokenCallback;
+
+protected:
+    ~GameResultView() = default;
+};
+
+/// Plays a run's recording, and publishes it.
+class RecordingPreview {
+public:
+    /// The template whose root has the component.
+    static constexpr const char* templatePath = "Prefabs/videoPreviewPanel";
+
+    virtual void showVideoPreviewPanel(const std::string& videoPath) = 0;
+    virtual void showAudioPreviewPanel(const std::string& mp3Path) = 0;
+
+    std::string score_id, score_name, score_cover;
+    std::string VideoQiniuKey, VideoQiniuToken;
+    /// Runs when the host has finished a captured video.
+    engine::Action onAndoirdVideoProcessFinsh;
+
+protected:
+    ~RecordingPreview() = default;
+};
+
+} // namespace app
