@@ -1,0 +1,79 @@
+// How the metronome keeps time.
+#include "app/core/util/UtilTools.h"
+#include "app/tools/metronome/Metronome.h"
+#include "engine/audio/AudioSystem.h"
+
+namespace app {
+namespace {
+
+constexpr std::string_view loopName = "playMetronome";
+
+// Each click is handed to the mixer this long before it sounds, so that it falls on its sample whenever the frame
+// comes.
+constexpr double lead = 0.1;
+
+void switchTorch(bool on) {
+    if (UtilTools::switchHostTorch)
+        UtilTools::switchHostTorch(on);
+}
+
+} // namespace
+
+void Metronome::setPlaying(bool playing) {
+    if (std::exchange(isPlaying, playing) == playing)
+        return;
+    for (const Ref<Node>& image : _playImages)
+        image->setActive(!playing);
+    for (const Ref<Node>& image : _pauseImages)
+        image->setActive(playing);
+    restartPlay();
+}
+
+void Metronome::restartPlay() {
+    stopTask(loopName);
+    audiosource->stop();
+    if (isPlaying)
+        startTask(playMetronome(), std::string(loopName));
+}
+
+Task Metronome::playMetronome() {
+    const double audioOffset = audioSystem().now() - Time::now() + lead;
+    double due = Time::now();
+    for (;;) {
+        const BarSteps bar = getSyncopationRule(_beats->accents(), syncopationMode);
+        for (int step = 0; step < std::ssize(bar.levels); ++step) {
+            if (const int level = static_cast<int>(bar.levels[step]); level > 0)
+                audiosource->playScheduled(audioListArr[_settings.tone][std::min(level - 1, 2)], due + audioOffset);
+            const double beat = _settings.beatSeconds();
+            callAfter(due + lead - Time::now(), [=, this, size = bar.size] { playMetronomeUI(step, size, beat); });
+
+            // Steps count from when they were due, so that lateness never adds up; only a stall is not made up for.
+            due += beat / bar.size;
+            if (!Time::reached(due))
+                co_await seconds(due - Time::now());
+            if (Time::now() - due > 2 * lead)
+                due = Time::now();
+        }
+    }
+}
+
+void Metronome::playMetronomeUI(int step, int stepsPerBeat, float beatSeconds) {
+    if (!isPlaying)
+        return;
+    if (needOpenFlashLight)
+        startTask(flash(beatSeconds / stepsPerBeat));
+    if (step % stepsPerBeat == 0)
+        _beats->highlight(step / stepsPerBeat, beatSeconds, _settings.blinking);
+}
+
+Task Metronome::flash(float period) {
+    switchTorch(true);
+    co_await seconds(period / 2);
+    switchTorch(false);
+}
+
+void Metronome::onDestroy() {
+    switchTorch(false);
+}
+
+} // namespace app
