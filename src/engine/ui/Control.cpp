@@ -2,16 +2,37 @@
 
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Image.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
+namespace {
+
+/// A control inside another keeps its own disabled look.
+void tintTree(Node& node, Color tint) {
+    if (auto* graphic = node.findComponent<Graphic>())
+        graphic->setTint(tint);
+    for (Node* child : node.children()) {
+        if (const auto* control = child->findComponent<Control>(); !control || control->interactable())
+            tintTree(*child, tint);
+    }
+}
+
+/// Such as the backdrop that closes a dialog: it would be a flash of the whole screen.
+bool isTooLargeToShowPress(const Node& node) {
+    const Vec2 share = node.worldRect().size() / Screen::size();
+    return share.x * share.y > 0.4f;
+}
+
+} // namespace
 
 void showControlLook(Node& node, ControlLook look) {
+    if (look == ControlLook::Pressed && isTooLargeToShowPress(node))
+        return;
     const Ref<Image> background = node.component<Image>();
     const bool darkens =
         look == ControlLook::Pressed && background && background->alpha() > 0.5f && !background->sprite();
     const float alpha = look == ControlLook::Disabled ? 0.45f : look == ControlLook::Pressed && !darkens ? 0.6f : 1;
-    for (const Ref<Graphic>& graphic : node.componentsInChildren<Graphic>())
-        graphic->setTint(Color::white().withAlpha(alpha));
+    tintTree(node, Color::white().withAlpha(alpha));
     if (darkens)
         background->setTint(Color::rgb(0xEBEBEB));
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/Dropdown.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -44,6 +45,14 @@ void Dropdown::setValueWithoutNotify(int value) {
 void Dropdown::onPointerClick(const PointerEvent&) {
     if (isInteractable())
         open();
+}
+
+// Escape closes the list, and not the page below it.
+void Dropdown::whileFocused() {
+    if (_popup->activeSelf() && Input::keyDown(Key::Escape)) {
+        Input::consumeKey(Key::Escape);
+        close();
+    }
 }
 
 void Dropdown::open() {

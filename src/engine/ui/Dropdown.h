@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Dropdown : public Control {
+class Dropdown : public Control, public SelectHandler {
 public:
     static void describe(Schema<Dropdown> schema);
 
@@ -21,6 +21,7 @@ public:
     void close();
 
     void onPointerClick(const PointerEvent&) override;
+    void whileFocused() override;
 
     Ref<Text> caption;
     Signal<int> onValueChanged;

@@ -152,7 +152,7 @@ void EventSystem::dispatch() {
         std::visit(pointer, event);
     if (selectedNode && !selectedNode->activeInHierarchy())
         selectedNode = nullptr;
-    sendEvent(selectedNode, &SelectHandler::onUpdateSelected);
+    sendEvent(selectedNode, &SelectHandler::whileFocused);
 }
 
 Ref<Node> EventSystem::selected() {
@@ -162,8 +162,8 @@ Ref<Node> EventSystem::selected() {
 void EventSystem::setSelected(const Ref<Node>& node) {
     if (node == selectedNode)
         return;
-    sendEvent(std::exchange(selectedNode, node), &SelectHandler::onDeselect);
-    sendEvent(selectedNode, &SelectHandler::onSelect);
+    sendEvent(std::exchange(selectedNode, node), &SelectHandler::onFocusLost);
+    sendEvent(selectedNode, &SelectHandler::onFocusGained);
 }
 
 } // namespace engine

@@ -89,7 +89,7 @@ void InputField::blur() {
     endEdit(false);
 }
 
-void InputField::onSelect() {
+void InputField::onFocusGained() {
     if (!isInteractable())
         return EventSystem::setSelected({});
     _focused = true;
@@ -129,7 +129,7 @@ void InputField::onDrag(const PointerEvent& event) {
     moveCaretTo(event.positionIn(textComponent->node()), true);
 }
 
-void InputField::onUpdateSelected() {
+void InputField::whileFocused() {
     for (const input::Event& event : Input::events()) {
         if (!_focused)
             return;

@@ -33,9 +33,9 @@ public:
     void onPointerDown(const PointerEvent& event) override;
     bool acceptsDrag(const PointerEvent& event) const override { return _focused && event.movedSideways(); }
     void onDrag(const PointerEvent& event) override;
-    void onSelect() override;
-    void onDeselect() override { endEdit(false); }
-    void onUpdateSelected() override;
+    void onFocusGained() override;
+    void onFocusLost() override { endEdit(false); }
+    void whileFocused() override;
 
     Ref<Text> textComponent;
     Ref<Text> placeholder;

@@ -57,10 +57,10 @@ public:
 /// A press gives such a node the focus; a press elsewhere takes it away.
 class SelectHandler {
 public:
-    virtual void onSelect() {}
-    virtual void onDeselect() {}
+    virtual void onFocusGained() {}
+    virtual void onFocusLost() {}
     /// Every frame while it has the focus.
-    virtual void onUpdateSelected() {}
+    virtual void whileFocused() {}
 };
 
 /// Calls a hook of the node's enabled handlers: `sendEvent(list, &DragHandler::onDrag, event)`.

@@ -84,8 +84,8 @@ bool ScrollRect::catchMovement() {
     return glm::length(std::exchange(_velocity, Vec2(0))) > noticeableSpeed;
 }
 
-void ScrollRect::onBeginDrag(const PointerEvent& event) {
-    _dragging = acceptsDrag(event);
+void ScrollRect::onBeginDrag(const PointerEvent&) {
+    _dragging = true;
     stopMovement();
 }
 

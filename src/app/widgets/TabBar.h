@@ -1,0 +1,55 @@
+// A row of text tabs with a mark that slides under the selected one.
+#pragma once
+
+#include "base/Json.h"
+#include "engine/graphics/Text.h"
+#include "engine/tween/Tween.h"
+
+namespace app {
+
+using namespace engine;
+
+/// A tab's node is named after its index. Tabs and mark hang from the left edge of `contentNode` by their middles.
+class TabBar : public Component {
+public:
+    using OnTabValueChange = Callback<void(int index)>;
+
+    static void describe(Schema<TabBar> schema);
+
+    /// Selects tab 0. The callback hears clicks only.
+    void InitTabbar(std::vector<std::string> tabs, OnTabValueChange callback);
+    /// Does nothing while the app is in review.
+    void ChangeTabFormIndex(int index);
+    /// By a tab's text, or by a "value" of `nodeArray`; tab 0 when there is no such tab.
+    void ChangeTabFormCategory(const std::string& category);
+
+    /// The categories: records with "value" and "text".
+    Json nodeArray;
+
+    Ref<Node> contentNode;
+    /// Tab 0, and the model of the others.
+    Ref<Text> textObj;
+    Ref<Node> checkMark;
+    int tabSpace = 40;
+    float tabPadding = 80;
+    bool isCenter = false;
+    int marginLeft = 0;
+    Color selectedTabColor = Color::rgb(0x333333);
+    int selectedFontSize = 42;
+    Color defultTabColor = Color::rgb(0x999999);
+    int defultFontSize = 32;
+
+private:
+    Text& prepareTab(int index);
+    void style(Text& tab, bool selected) const;
+    void select(int index);
+    float shiftFor(const Node& tab) const;
+
+    std::vector<std::string> _texts;
+    std::vector<Ref<Text>> _tabs;
+    int _selected = 0;
+    OnTabValueChange _onTabValueChange;
+    Tween _markSlide;
+};
+
+} // namespace app

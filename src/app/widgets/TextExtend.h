@@ -1,0 +1,30 @@
+// Measures texts, and cuts them to fit with "…".
+#pragma once
+
+#include "engine/graphics/Text.h"
+
+namespace app {
+
+using namespace engine;
+
+/// Characters are never split. A rich text that has to be cut loses its tags.
+struct TextExtend {
+    /// Of the text's string in the regular font at that size, whatever its own style.
+    static float GetPreferredWidthFontSize(const Text& text, int fontSize);
+
+    /// Makes the box as wide as the text but no wider than `maxWidth`, at which the text is cut.
+    static void ResetTextWidth(Text& text, float maxWidth);
+    static void ResetTextOneLineWidth(Text& text, float maxWidth) { ResetTextWidth(text, maxWidth); }
+    /// One row is `ResetTextWidth`; any other count cuts the text to the height of its box.
+    static void ClipText(Text& text, int rowCount, float maxWidth = 0);
+    /// Sets as much of `value` as fits the width of the box.
+    static void SetTextWithEllipsis(Text& text, const std::string& value);
+
+    /// The longest beginning of the plain text `value` that fits the width of `box`.
+    static std::string GetEllipsisText(const Text& text, const Node& box, std::string_view value);
+    /// The advances of the characters, summed and rounded up.
+    static int CalculateTextLengh(std::string_view value, const Font& font, float fontSize, bool bold = false);
+    static bool isHanZi(char32_t character) { return character > 127; }
+};
+
+} // namespace app

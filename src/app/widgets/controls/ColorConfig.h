@@ -1,0 +1,20 @@
+// Gives the image or text of its node the light colour of the score trainer.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace app {
+
+using namespace engine;
+
+/// An image keeps its transparency, unless its node is named "Arrow".
+class ColorConfig : public Component {
+public:
+    static constexpr Color scoreTrainerColor = Color::rgb(0xF8F8F8);
+
+    static Color GetColor(uint8_t alpha) { return scoreTrainerColor.withAlpha(alpha / 255.0f); }
+
+    void onStart() override;
+};
+
+} // namespace app

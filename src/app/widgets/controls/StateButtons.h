@@ -1,0 +1,84 @@
+// Buttons that remember a state and show it with a sprite.
+#pragma once
+
+#include "app/core/Delegates.h"
+#include "app/widgets/clicks/TapTarget.h"
+#include "engine/render/Sprite.h"
+
+namespace app {
+
+/// Swaps the sprite of its node's image at each click of its node's button. It needs both sprites to react.
+class UIButton : public Component {
+public:
+    static void describe(Schema<UIButton> schema);
+
+    void AddClickListener(Action action) { _clickAction = std::move(action); }
+    void setSelected(bool selected);
+    void setDisable(bool disable);
+
+    void onCreate() override;
+    void onStart() override;
+
+    bool isSelected = false;
+    bool isDisable = false;
+    Sprite defaultSprite;
+    Sprite selectedSprite;
+
+private:
+    void onButtonClick();
+
+    Action _clickAction;
+};
+
+/// Shows its state on the children "Image" and, if it has both labels, "Text". Its node has a button.
+class CheckBox : public Component {
+public:
+    static void describe(Schema<CheckBox> schema);
+
+    /// It hears clicks only.
+    void setValueChangedCallback(DelegateModel::BoolCallback callback) { _onValueChanged = std::move(callback); }
+    /// Shows `isEnable` and `isSelected` as they are now.
+    void init();
+    void setEnable(bool enable);
+    void setSelected(bool selected);
+
+    void onCreate() override;
+    void onStart() override { init(); }
+
+    bool isSelected = false;
+    bool isEnable = true;
+    Sprite defaultSprite;
+    Sprite selectedSprite;
+    std::string defaultStr;
+    std::string selectedStr;
+
+private:
+    void onButtonClick();
+
+    DelegateModel::BoolCallback _onValueChanged;
+};
+
+/// The switch between automatic (on) and manual, with the children "background" and "Text".
+class ToggleSwitch : public TapTarget {
+public:
+    static void describe(Schema<ToggleSwitch> schema);
+
+    /// It hears clicks only.
+    void setCallBack(DelegateModel::BoolCallback callback) { _onSwitched = std::move(callback); }
+    bool isToggleOn() const { return isTrunOn; }
+    void setTurnOn(bool on);
+    void updateUI();
+
+    void onPointerClick(const PointerEvent&) override;
+
+    bool isTrunOn = true;
+    Sprite turnOnSprite;
+    Sprite turnOffSprite;
+    Color turnOnColor = Color::white();
+    Color turnOffColor = Color::rgb(0x777777);
+
+private:
+    DelegateModel::BoolCallback _onSwitched;
+};
+
+} // namespace app

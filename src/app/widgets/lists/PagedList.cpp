@@ -1,0 +1,170 @@
+#include "app/widgets/lists/PagedList.h"
+
+namespace app {
+
+void PagedList::describe(Schema<PagedList> schema) {
+    const auto setting = [&]<class Value>(Value Pagination::*member) {
+        return std::pair([member](PagedList& list) { return list.pages.*member; },
+                         [member](PagedList& list, Value value) { list.pages.*member = value; });
+    };
+    const auto [pageSize, setPageSize] = setting(&Pagination::pageSize);
+    const auto [firstPage, setFirstPage] = setting(&Pagination::firstPage);
+    const auto [shortPage, setShortPage] = setting(&Pagination::shortPage);
+    schema.property("pageSize", pageSize, setPageSize)
+        .property("firstPage", firstPage, setFirstPage)
+        .choice("shortPage", shortPage, setShortPage,
+                {{"GoesOn", ShortPage::GoesOn}, {"EndsIfFirst", ShortPage::EndsIfFirst}, {"Ends", ShortPage::Ends}})
+        .field("pullsToRefresh", &PagedList::pullsToRefresh)
+        .field("loadsMore", &PagedList::loadsMore)
+        .field("emptyState", &PagedList::emptyState)
+        .field("failedState", &PagedList::failedState);
+}
+REGISTER_COMPONENT(PagedList);
+
+// Not left to the creation hook: a page may fill a list that has never been shown.
+void PagedList::connectScrollView() {
+    if (pullsToRefresh)
+        scroll().SetTopRefresh();
+    if (loadsMore)
+        scroll().SetBottomRefresh();
+    scroll().doRefresh = bind(&PagedList::onPull);
+    if (cells() && bindRow)
+        cells()->onInitializeItem = bind([this](Node& cell, int index) { bindRow(cell, index, rows()[index]); });
+}
+
+void PagedList::show(std::string key) {
+    connectScrollView();
+    if (LoadedPages* left = pages.loaded(); left && _isShowing)
+        left->scrollOffset = std::max(scroll().content->anchoredPosition().y, 0.0f);
+    pages.select(std::move(key));
+    endIndicators();
+
+    const LoadedPages* cached = pages.loaded();
+    rebuild(cached ? cached->scrollOffset : 0);
+    if (!cached)
+        send(PageLoad::First);
+}
+
+void PagedList::reload(PageLoad load) {
+    connectScrollView();
+    scroll().StopBottomRefresh();
+    send(load);
+}
+
+void PagedList::loadMore() {
+    if (!loadsMore || pages.isLoading() || !pages.hasMore())
+        return;
+    scroll().StartBottomRefresh();
+    send(PageLoad::More);
+}
+
+void PagedList::clear() {
+    pages.cache->clear();
+    pages.cancel();
+    endIndicators();
+    rebuild(0);
+}
+
+void PagedList::onPull(bool isPullDown) {
+    if (isPullDown) {
+        if (pullsToRefresh)
+            reload(PageLoad::Refresh);
+        return;
+    }
+    if (!_retryHeldBack)
+        loadMore();
+    // The scroll view has shown its footer before asking.
+    if (!pages.isLoading() || _lastLoad != PageLoad::More)
+        scroll().StopBottomRefresh();
+}
+
+void PagedList::lateUpdate() {
+    if (_retryHeldBack && !scroll().isPastEnd())
+        _retryHeldBack = false;
+}
+
+void PagedList::send(PageLoad load) {
+    _lastLoad = load;
+    fetch(pages.begin(load));
+}
+
+bool PagedList::deliver(const PageRequest& request, const Json& newRows, Json extra) {
+    if (!awaits(request))
+        return false;
+    const int oldCount = rows().size();
+    pages.take(request, newRows, std::move(extra));
+    endIndicators();
+
+    if (!request.isMore()) {
+        // A list that was pulled down springs back by itself.
+        rebuild(std::min(scroll().content->anchoredPosition().y, 0.0f));
+    } else if (rows().size() > oldCount) {
+        onRows(oldCount);
+        if (UIWarpContent* list = cells()) {
+            list->setDataCount(rows().size());
+            list->refreshCurrentItem();
+        }
+    } else {
+        onEndReached();
+    }
+    return true;
+}
+
+bool PagedList::fail(const PageRequest& request) {
+    if (!awaits(request))
+        return false;
+    pages.cancel();
+    _retryHeldBack = request.isMore();
+    endIndicators();
+    showState(true);
+    return true;
+}
+
+Json PagedList::rows() const {
+    return pages.loaded() ? pages.loaded()->rows : Json::array();
+}
+
+Json PagedList::extra() const {
+    return pages.loaded() ? pages.loaded()->extra : Json();
+}
+
+void PagedList::removeRow(int index) {
+    if (index < 0 || index >= rows().size())
+        return;
+    rows().removeAt(index);
+    if (UIWarpContent* list = cells())
+        list->DelItem(index);
+    else
+        onRows(0);
+    showState(false);
+}
+
+void PagedList::redraw() {
+    if (UIWarpContent* list = cells())
+        list->setUpdateRectItem(list->getCurScrollPerLineIndex(), true);
+    else
+        onRows(0);
+}
+
+void PagedList::endIndicators() {
+    scroll().StopBottomRefresh();
+    scroll().HttpRequestComplateCallback(-1);
+}
+
+void PagedList::rebuild(float scrollOffset) {
+    _isShowing = pages.loaded() != nullptr;
+    scroll().content->setAnchoredY(scrollOffset);
+    showState(false);
+    onRows(0);
+    if (UIWarpContent* list = alive() ? cells() : nullptr)
+        list->Init(rows().size());
+}
+
+void PagedList::showState(bool failed) {
+    if (emptyState)
+        emptyState->setActive(pages.loaded() && rows().empty());
+    if (failedState)
+        failedState->setActive(failed && !pages.loaded());
+}
+
+} // namespace app

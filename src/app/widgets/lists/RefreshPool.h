@@ -1,0 +1,115 @@
+// Lays out items of different sizes in a scroll view's content, and keeps nodes only for those in view.
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <map>
+
+namespace app {
+
+using namespace engine;
+
+inline namespace DRUSKREFRESHPOOL {
+
+/// An item is named by its template's key and an index that the screen chooses. Call `Refresh` after adding items and
+/// whenever the view scrolls. An operation on an unknown key or item does nothing.
+class RefreshPool {
+public:
+    struct Item {
+        std::string key;
+        int index = 0;
+        Vec2 pos{0}; ///< Of its top-left corner.
+        Vec2 size{0};
+        Ref<Node> obj;
+        int listPosition = 0;
+
+        bool isShow() const { return bool(obj); }
+    };
+    using OnItemInit = Callback<void(Node& obj, const std::string& key, int index)>;
+    using OnRemoveItem = Callback<void(const std::string& key, int listPosition)>;
+    /// Given one, the pool leaves the moving of nodes, and the next `Refresh`, to the screen.
+    using OnItemRefreshPos = Callback<void(Node& obj, const std::string& key, int index, Vec2 targetPos)>;
+
+    /// The content's parent is the viewport.
+    explicit RefreshPool(const Ref<Node>& content) : _content(content) {}
+
+    void AddTemplate(const std::string& key, const Ref<Node>& model);
+    /// Across the list, a size of 0 leaves the node as its template has it.
+    void AddItem(const std::string& key, int index, Vec2 size);
+    /// Leaves the content's size alone.
+    void AddItem(const std::string& key, int index, Vec2 pos, Vec2 size);
+    /// After the item (upKey, upIndex), or first when there is no such item.
+    void AddByIndex(const std::string& upKey, int upIndex, const std::string& currentKey, int currentIndex, Vec2 size);
+    /// Without `updateAll` a gap stays.
+    void RemoveByIndex(const std::string& key, int index, bool updateAll, const OnItemRefreshPos& onRefresh = {});
+    void ReviseByIndex(const std::string& key, int index, Vec2 size, const OnItemRefreshPos& onRefresh = {});
+    /// `isDelete` destroys the spare nodes too.
+    void Clear(bool isDelete);
+    void removeAllChildren();
+
+    /// Both ends of the view are brought up to date, whatever `refreshDir` says.
+    void Refresh(bool farceRefreshAll = false, int refreshDir = 0);
+    /// Binds every node again.
+    void FarceRefreshAll();
+
+    /// In the order in which they got their nodes.
+    std::vector<Item> GetAllVisibleItem() const;
+    Vec2 GetItemPosition(const std::string& key, int index) const;
+    std::optional<Item> GetCenterItem(const std::string& key) const;
+
+    /// A node of the content that is no item, but is hidden while out of view.
+    void AddToOtherRefreshObj(const std::string& key, const Ref<Node>& obj) { _others.emplace(key, obj); }
+    void RemoveOtherRefreshObj(const std::string& key) { _others.erase(key); }
+
+    bool isHorizontal = false;
+    float space = 0;
+    float startSpace = 0;
+    float endSpace = 0;
+    OnItemInit onItemInit;
+    OnRemoveItem onRemoveCallBack;
+
+private:
+    using SharedItem = std::shared_ptr<Item>;
+
+    struct Kind {
+        Ref<Node> model;
+        std::vector<Ref<Node>> spares;
+    };
+
+    /// Distances along the list, from the start of the content.
+    struct Span {
+        float start;
+        float end;
+
+        bool overlaps(Span other) const { return start < other.end && end > other.start; }
+    };
+
+    Span spanOf(Vec2 pos, Vec2 size) const;
+    Span spanOf(const Item& item) const { return spanOf(item.pos, item.size); }
+    Span view() const;
+    Vec2 placeAt(float distance) const { return isHorizontal ? Vec2(distance, 0) : Vec2(0, -distance); }
+    Vec2 placeAfterPredecessor(int listPosition) const;
+
+    SharedItem find(const std::string& key, int index) const;
+    void insert(Item item);
+    void renumberFrom(int listPosition);
+    void move(Item& item, Vec2 pos, const OnItemRefreshPos& onRefresh);
+    void closeUpFrom(int listPosition, const OnItemRefreshPos& onRefresh);
+    void fitContent();
+    void sortItems();
+
+    void attach(const SharedItem& item);
+    void detach(const SharedItem& item);
+    void resizeNode(const Item& item) const;
+
+    Ref<Node> _content;
+    std::map<std::string, Kind> _kinds;
+    std::map<std::string, Ref<Node>> _others;
+    std::vector<SharedItem> _items;
+    std::vector<SharedItem> _shown;
+    Vec2 _largestItem{0};
+    bool _needsSort = false;
+};
+
+} // namespace DRUSKREFRESHPOOL
+} // namespace app
