@@ -15,8 +15,8 @@ namespace {
 constexpr Ticks sixteenth = wholeNote / 16;
 
 // In base note widths.
-constexpr double barEndRoom = 0.3, accidentalRoom = 0.4, graceRoom = 0.7, chordRoom = 2.4;
-constexpr double signatureRoom = 1.5, keySignRoom = 0.5;
+constexpr double barEndRoom = 0.5, accidentalRoom = 0.4, graceRoom = 0.7, chordRoom = 2.4;
+constexpr double signatureRoom = 2.1, keySignRoom = 0.6;
 
 // In layout units: lyrics are set in one size, however large the notes are.
 constexpr double wideCharacterWidth = 28, narrowCharacterWidth = 14, syllableGap = 4;
@@ -84,7 +84,7 @@ private:
 
     /// What stands to the left of a beat's heads. A chord's notes do not count: it is mostly seen as tablature.
     static double roomBefore(const Beat& beat, const Track& track, Key key) {
-        double room = 0;
+        double room = beat.effects.isRolled ? accidentalRoom : 0;
         for (const Note& note : beat.notes) {
             if (note.effects.graceInterval != 0 && note.effects.gracePlace == GracePlace::Before)
                 return graceRoom;
@@ -124,10 +124,12 @@ private:
         const Bar& next = *_timeline[_index + 1].bar;
         const Measure& measure = _timeline.measure(track, _index + 1);
         double room = roomBefore(measure.beats().front(), _timeline.score().tracks[track], next.key);
-        if (next.time != bar.time || measure.clef != _timeline.measure(track, _index).clef)
+        if (next.time != bar.time)
+            room += signatureRoom;
+        if (measure.clef != _timeline.measure(track, _index).clef)
             room += signatureRoom;
         if (next.key != bar.key)
-            room += keySignRoom * (std::abs(next.key.sharps) + std::abs(bar.key.sharps));
+            room += keySignRoom * (1 + std::abs(next.key.sharps) + std::abs(bar.key.sharps));
         return room;
     }
 

@@ -55,7 +55,8 @@ Glyph Glyph::slant(Node& parent, Vec2 from, Vec2 to, float thickness) {
 
 Glyph Glyph::arc(Node& parent, const Sprite& bowl, Vec2 from, Vec2 to, float height, bool above) {
     const float upwards = above ? -1 : 1;
-    Glyph glyph = of(parent, bowl).pivot(pivots::topLeft).size(std::max(to.x - from.x, 0.0f), height).at(from);
+    const float width = std::max(to.x - from.x, 0.0f);
+    Glyph glyph = of(parent, bowl).pivot(pivots::topLeft).size(width, std::min(height, width / 3)).at(from);
     glyph.node().setLocalScale({1, upwards, 1});
     glyph.shear((to.y - from.y) * upwards);
     return glyph;

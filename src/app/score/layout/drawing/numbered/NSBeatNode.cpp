@@ -67,7 +67,7 @@ void NSBeatNode::drawDashes() {
     const int quarters = _beat.duration == durations::whole ? 4 : 2;
     const int dashes =
         quarters - 1 + (_beat.isDotted || _beat.isDoubleDotted ? quarters / 2 : 0) + (_beat.isDoubleDotted ? 1 : 0);
-    const float step = _beat.beatWidth / (dashes + 1);
+    const float step = (_beat.beatWidth - radius / 2) / (dashes + 1);
     for (int dash = 1; dash <= dashes; ++dash)
         Glyph::bar(elementNode).size(std::min(radius, step * 0.6f), 2).at(radius + step * dash, radius);
 }

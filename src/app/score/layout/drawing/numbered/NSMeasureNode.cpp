@@ -49,7 +49,9 @@ void NSMeasureNode::drawGroup(Beats group) {
 
 void NSMeasureNode::drawTuplet(const Tuplet& tuplet) {
     const CCStaveSpriteSet& sprites = CCStaveSpriteSet::Instance();
-    constexpr float y = 2 * radius + 7, arcHeight = 9;
+    constexpr float arcHeight = 9, octaveDotRoom = 7;
+    const int digits = std::max(std::ranges::max_element(tuplet.beats, {}, &BeatRender::length)->length, 1);
+    const float y = digits * (2 * radius + octaveDotRoom);
     const float left = middleOf(tuplet.beats.front()), right = middleOf(tuplet.beats.back());
     const Vec2 crown{(left + right) / 2, y + arcHeight};
     const GlyphRow row{.sprites = sprites.tupletNumSpriteMap, .scale = 0.8f, .pivot = pivots::center};

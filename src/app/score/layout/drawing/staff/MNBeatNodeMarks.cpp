@@ -6,7 +6,6 @@ namespace app::com::brisolt::MusicalNotation {
 
 namespace {
 
-using platform::score::Dynamic;
 using platform::score::noFingerMark;
 using platform::score::Slide;
 
@@ -124,8 +123,10 @@ void MNBeatNode::drawHandFlag() {
     }
     const bool isAbove = !context.isCombineTrack && (rightHand || context.combineTrackIndex != -1);
     // Either way the digits read from the lowest note upwards.
-    if (!isAbove)
+    if (!isAbove && !fingers.empty()) {
         std::ranges::reverse(fingers);
+        _bottom = std::min(_bottom, belowSlurs({&_beat, 1}));
+    }
     for (const int finger : fingers) {
         if (const Sprite digit = spriteIn(spriteSet.indexSpriteMap, std::to_string(finger + 1)))
             stack(glyph(digit, smallMark), isAbove ? Side::Above : Side::Below);
@@ -133,14 +134,9 @@ void MNBeatNode::drawHandFlag() {
 }
 
 void MNBeatNode::drawDynamic() {
-    int distance = -1;
-    while (neighbour(distance) && neighbour(distance)->noteRenderLinearArr.empty())
-        --distance;
-    const BeatRender* before = neighbour(distance);
-    const int inForce = before ? before->noteRenderLinearArr.front().dynamic : static_cast<int>(Dynamic::Mf);
-    if (const int level = _notes.front().dynamic; level != inForce) {
-        _bottom = std::min(_bottom, -spaceHeight / 2);
-        stack(glyph(spriteSet.dynamic(level)), Side::Below);
+    if (const auto level = newDynamic(_beat)) {
+        _bottom = std::min(_bottom, belowSlurs({&_beat, 1}));
+        stack(glyph(spriteSet.dynamic(*level)), Side::Below);
     }
 }
 

@@ -9,9 +9,11 @@ MNChordNode::MNChordNode(const DrawContext& context, const ChordRender& chordRen
 Node& MNChordNode::drawChordNode() {
     if (_chord.markName.empty())
         return elementNode;
-    // The name gives way to high notes and stems under it.
+    // The name gives way to high notes, stems and marks under it.
     const int beatsUnder = std::min(2, context.track.beatRenderArr.size() - _chord.beatRenderIndex);
-    const float top = above(beatsIn(context.track.beatRenderArr, _chord.beatRenderIndex, beatsUnder));
+    const Beats beats = beatsIn(context.track.beatRenderArr, _chord.beatRenderIndex, beatsUnder);
+    const bool isMarked = !beats.empty() && (beats.front().Fermata || beats.front().isRasguedo || beats.front().nTuplet);
+    const float top = above(beats) + (isMarked ? 2 * spaceHeight : 0);
     const float lift = std::max(top - elementNode.anchoredPosition().y, 0.0f);
     drawText(elementNode, pools::staffChordName, _chord.markName, {spaceHeight * 0.7f, lift});
     return elementNode;

@@ -48,10 +48,11 @@ void MNEffectNode::drawLabelledLine(const Sprite& label, Vec2 hookPivot) {
 }
 
 void MNEffectNode::drawCrescendoRender() {
-    // Under the dynamics, which stand at its ends.
-    const float y = std::min(below(_beats), -spaceHeight / 2) - 1.2f * spaceHeight;
-    float point = headWidth(_beats.front()) + spaceHeight,
-          mouth = std::max(_span.width - spaceHeight, point + spaceHeight);
+    const float y = belowSlurs(_beats) - spaceHeight;
+    // Between the dynamics at its ends.
+    const bool endsOnDynamic = _beats.size() > 1 && newDynamic(_beats.back());
+    float point = newDynamic(_beats.front()) ? 2.6f * spaceHeight : 0;
+    float mouth = std::max(_span.width - (endsOnDynamic ? _beats.back().beatWidth : 0) - spaceHeight, point + spaceHeight);
     if (Hairpin(_span.value) != Hairpin::Crescendo)
         std::swap(point, mouth);
     for (const float opening : {-0.45f, 0.45f})

@@ -19,9 +19,11 @@ MNMeasureNode::MNMeasureNode(const DrawContext& context, const MeasureRender& me
 
 float MNMeasureNode::lineHeadWidth(const DrawContext& context) {
     float width = 0;
+    DrawContext unindented = context;
+    unindented.cursorOffsetWidth = 0;
     for (MeasureRender measure : context.track.measureRenderArr) {
         measure.measureOffsetWidth = 0;
-        width = std::max(width, -MeasureHead(context, measure).left);
+        width = std::max(width, -MeasureHead(unindented, measure).left);
     }
     return std::ceil(width);
 }
@@ -33,16 +35,15 @@ Node& MNMeasureNode::drawMeasureNode(float splitX) {
     const float barX = head.signs.empty() ? splitX : head.left;
     clefLeft = head.startsLine ? head.signs.back().position.x : 0;
 
-    // Every line opens at the same place, however few signs it has.
-    drawSplit(head.startsLine && context.verticalMode ? std::min(barX, -context.cursorOffsetWidth) : barX);
+    drawSplit(barX);
     if (endsLine())
         drawSplit(_measure.measureWidth);
-    const float markX = head.startsLine ? -spaceHeight : barX;
-    drawMeasureRenderIndex(markX);
+    drawMeasureRenderIndex(barX);
     drawRhythm(_measure, context.track.beatRenderArr);
     drawVoiceArr();
 
     if (context.isNolinear) {
+        const float markX = head.startsLine ? -1.2f * spaceHeight : barX;
         if (!context.isCombineTrack) {
             drawJump();
             drawAlternate(markX);

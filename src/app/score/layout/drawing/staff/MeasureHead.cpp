@@ -84,6 +84,14 @@ MeasureHead::MeasureHead(const DrawContext& context, const MeasureRender& measur
         prepend(clefSign(measure.clef), startsLine ? scale : scale * changedClefScale);
         left -= groupGap * space;
     }
+
+    // Every line opens at the same place, however few signs it has.
+    if (startsLine && context.verticalMode) {
+        const float spare = std::max(context.cursorOffsetWidth + left, 0.0f);
+        left -= spare;
+        for (Sign& sign : signs)
+            sign.position.x -= spare;
+    }
 }
 
 } // namespace app::com::brisolt::MusicalNotation

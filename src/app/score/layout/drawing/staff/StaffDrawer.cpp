@@ -1,5 +1,7 @@
 #include "app/score/layout/drawing/staff/StaffDrawer.h"
 
+#include "platform/score/Codes.h"
+
 namespace app::com::brisolt::MusicalNotation {
 
 float StaffDrawer::above(Beats beats) const {
@@ -18,6 +20,22 @@ float StaffDrawer::below(Beats beats) const {
             bottom = std::min({bottom, yOf(beat.minPositionIndex - 1), beat.endY});
     }
     return bottom;
+}
+
+float StaffDrawer::belowSlurs(Beats beats) const {
+    const float slurDepth = std::ranges::any_of(beats, &BeatRender::isTorus) ? 1.5f * spaceHeight : 0;
+    return std::min(below(beats), -spaceHeight / 2) - slurDepth;
+}
+
+std::optional<int> StaffDrawer::newDynamic(const BeatRender& beat) const {
+    const List<BeatRender>& beats = context.track.beatRenderArr;
+    const BeatRender* before = beats.find(beat.beatRenderIndex - 1);
+    while (before && before->noteRenderArr.empty())
+        before = beats.find(before->beatRenderIndex - 1);
+    const int inForce = before ? before->noteRenderArr.front().dynamic : static_cast<int>(platform::score::Dynamic::Mf);
+    if (beat.noteRenderArr.empty() || beat.noteRenderArr.front().dynamic == inForce)
+        return std::nullopt;
+    return beat.noteRenderArr.front().dynamic;
 }
 
 } // namespace app::com::brisolt::MusicalNotation

@@ -28,6 +28,10 @@ protected:
     /// The heights just clear of the staff and of these beats' heads and stems.
     float above(Beats beats) const;
     float below(Beats beats) const;
+    /// Where fingers, dynamics and hairpins begin: lower still, and under any slur.
+    float belowSlurs(Beats beats) const;
+    /// The dynamic of a beat of the track, when it is not the one in force.
+    std::optional<int> newDynamic(const BeatRender& beat) const;
 
     /// A glyph at the size of the staff, times `scale`.
     Glyph glyph(const Sprite& sprite, float scale = 1) const {

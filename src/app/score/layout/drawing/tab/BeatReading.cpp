@@ -52,7 +52,9 @@ BeatReading::BeatReading(const BeatRender& beat, const List<BeatRender>& beats)
     if (isMatchTie && hasStroke) {
         matchChord = true;
     } else if (isMatchTie && hasStrokeFlag(*previous) && previous->noteRenderArr.size() > 1) {
+        // The strum may ring on into another chord.
         shown = previous;
+        matchChord = matchChord || BeatReading(*previous, beats).matchChord;
         hasStroke = true;
     }
 }

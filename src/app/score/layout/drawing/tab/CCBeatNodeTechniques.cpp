@@ -61,7 +61,7 @@ void CCBeatNode::drawArpeggio() {
     arrow.pivot(up ? pivots::top : pivots::bottom).at(radius, up ? top : bottom);
 
     // The line ends inside the arrow, whose tip stays sharp.
-    const float inset = arrow.height() / 2;
+    const float inset = arrow.height() * 0.75f;
     const float length = top - bottom - inset;
     const Sprite& wave = spriteSet.arpeggioSprite;
     Glyph line = isRolled(*_reading.shown)

@@ -9,7 +9,7 @@ namespace {
 // In string spaces.
 constexpr float stemDepth = 1.6f, beamStep = 0.4f;
 
-constexpr float stemWidth = 2, flagThickness = 2, beamThickness = 4;
+constexpr float flagThickness = 2, beamThickness = 4;
 constexpr float dottedScale = 0.6f, tupleNumScale = 0.8f;
 constexpr float metreAlpha = 40 / 255.0f;
 
@@ -62,7 +62,7 @@ float CCMeasureNode::stemTop(const BeatRender& beat) const {
 }
 
 void CCMeasureNode::drawStem(const BeatRender& beat, float top) {
-    Glyph::bar(elementNode).size(stemWidth, top - beamY(0)).pivot(pivots::bottom).at(stemX(beat), beamY(0));
+    Glyph::bar(elementNode).size(_stemWidth, top - beamY(0)).pivot(pivots::bottom).at(stemX(beat), beamY(0));
 }
 
 void CCMeasureNode::drawSingle(const BeatRender& beat) {
@@ -84,7 +84,7 @@ void CCMeasureNode::drawGroup(Beats group) {
     const float stub = radius * globalScale;
     const auto drawBeam = [&](int level, float from, float to) {
         const float thickness = beamThickness * std::sqrt(globalScale);
-        Glyph::bar(elementNode, {{from - stemWidth / 2, beamY(level)}, {to + stemWidth / 2, beamY(level) + thickness}});
+        Glyph::bar(elementNode, {{from - _stemWidth / 2, beamY(level)}, {to + _stemWidth / 2, beamY(level) + thickness}});
     };
     for (const BeatRender& beat : group) {
         drawStem(beat, stemTop(beat));

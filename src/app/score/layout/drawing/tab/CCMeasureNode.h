@@ -40,6 +40,7 @@ private:
     float stemTop(const BeatRender& beat) const;
 
     const MeasureRender& _measure;
+    const float _stemWidth = std::round(2 * std::sqrt(globalScale));
 };
 
 } // namespace app

@@ -40,10 +40,9 @@ float CCMeasureNode::headingFloor(float width) const {
 void CCMeasureNode::drawHeadings() {
     const TrackRender& track = context.track;
     const MeasureRender* before = track.measureRenderArr.find(_measure.measureRenderIndex - 1);
-    const float floor = headingFloor(tuningX) + headingRow / 2;
     if (before) {
-        // There is room for one row only between the lines of a wrapped score.
-        Vec2 point{headingX, std::max(floor, spaceHeight + headingRow / 2)};
+        // Under the chords, past the first: above them is the line before, in a wrapped score.
+        Vec2 point{(radius + CCStaveSpriteSet::chordTableWidth) * CCChordNode::scaleIn(context) + 4, spaceHeight};
         if (before->tempo != _measure.tempo)
             point.x += drawTempo(point) + headingGap;
         if (before->key != _measure.key)
@@ -51,7 +50,7 @@ void CCMeasureNode::drawHeadings() {
         return;
     }
 
-    const float y = std::max(tempoY, floor + (track.capo ? headingRow : 0));
+    const float y = std::max(tempoY, headingFloor(tuningX) + headingRow * (track.capo ? 1.5f : 0.5f));
     drawKeySignature({headingX, y + headingRow});
     drawTempo({headingX, y});
     if (track.capo)

@@ -91,7 +91,7 @@ void CCStaveSpriteSet::addLetters() {
     littleLetterSpriteMap["#"] = music("accidentals.sharp.figbass", 26);
     littleLetterSpriteMap["b"] = music("accidentals.flat", 26);
     littleLetterSpriteMap["capo"] = Sprite::fromText(Font::regular(), "Capo", littleSize);
-    littleLetterSpriteMap["music"] = drawn("quarter-note");
+    littleLetterSpriteMap["music"] = drawn("quarter-note").withSize({7, 15});
 
     int string = 0;
     for (const std::string& circled : characters("①②③④⑤⑥⑦⑧"))
