@@ -22,7 +22,7 @@ struct DrawContext {
 
     // These count for staff notation only.
     std::array<int, 3> voiceShowArr{-1, -1, -1}; ///< -1 hides that extra voice.
-    bool isNolinear = false;                     ///< Repeats are not unfolded, so their signs are drawn.
+    bool isNolinear = false;                     ///< Draws the signs of repeats, endings and jumps.
     bool isCombineTrack = false;                 ///< The lower staff of a grand staff.
     int combineTrackIndex = -1;                  ///< The track of that staff, if there is one.
 

@@ -50,7 +50,8 @@ TEST_F(DrawersTest, TablatureShowsDigitsChordTonesOrOneStrum) {
     };
     for (const auto& [bars, beat, colorable] : cases) {
         const TrackRender track = layOut(bars);
-        EXPECT_EQ(childrenOf(CCBeatNode({track}, track.beatRenderArr[beat]).drawBeatNode(), "-doColor"), colorable) << bars;
+        EXPECT_EQ(childrenOf(CCBeatNode({track}, track.beatRenderArr[beat]).drawBeatNode(), "-doColor"), colorable)
+            << bars;
     }
 }
 
@@ -74,7 +75,8 @@ TEST(Tunings, OnlyAnUnusualCompleteOneIsShown) {
     EXPECT_FALSE(isShown({64, 59, 55, 50, 45, 40}, 6));
     EXPECT_FALSE(isShown({62, 59, 55, 50, 45, 0}, 6));
     EXPECT_FALSE(isShown({62, 59, 55, 50, 45, 38}, 7));
-    EXPECT_THAT((Names{calTuneName(64), calTuneName(23), calTuneName(61), calTuneName(5)}), ElementsAre("E4", "B0", "Db4", ""));
+    EXPECT_THAT((Names{calTuneName(64), calTuneName(23), calTuneName(61), calTuneName(5)}),
+                ElementsAre("E4", "B0", "Db4", ""));
 }
 
 TEST(Rhythm, SecondaryBeamsJoinNeighboursOrPointAtWhatTheyComplete) {
@@ -118,10 +120,13 @@ TEST_F(DrawersTest, GroupsAndSpansBeyondTheBeatsAreCutOff) {
         body->tupletArr = body->tupletIndexArr = body->tupletCountArr = {30};
     }
     const DrawContext context{.track = track, .voiceShowArr = {0, 0, 0}};
-    EXPECT_THAT(childrenOf(MNMeasureNode(context, measure).drawMeasureNode(0)), testing::IsSupersetOf({"ccNode-0", "ccNode-1"}));
+    EXPECT_THAT(childrenOf(MNMeasureNode(context, measure).drawMeasureNode(0)),
+                testing::IsSupersetOf({"ccNode-0", "ccNode-1"}));
     EXPECT_GT(CCMeasureNode(context, measure).drawMeasureNode().childCount(), 0);
 
-    const Node& slur = MNEffectNode(context, SpanKind::Torus, {.value = 1, .beatRenderStartIndex = 50, .beatRenderEndIndex = 60}, 3).drawEffectNode();
+    const Node& slur =
+        MNEffectNode(context, SpanKind::Torus, {.value = 1, .beatRenderStartIndex = 50, .beatRenderEndIndex = 60}, 3)
+            .drawEffectNode();
     EXPECT_EQ(slur.name(), "ccNode-TorusRender3");
     EXPECT_EQ(slur.childCount(), 0);
 }
@@ -162,13 +167,18 @@ TEST_F(DrawersTest, ARemovedGlyphComesBackCleanAndStopsItsTween) {
 TEST_F(DrawersTest, ALineKeepsItsRowsAndAStrangerIsDestroyed) {
     ObjectPool::getInstance().createPool("lineNode", 0, Node::create("lineNode"));
     Node& line = Node::create("lineNode-4");
-    Node& beats = Node::create("beatContentNode", Node::create("trackContentNode-0", Node::create("contentNode", line)));
+    Node& beats =
+        Node::create("beatContentNode", Node::create("trackContentNode-0", Node::create("contentNode", line)));
     ScorePools::take(pools::element).setParent(beats);
     const Ref<Node> stranger = Node::create("cycleSelectedNode", beats);
 
     removeFromParent(line);
     EXPECT_FALSE(stranger);
-    EXPECT_EQ(ObjectPool::getInstance().getItem("lineNode")->at("contentNode/trackContentNode-0/beatContentNode").childCount(), 0);
+    EXPECT_EQ(ObjectPool::getInstance()
+                  .getItem("lineNode")
+                  ->at("contentNode/trackContentNode-0/beatContentNode")
+                  .childCount(),
+              0);
 }
 
 TEST_F(DrawersTest, ThePoolsAndTheHookGoWithTheirLastUser) {

@@ -21,7 +21,7 @@ using namespace com::brisolt::MusicalNotation;
 
 namespace {
 
-constexpr float margin = 20, firstLineTop = 130;
+constexpr float margin = 20, firstLineTop = 110;
 
 /// The lines of a sheet, each a node at the origin that its notation draws from.
 class Lines {
@@ -29,7 +29,7 @@ public:
     Lines(Node& page, const DrawContext& context, Notation notation, float width) : _context(context) {
         const float space = context.spaceHeight;
         const int strings = notation == Notation::Tab ? context.track.stringNum : notation == Notation::Staff ? 5 : 0;
-        const float pitch = notation == Notation::Numbered ? 110 : notation == Notation::Tab ? 7 * space + 105 : 13 * space;
+        const auto [above, below] = roomAround(notation);
         height = firstLineTop;
         for (const MeasureRender& measure : context.track.measureRenderArr) {
             if (measure.measureOffsetWidth > 0) {
@@ -37,9 +37,9 @@ public:
                 continue;
             }
             Node& line = *_ofMeasure.emplace_back(&Node::create("line", page, NodeKind::Plain));
-            line.setAnchoredPosition({margin, -height - (notation == Notation::Numbered ? 0 : notation == Notation::Tab ? 85 : 4 * space)});
+            line.setAnchoredPosition({margin, -height - above});
             line.setZ(-1);
-            height += pitch;
+            height += above + below;
             Node& rules = Node::create("strings", line, NodeKind::Plain);
             for (int string = 0; string < strings; ++string) {
                 const float y = string * (notation == Notation::Tab ? -space : space);
@@ -54,6 +54,18 @@ public:
     float height;
 
 private:
+    /// Above and below a line's origin.
+    std::pair<float, float> roomAround(Notation notation) const {
+        const float space = _context.spaceHeight;
+        if (notation == Notation::Tab)
+            return {CCChordNode::getHeight(space) * CCChordNode::scaleIn(_context),
+                    (_context.track.stringNum + 2) * space};
+        if (notation == Notation::Numbered)
+            return {55, 55};
+        const StaffRoom room = StaffRoom::ofTrack(_context.track, space);
+        return {room.top, space - room.bottom};
+    }
+
     const DrawContext& _context;
     std::vector<Node*> _ofMeasure;
 };
@@ -79,7 +91,8 @@ void drawNumbered(const DrawContext& context, Lines& lines) {
 void drawStaff(const DrawContext& context, Lines& lines) {
     for (const MeasureRender& measure : context.track.measureRenderArr) {
         const BeatRender* before = context.track.beatRenderArr.find(measure.beatOffsetLength - 1);
-        const float free = before ? before->beatWidth - MNSpriteSet::Instance().noteHeadWhole.width() * context.globalScale() : 0;
+        const float free =
+            before ? before->beatWidth - MNSpriteSet::Instance().noteHeadWhole.width() * context.globalScale() : 0;
         Node& node = MNMeasureNode(context, measure).drawMeasureNode(barLineX(free, context.baseNoteWidth));
         lines.addToMeasure(measure.measureRenderIndex, node);
     }
@@ -105,9 +118,7 @@ TrackRender SheetTest::layOut(const std::string& bars) {
 }
 
 Picture SheetTest::pictureOf(const Sheet& sheet) {
-    BgtConfig config;
-    config.isNolinear = sheet.isNolinear;
-    BGTParse::parse(contentFolder() / "scores/samples" / (sheet.sample + ".bgt"), config);
+    BGTParse::parse(contentFolder() / "scores/samples" / (sheet.sample + ".bgt"));
     const RenderInfor request{.spaceHeight = sheet.spaceHeight, .baseNoteWidth = sheet.spaceHeight * 5 / 3, .type = 1};
     const float width = sheet.width - 2 * margin;
     TrackRender track = BGTParse::render(request, {sheet.track}).trackRenderArr[sheet.track];
@@ -119,7 +130,8 @@ Picture SheetTest::pictureOf(const Sheet& sheet) {
                         .voiceShowArr = {0, 0, 0},
                         .isNolinear = sheet.isNolinear};
     context.cursorOffsetWidth = sheet.notation == Notation::Staff ? MNMeasureNode::lineHeadWidth(context) : 0;
-    track = BGTParse::render(request, {sheet.track}, {}, width - context.cursorOffsetWidth, 0).trackRenderArr[sheet.track];
+    track =
+        BGTParse::render(request, {sheet.track}, {}, width - context.cursorOffsetWidth, 0).trackRenderArr[sheet.track];
 
     Node& page = Node::create("page", {}, NodeKind::Plain);
     Lines lines(page, context, sheet.notation, width);

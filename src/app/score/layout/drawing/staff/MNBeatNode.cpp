@@ -67,12 +67,11 @@ void MNBeatNode::drawRest() {
         return;
     Glyph rest = glyph(sprite).color(voiceColor());
     const MeasureRender* measure = context.track.measureRenderArr.find(_beat.measureRenderIndex);
-    const auto isShown = [&](int voice) { return context.showsVoice(voice); };
 
     float bottom = (staffHeight() - rest.height()) / 2;
     if (_voiceIndex)
         bottom = -rest.height() / 2;
-    else if (measure && std::ranges::any_of(measure->voiceIndexArr, isShown))
+    else if (measure && !shownVoices(*measure).empty())
         bottom = staffHeight();
     else if (_beat.duration == durations::half)
         bottom = 2 * spaceHeight;

@@ -134,10 +134,15 @@ void MNBeatNode::drawHandFlag() {
 }
 
 void MNBeatNode::drawDynamic() {
-    if (const auto level = newDynamic(_beat)) {
-        _bottom = std::min(_bottom, belowSlurs({&_beat, 1}));
-        stack(glyph(spriteSet.dynamic(*level)), Side::Below);
+    const auto level = newDynamic(_beat);
+    if (!level)
+        return;
+    _bottom = std::min(_bottom, belowSlurs({&_beat, 1}));
+    if (const MeasureRender* measure = context.track.measureRenderArr.find(_beat.measureRenderIndex)) {
+        for (const Voice& voice : shownVoices(*measure))
+            _bottom = std::min(_bottom, below(voice.record.beatRenderArr));
     }
+    stack(glyph(spriteSet.dynamic(*level)), Side::Below);
 }
 
 void MNBeatNode::drawPedal() {

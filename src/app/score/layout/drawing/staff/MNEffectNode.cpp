@@ -52,7 +52,8 @@ void MNEffectNode::drawCrescendoRender() {
     // Between the dynamics at its ends.
     const bool endsOnDynamic = _beats.size() > 1 && newDynamic(_beats.back());
     float point = newDynamic(_beats.front()) ? 2.6f * spaceHeight : 0;
-    float mouth = std::max(_span.width - (endsOnDynamic ? _beats.back().beatWidth : 0) - spaceHeight, point + spaceHeight);
+    float mouth =
+        std::max(_span.width - (endsOnDynamic ? _beats.back().beatWidth : 0) - spaceHeight, point + spaceHeight);
     if (Hairpin(_span.value) != Hairpin::Crescendo)
         std::swap(point, mouth);
     for (const float opening : {-0.45f, 0.45f})

@@ -78,11 +78,7 @@ void MNMeasureNode::drawTuplet(const Tuplet& tuplet) {
 }
 
 void MNMeasureNode::drawVoiceArr() {
-    for (int index = 0; index < std::min(_measure.voiceArr.size(), _measure.voiceIndexArr.size()); ++index) {
-        const MeasureRender1& voice = _measure.voiceArr[index];
-        const int voiceIndex = _measure.voiceIndexArr[index];
-        if (!context.showsVoice(voiceIndex))
-            continue;
+    for (const auto& [voice, voiceIndex] : shownVoices(_measure)) {
         for (const BeatRender& beat : voice.beatRenderArr)
             MNBeatNode(context, beat, voice.beatRenderArr, voiceIndex).drawBeatNode().setParent(elementNode);
         drawRhythm(voice, voice.beatRenderArr);

@@ -4,24 +4,6 @@
 
 namespace app::com::brisolt::MusicalNotation {
 
-float StaffDrawer::above(Beats beats) const {
-    float top = staffHeight();
-    for (const BeatRender& beat : beats) {
-        if (!beat.isEmpty)
-            top = std::max({top, yOf(beat.maxPositionIndex + 1), beat.endY});
-    }
-    return top;
-}
-
-float StaffDrawer::below(Beats beats) const {
-    float bottom = 0;
-    for (const BeatRender& beat : beats) {
-        if (!beat.isEmpty)
-            bottom = std::min({bottom, yOf(beat.minPositionIndex - 1), beat.endY});
-    }
-    return bottom;
-}
-
 float StaffDrawer::belowSlurs(Beats beats) const {
     const float slurDepth = std::ranges::any_of(beats, &BeatRender::isTorus) ? 1.5f * spaceHeight : 0;
     return std::min(below(beats), -spaceHeight / 2) - slurDepth;
@@ -36,6 +18,15 @@ std::optional<int> StaffDrawer::newDynamic(const BeatRender& beat) const {
     if (beat.noteRenderArr.empty() || beat.noteRenderArr.front().dynamic == inForce)
         return std::nullopt;
     return beat.noteRenderArr.front().dynamic;
+}
+
+std::vector<StaffDrawer::Voice> StaffDrawer::shownVoices(const MeasureRender& measure) const {
+    std::vector<Voice> voices;
+    for (int slot = 0; slot < std::min(measure.voiceArr.size(), measure.voiceIndexArr.size()); ++slot) {
+        if (context.showsVoice(measure.voiceIndexArr[slot]))
+            voices.push_back({measure.voiceArr[slot], measure.voiceIndexArr[slot]});
+    }
+    return voices;
 }
 
 } // namespace app::com::brisolt::MusicalNotation

@@ -4,6 +4,7 @@
 #include "app/score/layout/drawing/DrawContext.h"
 #include "app/score/layout/drawing/Rhythm.h"
 #include "app/score/layout/drawing/staff/MNSpriteSet.h"
+#include "app/score/layout/drawing/staff/StaffRoom.h"
 
 namespace app::com::brisolt::MusicalNotation {
 
@@ -26,12 +27,19 @@ protected:
     }
 
     /// The heights just clear of the staff and of these beats' heads and stems.
-    float above(Beats beats) const;
-    float below(Beats beats) const;
+    float above(Beats beats) const { return StaffRoom::ofNotes(beats, spaceHeight).top; }
+    float below(Beats beats) const { return StaffRoom::ofNotes(beats, spaceHeight).bottom; }
     /// Where fingers, dynamics and hairpins begin: lower still, and under any slur.
     float belowSlurs(Beats beats) const;
     /// The dynamic of a beat of the track, when it is not the one in force.
     std::optional<int> newDynamic(const BeatRender& beat) const;
+
+    struct Voice {
+        const MeasureRender1& record;
+        int index;
+    };
+    /// The extra voices of a measure that are not hidden.
+    std::vector<Voice> shownVoices(const MeasureRender& measure) const;
 
     /// A glyph at the size of the staff, times `scale`.
     Glyph glyph(const Sprite& sprite, float scale = 1) const {

@@ -53,10 +53,10 @@ void CCBeatNode::drawFretNum(const NoteRender& note) {
         return;
     }
 
-    // The disc blanks out the string; two digits need a wider one.
+    // The disc blanks out the string; two digits need a wider one, which must spare the bar line.
     const float halfWidth = halfWidthOf(note);
     Glyph::pooled(elementNode, pools::noteBackground)
-        .size(std::max(2.3f * halfWidth, 2 * radius * globalScale), spaceHeight)
+        .size(std::min(std::max(2.3f * halfWidth, spaceHeight), 2 * radius - 2), spaceHeight)
         .color(Color::white())
         .at(radius, y);
     if (note.isDead) {

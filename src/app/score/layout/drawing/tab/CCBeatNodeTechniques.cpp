@@ -38,7 +38,8 @@ void CCBeatNode::drawBeatEffect() {
 }
 
 float CCBeatNode::stackAbove(Glyph mark) {
-    mark.pivot(pivots::bottom).at(radius, _markY);
+    // A wide mark stays right of the measure's number.
+    mark.pivot(pivots::bottomLeft).at(std::max(radius - mark.width() / 2, markGap), _markY);
     const float middle = _markY + mark.height() / 2;
     _markY += mark.height() + markGap;
     return middle;
@@ -146,7 +147,7 @@ void CCBeatNode::drawPalmMute() {
         last = beat;
     if (last == &_beat)
         return;
-    const float start = radius + mark.width() / 2 + 5;
+    const float start = mark.node().anchoredPosition().x + mark.width() + 5;
     const float end = last->beatOffsetWidth - _beat.beatOffsetWidth + 1.5f * radius;
     Glyph::of(elementNode, spriteSet.dottedLine)
         .tiled(end - start, spriteSet.dottedLine.height(), 1)

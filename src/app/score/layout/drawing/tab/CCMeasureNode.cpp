@@ -84,7 +84,8 @@ void CCMeasureNode::drawGroup(Beats group) {
     const float stub = radius * globalScale;
     const auto drawBeam = [&](int level, float from, float to) {
         const float thickness = beamThickness * std::sqrt(globalScale);
-        Glyph::bar(elementNode, {{from - _stemWidth / 2, beamY(level)}, {to + _stemWidth / 2, beamY(level) + thickness}});
+        Glyph::bar(elementNode,
+                   {{from - _stemWidth / 2, beamY(level)}, {to + _stemWidth / 2, beamY(level) + thickness}});
     };
     for (const BeatRender& beat : group) {
         drawStem(beat, stemTop(beat));

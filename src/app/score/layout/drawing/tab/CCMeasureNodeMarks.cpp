@@ -20,8 +20,9 @@ void CCMeasureNode::drawMeasureRenderIndex(float x) {
     const int number = _measure.measureRenderIndex - context.headNum + 1;
     if (number < 0)
         return;
-    const GlyphRow row{spriteSet.measureNumSpriteMap, globalScale * numberScale, Glyph::grey, pivots::bottom};
-    row.drawNum(elementNode, std::to_string(number), {x, radius * globalScale * 0.8f + 2});
+    // It ends at the bar line, clear of the first beat's marks.
+    const GlyphRow row{spriteSet.measureNumSpriteMap, globalScale * numberScale, Glyph::grey, pivots::bottomRight};
+    row.drawNum(elementNode, std::to_string(number), {x + 2, radius * globalScale * 0.8f + 2});
 }
 
 float CCMeasureNode::headingFloor(float width) const {
