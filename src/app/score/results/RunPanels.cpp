@@ -1,0 +1,1 @@
+#include "app/score/results/RunPanels.h"
