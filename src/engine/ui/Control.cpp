@@ -2,6 +2,7 @@
 
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Text.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -29,10 +30,13 @@ void showControlLook(Node& node, ControlLook look) {
     if (look == ControlLook::Pressed && isTooLargeToShowPress(node))
         return;
     const Ref<Image> background = node.component<Image>();
-    const bool darkens =
-        look == ControlLook::Pressed && background && background->alpha() > 0.5f && !background->sprite();
+    const bool isSolid = background && background->alpha() > 0.5f && !background->sprite();
+    const bool darkens = look == ControlLook::Pressed && isSolid;
     const float alpha = look == ControlLook::Disabled ? 0.45f : look == ControlLook::Pressed && !darkens ? 0.6f : 1;
     tintTree(node, Color::white().withAlpha(alpha));
+    // A white label fades with the background that it lies on; fading it as well would wipe it out.
+    if (const Ref<Text> label = node.componentInChildren<Text>(); isSolid && label && label->color() == Color::white())
+        label->setTint(Color::white());
     if (darkens)
         background->setTint(Color::rgb(0xEBEBEB));
 }

@@ -32,8 +32,7 @@ void ScrollDelete::onEndDrag(const PointerEvent&) {
     _snap = tween(node()).anchoredX(_offset, snapSeconds);
 }
 
-// A row that is reused comes back closed.
-void ScrollDelete::onDisable() {
+void ScrollDelete::close() {
     _snap.kill();
     _offset = 0;
     node().setAnchoredX(0);

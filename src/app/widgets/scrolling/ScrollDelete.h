@@ -16,7 +16,10 @@ public:
     bool acceptsDrag(const PointerEvent& event) const override { return enable && event.movedSideways(); }
     void onDrag(const PointerEvent& event) override;
     void onEndDrag(const PointerEvent&) override;
-    void onDisable() override;
+    void onDisable() override { close(); }
+
+    /// At once, as a row needs that is bound to another item.
+    void close();
 
     bool enable = true;
 

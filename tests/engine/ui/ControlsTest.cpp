@@ -1,0 +1,157 @@
+#include "engine/graphics/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/PickerWheel.h"
+#include "engine/ui/Toggle.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+
+using testing::ElementsAre;
+
+class Controls : public EngineTest {
+protected:
+    static void send(std::initializer_list<input::Event> events) {
+        for (const input::Event& event : events)
+            Input::feed(event);
+        runFrames();
+    }
+
+    static void fling(Vec2 from, Vec2 stepPerFrame) {
+        send({input::PointerPressed{from}});
+        for (int frame = 0; frame < 5; ++frame)
+            send({input::PointerMoved{from += stepPerFrame}});
+        send({input::PointerReleased{from}});
+    }
+
+    static constexpr Vec2 middle{375, 667};
+};
+
+TEST_F(Controls, AButtonShowsThePressAndMayDestroyItsPage) {
+    const Ref<Node> page =
+        build(R"(<page><button name="ok"/><button name="off" y="200" interactable="false"/></page>)");
+    int taps = 0;
+    page->at<Button>("off").onClick.add([&] { ++taps; });
+    page->at<Button>("ok").onClick.add([&] { page->destroy(); });
+    tap(page->at("off"));
+    EXPECT_EQ(taps, 0);
+
+    send({input::PointerPressed{middle}});
+    EXPECT_NE(page->at<Image>("ok").tint(), Color::white());
+    send({input::PointerReleased{middle + Vec2(0, 500)}});
+    EXPECT_EQ(page->at<Image>("ok").tint(), Color::white());
+    tap(page->at("ok"));
+    EXPECT_FALSE(page);
+}
+
+TEST_F(Controls, PressingARowLeavesItsDisabledButtonFaded) {
+    Node& row = build(R"(<tap size="700 200"><button name="off" right="0" size="80" interactable="false"/></tap>)");
+    tap(row);
+    EXPECT_LT(row.at<Image>("off").tint().a, 0.5f);
+}
+
+TEST_F(Controls, AGroupTurnsTheOldToggleOffFirst) {
+    Node& group =
+        build(R"(<node with="ToggleGroup"><toggle name="a" checked="true"/><toggle name="b" x="200"/></node>)");
+    std::vector<std::string> reports;
+    for (const std::string name : {"a", "b"})
+        group.at<Toggle>(name).onValueChanged.add([&, name](bool on) { reports.push_back(name + (on ? "+" : "-")); });
+    tap(group.at("b"));
+    tap(group.at("b"));
+    group.at<Toggle>("b").setIsOn(true);
+    EXPECT_THAT(reports, ElementsAre("a-", "b+", "b+"));
+}
+
+TEST_F(Controls, AFieldShowsCompositionButReportsOnlyFinishedText) {
+    auto& field = build("<input/>").require<InputField>();
+    std::vector<std::string> changes;
+    field.onValueChanged.add([&](std::string text) { changes.push_back(text); });
+    tap(field.node());
+
+    send({input::TextComposed{"jita"}, input::KeyPressed{Key::Enter}});
+    EXPECT_EQ(field.textComponent->text(), "jita");
+    send({input::TextTyped{"吉他"}, input::KeyPressed{Key::Q}});
+    EXPECT_FALSE(Input::keyDown(Key::Q));
+
+    const auto control = [](Key key) { return input::KeyPressed{.key = key, .control = true}; };
+    send({control(Key::A), control(Key::X), control(Key::V), control(Key::V), input::KeyPressed{Key::Enter}});
+    EXPECT_THAT(changes, ElementsAre("吉他", "", "吉他", "吉他吉他"));
+    EXPECT_TRUE(field.wasSubmitted());
+    EXPECT_FALSE(Input::textCaret());
+}
+
+TEST_F(Controls, EscapeClosesAnOpenDropdownAndNothingElse) {
+    Node& dropdown = build(R"(<dropdown options="a|b"/>)");
+    tap(dropdown);
+    ASSERT_TRUE(dropdown.at("Popup").activeSelf());
+    send({input::KeyPressed{Key::Escape}});
+    EXPECT_FALSE(dropdown.at("Popup").activeSelf());
+    EXPECT_FALSE(Input::keyDown(Key::Escape));
+}
+
+TEST_F(Controls, AFlungListCoastsAndATouchStopsItWithoutATap) {
+    auto& scroll =
+        build(R"(<scroll content-height="9000"><tap name="row" anchor="fill"/></scroll>)").require<ScrollRect>();
+    int taps = 0;
+    scroll.content->at<Button>("row").onClick.add([&] { ++taps; });
+    fling(middle, {0, 40});
+    runSeconds(0.2);
+    send({input::PointerPressed{middle}, input::PointerReleased{middle}});
+    const float caughtAt = scroll.content->anchoredPosition().y;
+    runSeconds(1);
+    EXPECT_GT(caughtAt, 500);
+    EXPECT_EQ(scroll.content->anchoredPosition().y, caughtAt);
+    EXPECT_EQ(taps, 0);
+
+    fling(middle, {0, -100});
+    runSeconds(2);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1, 1e-5);
+}
+
+TEST_F(Controls, NestedViewsEachTakeTheirOwnAxisAndReportMovesByCodeOnce) {
+    auto& pager = build(R"(<scroll-row><node size="750 1334"><scroll name="list" content-height="3000"/></node>
+                                       <node width="750"/></scroll-row>)")
+                      .require<ScrollRect>();
+    auto& list = pager.content->child(0).at<ScrollRect>("list");
+    runFrames();
+    drag(middle, {20, 300});
+    drag(middle, {-200, 20});
+    EXPECT_NEAR(list.content->anchoredPosition().y, 300, 0.1);
+    EXPECT_NEAR(pager.content->anchoredPosition().x, -200, 0.1);
+
+    std::vector<float> reports;
+    list.onValueChanged.add([&](Vec2 position) { reports.push_back(position.y); });
+    list.content->setAnchoredY(100);
+    list.setVerticalNormalizedPosition(0);
+    runFrames(3);
+    EXPECT_THAT(reports, ElementsAre(testing::FloatNear(0, 1e-5)));
+}
+
+TEST_F(Controls, TheWheelSettlesOnARow) {
+    auto& wheel = build(R"(<scroll-column with="PickerWheel" anchor="center" size="300">
+                             <node height="100"/><node height="100"/><node height="100"/></scroll-column>)")
+                      .require<PickerWheel>();
+    runFrames();
+    wheel.snapTo(0);
+    drag(middle, {0, 70});
+    runSeconds(1);
+    EXPECT_EQ(wheel.index(), 1);
+    EXPECT_NEAR(wheel.content->child(1).worldRect().center().y, middle.y, 0.01);
+}
+
+TEST_F(Controls, AColumnGrowsWithItsWrappedTextAndSkipsHiddenChildren) {
+    Node& column = build(R"(<column style="fit-height" width="320" padding="10" spacing="5" stretch="true">
+                              <text name="text" style="paragraph fit-height">一二三四五六七八九十一二三四五</text>
+                              <node active="false"/>
+                              <row name="row" height="50" spacing="20"><node width="80"/><node name="rest" style="flex"/></row>
+                            </column>)");
+    forceRebuildLayout(column);
+    const float textHeight = column.at("text").size().y;
+    EXPECT_NEAR(textHeight, 2 * 28 * 1.4, 5);
+    EXPECT_EQ(column.size().y, 10 + textHeight + 5 + 50 + 10);
+    EXPECT_EQ(column.at("row/rest").size().x, 200);
+}
+
+} // namespace engine
