@@ -107,3 +107,13 @@ function(strumbook_tests)
   set_target_properties(${name}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/test-bin)
   gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
+
+# strumbook_generator(<program> <what it does> USES <targets>...): builds the program and runs it on the generated folder.
+function(strumbook_generator program comment)
+  strumbook_program(${program} ${ARGN})
+  set(done ${CMAKE_CURRENT_BINARY_DIR}/${program}.done)
+  add_custom_command(OUTPUT ${done} DEPENDS ${program} COMMENT ${comment}
+                     COMMAND ${program} ${STRUMBOOK_GENERATED} COMMAND ${CMAKE_COMMAND} -E touch ${done})
+  add_custom_target(run-${program} ALL DEPENDS ${done})
+  add_dependencies(packaged_data run-${program})
+endfunction()
