@@ -1,0 +1,31 @@
+// How other features reach the home scene, and how it reaches the tabs that they fill.
+#pragma once
+
+#include <string_view>
+
+namespace app {
+
+/// The bottom tabs. `ToolPanel` holds the community.
+enum class PanelIndex { CoursePanel, MusicLibraryPanel, ToolPanel, MinePanel };
+
+inline constexpr std::string_view panelIndexNames[] = {"CoursePanel", "MusicLibraryPanel", "ToolPanel", "MinePanel"};
+
+/// Keys of the event bus.
+namespace HomeEvent {
+
+/// To the home scene, with one of `panelIndexNames`.
+constexpr std::string_view goPanel = "GoPanel";
+constexpr std::string_view showBaseCourses = "ShowBaseCoursePanel";
+constexpr std::string_view instrumentChanged = "InstrumentChanged";
+
+/// To the tabs.
+constexpr std::string_view reloadCourses = "ReloadCoursesPanel";
+constexpr std::string_view reloadMine = "ReloadMinePanel";
+constexpr std::string_view communityShown = "CommunityShown";
+
+} // namespace HomeEvent
+
+/// Lands on a tab with all pages closed. The Mine tab asks for a login instead when there is none.
+void goToHomeTab(PanelIndex tab);
+
+} // namespace app

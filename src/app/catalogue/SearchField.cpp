@@ -1,0 +1,39 @@
+#include "app/catalogue/SearchField.h"
+
+namespace app {
+
+void SearchField::describe(Schema<SearchField> schema) {
+    schema.field("input", &SearchField::_input)
+        .field("delete-button", &SearchField::deleteButton)
+        .field("cancel-button", &SearchField::_cancelButton)
+        .field("searches-on-leaving", &SearchField::_searchesOnLeaving)
+        .event("search", &SearchField::onSearch)
+        .event("clear", &SearchField::onClear)
+        .event("cancel", &SearchField::onCancel);
+}
+REGISTER_COMPONENT(SearchField);
+
+void SearchField::onCreate() {
+    _input->onValueChanged.add(bind(&SearchField::onTextChanged));
+    _input->onEndEdit.add(bind(&SearchField::onEditEnded));
+    deleteButton->onClick.add(bind([this] { _input->setText(""); }));
+    _cancelButton->onClick.add(bind([this] { onCancel.emit(); }));
+}
+
+void SearchField::setText(std::string_view text) {
+    _input->setTextWithoutNotify(text);
+    deleteButton->node().setActive(!text.empty());
+}
+
+void SearchField::onTextChanged(std::string text) {
+    deleteButton->node().setActive(!text.empty());
+    if (text.empty())
+        onClear.emit();
+}
+
+void SearchField::onEditEnded(std::string text) {
+    if (!text.empty() && (_searchesOnLeaving || _input->wasSubmitted()))
+        onSearch.emit(text);
+}
+
+} // namespace app

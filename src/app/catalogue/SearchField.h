@@ -1,0 +1,36 @@
+// The script of <search-bar>: a text field with a button that empties it, beside a cancel button.
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+
+namespace app {
+
+using namespace engine;
+
+class SearchField : public Component {
+public:
+    static void describe(Schema<SearchField> schema);
+
+    std::string text() const { return _input->text(); }
+    /// Reports nothing.
+    void setText(std::string_view text);
+
+    /// Never with an empty text.
+    Signal<std::string> onSearch;
+    /// The field has been emptied, by the keyboard or the button.
+    Signal<> onClear;
+    Signal<> onCancel;
+
+private:
+    void onCreate() override;
+    void onTextChanged(std::string text);
+    void onEditEnded(std::string text);
+
+    Ref<InputField> _input;
+    Ref<Button> deleteButton, _cancelButton;
+    /// Otherwise only Enter searches.
+    bool _searchesOnLeaving = false;
+};
+
+} // namespace app

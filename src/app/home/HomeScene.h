@@ -1,0 +1,39 @@
+// The scene at the bottom of the stack: its four tabs, and the two switches between the halves of a tab.
+#pragma once
+
+#include "app/catalogue/HomeTabs.h"
+#include "app/core/Args.h"
+#include "app/home/SegmentSwitch.h"
+
+namespace app {
+
+class HomeScene : public Component {
+public:
+    using PanelIndex = app::PanelIndex;
+
+    static void describe(Schema<HomeScene> schema);
+
+    /// Lands on a tab with all pages closed.
+    void GoPanel(PanelIndex panelIndex);
+    /// Reloads a tab.
+    void SendRequest(PanelIndex panelIndex);
+    /// `content` is the "enter_type" of a push.
+    void OnReceiveSingleRemoteNotificationHomeSceneCallback(const std::string& content);
+
+private:
+    void onCreate() override;
+    void onStart() override;
+
+    void OnToggleValueChanged(bool isOn, Node& button);
+    void SetSegementWithInstrument();
+    void selectTab(PanelIndex tab);
+    void onGoPanel(const Args& arguments);
+    void onLogin();
+
+    std::vector<Ref<Toggle>> toggles;
+    std::vector<Ref<Node>> contentArr;
+    Ref<SegmentSwitch> coursesSegementObj;
+    PanelIndex preActivePanelIndex = PanelIndex::CoursePanel;
+};
+
+} // namespace app
