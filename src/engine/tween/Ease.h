@@ -3,7 +3,7 @@
 
 namespace engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, InBack, OutBack, OutBounce };
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InSine, InOutSine, InBack, OutBack, OutBounce };
 
 /// Maps 0 to 0 and 1 to 1; the back curves overshoot in between.
 float eased(Ease ease, float t);

@@ -1,1 +1,0 @@
-#include "app/score/results/RunPanels.h"
