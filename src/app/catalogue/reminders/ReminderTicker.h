@@ -1,0 +1,35 @@
+// The cards of a <reminder-ticker>, which pass by in an endless row: who has lately customised which score.
+#pragma once
+
+#include "app/widgets/lists/UIWarpContent.h"
+#include "base/Json.h"
+
+namespace app {
+
+/// "刚刚", "5分钟前", "3小时前", "2天前" or "1年前".
+std::string timeAgoText(int64_t seconds);
+
+class ReminderTicker : public Component {
+public:
+    static void describe(Schema<ReminderTicker> schema);
+
+    /// Takes a reply's "reminds", and hides without any. The row stays where it is unless their number or the
+    /// instrument has changed.
+    void show(const Json& reminders);
+    void pause() { _isPaused = true; }
+    void resume() { _isPaused = false; }
+
+    void update() override;
+
+private:
+    void bindCard(Node& cell, int index);
+
+    Ref<UIWarpContent> _list;
+    Json _reminders;
+    int _instrument = -1;
+    int _index = 0;
+    float _secondsToStep = 0;
+    bool _isPaused = false;
+};
+
+} // namespace app
