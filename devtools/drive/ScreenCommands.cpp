@@ -55,6 +55,16 @@ void see(Driver& driver, const Step& step) {
         fail("{} is not on the screen; {}", step.text(0), describeScreen());
 }
 
+void seeIn(Driver& driver, const Step& step) {
+    const auto holdsText = [&](const Target& target) {
+        return std::ranges::any_of(target.node->componentsInChildren<TextGraphic>(), [&](const auto& label) {
+            return label->isActiveAndEnabled() && label->text() == step.text(1);
+        });
+    };
+    if (!driver.waitUntil([&] { return std::ranges::any_of(visibleTargets(step.word(0)), holdsText); }, 5))
+        fail("{} does not show \"{}\"; {}", step.text(0), step.text(1), describeScreen());
+}
+
 void notSee(Driver& driver, const Step& step) {
     if (!driver.waitUntil([&] { return visibleTargets(step.word(0)).empty(); }, step.size() > 1 ? step.number(1) : 0.5))
         fail("{} is on the screen", step.text(0));
@@ -152,6 +162,7 @@ const Commands commands{
     {"key", key},
     {"back", [](Driver& driver, const Step&) { pressKey(driver, Key::Escape); }},
     {"see", see},
+    {"see-in", seeIn},
     {"not-see", notSee},
     {"tree", tree},
     {"shot", shot},

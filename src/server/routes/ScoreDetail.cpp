@@ -44,7 +44,7 @@ HttpReply detail(const Call& call) {
         .set("is_seen_hear", hasFile)
         .set("is_practice", hasFile)
         .set("chord_trend", 0)
-        .set("is_knowledge", hasChords ? 1 : -1)
+        .set("is_knowledge", hasChords && hasFile ? 1 : -1)
         .set("has_course", hasChords)
         .set("has_Opern", int{hasChords && hasFile})
         .set("advertising_show", 0)

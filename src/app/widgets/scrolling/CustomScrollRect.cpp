@@ -26,6 +26,7 @@ void CustomScrollRect::describe(Schema<CustomScrollRect> schema) {
         .field("pullUpOffset", &CustomScrollRect::pullUpOffset)
         .field("pullDownOffset", &CustomScrollRect::PullDownOffset)
         .field("topRefMargin", &CustomScrollRect::topRefMargin)
+        .field("topLoadingMargin", &CustomScrollRect::topLoaidngMargin)
         .field("topRefObj", &CustomScrollRect::_header)
         .field("bottomRefObj", &CustomScrollRect::_footer);
 }

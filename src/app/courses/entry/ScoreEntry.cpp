@@ -1,0 +1,49 @@
+#include "app/courses/entry/ScoreEntry.h"
+
+#include "app/catalogue/HomeTabs.h"
+#include "app/catalogue/ScoreRecord.h"
+#include "app/core/pages/Alerts.h"
+#include "app/entrance/AIGameEntrance.h"
+#include "app/net/ApiManager.h"
+#include "app/net/FileUtil.h"
+#include "app/net/UsageStatistics.h"
+#include "app/net/UserHelper.h"
+
+namespace app {
+
+void downloadScore(Node& page, const Json& record, Callback<void(const std::string&)> onDownloaded,
+                   std::string loadingText) {
+    showSpinner(std::move(loadingText), page);
+    FileUtil::downloadBgt(ScoreRecord{record}.fileUrl(), page.bind([onDownloaded](const DownloadResult& result) {
+        hideToast();
+        if (!result.isSuccess)
+            return showToast("曲谱下载失败！");
+        logInfo("download ok {}", result.savePath);
+        onDownloaded(result.savePath);
+    }));
+}
+
+void EnterCustomCourses(Node& page, const Json& record, const CustomCourseEntry& entry) {
+    if (!UserHelper::checkLoginForAction())
+        return;
+    const ScoreRecord score{record};
+    ApiManager::StatisticsData(score.isChordsOnly() ? "和弦谱定制" : "曲谱定制", entry.statisticsSource, score.id());
+    if (score.isChordsOnly()) {
+        UsageStatistics::event("enterCustom", "DetailPage");
+        AIGameEntrance::enterCustom("", record, AIGameEntrance::chordSheetMode, entry.instrument,
+                                    entry.onChordScoreClosed);
+        return;
+    }
+    const auto enter = [record, entry](const std::string& path) {
+        UsageStatistics::event("enterCustom", entry.successLabel);
+        AIGameEntrance::enterCustom(path, record, AIGameEntrance::scoreMode, -1, entry.onScoreClosed);
+    };
+    downloadScore(page, record, enter, entry.loadingText);
+}
+
+void showMineTabIfCustomised(bool isCustom) {
+    if (isCustom)
+        goToHomeTab(PanelIndex::MinePanel);
+}
+
+} // namespace app

@@ -1,0 +1,30 @@
+// The steps between a score record on a page and its scene: fetching the file, and starting a customisation.
+#pragma once
+
+#include "app/core/scenes/AISceneManager.h"
+
+namespace app {
+
+/// Behind a spinner. A failure is toasted; if `page` closes meanwhile, the spinner and the outcome go with it.
+void downloadScore(Node& page, const Json& record, Callback<void(const std::string& path)> onDownloaded,
+                   std::string loadingText = "正在加载");
+
+/// What differs between the pages from which a course can be customised.
+struct CustomCourseEntry {
+    std::string statisticsSource;
+    std::string loadingText = "正在加载";
+    /// The label of the usage event, for a score with a file.
+    std::string successLabel = "DetailPage";
+    /// For a chord-only score; -1 is the chosen one.
+    int instrument = -1;
+    AISceneManager::CustomCallbackDelegete onChordScoreClosed;
+    AISceneManager::CustomCallbackDelegete onScoreClosed;
+};
+
+/// Asks for a login first.
+void EnterCustomCourses(Node& page, const Json& record, const CustomCourseEntry& entry);
+
+/// A close callback: after a customisation, leaves all pages for the Mine tab.
+void showMineTabIfCustomised(bool isCustom);
+
+} // namespace app
