@@ -1,0 +1,207 @@
+#include "app/score/arrangement/pages/CustomOpernAlertPanel.h"
+
+#include "app/catalogue/HomeTabs.h"
+#include "app/core/EventManager.h"
+#include "app/core/pages/Alerts.h"
+#include "app/core/pages/PanelManager.h"
+#include "app/courses/entry/ScoreEntry.h"
+#include "app/entrance/AIGameEntrance.h"
+#include "app/net/ApiManager.h"
+#include "app/net/UsageStatistics.h"
+#include "app/net/UserHelper.h"
+#include "app/records/RSChordMapUtil.h"
+#include "app/widgets/chord/ChordNodeItem.h"
+#include "base/Numbers.h"
+#include "base/Random.h"
+
+namespace app {
+namespace {
+
+constexpr int originalLevel = 0;
+constexpr int entryLevel = 1;
+constexpr int levelCount = 4;
+constexpr const char* networkErrorText = "网络错误! 请稍后再试";
+
+int levelOfTab(const Node& tab) {
+    return (tab.siblingIndex() + 1) % levelCount;
+}
+
+} // namespace
+
+REGISTER_COMPONENT(CustomOpernAlertPanel);
+
+void CustomOpernAlertPanel::describe(Schema<CustomOpernAlertPanel> schema) {
+    schema.field("title", &CustomOpernAlertPanel::_title)
+        .field("simpleText", &CustomOpernAlertPanel::_simpleText)
+        .field("tabPanel", &CustomOpernAlertPanel::_tabPanel)
+        .field("toggles", &CustomOpernAlertPanel::_toggles)
+        .field("chordLayout", &CustomOpernAlertPanel::_chordLayout)
+        .field("selectBottomBtn", &CustomOpernAlertPanel::_customiseButton)
+        .field("selectBottomBtn2", &CustomOpernAlertPanel::_playOriginalButton)
+        .field("origianlBtn", &CustomOpernAlertPanel::_originalLink)
+        .field("animationPanel", &CustomOpernAlertPanel::_animationPanel)
+        .field("slider", &CustomOpernAlertPanel::_slider)
+        .handler("OnToggleClick", &CustomOpernAlertPanel::OnToggleClick)
+        .handler("OnCustomClick", &CustomOpernAlertPanel::OnCustomClick)
+        .handler("OnOrigianlChangeClick", &CustomOpernAlertPanel::OnOrigianlChangeClick)
+        .handler("OnCancelCustomClick", &CustomOpernAlertPanel::OnCancelCustomClick)
+        .handler("OnCloseClick", &CustomOpernAlertPanel::OnCloseClick);
+}
+
+std::vector<std::string> CustomOpernAlertPanel::filterStringArr(const Json& items) {
+    std::vector<std::string> distinct;
+    for (const Json& item : items)
+        if (std::ranges::find(distinct, item.asText()) == distinct.end())
+            distinct.push_back(item.asText());
+    return distinct;
+}
+
+void CustomOpernAlertPanel::onStart() {
+    _id = parameter[1].asText();
+    _name = parameter[2].asText();
+    _record = parameter[3].asJson();
+    _levelChangedCallback = parameter[5].as<Callback<void(int)>>();
+    _totalTime =
+        static_cast<float>(_levelChangedCallback ? Random::shared().range(3, 6) : Random::shared().range(7, 12));
+
+    const std::string key = parameter[4].asText();
+    _title->setText("请选择会弹的和弦组" + (key.empty() ? "" : " (" + key + ")"));
+    ChangeTabTogglesUI();
+}
+
+void CustomOpernAlertPanel::update() {
+    if (takeBackKey(*this)) {
+        EventManager::Instance().Send(HomeEvent::reloadMine);
+        close();
+    } else if (_animationPanel->activeSelf()) {
+        advanceProgress();
+    }
+}
+
+void CustomOpernAlertPanel::ChangeTabTogglesUI() {
+    constexpr float tabWidth = 159;
+    constexpr float borders = 2;
+    std::vector<Ref<Toggle>> shown;
+    for (const Ref<Toggle>& toggle : _toggles) {
+        const int level = levelOfTab(toggle->node());
+        toggle->node().setActive(level == originalLevel || !chordsOf(level).empty());
+        if (toggle->node().activeSelf())
+            shown.push_back(toggle);
+    }
+    _tabPanel->setWidth(static_cast<float>(shown.size()) * tabWidth + borders);
+    shown.front()->setIsOn(true);
+}
+
+void CustomOpernAlertPanel::OnToggleClick(bool isOn, Node& tab) {
+    Text& label = tab.at<Text>("Label");
+    label.setColor(isOn ? Color::white() : Color::rgb(0xFF891E));
+    label.setBold(isOn);
+    if (isOn)
+        OnTabClick(levelOfTab(tab));
+}
+
+void CustomOpernAlertPanel::OnTabClick(int level) {
+    _level = level;
+    _simpleText->setText(level == entryLevel ? _record["customOpernData"]["simple_content"].asText() : "");
+    _customiseButton->setActive(level != originalLevel);
+    _originalLink->setActive(level != originalLevel);
+    _playOriginalButton->setActive(level == originalLevel);
+    SetSelectChordData(chordsOf(level));
+}
+
+void CustomOpernAlertPanel::SetSelectChordData(const Json& chords) {
+    Node& grid = _chordLayout->node();
+    grid.destroyChildren();
+    grid.setAnchoredY(0);
+    for (const std::string& entry : filterStringArr(chords)) {
+        ChordNodeInfor chord = RSChordMapUtil::dealChordString(entry);
+        chord.baseFret = 1;
+        ChordNodeItem& diagram = ChordNodeItem::create(ChordNodeStyle::Normal, grid);
+        diagram.node().setName(toText(grid.childCount() - 1));
+        diagram.setChordData(chord);
+        _chordLayout->cellSize = diagram.node().size();
+    }
+}
+
+void CustomOpernAlertPanel::OnCustomClick() {
+    if (_level == originalLevel)
+        return OnOrigianlChangeClick();
+    showProgress(true);
+    ApiManager::CustomOpernRequest(_id, _name, toText(_level), bind([this, attempt = _attempt](const APIReply& reply) {
+                                       if (attempt == _attempt)
+                                           onCustomReply(reply);
+                                   }));
+}
+
+void CustomOpernAlertPanel::onCustomReply(const APIReply& reply) {
+    _isCustomSuccess = reply.ok();
+    if (reply.ok())
+        return;
+    showProgress(false);
+    showToast(reply.isSuccess ? "定制失败! 请稍后再试!" : networkErrorText);
+}
+
+void CustomOpernAlertPanel::showProgress(bool shown) {
+    ++_attempt;
+    _elapsed = 0;
+    _isCustomSuccess = false;
+    _slider->setValue(0);
+    _animationPanel->setActive(shown);
+    _title->node().setActive(!shown);
+}
+
+void CustomOpernAlertPanel::advanceProgress() {
+    // The bar waits here for a late reply.
+    constexpr float nearlyDone = 0.99f;
+    _elapsed += Time::delta();
+    _slider->setValue(std::min(_elapsed / _totalTime, nearlyDone));
+    if (_slider->value() >= nearlyDone && _isCustomSuccess)
+        OnCustomOpernDone();
+}
+
+void CustomOpernAlertPanel::OnCustomOpernDone() {
+    close();
+    EventManager::Instance().Send(HomeEvent::reloadMine);
+    if (_levelChangedCallback)
+        return _levelChangedCallback(_level);
+    if (AISceneManager::Instance().CureentSceneName() == "HomeScene")
+        goToHomeTab(PanelIndex::MinePanel);
+    showToast("定制成功! 快点击曲谱查看吧!");
+}
+
+void CustomOpernAlertPanel::OnCancelCustomClick() {
+    showProgress(false);
+    if (_levelChangedCallback)
+        return;
+    ApiManager::UnCustomOpernRequest(_id, toText(_level), [](const APIReply& reply) {
+        if (!reply.ok())
+            showToast(reply.isSuccess ? "取消失败! 请稍后再试" : networkErrorText);
+    });
+}
+
+void CustomOpernAlertPanel::OnOrigianlChangeClick() {
+    Node& below = *node().parent();
+    close();
+    if (_levelChangedCallback)
+        return _levelChangedCallback(originalLevel);
+    if (!UserHelper::checkLoginForAction())
+        return;
+    _record.set("user_is_customOpern", "1").set("score_version", "0");
+    downloadScore(below, _record, [record = _record, id = _id](const std::string& path) {
+        UsageStatistics::event("enterMusicNotation", "CustomOpernAlertPage");
+        AIGameEntrance::enterMusicNotation(path, record, AIGameEntrance::scoreMode);
+        ApiManager::StatisticsData("进入曲谱", "曲谱定制", id);
+    });
+}
+
+void CustomOpernAlertPanel::OnCloseClick() {
+    if (_animationPanel->activeSelf())
+        OnCancelCustomClick();
+    close();
+}
+
+void CustomOpernAlertPanel::close() {
+    PanelManager::Instance().closePage(node());
+}
+
+} // namespace app

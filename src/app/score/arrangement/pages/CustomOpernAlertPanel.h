@@ -1,0 +1,59 @@
+// The page on which the user picks the chords that a score is to be arranged with.
+#pragma once
+
+#include "app/core/pages/BasePanel.h"
+#include "app/net/APIReply.h"
+#include "engine/graphics/Text.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+
+namespace app {
+
+/// Arguments: 0, the score's id, its name, its record with "customOpernData" and "bgt", its key signature. The score
+/// screen adds a `Callback<void(int level)>`, and applies the chosen level itself. Level 0 is the score's own chords.
+class CustomOpernAlertPanel : public BasePanel {
+public:
+    static void describe(Schema<CustomOpernAlertPanel> schema);
+    /// The items' texts without repeats, in their first order.
+    static std::vector<std::string> filterStringArr(const Json& items);
+
+    void onStart() override;
+    void update() override;
+
+private:
+    Json chordsOf(int level) const { return _record["customOpernData"]["chords_list"][level]; }
+    void ChangeTabTogglesUI();
+    void OnToggleClick(bool isOn, Node& tab);
+    void OnTabClick(int level);
+    void SetSelectChordData(const Json& chords);
+
+    void OnCustomClick();
+    void onCustomReply(const APIReply& reply);
+    void showProgress(bool shown);
+    void advanceProgress();
+    void OnCustomOpernDone();
+    void OnCancelCustomClick();
+    void OnOrigianlChangeClick();
+    void OnCloseClick();
+    void close();
+
+    Ref<Text> _title, _simpleText;
+    Ref<Node> _tabPanel, _customiseButton, _playOriginalButton, _originalLink, _animationPanel;
+    /// For the levels 1, 2, 3 and 0.
+    std::vector<Ref<Toggle>> _toggles;
+    Ref<GridLayoutGroup> _chordLayout;
+    Ref<Slider> _slider;
+
+    std::string _id, _name;
+    Json _record;
+    Callback<void(int level)> _levelChangedCallback;
+    int _level = 0;
+    float _totalTime = 0;
+    float _elapsed = 0;
+    bool _isCustomSuccess = false;
+    /// Changes whenever an attempt ends, after which its reply counts for nothing.
+    int _attempt = 0;
+};
+
+} // namespace app
