@@ -4,6 +4,7 @@
 #include "app/net/HostServices.h"
 #include "base/Log.h"
 #include "base/Url.h"
+#include "engine/ui/Button.h"
 
 namespace app {
 
@@ -13,6 +14,10 @@ void slideIn(UIName page, const Args& arguments) {
 
 void slideOverHome(UIName page, const Args& arguments) {
     PanelManager::Instance().ShowPanleWithAnimDisableObj(page, {}, {}, arguments);
+}
+
+void openOnTap(Node& cell, UIName page, Args arguments) {
+    cell.require<Button>().onClick.set([page, arguments] { slideOverHome(page, arguments); });
 }
 
 void slideOut(const Component& page) {

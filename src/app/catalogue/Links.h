@@ -10,6 +10,8 @@ namespace app {
 void slideIn(UIName page, const Args& arguments = {});
 /// The same from a home tab, which is hidden for as long as the page covers it.
 void slideOverHome(UIName page, const Args& arguments = {});
+/// Makes the button of a row or card slide a page over the home tab, in place of whatever it did before.
+void openOnTap(Node& cell, UIName page, Args arguments);
 /// Slides out the page whose script that is.
 void slideOut(const Component& page);
 

@@ -5,6 +5,7 @@
 #include "app/core/PlatformUtil.h"
 #include "app/core/pages/PanelManager.h"
 #include "app/core/resources/CopyFileUtil.h"
+#include "app/native/host/NativeBridgeHelper.h"
 #include "app/net/ApiManager.h"
 #include "app/net/UserHelper.h"
 #include "engine/graphics/Text.h"
@@ -20,6 +21,7 @@ void HomeScene::describe(Schema<HomeScene> schema) {
     schema.field("toggles", &HomeScene::toggles)
         .field("contentArr", &HomeScene::contentArr)
         .field("coursesSegementObj", &HomeScene::coursesSegementObj)
+        .field("library", &HomeScene::_library)
         .handler("OnToggleValueChanged", &HomeScene::OnToggleValueChanged);
 }
 REGISTER_COMPONENT(HomeScene);
@@ -43,6 +45,7 @@ void HomeScene::onCreate() {
 void HomeScene::onStart() {
     toggles.front()->setIsOn(true);
     SetSegementWithInstrument();
+    _library->listenToHost();
     if (!settings().has("firstLaunch"))
         PanelManager::Instance().ShowPanle(UIName::InstrumentPanel);
 }
@@ -94,6 +97,8 @@ void HomeScene::onGoPanel(const Args& arguments) {
 void HomeScene::SendRequest(PanelIndex panelIndex) {
     if (panelIndex == CoursePanel)
         EventManager::Instance().Send(HomeEvent::reloadCourses);
+    else if (panelIndex == MusicLibraryPanel && _library->isActiveAndEnabled())
+        _library->onTopDoubleClick();
     else if (panelIndex == MinePanel && UserHelper::Instance().isLogin())
         EventManager::Instance().Send(HomeEvent::reloadMine);
     else if (panelIndex == MinePanel)

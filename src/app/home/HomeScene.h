@@ -4,6 +4,7 @@
 #include "app/catalogue/HomeTabs.h"
 #include "app/core/Args.h"
 #include "app/home/SegmentSwitch.h"
+#include "app/home/library/HomeHorizontalScrollPanel.h"
 
 namespace app {
 
@@ -33,6 +34,7 @@ private:
     std::vector<Ref<Toggle>> toggles;
     std::vector<Ref<Node>> contentArr;
     Ref<SegmentSwitch> coursesSegementObj;
+    Ref<HomeHorizontalScrollPanel> _library;
     PanelIndex preActivePanelIndex = PanelIndex::CoursePanel;
 };
 

@@ -1,0 +1,73 @@
+#include "app/home/requests/RequestForm.h"
+
+#include "app/core/pages/Alerts.h"
+#include "app/net/APIRequest.h"
+#include "engine/templates/Templates.h"
+
+namespace app {
+
+namespace {
+
+const StringMap instrumentTypes{{"吉他", "0"}, {"尤克里里", "1"}, {"钢琴", "4"}};
+
+} // namespace
+
+void RequestForm::describe(Schema<RequestForm> schema) {
+    schema.field("musicNmeInputField", &RequestForm::musicNmeInputField)
+        .field("ruthorInputField", &RequestForm::ruthorInputField)
+        .field("URLInputField", &RequestForm::URLInputField)
+        .field("instrumentText", &RequestForm::_instrumentText)
+        .field("picker", &RequestForm::_picker)
+        .handler("pickInstrument", &RequestForm::pickInstrument)
+        .handler("release", &RequestForm::ReleaseRequest)
+        .handler("close", &RequestForm::close);
+}
+REGISTER_COMPONENT(RequestForm);
+
+void RequestForm::onCreate() {
+    _picker->onPick.add(bind(&RequestForm::setInstrument));
+    setInstrument({});
+}
+
+void RequestForm::close() {
+    for (const Ref<InputField>& input : {musicNmeInputField, ruthorInputField, URLInputField})
+        input->setText("");
+    setInstrument({});
+    _picker->close();
+    node().setActive(false);
+}
+
+void RequestForm::setInstrument(std::string name) {
+    _instrument = std::move(name);
+    _instrumentText->setText(_instrument.empty() ? "请选择乐器类型" : _instrument);
+    _instrumentText->setColor(Templates::color(_instrument.empty() ? "muted" : "ink"));
+}
+
+void RequestForm::ReleaseRequest() {
+    if (musicNmeInputField->text().empty())
+        return showToast("曲谱名不能为空");
+    if (ruthorInputField->text().empty())
+        return showToast("作者名不能为空");
+    if (_instrument.empty())
+        return showToast("乐器类型不能为空");
+    if (std::exchange(_isSending, true))
+        return;
+
+    const StringMap fields{{"name", musicNmeInputField->text()},
+                           {"author", ruthorInputField->text()},
+                           {"instrument_type", instrumentTypes.get(_instrument, "0")},
+                           {"audition_url", URLInputField->text()}};
+    APIRequest::Create()->Send(Post, "request_score", fields, bind(&RequestForm::onReply));
+}
+
+void RequestForm::onReply(const APIReply& reply) {
+    _isSending = false;
+    if (reply.ok()) {
+        onReleased.emit();
+        close();
+    } else if (reply.isSuccess) {
+        showToast(reply.msg());
+    }
+}
+
+} // namespace app

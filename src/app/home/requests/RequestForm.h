@@ -1,0 +1,33 @@
+// The form with which a user asks for a score.
+#pragma once
+
+#include "app/home/requests/InstrumentPicker.h"
+#include "engine/ui/InputField.h"
+
+namespace app {
+
+class RequestForm : public Component {
+public:
+    static void describe(Schema<RequestForm> schema);
+
+    void open() { node().setActive(true); }
+    /// Empties it too.
+    void close();
+
+    Signal<> onReleased;
+
+private:
+    void onCreate() override;
+    void pickInstrument() { _picker->SelectInstrument(); }
+    void setInstrument(std::string name);
+    void ReleaseRequest();
+    void onReply(const APIReply& reply);
+
+    Ref<InputField> musicNmeInputField, ruthorInputField, URLInputField;
+    Ref<Text> _instrumentText;
+    Ref<InstrumentPicker> _picker;
+    std::string _instrument;
+    bool _isSending = false;
+};
+
+} // namespace app
