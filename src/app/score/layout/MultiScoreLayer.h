@@ -3,6 +3,7 @@
 
 #include "app/native/score/BGTParse.h"
 #include "app/score/layout/ScoreTypes.h"
+#include "app/score/layout/model/IndexRange.h"
 #include "engine/scene/Component.h"
 
 namespace app {
@@ -11,6 +12,10 @@ struct OrvescoScoreData;
 } // namespace app
 
 namespace app::MultiScore {
+
+class ScoreSource;
+struct ChordExcavation;
+struct ScoreStage;
 
 /// A scene gets one with `<include src="Prefabs/MultiScoreLayer"/>`, and one that loops needs the count-in too.
 /// Load a score, call `initUI` and `SetTitle`, then play. Without a score that is set up, nothing does anything.
@@ -93,12 +98,52 @@ public:
     /// 1 has `initData` give the chord track the rhythm in the scene parameter "grammar".
     int is_unfinished_score = 0;
 
+    void update() override;
+    void onDestroy() override;
+
 private:
     enum class State { Idle, Running, CountingIn, Ended };
+    /// What lives from one `initUI` to the next.
+    struct Shown;
+
+    ScoreStage& stage();
+    /// Null unless the score is shown in that view.
+    template <class View>
+    View* viewAs() const;
+    void clearUI();
+    void unload();
+    bool checkLoaded(std::string_view origin) const;
+
+    void run(float seconds);
+    void stop();
+    void showPlayhead();
+    void onScrollViewChanged();
+    void onScrollClick(Vec2 point);
+    void clearEnd();
+
+    /// Empty while no loop is played.
+    IndexRange loopMeasures() const;
+    void keepInLoop();
+    void restartLoop();
+    void onCountedIn();
+
+    void autoScroll(float seconds);
+
+    std::unique_ptr<ScoreSource> _source;
+    std::unique_ptr<ChordExcavation> _chords;
+    std::unique_ptr<ScoreStage> _stage;
+    std::unique_ptr<Shown> _shown;
+    int _trainerTrackIndex = 0;
 
     State _state = State::Idle;
     float _curPlayTime = 0;
     float _speed = 1;
+
+    IndexRange _cycleSelection{0, 0}; ///< It outlasts the loop, so that the next selection knows which end moved.
+    bool _cyclePlayEnable = false;
+
+    bool _isScrollingMode = false;
+    float _autoScrollSeconds = 1; ///< For the whole height of the content.
 };
 
 } // namespace app::MultiScore

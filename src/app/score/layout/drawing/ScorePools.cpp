@@ -86,17 +86,6 @@ std::string poolOf(std::string_view name) {
     return std::string(name);
 }
 
-/// A line keeps its rows and their content nodes for the next use.
-void emptyLine(Node& line) {
-    const Ref<Node> rows = line.find("contentNode");
-    if (!rows)
-        return;
-    for (Node* row : rows->children()) {
-        for (Node* content : row->children())
-            removeAllChildren(content);
-    }
-}
-
 } // namespace
 
 Node& ScorePools::take(std::string_view pool) {
@@ -111,12 +100,8 @@ void ScorePools::installHook() {
 }
 
 bool ScorePools::OnRevemoFromParentHandle(Node& node) {
-    const bool isLine = startsWith(node.name(), pools::line);
-    const std::string pool = isLine ? std::string(pools::line) : poolOf(node.name());
-    if (isLine)
-        emptyLine(node);
-    else
-        removeAllChildren(node);
+    const std::string pool = poolOf(node.name());
+    removeAllChildren(node);
     if (!ObjectPool::getInstance().hasPool(pool))
         return true;
 

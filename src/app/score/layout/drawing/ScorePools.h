@@ -8,7 +8,7 @@ namespace app {
 using namespace engine;
 
 namespace pools {
-inline constexpr std::string_view element = "ccNode", line = "lineNode";
+inline constexpr std::string_view element = "ccNode";
 inline constexpr std::string_view image = "imageNode", sprite = "spriteNode", bar = "unitBarNode";
 inline constexpr std::string_view staffChordName = "mnChordNameNode", chordName = "chordNameNode";
 inline constexpr std::string_view lyrics = "lyricsNode";

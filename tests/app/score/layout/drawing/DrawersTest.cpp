@@ -164,21 +164,14 @@ TEST_F(DrawersTest, ARemovedGlyphComesBackCleanAndStopsItsTween) {
     EXPECT_EQ(used->require<UISkewImage>().GetOffsetVector(2), Vec2(0));
 }
 
-TEST_F(DrawersTest, ALineKeepsItsRowsAndAStrangerIsDestroyed) {
-    ObjectPool::getInstance().createPool("lineNode", 0, Node::create("lineNode"));
-    Node& line = Node::create("lineNode-4");
-    Node& beats =
-        Node::create("beatContentNode", Node::create("trackContentNode-0", Node::create("contentNode", line)));
-    ScorePools::take(pools::element).setParent(beats);
-    const Ref<Node> stranger = Node::create("cycleSelectedNode", beats);
+TEST_F(DrawersTest, ANodeWithoutAPoolIsDestroyedButGivesBackWhatItHolds) {
+    const Ref<Node> line = Node::create("lineNode-4");
+    const Ref<Node> element = ScorePools::take(pools::element);
+    element->setParent(Node::create("beatContentNode", line));
 
     removeFromParent(line);
-    EXPECT_FALSE(stranger);
-    EXPECT_EQ(ObjectPool::getInstance()
-                  .getItem("lineNode")
-                  ->at("contentNode/trackContentNode-0/beatContentNode")
-                  .childCount(),
-              0);
+    EXPECT_FALSE(line);
+    EXPECT_EQ(&ScorePools::take(pools::element), element.get());
 }
 
 TEST_F(DrawersTest, ThePoolsAndTheHookGoWithTheirLastUser) {

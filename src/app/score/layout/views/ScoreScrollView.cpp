@@ -1,0 +1,33 @@
+#include "app/score/layout/views/ScoreScrollView.h"
+
+namespace app::MultiScore {
+
+REGISTER_COMPONENT(ScoreScrollView);
+
+void ScoreScrollView::onPointerClick(const PointerEvent& event) {
+    if (!event.dragging)
+        onTap(event.positionIn(*content));
+}
+
+void ScoreScrollView::onBeginDrag(const PointerEvent& event) {
+    ScrollRect::onBeginDrag(event);
+    _contentBeginDragX = content->anchoredPosition().x;
+}
+
+void ScoreScrollView::onEndDrag(const PointerEvent& event) {
+    const bool wasDragging = isDragging();
+    ScrollRect::onEndDrag(event);
+    if (wasDragging && onPageTurn) {
+        stopMovement();
+        onPageTurn(content->anchoredPosition().x > _contentBeginDragX ? -1 : 1);
+    }
+}
+
+void ScoreScrollView::onScroll(const PointerEvent& event) {
+    if (!onPageTurn)
+        ScrollRect::onScroll(event);
+    else if (horizontal)
+        onPageTurn(event.delta.y > event.delta.x ? -1 : 1);
+}
+
+} // namespace app::MultiScore

@@ -1,0 +1,28 @@
+// The scroll view of a score, which also reports taps and can turn pages.
+#pragma once
+
+#include "engine/ui/ScrollRect.h"
+
+namespace app::MultiScore {
+
+using namespace engine;
+
+class ScoreScrollView : public ScrollRect, public PressHandler {
+public:
+    static void describe(Schema<ScoreScrollView> schema) { ScrollRect::describe(schema); }
+
+    /// The point is in the content's space.
+    Callback<void(Vec2 point)> onTap;
+    /// While it is set, a swipe or a turn of the wheel asks for the page before (-1) or after (1).
+    Callback<void(int step)> onPageTurn;
+
+    void onPointerClick(const PointerEvent& event) override;
+    void onBeginDrag(const PointerEvent& event) override;
+    void onEndDrag(const PointerEvent& event) override;
+    void onScroll(const PointerEvent& event) override;
+
+private:
+    float _contentBeginDragX = 0;
+};
+
+} // namespace app::MultiScore

@@ -1,0 +1,66 @@
+#include "app/score/layout/views/ScoreStage.h"
+
+#include "app/core/nodes/SceneNodeExtend.h"
+#include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
+#include "engine/graphics/Text.h"
+#include "engine/tween/Tween.h"
+
+namespace app::MultiScore {
+
+namespace {
+
+constexpr float titleMargin = 30, titleY = -150;
+/// An endless line leaves no room inside its layer.
+constexpr float titleYAboveStrip = 150;
+
+} // namespace
+
+ScoreStage::ScoreStage(Node& host)
+    : pools(host.ensureComponent<ScorePools>()), horizontalLayer(host.at("HorizontalLayer")),
+      strings(horizontalLayer.at("stringNode")), cursor(horizontalLayer.at("cursorNode")), ball(cursor.at("ballNode")),
+      verticalLayer(host.at("VerticalLayer")), scroll(verticalLayer.at<ScoreScrollView>("scrollViewNode")),
+      content(*scroll.content), drawing(content.at("drawingNode")), title(content.at("titleTextNode")),
+      judgeLine(content.at("judgeLineNode")), dots(host.at("DotLayer")) {
+    setSprite(ball, CCStaveSpriteSet::Instance().ball);
+}
+
+void ScoreStage::clear() {
+    if (ChordSheet* shown = sheet()) {
+        shown->setScrollPoint(0, content);
+        sheetNode->setActive(false);
+    }
+    pools.installHook();
+    removeAllChildren(strings);
+    removeAllChildren(drawing);
+    for (Node* node : {&horizontalLayer, &title, &judgeLine, &dots})
+        node->setActive(false);
+    killTweens(content);
+    scroll.onPageTurn = nullptr;
+}
+
+void ScoreStage::open(Node& layer, Vec2 contentSize, bool scrollsSideways) {
+    layer.setActive(true);
+    scroll.node().setParent(layer);
+    if (&layer == &horizontalLayer)
+        cursor.setAsLastSibling();
+    content.setSize(contentSize);
+    content.setAnchoredPosition(Vec2(0));
+    scroll.stopMovement();
+    _scrollsSideways = scrollsSideways;
+    setScrollEnabled(true);
+}
+
+void ScoreStage::setScrollEnabled(bool enabled) {
+    scroll.inertia = enabled;
+    scroll.horizontal = enabled && _scrollsSideways;
+    scroll.vertical = enabled && !_scrollsSideways;
+}
+
+void ScoreStage::showTitle(const std::string& text) {
+    title.setActive(!text.empty());
+    title.require<Text>().setText(text);
+    title.setWidth(scroll.node().size().x - 2 * titleMargin);
+    title.setAnchoredPosition({titleMargin, horizontalLayer.activeSelf() ? titleYAboveStrip : titleY});
+}
+
+} // namespace app::MultiScore

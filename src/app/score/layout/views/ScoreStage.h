@@ -1,0 +1,41 @@
+// The nodes of the score view's template, which the views of all modes take turns to use.
+#pragma once
+
+#include "app/score/layout/ChordSheet.h"
+#include "app/score/layout/drawing/ScorePools.h"
+#include "app/score/layout/views/ScoreScrollView.h"
+
+namespace app::MultiScore {
+
+struct ScoreStage {
+    explicit ScoreStage(Node& host);
+
+    /// Returns all that was drawn to the pools, and hides the rest.
+    void clear();
+    /// Puts the scroll view into one of the two layers, with its content at the start.
+    void open(Node& layer, Vec2 contentSize, bool scrollsSideways);
+    void setScrollEnabled(bool enabled);
+    void showTitle(const std::string& text);
+
+    /// Null until a chord sheet has been shown.
+    ChordSheet* sheet() const { return sheetNode ? sheetNode->findComponent<ChordSheet>() : nullptr; }
+
+    ScorePools& pools;
+    Node& horizontalLayer;
+    Node& strings;
+    Node& cursor;
+    Node& ball;
+    Node& verticalLayer;
+    ScoreScrollView& scroll;
+    Node& content;
+    Node& drawing; ///< The part of the content that holds the notation.
+    Node& title;
+    Node& judgeLine;
+    Node& dots;
+    Ref<Node> sheetNode;
+
+private:
+    bool _scrollsSideways = false;
+};
+
+} // namespace app::MultiScore
