@@ -18,18 +18,6 @@ namespace {
 
 using namespace app;
 
-StringMap pairsOf(const Step& step, int first) {
-    StringMap pairs;
-    for (int index = first; index < step.size(); ++index) {
-        const std::string& pair = step.text(index);
-        const size_t equals = pair.find('=');
-        if (equals == std::string::npos)
-            fail("{} is not KEY=VALUE", pair);
-        pairs.set(pair.substr(0, equals), pair.substr(equals + 1));
-    }
-    return pairs;
-}
-
 void scene(Driver& driver, const Step& step) {
     if (!Scenes::exists(step.text(0)))
         fail("there is no scene {}", step.text(0));

@@ -1,5 +1,6 @@
 #include "devtools/drive/Driver.h"
 
+#include "platform/host/Activity.h"
 #include "base/Paths.h"
 #include "engine/http/HttpCall.h"
 #include "engine/runtime/Application.h"
@@ -22,6 +23,18 @@ Commands::Commands(std::initializer_list<Command> commands) {
         registry().emplace(command.name, command);
 }
 
+StringMap pairsOf(const Step& step, int first) {
+    StringMap pairs;
+    for (int index = first; index < step.size(); ++index) {
+        const std::string& pair = step.text(index);
+        const size_t equals = pair.find('=');
+        if (equals == std::string::npos)
+            fail("{} is not KEY=VALUE", pair);
+        pairs.set(pair.substr(0, equals), pair.substr(equals + 1));
+    }
+    return pairs;
+}
+
 Driver::Driver()
     : variables{{"CONTENT", contentFolder()}, {"DATA", dataFolder()}}, _log([this](const LogLine& line) {
           if (line.level == LogLevel::Exception && !_exception)
@@ -30,6 +43,7 @@ Driver::Driver()
     if (const auto recordings = environmentVariable("STRUMBOOK_RECORDINGS"))
         variables.set("RECORDINGS", *recordings);
     app::App::onTextMessage.add([this](const server::TextMessage& message) { variables.set("CODE", message.code); });
+    platform::host::activity().onLinkOpened.add([this](const std::string& url) { variables.set("LINK", url); });
 }
 
 void Driver::frame() {

@@ -30,7 +30,7 @@ public:
     /// Drawing is set up only for the scripts that look.
     void needRenderer();
 
-    /// What $NAME stands for: RECORDINGS, CONTENT, DATA, and CODE, the last login code sent.
+    /// What $NAME stands for: RECORDINGS, CONTENT, DATA, CODE (the last login code sent) and LINK (the last opened).
     StringMap variables;
     /// How many real seconds a frame waits for the replies that are due.
     double patience = 15;
@@ -52,6 +52,9 @@ struct Command {
 struct Commands {
     Commands(std::initializer_list<Command> commands);
 };
+
+/// The KEY=VALUE arguments from that one on.
+StringMap pairsOf(const Step& step, int first);
 
 template <class... Args>
 [[noreturn]] void fail(fmt::format_string<Args...> format, Args&&... args) {

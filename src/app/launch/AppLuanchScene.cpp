@@ -1,5 +1,6 @@
 #include "app/launch/AppLuanchScene.h"
 
+#include "app/native/host/NativeBridgeHelper.h"
 #include "app/core/ApplicationData.h"
 #include "app/core/PlatformUtil.h"
 #include "app/core/resources/CopyFileUtil.h"
@@ -62,12 +63,14 @@ void AppLuanchScene::init() {
     ScreenResolution::init();
 
     // The host addresses its messages to the receivers by name, so they come before any call to it.
+    NativeBridgeHelper::Instance().init();
     com::brisolt::Audio::AndroidCallbackHelper::instance().init();
     ApplicationData::Instance().Init();
     Screen::setKeepsAwake(true);
     AISceneManager::Instance().Init();
     AITTS::AITTSPlayer::Instance().Init();
     AITLocalizationConfig::Init();
+    NativeBridgeHelper::UpdateUserInfoRequset();
 
     if (settings().has("firstLaunch")) {
         initStatistics();

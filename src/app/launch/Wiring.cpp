@@ -1,5 +1,11 @@
 #include "app/launch/Wiring.h"
 
+#include "app/core/util/UtilTools.h"
+#include "app/launch/App.h"
+#include "app/native/audio/pages/AudioDelayTestPanel.h"
+#include "app/native/host/NativeBridgeHelper.h"
+#include "app/net/HostServices.h"
+#include "platform/host/Activity.h"
 #include "app/core/ApplicationData.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/resources/CopyFileUtil.h"
@@ -40,9 +46,51 @@ void reportMissingDevice(DeviceKind kind) {
     showToast(kind == DeviceKind::Microphone ? "没有找到麦克风，无法听到你的弹奏" : "没有找到扬声器，无法播放声音");
 }
 
+using Bridge = NativeBridgeHelper;
+
+void connectHostServices() {
+    const auto withUser = [](auto call) {
+        return [call](const UserData& user) { call(std::to_string(user.uid), user.token, user.nickname, user.avatar_url); };
+    };
+    hostServices = {
+        .requestHeaders = &Bridge::getRequestHeaderDict,
+        .channelName = &Bridge::getChannelName,
+        .logInToMessaging = withUser(&Bridge::LoginEaseMob),
+        .updateMessagingUser = withUser(&Bridge::UpdateUserInfo),
+        .logOutOfMessaging = &Bridge::LogoutEaseMob,
+        .openUrl = [](const std::string& url) { Bridge::OpenURL(url); },
+        .onAppStart = [] { Bridge::getAndoridInstance().onAppStart(); },
+        .crashLog = [] { return Bridge::Instance().getCrashLog(); },
+        .deleteCrashLog = [] { Bridge::Instance().deleteCrashLogFile(); },
+        .isInstalled = [](LoginProvider provider) { return provider == LoginProvider::QQ ? Bridge::isQQInstall() : Bridge::isWxInstall(); },
+        .logInWith = [](LoginProvider provider) { provider == LoginProvider::QQ ? Bridge::QQLogin() : Bridge::WeChatLogin(); },
+        .setBindingHandler = [](Bridge::NativeCallback handler) { Bridge::Instance().onThirdBangdingCallback = handler; },
+        .redeliverPush = [] { Bridge::Instance().replayNotification(); },
+    };
+}
+
+void sendSoundEvents(bool on) {
+    on ? Bridge::registerHeadsetStatusReceiver() : Bridge::unregisterHeadsetStatusReceiver();
+    on ? Bridge::registerVolumeChangeReceiver() : Bridge::unregisterVolumeChangeReceiver();
+}
+
+void connectHost() {
+    using platform::host::activity;
+    connectHostServices();
+    App::onTextMessage.add([](const server::TextMessage& message) { activity().showTextMessage(message.text, message.code); });
+    AISceneManager::onHomeSceneReady = [] {
+        Bridge::Instance().replayNotification();
+        Bridge::Instance().replayOpenApp();
+    };
+    UtilTools::isHostTorchOn = [] { return activity().isTorchOn(); };
+    UtilTools::switchHostTorch = [](bool on) { activity().switchTorch(on); };
+    AudioDelayTestPanel::host = {&Bridge::getCurrentVolume, &Bridge::getMaxVolume, &Bridge::setStreamVolume, sendSoundEvents};
+}
+
 } // namespace
 
 void connectFeatures() {
+    connectHost();
     ApplicationData::applyAudioDelay = applyAudioDelay;
     Utils::CopyFileUtil::voiceClipKeys = voiceClipKeys;
     LoadingScenePanel::downloadFile = downloadLessonClip;

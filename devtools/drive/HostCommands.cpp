@@ -1,0 +1,58 @@
+// The commands that play the phone's part: pushes, links into the app, the album, the camera, the headset.
+#include "base/Json.h"
+#include "base/Text.h"
+#include "devtools/drive/Driver.h"
+#include "engine/input/Input.h"
+#include "platform/host/Activity.h"
+
+namespace drive {
+namespace {
+
+using platform::host::activity;
+
+std::string jsonOf(const Step& step) {
+    Json json = Json::object();
+    for (const auto& [key, value] : pairsOf(step, 0))
+        json.set(key, value);
+    return json.dump();
+}
+
+void push(Driver& driver, const Step& step) {
+    driver.waitForHome();
+    activity().receivePush(jsonOf(step));
+    driver.frame();
+}
+
+void openApp(Driver& driver, const Step& step) {
+    driver.waitForHome();
+    activity().receiveOpenApp(jsonOf(step));
+    driver.frame();
+}
+
+void opened(Driver& driver, const Step& step) {
+    if (!driver.waitUntil([&] { return contains(driver.variables.get("LINK"), step.text(0)); }))
+        fail("the last link opened is \"{}\"", driver.variables.get("LINK"));
+}
+
+void copied(Driver& driver, const Step& step) {
+    if (!driver.waitUntil([&] { return contains(Input::clipboard(), step.text(0)); }))
+        fail("the clipboard holds \"{}\"", Input::clipboard());
+}
+
+void addToAlbum(Driver&, const Step& step) {
+    if (!copyFile(step.text(0), activity().albumFolder() / Path(step.text(0)).filename()))
+        fail("cannot read {}", step.text(0));
+}
+
+const Commands commands{
+    {"push", push},
+    {"open-app", openApp},
+    {"opened", opened},
+    {"copied", copied},
+    {"album", addToAlbum},
+    {"headset", [](Driver&, const Step& step) { activity().setHeadsetPlugged(step.isOn(0)); }},
+    {"volume", [](Driver&, const Step& step) { activity().setStreamVolume(step.integer(0)); }},
+};
+
+} // namespace
+} // namespace drive
