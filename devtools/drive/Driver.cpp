@@ -1,10 +1,10 @@
 #include "devtools/drive/Driver.h"
 
-#include "platform/host/Activity.h"
 #include "base/Paths.h"
 #include "engine/http/HttpCall.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Scenes.h"
+#include "platform/host/Activity.h"
 
 #include <map>
 

@@ -1,6 +1,5 @@
 #include "app/launch/AppLuanchScene.h"
 
-#include "app/native/host/NativeBridgeHelper.h"
 #include "app/core/ApplicationData.h"
 #include "app/core/PlatformUtil.h"
 #include "app/core/resources/CopyFileUtil.h"
@@ -9,6 +8,7 @@
 #include "app/launch/AppManager.h"
 #include "app/launch/Wiring.h"
 #include "app/native/audio/AndroidCallbackHelper.h"
+#include "app/native/host/NativeBridgeHelper.h"
 #include "app/net/APIRequest.h"
 #include "app/net/HostServices.h"
 #include "app/net/LogTracker.h"

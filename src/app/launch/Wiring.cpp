@@ -1,20 +1,20 @@
 #include "app/launch/Wiring.h"
 
-#include "app/core/util/UtilTools.h"
-#include "app/launch/App.h"
-#include "app/native/audio/pages/AudioDelayTestPanel.h"
-#include "app/native/host/NativeBridgeHelper.h"
-#include "app/net/HostServices.h"
-#include "platform/host/Activity.h"
 #include "app/core/ApplicationData.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/resources/CopyFileUtil.h"
 #include "app/core/scenes/AISceneManager.h"
 #include "app/core/scenes/LoadingScenePanel.h"
+#include "app/core/util/UtilTools.h"
+#include "app/launch/App.h"
 #include "app/native/audio/AudioProcess.h"
+#include "app/native/audio/pages/AudioDelayTestPanel.h"
+#include "app/native/host/NativeBridgeHelper.h"
 #include "app/net/APIRequest.h"
+#include "app/net/HostServices.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
 #include "engine/audio/AudioSystem.h"
+#include "platform/host/Activity.h"
 
 namespace app {
 
@@ -50,7 +50,9 @@ using Bridge = NativeBridgeHelper;
 
 void connectHostServices() {
     const auto withUser = [](auto call) {
-        return [call](const UserData& user) { call(std::to_string(user.uid), user.token, user.nickname, user.avatar_url); };
+        return [call](const UserData& user) {
+            call(std::to_string(user.uid), user.token, user.nickname, user.avatar_url);
+        };
     };
     hostServices = {
         .requestHeaders = &Bridge::getRequestHeaderDict,
@@ -62,9 +64,14 @@ void connectHostServices() {
         .onAppStart = [] { Bridge::getAndoridInstance().onAppStart(); },
         .crashLog = [] { return Bridge::Instance().getCrashLog(); },
         .deleteCrashLog = [] { Bridge::Instance().deleteCrashLogFile(); },
-        .isInstalled = [](LoginProvider provider) { return provider == LoginProvider::QQ ? Bridge::isQQInstall() : Bridge::isWxInstall(); },
-        .logInWith = [](LoginProvider provider) { provider == LoginProvider::QQ ? Bridge::QQLogin() : Bridge::WeChatLogin(); },
-        .setBindingHandler = [](Bridge::NativeCallback handler) { Bridge::Instance().onThirdBangdingCallback = handler; },
+        .isInstalled =
+            [](LoginProvider provider) {
+                return provider == LoginProvider::QQ ? Bridge::isQQInstall() : Bridge::isWxInstall();
+            },
+        .logInWith =
+            [](LoginProvider provider) { provider == LoginProvider::QQ ? Bridge::QQLogin() : Bridge::WeChatLogin(); },
+        .setBindingHandler =
+            [](Bridge::NativeCallback handler) { Bridge::Instance().onThirdBangdingCallback = handler; },
         .redeliverPush = [] { Bridge::Instance().replayNotification(); },
     };
 }
@@ -77,14 +84,16 @@ void sendSoundEvents(bool on) {
 void connectHost() {
     using platform::host::activity;
     connectHostServices();
-    App::onTextMessage.add([](const server::TextMessage& message) { activity().showTextMessage(message.text, message.code); });
+    App::onTextMessage.add(
+        [](const server::TextMessage& message) { activity().showTextMessage(message.text, message.code); });
     AISceneManager::onHomeSceneReady = [] {
         Bridge::Instance().replayNotification();
         Bridge::Instance().replayOpenApp();
     };
     UtilTools::isHostTorchOn = [] { return activity().isTorchOn(); };
     UtilTools::switchHostTorch = [](bool on) { activity().switchTorch(on); };
-    AudioDelayTestPanel::host = {&Bridge::getCurrentVolume, &Bridge::getMaxVolume, &Bridge::setStreamVolume, sendSoundEvents};
+    AudioDelayTestPanel::host = {&Bridge::getCurrentVolume, &Bridge::getMaxVolume, &Bridge::setStreamVolume,
+                                 sendSoundEvents};
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Strumbook in its window.
-#include "platform/host/Activity.h"
 #include "app/launch/App.h"
 #include "base/Config.h"
 #include "engine/runtime/Application.h"
+#include "platform/host/Activity.h"
 
 int main() {
     try {

@@ -88,12 +88,8 @@ void NativeBridgeHelper::OnReceiveRemoteNotification(Content json) {
     case RequestedScore:
         callAfter(deliveryDelay, &NativeBridgeHelper::onReceiveQiuPuRemoteNotificationHomeCallback);
         break;
-    case Comment:
-        callAfter(deliveryDelay, &NativeBridgeHelper::onReceiveCommendRemoteNotificationHomeCallback);
-        break;
-    case Link:
-        OpenURL(push["url"].asText());
-        break;
+    case Comment: callAfter(deliveryDelay, &NativeBridgeHelper::onReceiveCommendRemoteNotificationHomeCallback); break;
+    case Link: OpenURL(push["url"].asText()); break;
     }
     logError("\n\n\n --------- OnReceiveRemoteNotification --------- \n\n{}\n\n\n", json);
 }

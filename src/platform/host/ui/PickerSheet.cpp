@@ -32,7 +32,8 @@ public:
         bool hasPictures = false;
         for (const Path& file : picturesIn(album, mostPictures)) {
             // A photo takes many frames to decode. The virtual clock would not wait for a thread.
-            auto thumbnail = std::async(Time::isVirtual() ? std::launch::deferred : std::launch::async, thumbnailOf, file);
+            auto thumbnail =
+                std::async(Time::isVirtual() ? std::launch::deferred : std::launch::async, thumbnailOf, file);
             while (thumbnail.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
                 co_await nextFrame();
             if (std::optional<Picture> picture = thumbnail.get()) {
