@@ -1,23 +1,13 @@
 // Opening a score: parsing, a wrapped layout, and the conversion into the app's records.
 #include "app/native/score/RenderConversion.h"
+#include "bench/ScoreText.h"
 #include "platform/score/ScoreEntries.h"
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 
 namespace {
 
 using namespace platform::score;
-
-/// Bars of eight eighth notes, two of them chords.
-std::string scoreText(int bars) {
-    std::string text = "@Tab @M\n";
-    for (int bar = 0; bar < bars; ++bar) {
-        text += fmt::format("`8`, 1:{0}+2:{1}+3:{0} 3:{0} 2:{1} 1:{0} 2:{1}+3:{0}+4:{2} 4:{2} 3:{0} 2:{1};\n", bar % 7,
-                            bar % 7 + 1, bar % 7 + 2);
-    }
-    return text;
-}
 
 void ScoreLoad(benchmark::State& state) {
     const std::string text = scoreText(state.range(0));

@@ -93,7 +93,7 @@ bool MultiScoreLayer::initData(const std::string& bgtPath, const std::string& /*
 
     if (is_unfinished_score == 1) {
         if (const std::string grammar = AISceneManager::Instance().GetParams("grammar").value_or(""); !grammar.empty())
-            mapUnfinishedScore(excavateChordIndex, grammar);
+            mapUnfinishedScore(*_source, excavateChordIndex, grammar);
     }
     reloadData(excavateChordIndex);
     return true;

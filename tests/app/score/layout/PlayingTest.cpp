@@ -1,3 +1,5 @@
+#include "app/native/midi/MidiPlayer.h"
+#include "app/native/midi/SoundFont.h"
 #include "app/voice/AICountDownUtil.h"
 #include "engine/graphics/Image.h"
 #include "engine/runtime/Application.h"
@@ -6,6 +8,7 @@
 namespace app::MultiScore {
 namespace {
 
+using com::brisolt::Midi::MidiPlayer;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -106,6 +109,7 @@ TEST_F(StripTest, ADragMovesThePlayheadButProgressOnlyTheTime) {
 
 TEST_F(StripTest, ALoopThatEndsWithTheScoreCountsInAndPlaysAgain) {
     openBars(3);
+    MidiPlayer::createWithMSRender(view->MusicScoreRenderPtr(), com::brisolt::Midi::soundFontPath());
     view->setCycleSelectFromTo(2, 99);
     EXPECT_NEAR(xUnderCursor(), track().totalWidth, 0.1);
     const Node& bar = find("cycleSelectedNode");
@@ -123,7 +127,9 @@ TEST_F(StripTest, ALoopThatEndsWithTheScoreCountsInAndPlaysAgain) {
     EXPECT_EQ(colorOfBeat(6), Color::black());
     EXPECT_THAT(std::exchange(reached, {}), ElementsAreArray(countFrom(6, 15)));
 
-    runSeconds(3 + 6);
+    runSeconds(3);
+    EXPECT_NEAR(MidiPlayer::curTime(), view->CurPlayTime(), 0.1);
+    runSeconds(6);
     EXPECT_THAT(reached, ElementsAreArray(countFrom(6, 15)));
     EXPECT_THAT(events, ElementsAre());
 
@@ -133,6 +139,7 @@ TEST_F(StripTest, ALoopThatEndsWithTheScoreCountsInAndPlaysAgain) {
 
     view->clearCycleSelect();
     EXPECT_EQ(countNodes("cycleSelectedNode"), 0);
+    MidiPlayer::free();
 }
 
 TEST_F(StripTest, GradesColourBeatsAndLeaveNoTraceInThePools) {

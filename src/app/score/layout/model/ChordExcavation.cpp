@@ -38,6 +38,7 @@ List<ChordNodeInfor> chordsOfScore(const ScoreSource& source, int track) {
 
 void mapRSChord(ScoreSource& source, int track, const ChordMapInputs& inputs) {
     source.lastRenderIndex = 0;
+    BGTParse::setBGTIndex(source.baseScoreIndex);
     if (!inputs.api_rsStrArr || !inputs.api_ruleArr || !inputs.api_chordNameArr || !inputs.api_fretArrArr ||
         !inputs.api_fretArrArr0)
         return;
@@ -122,10 +123,10 @@ ChordExcavation ChordExcavation::of(const ScoreSource& source, std::shared_ptr<O
     return result;
 }
 
-void mapUnfinishedScore(int track, const std::string& grammar) {
-    const int mapped = BGTParse::map(track, {grammar});
-    logError("处理太监曲谱 map bgtIndex={} rsStr = {}", mapped, grammar);
-    BGTParse::setBGTIndex(mapped);
+void mapUnfinishedScore(ScoreSource& source, int track, const std::string& grammar) {
+    source.baseScoreIndex = BGTParse::map(track, {grammar});
+    logError("处理太监曲谱 map bgtIndex={} rsStr = {}", source.baseScoreIndex, grammar);
+    BGTParse::setBGTIndex(source.baseScoreIndex);
 }
 
 List<ChordNodeInfor> dealChordDatas(const ChordEngine& engine, ChordEngine::ChordEngineDataType type) {

@@ -37,7 +37,7 @@ struct ChordExcavation {
 };
 
 /// Gives the whole track one rhythm, in a new score that becomes the selected one.
-void mapUnfinishedScore(int track, const std::string& grammar);
+void mapUnfinishedScore(ScoreSource& source, int track, const std::string& grammar);
 
 /// The chord library's results of one kind, each name once.
 List<ChordNodeInfor> dealChordDatas(const ChordEngine& engine, ChordEngine::ChordEngineDataType type);

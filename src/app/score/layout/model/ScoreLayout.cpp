@@ -34,7 +34,7 @@ RowHeights tablatureHeights(const TrackRender& track, float space) {
 }
 
 RowHeights numberedHeights(const TrackRender& track, float space, bool standsAlone) {
-    constexpr float digitHeight = 30, tupletHeight = 20;
+    constexpr float digitHeight = 30, tupletHeight = 24;
     int digits = 1;
     for (const BeatRender& beat : track.beatRenderArr)
         digits = std::max(digits, beat.isEmpty ? 0 : beat.length);

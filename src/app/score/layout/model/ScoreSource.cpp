@@ -29,6 +29,7 @@ void ScoreSource::adopt(const BgtInfor& summary, MSRenderPtr renderPtr) {
     _summary = summary;
     if (!hasScore())
         _summary.lyricsTrackIndex = -1;
+    baseScoreIndex = 0;
     _render = {};
     _renderPtr = renderPtr;
 }

@@ -30,6 +30,7 @@ public:
     int lyricsTrackIndex() const { return _render.trackNum > 0 ? _render.lyricsTrackIndex : _summary.lyricsTrackIndex; }
 
     BgtRenderHandle handle;  ///< Null for the shared score.
+    int baseScoreIndex = 0;  ///< The shared score before any arrangement of the user's.
     int lastRenderIndex = 0; ///< The stored render of the shared score, such as a slice, that is laid out.
 
 private:
