@@ -2,6 +2,7 @@
 
 #include "app/core/pages/PanelManager.h"
 #include "app/net/HostServices.h"
+#include "app/net/UserHelper.h"
 #include "base/Log.h"
 #include "base/Url.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,11 @@ void slideOverHome(UIName page, const Args& arguments) {
 
 void openOnTap(Node& cell, UIName page, Args arguments) {
     cell.require<Button>().onClick.set([page, arguments] { slideOverHome(page, arguments); });
+}
+
+void openUserPage(int uid) {
+    if (UserHelper::checkLoginForAction())
+        slideIn(UIName::UserHomePage, {uid});
 }
 
 void slideOut(const Component& page) {

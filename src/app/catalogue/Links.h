@@ -12,6 +12,8 @@ void slideIn(UIName page, const Args& arguments = {});
 void slideOverHome(UIName page, const Args& arguments = {});
 /// Makes the button of a row or card slide a page over the home tab, in place of whatever it did before.
 void openOnTap(Node& cell, UIName page, Args arguments);
+/// Asks for a login first.
+void openUserPage(int uid);
 /// Slides out the page whose script that is.
 void slideOut(const Component& page);
 

@@ -1,0 +1,26 @@
+// A title bar that is clear over a page's cover and turns white as the list scrolls under it.
+#pragma once
+
+#include "engine/graphics/Graphic.h"
+
+namespace app {
+
+using namespace engine;
+
+class FadingTitleBar : public Component {
+public:
+    static void describe(Schema<FadingTitleBar> schema);
+
+    /// How far the bar has faded in, from 0 to 1; negative once the cover has been pulled out from under it.
+    static float percentAt(float scrolled);
+
+    void UpdateTitleBarColor(float percent);
+    void lateUpdate() override;
+
+private:
+    Ref<Node> _content;
+    /// The back arrow and the title.
+    std::vector<Ref<Graphic>> _inked;
+};
+
+} // namespace app

@@ -1,0 +1,73 @@
+#include "app/courses/detail/ScoreHead.h"
+
+#include "app/core/pages/Alerts.h"
+#include "app/net/APIRequest.h"
+#include "app/net/UserHelper.h"
+#include "app/widgets/clicks/ClickListener.h"
+
+namespace app {
+
+void ScoreHead::describe(Schema<ScoreHead> schema) {
+    DetailHead::describe(schema);
+    schema.field("collectButton", &ScoreHead::_collectButton)
+        .field("collectMark", &ScoreHead::_collectMark)
+        .field("collectCount", &ScoreHead::_collectCount)
+        .field("followButton", &ScoreHead::_followButton);
+}
+REGISTER_COMPONENT(ScoreHead);
+
+void ScoreHead::onCreate() {
+    ClickListener::Get(_collectButton, 2).onClick = bind(&ScoreHead::reqCollect);
+    ClickListener::Get(_followButton).onClick = bind(&ScoreHead::OnAttentionClick);
+}
+
+void ScoreHead::show(const Json& record) {
+    DetailHead::show(record);
+    _collectCount->setText(record["collected"].asText());
+    showMarks();
+}
+
+void ScoreHead::showMarks() {
+    _collectMark->setActive(isCollect());
+
+    const Color color = isFollowing() ? Color{0.5f, 0.5f, 0.5f, 1} : Color::white();
+    Text& label = _followButton->at<Text>("Text");
+    label.setText(isFollowing() ? "－取关" : "＋关注");
+    label.setColor(color);
+    _followButton->require<Image>().setBorderColor(color);
+}
+
+void ScoreHead::reqCollect() {
+    if (UserHelper::checkLoginForAction()) {
+        APIRequest::Create()->Send(Post, "update_favorites", {{"score_id", _record["_id"].asText()}},
+                                   bind(&ScoreHead::onCollectReply));
+    }
+}
+
+void ScoreHead::onCollectReply(const APIReply& reply) {
+    if (!reply.ok())
+        return showToast(reply.isSuccess ? "系统错误" : "网络错误");
+    _record.set("is_collected", isCollect() ? 0 : 1);
+    addTo(*_collectCount, isCollect() ? 1 : -1);
+    showMarks();
+    showToast(isCollect() ? "收藏成功" : "取消收藏");
+}
+
+void ScoreHead::OnAttentionClick() {
+    if (UserHelper::checkLoginForAction()) {
+        APIRequest::Create()->Send(Post, "update_attention", {{"auid", _record["pusher_id"].asText()}},
+                                   bind(&ScoreHead::onAttentionReply));
+    }
+}
+
+void ScoreHead::onAttentionReply(const APIReply& reply) {
+    if (!reply.isSuccess)
+        return;
+    if (!reply.ok())
+        return showToast("请求失败!");
+    _record.set("is_attention", isFollowing() ? 0 : 1);
+    showMarks();
+    showToast(isFollowing() ? "关注成功!" : "取关成功!");
+}
+
+} // namespace app

@@ -1,0 +1,44 @@
+// The buttons of the score page that lead into the score screen, the game, the trainer and the customisations.
+#pragma once
+
+#include "app/courses/detail/ScoreSubject.h"
+
+namespace app {
+
+class ScoreModes : public Component {
+public:
+    /// The subject is the page's, in which the first tap settles a stored version.
+    void init(Node& page, std::shared_ptr<ScoreSubject> subject);
+    /// Shows the buttons that the record offers.
+    void show(const Json& record);
+
+    /// The user has gone to customise a course, which will change the record.
+    Action onCustomCourseEntered;
+
+private:
+    Node& button(std::string_view name) const;
+    void showNotationLabel();
+    void showCustomButtons();
+
+    void OnOpenSceneClick(Node& button);
+    void markRecord();
+    void enterMode(const std::string& name, const std::string& path);
+    void enterChordScore();
+    void enterCustomCourse();
+    void enterCustomArrangement();
+    void openPublishedVersion();
+    void count(const std::string& action) const;
+
+    void GetCustomOpernData();
+    void DealLocalBGTData();
+    void CustomOpernChanged();
+
+    Ref<Node> _page;
+    std::shared_ptr<ScoreSubject> _subject;
+    Json _record;
+    /// The score's chords at each level of difficulty.
+    Json _customOpernData;
+    bool _hasOfferedArrangement = false;
+};
+
+} // namespace app

@@ -1,0 +1,38 @@
+// Plays a recording through the app's MP3 player, with a play button and a seek slider.
+#pragma once
+
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Text.h"
+#include "engine/ui/Slider.h"
+
+namespace app {
+
+using namespace engine;
+
+class AudioWorkView : public Component {
+public:
+    static void describe(Schema<AudioWorkView> schema);
+
+    void play(const std::string& address);
+    void pause();
+    /// Leaves the player alone unless this view has started it.
+    void stop();
+
+    void onDestroy() override;
+
+private:
+    void onAuidoPlayClick();
+    void onSliderPressed();
+    void onSliderReleased();
+    void seek();
+    void showProgress(float time, float totalTime);
+    void showPlaying(bool isPlaying);
+
+    Ref<Slider> _slider;
+    Ref<Text> _time;
+    Ref<Image> _playImage;
+    bool _hasPlayer = false;
+    bool _playedWhenPressed = false;
+};
+
+} // namespace app

@@ -1,0 +1,55 @@
+// Plays one posted recording, sound or video, over the page that lists it. It is the script of the page
+// "MediaPreviewPanel", and lies hidden inside the score page.
+#pragma once
+
+#include "app/courses/preview/AudioWorkView.h"
+#include "app/courses/preview/PreviewedWork.h"
+#include "app/net/APIReply.h"
+
+namespace app {
+
+class PreviewVideo;
+
+class SingleDetailVideoPreviewPanel : public Component {
+public:
+    /// `isLike` is the state before the tap.
+    using OnLikeClickCallback = Callback<void(int index, bool isLike)>;
+
+    static void describe(Schema<SingleDetailVideoPreviewPanel> schema);
+
+    /// Opens the page under `parent`, without the like control.
+    static void open(Node& parent, const PreviewedWork& work);
+    /// For a work without an address there is only a toast.
+    void show(const PreviewedWork& work, OnLikeClickCallback onLike = {});
+
+    void onCreate() override;
+    void update() override;
+
+private:
+    bool isAudio() const { return _work.fileType == PreviewedWork::audioFileType; }
+    void SetData(const PreviewedWork& work);
+    void showAudioPreviewPanel();
+    void showVideoPreviewPanel();
+    void pause();
+    void close();
+
+    void like();
+    void showLiked();
+    void openOwner();
+    void save();
+    void share();
+    void setFullScreen(bool isFull);
+
+    PreviewedWork _work;
+    OnLikeClickCallback _onLikeClickCallback;
+    bool _isFull = false;
+    Vec2 _videoSize{0};
+
+    Ref<AudioWorkView> _audio;
+    Ref<PreviewVideo> _video;
+    Ref<Image> _avatar, _likeImage;
+    Ref<Text> _name;
+    Ref<Node> _likeButton, _userButton, _saveButton, _fullScreenButton;
+};
+
+} // namespace app
