@@ -1,0 +1,59 @@
+// Plays back the recording of a run, saves it and publishes it.
+#pragma once
+
+#include "app/community/video/PreviewVideo.h"
+#include "app/net/APIReply.h"
+#include "app/score/results/RunPanels.h"
+
+namespace app {
+
+/// Publishing takes three steps: a post, which yields a key and a token; the host's upload under them; a confirmation.
+/// The result panel has usually made the post. A key serves one recording, and goes when the panel is hidden.
+class VideoPreviewPanel : public Component, public RecordingPreview {
+public:
+    static void describe(Schema<VideoPreviewPanel> schema);
+
+    void showVideoPreviewPanel(const std::string& videoPath) override;
+    void showAudioPreviewPanel(const std::string& mp3Path) override;
+    void shareVideoButtonClick();
+
+    void onEnable() override;
+    void update() override;
+    void onDisable() override;
+
+private:
+    enum class FileState { Processing, Ready, Failed };
+
+    void show(const std::string& path, bool isAudio);
+    void close();
+    void playAudio();
+    void showAudioProgress(float time, float totalTime);
+    void onAuidoPlayClick();
+    void onAudioSeek(float time);
+    void saveVideo();
+    void OnAndroidVideoRecordFinish(const std::string& content);
+
+    void post();
+    void uploadVideo();
+    void OnVideoUploadCompleteCallback(const std::string& content);
+    void APIRequestByUrl(const std::string& url, const StringMap& fields, Callback<void(const Json& data)> completion);
+
+    Ref<PreviewVideo> _previewVideo;
+    Ref<Node> _audioPanel, _saveButton;
+    Ref<Text> _songName, _audioTime;
+    Ref<Image> _cover, _audioPlayImage;
+    Ref<Slider> _audioSlider;
+    /// Play, then pause.
+    std::vector<Sprite> _audioPlayImages;
+
+    std::string _path;
+    bool _isAudio = false;
+    bool _isAudioLoaded = false;
+    FileState _fileState = FileState::Processing;
+    bool _uploadsWhenReady = false;
+    bool _isUploading = false;
+    /// Counts the recordings shown, so that a late reply about one never reaches the next.
+    int _recording = 0;
+};
+
+} // namespace app

@@ -1,0 +1,50 @@
+// The result of a scored run: shows its grade, posts it, and shows the rank that comes back.
+#pragma once
+
+#include "app/core/pages/BasePanel.h"
+#include "app/net/APIReply.h"
+#include "app/score/results/RunPanels.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Text.h"
+
+namespace app {
+
+/// One panel serves every run of its screen, and keeps nothing of a run once the next is shown.
+class ResultRankPanel : public BasePanel, public GameResultView {
+public:
+    static void describe(Schema<ResultRankPanel> schema);
+
+    /// `scoreData` holds "score_id", "score_name", "score_cover" and "duration".
+    void showPanel(const StringMap& scoreData, const GameScore& gameScore, Action playAgain, int fileType,
+                   int scoreTyep) override;
+    /// Uploads a recording of the shown run, as soon as its post has been answered.
+    void uploadAudioFile(std::string filePath);
+
+    void setScore(int score);
+    void setLevel(int level);
+    void setDistributed(float early, float perfect, float later, float errors);
+    void setRank(int rank);
+    void postData(const StringMap& scoreData, int scoreInt, const std::string& level, int fileType, int scoreTyep);
+
+    void onCreate() override;
+    void update() override;
+
+private:
+    void forgetRun();
+    void onPosted(const APIReply& reply);
+    void AgainBtnCallBack();
+    void CloseBtnCallBack() { node().setActive(false); }
+
+    Ref<Text> _title, _score, _rankText;
+    Ref<Node> _lightLine, _lightPoint, _scoreLight, _plusMark, _rank;
+    Ref<Image> _star, _level;
+    /// Early, perfect, late, wrong.
+    std::vector<Ref<Image>> _bars;
+    std::vector<Ref<Text>> _barLabels;
+
+    Action _playAgain;
+    std::string _audioFilePath, _qiniuKey, _qiniuToken;
+    int _run = 0;
+};
+
+} // namespace app

@@ -1,0 +1,45 @@
+// A card with the result of a run, which can be shared as a picture.
+#pragma once
+
+#include "app/net/APIReply.h"
+#include "app/score/results/RunSummary.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Text.h"
+
+namespace app {
+
+using namespace engine;
+
+class OpernSharePanel : public Component {
+public:
+    using ResultPanelEvent = Action;
+
+    static void describe(Schema<OpernSharePanel> schema);
+
+    void showResult(const std::string& scoreId, const std::string& scoreName, const GameScore& gameScore);
+    /// For whoever asks a server for the run's "ranking" and the address of its "qr_code".
+    void onRankReply(const APIReply& reply);
+
+    void againBtnClick();
+    void shareBtnClick();
+    void onCloseClick();
+
+    ResultPanelEvent onPlayAgainClick;
+    ResultPanelEvent onResultCloseClick;
+
+private:
+    void fillRing(float share);
+    void raiseBars(const RunSummary& run);
+    void dressForSharing(bool sharing);
+
+    Ref<Image> _avatar, _ring, _qrImage;
+    Ref<Text> _title, _percentText, _rankText, _scoreText;
+    Ref<Node> _results;
+    std::vector<Ref<Node>> _buttons;
+    /// These two by `RunSummary::Outcome`.
+    std::vector<Ref<Node>> _bars;
+    std::vector<Ref<Text>> _counts;
+    std::string _qrCodeUrl;
+};
+
+} // namespace app
