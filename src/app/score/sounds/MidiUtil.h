@@ -9,7 +9,7 @@
 
 namespace app {
 
-/// Notes and clicks may be played from any thread, and are silent until `InitMidi`. No capo is applied.
+/// Notes and clicks may be played from any thread, and are silent until `InitMidi`. Frets count from the capo.
 class MidiUtil : public Singleton<MidiUtil> {
 public:
     using BeatRender = com::brisolt::BGT::structs::BeatRender;
@@ -42,7 +42,7 @@ private:
     List<uint8_t> tuning() const;
 
     mutable std::mutex _mutex;
-    List<uint8_t> _tuneArr;
+    List<uint8_t> _tuneArr; ///< With the capo on.
 };
 
 } // namespace app
