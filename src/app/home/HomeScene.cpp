@@ -45,6 +45,8 @@ void HomeScene::onCreate() {
 void HomeScene::onStart() {
     toggles.front()->setIsOn(true);
     SetSegementWithInstrument();
+    NativeBridgeHelper::Instance().onReceiveSingleRemoteNotificationHomeSceneCallback =
+        bind(&HomeScene::OnReceiveSingleRemoteNotificationHomeSceneCallback);
     _library->listenToHost();
     if (!settings().has("firstLaunch"))
         PanelManager::Instance().ShowPanle(UIName::InstrumentPanel);

@@ -204,7 +204,7 @@ std::optional<Collection> Catalogue::weeklySet(Instrument instrument, const std:
 
     const std::string id = fmt::format("week_{}_{}", monday, idSuffix(instrument));
     return Collection{.id = id,
-                      .name = fmt::format("{}月{}日这一周", month, day),
+                      .name = fmt::format("{}月{}日当周", month, day),
                       .description = "每周三首歌、两条练习，一天弹一首刚刚好。",
                       .instrument = instrument,
                       .date = monday,

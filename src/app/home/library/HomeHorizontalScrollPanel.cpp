@@ -28,7 +28,15 @@ void HomeHorizontalScrollPanel::onCreate() {
     ClickListener::Get(demandObj, 2).onClick = bind(&HomeHorizontalScrollPanel::openRequestWall);
 }
 
-void HomeHorizontalScrollPanel::listenToHost() {}
+void HomeHorizontalScrollPanel::listenToHost() {
+    NativeBridgeHelper& host = NativeBridgeHelper::Instance();
+    host.onOpenAppRecivedSearchCallback = bind(&HomeHorizontalScrollPanel::onOpenedWithSearch);
+    host.onReceiveSingleRemoteNotificationCallback = bind(&HomeHorizontalScrollPanel::onScorePush);
+    host.onReceiveCollectionRemoteNotificationCallback = bind(&HomeHorizontalScrollPanel::onCollectionPush);
+    host.onReceiveQiuPuRemoteNotificationCallback = [](const std::string& payload) {
+        slideOverHome(UIName::SingleDetailPanel, {Json::parse(payload)["score_id"].asText()});
+    };
+}
 
 void HomeHorizontalScrollPanel::openSearch() {
     slideOverHome(UIName::HomeSearchPanel);

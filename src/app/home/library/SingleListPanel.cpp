@@ -1,5 +1,6 @@
-// One endless list of scores or collections. Its argument is an object: for a section of the feed with "type", "title",
-// "categoryValue" and "topCategoryValue"; for a search with "searchText", "instrument" and, to rank scores, "rank".
+// One endless list of scores or collections. Its argument is a JSON object: for a section of the feed with "type",
+// "title", "categoryValue" and "topCategoryValue"; for a search with "searchText", "instrument" and, to rank
+// scores, "rank".
 #include "app/catalogue/PageCall.h"
 #include "app/catalogue/ScoreRows.h"
 #include "app/core/ApplicationData.h"
@@ -20,19 +21,20 @@ public:
     }
 
 private:
-    std::string argument(std::string_view key) const { return parameter[0].asJson()[key].asText(); }
-    bool isSearch() const { return parameter[0].asJson().has("searchText"); }
-    bool isRanking() const { return isSearch() && parameter[0].asJson().has("rank"); }
+    std::string argument(std::string_view key) const { return _arguments[key].asText(); }
+    bool isSearch() const { return _arguments.has("searchText"); }
+    bool isRanking() const { return isSearch() && _arguments.has("rank"); }
     bool listsScores() const { return type == SectionType::ScoreList; }
     PagedList& list() const { return listsScores() ? *_scores : *_collections; }
 
     void onStart() override {
+        _arguments = Json::parse(parameter[0].asText());
         if (isRanking()) {
             topText->setText("详情");
         } else if (isSearch()) {
             type = SectionType::CollectionGrid;
         } else {
-            type = static_cast<SectionType>(parameter[0].asJson()["type"].asInt());
+            type = static_cast<SectionType>(_arguments["type"].asInt());
             topText->setText(argument("title"));
         }
         list().node().setActive(true);
@@ -85,6 +87,7 @@ private:
                   {ScoreRecord{item}.id()});
     }
 
+    Json _arguments;
     Ref<Text> topText;
     Ref<PagedList> _scores, _collections;
     SectionType type = SectionType::ScoreList;
