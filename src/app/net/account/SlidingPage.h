@@ -10,7 +10,7 @@ class SlidingPage : public BasePanel {
 public:
     static void describe(Schema<SlidingPage> schema) { schema.handler("close", &SlidingPage::close); }
 
-    void close() { PanelManager::Instance().closePage(node(), true); }
+    virtual void close() { PanelManager::Instance().closePage(node(), true); }
 
     void update() override {
         if (takeBackKey(*this))

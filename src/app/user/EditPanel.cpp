@@ -1,0 +1,99 @@
+// Changes the nickname and the avatar.
+#include "app/catalogue/HomeTabs.h"
+#include "app/core/EventManager.h"
+#include "app/core/pages/Alerts.h"
+#include "app/net/account/SlidingPage.h"
+#include "app/native/host/NativeBridgeHelper.h"
+#include "app/net/APIRequest.h"
+#include "app/net/ImageLoader.h"
+#include "app/net/UserHelper.h"
+#include "app/user/UserTexts.h"
+#include "base/Text.h"
+#include "engine/ui/InputField.h"
+
+namespace app {
+
+class EditPanel_Process : public SlidingPage {
+public:
+    static void describe(Schema<EditPanel_Process> schema) {
+        SlidingPage::describe(schema);
+        schema.field("icon", &EditPanel_Process::icon)
+            .field("textField", &EditPanel_Process::textField)
+            .field("sexObj", &EditPanel_Process::sexObj)
+            .handler("InputFieldValueChange", &EditPanel_Process::InputFieldValueChange)
+            .handler("IconClick", &EditPanel_Process::IconClick)
+            .handler("EditBtnClick", &EditPanel_Process::EditBtnClick)
+            .handler("SaveBtnClick", &EditPanel_Process::SaveBtnClick);
+    }
+
+private:
+    static UserData& user() { return *UserHelper::Instance().myUserData; }
+
+    void onCreate() override {
+        textField->setText(user().nickname);
+        sexObj->setText(user().sex);
+        ImageLoader::Instance().LoadImage(user().avatar_url, icon);
+        NativeBridgeHelper::Instance().onImagePickedCallback = bind(&EditPanel_Process::OnImagePicked);
+    }
+
+    bool isNameChanged() const { return textField->text() != user().nickname; }
+    bool isChanged() const { return isNameChanged() || !avatarPath.empty(); }
+
+    void InputFieldValueChange(std::string_view value) {
+        constexpr int heaviest = 12;
+        if (nicknameWeight(value) <= heaviest)
+            return;
+        textField->setText("");
+        textField->placeholder->setText("昵称太长了哦!");
+    }
+
+    void EditBtnClick() { textField->focus(); }
+    void IconClick() { NativeBridgeHelper::OpenPhotoLibrary(UserHelper::Instance().UID()); }
+
+    void OnImagePicked(const std::string& path) {
+        if (path.empty())
+            return;
+        avatarPath = path;
+        ImageLoader::Instance().LoadImage(path, icon, true);
+    }
+
+    void close() override {
+        if (!isChanged())
+            return SlidingPage::close();
+        showDialog("退出", "如果您现在退出, 修改将不会保存", "退出", "取消", bind([this](int button) {
+                       if (button == 0)
+                           SlidingPage::close();
+                   }));
+    }
+
+    void SaveBtnClick() {
+        std::u32string name = toUtf32(textField->text());
+        std::erase_if(name, isSpace);
+        if (name.empty())
+            return showToast("昵称不能为空！");
+        if (!isChanged())
+            return showToast("您未做任何更改");
+        APIRequest::Create()->Send(Post, "user", isNameChanged() ? StringMap{{"nickname", toUtf8(name)}} : StringMap(),
+                                   bind(&EditPanel_Process::ResetUserInfoRequstComplete), avatarPath);
+    }
+
+    void ResetUserInfoRequstComplete(const APIReply& reply) {
+        if (!reply.ok())
+            return showToast(reply.problem());
+        user().nickname = reply.data()["nickname"].asText();
+        user().avatar_url = reply.data()["avatar_url"].asText();
+        user().sex = reply.data()["sex"].asInt() == 1 ? "男" : "女";
+        showToast("修改成功");
+        SlidingPage::close();
+        EventManager::Instance().Send("ReloadSetting");
+        EventManager::Instance().Send(HomeEvent::reloadMine, {false});
+    }
+
+    Ref<Image> icon;
+    Ref<InputField> textField;
+    Ref<Text> sexObj;
+    std::string avatarPath; ///< Of the picked picture, if any.
+};
+REGISTER_COMPONENT(EditPanel_Process);
+
+} // namespace app

@@ -1,0 +1,97 @@
+// The Mine tab: who is logged in, their counts, the ways to the other personal pages, and their lists.
+#include "app/catalogue/HomeTabs.h"
+#include "app/catalogue/Links.h"
+#include "app/core/EventManager.h"
+#include "app/core/pages/Alerts.h"
+#include "app/core/pages/BasePanel.h"
+#include "app/native/host/NativeBridgeHelper.h"
+#include "app/net/ImageLoader.h"
+#include "app/net/UserHelper.h"
+#include "app/user/MineLists.h"
+#include "app/user/MineRequests.h"
+#include "app/user/TabPager.h"
+#include "app/user/UserPieces.h"
+#include "app/widgets/TextExtend.h"
+#include "app/widgets/clicks/ClickListener.h"
+#include "base/Numbers.h"
+
+namespace app {
+
+class MinePanel : public BasePanel {
+public:
+    static void describe(Schema<MinePanel> schema) { schema.field("pager", &MinePanel::_pager); }
+
+    void InitUserData(bool isReloadOtherData) {
+        const UserData& user = *UserHelper::Instance().myUserData;
+        Node& top = node().at("TopPanel");
+        ImageLoader::Instance().LoadImage(user.avatar_url, top.at<Image>("User/Clover/Image"));
+        top.at<Text>("User/NickName").setText(user.nickname);
+        TextExtend::ClipText(top.at<Text>("User/NickName"), 1, 300);
+        showLevel(top.at("User/LevelPanel"), user.level);
+        top.at<Text>("FansHorizontal/learnStatus/Value").setText(user.learn_duration.empty() ? "0" : user.learn_duration);
+        top.at<Text>("FansHorizontal/attention/Value").setText(toText(user.attention_count));
+        top.at<Text>("FansHorizontal/fans/Value").setText(toText(user.fans_count));
+        top.at<Text>("Horizontal/notice/Value").setText(toText(user.message_count));
+        top.at("Horizontal/notice/point").setActive(user.isRemind);
+        _pager->node().at("Tabs/MyCollect").setActive(user.isScoreShow);
+        _pager->node().at("Tabs/MyProduct").setActive(user.isPostShow);
+        if (isReloadOtherData)
+            node().require<MineLists>().reload();
+    }
+
+private:
+    void onCreate() override {
+        NativeBridgeHelper::Instance().onReceiveCommendRemoteNotificationCallback =
+            bind([this] { _pager->SwitchCurView(2, 0.2f); });
+
+        enum Gate { Open, Login };
+        const auto entry = [this](const char* path, Gate gate, std::function<void()> action) {
+            constexpr float safeTime = 2;
+            ClickListener::Get(node().at("TopPanel").at(path), safeTime).onClick = [gate, action](Node&) {
+                if (gate == Open || UserHelper::checkLoginForAction())
+                    action();
+            };
+        };
+        entry("User/changeInstrument/changeInstrumentObj", Open, [] { slideIn(UIName::InstrumentPanel, {"1"}); });
+        entry("User/Clover", Login, [] { slideOverHome(UIName::EditPanel); });
+        entry("FansHorizontal/learnStatus", Open, [] { slideOverHome(UIName::MyStudayInfoPanel); });
+        entry("FansHorizontal/attention", Login, [] { openRelations(UserHelper::Instance().myUserData, 0, true); });
+        entry("FansHorizontal/fans", Login, [] { openRelations(UserHelper::Instance().myUserData, 1, true); });
+        entry("Horizontal/tools", Open, [] { slideOverHome(UIName::ToolPanel); });
+        entry("Horizontal/setting", Open, [] { slideOverHome(UIName::SettingPanel); });
+        entry("Horizontal/feedBack", Login, [] { slideOverHome(UIName::FeedbackPanel); });
+        entry("Horizontal/notice", Login, [] {
+            if (UserHelper::Instance().myUserData->message_count < 1)
+                showToast("消息列表为空");
+            else
+                slideIn(UIName::MessageCenterPanel, {0});
+        });
+    }
+
+    void onStart() override { InitUserData(true); }
+
+    void onEnable() override {
+        NativeBridgeHelper::UpdateUserInfoRequset(bind([this] { InitUserData(false); }));
+    }
+
+    Ref<TabPager> _pager;
+};
+REGISTER_COMPONENT(MinePanel);
+
+/// Reloads the user's record when another page says that it has changed, and then the Mine page on its node.
+class MinePanel_Process : public BasePanel {
+    void onCreate() override {
+        EventManager::Instance().Register(HomeEvent::reloadMine, bind(&MinePanel_Process::PanelProcess_ReloadMine));
+    }
+
+    void PanelProcess_ReloadMine(const Args& parameters) {
+        if (!UserHelper::Instance().isLogin())
+            return;
+        const bool reloadsLists = parameters.empty() || parameters[0].asBool();
+        NativeBridgeHelper::UpdateUserInfoRequset(
+            bind([this, reloadsLists] { node().require<MinePanel>().InitUserData(reloadsLists); }));
+    }
+};
+REGISTER_COMPONENT(MinePanel_Process);
+
+} // namespace app
