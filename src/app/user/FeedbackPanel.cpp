@@ -1,9 +1,9 @@
 // Sends a complaint or suggestion, with a report on the device.
 #include "app/core/pages/Alerts.h"
-#include "app/net/account/SlidingPage.h"
 #include "app/native/host/NativeBridgeHelper.h"
 #include "app/net/APIRequest.h"
 #include "app/net/UserHelper.h"
+#include "app/net/account/SlidingPage.h"
 #include "base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -14,10 +14,10 @@ namespace {
 
 std::string deviceReport() {
     const auto state = [](bool isOn) { return isOn ? "开启" : "关闭"; };
-    return fmt::format("\n UID:{}|设备型号:{}|系统版本:{}|应用版本:{}|录音权限:{}|移动网络:{}", UserHelper::Instance().UID(),
-                       NativeBridgeHelper::getDeviceModel(), NativeBridgeHelper::getSystemVersion(),
-                       NativeBridgeHelper::getAppVersion(), state(NativeBridgeHelper::getRecordPermisson()),
-                       state(NativeBridgeHelper::isMobileNet()));
+    return fmt::format("\n UID:{}|设备型号:{}|系统版本:{}|应用版本:{}|录音权限:{}|移动网络:{}",
+                       UserHelper::Instance().UID(), NativeBridgeHelper::getDeviceModel(),
+                       NativeBridgeHelper::getSystemVersion(), NativeBridgeHelper::getAppVersion(),
+                       state(NativeBridgeHelper::getRecordPermisson()), state(NativeBridgeHelper::isMobileNet()));
 }
 
 } // namespace
@@ -36,8 +36,8 @@ public:
 
 private:
     void onStart() override {
-        driveText->setText(
-            fmt::format("用户ID:{}        设备型号:{}", UserHelper::Instance().UID(), NativeBridgeHelper::getDeviceModel()));
+        driveText->setText(fmt::format("用户ID:{}        设备型号:{}", UserHelper::Instance().UID(),
+                                       NativeBridgeHelper::getDeviceModel()));
     }
 
     // The last toggle only says that the text is the feedback; it names no type.
@@ -62,8 +62,9 @@ private:
         if (content.empty() && title() == "其他")
             return showToast("请输入反馈意见");
         showSpinner("正在加载");
-        APIRequest::Create()->Send(Post, "complaint", {{"title", title()}, {"content", content}, {"device_info", deviceReport()}},
-                                   [](const APIReply& reply) { showToast(reply.ok() ? "反馈成功！" : reply.problem()); });
+        APIRequest::Create()->Send(
+            Post, "complaint", {{"title", title()}, {"content", content}, {"device_info", deviceReport()}},
+            [](const APIReply& reply) { showToast(reply.ok() ? "反馈成功！" : reply.problem()); });
     }
 
     std::vector<Ref<Toggle>> toggleArr;

@@ -1,8 +1,8 @@
 // The user's inbox: what others did with their posts, and the system's messages.
 #include "app/catalogue/Links.h"
-#include "app/net/account/SlidingPage.h"
 #include "app/core/util/UtilTools.h"
 #include "app/net/ImageLoader.h"
+#include "app/net/account/SlidingPage.h"
 #include "app/user/UserPieces.h"
 #include "app/user/UserTexts.h"
 #include "engine/graphics/Text.h"
@@ -57,7 +57,8 @@ private:
     }
 
     void showTotal(int tab, std::string_view label, const PagedList& list) {
-        _tabs->child(tab).at<Text>("Text").setText(fmt::format("{} {}", label, list.extra()["paging"]["Total"].asInt()));
+        _tabs->child(tab).at<Text>("Text").setText(
+            fmt::format("{} {}", label, list.extra()["paging"]["Total"].asInt()));
     }
 
     static void bindMessage(Node& cell, int /*index*/, const Json& row) {

@@ -61,7 +61,10 @@ void MineLists::describe(Schema<MineLists> schema) {
 
 void MineLists::onCreate() {
     const auto uid = [] { return UserHelper::Instance().UID(); };
-    feed(*_customised, {"custom_list_new", [uid] { return ApiManager::commonParameters({{"uid", uid()}, {"type", "0"}}); },
+    feed(*_customised, {"custom_list_new",
+                        [uid] {
+                            return ApiManager::commonParameters({{"uid", uid()}, {"type", "0"}});
+                        },
                         customisedRows});
     _customised->bindRow = bind(&MineLists::bindCustomised);
 
@@ -75,7 +78,8 @@ void MineLists::onCreate() {
 
 void MineLists::reload() {
     const UserData& user = *UserHelper::Instance().myUserData;
-    for (const auto& [list, isShown] : {std::pair{_customised, true}, {_favourites, user.isScoreShow}, {_works, user.isPostShow}}) {
+    for (const auto& [list, isShown] :
+         {std::pair{_customised, true}, {_favourites, user.isScoreShow}, {_works, user.isPostShow}}) {
         list->clear();
         if (isShown)
             list->show();
@@ -115,7 +119,8 @@ void MineLists::bindCustomised(Node& cell, int /*index*/, const Json& row) {
     });
     onTap("Delete", [this, row] { removeCustomisation(row); });
     onTap(".", [row] {
-        slideOverHome(UIName::SingleDetailPanel, {row["id"], ApplicationData::Instance().instrumentTypeInt(), row["version"]});
+        slideOverHome(UIName::SingleDetailPanel,
+                      {row["id"], ApplicationData::Instance().instrumentTypeInt(), row["version"]});
     });
 }
 
@@ -160,7 +165,8 @@ void MineLists::askToDelete(const Json& work) {
         if (button != 0 || !UserHelper::checkLoginForAction())
             return;
         showSpinner();
-        APIRequest::Create()->Send(Delete, withQuery("community/post", {{"post_id", work["id"].asText()}}), {}, onDeleted);
+        APIRequest::Create()->Send(Delete, withQuery("community/post", {{"post_id", work["id"].asText()}}), {},
+                                   onDeleted);
     });
 }
 

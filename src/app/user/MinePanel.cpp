@@ -28,7 +28,8 @@ public:
         top.at<Text>("User/NickName").setText(user.nickname);
         TextExtend::ClipText(top.at<Text>("User/NickName"), 1, 300);
         showLevel(top.at("User/LevelPanel"), user.level);
-        top.at<Text>("FansHorizontal/learnStatus/Value").setText(user.learn_duration.empty() ? "0" : user.learn_duration);
+        top.at<Text>("FansHorizontal/learnStatus/Value")
+            .setText(user.learn_duration.empty() ? "0" : user.learn_duration);
         top.at<Text>("FansHorizontal/attention/Value").setText(toText(user.attention_count));
         top.at<Text>("FansHorizontal/fans/Value").setText(toText(user.fans_count));
         top.at<Text>("Horizontal/notice/Value").setText(toText(user.message_count));

@@ -8,7 +8,8 @@ namespace app::MineRequests {
 /// Called only when the request succeeded.
 using OnText = engine::Callback<void(const std::string& responseText)>;
 
-inline void ApiRequest(engine::HttpMethod method, const std::string& path, const base::StringMap& parameters, OnText action) {
+inline void ApiRequest(engine::HttpMethod method, const std::string& path, const base::StringMap& parameters,
+                       OnText action) {
     APIRequest::Create()->Send(method, path, parameters, [action](const APIReply& reply) {
         if (reply.isSuccess)
             action(reply.responseText);
@@ -24,7 +25,8 @@ inline void GetFansUserList(const std::string& userId, OnText action) {
 }
 
 inline void GetRelevanceList(int page, int size, const std::string& type, OnText action) {
-    ApiRequest(Get, "vmi/user_relevance", {{"page", std::to_string(page)}, {"size", std::to_string(size)}, {"type", type}}, action);
+    ApiRequest(Get, "vmi/user_relevance",
+               {{"page", std::to_string(page)}, {"size", std::to_string(size)}, {"type", type}}, action);
 }
 
 inline void GetProductionList(const std::string& uid, OnText action) {

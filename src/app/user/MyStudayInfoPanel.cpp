@@ -1,11 +1,11 @@
 // A week's practice figures, over that week's ranking by practice or by base-course time.
 #include "app/catalogue/ScoreRows.h"
 #include "app/core/pages/Alerts.h"
-#include "app/net/account/SlidingPage.h"
 #include "app/core/util/UtilTools.h"
 #include "app/net/APIRequest.h"
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
+#include "app/net/account/SlidingPage.h"
 #include "app/user/UserTexts.h"
 #include "app/widgets/lists/PagedList.h"
 #include "base/Numbers.h"
@@ -34,7 +34,8 @@ private:
         curTime = Time::unixMilliseconds() / 1000;
         _list->fetch = bind(&MyStudayInfoPanel::SendRequest);
         _list->bindRow = [](Node& cell, int, const Json& row) {
-            bindRank(cell, row["rank"].asInt(), row["avatar"].asText(), row["nickname"].asText(), row["duration"].asText());
+            bindRank(cell, row["rank"].asInt(), row["avatar"].asText(), row["nickname"].asText(),
+                     row["duration"].asText());
         };
         _list->onEndReached = [] { showToast("到底了哦!"); };
         _list->show();
@@ -93,7 +94,9 @@ private:
         nextWeekCanvasGroup->setAlpha(curTime != timeReal ? 1 : 0.6f);
 
         const auto count = [&](std::string_view key) { return toText(data[key].asInt()); };
-        const auto show = [&](std::string_view path, std::string text) { _topInfo->at<Text>(path).setText(std::move(text)); };
+        const auto show = [&](std::string_view path, std::string text) {
+            _topInfo->at<Text>(path).setText(std::move(text));
+        };
         show("Card/Date", UtilTools::GetTime(toText(curTime), 3));
         show("Card/Duration", fmt::format("本周练习时长:  {}分钟", count("duration")));
         show("Card/Course", fmt::format("基础课学习时长(分钟)：<b><size=40>{}</size></b>", count("course_duration")));
@@ -102,7 +105,8 @@ private:
         show("Figures/stroke_rhythm/Value", count("stroke_rhythm"));
         show("Figures/resolve_rhythm/Value", count("resolve_rhythm"));
         bindRank(*_myRow, data["duration_rank"].asInt(), UserHelper::Instance().getUserAvatar(),
-                 UserHelper::Instance().getUserName(), count(segmentType == BaseCourses ? "course_duration" : "duration"));
+                 UserHelper::Instance().getUserName(),
+                 count(segmentType == BaseCourses ? "course_duration" : "duration"));
     }
 
     static void bindRank(Node& row, int rank, const std::string& avatar, std::string name, const std::string& minutes) {
@@ -116,7 +120,7 @@ private:
     Ref<PagedList> _list;
     Ref<Node> _topInfo, _myRow;
     Ref<CanvasGroup> nextWeekCanvasGroup;
-    int64_t curTime = 0;             ///< The week on show, and the present one, as the server names them.
+    int64_t curTime = 0; ///< The week on show, and the present one, as the server names them.
     std::optional<int64_t> timeReal;
     int curSelect = 0; ///< The step in weeks that the next request takes.
     Ranking segmentType = BaseCourses, _wantedRanking = BaseCourses;

@@ -2,9 +2,9 @@
 #include "app/core/ApplicationData.h"
 #include "app/core/EventManager.h"
 #include "app/core/pages/Alerts.h"
-#include "app/net/account/SlidingPage.h"
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
+#include "app/net/account/SlidingPage.h"
 #include "app/user/UserPieces.h"
 #include "app/user/UserTexts.h"
 #include "base/Numbers.h"
@@ -42,9 +42,9 @@ private:
         _favourites->emptyState->at<Text>("Text").setText(whose + "曲谱列表为空");
         _works->emptyState->at<Text>("Text").setText(whose + "作品列表为空");
 
-        APIRequest::Create()->Send(Get, "me",
-                                   {{"uid", toText(curUid)}, {"in_review", ApplicationData::Instance().inReviewParameter()}},
-                                   bind(&UserHomePage::onProfile));
+        APIRequest::Create()->Send(
+            Get, "me", {{"uid", toText(curUid)}, {"in_review", ApplicationData::Instance().inReviewParameter()}},
+            bind(&UserHomePage::onProfile));
         const auto uid = [text = toText(curUid)] { return text; };
         feedFavourites(*_favourites, uid);
         feedWorks(*_works, node(), uid);

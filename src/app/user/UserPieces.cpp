@@ -38,7 +38,10 @@ void feedFavourites(PagedList& list, std::function<std::string()> uid) {
 }
 
 void feedWorks(PagedList& list, Node& page, std::function<std::string()> uid) {
-    feed(list, {"community/user_post", [uid] { return StringMap{{"user_id", uid()}}; },
+    feed(list, {"community/user_post",
+                [uid] {
+                    return StringMap{{"user_id", uid()}};
+                },
                 [](const Json& data) { return data["posts"]; }});
     list.bindRow = page.bind([&page](Node& cell, int index, const Json& row) {
         const PreviewedWork work{.index = index,
@@ -54,12 +57,14 @@ void feedWorks(PagedList& list, Node& page, std::function<std::string()> uid) {
         ImageLoader::Instance().LoadImage(row["score_cover"].asText(), cell.at<Image>("clover/Image"));
         const bool isAudio = work.fileType == PreviewedWork::audioFileType;
         cell.at<Image>("Image/Image").setSprite(Sprite::load(isAudio ? "icon:audiotrack" : "icon:videocam"));
-        cell.require<Button>().onClick.set(page.bind([&page, work] { SingleDetailVideoPreviewPanel::open(page, work); }));
+        cell.require<Button>().onClick.set(
+            page.bind([&page, work] { SingleDetailVideoPreviewPanel::open(page, work); }));
     });
 }
 
 void showLevel(Node& badge, int level) {
-    constexpr uint32_t colors[] = {0x8BC34A, 0x2FB86B, 0x26A5B8, 0x3572E8, 0x773CFF, 0xC13CD9, 0xE54078, 0xF04B3E, 0xFF6B1D, 0xE0A100};
+    constexpr uint32_t colors[] = {0x8BC34A, 0x2FB86B, 0x26A5B8, 0x3572E8, 0x773CFF,
+                                   0xC13CD9, 0xE54078, 0xF04B3E, 0xFF6B1D, 0xE0A100};
     if (level < 1 || level > std::ssize(colors))
         return;
     badge.require<Image>().setColor(Color::rgb(colors[level - 1]));
