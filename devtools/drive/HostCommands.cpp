@@ -1,5 +1,7 @@
 // The commands that play the phone's part: pushes, links into the app, the album, the camera, the headset.
 #include "base/Json.h"
+#include "platform/host/VideoCapture.h"
+#include "engine/scene/Frame.h"
 #include "base/Text.h"
 #include "devtools/drive/Driver.h"
 #include "engine/input/Input.h"
@@ -44,12 +46,21 @@ void addToAlbum(Driver&, const Step& step) {
         fail("cannot read {}", step.text(0));
 }
 
+void camera(Driver&, const Step& step) {
+    const Path file = step.text(0) == "off" ? "" : step.text(0);
+    if (!file.empty() && !fileExists(file))
+        fail("cannot read {}", file.string());
+    platform::host::VideoCapture::instance().feedFile(file);
+}
+
 const Commands commands{
     {"push", push},
     {"open-app", openApp},
     {"opened", opened},
     {"copied", copied},
     {"album", addToAlbum},
+    {"camera", camera},
+    {"focus", [](Driver&, const Step& step) { Frame::onFocusChanged().emit(step.isOn(0)); }},
     {"headset", [](Driver&, const Step& step) { activity().setHeadsetPlugged(step.isOn(0)); }},
     {"volume", [](Driver&, const Step& step) { activity().setStreamVolume(step.integer(0)); }},
 };

@@ -1,5 +1,6 @@
 #include "app/launch/AppLuanchScene.h"
 
+#include "app/toolkit/log/CLogCat.h"
 #include "app/core/ApplicationData.h"
 #include "app/core/PlatformUtil.h"
 #include "app/core/resources/CopyFileUtil.h"
@@ -55,6 +56,7 @@ void AppLuanchScene::onStart() {
 
 void AppLuanchScene::init() {
     setLogFilter(LogLevel::Error);
+    ToolkitUtils::CLogCat::GetInstance().Init(false, false, false);
     ErrorLogReport::Init();
 
     logInfo("w: {}, h: {}", Screen::width(), Screen::height());

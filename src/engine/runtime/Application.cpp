@@ -66,6 +66,8 @@ void runInWindow(const std::string& title) {
                 lastActivity = Time::steadySeconds();
             if (news.needsRedraw)
                 renderer.invalidate();
+            if (news.focus)
+                Frame::onFocusChanged().emit(*news.focus);
             quitting = quitting || news.closeRequested;
         } while (Time::steadySeconds() < frameStart + frameSeconds(frameStart - lastActivity) - 0.001 && !quitting);
 

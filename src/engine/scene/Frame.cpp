@@ -29,6 +29,11 @@ void end() {
     Lifecycle::finishFrame();
 }
 
+Signal<bool>& onFocusChanged() {
+    static Signal<bool> signal;
+    return signal;
+}
+
 void setPaused(bool paused) {
     std::vector<Component*> components;
     for (Node* root : Scenes::roots())

@@ -1,6 +1,8 @@
 // The steps of a frame that concern the scenes. The frame loop puts input, tweens, layout and drawing between them.
 #pragma once
 
+#include "engine/core/Signal.h"
+
 namespace engine::Frame {
 
 /// Advances the clocks, activates loaded scenes, empties the main-thread queue and runs pending start hooks.
@@ -12,6 +14,8 @@ void lateUpdate();
 void end();
 
 void setPaused(bool paused);
+/// The window has gained or lost the keyboard's focus.
+Signal<bool>& onFocusChanged();
 /// Destroys every node, with its hooks, and drops all that is scheduled.
 void shutDown();
 

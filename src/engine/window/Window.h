@@ -15,6 +15,7 @@ public:
         bool hadInput = false;
         bool needsRedraw = false;
         bool closeRequested = false;
+        std::optional<bool> focus; ///< Gained or lost.
     };
 
     explicit Window(const std::string& title);

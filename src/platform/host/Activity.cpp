@@ -1,5 +1,6 @@
 #include "platform/host/Activity.h"
 
+#include "platform/host/VideoCapture.h"
 #include "base/Config.h"
 #include "base/Paths.h"
 #include "base/Url.h"
@@ -22,6 +23,11 @@ Activity& activity() {
     return instance;
 }
 
+void Activity::connectToDesktop() {
+    _usesDesktop = true;
+    VideoCapture::useDevices();
+}
+
 void Activity::onAppStart() const {
     CrashLog::watch();
 }
@@ -41,7 +47,7 @@ bool Activity::getRecordPermisson() const {
 }
 
 bool Activity::requestPermission(int mode) {
-    if (mode != cameraPermission)
+    if (mode != cameraPermission || VideoCapture::instance().hasCamera())
         return true;
     Overlay::instance().notify("icon:videocam_off", "没有找到摄像头", "连接摄像头后才能录制视频");
     return false;

@@ -15,8 +15,8 @@ public:
 
     static constexpr int cameraPermission = 5;
 
-    /// Until then nothing reaches outside the data folder: no browser starts, and the album is a folder in there.
-    void connectToDesktop() { _usesDesktop = true; }
+    /// Until then nothing reaches outside the data folder: no browser or camera starts, and the album is in there.
+    void connectToDesktop();
 
     /// The user has accepted the agreements: from now on crashes are recorded.
     void onAppStart() const;

@@ -1,6 +1,7 @@
 // The calls to the host.
 #include "app/native/host/NativeBridgeHelper.h"
 
+#include "platform/host/VideoCapture.h"
 #include "app/core/PlatformUtil.h"
 #include "app/core/util/UtilTools.h"
 #include "base/Config.h"
@@ -13,6 +14,7 @@ namespace app {
 
 using namespace engine;
 using platform::host::Activity;
+using platform::host::VideoCapture;
 
 namespace {
 
@@ -224,6 +226,54 @@ void NativeBridgeHelper::setStreamVolume(int volume) {
 
 void NativeBridgeHelper::enableAudioPreProcessing(bool enable) {
     callHost(&Activity::enableAudioPreProcessing, enable ? 1 : 0);
+}
+
+int NativeBridgeHelper::videoProcessCreate(int isFront) {
+    return VideoCapture::instance().videoProcessCreate(isFront);
+}
+
+void NativeBridgeHelper::videoProcessStart() {
+    VideoCapture::instance().videoProcessStart();
+}
+
+void NativeBridgeHelper::videoProcessStop() {
+    VideoCapture::instance().videoProcessStop();
+}
+
+void NativeBridgeHelper::videoProcessResume() {
+    VideoCapture::instance().videoProcessResume();
+}
+
+void NativeBridgeHelper::videoProcessClear() {
+    VideoCapture::instance().videoProcessClear();
+}
+
+void NativeBridgeHelper::videoProcessUpdateFrame() {
+    VideoCapture::instance().videoProcessUpdateFrame();
+}
+
+void NativeBridgeHelper::videoProcessStartCaptureWithPath(Content path) {
+    VideoCapture::instance().videoProcessStartCaptureWithPath(path);
+}
+
+void NativeBridgeHelper::videoProcessPauseCapture() {
+    VideoCapture::instance().videoProcessPauseCapture();
+}
+
+void NativeBridgeHelper::videoProcessResumeCapture() {
+    VideoCapture::instance().videoProcessResumeCapture();
+}
+
+void NativeBridgeHelper::videoProcessEndCapture() {
+    VideoCapture::instance().videoProcessEndCapture();
+}
+
+void NativeBridgeHelper::videoProcessChangeCamera() {
+    VideoCapture::instance().videoProcessChangeCamera();
+}
+
+int64_t NativeBridgeHelper::videoProcessGetCurrentTime() {
+    return VideoCapture::instance().videoProcessGetCurrentTime();
 }
 
 bool NativeBridgeHelper::initFlashLight() {

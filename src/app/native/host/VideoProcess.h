@@ -35,7 +35,7 @@ public:
     void setOnFrameAvaliableCallback(VoidDelegate handler);
 
     void onFrameAvailable() const { setOnFrameAvaliableDelegate(); }
-    void onRecordFinish(bool isSuccess) const;
+    static void onRecordFinish(bool isSuccess);
 
 private:
     VoidDelegate setOnFrameAvaliableDelegate;

@@ -2,19 +2,17 @@
 #pragma once
 
 #include "engine/render/Texture.h"
-#include "engine/video/playback/StreamDecoder.h"
-
-struct SwsContext;
+#include "engine/video/playback/PictureConverter.h"
 
 namespace engine {
 
 class PictureTrack {
 public:
     explicit PictureTrack(std::unique_ptr<StreamDecoder> decoder);
-    ~PictureTrack();
 
     /// True when that brings another picture.
     bool moveTo(double seconds);
+    const std::optional<DecodedFrame>& shown() const { return _shown; }
     /// Only after a move has brought a picture.
     void copyTo(const Texture& texture);
 
@@ -23,8 +21,7 @@ private:
     std::optional<DecodedFrame> _shown;
     std::optional<DecodedFrame> _upcoming;
     double _position = 0;
-    SwsContext* _converter = nullptr;
-    Bytes _pixels;
+    PictureConverter _converter;
 };
 
 } // namespace engine

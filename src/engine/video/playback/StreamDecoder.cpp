@@ -2,6 +2,7 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavdevice/avdevice.h>
 #include <libavformat/avformat.h>
 }
 
@@ -11,6 +12,24 @@ std::unique_ptr<StreamDecoder> StreamDecoder::open(const base::Path& file, Strea
     av_log_set_level(AV_LOG_QUIET);
     auto decoder = std::make_unique<StreamDecoder>();
     return decoder->openFile(file) && decoder->openCodec(kind) ? std::move(decoder) : nullptr;
+}
+
+std::unique_ptr<StreamDecoder> StreamDecoder::openCamera(const base::Path& device, int width, int height) {
+    av_log_set_level(AV_LOG_QUIET);
+    avdevice_register_all();
+    const AVInputFormat* driver = av_find_input_format("video4linux2");
+    // At a large size, most cameras keep up their rate only with compressed pictures.
+    for (const char* format : std::initializer_list<const char*>{"mjpeg", nullptr}) {
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "video_size", fmt::format("{}x{}", width, height).c_str(), 0);
+        av_dict_set(&options, "input_format", format, 0);
+        auto decoder = std::make_unique<StreamDecoder>();
+        const bool isOpen = driver && avformat_open_input(&decoder->_file, device.c_str(), driver, &options) >= 0;
+        av_dict_free(&options);
+        if (isOpen && decoder->openCodec(StreamKind::Pictures))
+            return decoder;
+    }
+    return nullptr;
 }
 
 StreamDecoder::~StreamDecoder() {

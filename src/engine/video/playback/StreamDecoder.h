@@ -24,6 +24,8 @@ class StreamDecoder {
 public:
     /// None when the file has no such stream that can be decoded.
     static std::unique_ptr<StreamDecoder> open(const base::Path& file, StreamKind kind);
+    /// The camera delivers the size nearest to the wanted one. `next` then waits for its pictures.
+    static std::unique_ptr<StreamDecoder> openCamera(const base::Path& device, int width, int height);
     StreamDecoder() = default;
     StreamDecoder(const StreamDecoder&) = delete;
     StreamDecoder& operator=(const StreamDecoder&) = delete;

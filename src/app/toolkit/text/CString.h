@@ -1,0 +1,18 @@
+// Turns any name into one that is safe for a file or an identifier. Characters beyond ASCII become their numbers.
+#pragma once
+
+#include <string>
+
+namespace app::CoreUtils {
+
+struct CString {
+    /// Of an overlong last path segment, the end is kept and an error logged.
+    static std::string ClearChinese(std::string_view str, int limitLength = 60, bool isToLower = true);
+    /// For identifiers: never starts with a digit.
+    static std::string ClearChinese0(std::string_view str, int limitLength = 60);
+    static std::string S_EscapeURL(std::string_view ss0, int zLimit = 60, bool isToLower = true);
+    /// Characters beyond ASCII count twice.
+    static int StringLength(std::string_view ss);
+};
+
+} // namespace app::CoreUtils

@@ -1,0 +1,69 @@
+// The host's camera: a preview texture, and takes of it with the microphone's sound.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/render/Texture.h"
+#include "engine/video/capture/CameraFeed.h"
+#include "engine/video/capture/VideoRecording.h"
+
+#include <list>
+
+namespace platform::host {
+
+using namespace engine;
+
+/// For the UI thread, on which its callbacks run too. A call out of turn does nothing.
+class VideoCapture : public Component {
+public:
+    static constexpr PixelSize size{1280, 720};
+
+    struct FrameCallback {
+        Action onFrameAvailable;
+        Callback<void(bool isSuccess)> onRecordFinish;
+    };
+
+    /// It survives scene loads. At the app's end, an open take is finished.
+    static VideoCapture& instance();
+    void update() override;
+
+    /// Until then the machine's cameras are left alone.
+    static void useDevices() { _usesDevices = true; }
+    /// A video file takes the camera's place; an empty path ends that.
+    void feedFile(Path file) { _file = std::move(file); }
+    bool hasCamera() const;
+
+    /// The id of the preview texture. The front camera is the machine's first, the back one its second.
+    int videoProcessCreate(int isFront);
+    /// 1 when the camera runs.
+    int videoProcessStart();
+    void videoProcessStop() { _feed.reset(); }
+    void videoProcessResume() { videoProcessStart(); }
+    void videoProcessClear();
+    /// The host does this itself every frame.
+    void videoProcessUpdateFrame();
+    void videoProcessChangeCamera();
+
+    void videoProcessStartCaptureWithPath(const std::string& path);
+    void videoProcessPauseCapture();
+    void videoProcessResumeCapture();
+    void videoProcessEndCapture();
+    /// Milliseconds of the open take.
+    int64_t videoProcessGetCurrentTime() const;
+    void setFrameCallback(FrameCallback callback) { _callback = std::move(callback); }
+
+private:
+    static inline bool _usesDevices = false;
+
+    Path _file;
+    size_t _deviceIndex = 0;
+    FrameCallback _callback;
+
+    Texture _preview;
+    std::unique_ptr<CameraFeed> _feed;
+    double _startTime = 0;
+    std::shared_ptr<const Picture> _picture;
+    std::unique_ptr<VideoRecording> _take;
+    std::list<std::unique_ptr<VideoRecording>> _endedTakes;
+};
+
+} // namespace platform::host
