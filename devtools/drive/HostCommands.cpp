@@ -1,11 +1,11 @@
 // The commands that play the phone's part: pushes, links into the app, the album, the camera, the headset.
 #include "base/Json.h"
-#include "platform/host/VideoCapture.h"
-#include "engine/scene/Frame.h"
 #include "base/Text.h"
 #include "devtools/drive/Driver.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Frame.h"
 #include "platform/host/Activity.h"
+#include "platform/host/VideoCapture.h"
 
 namespace drive {
 namespace {

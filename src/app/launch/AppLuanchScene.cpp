@@ -1,6 +1,5 @@
 #include "app/launch/AppLuanchScene.h"
 
-#include "app/toolkit/log/CLogCat.h"
 #include "app/core/ApplicationData.h"
 #include "app/core/PlatformUtil.h"
 #include "app/core/resources/CopyFileUtil.h"
@@ -13,6 +12,7 @@
 #include "app/net/APIRequest.h"
 #include "app/net/HostServices.h"
 #include "app/net/LogTracker.h"
+#include "app/toolkit/log/CLogCat.h"
 #include "app/voice/AITTSPlayer.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
 #include "base/Config.h"

@@ -44,7 +44,8 @@ Window::News Window::readEvents(double seconds) {
     for (; hasEvent; hasEvent = SDL_PollEvent(&event)) {
         news.closeRequested |= event.type == SDL_QUIT;
         news.needsRedraw |= event.type == SDL_WINDOWEVENT;
-        if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
             news.focus = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
         if (auto input = translateInput(event, size())) {
             Input::feed(std::move(*input));

@@ -1,6 +1,5 @@
 #include "platform/host/Activity.h"
 
-#include "platform/host/VideoCapture.h"
 #include "base/Config.h"
 #include "base/Paths.h"
 #include "base/Url.h"
@@ -11,6 +10,7 @@
 #include "platform/host/CrashLog.h"
 #include "platform/host/Desktop.h"
 #include "platform/host/Messages.h"
+#include "platform/host/VideoCapture.h"
 #include "platform/host/ui/Overlay.h"
 #include "platform/host/ui/Sheets.h"
 

@@ -1,8 +1,8 @@
 // The host's camera: a preview texture, and takes of it with the microphone's sound.
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
 #include "engine/video/capture/CameraFeed.h"
 #include "engine/video/capture/VideoRecording.h"
 

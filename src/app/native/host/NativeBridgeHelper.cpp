@@ -1,7 +1,6 @@
 // The calls to the host.
 #include "app/native/host/NativeBridgeHelper.h"
 
-#include "platform/host/VideoCapture.h"
 #include "app/core/PlatformUtil.h"
 #include "app/core/util/UtilTools.h"
 #include "base/Config.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "platform/host/Activity.h"
 #include "platform/host/Desktop.h"
+#include "platform/host/VideoCapture.h"
 
 namespace app {
 

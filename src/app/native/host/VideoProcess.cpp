@@ -68,7 +68,8 @@ std::string VideoProcess::newCapturePath(const std::string& userId) {
 void OnFrameAvailableCallback::setOnFrameAvaliableCallback(VoidDelegate handler) {
     setOnFrameAvaliableDelegate = std::move(handler);
     // The file may be finished after the preview, and this object, have gone.
-    platform::host::VideoCapture::instance().setFrameCallback({bind(&OnFrameAvailableCallback::onFrameAvailable), &onRecordFinish});
+    platform::host::VideoCapture::instance().setFrameCallback(
+        {bind(&OnFrameAvailableCallback::onFrameAvailable), &onRecordFinish});
 }
 
 void OnFrameAvailableCallback::onRecordFinish(bool isSuccess) {

@@ -74,7 +74,8 @@ void CLogCat::Init(bool /*editorIsSaveLog*/, bool editorIsSendLog, bool isRealti
     if (std::exchange(isInitComplete, true))
         return;
     CLogCatHost::GetInstance();
-    deviceInfo = substring(fmt::format("{}_{}_{}", config().bundleId, Device::model(), Device::name()), 0, longestDeviceInfo);
+    deviceInfo =
+        substring(fmt::format("{}_{}_{}", config().bundleId, Device::model(), Device::name()), 0, longestDeviceInfo);
     _localSavePath = dataFolder();
 
     if (o_parameter.isSaveToLocal) {
@@ -94,7 +95,8 @@ void CLogCat::S_Clear() {
     Log::logObj = std::shared_ptr<ILog>();
 }
 
-void CLogCat::S_Log(LogType type, const std::string& tag, const std::string& /*time*/, const LogText& log, const LogText& stackTrace) {
+void CLogCat::S_Log(LogType type, const std::string& tag, const std::string& /*time*/, const LogText& log,
+                    const LogText& stackTrace) {
     const std::string text = withoutBraces(log.value_or("null_log"));
     const std::string trace = withoutBraces(stackTrace.value_or("null_stackTrace"));
     _LogInfo(type, tag, text, trace);
@@ -121,7 +123,8 @@ void CLogCat::onPlatformLine(const LogLine& line) {
     if (lineBreak == 0 || lineBreak == std::string::npos)
         _LogInfo(typeOf(line.level), "", line.text, line.stack);
     else
-        _LogInfo(typeOf(line.level), "", line.text.substr(0, lineBreak), line.text.substr(lineBreak) + "\n" + line.stack);
+        _LogInfo(typeOf(line.level), "", line.text.substr(0, lineBreak),
+                 line.text.substr(lineBreak) + "\n" + line.stack);
 }
 
 void CLogCat::_LogInfo(LogType type, const std::string& tag, const std::string& text, const std::string& trace) {
@@ -147,7 +150,9 @@ void CLogCat::stampFrame() {
 
 void CLogCat::S_BackDelectLogFile() {
     if (_instance && _instance->localLog)
-        ignoringFileErrors([] { _instance->_cleaner = std::jthread(keepNewestLogs, _instance->_localSavePath / "logList", mostFiles); });
+        ignoringFileErrors([] {
+            _instance->_cleaner = std::jthread(keepNewestLogs, _instance->_localSavePath / "logList", mostFiles);
+        });
 }
 
 void CLogCat::S_Connect() {

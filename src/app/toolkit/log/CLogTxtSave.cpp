@@ -101,14 +101,16 @@ void CLogTxtSave::createFile() {
     const int64_t index = msgIndex / maxMsgNumberLimit;
     const Path file = fmt::format("{}/{}-{}.html", _prefixPath.string(), fileName, index);
     write(file,
-          fmt::format("{}<html>\r\n<title>{}-{}</title>\r\n{}<font size = '3' color = '#00bb88' > {} </font><br/>\r\n<br/>",
-                      byteOrderMark, escapeHtml(onlyName), index, headAndScript, escapeHtml(fileName)),
+          fmt::format(
+              "{}<html>\r\n<title>{}-{}</title>\r\n{}<font size = '3' color = '#00bb88' > {} </font><br/>\r\n<br/>",
+              byteOrderMark, escapeHtml(onlyName), index, headAndScript, escapeHtml(fileName)),
           std::ios::trunc);
     fileIndex = index;
     _file = file;
 }
 
-void CLogTxtSave::S_AddLog(LogType type, std::string_view tag, std::string currentTime, std::string condition, std::string stackTrace) {
+void CLogTxtSave::S_AddLog(LogType type, std::string_view tag, std::string currentTime, std::string condition,
+                           std::string stackTrace) {
     if (!tag.empty())
         condition = fmt::format("{}...........{}", tag, condition);
 
@@ -128,7 +130,8 @@ std::string CLogTxtSave::htmlOf(const MLog& entry) {
                            color.value_or(std::string(looks[level].color)), looks[level].style, entry.msgIndex,
                            escapeHtml(text, "<br>&ensp;&ensp;&ensp;&ensp;"));
     }
-    return html + fmt::format("\t<font size = '1' color = '#006060' > {}===>{}</font><br/>\r\n", escapeHtml(entry.time), escapeHtml(entry.stackTrace));
+    return html + fmt::format("\t<font size = '1' color = '#006060' > {}===>{}</font><br/>\r\n", escapeHtml(entry.time),
+                              escapeHtml(entry.stackTrace));
 }
 
 void CLogTxtSave::flush() {

@@ -17,7 +17,8 @@ public:
     explicit CLogTxtSave(std::string_view name, base::Path prefixPath = {}, bool isRealtimeSave = false);
     ~CLogTxtSave();
 
-    void S_AddLog(LogType type, std::string_view tag, std::string currentTime, std::string condition, std::string stackTrace);
+    void S_AddLog(LogType type, std::string_view tag, std::string currentTime, std::string condition,
+                  std::string stackTrace);
     void SaveData();
     /// Saves, and leaves the list of the objects that the next two reach.
     void S_Clear();

@@ -51,7 +51,8 @@ void Log::logInfoFormatted(Tag tag, std::string_view format, const std::vector<s
             store.push_back(argument);
         i(tag, fmt::vformat(format, store));
     } catch (const std::exception& error) {
-        E(tag, fmt::format("string.Format()解析错误_{}____{}____{}", format, args.empty() ? "null" : join(args, ",_"), error.what()));
+        E(tag, fmt::format("string.Format()解析错误_{}____{}____{}", format, args.empty() ? "null" : join(args, ",_"),
+                           error.what()));
     }
 }
 
@@ -65,7 +66,8 @@ void Log::LogStackTrace(LogType type, Tag tag, const LogText& message, std::stri
         return;
     if (isAddStackTrace)
         stackTrace += captureStack();
-    const std::string time = fmt::format("{}:{:03}", localTimeText("%Y-%m-%d %H:%M:%S"), Time::unixMilliseconds() % 1000);
+    const std::string time =
+        fmt::format("{}:{:03}", localTimeText("%Y-%m-%d %H:%M:%S"), Time::unixMilliseconds() % 1000);
     sink->S_Log(type, tag, time, message, stackTrace);
 }
 

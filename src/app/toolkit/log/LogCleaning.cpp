@@ -20,7 +20,8 @@ system_clock::time_point creationTime(const Path& file) {
     const auto instant = [](statx_timestamp stamp) {
         return system_clock::time_point(seconds(stamp.tv_sec) + nanoseconds(stamp.tv_nsec));
     };
-    return std::min(instant(facts.stx_mtime), instant(facts.stx_mask & STATX_BTIME ? facts.stx_btime : facts.stx_mtime));
+    return std::min(instant(facts.stx_mtime),
+                    instant(facts.stx_mask & STATX_BTIME ? facts.stx_btime : facts.stx_mtime));
 }
 
 } // namespace
@@ -32,7 +33,8 @@ void deleteLogsOlderThan(const Path& folder, seconds age) {
 
     std::error_code failure;
     std::vector<Path> emptyFolders;
-    for (std::filesystem::recursive_directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure))
+    for (std::filesystem::recursive_directory_iterator entry(folder, failure), end; !failure && entry != end;
+         entry.increment(failure))
         if (entry->is_directory(failure) && std::filesystem::is_empty(*entry, failure))
             emptyFolders.push_back(*entry);
     for (const Path& empty : emptyFolders)

@@ -90,7 +90,8 @@ bool CBytes::S_L3BytesIsSerialize(ByteView bytes) {
     return bytes.size() >= shortestFrame && hasHead(bytes, 9) && hasTrailer(bytes);
 }
 
-void CBytes::S_RecvCuttingBytes(ByteView newBytes, size_t usefulLength, Bytes& oldData, const PayloadHandler& d_msgHande) {
+void CBytes::S_RecvCuttingBytes(ByteView newBytes, size_t usefulLength, Bytes& oldData,
+                                const PayloadHandler& d_msgHande) {
     if (!newBytes.data())
         return Log::iF(tag, "错误...newBytes == null.");
     std::ranges::copy(newBytes.first(std::min(usefulLength, newBytes.size())), std::back_inserter(oldData));
@@ -98,7 +99,8 @@ void CBytes::S_RecvCuttingBytes(ByteView newBytes, size_t usefulLength, Bytes& o
         return;
 
     if (!hasHead(oldData, 10)) {
-        Log::iF(tag, "超级错误...协议开头对不上.....{0}...{1}...{2}", oldData[0], oldData[1], oldData.size() > 2 ? oldData[2] : 0);
+        Log::iF(tag, "超级错误...协议开头对不上.....{0}...{1}...{2}", oldData[0], oldData[1],
+                oldData.size() > 2 ? oldData[2] : 0);
         return oldData.clear();
     }
     if (oldData.size() < shortestFrame)
@@ -109,7 +111,8 @@ void CBytes::S_RecvCuttingBytes(ByteView newBytes, size_t usefulLength, Bytes& o
 
 void CBytes::S_msgError(ByteView newBytes, int loopCount) {
     constexpr size_t dumpedBytes = 21;
-    Log::iF(tag, " TCP接收到错误的消息____ {0}____ {1}....{2}", loopCount, newBytes.size(), validUtf8(asChars(newBytes)));
+    Log::iF(tag, " TCP接收到错误的消息____ {0}____ {1}....{2}", loopCount, newBytes.size(),
+            validUtf8(asChars(newBytes)));
     std::string dump;
     for (const uint8_t byte : newBytes | std::views::take(dumpedBytes))
         dump += fmt::format("{}_", byte);

@@ -22,7 +22,8 @@ struct CBytes {
 
     /// Hands over the frames that `newBytes` completes and keeps the rest in `oldData`. Bad data is logged and
     /// dropped with all that follows it.
-    static void S_RecvCuttingBytes(ByteView newBytes, size_t usefulLength, base::Bytes& oldData, const PayloadHandler& d_msgHande);
+    static void S_RecvCuttingBytes(ByteView newBytes, size_t usefulLength, base::Bytes& oldData,
+                                   const PayloadHandler& d_msgHande);
     static void S_msgError(ByteView newBytes, int loopCount);
 };
 

@@ -17,7 +17,8 @@ void handOver(std::string_view transport, const auto& handler, const base::Bytes
         handler(payload, sender...);
     } catch (const std::exception& error) {
         const auto byte = [&](size_t index) { return index < payload.size() ? payload[index] : 0; };
-        Log::EF(tag, "{0}处理消息错误:___{1}-{2}__{3}__{4}_", transport, byte(0), byte(1), error.what(), Log::S_GetInfo(error));
+        Log::EF(tag, "{0}处理消息错误:___{1}-{2}__{3}__{4}_", transport, byte(0), byte(1), error.what(),
+                Log::S_GetInfo(error));
     }
 }
 

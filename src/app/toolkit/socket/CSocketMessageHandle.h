@@ -7,7 +7,9 @@ namespace app::Core_Module::Socket {
 
 class CSocketMessageHandle : public engine::Component {
 public:
-    static CSocketMessageHandle& GetInstance() { return ToolkitUtils::hiddenHost<CSocketMessageHandle>("C_SocketConnect"); }
+    static CSocketMessageHandle& GetInstance() {
+        return ToolkitUtils::hiddenHost<CSocketMessageHandle>("C_SocketConnect");
+    }
 
     /// Closes every socket and drops what was received; nobody is told.
     static void S_Close();

@@ -51,7 +51,8 @@ void CUdpConnectT2L0::receive(const std::stop_token& stop) const {
     }
 }
 
-void CUdpConnectT2L0::S_SendMessageObs(uint8_t moduleType, uint8_t msgType, std::string_view msg, const EndPoint& to) const {
+void CUdpConnectT2L0::S_SendMessageObs(uint8_t moduleType, uint8_t msgType, std::string_view msg,
+                                       const EndPoint& to) const {
     S_SendMessageObs(moduleType, msgType, asBytes(msg), to);
 }
 

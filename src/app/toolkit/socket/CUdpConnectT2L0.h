@@ -27,7 +27,9 @@ public:
     void S_SendMessageObs(uint8_t moduleType, uint8_t msgType, CoreUtils::ByteView data, const EndPoint& to) const;
     /// `address` is as "127.0.0.1:9001".
     void S_SendMessage(std::string_view msg, std::string_view address) const;
-    void S_SendMessage(std::string_view msg, std::string ip, uint16_t port) const { S_SendMessage(msg, EndPoint{std::move(ip), port}); }
+    void S_SendMessage(std::string_view msg, std::string ip, uint16_t port) const {
+        S_SendMessage(msg, EndPoint{std::move(ip), port});
+    }
     void S_SendMessage(std::string_view msg, const EndPoint& to) const { _S_SendMessage(base::asBytes(msg), to); }
     void S_SendMessage(CoreUtils::ByteView bytes, const EndPoint& to) const { _S_SendMessage(bytes, to); }
     void _S_SendMessage(CoreUtils::ByteView data, const EndPoint& to) const;

@@ -10,7 +10,7 @@ base::Bytes C_Extend_Bytes::S_10进制到256进制(int32_t number) {
 
 base::Bytes C_Extend_Bytes::S_10进制到256进制(int32_t number, int length) {
     base::Bytes bytes(std::max(length, 0));
-    for (auto rest = static_cast<uint32_t>(number); uint8_t& byte : bytes | std::views::reverse) {
+    for (auto rest = static_cast<uint32_t>(number); uint8_t & byte : bytes | std::views::reverse) {
         byte = static_cast<uint8_t>(rest);
         rest >>= 8;
     }

@@ -59,7 +59,8 @@ std::vector<Address> lookUp(const std::string& host, uint16_t port, Family famil
 Address addressFor(int descriptor, const EndPoint& endPoint) {
     Address own;
     checked(getsockname(descriptor, own.get(), &own.size));
-    const auto addresses = lookUp(endPoint.address, endPoint.port, own.storage.ss_family == AF_INET6 ? Family::IPv6 : Family::IPv4);
+    const auto addresses =
+        lookUp(endPoint.address, endPoint.port, own.storage.ss_family == AF_INET6 ? Family::IPv6 : Family::IPv4);
     if (addresses.empty())
         fail(EHOSTUNREACH);
     return addresses.front();
@@ -82,7 +83,9 @@ bool isSupported(Family family) {
 SocketHandle::SocketHandle(int descriptor) : _descriptor(checked(descriptor)) {}
 
 SocketHandle::SocketHandle(Family family, Transport transport)
-    : SocketHandle(socket(codeOf(family), (transport == Transport::Tcp ? SOCK_STREAM : SOCK_DGRAM) | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {}
+    : SocketHandle(socket(codeOf(family),
+                          (transport == Transport::Tcp ? SOCK_STREAM : SOCK_DGRAM) | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {
+}
 
 SocketHandle::SocketHandle(SocketHandle&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
 

@@ -22,7 +22,8 @@ void reportWithOrigin(const std::exception& error, const CDelayData& data) {
 }
 
 void reportInFull(const std::exception& error, const CDelayData& data) {
-    Log::EF(CDelay::_tag, "错误.___{0}.______\n{1}\n=========\n{2}\n============\n", error.what(), Log::S_GetInfo(error), data.stackTrace);
+    Log::EF(CDelay::_tag, "错误.___{0}.______\n{1}\n=========\n{2}\n============\n", error.what(),
+            Log::S_GetInfo(error), data.stackTrace);
 }
 
 void ignoreFailure(const std::exception&, const CDelayData&) {}

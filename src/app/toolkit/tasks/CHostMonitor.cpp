@@ -60,12 +60,14 @@ void CHostMonitor::onApplicationPause(bool paused) {
 }
 
 void CHostMonitor::onApplicationFocus(bool focus) {
-    Log::iF(tag, "OnApplicationFocus(bool focus) _____________失去焦点事件___________________{0}", focus ? "True" : "False");
+    Log::iF(tag, "OnApplicationFocus(bool focus) _____________失去焦点事件___________________{0}",
+            focus ? "True" : "False");
     passOn(EventKind::Focus, !focus);
 }
 
 void CHostMonitor::passOn(EventKind kind, bool paused) {
-    if (const auto last = eventTypeDic.find(kind); last != eventTypeDic.end() && !Time::reached(last->second + 1, Clock::Real))
+    if (const auto last = eventTypeDic.find(kind);
+        last != eventTypeDic.end() && !Time::reached(last->second + 1, Clock::Real))
         return;
     eventTypeDic[kind] = Time::now(Clock::Real);
     d_OnApplicationPauseEvent.raise(paused);

@@ -61,7 +61,8 @@ std::string CString::S_EscapeURL(std::string_view ss0, int zLimit, bool isToLowe
 
 int CString::StringLength(std::string_view ss) {
     const std::u16string units = toUtf16(ss);
-    return static_cast<int>(units.size() + std::ranges::count_if(units, [](char16_t unit) { return unit > lastAscii; }));
+    return static_cast<int>(units.size() +
+                            std::ranges::count_if(units, [](char16_t unit) { return unit > lastAscii; }));
 }
 
 } // namespace app::CoreUtils

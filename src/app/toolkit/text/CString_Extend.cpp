@@ -75,7 +75,8 @@ std::string CString_Extend::S_SetColor(std::string_view text, int fontSize) {
     return fmt::format("<size={}>{}</size>", fontSize, text);
 }
 
-std::array<std::string, 3> CString_Extend::S_SplitModule(std::string_view str, std::string_view startString, std::string_view endString) {
+std::array<std::string, 3> CString_Extend::S_SplitModule(std::string_view str, std::string_view startString,
+                                                         std::string_view endString) {
     const size_t start = str.find(startString);
     if (start == npos)
         throw std::invalid_argument(fmt::format("\"{}\" has no {}", str, startString));
@@ -91,7 +92,8 @@ std::array<std::string, 3> CString_Extend::S_SplitModule(std::string_view str, s
         position = std::min(opening, closing);
     }
     const size_t inner = start + startString.size();
-    return {std::string(str.substr(0, start)), std::string(str.substr(inner, position - inner)), std::string(str.substr(position + endString.size()))};
+    return {std::string(str.substr(0, start)), std::string(str.substr(inner, position - inner)),
+            std::string(str.substr(position + endString.size()))};
 }
 
 std::string CString_Extend::S_DirectoryNameLengthLimit(std::string_view directoryName, int lengthLimit) {
@@ -171,7 +173,8 @@ void CString_Extend::S_解析表格数据(std::string_view str, std::map<int, st
     }
 }
 
-std::optional<std::string> CString_Extend::Matching(std::string_view assetsPath, std::span<const std::string> matchingArr, int matchingType) {
+std::optional<std::string> CString_Extend::Matching(std::string_view assetsPath,
+                                                    std::span<const std::string> matchingArr, int matchingType) {
     for (const std::string& pattern : matchingArr)
         if ((matchingType == StartsWith && assetsPath.starts_with(pattern)) ||
             (matchingType == EndsWith && assetsPath.ends_with(pattern)) ||

@@ -28,7 +28,8 @@ struct CString_Extend {
     static std::string S_SetColor(std::string_view text, int fontSize);
 
     /// The text before the first start mark, between it and the end mark that matches it, and after that.
-    static std::array<std::string, 3> S_SplitModule(std::string_view str, std::string_view startString, std::string_view endString);
+    static std::array<std::string, 3> S_SplitModule(std::string_view str, std::string_view startString,
+                                                    std::string_view endString);
     static std::string S_DirectoryNameLengthLimit(std::string_view directoryName, int lengthLimit);
 
     static std::string S_GetMD5(std::string_view text);
@@ -55,7 +56,8 @@ struct CString_Extend {
     static void S_解析表格数据(std::string_view str, std::map<int, std::vector<std::string>>& dic);
 
     enum MatchingType { StartsWith = 1, EndsWith, Contains };
-    static std::optional<std::string> Matching(std::string_view assetsPath, std::span<const std::string> matchingArr, int matchingType);
+    static std::optional<std::string> Matching(std::string_view assetsPath, std::span<const std::string> matchingArr,
+                                               int matchingType);
     static bool IsMatching(std::string_view assetsPath, std::span<const std::string> matchingArr, int matchingType) {
         return Matching(assetsPath, matchingArr, matchingType).has_value();
     }

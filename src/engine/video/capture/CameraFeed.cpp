@@ -27,7 +27,8 @@ bool deliversPictures(const Path& device) {
 class DeviceFeed : public CameraFeed {
 public:
     DeviceFeed(std::unique_ptr<StreamDecoder> decoder, PixelSize size)
-        : CameraFeed(size), _decoder(std::move(decoder)), _reader([this](const std::stop_token& stop) { read(stop); }) {}
+        : CameraFeed(size), _decoder(std::move(decoder)), _reader([this](const std::stop_token& stop) { read(stop); }) {
+    }
 
 private:
     void read(const std::stop_token& stop) {
@@ -97,7 +98,8 @@ std::optional<Picture> CameraFeed::take(double seconds) {
     const PixelSize corner = (covering - _size) / 2;
     Picture picture(_size);
     for (int y = 0; y < _size.y; ++y)
-        std::memcpy(picture.row(y).data(), &pixels[(size_t(corner.y + y) * covering.x + corner.x) * sizeof(Pixel)], picture.row(y).size_bytes());
+        std::memcpy(picture.row(y).data(), &pixels[(size_t(corner.y + y) * covering.x + corner.x) * sizeof(Pixel)],
+                    picture.row(y).size_bytes());
     return picture;
 }
 

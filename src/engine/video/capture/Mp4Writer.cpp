@@ -39,7 +39,8 @@ struct Track {
     void open() {
         check(avcodec_open2(codec.get(), nullptr, nullptr), "start an encoder");
         stream = avformat_new_stream(&file, nullptr);
-        check(stream ? avcodec_parameters_from_context(stream->codecpar, codec.get()) : AVERROR(ENOMEM), "add a stream");
+        check(stream ? avcodec_parameters_from_context(stream->codecpar, codec.get()) : AVERROR(ENOMEM),
+              "add a stream");
         stream->time_base = codec->time_base;
     }
 
@@ -124,7 +125,8 @@ struct Mp4Writer::State {
 Mp4Writer::Mp4Writer(Path file, PixelSize size, int framesPerSecond)
     : _state(std::make_unique<State>(std::move(file), size, framesPerSecond)) {
     createFolder(_state->file.parent_path());
-    check(avio_open(&_state->container->pb, ("file:" + _state->unfinished.string()).c_str(), AVIO_FLAG_WRITE), "create the video");
+    check(avio_open(&_state->container->pb, ("file:" + _state->unfinished.string()).c_str(), AVIO_FLAG_WRITE),
+          "create the video");
     check(avformat_write_header(_state->container.get(), nullptr), "begin the video");
 }
 
@@ -132,8 +134,9 @@ Mp4Writer::~Mp4Writer() = default;
 
 void Mp4Writer::addPicture(const Picture& picture, int64_t index) {
     AVFrame& frame = *_state->pictures.frame;
-    _state->converter = sws_getCachedContext(_state->converter, picture.width(), picture.height(), AV_PIX_FMT_RGBA, frame.width,
-                                             frame.height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    _state->converter =
+        sws_getCachedContext(_state->converter, picture.width(), picture.height(), AV_PIX_FMT_RGBA, frame.width,
+                             frame.height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
     check(_state->converter ? av_frame_make_writable(&frame) : AVERROR(EINVAL), "convert a picture");
     const uint8_t* const planes[4] = {reinterpret_cast<const uint8_t*>(picture.row(0).data())};
     const int strides[4] = {static_cast<int>(picture.row(0).size_bytes())};

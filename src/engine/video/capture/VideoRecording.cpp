@@ -50,7 +50,8 @@ void VideoRecording::end() {
 
 std::optional<bool> VideoRecording::outcome() const {
     // The virtual clock would race ahead of the encoder.
-    const bool isReady = _hasEnded && (Time::isVirtual() || _encoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    const bool isReady =
+        _hasEnded && (Time::isVirtual() || _encoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
     return isReady ? std::optional(_encoding.get()) : std::nullopt;
 }
 

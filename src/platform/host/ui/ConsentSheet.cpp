@@ -37,8 +37,7 @@ public:
         card.at<Image>("Allow").setColor(parsed<Color>(_service.color));
         card.at<Text>("Heading").setText(_service.name + "授权（本机模拟）");
         card.at<Text>("Account/Nickname").setText(nickname());
-        card.at<Text>("Note").setText(
-            fmt::format("不会连接真正的{0}，这个身份只保存在这台电脑上。", _service.name));
+        card.at<Text>("Note").setText(fmt::format("不会连接真正的{0}，这个身份只保存在这台电脑上。", _service.name));
     }
 
 private:
