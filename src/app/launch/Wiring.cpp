@@ -12,7 +12,10 @@
 #include "app/native/host/NativeBridgeHelper.h"
 #include "app/net/APIRequest.h"
 #include "app/net/HostServices.h"
+#include "app/score/services/RhythmUtil.h"
+#include "app/tools/tuner/TunerLand.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
+#include "app/widgets/chord/ChordNodeStyleData.h"
 #include "engine/audio/AudioSystem.h"
 #include "platform/host/Activity.h"
 
@@ -36,6 +39,10 @@ std::vector<std::string> voiceClipKeys() {
 void downloadLessonClip(const LoadingScenePanel::Download& download) {
     const auto onEnd = [onEnd = download.onEnd](const DownloadResult& result) { onEnd(result.isSuccess); };
     APIRequest::Create()->DownloadFile(download.url, download.savePath, download.onProgress, onEnd);
+}
+
+int practisedStringCount() {
+    return RhythmUtil::Instance().StringNum();
 }
 
 void reportMissingDevice(DeviceKind kind) {
@@ -103,6 +110,8 @@ void connectFeatures() {
     ApplicationData::applyAudioDelay = applyAudioDelay;
     Utils::CopyFileUtil::voiceClipKeys = voiceClipKeys;
     LoadingScenePanel::downloadFile = downloadLessonClip;
+    ChordNodeStyleData::trackStringCount = practisedStringCount;
+    TunerLand::practiceStringCount = practisedStringCount;
     audioSystem().onMissingDevice(reportMissingDevice);
 }
 

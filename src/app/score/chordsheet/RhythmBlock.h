@@ -1,0 +1,61 @@
+// The chord sheet's rhythm staves, of which one at a time can be played in a loop under a hopping ball.
+#pragma once
+
+#include "app/rhythm/RhythmStavePlayer.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+class Image;
+}
+
+namespace app {
+
+/// Where staves of given widths go, in rows.
+struct StaveRows {
+    static constexpr float RHYTHM_HEIGHT = 80;
+
+    static StaveRows of(std::span<const float> widths, float screenWidth);
+
+    std::vector<Vec2> points; ///< Their top-left corners.
+    float height = 0;         ///< Of the whole block; 0 without staves.
+};
+
+class RhythmBlock : public Component {
+public:
+    static void describe(Schema<RhythmBlock> schema);
+
+    /// Before a tapped stave starts or stops.
+    Action onStaveTapped;
+
+    /// Shows these measures of the score that `RhythmUtil` is set up for, and takes the height that they need.
+    void dealRhythms(std::span<const int> resolveMeasures, std::span<const int> strokeMeasures,
+                     RhythmStaveManager& manager, float screenWidth);
+    /// Pinned, the staves lie side by side in a strip that scrolls.
+    void setPinned(bool isPinned);
+    /// Holds the ball where it is; the stave still counts as playing.
+    void pause();
+    void stop();
+
+private:
+    Node& createRhythmStavePlayer(int rhythmType, int measureIndex, RhythmStaveManager& manager);
+    void onRhythmPlayerClick(Node& stave);
+    void play(RhythmStavePlayer& stave);
+    void showPlaying(bool isPlaying);
+    const TrackRender& playingTrack() const;
+
+    void OnBeatCollisionCallback(int beatIndex);
+    void OnBallUpdateCallback(float x, int curBeatIndex, float beatSpeed);
+    void OnPlayOverCallback();
+
+    std::vector<Ref<Node>> _staves;
+    StaveRows _rows;
+    Ref<RhythmStavePlayer> _playing;
+
+    Ref<Node> _staveModel;
+    Ref<Image> _ball;
+    Ref<Node> _strip;
+    Ref<Node> _stripContent;
+    std::vector<Sprite> _playSprites;
+};
+
+} // namespace app

@@ -1,0 +1,100 @@
+#include "app/native/midi/MidiToolbox.h"
+#include "app/score/chordsheet/LyricRows.h"
+#include "app/score/chordsheet/RhythmBlock.h"
+#include "app/score/chordsheet/StreamMidiPlayer.h"
+#include "base/Paths.h"
+#include "base/Text.h"
+#include "tests/support/EngineTest.h"
+
+namespace app {
+namespace {
+
+using com::brisolt::Midi::MidiToolbox;
+using testing::ElementsAre;
+
+float countCharacters(std::string_view text) {
+    return characterCount(text);
+}
+const LyricRows setter{countCharacters, countCharacters};
+
+/// "words|chord@x", with a star before a bold row.
+std::vector<std::string> textsOf(const std::vector<LyricRow>& rows) {
+    std::vector<std::string> texts;
+    for (const LyricRow& row : rows) {
+        std::string& text = texts.emplace_back((row.isBold ? "*" : "") + row.text);
+        for (const LyricRow::Label& label : row.labels)
+            text += fmt::format("|{}@{}", label.name, label.x);
+    }
+    return texts;
+}
+
+BeatRender beat(std::string chord, std::string lyrics = {}) {
+    BeatRender made;
+    made.markName = std::move(chord);
+    made.lyrics = std::move(lyrics);
+    return made;
+}
+
+TEST(LyricRows, PutsTheChordsOfATextOverTheirSyllables) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"[G]Hello [C]world", {"Hello world|G@0|C@6"}},
+        {"[Gm7][C]la", {"    la|Gm7@0|C@4"}},
+        {"{title:Song}\n {comment:Chorus} \nla [", {"*Chorus", "la ["}},
+        {"one two three four", {"one two", "three four"}},
+        {"一二三四五六[Am7]七八九十百千", {"一二三四五六", "七八九十百千|Am7@0"}},
+    };
+    for (const auto& [lyrics, rows] : cases)
+        EXPECT_EQ(textsOf(setter.fromText(lyrics, 12)), rows);
+}
+
+TEST(LyricRows, LeavesOutTheOpeningAndTheEndingOfAScore) {
+    const std::vector<List<BeatRender>> lines{{beat("C"), beat(""), beat("F"), beat("", "一"), beat("G", "la\n")},
+                                              {beat(""), beat("")},
+                                              {beat("Am"), beat("G")},
+                                              {beat("", "二")},
+                                              {beat("C")}};
+    EXPECT_THAT(textsOf(setter.fromBeats(lines)), ElementsAre("    一la |F@0|G@5", "         |Am@0|G@5", "二"));
+}
+
+TEST(StaveRows, WrapsStavesThatDoNotFit) {
+    const StaveRows rows = StaveRows::of(std::vector<float>(3, 200), 720);
+    EXPECT_THAT(rows.points, ElementsAre(Vec2(20, -100), Vec2(260, -100), Vec2(20, -250)));
+    EXPECT_EQ(rows.height, 450);
+    EXPECT_EQ(StaveRows::of({}, 720).height, 0);
+}
+
+using AccompanimentTest = EngineTest;
+
+TEST_F(AccompanimentTest, StrikesTheChordsInTurnAndKeepsTheTimeOfRests) {
+    MidiUtil::Instance().InitMidi({64, 59, 55, 50, 45, 40}, 0, 60);
+    const int tracks = MidiToolbox::midiToolbox_getTrackCount();
+    StreamMidiPlayer player(BGTSubset::BGTSubset::createStreamMidiWithBgt(packagedFile("/bgt/drums/Standard.bgt"), 1));
+    EXPECT_EQ(MidiToolbox::midiToolbox_getTrackCount(), tracks + 1);
+
+    const BGTSubset::BeatRhythm quarter{.numerator = 1, .denominator = 4};
+    const BGTSubset::BeatRhythm rest{.numerator = 1, .denominator = 4, .isEmpty = 1};
+    const BGTSubset::MeasureRhythm measure{.numerator = 4, .beatRhythmArr = {quarter, rest, quarter, quarter}};
+    player.setStrumRhythm({.measureRhythmArr = {measure}}, List<ChordNodeInfor>::ofSize(3));
+    player.SetPlayTempo(60);
+    std::vector<int> struck;
+    player.chordPlayCallback = [&](int chord) { struck.push_back(chord); };
+
+    player.Play();
+    runSeconds(1.5);
+    player.Pause();
+    runSeconds(2);
+    EXPECT_THAT(struck, ElementsAre(0));
+    player.Play();
+    runSeconds(3);
+    EXPECT_THAT(struck, ElementsAre(0, 1, 2, 0));
+
+    player.setChords({});
+    runSeconds(3);
+    EXPECT_EQ(struck.size(), 4);
+    player.Stop();
+    EXPECT_EQ(MidiToolbox::midiToolbox_getTrackCount(), tracks);
+    MidiUtil::Instance().Release();
+}
+
+} // namespace
+} // namespace app
