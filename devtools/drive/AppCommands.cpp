@@ -64,20 +64,12 @@ void passFirstRun(Driver& driver, const Step& step) {
     driver.wait(0.5);
 }
 
-Json post(Driver& driver, const std::string& path) {
-    const auto result = std::make_shared<std::optional<APIReply>>();
-    APIRequest::Create()->Send(Post, path, {}, [result](const APIReply& reply) { *result = reply; });
-    if (!driver.waitUntil([&] { return result->has_value(); }) || !(*result)->ok())
-        fail("{} failed: {}", path, *result ? (*result)->problem() : "no reply");
-    driver.frame();
-    return (*result)->data();
-}
-
 void login(Driver& driver, const Step& step) {
     passFirstRun(driver, step);
     const std::string phone = "139" + secureDigits(8);
-    post(driver, "code?zone=86&phone=" + phone);
-    UserHelper::Instance().logIn(post(driver, "login?phone=" + phone + "&code=" + driver.variables.get("CODE")));
+    driver.request(Post, "code?zone=86&phone=" + phone);
+    UserHelper::Instance().logIn(
+        driver.request(Post, "login?phone=" + phone + "&code=" + driver.variables.get("CODE")));
     EventManager::Instance().Send("Login");
     EventManager::Instance().Send("ReloadMinePanel", {true});
     driver.wait(0.5);

@@ -1,5 +1,6 @@
 #include "devtools/drive/Driver.h"
 
+#include "app/net/APIRequest.h"
 #include "base/Paths.h"
 #include "engine/http/HttpCall.h"
 #include "engine/runtime/Application.h"
@@ -84,6 +85,15 @@ server::LocalServer& Driver::server() {
     if (!_app.localServer())
         fail("the app talks to configured hosts, not to the local server");
     return *_app.localServer();
+}
+
+Json Driver::request(HttpMethod method, const std::string& path) {
+    const auto result = std::make_shared<std::optional<app::APIReply>>();
+    app::APIRequest::Create()->Send(method, path, {}, [result](const app::APIReply& reply) { *result = reply; });
+    if (!waitUntil([&] { return result->has_value(); }) || !(*result)->ok())
+        fail("{} failed: {}", path, *result ? (*result)->problem() : "no reply");
+    frame();
+    return (*result)->data();
 }
 
 void Driver::needRenderer() {

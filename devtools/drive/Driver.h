@@ -2,8 +2,10 @@
 #pragma once
 
 #include "app/launch/App.h"
+#include "base/Json.h"
 #include "devtools/drive/script/Script.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/http/HttpMessage.h"
 #include "engine/window/GlSurface.h"
 
 namespace drive {
@@ -27,6 +29,8 @@ public:
     void perform(const Step& step);
 
     server::LocalServer& server();
+    /// Asks the server as the app would, and gives the reply's "data". A refusal fails the step.
+    Json request(HttpMethod method, const std::string& path);
     /// Drawing is set up only for the scripts that look.
     void needRenderer();
 

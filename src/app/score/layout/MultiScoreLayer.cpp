@@ -423,13 +423,13 @@ void MultiScoreLayer::setEnableScroll(bool enable) {
 
 void MultiScoreLayer::changeBeatNodeColor(int status, int trackIndex, int beatIndex, bool animate) {
     const Color color = status > 0 ? rightBeatColor : status == 0 ? wrongBeatColor : Color::black();
-    if (auto* strip = viewAs<StripView>())
-        strip->colorBeat(trackIndex, beatIndex, color, animate);
+    if (_shown)
+        _shown->view->colorBeat(trackIndex, beatIndex, color, animate);
 }
 
 void MultiScoreLayer::clearBeatColors() {
-    if (auto* strip = viewAs<StripView>())
-        strip->clearBeatColors();
+    if (_shown)
+        _shown->view->clearBeatColors();
 }
 
 // The score

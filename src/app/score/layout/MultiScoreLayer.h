@@ -42,7 +42,7 @@ public:
     /// Lays the score out for the node's present size. A `mainTrackIndex` of -1 leaves the choice to the view.
     void initUI(ShowMode showMode, ScoreType scoreType, int mainTrackIndex, bool showJianpu, bool showLyrics,
                 bool courseMode);
-    /// An empty title is hidden, as every title is by `initUI`.
+    /// Rich text. An empty title is hidden, as every title is by `initUI`.
     void SetTitle(const std::string& title);
 
     // Running. The view makes no sound, except that it restarts the MIDI player with each pass of a loop.
@@ -67,7 +67,7 @@ public:
     void setAutoScrollSpeed(float speed);
     void setEnableScroll(bool enable);
 
-    /// A status of 1 or more is right, 0 wrong, and less is no grade. For the beats in sight in the horizontal mode.
+    /// A status of 1 or more is right, 0 wrong, and less is no grade. For the beats in sight, but not on pages.
     void changeBeatNodeColor(int status, int trackIndex, int beatIndex, bool animate);
     void clearBeatColors();
 

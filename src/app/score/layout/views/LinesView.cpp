@@ -32,6 +32,7 @@ void LinesView::rewind(const Playhead& playhead) {
     stage.content.setAnchoredY(0);
     onScrolled();
     placeJudgeLine(playhead);
+    clearBeatColors();
 }
 
 void LinesView::start(const Playhead& playhead) {
@@ -54,6 +55,24 @@ void LinesView::placeJudgeLine(const Playhead& playhead) {
     stage.judgeLine.setActive(true);
     stage.judgeLine.setAnchoredPosition({ScoreLayout::leftMargin + layout.cursorOffset + playhead.x() + noteCenter,
                                          -line.linePositionY - row.topContentHeight});
+}
+
+void LinesView::colorBeat(int track, int beat, Color color, bool animate) {
+    if (track != layout.mainRow().trackIndex)
+        return;
+    for (const auto& [index, line] : _window.nodes()) {
+        const IndexRange beats = _lines[index].beatsOf(layout.mainTrack());
+        if (!beats.contains(beat))
+            continue;
+        colorGlyphs(line->at("trackContentNode-0").at(beatContentName).child(beat - beats.first), color, animate);
+        _coloredBeats.insert(beat);
+    }
+}
+
+void LinesView::clearBeatColors() {
+    for (const int beat : std::set(_coloredBeats))
+        colorBeat(layout.mainRow().trackIndex, beat, Color::black(), true);
+    _coloredBeats.clear();
 }
 
 bool LinesView::isNearTop(int line) const {

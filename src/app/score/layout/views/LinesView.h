@@ -6,6 +6,8 @@
 #include "app/score/layout/views/ScoreView.h"
 #include "engine/tween/Tween.h"
 
+#include <set>
+
 namespace app::MultiScore {
 
 class LinesView : public ScoreView {
@@ -19,6 +21,8 @@ public:
     void start(const Playhead& playhead) override;
     void follow(const Playhead& playhead) override;
     void setPlayheadVisible(bool visible) override { stage.judgeLine.setActive(visible); }
+    void colorBeat(int track, int beat, Color color, bool animate) override;
+    void clearBeatColors() override;
 
     /// Moves the judge line without scrolling.
     void placeJudgeLine(const Playhead& playhead);
@@ -35,6 +39,7 @@ private:
     NodeWindow _window;
     int _currentLine = 0;
     Tween _scrolling;
+    std::set<int> _coloredBeats; ///< Of the main row.
 };
 
 } // namespace app::MultiScore

@@ -12,6 +12,8 @@
 #include "app/score/layout/drawing/tab/CCChordNode.h"
 #include "app/score/layout/drawing/tab/CCMeasureNode.h"
 #include "app/score/layout/model/StaffGeometry.h"
+#include "engine/graphics/Graphic.h"
+#include "engine/tween/Tween.h"
 
 namespace app::MultiScore {
 
@@ -21,6 +23,7 @@ namespace {
 
 constexpr std::string_view measureContentName = "measureContentNode", chordContentName = "chordContentNode";
 constexpr std::string_view effectContentName = "effectContentNode", lyricsContentName = "lyricsContentNode";
+constexpr float colorFadeSeconds = 0.3f;
 
 Node& createPoint(std::string_view name, const Ref<Node>& parent, Vec2 position = Vec2(0)) {
     Node& node = Node::create(std::string(name), parent, NodeKind::Plain);
@@ -152,6 +155,19 @@ Node& createLineNode(const ScoreLayout& layout, const LineInfor& line) {
         }
     }
     return node;
+}
+
+void colorGlyphs(Node& beat, Color color, bool animate) {
+    for (Node* glyph : beat.children()) {
+        if (!glyph->name().ends_with(pools::colorableSuffix))
+            continue;
+        Graphic& graphic = glyph->require<Graphic>();
+        killTweens(graphic);
+        if (animate && graphic.color() != color)
+            tween(graphic).color(color, colorFadeSeconds);
+        else
+            graphic.setColor(color);
+    }
 }
 
 } // namespace app::MultiScore

@@ -27,4 +27,7 @@ void drawStringLines(const ScoreLayout& layout, float width, Node& parent);
 /// A whole wrapped line at its place on its page, for the caller to attach.
 Node& createLineNode(const ScoreLayout& layout, const LineInfor& line);
 
+/// Colours those glyphs of a beat's node that show a grade.
+void colorGlyphs(Node& beat, Color color, bool animate);
+
 } // namespace app::MultiScore

@@ -23,6 +23,10 @@ public:
     virtual void follow(const Playhead&) {}
     virtual void setPlayheadVisible(bool) {}
 
+    /// For the beats in sight.
+    virtual void colorBeat(int /*track*/, int /*beat*/, Color, bool /*animate*/) {}
+    virtual void clearBeatColors() {}
+
 protected:
     ScoreView(ScoreStage& stage, const ScoreLayout& layout) : stage(stage), layout(layout) {}
 

@@ -3,27 +3,12 @@
 #include "app/core/nodes/SceneNodeExtend.h"
 #include "app/score/layout/views/Rows.h"
 #include "engine/graphics/Image.h"
-#include "engine/tween/Tween.h"
 
 namespace app::MultiScore {
 
 namespace {
 
 constexpr Color loopColor = Color::rgb(0xFFEF00, 0.2f);
-constexpr float colorFadeSeconds = 0.3f;
-
-void colorGlyphs(Node& beat, Color color, bool animate) {
-    for (Node* glyph : beat.children()) {
-        if (!glyph->name().ends_with(pools::colorableSuffix))
-            continue;
-        Graphic& graphic = glyph->require<Graphic>();
-        killTweens(graphic);
-        if (animate && graphic.color() != color)
-            tween(graphic).color(color, colorFadeSeconds);
-        else
-            graphic.setColor(color);
-    }
-}
 
 } // namespace
 

@@ -20,8 +20,8 @@ public:
 
     /// An empty range removes the mark.
     void markLoop(IndexRange measures);
-    void colorBeat(int track, int beat, Color color, bool animate);
-    void clearBeatColors();
+    void colorBeat(int track, int beat, Color color, bool animate) override;
+    void clearBeatColors() override;
 
 private:
     struct Window {

@@ -1,0 +1,101 @@
+// The commands that open the score screen, and play on it.
+#include "app/core/ApplicationData.h"
+#include "app/entrance/AIGameEntrance.h"
+#include "app/net/FileUtil.h"
+#include "app/score/practice/MultiScorePractice.h"
+#include "devtools/drive/Driver.h"
+#include "engine/audio/AudioSystem.h"
+
+namespace drive {
+namespace {
+
+using namespace app;
+
+void waitForScoreScreen(Driver& driver) {
+    if (!driver.waitUntil([] { return Scenes::active().name() == "MultiScoreScene"; }))
+        fail("the score screen did not open");
+    driver.frame();
+}
+
+// score ID [MODE [VERSION]]
+void score(Driver& driver, const Step& step) {
+    driver.waitForHome();
+    Json record = driver.request(Get, "manage/score/" + step.text(0));
+    record.set("score_version", step.size() > 2 ? step.text(2) : "0");
+    const int mode = step.size() > 1 ? static_cast<int>(step.number(1)) : AIGameEntrance::scoreMode;
+    if (!ApplicationData::Instance().hasAudioDelay())
+        ApplicationData::Instance().saveAudioDelayTime(0);
+
+    if (mode == AIGameEntrance::chordSheetMode) {
+        AIGameEntrance::enterMusicNotation({}, record, mode);
+    } else {
+        FileUtil::downloadBgt(record["bgt"].asText(), [=](const DownloadResult& file) {
+            if (file.isSuccess)
+                AIGameEntrance::enterMusicNotation(file.savePath, record, mode);
+        });
+    }
+    waitForScoreScreen(driver);
+}
+
+Json findPiece(const Json& tree, const std::string& name) {
+    if (tree.isObject())
+        return tree["sub_name"].asText() == name ? tree : Json();
+    for (const Json& branch : tree) {
+        if (const Json piece = findPiece(branch, name); !piece.isMissing())
+            return piece;
+    }
+    return {};
+}
+
+// lesson COURSE "PIECE"
+void lesson(Driver& driver, const Step& step) {
+    driver.waitForHome();
+    const Json node = findPiece(driver.request(Get, "kp/ms_list?_id=" + step.text(0)), step.text(1));
+    if (node.isMissing())
+        fail("the course has no piece {}", step.text(1));
+    AIGameEntrance::enterMSPracticeScene(
+        std::make_shared<NodeInfo>(NodeInfo{.sub_name = step.text(1),
+                                            .lesson_id = node["lesson_id"].asInt(),
+                                            .ms = node["ms"].asText(),
+                                            ._id = node["_id"].asText(),
+                                            .rule = {node["rule"]["completed_level_index"].asInt()}}));
+    waitForScoreScreen(driver);
+}
+
+MultiScorePractice& practice() {
+    if (!MultiScorePractice::msPractice)
+        fail("no score is being practised");
+    return *MultiScorePractice::msPractice;
+}
+
+// The synthesiser stands in for a flawless player: it plays the main track, and the microphone hears the speaker.
+void playAlong(Driver&, const Step&) {
+    practice().playOnlyTracks(std::array{practice().msLayer().CurMainTrackIndex()});
+    audioSystem().room().setLoopBack(0);
+}
+
+void finishRun(Driver& driver, const Step&) {
+    constexpr double longestCountIn = 10, longestRun = 900;
+    const auto isRunning = [] { return MultiScorePractice::msPractice && practice().msLayer().IsRun(); };
+    if (!driver.waitUntil(isRunning, longestCountIn))
+        fail("the cursor did not start");
+    if (!driver.waitUntil(std::not_fn(isRunning), longestRun))
+        fail("the cursor did not stop");
+}
+
+void cursorBetween(Driver&, const Step& step) {
+    const float time = practice().msLayer().CurPlayTime();
+    if (time < step.number(0) || time > step.number(1))
+        fail("the cursor is at {} s", time);
+}
+
+const Commands commands{
+    {"score", score},
+    {"lesson", lesson},
+    {"play-along", playAlong},
+    {"finish-run", finishRun},
+    {"cursor-between", cursorBetween},
+};
+
+} // namespace
+} // namespace drive

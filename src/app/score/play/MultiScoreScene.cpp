@@ -1,0 +1,169 @@
+// The script of the score screen: hands what the scene was opened with to the controller, and offers the score's
+// course.
+#include "app/catalogue/HomeTabs.h"
+#include "app/core/ApplicationData.h"
+#include "app/core/EventManager.h"
+#include "app/core/PlatformUtil.h"
+#include "app/core/pages/Alerts.h"
+#include "app/core/pages/PanelManager.h"
+#include "app/entrance/AIGameEntrance.h"
+#include "app/net/ApiManager.h"
+#include "app/records/OrvescoScoreData.h"
+#include "app/score/play/MSPlayer.h"
+#include "base/Numbers.h"
+#include "base/Paths.h"
+#include "engine/graphics/Text.h"
+#include "engine/runtime/Application.h"
+
+namespace app {
+
+namespace {
+
+constexpr int framesPerSecond = 60;
+constexpr float notchedBarHeight = 140;
+
+} // namespace
+
+class MultiScoreScene : public Component {
+public:
+    static void describe(Schema<MultiScoreScene> schema) {
+        schema.field("msPlayer", &MultiScoreScene::_msPlayer)
+            .field("customButtonNode", &MultiScoreScene::_customButtonNode)
+            .handler("onCustomButtonClick", &MultiScoreScene::onCustomButtonClick);
+    }
+
+    /// Fetches a chord-score record and shows it.
+    void getOrvescoData(const std::string& scoreId);
+
+protected:
+    void onCreate() override { Application::setTargetFrameRate(framesPerSecond); }
+    void onStart() override;
+
+private:
+    int number(std::string_view key, int fallback) const { return parseInt(_params.get(key)).value_or(fallback); }
+    bool isCustomised() const { return _params.get("user_is_custom") == "1"; }
+
+    void openScoreFile();
+    void applyButtonParameters();
+    void showCustomButton();
+    void onCustomButtonClick();
+    void enterCourse() const;
+    void SendCustomRequest();
+    void onCustomReply(const APIReply& reply);
+    static void onCourseReady();
+
+    Ref<MSPlayer> _msPlayer;
+    Ref<Node> _customButtonNode;
+    StringMap _params;
+};
+
+REGISTER_COMPONENT(MultiScoreScene);
+
+void MultiScoreScene::onStart() {
+    _params = AISceneManager::Instance().currentParamsDict();
+    const Arg& data = AISceneManager::Instance().CurParamsData();
+    if (_params.contains("bgtPath")) {
+        openScoreFile();
+        applyButtonParameters();
+    } else if (const auto record = data.as<std::shared_ptr<OrvescoScoreData>>()) {
+        _msPlayer->InitWithOrvescoData(record);
+        applyButtonParameters();
+    } else if (const auto piece = data.as<std::shared_ptr<NodeInfo>>()) {
+        _msPlayer->InitMSData(piece);
+    } else {
+        _msPlayer->Init({.title = "测试曲谱",
+                         .bgtPath = packagedFile("/bgt/nanshannan.bgt"),
+                         .chordTrackIndex = 0,
+                         .melodyTrackIndex = 1});
+    }
+}
+
+void MultiScoreScene::openScoreFile() {
+    _msPlayer->practice().msLayer().is_unfinished_score = number("is_unfinished_score", 0);
+    _msPlayer->Init({.title = _params.get("score_name"),
+                     .bgtPath = _params.get("bgtPath"),
+                     .isTieLyrics = number("isTieLyrics", 0),
+                     .chordTrackIndex = number("chordTrackIndex", ScoreTracks::none),
+                     .melodyTrackIndex = number("melodyTrackIndex", ScoreTracks::none),
+                     .mode = static_cast<ScoreMode>(number("score_mode", AIGameEntrance::scoreMode)),
+                     .version = number("score_version", 0)});
+}
+
+void MultiScoreScene::applyButtonParameters() {
+    if (_params.get("has_course") == "1")
+        _msPlayer->showStudyButton();
+    if (isCustomised())
+        _customButtonNode->at<Text>("Button/Text").setText("进入课程");
+    if (!_params.get("isCustomCourse").empty()) {
+        _msPlayer->HiddenControlUI();
+        showCustomButton();
+    }
+}
+
+void MultiScoreScene::showCustomButton() {
+    _customButtonNode->setActive(true);
+    if (PlatformUtil::isiPhoneX())
+        _customButtonNode->setHeight(notchedBarHeight);
+}
+
+void MultiScoreScene::onCustomButtonClick() {
+    if (isCustomised())
+        enterCourse();
+    else
+        SendCustomRequest();
+}
+
+void MultiScoreScene::enterCourse() const {
+    Json tracks = Json::object();
+    for (const char* key : {"chordTrackIndex", "melodyTrackIndex", "isTieLyrics"})
+        tracks.set(key, _params.get(key));
+    const Json score =
+        Json::object({{"name", _params.get("score_name")}, {"_id", _params.get("score_id")}, {"sniffinfo", tracks}});
+    const std::string path = _params.get("bgtPath", AIGameEntrance::isOrvescoData);
+
+    PanelManager::Instance().ClosePanel(UIName::LoadingScenePanel);
+    AISceneManager::Instance().BackScene({false, false});
+    AIGameEntrance::enterAITrainer(path, score, nullptr, false);
+}
+
+void MultiScoreScene::SendCustomRequest() {
+    ApiManager::CustomCourseRequest(_params.get("score_id"), _params.get("score_name"),
+                                    _params.get("score_version", "0"), bind(&MultiScoreScene::onCustomReply));
+}
+
+void MultiScoreScene::onCustomReply(const APIReply& reply) {
+    if (!reply.isSuccess)
+        return showToast("网络错误, 请稍后再试");
+    if (!reply.ok())
+        return showToast(reply.data().asText().empty() ? reply.msg() : reply.data().asText());
+    PanelManager::Instance().ShowPanle(UIName::CourseCustomLoadingPanel, {}, {Action(&MultiScoreScene::onCourseReady)});
+}
+
+void MultiScoreScene::onCourseReady() {
+    ApplicationData::Instance().needRefreshSingleDetail = true;
+    EventManager::Instance().Send("SingleDetailRefresh");
+    AISceneManager::Instance().BackScene({true});
+    Screen::setKeepsAwake(false);
+
+    PanelManager& pages = PanelManager::Instance();
+    pages.ClosePanelWidthAnim(UIName::CourseSearchPanel);
+    goToHomeTab(PanelIndex::MinePanel);
+    for (const UIName page : {UIName::SingleDetailPanel, UIName::CourseSearchPanel, UIName::HomeSearchPanel})
+        pages.ClosePanel(page);
+}
+
+void MultiScoreScene::getOrvescoData(const std::string& scoreId) {
+    const auto onReply = [this, scoreId](const APIReply& reply) {
+        if (reply.isSuccess && !reply.ok())
+            logError("{}", reply.msg());
+        if (!reply.ok())
+            return;
+        auto record =
+            std::make_shared<OrvescoScoreData>(OrvescoScoreData::JSONNode2OrvescoScoreData(reply.data(), false));
+        record->score_id = scoreId;
+        _msPlayer->InitWithOrvescoData(std::move(record));
+    };
+    APIRequest::Create(kAPIPianoUrl)->Send(Get, "kp/chord_score", {{"score_id", scoreId}}, bind(onReply));
+}
+
+} // namespace app

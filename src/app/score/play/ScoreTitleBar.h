@@ -1,0 +1,47 @@
+// The bar at the top of the score screen: the title or the tabs, and the buttons on the right with their panels.
+#pragma once
+
+#include "app/score/play/LoopPanel.h"
+#include "app/score/play/ScoreTabs.h"
+#include "engine/graphics/Text.h"
+#include "engine/ui/Slider.h"
+
+namespace app {
+
+/// It only shows things; its taps go to `MSPlayer`.
+class ScoreTitleBar : public Component {
+public:
+    static void describe(Schema<ScoreTitleBar> schema);
+
+    /// These two replace each other.
+    void showTitle(std::string title);
+    void showTabs(const std::vector<ScoreTab>& tabs);
+    /// The low bar of a graded run, with the title on the left of its two tabs.
+    void showRunLayout(std::string title);
+
+    ScoreTab selectedTab() const { return _selected; }
+    void select(ScoreTab tab);
+
+    void showOnlyButton(std::string_view name);
+    void setButtonLit(std::string_view name, bool lit);
+    /// A graded run may be filmed, and a practice run slowed down and looped.
+    void enableButtonsFor(ScoreTab tab);
+
+    /// One panel is open at a time.
+    void toggleSpeedPanel();
+    void toggleLoopPanel();
+    void hidePanels();
+    LoopPanel& loopPanel() const { return *_loopPanel; }
+    Slider& speedSlider() const { return _speedPanel->at<Slider>("speedSlider"); }
+
+private:
+    void toggle(Node& panel);
+
+    Ref<Text> _titleText;
+    Ref<Node> _tabBar, _rightButtons, _speedPanel;
+    std::vector<Ref<Node>> _tabs; ///< In the order of `ScoreTab`.
+    Ref<LoopPanel> _loopPanel;
+    ScoreTab _selected = ScoreTab::Accompaniment;
+};
+
+} // namespace app
