@@ -98,9 +98,30 @@ TEST_F(ViewTest, NoNotationLeavesAnythingForTheNext) {
             EXPECT_GT(countNodes("ccNode"), 5);
         }
     }
-    loadSample("song");
+    loadSample("song", 0);
+    show(ShowMode::Vertical, ScoreType::ChordTabs);
+    drag({400, 100}, {0, 700});
     show(ShowMode::Vertical);
     EXPECT_EQ(snapshot(), first);
+}
+
+TEST_F(ViewTest, TheChordSheetIsKeptForItsScoreAndNoLonger) {
+    openView();
+    loadSample("song", 0);
+    view->initUI(ShowMode::Vertical, ScoreType::NumberedNotation, 1, true, true, false);
+    show(ShowMode::Vertical, ScoreType::ChordTabs);
+    const Ref<Node> sheet = find("chordPreviewNode");
+    EXPECT_EQ(ApplicationData::Instance().staveMSRender->trackRenderArr[0].hasChord, 1);
+    EXPECT_FLOAT_EQ(content().size().y, sheet->size().y + 250);
+
+    show(ShowMode::Vertical);
+    show(ShowMode::Vertical, ScoreType::ChordTabs);
+    EXPECT_TRUE(sheet->activeInHierarchy());
+
+    loadSample("ukulele", 0);
+    show(ShowMode::Vertical, ScoreType::ChordTabs);
+    EXPECT_FALSE(sheet);
+    EXPECT_EQ(ApplicationData::Instance().staveMSRender->trackRenderArr[0].stringNum, 4);
 }
 
 TEST_F(ViewTest, WrappedLinesDrawEveryElementOnceAndOnTheScreen) {

@@ -8,6 +8,13 @@
 
 namespace app::MultiScore {
 
+namespace {
+
+/// For the bar over the view. The title lies at the top of the sheet, which leaves that free.
+constexpr float roomAbove = 150;
+
+} // namespace
+
 SheetView::SheetView(ScoreStage& stage, const ScoreLayout& layout, const BgtInfor& summary,
                      const ChordExcavation& chords)
     : ScoreView(stage, layout) {
@@ -32,13 +39,13 @@ void SheetView::createSheet(const BgtInfor& summary, const ChordExcavation& chor
         data.beatRenderLineList = cutIntoLyricLines(mergeChordsAndLyrics(render, data.trackIndex, last.trackIndex));
 
     stage.sheetNode = Templates::instantiate(ChordSheet::templatePath, stage.content);
+    stage.sheetNode->setAnchoredY(-roomAbove);
     ApplicationData::Instance().staveMSRender = std::make_shared<MusicScoreRender>(render);
     MidiUtil::Instance().InitMidi(layout.mainTrack().tuneArr, layout.mainTrack().capo, render.tempo);
     stage.sheetNode->require<ChordSheet>().setData(data);
 }
 
 void SheetView::update() {
-    constexpr float roomAbove = 150;
     const float roomBelow = PlatformUtil::isiPhoneX() ? 140 : 100;
     stage.content.setHeight(roomAbove + stage.sheetNode->size().y + roomBelow);
 }
