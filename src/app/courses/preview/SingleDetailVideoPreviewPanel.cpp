@@ -9,7 +9,10 @@
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
 #include "app/widgets/clicks/ClickListener.h"
+#include "base/Digest.h"
 #include "base/Numbers.h"
+#include "base/Paths.h"
+#include "base/Url.h"
 #include "engine/templates/Templates.h"
 
 namespace app {
@@ -144,9 +147,24 @@ void Preview::openOwner() {
     slideIn(UIName::UserHomePage, {parseInt(_work.userId).value_or(0)});
 }
 
+// The host saves only files, so a work on the server is fetched first.
 void Preview::save() {
-    NativeBridgeHelper::Instance().SaveVideoToPhotoAlbum(_work.url, "record.mp4",
-                                                         [](const std::string&) { showToast("视频保存成功"); });
+    const auto addToAlbum = [](const std::string& path) {
+        NativeBridgeHelper::Instance().SaveVideoToPhotoAlbum(path, "record.mp4",
+                                                             [](const std::string&) { showToast("视频保存成功"); });
+    };
+    if (!isHttpUrl(_work.url))
+        return addToAlbum(_work.url);
+
+    showSpinner();
+    const auto onDownloaded = [addToAlbum](const DownloadResult& result) {
+        hideToast();
+        if (result.isSuccess)
+            addToAlbum(result.savePath);
+        else
+            showToast("网络错误");
+    };
+    APIRequest::Create()->DownloadFile(_work.url, cacheFolder() / (md5(_work.url) + ".mp4"), {}, onDownloaded);
 }
 
 void Preview::share() {
