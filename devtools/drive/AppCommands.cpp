@@ -12,6 +12,7 @@
 #include "devtools/drive/Driver.h"
 #include "engine/http/Reachability.h"
 #include "engine/storage/Settings.h"
+#include "server/Database.h"
 
 namespace drive {
 namespace {
@@ -93,6 +94,11 @@ void serverFault(Driver& driver, const Step& step) {
     driver.server().setFault(fault);
 }
 
+// Arranges what only other people could have brought about, such as fans and messages.
+void sql(Driver& driver, const Step& step) {
+    driver.server().withDatabase([&](server::Database& database) { database.runScript(step.text(0)); });
+}
+
 // requested METHOD PATH [FIELD=VALUE ...]
 void requested(Driver& driver, const Step& step) {
     const StringMap wanted = pairsOf(step, 2);
@@ -155,7 +161,8 @@ const Commands commands{
     {"login", login},
     {"server", serverFault},
     {"network", [](Driver&, const Step& step) { overrideReachability(step.isOn(0)); }},
-    {"requested", requested},
+    {"sql", sql},
+{"requested", requested},
     {"not-requested", requested},
     {"forget-requests", [](Driver& driver, const Step&) { driver.server().forgetRequests(); }},
     {"stored", stored},

@@ -22,7 +22,7 @@ void readProfile(const Json& data, UserData& record) {
     record.is_wx = user["is_wx"].asInt();
 
     record.isRemind = data["message_remind"].asInt() == 1;
-    record.message_count = data["message_count"].asInt();
+    record.message_count = data["message_count"].asInt() + data["notices_count"].asInt();
     record.fans_count = data["fans_users_count"].asInt();
     record.attention_count = data["attention_users_count"].asInt();
     record.isScoreShow = data["is_score_show"].asBool();
