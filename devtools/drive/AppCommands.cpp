@@ -162,7 +162,7 @@ const Commands commands{
     {"server", serverFault},
     {"network", [](Driver&, const Step& step) { overrideReachability(step.isOn(0)); }},
     {"sql", sql},
-{"requested", requested},
+    {"requested", requested},
     {"not-requested", requested},
     {"forget-requests", [](Driver& driver, const Step&) { driver.server().forgetRequests(); }},
     {"stored", stored},
