@@ -69,11 +69,8 @@ std::string MSPlayer::secondToTime(int seconds) {
 MSPlayer::MSPlayer() = default;
 MSPlayer::~MSPlayer() = default;
 
-void MSPlayer::onCreate() {
-    node().at<AICountDownUtil>("AICountDownUtil").Cancel();
-}
-
 void MSPlayer::onStart() {
+    AICountDownUtil::Instance().Cancel();
     if (PlatformUtil::isiPhoneX())
         _controlBar->node().setHeight(notchedBarHeight);
     _practice->EnableAudioProcess = false;

@@ -65,7 +65,6 @@ public:
     int startOrder() const override { return -1; }
 
 protected:
-    void onCreate() override;
     void onStart() override;
     void update() override;
     void onDestroy() override;

@@ -1,0 +1,72 @@
+#include "app/score/practice/ExpectedNotes.h"
+
+#include "app/native/score/BGTParse.h"
+
+#include <gmock/gmock.h>
+
+namespace app {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+
+class ExpectedNotesTest : public testing::Test {
+protected:
+    /// One guitar track after a bar's rest.
+    const TrackRender& load(std::string_view bars, int capo = 0) {
+        BGTParse::parseStr(fmt::format(R"(@Tab {{\string 6 \capo {}}} @M {{\time 4/4 \tempo 120}}, {})", capo, bars),
+                           BgtConfig(1));
+        _render = BGTParse::render({.spaceHeight = 20, .baseNoteWidth = 20});
+        notes.beginRun();
+        return _render.trackRenderArr[0];
+    }
+    std::optional<ExpectedNotes::AudioEvent> at(std::vector<int> beats, bool isTablature = true) {
+        return notes.next(_render.trackRenderArr[0], isTablature, beats.front(), beats);
+    }
+    void TearDown() override { BGTParse::bgt_free(); }
+
+    ExpectedNotes notes;
+
+private:
+    MusicScoreRender _render;
+};
+
+TEST_F(ExpectedNotesTest, RestsAndTiedBeatsAreNotListenedForAndDoNotBeginTheRun) {
+    TrackRender track = load("`4`, 1:0 1:0 2:1 2:1;");
+    track.beatRenderArr[1].noteRenderArr[0].isTied = 1;
+
+    EXPECT_FALSE(at({0}));
+    EXPECT_FALSE(at({1}));
+    EXPECT_EQ(at({2})->sfft_isFirst, 1);
+    EXPECT_EQ(at({3})->sfft_isBeforeSame, 0);
+    const auto repeated = at({4});
+    EXPECT_EQ(repeated->sfft_isFirst, 0);
+    EXPECT_EQ(repeated->sfft_isBeforeSame, 1);
+}
+
+TEST_F(ExpectedNotesTest, BeatsThatStartTogetherAreOneEventOfTheShortestLength) {
+    load("`2 4 4`, 1:0 2:1 3:2;");
+    const auto event = at({1, 2, 3});
+    EXPECT_THAT(event->soundArr, ElementsAre(1, 0, 2, 1, 3, 2));
+    EXPECT_EQ(event->sfft_referFreArr.size(), 3);
+    EXPECT_FLOAT_EQ(event->duration, 0.5f);
+}
+
+TEST_F(ExpectedNotesTest, RecentStringsRingOnAtTheirCapoPitch) {
+    load("`4`, 6:0 5:0 1:3 1:3;", 2);
+    const auto event = at({3});
+    EXPECT_THAT(event->sfft_referFreArr, ElementsAre(FloatNear(440, 0.5f)));
+    EXPECT_THAT(event->sfft_tieFreArr, ElementsAre(FloatNear(123.5f, 0.5f)));
+    EXPECT_FALSE(at({3}, false)->sfft_tieFreArr);
+}
+
+TEST_F(ExpectedNotesTest, OnlyEverySecondQuickStrumNeedsItsOwnAttack) {
+    load("`16 16 16 16 2.`, d u d u d, C;");
+    std::vector<int> detects;
+    for (int beat = 1; beat <= 5; ++beat)
+        detects.push_back(at({beat})->sfft_enableDetectEndPoint);
+    EXPECT_THAT(detects, ElementsAre(1, 0, 1, 0, 1));
+}
+
+} // namespace
+} // namespace app
