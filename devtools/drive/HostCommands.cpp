@@ -1,5 +1,6 @@
 // The commands that play the phone's part: pushes, links into the app, the album, the camera, the headset.
 #include "base/Json.h"
+#include "base/Paths.h"
 #include "base/Text.h"
 #include "devtools/drive/Driver.h"
 #include "engine/input/Input.h"
@@ -59,6 +60,7 @@ const Commands commands{
     {"opened", opened},
     {"copied", copied},
     {"album", addToAlbum},
+    {"write-file", [](Driver&, const Step& step) { writeFile(dataFolder() / step.text(0), step.text(1)); }},
     {"camera", camera},
     {"focus", [](Driver&, const Step& step) { Frame::onFocusChanged().emit(step.isOn(0)); }},
     {"headset", [](Driver&, const Step& step) { activity().setHeadsetPlugged(step.isOn(0)); }},
