@@ -29,8 +29,9 @@ protected:
 };
 
 TEST_F(LogSinkTest, LinesReachTheFileOnceAndEscapedWhenTheFocusGoes) {
-    EXPECT_THAT(sink.logSaveFullPath().lexically_relative(dataFolder()).string(),
-                MatchesRegex("logList/currLogList/[0-9]{4}年[0-9]{2}月[0-9]{2}号/[0-9]{2}点[0-9]{2}分[0-9]{2}秒-0.html"));
+    EXPECT_THAT(
+        sink.logSaveFullPath().lexically_relative(dataFolder()).string(),
+        MatchesRegex("logList/currLogList/[0-9]{4}年[0-9]{2}月[0-9]{2}号/[0-9]{2}点[0-9]{2}分[0-9]{2}秒-0.html"));
     Log::E("Tuner", "<script>{'x'}\nmore");
     Log::i("", "green#00ff88#");
     Log::i("", "odd#'><b>x#");
@@ -38,10 +39,13 @@ TEST_F(LogSinkTest, LinesReachTheFileOnceAndEscapedWhenTheFocusGoes) {
     EXPECT_THAT(readFile(sink.logSaveFullPath()).value(), Not(HasSubstr("Tuner")));
 
     const std::string html = fileAfterLosingFocus();
-    EXPECT_THAT(html, HasSubstr("color = '#990022' style='background-color:#220000' > 0>--Tuner...........&lt;script&gt;(&#39;x&#39;)<br>&ensp;&ensp;&ensp;&ensp;more</font><br/>\r\n\t<font size = '1' color = '#006060' > ===>"));
+    EXPECT_THAT(html, HasSubstr("color = '#990022' style='background-color:#220000' > "
+                                "0>--Tuner...........&lt;script&gt;(&#39;x&#39;)<br>&ensp;&ensp;&ensp;&ensp;more</"
+                                "font><br/>\r\n\t<font size = '1' color = '#006060' > ===>"));
     EXPECT_THAT(html, HasSubstr("color = '#00ff88' > 1>--green</font>"));
     EXPECT_THAT(html, HasSubstr("color = '#609940' > 2>--odd#&#39;&gt;&lt;b&gt;x#</font>"));
-    EXPECT_THAT(html, AllOf(HasSubstr("3>--platform</font>"), HasSubstr("===><br>its trace<br>"), Not(HasSubstr("4>--"))));
+    EXPECT_THAT(html,
+                AllOf(HasSubstr("3>--platform</font>"), HasSubstr("===><br>its trace<br>"), Not(HasSubstr("4>--"))));
 }
 
 TEST_F(LogSinkTest, AReleaseBuildKeepsOnlyErrorsAndABadFormatIsOne) {

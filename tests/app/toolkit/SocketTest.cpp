@@ -15,7 +15,8 @@ using namespace testing;
 using namespace std::chrono_literals;
 using namespace std::string_literals;
 
-const std::string frameAb = "\xD2\xD3\x04\x06\x03" "ab\xC9\xC8";
+const std::string frameAb = "\xD2\xD3\x04\x06\x03"
+                            "ab\xC9\xC8";
 
 /// The other end, written on the bare system calls. Until it listens, its port refuses connections.
 class Peer {

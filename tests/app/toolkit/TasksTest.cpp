@@ -46,7 +46,8 @@ TEST_F(TasksTest, AGradualChangeAlwaysArrivesExactly) {
     for (const auto& [start, duration] : {std::pair(0.0f, 1.0f), {10, 1}, {0, 0}, {0, 0.01f}}) {
         std::vector<float> values;
         marks.clear();
-        CDelay::FloatGradual(start, 10, duration, [&](float value) { values.push_back(value); })->onDelayEnd = note('.');
+        CDelay::FloatGradual(start, 10, duration, [&](float value) { values.push_back(value); })->onDelayEnd =
+            note('.');
         runSeconds(1.1);
         EXPECT_TRUE(std::ranges::is_sorted(values));
         EXPECT_EQ(values.back(), 10);

@@ -1,6 +1,6 @@
 #include "base/Paths.h"
-#include "engine/video/playback/SoundTrack.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/video/playback/SoundTrack.h"
 #include "platform/host/Activity.h"
 #include "platform/host/Album.h"
 #include "platform/host/VideoCapture.h"
@@ -78,7 +78,8 @@ TEST_F(HostTest, ACaptureHoldsThePicturesAndTheSoundWithoutItsPause) {
     ASSERT_TRUE(decoder);
     EXPECT_NEAR(decoder->duration(), 1, 0.08);
     float peak = 0;
-    const AudioConnection speaker = audioSystem().tapOutput([&](std::span<const float> block, double) { peak = std::max(peak, std::ranges::max(block)); });
+    const AudioConnection speaker = audioSystem().tapOutput(
+        [&](std::span<const float> block, double) { peak = std::max(peak, std::ranges::max(block)); });
     SoundTrack sound(std::move(decoder));
     sound.playAt(0.6);
     runFrames(5);

@@ -95,7 +95,9 @@ TEST_F(BridgeTest, AnUploadSucceedsOnlyWithItsFileAndToken) {
     bridge.onQiniuUploadComplateCallback.add(noteAs(""));
     const Json grant = call("community/post", {{"score_id", "xiaoxingxing-guitar"}});
     const std::string file = dataFolder() / "take.mp4", token = grant["token"].asText();
-    writeFile(file, std::string("\0\0\0\x18" "ftypmp42 and so on", 22));
+    writeFile(file, std::string("\0\0\0\x18"
+                                "ftypmp42 and so on",
+                                22));
     for (const auto& [path, key] : {std::pair(file + ".gone", token), {file, "wrong"}, {file, token}}) {
         NativeBridgeHelper::UploadVideo(path, grant["key"].asText(), key);
         settle();
