@@ -1,4 +1,5 @@
 // The metronome's settings view: tempo base, highlight, flash and tone.
+#include "app/native/host/NativeBridgeHelper.h"
 #include "app/tools/metronome/Metronome.h"
 
 namespace app {
@@ -61,6 +62,10 @@ void Metronome::setBlinkingMode(int mode) {
 
 void Metronome::swtichFlashMode() {
     needOpenFlashLight = !needOpenFlashLight;
+    if (needOpenFlashLight)
+        NativeBridgeHelper::initFlashLight();
+    else
+        NativeBridgeHelper::releaseAndroidCamera();
     showChoices();
 }
 

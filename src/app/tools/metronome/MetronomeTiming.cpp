@@ -1,5 +1,5 @@
 // How the metronome keeps time.
-#include "app/core/util/UtilTools.h"
+#include "app/native/host/NativeBridgeHelper.h"
 #include "app/tools/metronome/Metronome.h"
 #include "engine/audio/AudioSystem.h"
 
@@ -11,11 +11,6 @@ constexpr std::string_view loopName = "playMetronome";
 // Each click is handed to the mixer this long before it sounds, so that it falls on its sample whenever the frame
 // comes.
 constexpr double lead = 0.1;
-
-void switchTorch(bool on) {
-    if (UtilTools::switchHostTorch)
-        UtilTools::switchHostTorch(on);
-}
 
 } // namespace
 
@@ -67,13 +62,14 @@ void Metronome::playMetronomeUI(int step, int stepsPerBeat, float beatSeconds) {
 }
 
 Task Metronome::flash(float period) {
-    switchTorch(true);
+    NativeBridgeHelper::startFlash();
     co_await seconds(period / 2);
-    switchTorch(false);
+    NativeBridgeHelper::stopFlash();
 }
 
 void Metronome::onDestroy() {
-    switchTorch(false);
+    NativeBridgeHelper::stopFlash();
+    NativeBridgeHelper::releaseAndroidCamera();
 }
 
 } // namespace app
