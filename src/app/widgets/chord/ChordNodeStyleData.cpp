@@ -51,8 +51,8 @@ void setColors(ChordLook& look, ChordNodeStyle style) {
     const Color ink = style == Lite || style == BIG ? Color::white() : Color::black();
     look.BORDER_COLOR = look.TEXT_COLOR = look.OOXX_COLOR = ink;
     look.FINGER_COLOR = style == BIG ? magenta : ink;
-    if (style != Lite && style != Normal)
-        look.CHORD_BG_COLOR = Color::clear();
+    if (style != Lite)
+        look.CHORD_BG_COLOR = style == Normal ? Color::rgb(0xF5F5F5) : Color::clear();
 }
 
 ChordNodeStyleData buildPreset(ChordNodeStyle style) {

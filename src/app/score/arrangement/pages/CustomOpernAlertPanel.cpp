@@ -118,7 +118,6 @@ void CustomOpernAlertPanel::SetSelectChordData(const Json& chords) {
         chord.baseFret = 1;
         ChordNodeItem& diagram = ChordNodeItem::create(ChordNodeStyle::Normal, grid);
         diagram.node().setName(toText(grid.childCount() - 1));
-        diagram.configUI([](ChordNodeItem& look) { look.CHORD_BG_COLOR = Color::rgb(0xF5F5F5); });
         diagram.setChordData(chord);
         _chordLayout->cellSize = diagram.node().size();
     }
