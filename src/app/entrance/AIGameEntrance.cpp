@@ -27,14 +27,6 @@ void open(const std::string& scene, StringMap params, ScreenOrientation orientat
     AISceneManager::Instance().Open(scene, std::move(params), orientation, std::move(data));
 }
 
-/// The test page runs `next`, an `Action`, only after a finished measurement.
-void afterLatencyTest(const Action& next) {
-    if (PlatformUtil::isAndroid() && !ApplicationData::Instance().hasAudioDelay())
-        PanelManager::Instance().ShowPanle(UIName::AudioDelayTestPanel, {}, {next});
-    else
-        next();
-}
-
 void afterVoiceClipCopy(const Action& next) {
     if (!PlatformUtil::isAndroid())
         return next();
@@ -82,6 +74,13 @@ void AIGameEntrance::enterCustom(const std::string& bgtPath, const Json& node, i
         getOrvescoData(params, Portrait, intoScoreScene, instrument);
     else
         openWithFreshGrades(scoreScene, params, Portrait, Grades::Required);
+}
+
+void AIGameEntrance::afterLatencyTest(const Action& next) {
+    if (PlatformUtil::isAndroid() && !ApplicationData::Instance().hasAudioDelay())
+        PanelManager::Instance().ShowPanle(UIName::AudioDelayTestPanel, {}, {next});
+    else
+        next();
 }
 
 void AIGameEntrance::enterMSPracticeScene(const std::shared_ptr<NodeInfo>& nodeInfo) {

@@ -27,6 +27,8 @@ struct AIGameEntrance {
     /// The score screen, for customising a course.
     static void enterCustom(const std::string& bgtPath, const Json& node, int mode, int instrument,
                             AISceneManager::CustomCallbackDelegete customCallback);
+    /// Runs `next` once the device's latency is known, which may take the latency test. The next two need it first.
+    static void afterLatencyTest(const Action& next);
     /// One practice piece of a base course, and a whole lesson.
     static void enterMSPracticeScene(const std::shared_ptr<NodeInfo>& nodeInfo);
     static void enterMSScene(const std::shared_ptr<NodeItemInfo>& nodeItemInfo);

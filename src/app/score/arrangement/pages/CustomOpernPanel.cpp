@@ -6,14 +6,12 @@
 #include "app/core/EventManager.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/pages/PanelManager.h"
+#include "app/courses/entry/Customised.h"
 #include "app/courses/entry/ScoreEntry.h"
-#include "app/entrance/AIGameEntrance.h"
 #include "app/net/ApiManager.h"
 #include "app/net/UsageStatistics.h"
 #include "app/net/UserHelper.h"
 #include "app/widgets/clicks/ClickListener.h"
-#include "base/Numbers.h"
-#include "base/Text.h"
 #include "engine/storage/Settings.h"
 
 namespace app {
@@ -21,16 +19,13 @@ namespace {
 
 constexpr const char* statisticsSource = "定制曲谱页";
 constexpr const char* loadingText = "正在加载";
-/// Tells the course search and the list of customised scores that they serve arrangements.
-constexpr int arrangementsMode = 1;
 
 // The top edges of the two lower panels.
 constexpr float myOpernY = -899;
 constexpr float customScrollY = -1146;
 
 std::string levelName(int level) {
-    constexpr std::array names{"原版和弦", "入门版", "进阶版", "提升版"};
-    return level >= 0 && level < std::ssize(names) ? names[level] : "";
+    return level == 0 ? "原版和弦" : levelNameOf(level);
 }
 
 } // namespace
@@ -130,12 +125,7 @@ void CustomOpernPanel::OnCoursesInit() {
 }
 
 Json CustomOpernPanel::newestScore() const {
-    const std::vector<std::string> fields = split(_data["data_list"][0].asText() + ",", ",");
-    const std::string& id = fields[0];
-    const std::string& level = fields[1];
-    Json record = _data["data"][id];
-    return record.set("score_version",
-                      level == "-1" ? toText(UserHelper::Instance().GetCustomOpernTypeInt(id)) : level);
+    return CustomisedEntry::parse(_data["data_list"][0]).scoreIn(_data["data"]);
 }
 
 void CustomOpernPanel::SetDotDeactive(const std::string& name) {
@@ -169,27 +159,7 @@ void CustomOpernPanel::openAll() {
 }
 
 void CustomOpernPanel::EnterCourses(bool isAICourse, const Json& record) {
-    if (!UserHelper::checkLoginForAction())
-        return;
-    ScoreRecord score{record};
-    const auto count = [id = score.id()](const char* action) {
-        ApiManager::StatisticsData(action, statisticsSource, id);
-    };
-    if (!score.isChordsOnly()) {
-        downloadScore(node(), record, [=](const std::string& path) {
-            if (isAICourse)
-                AIGameEntrance::enterAITrainer(path, record);
-            else
-                AIGameEntrance::enterMusicNotation(path, record, AIGameEntrance::scoreMode);
-            count(isAICourse ? "进入曲谱课程" : "进入定制曲谱");
-        });
-    } else if (isAICourse) {
-        AIGameEntrance::enterAITrainer(AIGameEntrance::isOrvescoData, score.json.set("isNeedARFace", "0"));
-        count("进入和弦谱课程");
-    } else {
-        AIGameEntrance::enterMusicNotation("", record, AIGameEntrance::chordSheetMode);
-        count("进入和弦谱");
-    }
+    enterCustomised(node(), isAICourse, record, statisticsSource, "进入定制曲谱");
 }
 
 void CustomOpernPanel::SendCustomRequest(const std::string& score_id, const std::string& name) {

@@ -11,9 +11,6 @@ namespace app {
 /// It is a segment of the home scene, and can also be opened as a page.
 class CustomOpernPanel : public Component {
 public:
-    /// The settings key of the name of the newest arrangement that the user has seen.
-    static constexpr const char* OPERN_DOT_KEY = "OPERN_DOT_KEY";
-
     static void describe(Schema<CustomOpernPanel> schema);
 
     /// Reloads the page, unless it is loading.
