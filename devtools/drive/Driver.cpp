@@ -37,7 +37,8 @@ StringMap pairsOf(const Step& step, int first) {
 }
 
 Driver::Driver()
-    : variables{{"CONTENT", contentFolder()}, {"DATA", dataFolder()}}, _log([this](const LogLine& line) {
+    : variables{{"CONTENT", contentFolder()}, {"GENERATED", generatedFolder()}, {"DATA", dataFolder()}},
+      _log([this](const LogLine& line) {
           if (line.level == LogLevel::Exception && !_exception)
               _exception = line.text;
       }) {

@@ -58,7 +58,7 @@ void VideoView::InitListener() {
 }
 
 void VideoView::InitAudio() {
-    open(config().keys.get("demoVideo", config().host("api") + "/files/media/lesson-guitar-strings.mp4"), true);
+    open(config().keys.get("demoVideo", config().host("api") + "/files/media/sample-huanlesong-guitar.mp4"), true);
 }
 
 void VideoView::open(std::string address, bool autoPlay) {
