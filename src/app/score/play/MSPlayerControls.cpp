@@ -2,13 +2,13 @@
 #include "app/core/pages/PanelManager.h"
 #include "app/entrance/AIGameEntrance.h"
 #include "app/score/play/AutoScrollPanel.h"
-#include "app/score/play/LessonReport.h"
 #include "app/score/play/MSPlayer.h"
 #include "app/score/play/MSResultPanel.h"
 #include "app/score/play/MSTrackPanel.h"
 #include "app/score/play/RecordedRun.h"
 #include "app/score/play/ScoreControlBar.h"
 #include "app/score/play/ScoreTitleBar.h"
+#include "app/score/results/LessonReport.h"
 #include "app/voice/AICountDownUtil.h"
 #include "base/Numbers.h"
 
@@ -101,7 +101,7 @@ void MSPlayer::showLessonResult(const GameScore& gameScore) {
     logError("Game over !!");
     const RunSummary run = RunSummary::of(gameScore);
     if (_lesson)
-        reportLessonRun(*_lesson, run, view().TotalTime());
+        reportLessonRun(*_lesson, run, view().TotalTime(), RunKind::Homework);
     _resultPanel->ShowPanel(run.levelIndex, run.points, false, bind(&MSPlayer::btnBackClick),
                             bind(&MSPlayer::onCourseReplayClick));
 }

@@ -79,9 +79,11 @@ void MultiScorePractice::initUI(MultiScore::ShowMode showMode, MultiScore::Score
 }
 
 void MultiScorePractice::Play() {
-    // A scene that was opened over this one, such as the tuner, may have taken the engine with it.
+    // A scene that was opened over this one, such as the tuner, may have taken the engine or its results.
     if (needInitAudioProcess && !AudioProcess::hasEngine())
         initAudioProcess();
+    else if (needInitAudioProcess)
+        startAudioProcess();
     msLayer().Play();
     _playMIDI(-1);
     _backingTrack.playFrom(msLayer().CurPlayTime());

@@ -1,0 +1,43 @@
+// The command that opens a whole lesson of a base course.
+#include "app/courses/model/LessonModels.h"
+#include "app/entrance/AIGameEntrance.h"
+#include "app/net/APIRequest.h"
+#include "devtools/drive/Driver.h"
+
+namespace drive {
+namespace {
+
+using namespace app;
+
+Json findLesson(const Json& sections, const std::string& name) {
+    for (const Json& section : sections) {
+        for (const Json& nodes : section) {
+            if (nodes[0]["tmp_name"].asText() == name)
+                return nodes;
+        }
+    }
+    fail("the course has no lesson {}", name);
+}
+
+// whole-lesson "LESSON", of the first course. One run settles each practice.
+void wholeLesson(Driver& driver, const Step& step) {
+    driver.waitForHome();
+    const Json courses = Json::object({{"data", driver.request(Get, "kp/lessons")}});
+    const auto lesson = std::make_shared<NodeItemInfo>();
+    lesson->lessonsInfo = LessonsModel::CreateFromJSONNode(courses).data.lessons.at(0);
+    const Json sections = driver.request(Get, fmt::format("kp/ms_list?_id={}", lesson->lessonsInfo->_id));
+    for (const Json& node : findLesson(sections, step.text(0))) {
+        NodeInfoRule& rule = lesson->listNodeInfo.emplace_back(LessonNodeInfoModel::CreateNodeInfo(node))->rule;
+        rule.completed_count = rule.degrade_count = 1;
+    }
+    AIGameEntrance::enterMSScene(lesson);
+    constexpr double longestLoad = 30;
+    if (!driver.waitUntil([] { return Scenes::active().name() == "ScoreTrainerScene"; }, longestLoad))
+        fail("the lesson did not open");
+    driver.frame();
+}
+
+const Commands commands{{"whole-lesson", wholeLesson}};
+
+} // namespace
+} // namespace drive
