@@ -47,6 +47,8 @@ public:
     void videoProcessPauseCapture();
     void videoProcessResumeCapture();
     void videoProcessEndCapture();
+    /// Ends the open take without a report, and returns only when nothing writes to its file any more.
+    void abandonCapture() { _take.reset(); }
     /// Milliseconds of the open take.
     int64_t videoProcessGetCurrentTime() const;
     void setFrameCallback(FrameCallback callback) { _callback = std::move(callback); }

@@ -59,6 +59,11 @@ void VideoProcess::endCapture() {
     NativeBridgeHelper::videoProcessEndCapture();
 }
 
+void VideoProcess::abandonCapture() {
+    AudioProcess::enableWriteRecordFile(0);
+    platform::host::VideoCapture::instance().abandonCapture();
+}
+
 std::string VideoProcess::newCapturePath(const std::string& userId) {
     const Path folder = dataFolder() / "VideoRecord" / plainFileName(userId);
     createFolder(folder);

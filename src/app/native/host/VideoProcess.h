@@ -21,6 +21,8 @@ struct VideoProcess {
     static void pauseCapture();
     static void resumeCapture();
     static void endCapture();
+    /// Ends a capture whose file is about to be deleted: the host neither writes to it later nor reports it.
+    static void abandonCapture();
 
     /// A new name in the user's folder of recordings, which is created.
     static std::string newCapturePath(const std::string& userId);

@@ -30,7 +30,6 @@ AudioTake::~AudioTake() {
 void AudioTake::record() {
     if (_isOpen)
         return AudioRecorder::resumeRecord();
-    // Each time, because a visit to the tuner replaces the audio engine.
     AudioRecorder::create();
     _path = newTakePath();
     _mp3FilePath.clear();

@@ -122,11 +122,6 @@ void MSPlayer::btnBackClick() {
 void MSPlayer::btnTuneClick() {
     pauseIfPlaying();
     btnStopAutoScrollClick();
-    // The tuner takes over the audio engine, which a recording does not survive.
-    if (_recordedRun && isScoring()) {
-        _recordedRun->setEnabled(false);
-        showRunTab(ScoreTab::Scoring);
-    }
     AIGameEntrance::enterTuner({}, {}, false);
 }
 

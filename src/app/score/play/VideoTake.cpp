@@ -60,7 +60,8 @@ std::string VideoTake::finish() {
 void VideoTake::discard() {
     if (!isOpen())
         return;
-    removePath(finish());
+    VideoProcess::abandonCapture();
+    removePath(std::exchange(_path, {}));
     com::brisolt::Audio::AudioProcess::resetWriteRecordFile();
 }
 
