@@ -17,7 +17,6 @@ using com::brisolt::Audio::AudioProcess;
 constexpr float secondsToTry = 10;
 
 void showCheckMark(ChordNodeItem& diagram, bool isShown) {
-    diagram.EXTEND_BUTTON_TYPE = ChordNodeItem::ExtendButtonType::right;
     diagram.showExtendButton(isShown, diagram.EXTEND_BUTTON_TYPE, isShown);
 }
 
@@ -49,8 +48,10 @@ private:
         _chords = ApplicationData::Instance().staveChordArr;
         _paradeDiagram = _step1Obj->at("Chord").componentInChildren<ChordNodeItem>();
         _triedDiagram = _step2Obj->at("Chord").componentInChildren<ChordNodeItem>();
-        _paradeDiagram->setStyle(ChordNodeStyle::ChordList);
-        _triedDiagram->setStyle(ChordNodeStyle::ChordList);
+        for (const Ref<ChordNodeItem>& diagram : {_paradeDiagram, _triedDiagram}) {
+            diagram->EXTEND_BUTTON_TYPE = ChordNodeItem::ExtendButtonType::right;
+            diagram->setStyle(ChordNodeStyle::ChordList);
+        }
         _step1Obj->at("hiddenPanel").setActive(!_chords.empty());
         if (_chords.empty())
             return;
