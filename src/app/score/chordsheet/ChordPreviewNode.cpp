@@ -3,6 +3,7 @@
 #include "app/core/EventManager.h"
 #include "app/core/scenes/AISceneManager.h"
 #include "app/native/score/BGTUtil.h"
+#include "app/score/services/PatternGroups.h"
 #include "app/score/services/RhythmUtil.h"
 #include "app/widgets/clicks/ClickListener.h"
 #include "base/Log.h"
@@ -39,6 +40,19 @@ BGTSubset::StreamMidi loadDrums(const std::string& name) {
     return drums;
 }
 
+/// A chord score lists every measure that it plays; a stave for each would bury the lyrics.
+std::vector<int> firstOfEachPattern(const MultiScore::ChordSheetData& data) {
+    const MusicScoreRender analysis = BGTParse::excavete(data.trackIndex);
+    const TrackRender& track = analysis.trackRenderArr[data.trackIndex];
+    std::vector<int> measures = data.strokeTypeIndexList;
+    for (const int rsType : {0, 1}) {
+        const auto types = PatternGroups::types(track, rsType);
+        std::erase_if(measures,
+                      [&](int measure) { return types.representativeOf(measure).value_or(measure) != measure; });
+    }
+    return measures;
+}
+
 Text& addText(Node& model, Node& parent, std::string text) {
     Node& copy = model.clone(parent);
     copy.setActive(true);
@@ -68,8 +82,9 @@ void ChordPreviewNode::setData(const MultiScore::ChordSheetData& data) {
     initInfos(data.trackRender());
     dealChords(data.chordNodeInforArr);
     _rhythmsObj->onStaveTapped = bind(&ChordPreviewNode::stopAccompaniment);
-    _rhythmsObj->dealRhythms(data.resolveTypeIndexList, data.strokeTypeIndexList,
-                             node().ensureComponent<RhythmStaveManager>(), node().size().x);
+    const auto strums = data.orvescoScoreData ? firstOfEachPattern(data) : data.strokeTypeIndexList;
+    _rhythmsObj->dealRhythms(data.resolveTypeIndexList, strums, node().ensureComponent<RhythmStaveManager>(),
+                             node().size().x);
     dealChordTabs(data);
     resetHeight();
     initStreamMidiPlayer(data.msRender.tempo, data.chordNodeInforArr);
