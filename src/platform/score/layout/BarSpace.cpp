@@ -109,11 +109,23 @@ private:
         forEachBeat(measure.beats(), [&](const Beat& beat, Ticks start) {
             if (const std::string& syllable = _timeline.syllable(beat, _index); !syllable.empty())
                 demand(start, start + beat.ticks, widthOf(syllable));
-            if (measure.chordAt(beatIndex++))
-                demand(std::exchange(chordStart, start).value_or(start), start, chordRoom * _base);
+            if (!measure.chordAt(beatIndex++))
+                return;
+            if (chordStart)
+                demand(*chordStart, start, roomForChord(*chordStart));
+            chordStart = start;
         });
         if (chordStart)
-            demand(*chordStart, starts.back(), chordRoom * _base);
+            demand(*chordStart, starts.back(), roomForChord(*chordStart));
+    }
+
+    /// A new tempo and a new key stand beside the chord that opens their bar, each about as wide as it.
+    double roomForChord(Ticks start) const {
+        if (start > 0 || _index == 0)
+            return chordRoom * _base;
+        const Bar& bar = *_timeline[_index].bar;
+        const Bar& before = *_timeline[_index - 1].bar;
+        return (1 + (bar.tempo != before.tempo) + (bar.key != before.key)) * chordRoom * _base;
     }
 
     /// A new clef or signature is drawn to the left of its bar's start.

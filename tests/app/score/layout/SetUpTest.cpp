@@ -124,6 +124,26 @@ TEST_F(ViewTest, TheChordSheetIsKeptForItsScoreAndNoLonger) {
     EXPECT_EQ(ApplicationData::Instance().staveMSRender->trackRenderArr[0].stringNum, 4);
 }
 
+TEST_F(ViewTest, TheBarLinesOfAGrandStaffMeetWhereOneHandChangesClef) {
+    openView(1920, 1080);
+    loadSample("piano");
+    show(ShowMode::Page, ScoreType::MusicalNotation);
+    runFrames(track().multipleLength);
+    std::map<std::string, std::vector<float>> barLines;
+    find("drawingNode").visit([&](Node& node) {
+        if (node.name() != "measureContentNode")
+            return;
+        for (const Node* measure : node.children()) {
+            for (const Node* glyph : measure->children()) {
+                if (glyph->size().x == 1 && glyph->anchoredPosition().y == 0)
+                    barLines[node.parent()->name()].push_back(glyph->anchoredPosition().x);
+            }
+        }
+    });
+    EXPECT_GT(std::ssize(barLines["trackContentNode-0"]), track().measureRenderLength);
+    EXPECT_EQ(barLines["trackContentNode-0"], barLines["trackContentNode-1"]);
+}
+
 TEST_F(ViewTest, WrappedLinesDrawEveryElementOnceAndOnTheScreen) {
     openView();
     for (const auto& [sample, type] :

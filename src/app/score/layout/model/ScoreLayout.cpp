@@ -1,5 +1,6 @@
 #include "app/score/layout/model/ScoreLayout.h"
 
+#include "app/score/layout/drawing/numbered/NSBeatNode.h"
 #include "app/score/layout/drawing/numbered/NSChordNode.h"
 #include "app/score/layout/drawing/staff/MNMeasureNode.h"
 #include "app/score/layout/drawing/staff/StaffRoom.h"
@@ -35,13 +36,10 @@ RowHeights tablatureHeights(const TrackRender& track, float space) {
 
 RowHeights numberedHeights(const TrackRender& track, float space, bool standsAlone) {
     constexpr float digitHeight = 30, tupletHeight = 24;
-    int digits = 1;
-    for (const BeatRender& beat : track.beatRenderArr)
-        digits = std::max(digits, beat.isEmpty ? 0 : beat.length);
     // A tuplet's arc would otherwise run into the stems of the row above.
     const bool hasTuplets = std::ranges::any_of(track.beatRenderArr, [](const auto& beat) { return beat.nTuplet > 1; });
     const float top = track.hasChord ? NSChordNode::getHeight(space) : hasTuplets && !standsAlone ? tupletHeight : 0;
-    const RowHeights least{digits * digitHeight, top};
+    const RowHeights least{NSBeatNode::heightOf(track.beatRenderArr), top};
     return standsAlone ? RowHeights{least.content + digitHeight, least.top + 20, 10} : least;
 }
 

@@ -8,6 +8,7 @@
 #include "app/score/layout/drawing/staff/MNEffectNode.h"
 #include "app/score/layout/drawing/staff/MNLyricsNode.h"
 #include "app/score/layout/drawing/staff/MNMeasureNode.h"
+#include "app/score/layout/drawing/staff/MeasureHead.h"
 #include "app/score/layout/drawing/tab/CCBeatNode.h"
 #include "app/score/layout/drawing/tab/CCChordNode.h"
 #include "app/score/layout/drawing/tab/CCMeasureNode.h"
@@ -31,11 +32,16 @@ Node& createPoint(std::string_view name, const Ref<Node>& parent, Vec2 position 
     return node;
 }
 
-/// Clear of the last note of every row, so that the bar lines of all staves meet.
+/// Clear of the last note and the new signs of every row, so that the bar lines of all staves meet.
 float sharedSplitX(const ScoreLayout& layout, int measure) {
     float x = -layout.baseNoteWidth;
     for (const TrackInfor& row : layout.rows)
         x = std::max(x, calSplitX(layout.contextOf(row), measure));
+    for (const TrackInfor& row : layout.rows) {
+        const MeasureRender* record = layout.trackOf(row).measureRenderArr.find(measure);
+        if (record && row.trackType == TrackType::MusicalNotation)
+            x = MeasureHead(layout.contextOf(row), *record).barLineX(x);
+    }
     return x;
 }
 

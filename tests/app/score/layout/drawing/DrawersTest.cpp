@@ -111,6 +111,20 @@ TEST_F(DrawersTest, NumberedChordsLeaveTheSharedNotesInTheirOrder) {
     EXPECT_EQ(notes.front().index, 0);
 }
 
+TEST_F(DrawersTest, NumberedChordsNeedRoomForAllButTheLowestNotesHangingDots) {
+    const auto heightOf = [](std::vector<int> octaves) {
+        std::vector<NoteRender> notes(octaves.size());
+        for (size_t note = 0; note < notes.size(); ++note)
+            notes[note].octave = octaves[note];
+        BeatRender beat;
+        beat.noteRenderArr = notes;
+        return NSBeatNode::heightOf({&beat, 1});
+    };
+    EXPECT_EQ(heightOf({}), 30);
+    EXPECT_EQ(heightOf({-2}), 30);
+    EXPECT_EQ(heightOf({2, -1, -2}), 3 * 30 + 3 * 7);
+}
+
 TEST_F(DrawersTest, GroupsAndSpansBeyondTheBeatsAreCutOff) {
     TrackRender track = layOut("`8`, o o 1:0 1:1 1:0 1:1 1:0 1:1, `2`, 5:3 5:3;");
     MeasureRender& measure = track.measureRenderArr[0];

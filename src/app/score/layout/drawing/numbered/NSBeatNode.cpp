@@ -18,6 +18,21 @@ constexpr int highestDigit = 9;
 NSBeatNode::NSBeatNode(const DrawContext& context, const BeatRender& beatRender)
     : CCNode(context, beatRender.beatRenderIndex, {beatRender.beatOffsetWidth, 0}), _beat(beatRender) {}
 
+float NSBeatNode::heightOf(Beats beats) {
+    float tallest = cellHeight;
+    for (const BeatRender& beat : beats) {
+        float height = 0;
+        int lowestOctave = 0;
+        for (const NoteRender& note : beat.noteRenderArr) {
+            height += cellHeight + std::abs(note.octave) * dotStep;
+            lowestOctave = std::min<int>(lowestOctave, note.octave);
+        }
+        // The dots of the lowest note hang under the origin.
+        tallest = std::max(tallest, height + lowestOctave * dotStep);
+    }
+    return tallest;
+}
+
 Node& NSBeatNode::drawBeatNode() {
     // A copy: the other rows share the beat's own list. A rest is the digit 0.
     std::vector<NoteRender> notes = _beat.noteRenderArr.toVector();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/score/layout/drawing/DrawContext.h"
+#include "app/score/layout/drawing/Rhythm.h"
 #include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
 
 namespace app {
@@ -10,6 +11,9 @@ namespace app {
 class NSBeatNode : public CCNode {
 public:
     NSBeatNode(const DrawContext& context, const BeatRender& beatRender);
+
+    /// From the origin to the top of the tallest beat's digits and octave dots.
+    static float heightOf(Beats beats);
 
     Node& drawBeatNode();
 

@@ -1,5 +1,6 @@
 #include "app/score/layout/drawing/numbered/NSMeasureNode.h"
 
+#include "app/score/layout/drawing/numbered/NSBeatNode.h"
 #include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
 
 namespace app {
@@ -50,8 +51,7 @@ void NSMeasureNode::drawGroup(Beats group) {
 void NSMeasureNode::drawTuplet(const Tuplet& tuplet) {
     const CCStaveSpriteSet& sprites = CCStaveSpriteSet::Instance();
     constexpr float arcHeight = 9, octaveDotRoom = 7;
-    const int digits = std::max(std::ranges::max_element(tuplet.beats, {}, &BeatRender::length)->length, 1);
-    const float y = digits * (2 * radius + octaveDotRoom);
+    const float y = std::max(NSBeatNode::heightOf(tuplet.beats), 2 * radius + octaveDotRoom);
     const float left = middleOf(tuplet.beats.front()), right = middleOf(tuplet.beats.back());
     const Vec2 crown{(left + right) / 2, y + arcHeight};
     const GlyphRow row{.sprites = sprites.tupletNumSpriteMap, .scale = 0.8f, .pivot = pivots::center};

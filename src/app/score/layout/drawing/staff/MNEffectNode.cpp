@@ -37,7 +37,7 @@ void MNEffectNode::drawOctaveABRender() {
 }
 
 void MNEffectNode::drawLabelledLine(const Sprite& label, Vec2 hookPivot) {
-    const float y = above(_beats) + 1.5f * spaceHeight;
+    const float y = spanY();
     const float start = glyph(label, 0.8f).pivot(pivots::left).at(0, y).width() + spaceHeight / 3;
     const float end = endOfLastHead();
     if (_span.width == 0 || end <= start)
@@ -67,11 +67,11 @@ void MNEffectNode::drawWave(const Sprite& wave, float from, float to, float y) {
 
 void MNEffectNode::drawVibratoRender() {
     const Sprite& wave = Vibrato(_span.value) == Vibrato::Slight ? spriteSet.vibrato1 : spriteSet.vibrato2;
-    drawWave(wave, 0, _span.width - spaceHeight / 2, above(_beats) + 1.5f * spaceHeight);
+    drawWave(wave, 0, _span.width - spaceHeight / 2, spanY());
 }
 
 void MNEffectNode::drawTrillRender() {
-    const float y = above(_beats) + 1.5f * spaceHeight;
+    const float y = spanY();
     const float start = glyph(spriteSet.tr).pivot(pivots::left).at(0, y).width();
     if (_span.width != 0)
         drawWave(spriteSet.tr2, start, endOfLastHead(), y);

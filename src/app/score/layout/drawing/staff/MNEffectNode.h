@@ -23,6 +23,7 @@ private:
     void drawLabelledLine(const Sprite& label, Vec2 hookPivot);
     void drawWave(const Sprite& wave, float from, float to, float y);
 
+    float spanY() const { return StaffRoom::spanY(context.track, _kind, _span, spaceHeight); }
     float endOfLastHead() const { return _span.width + headWidth(_beats.back()); }
 
     const SpanKind _kind;

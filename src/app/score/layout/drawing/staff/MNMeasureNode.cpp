@@ -32,7 +32,7 @@ Node& MNMeasureNode::drawMeasureNode(float splitX) {
     const MeasureHead head(context, _measure);
     for (const MeasureHead::Sign& sign : head.signs)
         Glyph::of(elementNode, sign.sprite).scale(sign.scale).pivot(pivots::left).at(sign.position);
-    const float barX = head.signs.empty() ? splitX : head.left;
+    const float barX = head.barLineX(splitX);
     clefLeft = head.startsLine ? head.signs.back().position.x : 0;
 
     drawSplit(barX);
@@ -53,10 +53,19 @@ Node& MNMeasureNode::drawMeasureNode(float splitX) {
     return elementNode;
 }
 
+float MNMeasureNode::numberFloor() const {
+    // A tie crosses the bar line, and a roll stands right beside it.
+    const BeatRender* first = context.track.beatRenderArr.find(_measure.beatOffsetLength);
+    const bool reachesBarLine =
+        first && _measure.measureOffsetWidth > 0 &&
+        (first->upArpeggio || first->downArpeggio || std::ranges::any_of(first->noteRenderArr, &NoteRender::isTied));
+    return std::max(staffHeight(), reachesBarLine ? yOf(first->maxPositionIndex) + 0.8f * spaceHeight : 0);
+}
+
 void MNMeasureNode::drawMeasureRenderIndex(float x) {
     if (const int number = _measure.measureRenderIndex - context.headNum + 1; number >= 0) {
         GlyphRow{spriteSet.indexSpriteMap, globalScale * 0.6f, Glyph::grey, pivots::bottom}.drawNum(
-            elementNode, std::to_string(number), {x, staffHeight() + 5});
+            elementNode, std::to_string(number), {x, numberFloor() + 5});
     }
 }
 

@@ -22,6 +22,7 @@ public:
 
 private:
     void drawMeasureRenderIndex(float x);
+    float numberFloor() const;
     void drawSplit(float x);
 
     void drawRhythm(const MeasureBody& measure, Beats beats);

@@ -17,6 +17,9 @@ struct MeasureHead {
 
     MeasureHead(const DrawContext& context, const MeasureRender& measure);
 
+    /// Where a bar line goes that would stand at `x` but for these signs.
+    float barLineX(float x) const { return signs.empty() ? x : std::min(x, left); }
+
     bool startsLine;
     std::vector<Sign> signs;
     /// The left edge of them all, from the measure's start.

@@ -3,6 +3,7 @@
 
 #include "app/score/layout/drawing/DrawContext.h"
 #include "app/score/layout/drawing/Rhythm.h"
+#include "app/score/layout/drawing/SpanKinds.h"
 
 namespace app::com::brisolt::MusicalNotation {
 
@@ -12,6 +13,8 @@ struct StaffRoom {
     static StaffRoom ofNotes(Beats beats, float spaceHeight);
     /// Enough for a whole track with its clef, marks, spans and chord names: what its row should reserve.
     static StaffRoom ofTrack(const TrackRender& track, float spaceHeight);
+    /// The middle of a span that stands above the staff: clear of its notes, and of the spans stacked under it.
+    static float spanY(const TrackRender& track, SpanKind kind, const SpanRender& span, float spaceHeight);
 
     float top, bottom;
 };

@@ -24,12 +24,16 @@ private:
     void drawTuplet(const Tuplet& tuplet);
 
     void drawMeasureRenderIndex(float x);
+    bool hasArcOverBarLine() const;
     void drawHeadings();
+    void drawChanges(const MeasureRender& before);
     /// Returns its width.
     float drawTempo(Vec2 point);
     void drawKeySignature(Vec2 point);
     void drawCapo(Vec2 point);
     void drawTuning(Vec2 bottomLeft);
+    /// Whether a chord of this line begins there, counting from the measure's start.
+    bool hasChordBetween(float from, float to) const;
     /// How high a heading must stand to clear the chords that begin within `width` of the measure's start.
     float headingFloor(float width) const;
 

@@ -13,6 +13,8 @@ constexpr float numberScale = 0.6f;
 // The headings stand in a column, with the table of tunings beside it.
 constexpr float headingX = CCStaveSpriteSet::radius / 2, headingRow = 25, headingGap = 12;
 constexpr float tempoY = 102, tuningX = 90, tuningY = 50, tuningWidth = 170;
+/// Enough for a tempo or a key.
+constexpr float changeWidth = 54;
 
 } // namespace
 
@@ -22,34 +24,57 @@ void CCMeasureNode::drawMeasureRenderIndex(float x) {
         return;
     // It ends at the bar line, clear of the first beat's marks.
     const GlyphRow row{spriteSet.measureNumSpriteMap, globalScale * numberScale, Glyph::grey, pivots::bottomRight};
-    row.drawNum(elementNode, std::to_string(number), {x + 2, radius * globalScale * 0.8f + 2});
+    const float y = radius * globalScale * 0.8f + 2 + (hasArcOverBarLine() ? 0.6f * spaceHeight : 0);
+    row.drawNum(elementNode, std::to_string(number), {x + 2, y});
 }
 
-float CCMeasureNode::headingFloor(float width) const {
+bool CCMeasureNode::hasArcOverBarLine() const {
+    const List<BeatRender>& beats = context.track.beatRenderArr;
+    const NoteRender* from = noteOnString(beats.find(_measure.beatOffsetLength - 1), 0);
+    const NoteRender* to = noteOnString(beats.find(_measure.beatOffsetLength), 0);
+    return from && to && (to->isTied || from->isHammerOnOrPullOff || from->slide);
+}
+
+bool CCMeasureNode::hasChordBetween(float from, float to) const {
     const Beats beats = context.track.beatRenderArr;
     const int first = std::clamp(_measure.beatOffsetLength, 0, static_cast<int>(beats.size()));
     for (const BeatRender& beat : beats.subspan(first)) {
         const float x = beat.beatOffsetWidth - _measure.measureOffsetWidth;
-        if (x < 0 || x > width || (x == 0 && &beat != &beats[first]))
+        if (x < 0 || x > to || (x == 0 && &beat != &beats[first]))
             break;
-        if (!beat.markName.empty())
-            return (CCChordNode::getHeight(spaceHeight) + headingGap / 2) * CCChordNode::scaleIn(context);
+        if (x >= from && !beat.markName.empty())
+            return true;
     }
-    return 0;
+    return false;
+}
+
+float CCMeasureNode::headingFloor(float width) const {
+    const float chordTop = (CCChordNode::getHeight(spaceHeight) + headingGap / 2) * CCChordNode::scaleIn(context);
+    return hasChordBetween(0, width) ? chordTop : 0;
+}
+
+/// Past the first chord, never above it: there is the line before, in a wrapped score.
+void CCMeasureNode::drawChanges(const MeasureRender& before) {
+    constexpr float side = CCStaveSpriteSet::chordTableWidth;
+    const bool newTempo = before.tempo != _measure.tempo, newKey = before.key != _measure.key;
+    const float scale = CCChordNode::scaleIn(context);
+    Vec2 point{(radius + side) * scale + headingGap / 2, spaceHeight};
+
+    // Level with the diagrams if the next leaves room, else under them.
+    const float end = point.x + (newTempo + newKey) * (changeWidth + headingGap) - headingGap;
+    if (context.track.hasChord && !hasChordBetween(1, end - radius * scale))
+        point.y = (radius + spaceHeight + side / 2) * scale;
+
+    if (newTempo)
+        point.x += drawTempo(point) + headingGap;
+    if (newKey)
+        drawKeySignature(point);
 }
 
 void CCMeasureNode::drawHeadings() {
     const TrackRender& track = context.track;
-    const MeasureRender* before = track.measureRenderArr.find(_measure.measureRenderIndex - 1);
-    if (before) {
-        // Under the chords, past the first: above them is the line before, in a wrapped score.
-        Vec2 point{(radius + CCStaveSpriteSet::chordTableWidth) * CCChordNode::scaleIn(context) + 4, spaceHeight};
-        if (before->tempo != _measure.tempo)
-            point.x += drawTempo(point) + headingGap;
-        if (before->key != _measure.key)
-            drawKeySignature(point);
-        return;
-    }
+    if (const MeasureRender* before = track.measureRenderArr.find(_measure.measureRenderIndex - 1))
+        return drawChanges(*before);
 
     const float y = std::max(tempoY, headingFloor(tuningX) + headingRow * (track.capo ? 1.5f : 0.5f));
     drawKeySignature({headingX, y + headingRow});
