@@ -101,9 +101,10 @@ void NSBeatNode::drawTie(float y) {
     const auto isHeld = [&](const NoteRender& note) { return note.isTied && noteOnString(previous, note.index); };
     if (std::ranges::none_of(_beat.noteRenderArr, isHeld))
         return;
-    const float reach = wrapsBetween(*previous, _beat) ? radius : previous->beatWidth;
+    const Vec2 from =
+        wrapsBetween(*previous, _beat) ? Vec2(0, y) : Vec2(radius - previous->beatWidth, heightOf({previous, 1}));
     const Sprite& tie = _sprites.tileSprite;
-    Glyph::arc(elementNode, tie, {radius - reach, y}, {radius, y}, tie.height() * 0.6f, true);
+    Glyph::arc(elementNode, tie, from, {radius, y}, tie.height() * 0.6f, true);
 }
 
 } // namespace app

@@ -10,6 +10,12 @@ namespace {
 constexpr float radius = CCStaveSpriteSet::radius;
 constexpr float lineThickness = 2;
 constexpr float halfDigit = 8;
+/// A sharp or a flat reaches out of its digit's cell.
+constexpr float signOverhang = 5;
+
+bool hasSign(const NoteRender& note) {
+    return note.isAsc || note.isHeavyAsc || note.isDesc || note.isHeavyDesc;
+}
 
 float middleOf(const BeatRender& beat) {
     return beat.beatOffsetMeasureWidth + radius;
@@ -22,6 +28,9 @@ NSMeasureNode::NSMeasureNode(const DrawContext& context, const MeasureRender& me
       _measure(measureRender) {}
 
 Node& NSMeasureNode::drawMeasureNode(float x) {
+    const BeatRender* first = context.track.beatRenderArr.find(_measure.beatOffsetLength);
+    if (first && std::ranges::any_of(first->noteRenderArr, hasSign))
+        x = std::min(x, -signOverhang);
     drawSplit(_measure.measureOffsetWidth == 0 ? 0 : x);
     const MeasureRender* next = context.track.measureRenderArr.find(_measure.measureRenderIndex + 1);
     if (!next || next->measureOffsetWidth == 0)

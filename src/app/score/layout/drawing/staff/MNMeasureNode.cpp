@@ -64,8 +64,12 @@ float MNMeasureNode::numberFloor() const {
 
 void MNMeasureNode::drawMeasureRenderIndex(float x) {
     if (const int number = _measure.measureRenderIndex - context.headNum + 1; number >= 0) {
-        GlyphRow{spriteSet.indexSpriteMap, globalScale * 0.6f, Glyph::grey, pivots::bottom}.drawNum(
-            elementNode, std::to_string(number), {x, numberFloor() + 5});
+        // Beside the line that joins a grand staff, unless a treble clef stands tall there.
+        const bool standsAside =
+            _measure.measureOffsetWidth <= 0 && platform::score::Clef(_measure.clef) != platform::score::Clef::Treble;
+        const Vec2 pivot = standsAside ? pivots::bottomLeft : pivots::bottom;
+        GlyphRow{spriteSet.indexSpriteMap, globalScale * 0.6f, Glyph::grey, pivot}.drawNum(
+            elementNode, std::to_string(number), {standsAside ? x + 3 : x, numberFloor() + 5});
     }
 }
 
