@@ -6,7 +6,7 @@
 #include "app/net/APIRequest.h"
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
-#include "app/net/account/SlidingPage.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/user/UserTexts.h"
 #include "base/Text.h"
 #include "engine/ui/InputField.h"

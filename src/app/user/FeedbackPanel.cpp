@@ -3,7 +3,7 @@
 #include "app/native/host/NativeBridgeHelper.h"
 #include "app/net/APIRequest.h"
 #include "app/net/UserHelper.h"
-#include "app/net/account/SlidingPage.h"
+#include "app/core/pages/SlidingPage.h"
 #include "base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"

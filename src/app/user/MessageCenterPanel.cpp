@@ -2,7 +2,7 @@
 #include "app/catalogue/Links.h"
 #include "app/core/util/UtilTools.h"
 #include "app/net/ImageLoader.h"
-#include "app/net/account/SlidingPage.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/user/UserPieces.h"
 #include "app/user/UserTexts.h"
 #include "engine/graphics/Text.h"

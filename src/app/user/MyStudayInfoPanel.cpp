@@ -5,7 +5,7 @@
 #include "app/net/APIRequest.h"
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
-#include "app/net/account/SlidingPage.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/user/UserTexts.h"
 #include "app/widgets/lists/PagedList.h"
 #include "base/Numbers.h"

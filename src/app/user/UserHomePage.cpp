@@ -4,7 +4,7 @@
 #include "app/core/pages/Alerts.h"
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
-#include "app/net/account/SlidingPage.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/user/UserPieces.h"
 #include "app/user/UserTexts.h"
 #include "base/Numbers.h"

@@ -4,7 +4,7 @@
 #include "app/core/EventManager.h"
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
-#include "app/net/account/SlidingPage.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/user/TabPager.h"
 #include "app/user/UserPieces.h"
 #include "base/Numbers.h"

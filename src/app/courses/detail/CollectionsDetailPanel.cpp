@@ -5,7 +5,7 @@
 #include "app/core/ApplicationData.h"
 #include "app/courses/detail/DetailHead.h"
 #include "app/net/ApiManager.h"
-#include "app/net/account/SlidingPage.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/widgets/lists/PagedList.h"
 #include "base/Numbers.h"
 #include "base/Url.h"

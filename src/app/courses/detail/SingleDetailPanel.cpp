@@ -9,7 +9,7 @@
 #include "app/courses/preview/SingleDetailVideoPreviewPanel.h"
 #include "app/net/ApiManager.h"
 #include "app/net/ImageLoader.h"
-#include "app/net/account/SlidingPage.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/widgets/clicks/ClickListener.h"
 #include "base/Url.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <ranges>
 
 namespace app {
 namespace {
@@ -143,6 +144,16 @@ LessonRows LessonNodeInfoModel::mergeItemList(const LessonRows& rows) {
     }
     std::ranges::copy(pending, std::back_inserter(merged));
     return merged;
+}
+
+std::string LessonNodeInfoModel::ToString() const {
+    std::string nodes;
+    for (const auto& row : data | std::views::join)
+        for (const auto& node : row->listNodeInfo)
+            nodes += fmt::format("[index: {}, sub_name: {}, name: {}, state: {}, lesson_id: {}, ms: {}, diff: {}]",
+                                 node->index, node->sub_name, node->name, node->state, node->lesson_id, node->ms,
+                                 node->diff);
+    return fmt::format("msg: {}, data: {}, error: {}", msg, nodes, error);
 }
 
 } // namespace app

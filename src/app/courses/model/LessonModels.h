@@ -35,6 +35,7 @@ struct LessonNodeInfoModel {
     static std::shared_ptr<NodeInfo> CreateNodeInfo(const Json& node);
     /// Pairs single lessons into two-up rows, with at least two plain rows before each.
     static LessonRows mergeItemList(const LessonRows& rows);
+    std::string ToString() const;
 
     std::string msg;
     std::vector<LessonRows> data;

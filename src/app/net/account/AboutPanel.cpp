@@ -4,7 +4,7 @@
 #include "app/core/scenes/AISceneManager.h"
 #include "app/net/HostServices.h"
 #include "app/net/UserHelper.h"
-#include "app/net/account/SlidingPage.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/widgets/clicks/UIEventListener.h"
 #include "base/Config.h"
 #include "engine/graphics/Text.h"

@@ -3,7 +3,7 @@
 #include "app/core/pages/Alerts.h"
 #include "app/net/APIRequest.h"
 #include "app/net/account/SignOut.h"
-#include "app/net/account/SlidingPage.h"
+#include "app/core/pages/SlidingPage.h"
 
 namespace app {
 

@@ -7,7 +7,7 @@
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
 #include "app/net/account/SignOut.h"
-#include "app/net/account/SlidingPage.h"
+#include "app/core/pages/SlidingPage.h"
 #include "base/Config.h"
 #include "base/Paths.h"
 #include "engine/graphics/Text.h"

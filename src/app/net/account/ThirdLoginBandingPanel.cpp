@@ -4,7 +4,7 @@
 #include "app/net/APIRequest.h"
 #include "app/net/HostServices.h"
 #include "app/net/UserHelper.h"
-#include "app/net/account/SlidingPage.h"
+#include "app/core/pages/SlidingPage.h"
 
 namespace app {
 

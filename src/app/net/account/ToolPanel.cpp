@@ -4,7 +4,7 @@
 #include "app/net/ApiManager.h"
 #include "app/net/HostServices.h"
 #include "app/net/ImageLoader.h"
-#include "app/net/account/SlidingPage.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/widgets/clicks/ClickListener.h"
 
 namespace app {

@@ -1,7 +1,7 @@
 // The part of the tuning guide that answers with segments of a teacher's video.
+#include "app/courses/model/LessonData.h"
+#include "app/courses/model/LessonUtil.h"
 #include "app/tools/tuner/TunerLand.h"
-#include "base/Paths.h"
-#include "base/Url.h"
 
 namespace app {
 namespace {
@@ -17,10 +17,8 @@ bool endsVideoMode(TuneTipsState tip) {
     return (tip >= LowerCarryOn && tip <= HightTooLow) || tip == LowerCarryOnAudio || tip == HightCarryOnAudio;
 }
 
-// No lesson is ever current, so the video lies in the lessons' folder itself.
 std::string localVideoPath(const std::string& url) {
-    const std::string name = plainFileName(lastUrlSegment(url));
-    return dataFolder() / "lessons" / (name.ends_with(".mp4") ? name : name + ".mp4");
+    return LessonUtil::URLtoLessonPath(url, LessonData::Instance().getCurrentLessonId(), true);
 }
 
 } // namespace
