@@ -1,9 +1,9 @@
 // Sends a complaint or suggestion, with a report on the device.
 #include "app/core/pages/Alerts.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/native/host/NativeBridgeHelper.h"
 #include "app/net/APIRequest.h"
 #include "app/net/UserHelper.h"
-#include "app/core/pages/SlidingPage.h"
 #include "base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"

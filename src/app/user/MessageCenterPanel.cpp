@@ -1,8 +1,8 @@
 // The user's inbox: what others did with their posts, and the system's messages.
 #include "app/catalogue/Links.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/core/util/UtilTools.h"
 #include "app/net/ImageLoader.h"
-#include "app/core/pages/SlidingPage.h"
 #include "app/user/UserPieces.h"
 #include "app/user/UserTexts.h"
 #include "engine/graphics/Text.h"

@@ -1,11 +1,11 @@
 // A week's practice figures, over that week's ranking by practice or by base-course time.
 #include "app/catalogue/ScoreRows.h"
 #include "app/core/pages/Alerts.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/core/util/UtilTools.h"
 #include "app/net/APIRequest.h"
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
-#include "app/core/pages/SlidingPage.h"
 #include "app/user/UserTexts.h"
 #include "app/widgets/lists/PagedList.h"
 #include "base/Numbers.h"

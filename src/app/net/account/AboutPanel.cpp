@@ -1,10 +1,10 @@
 // The agreements and the update check; a long press on the logo is the developers' entrance.
 #include "app/core/ApplicationData.h"
 #include "app/core/pages/Alerts.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/core/scenes/AISceneManager.h"
 #include "app/net/HostServices.h"
 #include "app/net/UserHelper.h"
-#include "app/core/pages/SlidingPage.h"
 #include "app/widgets/clicks/UIEventListener.h"
 #include "base/Config.h"
 #include "engine/graphics/Text.h"

@@ -1,9 +1,9 @@
 // Deletes the account, once the user has accepted the risks twice.
 #include "app/core/ApplicationData.h"
 #include "app/core/pages/Alerts.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/net/APIRequest.h"
 #include "app/net/account/SignOut.h"
-#include "app/core/pages/SlidingPage.h"
 
 namespace app {
 

@@ -1,10 +1,10 @@
 // Shows which of QQ and WeChat are bound to the account, and binds them.
 #include "app/core/EventManager.h"
 #include "app/core/pages/Alerts.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/net/APIRequest.h"
 #include "app/net/HostServices.h"
 #include "app/net/UserHelper.h"
-#include "app/core/pages/SlidingPage.h"
 
 namespace app {
 

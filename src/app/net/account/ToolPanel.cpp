@@ -1,10 +1,10 @@
 // The tools page: the tuner, the metronome, and a banner when the server has one.
 #include "app/core/pages/Alerts.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/entrance/AIGameEntrance.h"
 #include "app/net/ApiManager.h"
 #include "app/net/HostServices.h"
 #include "app/net/ImageLoader.h"
-#include "app/core/pages/SlidingPage.h"
 #include "app/widgets/clicks/ClickListener.h"
 
 namespace app {
