@@ -3,6 +3,7 @@
 #include "app/net/HttpDNSTool.h"
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
+#include "app/user/MineRequests.h"
 #include "base/Config.h"
 #include "base/Paths.h"
 #include "engine/http/HttpCall.h"
@@ -162,6 +163,24 @@ TEST_F(RequestTest, AnImageShowsOnlyItsLatestPictureAndOnlyTheAppsFiles) {
     ImageLoader::Instance().LoadImage(foreign, image);
     settle();
     EXPECT_FALSE(image.sprite());
+}
+
+TEST_F(RequestTest, TheServerKnowsTheUserRequestsThatNoPageSends) {
+    logIn();
+    std::vector<int> errors;
+    const auto note = [&](const std::string& text) { errors.push_back(Json::parse(text)["error"].asInt()); };
+    MineRequests::GetAttentionUserList("2", note);
+    MineRequests::GetFansUserList("2", note);
+    MineRequests::GetRelevanceList(0, 10, "0", note);
+    MineRequests::GetProductionList("2", note);
+    MineRequests::GetBrowseHistory("0", note);
+    settle();
+    EXPECT_EQ(errors, std::vector(5, 0));
+
+    MineRequests::VoteRequest("1");
+    settle();
+    EXPECT_EQ(server->requests().back().method, "PUT");
+    EXPECT_EQ(server->requests().back().fields.get("id"), "1");
 }
 
 } // namespace
