@@ -12,6 +12,8 @@ TEST(WebPageTest, APageIsReducedToHeadingsParagraphsAndLinks) {
     EXPECT_THAT(outline,
                 testing::ElementsAre(HtmlBlock{"标题", true}, HtmlBlock{"One bold <word>"},
                                      HtmlBlock{"Score", false, "app://qupu_detail?id=7&x=1"}, HtmlBlock{"end"}));
+    EXPECT_THAT(outlineOfHtml("<table><tr> <th>Hz<td>82.4</td><td>110.0<tr><td>E"),
+                testing::ElementsAre(HtmlBlock{"Hz | 82.4 | 110.0"}, HtmlBlock{"E"}));
 }
 
 TEST(WebPageTest, LinksAreResolvedAgainstTheirPage) {

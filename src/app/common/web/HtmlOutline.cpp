@@ -58,6 +58,8 @@ std::vector<HtmlBlock> outlineOfHtml(std::string_view html) {
             blocks.push_back({.isHeading = !closes});
         else if (isAnyOf(name, {"a", "p", "div", "li", "br", "tr"}))
             blocks.push_back({.link = name == "a" ? linkOf(tag) : ""});
+        else if (!closes && isAnyOf(name, {"td", "th"}) && !readable(blocks.back().text).empty())
+            blocks.back().text += " | ";
     }
     for (HtmlBlock& block : blocks)
         block.text = readable(block.text);
