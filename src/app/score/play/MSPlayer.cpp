@@ -136,7 +136,9 @@ void MSPlayer::setUpForReading() {
 void MSPlayer::setUpForRuns() {
     if (_mode == ScoreMode::Game)
         _recordedRun = std::make_unique<RecordedRun>(node(), *_video);
-    _titleBar->showRunLayout(_title);
+    else
+        _titleBar->hideButton("videoButton");
+    _titleBar->showRunLayout(titleInBar() ? std::optional(_title) : std::nullopt);
     _controlBar->node().setActive(false);
     _gamePlayButton->setActive(true);
     _practice->EnableAudioProcess = true;
@@ -198,6 +200,10 @@ void MSPlayer::initMidiPlayer(bool tracksOn) {
     MidiUtil::Instance().InitMidi(track.tuneArr, track.capo, view().musicScoreRender().tempo);
 }
 
+bool MSPlayer::titleInBar() const {
+    return isGraded() && !_lesson && scrollingLayout() == ShowMode::Horizontal;
+}
+
 MultiScore::ShowMode MSPlayer::scrollingLayout() const {
     return Screen::isLandscape() || _mode == ScoreMode::Game ? ShowMode::Horizontal : ShowMode::Vertical;
 }
@@ -205,7 +211,7 @@ MultiScore::ShowMode MSPlayer::scrollingLayout() const {
 void MSPlayer::layOut(ShowMode showMode, ScoreType scoreType, int track) {
     pauseIfPlaying();
     _practice->initUI(showMode, scoreType, track, _trackPanel->ShowJianpu(), _trackPanel->ShowLyrics(), false);
-    _practice->setTitle(isGraded() ? "" : escapeRichText(_title) + _arrangement.versionTag());
+    _practice->setTitle(titleInBar() ? "" : escapeRichText(_title) + _arrangement.versionTag());
 }
 
 void MSPlayer::OnTopTabbarButtonClick(int number) {

@@ -76,6 +76,9 @@ private:
     MultiScore::MultiScoreLayer& view() const { return _practice->msLayer(); }
     bool isGraded() const { return _mode == ScoreMode::Game || _mode == ScoreMode::Course; }
     bool isScoring() const;
+    /// A graded run's bar has room for the title only when the score runs across a landscape screen; a vertical score
+    /// is headed by its title.
+    bool titleInBar() const;
 
     // Setting up and laying out: MSPlayer.cpp.
 

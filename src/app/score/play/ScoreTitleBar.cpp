@@ -10,6 +10,8 @@ namespace {
 constexpr float runBarHeight = 70;
 constexpr float runTabBarWidth = 300;
 constexpr float notationTabWidth = 124;
+// Beside the back button, and clear of five buttons on a portrait screen.
+constexpr float compactTabBarLeft = 92, compactTabBarWidth = 248;
 
 ScoreTab tabAt(size_t index) {
     return static_cast<ScoreTab>(index + 1);
@@ -43,16 +45,23 @@ void ScoreTitleBar::showTabs(const std::vector<ScoreTab>& tabs) {
     _titleText->node().setActive(false);
 }
 
-void ScoreTitleBar::showRunLayout(std::string title) {
+void ScoreTitleBar::showRunLayout(std::optional<std::string> title) {
     node().setHeight(runBarHeight);
     showTabs({ScoreTab::Scoring, ScoreTab::Practice});
+    if (!title) {
+        _tabBar->setAnchors({0, 0.5f}, {0, 0.5f});
+        _tabBar->setPivot({0, 0.5f});
+        _tabBar->setAnchoredPosition({compactTabBarLeft, 0});
+        _tabBar->setWidth(compactTabBarWidth);
+        return;
+    }
 
     Node& label = _titleText->node();
     label.setActive(true);
     label.setAnchors({0, 0}, {0.5f, 1});
     label.setOffsetMax({-runTabBarWidth / 2, 0});
     _titleText->setAlignment(TextAnchor::MiddleLeft);
-    _titleText->setText(std::move(title));
+    _titleText->setText(std::move(*title));
 }
 
 void ScoreTitleBar::select(ScoreTab tab) {

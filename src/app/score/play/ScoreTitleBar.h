@@ -16,13 +16,15 @@ public:
     /// These two replace each other.
     void showTitle(std::string title);
     void showTabs(const std::vector<ScoreTab>& tabs);
-    /// The low bar of a graded run, with the title on the left of its two tabs.
-    void showRunLayout(std::string title);
+    /// The low bar of a graded run, with the title on the left of its two tabs. Without a title, as where a portrait
+    /// bar has no room for one beside the buttons, the tabs follow the back button.
+    void showRunLayout(std::optional<std::string> title);
 
     ScoreTab selectedTab() const { return _selected; }
     void select(ScoreTab tab);
 
     void showOnlyButton(std::string_view name);
+    void hideButton(std::string_view name) { _rightButtons->at(name).setActive(false); }
     void setButtonLit(std::string_view name, bool lit);
     /// A graded run may be filmed, and a practice run slowed down and looped.
     void enableButtonsFor(ScoreTab tab);
