@@ -21,6 +21,7 @@ public:
     void applyEchoSuppression() const;
 
     bool isActive() const { return enabled && _hasFile; }
+    bool hasFile() const { return _hasFile; }
 
     bool enabled = true;
 

@@ -67,9 +67,9 @@ void MultiScorePractice::onDestroy() {
 bool MultiScorePractice::initData(const std::string& bgtPath, const std::string& audioPath, int isTieLyrics,
                                   bool isStaves, int headNum, int excavateChordIndex) {
     const bool loaded = msLayer().initData(bgtPath, audioPath, isTieLyrics, isStaves, headNum, excavateChordIndex);
-    _backingTrack.clear();
+    clearAllTracks();
     if (loaded && !audioPath.empty())
-        _backingTrack.load(audioPath, TotalTime());
+        addAudioTrackName(audioPath);
     return loaded;
 }
 

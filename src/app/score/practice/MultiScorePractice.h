@@ -60,6 +60,13 @@ public:
     void _turnMetronomeOn(bool flag);
     bool isMetronomeOn() const { return _isMetronomeOn; }
 
+    // The backing track.
+
+    /// A sound file that plays along with the score and follows its cursor; a missing file adds none.
+    void addAudioTrackName(const std::string& audioPath) { _backingTrack.load(audioPath, TotalTime()); }
+    void clearAllTracks() { _backingTrack.clear(); }
+    bool hasBackAudioFile() const { return _backingTrack.hasFile(); }
+
     // The audio engine.
 
     /// Has the engine's results come here, and turns recognition on.
