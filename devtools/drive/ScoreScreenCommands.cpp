@@ -1,5 +1,6 @@
 // The commands that reach the parts of the score screen that the app never shows: its backing track and its hidden
 // buttons.
+#include "app/score/play/MultiScoreScene.h"
 #include "app/score/practice/MultiScorePractice.h"
 #include "base/Paths.h"
 #include "devtools/drive/Driver.h"
@@ -120,7 +121,20 @@ void reveal(Driver& driver, const Step& step) {
     fail("there is no {}", step.text(0));
 }
 
+// chord-score ID: the score screen's script fetches that chord-score record and shows it in place of its score.
+void chordScore(Driver& driver, const Step& step) {
+    for (Node* root : Scenes::active().roots()) {
+        if (const Ref<MultiScoreScene> script = root->componentInChildren<MultiScoreScene>()) {
+            script->getOrvescoData(step.text(0));
+            driver.frame();
+            return;
+        }
+    }
+    fail("the score screen is not open");
+}
+
 const Commands commands{
+    {"chord-score", chordScore},
     {"backing", backing},
     {"backing-in-step", backingInStep},
     {"reveal", reveal},

@@ -151,6 +151,8 @@ void MSPlayer::InitWithOrvescoData(std::shared_ptr<OrvescoScoreData> record) {
     _mode = ScoreMode::ChordScore;
     _title = record->name;
     _tracks = {.chord = 0, .melody = 0};
+    // A record has no MIDI; one made for a score shown before would play a render that is gone.
+    _practice->freeMidiPlayer();
     if (!_practice->initOrvescoData(std::move(record)))
         return showLoadFailure();
     _titleBar->showTitle("和弦谱");

@@ -1,5 +1,5 @@
-// The script of the score screen: hands what the scene was opened with to the controller, and offers the score's
-// course.
+#include "app/score/play/MultiScoreScene.h"
+
 #include "app/catalogue/HomeTabs.h"
 #include "app/core/ApplicationData.h"
 #include "app/core/EventManager.h"
@@ -9,7 +9,6 @@
 #include "app/entrance/AIGameEntrance.h"
 #include "app/net/ApiManager.h"
 #include "app/records/OrvescoScoreData.h"
-#include "app/score/play/MSPlayer.h"
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "engine/graphics/Text.h"
@@ -24,38 +23,9 @@ constexpr float notchedBarHeight = 140;
 
 } // namespace
 
-class MultiScoreScene : public Component {
-public:
-    static void describe(Schema<MultiScoreScene> schema) {
-        schema.field("msPlayer", &MultiScoreScene::_msPlayer)
-            .field("customButtonNode", &MultiScoreScene::_customButtonNode)
-            .handler("onCustomButtonClick", &MultiScoreScene::onCustomButtonClick);
-    }
-
-    /// Fetches a chord-score record and shows it.
-    void getOrvescoData(const std::string& scoreId);
-
-protected:
-    void onCreate() override { Application::setTargetFrameRate(framesPerSecond); }
-    void onStart() override;
-
-private:
-    int number(std::string_view key, int fallback) const { return parseInt(_params.get(key)).value_or(fallback); }
-    bool isCustomised() const { return _params.get("user_is_custom") == "1"; }
-
-    void openScoreFile();
-    void applyButtonParameters();
-    void showCustomButton();
-    void onCustomButtonClick();
-    void enterCourse() const;
-    void SendCustomRequest();
-    void onCustomReply(const APIReply& reply);
-    static void onCourseReady();
-
-    Ref<MSPlayer> _msPlayer;
-    Ref<Node> _customButtonNode;
-    StringMap _params;
-};
+void MultiScoreScene::onCreate() {
+    Application::setTargetFrameRate(framesPerSecond);
+}
 
 REGISTER_COMPONENT(MultiScoreScene);
 
