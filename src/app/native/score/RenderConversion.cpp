@@ -52,7 +52,7 @@ class TrackConverter {
 public:
     explicit TrackConverter(int stringNum) : _slots(std::max(stringNum, minStringSlots)) {}
 
-    void fillLayout(TrackRender& to, const raw::TrackRender* from) const;
+    void fillLayout(TrackRender& to, const raw::TrackRender* from);
 
 private:
     template <class Twin, class Native>
@@ -69,8 +69,13 @@ private:
     void convertMeasureBody(MeasureBody& to, const raw::MeasureRender* from) const;
     void convertMeasureRender1(MeasureRender1& to, const raw::MeasureRender* from) const;
     void convertMeasureRender(MeasureRender& to, const raw::MeasureRender* from) const;
+    List<BeatRender> measureBeats(const raw::MeasureRender* from) const;
 
     int _slots;
+    // A measure's beats lie in the track's list, whose conversion they copy rather than repeat. A copy shares the
+    // notes and the other lists inside a beat.
+    std::span<const raw::BeatRender> _trackBeats;
+    List<BeatRender> _convertedTrackBeats;
 };
 
 void TrackConverter::convertChordRender(ChordRender& to, const raw::ChordRender* from) const {
@@ -123,7 +128,17 @@ void TrackConverter::convertMeasureBody(MeasureBody& to, const raw::MeasureRende
     COPY_LISTS(from->gameValueLen, gameValueArr1, gameValueArr2);
     COPY_LISTS(from->length, numArr, denArr, durationArr, directionArr, beatWidthArr, beatWidthOffsetArr, beatTimeArr,
                beatTimeOffsetArr);
-    to.beatRenderArr = each(from->beatRenderArr, from->length, &TrackConverter::convertBeatRender);
+    to.beatRenderArr = measureBeats(from);
+}
+
+List<BeatRender> TrackConverter::measureBeats(const raw::MeasureRender* from) const {
+    const raw::BeatRender* first = from->beatRenderArr;
+    const bool inTrack = first && from->length > 0 && first >= _trackBeats.data() &&
+                         first + from->length <= _trackBeats.data() + _trackBeats.size();
+    if (!inTrack)
+        return each(from->beatRenderArr, from->length, &TrackConverter::convertBeatRender);
+    const BeatRender* converted = _convertedTrackBeats.data() + (first - _trackBeats.data());
+    return List<BeatRender>::of(std::span(converted, from->length));
 }
 
 /// A measure keeps these as bytes, and a voice as integers.
@@ -148,12 +163,16 @@ void TrackConverter::convertMeasureRender(MeasureRender& to, const raw::MeasureR
     to.voiceArr = each(from->voiceArr, from->voiceNum, &TrackConverter::convertMeasureRender1);
 }
 
-void TrackConverter::fillLayout(TrackRender& to, const raw::TrackRender* from) const {
+void TrackConverter::fillLayout(TrackRender& to, const raw::TrackRender* from) {
     COPY(beatRenderLength, chordRenderLength, octaveABRenderLength, hasOctaveAB, crescendoRenderLength, hasCrescendo,
          letRingRenderLength, hasLetRing, vibratoRenderLength, hasLetVibrato, trillRenderLength, hasTrill,
          torusRenderLength, hasTorus, lyricsRenderLength, measureRenderLength, multipleLength, microBeatRenderLength,
          tempoRenderLength);
     to.beatRenderArr = each(from->beatRenderArr, from->beatRenderLength, &TrackConverter::convertBeatRender);
+    if (to.beatRenderArr) {
+        _trackBeats = {from->beatRenderArr, static_cast<size_t>(from->beatRenderLength)};
+        _convertedTrackBeats = to.beatRenderArr;
+    }
     to.chordRenderArr = each(from->chordRenderArr, from->chordRenderLength, &TrackConverter::convertChordRender);
     to.measureRenderArr =
         each(from->measureRenderArr, from->measureRenderLength, &TrackConverter::convertMeasureRender);

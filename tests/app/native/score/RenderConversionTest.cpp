@@ -35,4 +35,30 @@ TEST(RenderConversion, CopiesOnlyTheListedTracksAndKeepsAbsentApartFromEmpty) {
     EXPECT_EQ(analysed.stringNum, 4);
 }
 
+TEST(RenderConversion, AMeasureHasItsOwnCopyOfItsBeats) {
+    raw::BeatRender beats[] = {{.beatRenderIndex = 0}, {.beatRenderIndex = 1, .lyrics = "x"}, {.beatRenderIndex = 2}};
+    raw::BeatRender ownBeat{.lyrics = "own"};
+    raw::MeasureRender voice{.length = 1, .beatRenderArr = &ownBeat};
+    raw::MeasureRender measures[] = {{.length = 1, .beatRenderArr = beats},
+                                     {.length = 2, .beatOffsetLength = 1, .beatRenderArr = beats + 1, .voiceNum = 1,
+                                      .voiceArr = &voice}};
+    raw::TrackRender track{.beatRenderArr = beats,
+                           .beatRenderLength = 3,
+                           .measureRenderArr = measures,
+                           .measureRenderLength = 2,
+                           .stringNum = 6};
+    const raw::MusicScoreRender score{.trackRenderArr = &track, .trackNum = 1};
+
+    TrackRender layout = convertMusicScoreRender(&score, {0}, false).trackRenderArr[0];
+    MeasureRender& second = layout.measureRenderArr[1];
+    ASSERT_EQ(second.beatRenderArr.size(), 2);
+    EXPECT_EQ(second.beatRenderArr[0].beatRenderIndex, 1);
+    EXPECT_EQ(second.beatRenderArr[0].lyrics, "x");
+    EXPECT_EQ(second.beatRenderArr[1].beatRenderIndex, 2);
+    EXPECT_EQ(second.voiceArr[0].beatRenderArr[0].lyrics, "own");
+
+    second.beatRenderArr[0].status = 3;
+    EXPECT_EQ(layout.beatRenderArr[1].status, 0);
+}
+
 } // namespace app::com::brisolt::BGT
