@@ -1,6 +1,6 @@
 #include "app/records/RSChordMapUtil.h"
 
-#include "app/native/ConvertUtil.h"
+#include "app/native/score/ConvertUtil.h"
 #include "app/records/OrvescoScoreData.h"
 #include "base/Log.h"
 

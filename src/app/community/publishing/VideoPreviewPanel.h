@@ -1,9 +1,9 @@
 // Plays back the recording of a run, saves it and publishes it.
 #pragma once
 
-#include "app/community/video/PreviewVideo.h"
 #include "app/net/APIReply.h"
 #include "app/score/results/RunPanels.h"
+#include "app/widgets/video/PreviewVideo.h"
 
 namespace app {
 

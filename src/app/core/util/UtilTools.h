@@ -1,7 +1,7 @@
 // The app's small shared operations: display texts, local paths, colours, arrays, files and measuring.
 #pragma once
 
-#include "app/native/ConvertUtil.h"
+#include "app/native/score/ConvertUtil.h"
 #include "base/Json.h"
 #include "base/Math.h"
 #include "base/OrderedMap.h"

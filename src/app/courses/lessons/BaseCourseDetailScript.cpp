@@ -1,6 +1,5 @@
 // One base course, with its lessons by section. Its argument is the course's record.
 #include "app/catalogue/PageCall.h"
-#include "app/community/video/PlayVideoPanel.h"
 #include "app/core/EventManager.h"
 #include "app/core/pages/PanelManager.h"
 #include "app/courses/lessons/ScrollViewLeftScript.h"
@@ -9,6 +8,7 @@
 #include "app/entrance/AIGameEntrance.h"
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
+#include "app/widgets/video/PlayVideoPanel.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "engine/graphics/Text.h"

@@ -1,7 +1,6 @@
 #include "app/courses/preview/SingleDetailVideoPreviewPanel.h"
 
 #include "app/catalogue/Links.h"
-#include "app/community/video/PreviewVideo.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/pages/PanelManager.h"
 #include "app/native/host/NativeBridgeHelper.h"
@@ -9,6 +8,7 @@
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
 #include "app/widgets/clicks/ClickListener.h"
+#include "app/widgets/video/PreviewVideo.h"
 #include "base/Digest.h"
 #include "base/Numbers.h"
 #include "base/Paths.h"

@@ -1,8 +1,8 @@
 #include "app/native/audio/AudioProcess.h"
 
-#include "app/native/PtrConvert.h"
 #include "app/native/audio/AndroidCallbackHelper.h"
 #include "app/native/audio/AudioRecorder.h"
+#include "app/native/score/PtrConvert.h"
 #include "base/CallStack.h"
 #include "base/Log.h"
 #include "base/Numbers.h"

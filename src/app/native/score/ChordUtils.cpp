@@ -1,7 +1,7 @@
 #include "app/native/score/ChordUtils.h"
 
-#include "app/native/ConvertUtil.h"
-#include "app/native/PtrConvert.h"
+#include "app/native/score/ConvertUtil.h"
+#include "app/native/score/PtrConvert.h"
 #include "app/native/score/StringRows.h"
 #include "platform/score/chords/ChordEntries.h"
 

@@ -2,7 +2,7 @@
 // For the conversions' source files only.
 #pragma once
 
-#include "app/native/PtrConvert.h"
+#include "app/native/score/PtrConvert.h"
 #include "app/native/score/ScoreSummary.h"
 #include "platform/score/RawRecords.h"
 

@@ -1,6 +1,6 @@
 #include "app/native/score/GameScoreClass.h"
 
-#include "app/native/PtrConvert.h"
+#include "app/native/score/PtrConvert.h"
 #include "base/Log.h"
 #include "platform/score/game/GameScoreEntries.h"
 

@@ -1,6 +1,6 @@
 #include "app/score/services/DynamicUtil.h"
 
-#include "app/native/ConvertUtil.h"
+#include "app/native/score/ConvertUtil.h"
 #include "base/Log.h"
 #include "base/Random.h"
 

@@ -1,6 +1,6 @@
 // What `RhythmUtil` tells about the patterns of a score: their groups, meeting places, sections and chords.
-#include "app/native/ConvertUtil.h"
 #include "app/native/score/ChordUtils.h"
+#include "app/native/score/ConvertUtil.h"
 #include "app/records/ChordTools.h"
 #include "app/score/services/PatternGroups.h"
 #include "app/score/services/RhythmUtil.h"

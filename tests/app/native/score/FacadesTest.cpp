@@ -1,7 +1,7 @@
-#include "app/native/ConvertUtil.h"
 #include "app/native/score/BGTParse.h"
 #include "app/native/score/BGTUtil.h"
 #include "app/native/score/ChordEngine.h"
+#include "app/native/score/ConvertUtil.h"
 #include "app/native/score/GameScoreClass.h"
 
 #include <gtest/gtest.h>

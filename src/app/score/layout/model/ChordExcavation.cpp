@@ -1,7 +1,7 @@
 #include "app/score/layout/model/ChordExcavation.h"
 
 #include "app/core/ApplicationData.h"
-#include "app/native/ConvertUtil.h"
+#include "app/native/score/ConvertUtil.h"
 #include "app/records/OrvescoScoreData.h"
 
 namespace app::MultiScore {

@@ -1,7 +1,7 @@
 #include "app/score/layout/model/ScoreSource.h"
 
-#include "app/native/ConvertUtil.h"
 #include "app/native/score/BGTUtil.h"
+#include "app/native/score/ConvertUtil.h"
 #include "base/Log.h"
 
 namespace app::MultiScore {

@@ -1,4 +1,4 @@
-#include "app/community/video/VideoView.h"
+#include "app/widgets/video/VideoView.h"
 
 #include "app/core/pages/Alerts.h"
 #include "app/core/pages/PanelManager.h"

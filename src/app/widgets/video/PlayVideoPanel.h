@@ -1,7 +1,7 @@
 // The full-screen video page, and the player that plays in place and opens that page.
 #pragma once
 
-#include "app/community/video/VideoView.h"
+#include "app/widgets/video/VideoView.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/community/video/PlayVideoPanel.h"
+#include "app/widgets/video/PlayVideoPanel.h"
 
 #include "app/core/pages/PanelManager.h"
 

@@ -1,4 +1,4 @@
-#include "app/community/video/PreviewVideo.h"
+#include "app/widgets/video/PreviewVideo.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 // The video player that other screens embed, as `<include src="Prefabs/PreviewVideo"/>`, and drive from outside.
 #pragma once
 
-#include "app/community/video/VideoView.h"
+#include "app/widgets/video/VideoView.h"
 
 namespace app {
 

@@ -1,0 +1,227 @@
+#include "TreeCheck.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+
+namespace tree {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The app's folders that the features share. Every other folder of app/ but launch is a feature, which reaches
+// another only by page name, scene name or event.
+const std::set<std::string> sharedFolders{"catalogue", "common",  "core",    "entrance", "native",
+                                          "net",       "records", "toolkit", "voice",    "widgets"};
+
+enum class Area { Base, Engine, Platform, Server, Shared, Feature, Launch };
+
+Area areaOf(const std::string& target) {
+    const auto first = [&](std::size_t from) {
+        const auto end = target.find('/', from);
+        return target.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    };
+    const std::string top = first(0);
+    if (top == "base")
+        return Area::Base;
+    if (top == "engine")
+        return Area::Engine;
+    if (top == "platform")
+        return Area::Platform;
+    if (top == "server")
+        return Area::Server;
+    const std::string folder = first(4);
+    if (folder == "launch")
+        return Area::Launch;
+    return sharedFolders.contains(folder) ? Area::Shared : Area::Feature;
+}
+
+// What each area may reach besides itself.
+bool mayReach(Area from, Area to) {
+    using enum Area;
+    static const std::map<Area, std::set<Area>> below{
+        {Base, {}},
+        {Engine, {Base}},
+        {Platform, {Base, Engine}},
+        {Server, {Base, Platform}},
+        {Shared, {Base, Engine, Platform}},
+        {Feature, {Base, Engine, Platform, Shared}},
+        {Launch, {Base, Engine, Platform, Server, Shared, Feature}},
+    };
+    return from == to || below.at(from).contains(to);
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string underscored(std::string path) {
+    std::ranges::replace(path, '/', '_');
+    return path;
+}
+
+// The nearest folder above `file` that is a target, or empty.
+std::string ownerOf(const Tree& tree, const fs::path& file) {
+    for (fs::path folder = file.parent_path(); !folder.empty(); folder = folder.parent_path())
+        if (tree.targets.contains(folder.generic_string()))
+            return folder.generic_string();
+    return {};
+}
+
+void readUses(Tree& tree, const fs::path& src) {
+    std::map<std::string, std::string> byName;
+    for (const auto& [path, target] : tree.targets)
+        byName[underscored(path)] = path;
+
+    static const std::regex call(R"(strumbook_(library|program)\(([^)]*)\))");
+    for (auto& [path, target] : tree.targets) {
+        const std::string text = readFile(src / path / "CMakeLists.txt");
+        std::smatch match;
+        if (!std::regex_search(text, match, call))
+            continue;
+        std::istringstream words(match[2].str());
+        bool inUses = false;
+        for (std::string word; words >> word;) {
+            if (word == "FEATURE")
+                target.feature = true;
+            if (word == "USES")
+                inUses = true;
+            if (!inUses || word == "USES" || word.starts_with("lib::"))
+                continue;
+            if (word == "features")
+                target.uses.insert("features");
+            else if (byName.contains(word))
+                target.uses.insert(byName[word]);
+            else
+                tree.faults.push_back(fmt::format("src/{}/CMakeLists.txt uses {}, which is no target", path, word));
+        }
+    }
+    // "features" is every feature target, which launch links without naming them.
+    for (auto& [path, target] : tree.targets) {
+        if (!target.uses.erase("features"))
+            continue;
+        for (const auto& [other, candidate] : tree.targets)
+            if (candidate.feature && other != path)
+                target.uses.insert(other);
+    }
+}
+
+void readIncludes(Tree& tree, const fs::path& src) {
+    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
+            continue;
+        const fs::path file = fs::relative(entry.path(), src);
+        const std::string owner = ownerOf(tree, file);
+        if (owner.empty()) {
+            tree.faults.push_back(fmt::format("src/{} belongs to no target", file.generic_string()));
+            continue;
+        }
+        std::ifstream in(entry.path());
+        int number = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++number;
+            std::smatch match;
+            if (!std::regex_search(line, match, include))
+                continue;
+            fs::path included = match[1].str();
+            if (!fs::exists(src / included))
+                included = (file.parent_path() / included).lexically_normal();
+            const std::string where = fmt::format("src/{}:{}", file.generic_string(), number);
+            if (!fs::exists(src / included)) {
+                tree.faults.push_back(fmt::format("{} includes {}, which is not in src/", where, match[1].str()));
+                continue;
+            }
+            const std::string target = ownerOf(tree, included);
+            if (target.empty())
+                tree.faults.push_back(fmt::format("{} includes {}, which belongs to no target", where, match[1].str()));
+            else if (target != owner)
+                tree.targets[owner].includes.emplace(target, where);
+        }
+    }
+}
+
+} // namespace
+
+Tree read(const fs::path& root) {
+    Tree tree;
+    const fs::path src = root / "src";
+    for (const auto& entry : fs::recursive_directory_iterator(src))
+        if (entry.is_regular_file() && entry.path().filename() == "CMakeLists.txt")
+            tree.targets[fs::relative(entry.path().parent_path(), src).generic_string()];
+    readUses(tree, src);
+    readIncludes(tree, src);
+    std::ranges::sort(tree.faults);
+    return tree;
+}
+
+std::vector<std::string> wrongWays(const Tree& tree) {
+    std::vector<std::string> lines;
+    for (const auto& [path, target] : tree.targets) {
+        for (const auto& [included, where] : target.includes)
+            if (!mayReach(areaOf(path), areaOf(included)))
+                lines.push_back(fmt::format("{} includes {}", where, included));
+        for (const auto& used : target.uses)
+            if (!mayReach(areaOf(path), areaOf(used)))
+                lines.push_back(fmt::format("src/{}/CMakeLists.txt uses {}", path, used));
+    }
+    return lines;
+}
+
+std::vector<std::string> uncovered(const Tree& tree) {
+    std::vector<std::string> lines;
+    for (const auto& [path, target] : tree.targets) {
+        std::set<std::string> reached;
+        std::function<void(const std::string&)> reach = [&](const std::string& from) {
+            for (const auto& used : tree.targets.at(from).uses)
+                if (reached.insert(used).second)
+                    reach(used);
+        };
+        reach(path);
+        for (const auto& [included, where] : target.includes)
+            if (!reached.contains(included))
+                lines.push_back(
+                    fmt::format("{} includes {}, which src/{}/CMakeLists.txt does not use", where, included, path));
+    }
+    return lines;
+}
+
+std::string cycle(const Tree& tree) {
+    enum class Mark { Unseen, Open, Done };
+    std::map<std::string, Mark> marks;
+    std::vector<std::string> path;
+    std::function<bool(const std::string&)> visit = [&](const std::string& target) {
+        marks[target] = Mark::Open;
+        path.push_back(target);
+        std::set<std::string> next = tree.targets.at(target).uses;
+        for (const auto& [included, where] : tree.targets.at(target).includes)
+            next.insert(included);
+        for (const auto& other : next) {
+            if (marks[other] == Mark::Open) {
+                path.erase(path.begin(), std::ranges::find(path, other));
+                path.push_back(other);
+                return true;
+            }
+            if (marks[other] == Mark::Unseen && visit(other))
+                return true;
+        }
+        path.pop_back();
+        marks[target] = Mark::Done;
+        return false;
+    };
+    for (const auto& [target, _] : tree.targets)
+        if (marks[target] == Mark::Unseen && visit(target))
+            return fmt::format("{}", fmt::join(path, " -> "));
+    return {};
+}
+
+} // namespace tree
