@@ -1,4 +1,5 @@
-// The commands that check, in order, which clips a lesson spoke, and the colour a node is drawn in.
+// The commands that check, in order, which clips a lesson spoke, the colour a node is drawn in, and that something
+// stays away for a time.
 #include "base/Text.h"
 #include "app/trainer/lesson/ScoreTrainerScene.h"
 #include "devtools/drive/Targets.h"
@@ -73,7 +74,13 @@ void colour(Driver& driver, const Step& step) {
         fail("{} is drawn in {}, not {}", step.text(0), shown, wanted);
 }
 
-const Commands commands{{"spoken", spoken}, {"colour", colour}};
+// unseen TARGET SECONDS: the target does not show at any frame of that time.
+void unseen(Driver& driver, const Step& step) {
+    if (driver.waitUntil([&] { return !visibleTargets(step.word(0)).empty(); }, step.number(1)))
+        fail("{} showed; {}", step.text(0), describeScreen());
+}
+
+const Commands commands{{"spoken", spoken}, {"colour", colour}, {"unseen", unseen}};
 
 } // namespace
 } // namespace drive
