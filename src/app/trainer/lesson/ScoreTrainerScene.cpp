@@ -168,7 +168,9 @@ void ScoreTrainerScene::speak(LessonClip clip, Action next) {
     if (!course || ((*course).*clip).empty())
         return next();
     AudioProcess::enableAPTrackPlay(1);
-    AITTSPlayer::Instance().speakMp3(UtilTools::getMp3Path((*course).*clip), std::move(next));
+    const std::string file = UtilTools::getMp3Path((*course).*clip);
+    _spokenClips.push_back(Path(file).filename().string());
+    AITTSPlayer::Instance().speakMp3(file, std::move(next));
 }
 
 void ScoreTrainerScene::beginTTS() {

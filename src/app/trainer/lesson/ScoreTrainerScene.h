@@ -21,6 +21,9 @@ public:
     /// Whether the practices are cut from one joined score, or each is read alone.
     bool useSlice = true;
 
+    /// The file names of the course's clips that the scene has started, the first first.
+    const std::vector<std::string>& spokenClips() const { return _spokenClips; }
+
 protected:
     void onCreate() override;
     void onStart() override;
@@ -78,6 +81,7 @@ private:
     LessonProgress _progress;
     BgtInfor _bgtInfor;
     std::vector<int> _msRenderIndexArr;
+    std::vector<std::string> _spokenClips;
 
     bool _isPlaying = false;
     bool _isRunOver = false;
