@@ -2,6 +2,9 @@
 // buttons.
 #include "app/score/play/MultiScoreScene.h"
 #include "app/score/practice/MultiScorePractice.h"
+#include "app/score/services/DynamicUtil.h"
+#include "app/score/sheets/OpernSharePanel.h"
+#include "engine/templates/Templates.h"
 #include "base/Paths.h"
 #include "devtools/drive/Driver.h"
 #include "engine/audio/AudioSystem.h"
@@ -133,7 +136,52 @@ void chordScore(Driver& driver, const Step& step) {
     fail("the score screen is not open");
 }
 
+Ref<OpernSharePanel> shareCard() {
+    for (Node* root : Scenes::active().roots())
+        if (const Ref<OpernSharePanel> card = root->componentInChildren<OpernSharePanel>())
+            return card;
+    return {};
+}
+
+// share-card NAME BEATS C0 C1 C2 POINTS: the result card, which nothing in the app shows yet, for such a run.
+void showShareCard(Driver& driver, const Step& step) {
+    Ref<OpernSharePanel> card = shareCard();
+    if (!card) {
+        const std::vector<Ref<Node>> roots = Scenes::active().rootList();
+        if (roots.empty())
+            fail("no scene is open");
+        card = Templates::instantiate("Prefabs/OpernSharePanel", roots.front()).require<OpernSharePanel>();
+    }
+    GameScore run;
+    run.involveCount = step.integer(1);
+    run.statusExclusiveCountArr = {step.integer(2), step.integer(3), step.integer(4)};
+    run.curTotalScore = static_cast<float>(step.number(5));
+    card->showResult({}, step.text(0), run);
+    driver.frame();
+}
+
+// share-rank RANK PATH: the card's rank reply, with the server's picture at PATH as the QR code.
+void answerShareRank(Driver& driver, const Step& step) {
+    const Ref<OpernSharePanel> card = shareCard();
+    if (!card)
+        fail("no result card is shown");
+    const Json reply = Json::object(
+        {{"error", 0},
+         {"data", Json::object({{"ranking", step.integer(0)}, {"qr_code", driver.server().address() + step.text(1)}})}});
+    card->onRankReply(APIReply(true, reply.dump()));
+    driver.frame();
+}
+
+// dynamics TRACK: gives the notes of that track of the shown score a player's loudness; each beat is logged.
+void dynamics(Driver& driver, const Step& step) {
+    Common::DynamicUtil::DynamicProcess(practice().msLayer().musicScoreRender(), step.integer(0));
+    driver.frame();
+}
+
 const Commands commands{
+    {"share-card", showShareCard},
+    {"share-rank", answerShareRank},
+    {"dynamics", dynamics},
     {"chord-score", chordScore},
     {"backing", backing},
     {"backing-in-step", backingInStep},
