@@ -66,7 +66,7 @@ bool OpernSettingsPanel::flip(int type) {
     } else {
         control.require<Image>().setSprite(
             Sprite::load(isOn ? "UI/Textures/Setting/switch_on_bg" : "UI/Textures/Setting/switch_off_bg"));
-        tween(control.at("dot")).localX(isOn ? knobTravel : -knobTravel, slideSeconds);
+        tween(control.at("dot")).anchoredX(isOn ? knobTravel : -knobTravel, slideSeconds);
     }
     logInfo("type: {}, isOn: {}", type, isOn ? "True" : "False");
     return isOn;

@@ -25,6 +25,13 @@ TEST_F(ScoreSheets, TheSettingsSheetReportsWhatTheUserChangesButNotWhatWasPreset
     tap(page->at("Sheet/Options").child(4).at("Notation"));
     page->componentInChildren<Slider>()->setValue(120.9f);
     EXPECT_THAT(reports, testing::ElementsAre("1 true 0", "1 false 0", "2 false 0", "4 true 0", "5 false 120"));
+    runSeconds(0.5);
+    // The knob sits inside the switch, on the side that says its state.
+    EXPECT_FLOAT_EQ(page->at("Sheet/Options/1/Button/dot").anchoredPosition().x, -15);
+    EXPECT_FLOAT_EQ(page->at("Sheet/Options/3/Button/dot").anchoredPosition().x, -15);
+    tap(page->at("Sheet/Options/3/Button"));
+    runSeconds(0.5);
+    EXPECT_FLOAT_EQ(page->at("Sheet/Options/3/Button/dot").anchoredPosition().x, 15);
 
     tap(page->at("Sheet/Close"));
     runSeconds(0.5);
