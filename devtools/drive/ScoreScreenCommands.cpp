@@ -1,5 +1,6 @@
 // The commands that reach the parts of the score screen that the app never shows: its backing track and its hidden
 // buttons.
+#include "app/score/arrangement/pages/CustomOpernPanel.h"
 #include "app/score/play/MultiScoreScene.h"
 #include "app/score/practice/MultiScorePractice.h"
 #include "app/score/services/DynamicUtil.h"
@@ -178,7 +179,23 @@ void dynamics(Driver& driver, const Step& step) {
     driver.frame();
 }
 
+// arrangement-request ID NAME: the shown page of arrangements asks for that score with the simplest chords, as nothing
+// in the app does yet.
+void arrangementRequest(Driver& driver, const Step& step) {
+    for (Node* root : Scenes::active().roots()) {
+        for (const Ref<CustomOpernPanel>& page : root->componentsInChildren<CustomOpernPanel>()) {
+            if (page->isActiveAndEnabled()) {
+                page->SendCustomRequest(step.text(0), step.text(1));
+                driver.frame();
+                return;
+            }
+        }
+    }
+    fail("no page of arrangements is shown");
+}
+
 const Commands commands{
+    {"arrangement-request", arrangementRequest},
     {"share-card", showShareCard},
     {"share-rank", answerShareRank},
     {"dynamics", dynamics},
