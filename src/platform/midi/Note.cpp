@@ -28,7 +28,9 @@ double glideAt(const std::vector<PitchPoint>& glide, double time) {
 
 float Note::bendAt(double time) const {
     const double age = time - start;
-    return static_cast<float>(glideAt(glide, age) + vibrato * std::sin(2 * std::numbers::pi * VibratoRate * age));
+    // A string is pushed aside and let back, so a vibrato rises from the fretted pitch and never goes below it.
+    const double swing = (1 - std::cos(2 * std::numbers::pi * VibratoRate * age)) / 2;
+    return static_cast<float>(glideAt(glide, age) + vibrato * swing);
 }
 
 } // namespace platform::midi

@@ -33,7 +33,7 @@ struct Note {
     int voice = 0;
     Touch touch = Touch::Plain;
     std::vector<PitchPoint> glide;
-    float vibrato = 0; ///< Its depth in semitones.
+    float vibrato = 0; ///< How far above its pitch a vibrato takes it, in semitones.
 
     double end() const { return start + length; }
     /// Semitones above `pitch` at `time`, which is on the clock of `start`.

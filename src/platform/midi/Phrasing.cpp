@@ -41,6 +41,12 @@ Touch touchOf(const raw::BeatRender& beat, const raw::NoteRender& written) {
     return written.isPalmMute ? Touch::PalmMuted : Touch::Plain;
 }
 
+/// A harmonic's written pitch is that of its fret, which only says where the string is touched.
+int pitchOf(const raw::BeatRender& beat, int place) {
+    const raw::NoteRender& written = beat.noteRenderArr[place];
+    return beat.pitchArr[place] + score::harmonicSemitones(score::Harmonic{written.harmonic}, written.fret);
+}
+
 double emphasisOf(const raw::BeatRender& beat, const raw::NoteRender& written) {
     if (written.isHeavyAccented || beat.isPopping) {
         return 1.4;
@@ -115,7 +121,7 @@ private:
             return;
         }
 
-        Note note{beat.beatOffsetTime + delay, beat.beatTime - delay, beat.pitchArr[place]};
+        Note note{beat.beatOffsetTime + delay, beat.beatTime - delay, pitchOf(beat, place)};
         const int dynamic =
             beat.dynamicArr ? beat.dynamicArr[place] : score::velocityOf(score::Dynamic{written.dynamic});
         note.velocity = static_cast<int>(dynamic * emphasisOf(beat, written) * _swell);
@@ -147,7 +153,7 @@ private:
     /// On a staff without strings a note may change its place from beat to beat, so the pitch decides.
     Played* tiedFrom(const raw::BeatRender& beat, int place) {
         for (const auto& [string, played] : _strings) {
-            if (_notes[played.place].pitch == beat.pitchArr[place] && adjoining(string, beat.beatOffsetTime)) {
+            if (_notes[played.place].pitch == pitchOf(beat, place) && adjoining(string, beat.beatOffsetTime)) {
                 return &_strings.at(string);
             }
         }
@@ -169,7 +175,7 @@ private:
 
     static float vibratoOf(const raw::NoteRender& written) {
         if (written.isWideVibrato) {
-            return 0.6f;
+            return 1;
         }
         return written.isLeftHandVibrato ? 0.25f : 0;
     }

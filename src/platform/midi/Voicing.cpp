@@ -7,7 +7,7 @@ namespace {
 
 constexpr Patch NylonGuitar{24};
 constexpr Patch MutedGuitar{28};
-constexpr Patch GuitarHarmonics{31};
+constexpr Patch GuitarHarmonics{31}; // the last guitar of General MIDI
 constexpr Patch DrumKit{0, FontSound::PercussionBank};
 constexpr int SideStick = 37;
 
@@ -32,8 +32,10 @@ std::vector<FontSound> voicingOf(Patch patch, Touch touch, int pitch) {
     if (patch.preset == score::instruments::ukulele) {
         patch = NylonGuitar;
     }
-    if (isGuitar(patch) && touch != Touch::Plain) {
-        patch = touch == Touch::Harmonic ? GuitarHarmonics : MutedGuitar;
+    // The font's own harmonics sound a third below or two octaves above their keys, so a harmonic is the plain
+    // instrument at the pitch of its overtone.
+    if (isGuitar(patch) && touch != Touch::Plain && touch != Touch::Harmonic) {
+        patch = MutedGuitar;
     }
     return {{patch, pitch}};
 }

@@ -39,6 +39,26 @@ constexpr int velocityOf(Dynamic dynamic) {
 
 enum class Slide : uint8_t { None, Shift, Legato, FromAbove = 4, FromBelow = 8, OutUp = 16, OutDown = 32 };
 enum class Harmonic : uint8_t { None, Natural, Artificial };
+
+/// How many semitones above its fretted pitch a harmonic sounds. A natural harmonic's fret is the place of a node, and
+/// it sounds the overtone of the open (or capoed) string that has its node there; on a fret without one it sounds as
+/// fretted. An artificial harmonic sounds an octave above its stopped note.
+constexpr int harmonicSemitones(Harmonic harmonic, int fret) {
+    struct Node {
+        int fret, semitonesAboveOpen;
+    };
+    // The overtones 2 to 6; 3.2 frets is written as 3.
+    constexpr Node nodes[] = {{3, 31}, {4, 28}, {5, 24}, {7, 19}, {9, 28}, {12, 12}, {16, 28}, {19, 19}, {24, 24}};
+    if (harmonic == Harmonic::Artificial)
+        return 12;
+    if (harmonic != Harmonic::Natural)
+        return 0;
+    for (const Node& node : nodes) {
+        if (node.fret == fret)
+            return node.semitonesAboveOpen - fret;
+    }
+    return 0;
+}
 /// The `type` of a bend or a tremolo-bar mark: the number itself, not its digit.
 enum class Bend : uint8_t { None, Bend, BendRelease, BendReleaseBend, Prebend, PrebendRelease };
 enum class PickStroke : uint8_t { None, Up, Down };

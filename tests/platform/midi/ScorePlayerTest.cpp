@@ -50,6 +50,21 @@ TEST(Sequence, PlaysDynamicsAndTechniques) {
     EXPECT_EQ(notes[0].bendAt(1), 4);
     EXPECT_THAT((std::array{notes[1].touch, notes[2].touch, notes[3].touch}),
                 ElementsAre(Touch::PalmMuted, Touch::Dead, Touch::Harmonic));
+
+    // A harmonic sounds the overtone whose node is at its fret.
+    const auto harmonics = notesOf("`4`, 3:12(harmonic) 3:7(harmonic) 3:5(harmonic) 3:2(artificial)");
+    EXPECT_THAT((std::array{harmonics[0].pitch, harmonics[1].pitch, harmonics[2].pitch, harmonics[3].pitch}),
+                ElementsAre(67, 74, 79, 69));
+
+    // A vibrato pushes the string up from its fret and lets it back.
+    const Note vibrato = notesOf("`1`, 2:5(vibrato)").at(0);
+    float lowest = 0, highest = 0;
+    for (double time = 0; time < 1; time += 0.01) {
+        lowest = std::min(lowest, vibrato.bendAt(time));
+        highest = std::max(highest, vibrato.bendAt(time));
+    }
+    EXPECT_EQ(lowest, 0);
+    EXPECT_GT(highest, 0.2f);
 }
 
 class ScorePlayerTest : public testing::Test {
@@ -76,6 +91,15 @@ TEST_F(ScorePlayerTest, SeeksAndKeepsScoreTimeAtAnySpeed) {
     outputOf(3);
     EXPECT_EQ(getCurrentPlayTime(), 4);
     EXPECT_LT(levelOf(outputOf(0.1)), Silence);
+}
+
+TEST_F(ScorePlayerTest, HarmonicsSoundAtTheirOvertone) {
+    for (const auto& [fret, pitch] : {std::pair{12, 62}, {7, 69}, {5, 74}}) {
+        load(fmt::format("@Tab @M {{\\tempo 60}}, `1`, 4:{}(harmonic);", fret));
+        start();
+        EXPECT_NEAR(pitchOf(outputOf(0.5)), pitch, 0.3) << "fret " << fret;
+        release();
+    }
 }
 
 TEST_F(ScorePlayerTest, MutesTracksAndVoicesAtOnce) {

@@ -63,6 +63,8 @@ public:
 
     void startAutoScroll();
     void stopAutoScroll();
+    /// Until it is stopped, or reaches the bottom.
+    bool isAutoScrolling() const { return _isScrollingMode; }
     /// From 0 to 1.
     void setAutoScrollSpeed(float speed);
     void setEnableScroll(bool enable);

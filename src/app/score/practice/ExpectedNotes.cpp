@@ -1,6 +1,7 @@
 #include "app/score/practice/ExpectedNotes.h"
 
 #include "app/native/audio/ExpectedSound.h"
+#include "platform/score/Codes.h"
 
 #include <limits>
 #include <map>
@@ -19,6 +20,28 @@ constexpr float shortBeatSeconds = 0.25f;
 bool isStruck(const BeatRender& beat) {
     const bool onlyTied = !beat.noteRenderArr.empty() && std::ranges::all_of(beat.noteRenderArr, &NoteRender::isTied);
     return !beat.isEmpty && !onlyTied;
+}
+
+/// Adds what the player makes heard of a beat: its (string, fret) pairs and its pitches. A harmonic sounds at its
+/// overtone, and a dead note at no pitch at all, so that a strum of dead strings is known by its attack alone.
+void addSoundsOf(const BeatRender& beat, std::vector<int>& pairs, std::vector<int>& pitches) {
+    const auto& notes = beat.noteRenderArr;
+    if (beat.soundArr.size() != 2 * notes.size() || beat.pitchArr.size() != notes.size()) {
+        // Rewritten beats keep their old notes beside new pairs.
+        pairs.insert(pairs.end(), beat.soundArr.begin(), beat.soundArr.end());
+        pitches.insert(pitches.end(), beat.pitchArr.begin(), beat.pitchArr.end());
+        return;
+    }
+    for (int i = 0; i < notes.size(); ++i) {
+        const int string = beat.soundArr[2 * i], fret = beat.soundArr[2 * i + 1];
+        if (notes[i].isDead) {
+            pairs.insert(pairs.end(), {string, platform::score::mutedString});
+            continue;
+        }
+        const int overtone = platform::score::harmonicSemitones(platform::score::Harmonic{notes[i].harmonic}, fret);
+        pairs.insert(pairs.end(), {string, fret + overtone});
+        pitches.push_back(beat.pitchArr[i] + overtone);
+    }
 }
 
 bool isQuickStroke(const BeatRender& beat) {
@@ -69,8 +92,7 @@ std::optional<ExpectedNotes::AudioEvent> ExpectedNotes::next(const TrackRender& 
         if (!beat || !isStruck(*beat))
             continue;
         struck.push_back(index);
-        sounds.insert(sounds.end(), beat->soundArr.begin(), beat->soundArr.end());
-        pitches.insert(pitches.end(), beat->pitchArr.begin(), beat->pitchArr.end());
+        addSoundsOf(*beat, sounds, pitches);
         duration = std::min(duration, beat->beatTime);
     }
     if (struck.empty())

@@ -52,6 +52,21 @@ TEST_F(ExpectedNotesTest, BeatsThatStartTogetherAreOneEventOfTheShortestLength) 
     EXPECT_FLOAT_EQ(event->duration, 0.5f);
 }
 
+TEST_F(ExpectedNotesTest, HarmonicsAreHeardAtTheirOvertoneAndDeadStringsByTheirAttack) {
+    load("`4`, 4:7(harmonic) 4:12(harmonic) 4:x+3:x+2:x(down) 4:2+3:x;", 2);
+    const auto seventh = at({1});
+    EXPECT_THAT(seventh->soundArr, ElementsAre(4, 19));
+    EXPECT_THAT(seventh->sfft_referFreArr, ElementsAre(FloatNear(493.9f, 0.5f)));
+    EXPECT_THAT(at({2})->soundArr, ElementsAre(4, 12));
+
+    const auto dead = at({3});
+    EXPECT_THAT(dead->soundArr, ElementsAre(2, -1, 3, -1, 4, -1));
+    EXPECT_TRUE(dead->sfft_referFreArr.empty());
+    const auto half = at({4});
+    EXPECT_THAT(half->soundArr, ElementsAre(3, -1, 4, 2));
+    EXPECT_THAT(half->sfft_referFreArr, ElementsAre(FloatNear(185, 0.5f)));
+}
+
 TEST_F(ExpectedNotesTest, RecentStringsRingOnAtTheirCapoPitch) {
     load("`4`, 6:0 5:0 1:3 1:3;", 2);
     const auto event = at({3});
