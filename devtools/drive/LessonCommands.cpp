@@ -1,7 +1,8 @@
-// The command that opens a whole lesson of a base course.
+// The commands that open a whole lesson of a base course, and jump in it as the slider does.
 #include "app/courses/model/LessonModels.h"
 #include "app/entrance/AIGameEntrance.h"
 #include "app/net/APIRequest.h"
+#include "app/trainer/lesson/ScoreTrainerScene.h"
 #include "devtools/drive/Driver.h"
 
 namespace drive {
@@ -37,7 +38,18 @@ void wholeLesson(Driver& driver, const Step& step) {
     driver.frame();
 }
 
-const Commands commands{{"whole-lesson", wholeLesson}};
+// lesson-frame INDEX [alone]: the lesson scene jumps to that practice; with "alone", read from its own text.
+void lessonFrame(Driver& driver, const Step& step) {
+    const Ref<ScoreTrainerScene> scene = Scenes::active().holder().componentInChildren<ScoreTrainerScene>();
+    if (!scene)
+        fail("no lesson is open");
+    if (step.size() > 1 && step.text(1) == "alone")
+        scene->useSlice = false;
+    scene->goToFrame(step.integer(0));
+    driver.frame();
+}
+
+const Commands commands{{"whole-lesson", wholeLesson}, {"lesson-frame", lessonFrame}};
 
 } // namespace
 } // namespace drive

@@ -3,8 +3,10 @@
 
 namespace server {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class LibraryTest : public ServerTest {
 protected:
@@ -169,6 +171,20 @@ TEST_F(LibraryTest, CustomisationsAreTheirOwnersAlone) {
     EXPECT_THAT(other.post("del_score_custom_new", removal), IsRefused());
     EXPECT_THAT(user.post("del_score_custom_new", removal), IsOk());
     EXPECT_EQ(entries(user, "0"), Json::array({"molihua-guitar,2,2"}));
+}
+
+// The ukulele's courses page has no base-course half for the banner to open.
+TEST_F(LibraryTest, OnlyTheGuitarsCoursesBannersLeadToTheBaseCourses) {
+    const auto actions = [&](const std::string& instrument) {
+        std::vector<int> found;
+        for (const Json& banner : guest.get("custom_list_new", {{"type", "1"}, {"instrument", instrument}})["data"]["banners"])
+            found.push_back(banner["banner_type"].asInt());
+        return found;
+    };
+    constexpr int showBaseCourses = 6;
+    EXPECT_THAT(actions("0"), Contains(showBaseCourses));
+    EXPECT_THAT(actions("1"), Not(Contains(showBaseCourses)));
+    EXPECT_THAT(actions("1"), Not(IsEmpty()));
 }
 
 } // namespace server

@@ -126,6 +126,10 @@ void Catalogue::addCollection(const Json& entry, Instrument instrument) {
 }
 
 void Catalogue::addBanner(const Json& entry, Instrument instrument) {
+    // The ukulele has no base-course page for the banner that leads there.
+    const std::vector<std::string> only = textsOf(entry["instruments"]);
+    if (!only.empty() && std::ranges::count(only, idSuffix(instrument)) == 0)
+        return;
     const std::string id = idFor("banner-" + entry["id"].asText(), instrument);
     const std::string target = forInstrument(entry["target"], instrument);
     _banners.push_back({.id = id,
