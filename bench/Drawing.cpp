@@ -1,4 +1,5 @@
 // Our own time for one frame, without the graphics driver's: a long list while it scrolls, and a dense score.
+#include "bench/Table.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Mask.h"
@@ -66,6 +67,17 @@ void scrollFourThousandGlyphs(benchmark::State& state) {
     scroll(state, content, 100);
 }
 BENCHMARK(scrollFourThousandGlyphs)->Unit(benchmark::kMillisecond);
+
+using bench::Goal;
+const bench::RowNames names{
+    {"scrollThousandRows",
+     "",
+     "1,000 rows scrolling, ms a frame without the driver",
+     {{.goal = Goal::AtMost, .limit = 2}}},
+    {"scrollThousandRows", "draw calls", "1,000 rows scrolling, draw calls", {{.goal = Goal::AtMost, .limit = 10}}},
+    {"scrollFourThousandGlyphs", "", "4,000 glyphs scrolling, ms a frame without the driver", {}},
+    {"scrollFourThousandGlyphs", "draw calls", "4,000 glyphs scrolling, draw calls", {}},
+};
 
 } // namespace
 } // namespace engine

@@ -3,8 +3,9 @@
 #include "platform/audio/analysis/ChordChecker.h"
 #include "platform/audio/analysis/PitchTracker.h"
 
+#include "bench/Table.h"
+
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 
 namespace {
 
@@ -38,22 +39,14 @@ void gradeBeats(const takes::Sound& take, std::span<const ExpectedBeat> beats) {
     benchmark::DoNotOptimize(takes::gradeTake(take, beats));
 }
 
-void print(const std::vector<takes::Figure>& figures) {
-    for (const takes::Figure& figure : figures) {
-        fmt::print("{:<58}{:>7.1f}   {} {}{}\n", figure.name, figure.value,
-                   figure.goal == takes::Figure::Goal::AtLeast ? "at least" : "at most", figure.limit,
-                   figure.reached() ? "" : "   MISSED");
-    }
-}
-
 void hearingFigures(benchmark::State& state) {
     try {
         const std::optional<takes::RecordedGuitars> guitars = takes::readRecordings();
         for (auto _ : state) {
             if (guitars) {
-                print(takes::tunerFigures(guitars->notes));
-                print(takes::chordFigures(guitars->chords));
-                print(takes::beatFigures(guitars->notes, guitars->chords));
+                bench::report(takes::tunerFigures(guitars->notes));
+                bench::report(takes::chordFigures(guitars->chords));
+                bench::report(takes::beatFigures(guitars->notes, guitars->chords));
             } else {
                 state.SetLabel("skipped: STRUMBOOK_RECORDINGS is not set");
             }
@@ -67,5 +60,15 @@ BENCHMARK_CAPTURE(hearingSpeed, tuner, tune)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(hearingSpeed, chords, checkChords)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(hearingSpeed, beats, gradeBeats)->Unit(benchmark::kMillisecond);
 BENCHMARK(hearingFigures)->Iterations(1)->Unit(benchmark::kSecond);
+
+using bench::Goal;
+constexpr bench::Figure fastEnough{.goal = Goal::AtLeast, .limit = 50};
+const bench::RowNames names{{{"hearingSpeed/tuner", "", "", {}},
+                             {"hearingSpeed/chords", "", "", {}},
+                             {"hearingSpeed/beats", "", "", {}},
+                             {"hearingSpeed/tuner", "timesRealTime", "tuner, times real time", fastEnough},
+                             {"hearingSpeed/chords", "timesRealTime", "chord checker, times real time", fastEnough},
+                             {"hearingSpeed/beats", "timesRealTime", "beat grader, times real time", fastEnough},
+                             {"hearingFigures/iterations:1", "", "", {}}}};
 
 } // namespace

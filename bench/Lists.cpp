@@ -1,5 +1,6 @@
 // What a frame costs while a recycling list scrolls, and while a page of laid-out rows stands still.
 #include "app/widgets/lists/PagedList.h"
+#include "bench/Table.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Text.h"
 #include "engine/runtime/Application.h"
@@ -49,6 +50,17 @@ void idleLayout(benchmark::State& state) {
     Application::shutDown();
 }
 BENCHMARK(idleLayout)->Unit(benchmark::kMicrosecond);
+
+using bench::Goal;
+const bench::RowNames names{{{"recyclingListFrame/100", "", "recycling list of 100 rows, us a frame", {}},
+                             {"recyclingListFrame/100000", "", "recycling list of 100,000 rows, us a frame", {}},
+                             {"recyclingListFrame/100", "cells", "", {}},
+                             {"recyclingListFrame/100000", "cells", "", {}},
+                             {"idleLayout", "", "layout of a standing page, us", {}}},
+                            {{"recyclingListFrame/100000",
+                              "recyclingListFrame/100",
+                              "recycling list, 100,000 rows over 100, times",
+                              {.goal = Goal::AtMost, .limit = 1.2}}}};
 
 } // namespace
 } // namespace app

@@ -1,15 +1,24 @@
-// Runs the benchmarks of this folder, in a data folder of their own.
+// Runs the benchmarks of this folder, in a data folder of their own, and prints their figures as one table.
 #include "base/Paths.h"
+#include "bench/LiveApp.h"
+#include "bench/Table.h"
 
 #include <benchmark/benchmark.h>
 
+#include <string_view>
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == bench::liveAppArgument)
+        return bench::runLiveApp();
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
     const base::TemporaryFolder data;
     base::setDataFolder(data.path());
-    benchmark::RunSpecifiedBenchmarks();
+    bench::TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    bench::printTable();
 }

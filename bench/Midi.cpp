@@ -1,5 +1,6 @@
 // How fast the synthesiser plays: a second of eighth-note strums for each iteration.
 #include "base/Paths.h"
+#include "bench/Table.h"
 #include "engine/audio/AudioSystem.h"
 #include "platform/midi/NotePlayer.h"
 
@@ -24,5 +25,7 @@ void SecondOfStrumming(benchmark::State& state) {
     }
 }
 BENCHMARK(SecondOfStrumming)->Unit(benchmark::kMillisecond);
+
+const bench::RowNames names{{{"SecondOfStrumming", "", "synthesising a second of strumming, ms", {}}}};
 
 } // namespace

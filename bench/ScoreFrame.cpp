@@ -1,6 +1,7 @@
 // One frame of a score that plays in horizontal tablature: the update and the batching, without the device.
 #include "app/score/layout/MultiScoreLayer.h"
 #include "bench/ScoreText.h"
+#include "bench/Table.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/render/Screen.h"
@@ -40,5 +41,26 @@ void ScoreFrame(benchmark::State& state) {
 }
 
 BENCHMARK(ScoreFrame)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+using bench::Goal;
+const bench::RowNames names{{{"ScoreFrame/20",
+                              "",
+                              "a playing score of 20 bars, ms a frame without the driver",
+                              {{.goal = Goal::AtMost, .limit = 1}}},
+                             {"ScoreFrame/2000",
+                              "",
+                              "a playing score of 2,000 bars, ms a frame without the driver",
+                              {{.goal = Goal::AtMost, .limit = 1}}},
+                             {"ScoreFrame/2000",
+                              "drawCalls",
+                              "a playing score of 2,000 bars, draw calls",
+                              {{.goal = Goal::AtMost, .limit = 1}}},
+                             {"ScoreFrame/20", "drawCalls", "", {}},
+                             {"ScoreFrame/20", "vertices", "", {}},
+                             {"ScoreFrame/2000", "vertices", "", {}}},
+                            {{"ScoreFrame/2000",
+                              "ScoreFrame/20",
+                              "a playing score, 2,000 bars over 20, times",
+                              {.goal = Goal::AtMost, .limit = 1.3}}}};
 
 } // namespace

@@ -1,6 +1,7 @@
 // Opening a score: parsing, a wrapped layout, and the conversion into the app's records.
 #include "app/native/score/RenderConversion.h"
 #include "bench/ScoreText.h"
+#include "bench/Table.h"
 #include "platform/score/ScoreEntries.h"
 
 #include <benchmark/benchmark.h>
@@ -25,5 +26,14 @@ void ScoreLoad(benchmark::State& state) {
 }
 
 BENCHMARK(ScoreLoad)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+using bench::Goal;
+const bench::RowNames names{
+    {{"ScoreLoad/200", "", "opening a score of 200 bars, ms", {{.goal = Goal::AtMost, .limit = 5}}},
+     {"ScoreLoad/2000", "", "opening a score of 2,000 bars, ms", {}}},
+    {{"ScoreLoad/2000",
+      "ScoreLoad/200",
+      "opening a score, 2,000 bars over 200, times",
+      {.goal = Goal::AtMost, .limit = 10}}}};
 
 } // namespace

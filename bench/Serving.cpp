@@ -1,4 +1,5 @@
 // How long the launch waits for the local server, and how long the catalogue then takes in the background.
+#include "bench/Table.h"
 #include "server/LocalServer.h"
 #include "server/catalogue/Catalogue.h"
 
@@ -27,6 +28,10 @@ void loadCatalogue(benchmark::State& state) {
 
 BENCHMARK(startServerAgain)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(loadCatalogue)->Unit(benchmark::kMillisecond);
+
+const bench::RowNames names{
+    {{"startServerAgain/iterations:20/real_time", "", "starting the local server again, ms", {}},
+     {"loadCatalogue", "", "loading the catalogue, ms", {}}}};
 
 } // namespace
 } // namespace server

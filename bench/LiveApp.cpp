@@ -1,0 +1,129 @@
+#include "bench/LiveApp.h"
+
+#include "app/core/pages/PanelManager.h"
+#include "app/launch/App.h"
+#include "base/Config.h"
+#include "base/Text.h"
+#include "bench/Process.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Application.h"
+#include "engine/scene/Scenes.h"
+#include "platform/host/Activity.h"
+
+#include <SDL.h>
+#include <sys/resource.h>
+
+namespace bench {
+namespace {
+
+using namespace engine;
+
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double residentMegabytes() {
+    for (const std::string& line : base::splitLines(base::readFile("/proc/self/status").value_or("")))
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+bool isShown(std::string_view name) {
+    return Scenes::find(name) != nullptr;
+}
+
+bool homeHasOpened() {
+    return std::ranges::any_of(
+        Scenes::all(), [](const Ref<Scene>& scene) { return scene->name() == "HomeScene" && scene->isLoaded(); });
+}
+
+// The first bar of tablature is drawn and nothing covers the screen.
+bool scoreIsShown() {
+    return Scenes::active().name() == "MultiScoreScene" && isShown("ccNode-0") && !isShown("LoadingScenePanel");
+}
+
+/// Through the window's own queue of events, as the mouse would.
+void click(Vec2 screenPoint) {
+    SDL_Window* const window = SDL_GL_GetCurrentWindow();
+    glm::ivec2 size;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    const Vec2 point = glm::round(Screen::toWindow(screenPoint, size));
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.button = {.type = type,
+                        .windowID = SDL_GetWindowID(window),
+                        .button = SDL_BUTTON_LEFT,
+                        .state = static_cast<Uint8>(type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED),
+                        .clicks = 1,
+                        .x = static_cast<Sint32>(point.x),
+                        .y = static_cast<Sint32>(point.y)};
+        SDL_PushEvent(&event);
+    }
+}
+
+void print(std::string_view name, double value) {
+    fmt::print("{} {}\n", name, value);
+    std::fflush(stdout);
+}
+
+class Probe : public Component {
+public:
+    static constexpr const char* song = "xiaoxingxing-guitar";
+    static constexpr float settleSeconds = 5, idleSeconds = 5;
+
+    void onStart() override { startTask(useTheApp()); }
+
+private:
+    Task useTheApp() {
+        co_await until(homeHasOpened);
+        // Drawn and shown at the end of the frame in which it opened.
+        co_await nextFrame();
+        print("home", steadyNow());
+
+        co_await seconds(settleSeconds, Clock::Real);
+        const double idleStart = steadyNow(), idleProcessor = processorSeconds();
+        co_await seconds(idleSeconds, Clock::Real);
+        print("idle", (processorSeconds() - idleProcessor) / (steadyNow() - idleStart));
+
+        app::PanelManager::Instance().ShowPanle(app::UIName::SingleDetailPanel, {}, {Json(song)});
+        co_await until([] { return isShown("Defult"); });
+        co_await seconds(2, Clock::Real);
+        const Ref<Node> button = Scenes::find("Defult");
+        if (!button) {
+            Application::quit();
+            co_return;
+        }
+        const double tapped = steadyNow();
+        click(button->worldRect().center());
+        co_await until(scoreIsShown);
+        co_await nextFrame();
+        print("score", steadyNow() - tapped);
+
+        co_await seconds(2, Clock::Real);
+        print("resident", residentMegabytes());
+        Application::quit();
+    }
+};
+
+} // namespace
+
+int runLiveApp() {
+    try {
+        platform::host::activity().connectToDesktop();
+        const app::App app({});
+        Node& probe = Node::create("BenchProbe");
+        Scenes::keepAcrossLoads(probe);
+        probe.addComponent<Probe>();
+        Application::runInWindow(base::config().productName);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "The app cannot start: {}\n", error.what());
+        return 1;
+    }
+}
+
+} // namespace bench

@@ -1,0 +1,170 @@
+// The app as its user meets it: a second launch, the idle home scene, a tap on a downloaded song and the memory of
+// its score screen, each in the real frame loop, and a frame on each screen under software OpenGL.
+#include "base/Numbers.h"
+#include "base/Paths.h"
+#include "base/Text.h"
+#include "bench/LiveApp.h"
+#include "bench/Process.h"
+#include "bench/Table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace bench {
+namespace {
+
+constexpr int launches = 3;
+constexpr double frameLimit = 1000.0 / 60;
+
+/// Mesa's software rasteriser, with no display: what a machine without a graphics card would use.
+const std::map<std::string, std::string> softwareGl{{"SDL_VIDEODRIVER", "offscreen"},
+                                                    {"LIBGL_ALWAYS_SOFTWARE", "1"},
+                                                    {"GALLIUM_DRIVER", "llvmpipe"},
+                                                    {"SDL_AUDIODRIVER", "dummy"}};
+
+// The first launch: the user signs in and downloads the song that the live app then opens.
+constexpr const char* firstLaunch = R"(login
+page SingleDetailPanel "xiaoxingxing-guitar"
+tap Defult
+see MultiScoreLayer 10
+)";
+
+// Every screen for a second, moving where it moves by itself.
+constexpr const char* everyScreen = R"(see CourseContainer/CoursesPanel
+frame-time courses
+tap CourseContainer/Segments/1
+see BaseCoursePanel
+frame-time base-course
+tap BottomPanel/1
+see "精选合集"
+frame-time library
+tap "搜索曲谱、歌手"
+see "热门搜索"
+frame-time search
+back
+tap BottomPanel/2
+see CommunityPanel
+frame-time community
+tap BottomPanel/3
+see MinePanel
+frame-time mine
+page SingleDetailPanel "xiaoxingxing-guitar"
+see Defult
+frame-time score-detail
+tap Defult
+see MultiScoreLayer 10
+frame-time score
+tap "播放"
+frame-time score-playing
+tap "简谱"
+tap "播放"
+frame-time numbered-playing
+tap "旋律谱"
+tap "播放"
+frame-time staff-playing
+tap "和弦谱"
+tap "自动滚动"
+frame-time chord-sheet-scrolling
+back
+scene TunerScene alone=1
+frame-time tuner
+back
+scene Metronome
+tap PlayBtnP
+frame-time metronome
+)";
+
+struct Run {
+    std::optional<double> home, idle, score, resident;
+};
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+// A run of drive on that data folder; its lines of figures.
+std::vector<std::string> drive(const base::Path& data, const std::string& script) {
+    const base::TemporaryFolder folder;
+    const base::Path scriptFile = folder.path() / "script";
+    base::writeFile(scriptFile, script);
+    Process process(programPath("drive"), {"--data", data.string(), scriptFile.string()}, softwareGl);
+    std::vector<std::string> lines;
+    while (const std::optional<std::string> line = process.readLine(300))
+        lines.push_back(*line);
+    if (process.wait() != 0)
+        throw std::runtime_error("drive failed on its script; see above");
+    return lines;
+}
+
+Run useTheApp(const base::Path& data) {
+    auto environment = softwareGl;
+    environment["STRUMBOOK_DATA"] = data.string();
+    Process app(base::executablePath(), {liveAppArgument}, environment);
+    Run run;
+    constexpr double longest = 60;
+    while (const std::optional<std::string> line = app.readLine(longest)) {
+        const std::vector<std::string> words = base::split(*line, ' ');
+        if (words.size() != 2)
+            continue;
+        const double value = base::parseDouble(words[1]).value_or(0);
+        if (words[0] == "home")
+            run.home = value - app.startTime();
+        else if (words[0] == "idle")
+            run.idle = value * 100;
+        else if (words[0] == "score")
+            run.score = value;
+        else if (words[0] == "resident")
+            run.resident = value;
+    }
+    if (app.wait() != 0)
+        throw std::runtime_error("the app did not end well");
+    return run;
+}
+
+void reportMedian(const std::vector<Run>& runs, std::optional<double> Run::*figure, std::string name, Figure aim) {
+    std::vector<double> values;
+    for (const Run& run : runs)
+        if (run.*figure)
+            values.push_back(*(run.*figure));
+    if (values.empty())
+        report({name + ": not reached"});
+    else
+        report({std::move(name), median(values), aim});
+}
+
+void usingTheApp(benchmark::State& state) {
+    try {
+        for (auto _ : state) {
+            const base::TemporaryFolder data;
+            drive(data.path(), firstLaunch);
+            std::vector<Run> runs;
+            for (int launch = 0; launch < launches; ++launch)
+                runs.push_back(useTheApp(data.path()));
+            reportMedian(runs, &Run::home, "later launch to the home scene shown, s",
+                         {.goal = Goal::AtMost, .limit = 0.5});
+            reportMedian(runs, &Run::idle, "idle home scene, % of a core", {.goal = Goal::AtMost, .limit = 2});
+            reportMedian(runs, &Run::score, "tap on a downloaded song to its score shown, s",
+                         {.goal = Goal::AtMost, .limit = 0.5});
+            reportMedian(runs, &Run::resident, "resident on the score screen, MB",
+                         {.goal = Goal::AtMost, .limit = 300});
+
+            for (const std::string& line : drive(data.path(), everyScreen)) {
+                const std::vector<std::string> words = base::split(line, ' ');
+                if (words.size() == 5 && words[0] == "frame-time")
+                    report({fmt::format("frame on {}, software GL, 95th percentile, ms", words[1]),
+                            base::parseDouble(words[3]).value_or(0),
+                            Figure{.goal = Goal::AtMost, .limit = frameLimit}});
+            }
+        }
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+BENCHMARK(usingTheApp)->Iterations(1)->Unit(benchmark::kSecond);
+
+const RowNames names{{{"usingTheApp/iterations:1", "", "", {}}}};
+
+} // namespace
+} // namespace bench
