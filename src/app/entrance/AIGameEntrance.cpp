@@ -19,6 +19,8 @@ using enum ScreenOrientation;
 
 constexpr const char* scoreScene = "MultiScoreScene";
 constexpr const char* trainerScene = "AITrainerScene";
+constexpr const char* gameScene = "GameScene";
+constexpr const char* faceScene = "ARFaceScene";
 constexpr int intoScoreScene = 1;
 constexpr int intoTrainer = 2;
 
@@ -107,15 +109,19 @@ void AIGameEntrance::enterAITrainer(const std::string& bgtPath, const Json& node
         else
             openWithFreshGrades(trainerScene, params, LandscapeLeft);
     };
-    afterVoiceClipCopy([enter] { afterLatencyTest(enter); });
+    // Neither the clips nor the test are worth the wait for a scene that is not there.
+    if (AISceneManager::checkBuilt(trainerScene))
+        afterVoiceClipCopy([enter] { afterLatencyTest(enter); });
 }
 
 void AIGameEntrance::enterGameScene(const std::string& bgtPath, const Json& node) {
-    afterLatencyTest([=] { open("GameScene", SceneParameters::forGame(bgtPath, node), LandscapeLeft); });
+    if (AISceneManager::checkBuilt(gameScene))
+        afterLatencyTest([=] { open(gameScene, SceneParameters::forGame(bgtPath, node), LandscapeLeft); });
 }
 
 void AIGameEntrance::enterARFace(const std::string& bgtPath, const Json& node) {
-    afterLatencyTest([=] { open("ARFaceScene", SceneParameters::forARFace(bgtPath, node), LandscapeLeft); });
+    if (AISceneManager::checkBuilt(faceScene))
+        afterLatencyTest([=] { open(faceScene, SceneParameters::forARFace(bgtPath, node), LandscapeLeft); });
 }
 
 void AIGameEntrance::enterTuner(const List<uint8_t>& tuneArr, AISceneManager::TunerSceneCloseCallback callback,

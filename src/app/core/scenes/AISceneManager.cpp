@@ -46,13 +46,19 @@ void AISceneManager::Init() {
     Scenes::onLoaded().add(bind(&AISceneManager::onSceneLoaded));
 }
 
+bool AISceneManager::checkBuilt(const std::string& sceneName) {
+    if (Scenes::exists(sceneName))
+        return true;
+    logError("Don't build this scene : {}", sceneName);
+    showNotAvailableToast();
+    return false;
+}
+
 void AISceneManager::Open(const std::string& sceneName, StringMap paramsDict, ScreenOrientation orientation,
                           Arg paramsData) {
     logInfo("Open Scene : {}", sceneName);
-    if (!Scenes::exists(sceneName)) {
-        logError("Don't build this scene : {}", sceneName);
-        return showNotAvailableToast();
-    }
+    if (!checkBuilt(sceneName))
+        return;
     if (isLoading())
         return;
 
