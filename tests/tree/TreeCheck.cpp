@@ -195,33 +195,75 @@ std::vector<std::string> uncovered(const Tree& tree) {
     return lines;
 }
 
-std::string cycle(const Tree& tree) {
+namespace {
+
+// Each step from one folder to another, with the first place that takes it.
+using Graph = std::map<std::string, std::map<std::string, std::string>>;
+
+std::string cycleIn(const Graph& graph) {
     enum class Mark { Unseen, Open, Done };
     std::map<std::string, Mark> marks;
     std::vector<std::string> path;
-    std::function<bool(const std::string&)> visit = [&](const std::string& target) {
-        marks[target] = Mark::Open;
-        path.push_back(target);
-        std::set<std::string> next = tree.targets.at(target).uses;
-        for (const auto& [included, where] : tree.targets.at(target).includes)
-            next.insert(included);
-        for (const auto& other : next) {
-            if (marks[other] == Mark::Open) {
-                path.erase(path.begin(), std::ranges::find(path, other));
-                path.push_back(other);
-                return true;
+    std::function<bool(const std::string&)> visit = [&](const std::string& from) {
+        marks[from] = Mark::Open;
+        path.push_back(from);
+        if (const auto next = graph.find(from); next != graph.end()) {
+            for (const auto& [to, where] : next->second) {
+                if (marks[to] == Mark::Open) {
+                    path.erase(path.begin(), std::ranges::find(path, to));
+                    path.push_back(to);
+                    return true;
+                }
+                if (marks[to] == Mark::Unseen && visit(to))
+                    return true;
             }
-            if (marks[other] == Mark::Unseen && visit(other))
-                return true;
         }
         path.pop_back();
-        marks[target] = Mark::Done;
+        marks[from] = Mark::Done;
         return false;
     };
-    for (const auto& [target, _] : tree.targets)
-        if (marks[target] == Mark::Unseen && visit(target))
-            return fmt::format("{}", fmt::join(path, " -> "));
+    for (const auto& [from, _] : graph) {
+        if (marks[from] != Mark::Unseen || !visit(from))
+            continue;
+        std::string text = path.front();
+        for (std::size_t step = 1; step < path.size(); ++step)
+            text += fmt::format(" -> {} ({})", path[step], graph.at(path[step - 1]).at(path[step]));
+        return text;
+    }
     return {};
+}
+
+// What each target reaches, through its uses and its includes, as seen from `folderOf` its path.
+Graph reaches(const Tree& tree, const std::function<std::string(const std::string&)>& folderOf) {
+    Graph graph;
+    for (const auto& [path, target] : tree.targets) {
+        const std::string from = folderOf(path);
+        if (from.empty())
+            continue;
+        const auto step = [&](const std::string& other, const std::string& where) {
+            if (const std::string to = folderOf(other); !to.empty() && to != from)
+                graph[from].emplace(to, where);
+        };
+        for (const auto& [included, where] : target.includes)
+            step(included, where);
+        for (const auto& used : target.uses)
+            step(used, fmt::format("src/{}/CMakeLists.txt", path));
+    }
+    return graph;
+}
+
+} // namespace
+
+std::string cycle(const Tree& tree) {
+    return cycleIn(reaches(tree, [](const std::string& path) { return path; }));
+}
+
+std::string featureCycle(const Tree& tree) {
+    return cycleIn(reaches(tree, [](const std::string& path) {
+        if (areaOf(path) != Area::Feature)
+            return std::string();
+        return path.substr(0, path.find('/', 4));
+    }));
 }
 
 } // namespace tree

@@ -31,7 +31,10 @@ std::vector<std::string> wrongWays(const Tree& tree);
 /// The includes of a target that are not in what it uses, directly or through others.
 std::vector<std::string> uncovered(const Tree& tree);
 
-/// A cycle among the targets, through includes or uses, as "a -> b -> a", or empty.
+/// A cycle among the targets, through includes or uses, as "a -> b (where) -> a (where)", or empty.
 std::string cycle(const Tree& tree);
+
+/// The same among the features, each taken whole ("app/score"): one may build on another's parts, but not both ways.
+std::string featureCycle(const Tree& tree);
 
 } // namespace tree

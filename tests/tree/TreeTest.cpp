@@ -29,6 +29,7 @@ TEST(Tree, IncludesPointDownTheLayersAndAgreeWithTheTargets) {
     EXPECT_EQ(lines(wrongWays(tree)), "");
     EXPECT_EQ(lines(uncovered(tree)), "");
     EXPECT_EQ(cycle(tree), "");
+    EXPECT_EQ(featureCycle(tree), "");
 }
 
 // The check itself, on a small tree with one fault of each kind.
@@ -87,7 +88,21 @@ TEST_F(SmallTree, TellsEachFault) {
                                       "src/engine/scene/Node.h:2 includes app/core");
     EXPECT_NE(lines(uncovered(tree)).find("src/base/Text.h:2 includes engine/scene, which src/base/CMakeLists.txt"),
               std::string::npos);
-    EXPECT_EQ(cycle(tree), "app/core -> app/home -> app/core");
+    EXPECT_EQ(cycle(tree), "app/core -> app/home (src/app/core/Page.h:2) -> app/core (src/app/home/Page.h:1)");
+}
+
+TEST_F(SmallTree, TellsFeaturesThatReachEachOther) {
+    folder("app/score/drawing", "USES app_core");
+    add("app/score/drawing/Glyph.h", "#include \"app/core/Page.h\"\n");
+    folder("app/rhythm", "FEATURE USES app_score_drawing");
+    add("app/rhythm/Stave.h", "#include \"app/score/drawing/Glyph.h\"\n");
+    folder("app/score/sheet", "FEATURE USES app_rhythm");
+    add("app/score/sheet/Sheet.h", "#include \"app/rhythm/Stave.h\"\n");
+
+    const Tree tree = read(_root);
+    EXPECT_EQ(cycle(tree), "");
+    EXPECT_EQ(featureCycle(tree), "app/rhythm -> app/score (src/app/rhythm/Stave.h:1) -> app/rhythm "
+                                  "(src/app/score/sheet/Sheet.h:1)");
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "app/core/EventManager.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/pages/PanelManager.h"
-#include "app/courses/entry/Customised.h"
+#include "app/entrance/score/Customised.h"
 #include "app/net/ApiManager.h"
 #include "app/net/UsageStatistics.h"
 #include "app/net/UserHelper.h"

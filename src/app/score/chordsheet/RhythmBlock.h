@@ -1,7 +1,7 @@
 // The chord sheet's rhythm staves, of which one at a time can be played in a loop under a hopping ball.
 #pragma once
 
-#include "app/rhythm/RhythmStavePlayer.h"
+#include "app/score/rhythm/RhythmStavePlayer.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {

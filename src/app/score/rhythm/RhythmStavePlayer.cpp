@@ -1,4 +1,4 @@
-#include "app/rhythm/RhythmStavePlayer.h"
+#include "app/score/rhythm/RhythmStavePlayer.h"
 
 #include "app/score/services/RhythmUtil.h"
 #include "base/Log.h"

@@ -1,4 +1,4 @@
-#include "app/rhythm/RhythmStaveManager.h"
+#include "app/score/rhythm/RhythmStaveManager.h"
 
 #include "app/core/nodes/SceneNodeExtend.h"
 #include "app/score/layout/drawing/tab/CCBeatNode.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/records/RSTypeChords.h"
-#include "app/rhythm/RhythmStaveManager.h"
+#include "app/score/rhythm/RhythmStaveManager.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/courses/entry/ScoreEntry.h"
+#include "app/entrance/score/ScoreEntry.h"
 
 #include "app/catalogue/HomeTabs.h"
 #include "app/catalogue/ScoreRecord.h"

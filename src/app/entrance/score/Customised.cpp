@@ -1,8 +1,8 @@
-#include "app/courses/entry/Customised.h"
+#include "app/entrance/score/Customised.h"
 
 #include "app/catalogue/ScoreRecord.h"
-#include "app/courses/entry/ScoreEntry.h"
 #include "app/entrance/AIGameEntrance.h"
+#include "app/entrance/score/ScoreEntry.h"
 #include "app/net/ApiManager.h"
 #include "app/net/UserHelper.h"
 #include "base/Numbers.h"
