@@ -167,9 +167,9 @@ void answerShareRank(Driver& driver, const Step& step) {
     const Ref<OpernSharePanel> card = shareCard();
     if (!card)
         fail("no result card is shown");
-    const Json reply = Json::object(
-        {{"error", 0},
-         {"data", Json::object({{"ranking", step.integer(0)}, {"qr_code", driver.server().address() + step.text(1)}})}});
+    const Json reply = Json::object({{"error", 0},
+                                     {"data", Json::object({{"ranking", step.integer(0)},
+                                                            {"qr_code", driver.server().address() + step.text(1)}})}});
     card->onRankReply(APIReply(true, reply.dump()));
     driver.frame();
 }
