@@ -1,16 +1,17 @@
-// The commands that reach the parts of the score screen that the app never shows: its backing track and its hidden
-// buttons.
+// The commands that reach what the score screen and its pages have but nothing in the app shows or calls yet: the
+// backing track, the hidden customise button, the chord-score fetch, the result card, note dynamics and the
+// arrangement page's own request.
 #include "app/score/arrangement/pages/CustomOpernPanel.h"
 #include "app/score/play/MultiScoreScene.h"
 #include "app/score/practice/MultiScorePractice.h"
 #include "app/score/services/DynamicUtil.h"
 #include "app/score/sheets/OpernSharePanel.h"
-#include "engine/templates/Templates.h"
 #include "base/Paths.h"
 #include "devtools/drive/Driver.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/scene/Scenes.h"
+#include "engine/templates/Templates.h"
 
 #include <numbers>
 
@@ -166,9 +167,9 @@ void answerShareRank(Driver& driver, const Step& step) {
     const Ref<OpernSharePanel> card = shareCard();
     if (!card)
         fail("no result card is shown");
-    const Json reply = Json::object(
-        {{"error", 0},
-         {"data", Json::object({{"ranking", step.integer(0)}, {"qr_code", driver.server().address() + step.text(1)}})}});
+    const Json reply = Json::object({{"error", 0},
+                                     {"data", Json::object({{"ranking", step.integer(0)},
+                                                            {"qr_code", driver.server().address() + step.text(1)}})}});
     card->onRankReply(APIReply(true, reply.dump()));
     driver.frame();
 }
