@@ -1,4 +1,6 @@
-// The commands that open a whole lesson of a base course, and jump in it as the slider does.
+// The commands that open a whole lesson of a base course, jump in it as the slider does, and lay out a course tree
+// in two-up rows.
+#include "app/courses/lessons/ScrollViewRightScript.h"
 #include "app/courses/model/LessonModels.h"
 #include "app/entrance/AIGameEntrance.h"
 #include "app/net/APIRequest.h"
@@ -49,7 +51,32 @@ void lessonFrame(Driver& driver, const Step& step) {
     driver.frame();
 }
 
-const Commands commands{{"whole-lesson", wholeLesson}, {"lesson-frame", lessonFrame}};
+// pair-lessons: the open tree of the first course, a piece a row and paired into two-up rows, which no reply of the
+// server gives, through the app's own parse and pairing.
+void pairLessons(Driver& driver, const Step&) {
+    const Ref<ScrollViewRightScript> list = Scenes::active().holder().componentInChildren<ScrollViewRightScript>();
+    if (!list)
+        fail("no course tree is open");
+    const int course = LessonsModel::CreateFromJSONNode(Json::object({{"data", driver.request(Get, "kp/lessons")}}))
+                           .data.lessons.at(0)
+                           ->_id;
+    Json sections = Json::array();
+    for (const Json& section : driver.request(Get, fmt::format("kp/ms_list?_id={}", course))) {
+        Json pieces = Json::array();
+        for (const Json& lesson : section)
+            for (const Json& piece : lesson)
+                pieces.add(piece);
+        sections.add(pieces);
+    }
+    LessonPieces tabs;
+    LessonNodeInfoModel tree = LessonNodeInfoModel::CreateFromJSONNode(Json::object({{"data", sections}}), tabs);
+    for (LessonRows& rows : tree.data)
+        rows = LessonNodeInfoModel::mergeItemList(rows);
+    list->SetData(tree.data);
+    driver.frame();
+}
+
+const Commands commands{{"whole-lesson", wholeLesson}, {"lesson-frame", lessonFrame}, {"pair-lessons", pairLessons}};
 
 } // namespace
 } // namespace drive

@@ -38,6 +38,7 @@ HttpReply detail(const Call& call) {
     const int hasFile = !score.isChordsOnly;
     const int hasChords = score.hasChords;
     Json record = withPublisher(call, scoreRecord(call, score));
+    const Json advert = bannerRecords(call, "detail")[0];
     record.set("desc", score.description)
         .set("is_collected", int{record["is_collected"].asBool()})
         .set("collected", call.database().number("SELECT count(*) FROM favourites WHERE score_id = ?", score.id))
@@ -47,7 +48,9 @@ HttpReply detail(const Call& call) {
         .set("is_knowledge", hasChords && hasFile ? 1 : -1)
         .set("has_course", hasChords)
         .set("has_Opern", int{hasChords && hasFile})
-        .set("advertising_show", 0)
+        .set("advertising_show", int{!advert.isMissing()})
+        .set("advertising_img", advert["img_url"].asText())
+        .set("advertising_url", advert["extra"].asText())
         .set("isNeedARFace", 0)
         // The game ranking, the works and the related scores.
         .set("segements", Json::array({hasFile, hasFile, 1}))

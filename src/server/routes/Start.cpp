@@ -8,6 +8,15 @@ namespace server {
 
 namespace {
 
+// What the people who run the service set for it, such as how to reach the teacher of customised courses.
+const std::string tables = R"(
+    CREATE TABLE IF NOT EXISTS service_settings (name TEXT PRIMARY KEY, value TEXT NOT NULL);
+)";
+
+std::string serviceSetting(const Call& call, std::string_view name) {
+    return call.database().row("SELECT value FROM service_settings WHERE name = ?", name)["value"].asText();
+}
+
 Json instrumentRecords() {
     Json records = Json::array();
     for (const Instrument instrument : instruments)
@@ -24,7 +33,7 @@ HttpReply start(const Call& call) {
         {"qiu_p_url", call.url("/static/web/library.html")},
         {"is_show_number", true},
         {"is_show_search", true},
-        {"teacher_wechat_id", ""},
+        {"teacher_wechat_id", serviceSetting(call, "teacher_wechat_id")},
         {"guitar_rhythm", rhythmsByMetre(Instrument::Guitar)},
         {"ukulele_rhythm", rhythmsByMetre(Instrument::Ukulele)},
         {"instruments", instrumentRecords()},
@@ -45,7 +54,7 @@ HttpReply advert(const Call& call) {
                             {"advertising_url", banner["extra"].asText()}}));
 }
 
-const Feature feature("", {
+const Feature feature(tables, {
                               {"GET", "/v1/start", Access::Open, start},
                               {"POST", "/v1/kp/advertising", Access::Open, advert},
                           });

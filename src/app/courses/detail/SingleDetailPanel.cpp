@@ -86,7 +86,7 @@ private:
 
     void showTeacher() {
         const std::string& id = ApplicationData::Instance().teacher_wechat_id;
-        _wechatText->node().setActive(!id.empty());
+        _wechatText->node().parent()->setActive(!id.empty());
         _wechatText->setText(id);
     }
 

@@ -35,11 +35,14 @@ void Preview::describe(Schema<Preview> schema) {
 }
 REGISTER_COMPONENT(SingleDetailVideoPreviewPanel);
 
-void Preview::open(Node& parent, const PreviewedWork& work) {
-    const Ref<Node> page = PanelManager::Instance().ShowPanle(UIName::MediaPreviewPanel, parent);
+// Under a tab's node, the tab bar would lie over it.
+void Preview::open(Node& opener, const PreviewedWork& work) {
+    const Ref<Node> page = PanelManager::Instance().ShowPanle(UIName::MediaPreviewPanel);
     if (!page)
         return;
     Preview& preview = page->require<Preview>();
+    preview._opener = opener;
+    preview._hasOpener = true;
     preview._likeButton->setActive(false);
     preview.show(work);
 }
@@ -52,6 +55,8 @@ void Preview::onCreate() {
 }
 
 void Preview::update() {
+    if (_hasOpener && !_opener)
+        return close();
     if (!takeBackKey(*this))
         return;
     if (_isFull)

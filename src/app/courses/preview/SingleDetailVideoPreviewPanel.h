@@ -17,8 +17,8 @@ public:
 
     static void describe(Schema<SingleDetailVideoPreviewPanel> schema);
 
-    /// Opens the page under `parent`, without the like control.
-    static void open(Node& parent, const PreviewedWork& work);
+    /// Opens the page over the whole screen, the tabs too, without the like control. It closes when `opener` goes.
+    static void open(Node& opener, const PreviewedWork& work);
     /// For a work without an address there is only a toast.
     void show(const PreviewedWork& work, OnLikeClickCallback onLike = {});
 
@@ -44,6 +44,9 @@ private:
     OnLikeClickCallback _onLikeClickCallback;
     bool _isFull = false;
     Vec2 _videoSize{0};
+    /// The user page that opened this one, if any.
+    Ref<Node> _opener;
+    bool _hasOpener = false;
 
     Ref<AudioWorkView> _audio;
     Ref<PreviewVideo> _video;
