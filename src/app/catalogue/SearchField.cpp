@@ -7,6 +7,7 @@ void SearchField::describe(Schema<SearchField> schema) {
         .field("delete-button", &SearchField::deleteButton)
         .field("cancel-button", &SearchField::_cancelButton)
         .field("searches-on-leaving", &SearchField::_searchesOnLeaving)
+        .field("focuses-on-start", &SearchField::_focusesOnStart)
         .event("search", &SearchField::onSearch)
         .event("clear", &SearchField::onClear)
         .event("cancel", &SearchField::onCancel);
@@ -18,6 +19,11 @@ void SearchField::onCreate() {
     _input->onEndEdit.add(bind(&SearchField::onEditEnded));
     deleteButton->onClick.add(bind([this] { _input->setText(""); }));
     _cancelButton->onClick.add(bind([this] { onCancel.emit(); }));
+}
+
+void SearchField::onStart() {
+    if (_focusesOnStart && _input->text().empty())
+        _input->focus();
 }
 
 void SearchField::setText(std::string_view text) {

@@ -24,6 +24,7 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override;
     void onTextChanged(std::string text);
     void onEditEnded(std::string text);
 
@@ -31,6 +32,8 @@ private:
     Ref<Button> deleteButton, _cancelButton;
     /// Otherwise only Enter searches.
     bool _searchesOnLeaving = false;
+    /// A search page is opened to type in it at once, unless it came with a text.
+    bool _focusesOnStart = true;
 };
 
 } // namespace app

@@ -76,14 +76,23 @@ void MineLists::onCreate() {
     });
 }
 
-void MineLists::reload() {
+std::array<std::pair<Ref<PagedList>, bool>, 3> MineLists::lists() const {
     const UserData& user = *UserHelper::Instance().myUserData;
-    for (const auto& [list, isShown] :
-         {std::pair{_customised, true}, {_favourites, user.isScoreShow}, {_works, user.isPostShow}}) {
+    return {{{_customised, true}, {_favourites, user.isScoreShow}, {_works, user.isPostShow}}};
+}
+
+void MineLists::reload() {
+    for (const auto& [list, isAllowed] : lists())
         list->clear();
-        if (isShown)
+    _isShown = {};
+    showAllowed();
+}
+
+void MineLists::showAllowed() {
+    const auto all = lists();
+    for (size_t index = 0; index < all.size(); ++index)
+        if (const auto& [list, isAllowed] = all[index]; isAllowed && !std::exchange(_isShown[index], true))
             list->show();
-    }
 }
 
 void MineLists::bindCustomised(Node& cell, int /*index*/, const Json& row) {

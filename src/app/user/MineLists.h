@@ -3,6 +3,8 @@
 
 #include "app/widgets/lists/PagedList.h"
 
+#include <array>
+
 namespace app {
 
 class MineLists : public Component {
@@ -11,6 +13,9 @@ public:
 
     /// From their first pages; the favourites and works only where the server lets them show.
     void reload();
+    /// Fetches the lists that the server now lets show and that were held back at the last reload, as when the
+    /// user's record comes after a new sign-in.
+    void showAllowed();
 
 private:
     void onCreate() override;
@@ -20,7 +25,12 @@ private:
     void removeCustomisation(const Json& row);
     void askToDelete(const Json& work);
 
+    /// The three lists, and whether the user's record lets each show.
+    std::array<std::pair<Ref<PagedList>, bool>, 3> lists() const;
+
     Ref<PagedList> _customised, _favourites, _works;
+    /// Since the last reload, by the order of `lists`.
+    std::array<bool, 3> _isShown{};
 };
 
 } // namespace app

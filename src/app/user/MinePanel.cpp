@@ -40,6 +40,8 @@ public:
         _pager->node().at("Tabs/MyProduct").setActive(user.isPostShow);
         if (isReloadOtherData)
             node().require<MineLists>().reload();
+        else
+            node().require<MineLists>().showAllowed();
     }
 
 private:
