@@ -13,7 +13,7 @@ run: build
 	$(BUILD_DIR)/bin/strumbook
 
 test: build
-	ctest --test-dir $(BUILD_DIR) --parallel $$(nproc) --output-on-failure --timeout 600
+	ctest --test-dir $(BUILD_DIR) --parallel $${CTEST_PARALLEL_LEVEL:-$$(nproc)} --output-on-failure --timeout 600
 
 # RECORDINGS=folder adds the figures of the audio engine on real guitars.
 bench: TARGET = bench

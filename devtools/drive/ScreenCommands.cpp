@@ -1,4 +1,5 @@
 // The commands that touch the screen, type on it and look at it.
+#include "app/core/pages/PanelManager.h"
 #include "base/Random.h"
 #include "base/Text.h"
 #include "devtools/drive/Targets.h"
@@ -110,14 +111,42 @@ void shot(Driver& driver, const Step& step) {
         fail("cannot write {}", step.text(0));
 }
 
+bool isHome() {
+    const std::vector<Ref<Scene>> scenes = Scenes::all();
+    return scenes.size() == 1 && scenes[0]->name() == "HomeScene" && scenes[0]->isLoaded() &&
+           app::PanelManager::Instance().openScreens().empty();
+}
+
+std::string describeStacks() {
+    std::vector<std::string> names;
+    for (const Ref<Scene>& scene : Scenes::all())
+        names.push_back(scene->name());
+    for (const app::UIName page : app::PanelManager::Instance().openScreens())
+        names.emplace_back(app::nameOf(page));
+    return join(names, " > ");
+}
+
+// However the app got there, Back pressed again and again must lead home: the home scene alone, with no page on it.
+void goBackHome(Driver& driver) {
+    constexpr int presses = 20;
+    for (int count = 0; count < presses && !isHome(); ++count) {
+        pressKey(driver, Key::Escape);
+        driver.wait(1);
+    }
+    if (!isHome())
+        fail("Back pressed {} times does not lead home from {}; {}", presses, describeStacks(), describeScreen());
+}
+
 void monkey(Driver& driver, const Step& step) {
     Random random(step.integer(0));
     const auto below = [&](int limit) { return random.range(0, limit); };
     const auto anywhere = [&] { return Vec2(below(Screen::width()), below(Screen::height())); };
     constexpr std::string_view texts[] = {"小星星", "q",          "13800138000", "-",     "0",
                                           "999999", "<b>a&b</b>", " ",           "../..", "😀"};
+    constexpr int stepsBetweenWaysHome = 250;
 
-    for (int count = 0; count < step.integer(1); ++count) {
+    driver.waitForHome();
+    for (int count = 1; count <= step.integer(1); ++count) {
         std::vector<Vec2> tappable;
         for (Node* root : Scenes::roots()) {
             root->visit([&](Node& node) {
@@ -143,7 +172,10 @@ void monkey(Driver& driver, const Step& step) {
             pressKey(driver, Key::Escape);
         }
         driver.wait(below(20) * Driver::frameSeconds);
+        if (count % stepsBetweenWaysHome == 0)
+            goBackHome(driver);
     }
+    goBackHome(driver);
 }
 
 const Commands commands{

@@ -32,6 +32,11 @@ void DialogPanel::onStart() {
         okButton->setAnchoredX(0);
 }
 
+void DialogPanel::update() {
+    if (takeBackKey(*this))
+        PanelManager::Instance().closePage(node());
+}
+
 void DialogPanel::answer(int button) {
     PanelManager::Instance().closePage(node());
     onDialogCallback(button);

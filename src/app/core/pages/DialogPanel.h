@@ -1,5 +1,6 @@
 // The confirmation dialog. Its arguments are [title, content, OK text, callback], or the same with a cancel text
-// before the OK text. The callback is a `DialogCallback`.
+// before the OK text. The callback is a `DialogCallback`. Back closes it without an answer, since either button may be
+// the one that acts.
 #pragma once
 
 #include "app/core/pages/Alerts.h"
@@ -13,6 +14,7 @@ public:
     static void describe(Schema<DialogPanel> schema);
 
     void onStart() override;
+    void update() override;
 
 private:
     void answer(int button);

@@ -176,6 +176,15 @@ PanelManager::Page* PanelManager::entryOf(const Ref<Node>& page) {
     return page && entry != _pages.end() ? &*entry : nullptr;
 }
 
+std::vector<UIName> PanelManager::openScreens() const {
+    std::vector<UIName> names;
+    for (const Page& page : _pages) {
+        if (page.isOpen() && page.name != UIName::ToastPanel && !page.embedded)
+            names.push_back(page.name);
+    }
+    return names;
+}
+
 Ref<Node> PanelManager::topPageBelowToasts() const {
     for (const Page& page : _pages | std::views::reverse) {
         if (page.isOpen() && page.name != UIName::ToastPanel)

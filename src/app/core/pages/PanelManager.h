@@ -47,6 +47,8 @@ public:
     Ref<Node> findPage(UIName name) const;
     /// Whether no page but a toast lies over `node`.
     bool isInFront(const Node& node) const;
+    /// The open pages that are screens of their own, bottom first: no toast, no tab.
+    std::vector<UIName> openScreens() const;
 
     float currCanvasWidth = 750;
     float currCanvasHeight = 1334;

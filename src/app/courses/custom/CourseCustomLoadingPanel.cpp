@@ -60,6 +60,9 @@ private:
     }
 
     void update() override {
+        // The course is made by now, so Back skips the rest of the show.
+        if (takeBackKey(*this))
+            return finish(0);
         value += Time::delta();
         _slider->setValue(value / totalTime);
         if (value / totalTime >= 0.99f && !std::exchange(isLoad, true))
@@ -146,6 +149,11 @@ private:
     void finishTrying() { finish(2); }
 
     void finish(float secondsToClose) {
+        if (std::exchange(_isFinished, true))
+            return;
+        isLoad = true;
+        cancelCall(&Self::offerTry);
+        cancelCall(&Self::complete);
         cancelCall(&Self::finishTrying);
         cancelCall(&Self::trySecondChord);
         stopListening();
@@ -172,6 +180,7 @@ private:
     int _curChordIndex = 0;
     List<float> _curChordFreArr;
     bool _isListening = false;
+    bool _isFinished = false;
 };
 REGISTER_COMPONENT(CourseCustomLoadingPanel);
 

@@ -28,7 +28,11 @@ int PitchConversions::getPitch(float frequency) {
 std::string PitchConversions::getPitchName(int pitch, bool flat) {
     constexpr const char* sharps[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
     constexpr const char* flats[] = {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
-    return pitch < 0 || pitch > 127 ? "" : fmt::format("{}{}", (flat ? flats : sharps)[pitch % 12], pitch / 12 - 1);
+    if (pitch < 0 || pitch > 127)
+        return "";
+    // Not `(flat ? flats : sharps)[step]`: GCC 12 computes a wrong index for that with the bounds sanitizer.
+    const int step = pitch % 12;
+    return fmt::format("{}{}", flat ? flats[step] : sharps[step], pitch / 12 - 1);
 }
 
 std::string PitchConversions::getPitchName(float frequency, bool flat) {
