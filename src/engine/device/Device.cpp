@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 #include <sys/utsname.h>
-#include <unistd.h>
 
 namespace engine {
 
@@ -64,10 +63,6 @@ std::string Device::systemLanguage() {
         if (locale.starts_with(code))
             return language;
     return "Unknown";
-}
-
-int Device::memoryMegabytes() {
-    return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
 }
 
 } // namespace engine

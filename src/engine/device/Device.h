@@ -20,7 +20,6 @@ public:
     static std::string operatingSystem();
     /// The English name of the user's language, such as "Chinese".
     static std::string systemLanguage();
-    static int memoryMegabytes();
 };
 
 } // namespace engine

@@ -95,10 +95,6 @@ void quit() {
     quitting = true;
 }
 
-bool isQuitting() {
-    return quitting;
-}
-
 void shutDown() {
     Frame::shutDown();
     HttpClient::abandonAll();

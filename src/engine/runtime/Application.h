@@ -13,7 +13,6 @@ void runInWindow(const std::string& title);
 
 void setTargetFrameRate(int framesPerSecond);
 void quit();
-bool isQuitting();
 
 /// Runs the destroy hooks, drops the calls in flight and saves the settings.
 void shutDown();
