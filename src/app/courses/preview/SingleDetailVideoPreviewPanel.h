@@ -24,6 +24,8 @@ public:
 
     void onCreate() override;
     void update() override;
+    /// Under a page that covers it, the work falls silent; it is paused when it shows again.
+    void onDisable() override { pause(); }
 
 private:
     bool isAudio() const { return _work.fileType == PreviewedWork::audioFileType; }
