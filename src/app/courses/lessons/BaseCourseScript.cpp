@@ -26,7 +26,11 @@ public:
         showIfEmpty();
     }
 
-    void showIfEmpty() { _emptyState->setActive(_grid->childCount() == 0); }
+    /// The strip has no picture to show before a reply has brought banners.
+    void showIfEmpty() {
+        _emptyState->setActive(_grid->childCount() == 0);
+        bannerScript->node().parent()->setActive(bannerScript->content->childCount() > 0);
+    }
 
 private:
     void onCreate() override {
