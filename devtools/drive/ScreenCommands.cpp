@@ -127,14 +127,15 @@ std::string describeStacks() {
 }
 
 // However the app got there, Back pressed again and again must lead home: the home scene alone, with no page on it.
-void goBackHome(Driver& driver) {
+void goBackHome(Driver& driver, int steps) {
     constexpr int presses = 20;
     for (int count = 0; count < presses && !isHome(); ++count) {
         pressKey(driver, Key::Escape);
         driver.wait(1);
     }
     if (!isHome())
-        fail("Back pressed {} times does not lead home from {}; {}", presses, describeStacks(), describeScreen());
+        fail("after {} steps, Back pressed {} times does not lead home from {}; {}", steps, presses, describeStacks(),
+             describeScreen());
 }
 
 void monkey(Driver& driver, const Step& step) {
@@ -173,9 +174,9 @@ void monkey(Driver& driver, const Step& step) {
         }
         driver.wait(below(20) * Driver::frameSeconds);
         if (count % stepsBetweenWaysHome == 0)
-            goBackHome(driver);
+            goBackHome(driver, count);
     }
-    goBackHome(driver);
+    goBackHome(driver, step.integer(1));
 }
 
 const Commands commands{

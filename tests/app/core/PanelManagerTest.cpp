@@ -39,6 +39,18 @@ TEST_F(PanelManagerTest, APageClosedAtOnceLeavesNothingHidden) {
     EXPECT_TRUE(settings->activeSelf() && mainPanel->activeSelf());
 }
 
+// As when a work on a user's page is tapped while the next page slides in over it.
+TEST_F(PanelManagerTest, AnAlertInsideACoveredPageShowsAgainWithThatPage) {
+    const Ref<Node> user = pages().ShowPanle(UIName::SettingPanel);
+    pages().ShowPanleWithAnim(UIName::AboutPanel);
+    const Ref<Node> preview = pages().ShowPanle(UIName::CommentPanel, user);
+    wait(1);
+    EXPECT_FALSE(user->activeSelf());
+
+    pages().ClosePanel(UIName::AboutPanel);
+    EXPECT_TRUE(preview->activeInHierarchy());
+}
+
 TEST_F(PanelManagerTest, ClosingTwiceDuringTheSlideSparesTheTwinBelow) {
     const Ref<Node> lower = pages().ShowPanle(UIName::AboutPanel);
     const Ref<Node> upper = pages().ShowPanle(UIName::AboutPanel);

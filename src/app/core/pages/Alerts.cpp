@@ -26,8 +26,11 @@ void showDialog(std::string title, std::string content, std::string okText, Dial
 }
 
 void showDialog(std::string title, std::string content, std::string cancelText, std::string okText,
-                DialogCallback callback) {
-    PanelManager::Instance().ShowPanle(UIName::DialogPanel, {}, {title, content, cancelText, okText, callback});
+                DialogCallback callback, std::optional<int> backButton) {
+    Args arguments{title, content, cancelText, okText, callback};
+    if (backButton)
+        arguments.add(*backButton);
+    PanelManager::Instance().ShowPanle(UIName::DialogPanel, {}, arguments);
 }
 
 void Tipsmanager::ShowTips(TipType type, const Ref<Node>& parent, std::string content) {

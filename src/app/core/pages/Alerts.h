@@ -17,8 +17,9 @@ void showNotAvailableToast();
 using DialogCallback = Callback<void(int button)>;
 
 void showDialog(std::string title, std::string content, std::string okText, DialogCallback callback = {});
+/// Back closes the dialog with no answer, or answers `backButton` when that is given.
 void showDialog(std::string title, std::string content, std::string cancelText, std::string okText,
-                DialogCallback callback);
+                DialogCallback callback, std::optional<int> backButton = {});
 
 enum class TipType {
     none,

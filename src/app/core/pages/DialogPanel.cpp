@@ -16,15 +16,18 @@ REGISTER_COMPONENT(DialogPanel);
 void DialogPanel::onStart() {
     const int count = parameter.size();
     logInfo("Dialog with {} arguments", count);
-    if (count != 4 && count != 5)
+    if (count < 4 || count > 6)
         return;
 
+    const bool hasCancel = count > 4;
+    const int okIndex = hasCancel ? 3 : 2;
     titleText->setText(parameter[0].asText());
     contentText->setText(parameter[1].asText());
-    okButton->componentInChildren<Text>()->setText(parameter[count - 2].asText());
-    onDialogCallback = parameter[count - 1].as<DialogCallback>();
+    okButton->componentInChildren<Text>()->setText(parameter[okIndex].asText());
+    onDialogCallback = parameter[okIndex + 1].as<DialogCallback>();
+    if (count == 6)
+        _backButton = parameter[5].asInt();
 
-    const bool hasCancel = count == 5;
     cancelbButton->setActive(hasCancel);
     if (hasCancel)
         cancelbButton->componentInChildren<Text>()->setText(parameter[2].asText());
@@ -33,7 +36,11 @@ void DialogPanel::onStart() {
 }
 
 void DialogPanel::update() {
-    if (takeBackKey(*this))
+    if (!takeBackKey(*this))
+        return;
+    if (_backButton)
+        answer(*_backButton);
+    else
         PanelManager::Instance().closePage(node());
 }
 

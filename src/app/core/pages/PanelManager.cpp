@@ -111,7 +111,7 @@ void PanelManager::closePage(const Ref<Node>& page, bool animation) {
         tween(page).anchoredX(currCanvasWidth, slideSeconds).onComplete([page] { page->destroy(); });
     else
         page->destroy();
-    setShown(topPageBelowToasts(), true);
+    showTopPage();
     uncover(covered);
 }
 
@@ -123,7 +123,16 @@ void PanelManager::ClearPanel() {
     }
     for (const Page& page : pages)
         uncover(page.covered);
-    setShown(topPageBelowToasts(), true);
+    showTopPage();
+}
+
+// With the pages it lies in: an alert may have opened inside a page while the next one was sliding over it.
+void PanelManager::showTopPage() const {
+    const Ref<Node> top = topPageBelowToasts();
+    for (const Page& page : _pages) {
+        if (top && page.isOpen() && top->isWithin(*page.node))
+            setShown(page.node, true);
+    }
 }
 
 void PanelManager::uncover(const Ref<Node>& covered) const {

@@ -68,6 +68,7 @@ private:
     void PreparePanelMap(UIName name, Node& panel, bool hasParent);
     Page* entryOf(const Ref<Node>& page);
     Ref<Node> topPageBelowToasts() const;
+    void showTopPage() const;
     void uncover(const Ref<Node>& covered) const;
 
     std::vector<Page> _pages; ///< Bottom first.
