@@ -76,7 +76,7 @@ frame-time metronome
 )";
 
 struct Run {
-    std::optional<double> home, idle, score, resident;
+    std::optional<double> home, idle, idleFrames, score, resident;
 };
 
 double median(std::vector<double> values) {
@@ -113,6 +113,8 @@ Run useTheApp(const base::Path& data) {
             run.home = value - app.startTime();
         else if (words[0] == "idle")
             run.idle = value * 100;
+        else if (words[0] == "idle-frames")
+            run.idleFrames = value;
         else if (words[0] == "score")
             run.score = value;
         else if (words[0] == "resident")
@@ -145,6 +147,7 @@ void usingTheApp(benchmark::State& state) {
             reportMedian(runs, &Run::home, "later launch to the home scene shown, s",
                          {.goal = Goal::AtMost, .limit = 0.5});
             reportMedian(runs, &Run::idle, "idle home scene, % of a core", {.goal = Goal::AtMost, .limit = 2});
+            reportMedian(runs, &Run::idleFrames, "idle home scene, frames a second", {});
             reportMedian(runs, &Run::score, "tap on a downloaded song to its score shown, s",
                          {.goal = Goal::AtMost, .limit = 0.5});
             reportMedian(runs, &Run::resident, "resident on the score screen, MB",
