@@ -92,6 +92,7 @@ private:
         const double idleTime = steadyNow() - idleStart;
         print("idle", (processorSeconds() - idleProcessor) / idleTime);
         print("idle-frames", (_frames - idleFrames) / idleTime);
+        print("home-resident", residentMegabytes());
 
         app::PanelManager::Instance().ShowPanle(app::UIName::SingleDetailPanel, {}, {Json(song)});
         co_await until([] { return isShown("Defult"); });
