@@ -76,6 +76,7 @@ public:
     static constexpr float settleSeconds = 5, idleSeconds = 5;
 
     void onStart() override { startTask(useTheApp()); }
+    void update() override { ++_frames; }
 
 private:
     Task useTheApp() {
@@ -86,8 +87,12 @@ private:
 
         co_await seconds(settleSeconds, Clock::Real);
         const double idleStart = steadyNow(), idleProcessor = processorSeconds();
+        const int idleFrames = _frames;
         co_await seconds(idleSeconds, Clock::Real);
-        print("idle", (processorSeconds() - idleProcessor) / (steadyNow() - idleStart));
+        const double idleTime = steadyNow() - idleStart;
+        print("idle", (processorSeconds() - idleProcessor) / idleTime);
+        print("idle-frames", (_frames - idleFrames) / idleTime);
+        print("home-resident", residentMegabytes());
 
         app::PanelManager::Instance().ShowPanle(app::UIName::SingleDetailPanel, {}, {Json(song)});
         co_await until([] { return isShown("Defult"); });
@@ -107,6 +112,8 @@ private:
         print("resident", residentMegabytes());
         Application::quit();
     }
+
+    int _frames = 0;
 };
 
 } // namespace

@@ -31,7 +31,7 @@ Process::Process(const base::Path& program, const std::vector<std::string>& argu
         for (std::string& word : words)
             argv.push_back(word.data());
         argv.push_back(nullptr);
-        execv(argv[0], argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -41,9 +41,15 @@ Process::Process(const base::Path& program, const std::vector<std::string>& argu
 }
 
 Process::~Process() {
-    if (!_status) {
-        kill(_id, SIGKILL);
-        wait();
+    constexpr int patienceMilliseconds = 5000;
+    if (!_status && _id > 0) {
+        kill(_id, SIGTERM);
+        int status = 0;
+        for (int waited = 0; waitpid(_id, &status, WNOHANG) == 0; waited += 10) {
+            if (waited == patienceMilliseconds)
+                kill(_id, SIGKILL);
+            usleep(10'000);
+        }
     }
     close(_output);
 }

@@ -14,10 +14,11 @@ namespace bench {
 
 class Process {
 public:
-    /// Starts `program` with our environment and `environment` over it. Its standard error stays ours.
+    /// Starts `program`, a path or a name to look for on the PATH, with our environment and `environment` over it. Its
+    /// standard error stays ours.
     Process(const base::Path& program, const std::vector<std::string>& arguments,
             const std::map<std::string, std::string>& environment = {});
-    /// Ends it, if it still runs.
+    /// Asks it to end, if it still runs, and makes it after a few seconds.
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;

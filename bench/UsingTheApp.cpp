@@ -1,5 +1,6 @@
 // The app as its user meets it: a second launch, the idle home scene, a tap on a downloaded song and the memory of
-// its score screen, each in the real frame loop, and a frame on each screen under software OpenGL.
+// its score screen, each in the real frame loop and window on a display of our own, and a frame on each screen; all
+// under software OpenGL.
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "base/Text.h"
@@ -76,7 +77,7 @@ frame-time metronome
 )";
 
 struct Run {
-    std::optional<double> home, idle, score, resident;
+    std::optional<double> home, idle, idleFrames, homeResident, score, resident;
 };
 
 double median(std::vector<double> values) {
@@ -98,8 +99,27 @@ std::vector<std::string> drive(const base::Path& data, const std::string& script
     return lines;
 }
 
-Run useTheApp(const base::Path& data) {
+/// An X server of our own with a full-HD screen, for the app's real window.
+class VirtualDisplay {
+public:
+    VirtualDisplay() : _server("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}) {
+        constexpr double longestStart = 10;
+        const std::optional<std::string> number = _server.readLine(longestStart);
+        if (!number)
+            throw std::runtime_error("Xvfb did not start");
+        name = ":" + *number;
+    }
+
+    std::string name;
+
+private:
+    Process _server;
+};
+
+Run useTheApp(const base::Path& data, const VirtualDisplay& display) {
     auto environment = softwareGl;
+    environment["SDL_VIDEODRIVER"] = "x11";
+    environment["DISPLAY"] = display.name;
     environment["STRUMBOOK_DATA"] = data.string();
     Process app(base::executablePath(), {liveAppArgument}, environment);
     Run run;
@@ -113,6 +133,10 @@ Run useTheApp(const base::Path& data) {
             run.home = value - app.startTime();
         else if (words[0] == "idle")
             run.idle = value * 100;
+        else if (words[0] == "idle-frames")
+            run.idleFrames = value;
+        else if (words[0] == "home-resident")
+            run.homeResident = value;
         else if (words[0] == "score")
             run.score = value;
         else if (words[0] == "resident")
@@ -123,7 +147,8 @@ Run useTheApp(const base::Path& data) {
     return run;
 }
 
-void reportMedian(const std::vector<Run>& runs, std::optional<double> Run::*figure, std::string name, Figure aim) {
+void reportMedian(std::span<const Run> runs, std::optional<double> Run::*figure, std::string name,
+                  std::optional<Figure> aim = {}) {
     std::vector<double> values;
     for (const Run& run : runs)
         if (run.*figure)
@@ -134,28 +159,31 @@ void reportMedian(const std::vector<Run>& runs, std::optional<double> Run::*figu
         report({std::move(name), median(values), aim});
 }
 
+constexpr Figure atMost(double limit) {
+    return {.goal = Goal::AtMost, .limit = limit};
+}
+
 void usingTheApp(benchmark::State& state) {
     try {
         for (auto _ : state) {
             const base::TemporaryFolder data;
             drive(data.path(), firstLaunch);
+            const VirtualDisplay display;
             std::vector<Run> runs;
             for (int launch = 0; launch < launches; ++launch)
-                runs.push_back(useTheApp(data.path()));
-            reportMedian(runs, &Run::home, "later launch to the home scene shown, s",
-                         {.goal = Goal::AtMost, .limit = 0.5});
-            reportMedian(runs, &Run::idle, "idle home scene, % of a core", {.goal = Goal::AtMost, .limit = 2});
-            reportMedian(runs, &Run::score, "tap on a downloaded song to its score shown, s",
-                         {.goal = Goal::AtMost, .limit = 0.5});
-            reportMedian(runs, &Run::resident, "resident on the score screen, MB",
-                         {.goal = Goal::AtMost, .limit = 300});
+                runs.push_back(useTheApp(data.path(), display));
+            reportMedian(runs, &Run::home, "later launch to the home scene shown, s", atMost(0.5));
+            reportMedian(runs, &Run::idle, "idle home scene, % of a core", atMost(2));
+            reportMedian(runs, &Run::idleFrames, "idle home scene, frames a second");
+            reportMedian(runs, &Run::homeResident, "resident on the home scene, MB");
+            reportMedian(runs, &Run::score, "tap on a downloaded song to its score shown, s", atMost(0.5));
+            reportMedian(runs, &Run::resident, "resident on the score screen, MB", atMost(300));
 
             for (const std::string& line : drive(data.path(), everyScreen)) {
                 const std::vector<std::string> words = base::split(line, ' ');
                 if (words.size() == 5 && words[0] == "frame-time")
                     report({fmt::format("frame on {}, software GL, 95th percentile, ms", words[1]),
-                            base::parseDouble(words[3]).value_or(0),
-                            Figure{.goal = Goal::AtMost, .limit = frameLimit}});
+                            base::parseDouble(words[3]).value_or(0), atMost(frameLimit)});
             }
         }
     } catch (const std::exception& error) {

@@ -3,9 +3,13 @@
 #include "app/net/APIRequest.h"
 #include "base/Paths.h"
 #include "engine/http/HttpCall.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Scenes.h"
 #include "platform/host/Activity.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <map>
 
@@ -100,8 +104,18 @@ Json Driver::request(HttpMethod method, const std::string& path) {
 void Driver::needRenderer() {
     if (_renderer)
         return;
-    _surface.emplace(GlSurface::Kind::Offscreen);
+    // Room for the screen whole, either way up.
+    _surface.emplace(GlSurface::Kind::Offscreen, "", std::max(Screen::width(), Screen::height()));
     _renderer.emplace();
+}
+
+void Driver::drawWhole() {
+    needRenderer();
+    const PixelSize size(Screen::width(), Screen::height());
+    _renderer->invalidate();
+    _renderer->draw(size);
+    SDL_GL_SwapWindow(_surface->handle());
+    glFinish();
 }
 
 } // namespace drive

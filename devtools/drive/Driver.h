@@ -33,6 +33,8 @@ public:
     Json request(HttpMethod method, const std::string& path);
     /// Drawing is set up only for the scripts that look.
     void needRenderer();
+    /// Draws the screen whole into the hidden window, in the phone's own pixels, and waits until the driver is done.
+    void drawWhole();
 
     /// What $NAME stands for: RECORDINGS, CONTENT, DATA, CODE (the last login code sent) and LINK (the last opened).
     StringMap variables;

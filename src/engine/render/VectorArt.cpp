@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 
-constexpr float largestSide = 4096;
+// The tallest window on a 4K display, about. A picture shown larger than this is never seen whole, and gives up
+// sharpness rather than memory: at 4096 pixels a side, a raster and its copy in the driver take 156 MB.
+constexpr float largestSide = 2048;
 /// Up to this side a raster is cheap enough to make for every size.
 constexpr int cheapSide = 96;
 constexpr size_t exactLargeRasters = 3;

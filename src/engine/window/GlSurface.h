@@ -13,7 +13,8 @@ public:
     /// `Offscreen` needs no display, and is never shown.
     enum class Kind { OnDisplay, Offscreen };
 
-    explicit GlSurface(Kind kind, const std::string& title = {});
+    /// The window starts as a square of `side` pixels. An offscreen one keeps that size.
+    explicit GlSurface(Kind kind, const std::string& title = {}, int side = 64);
     ~GlSurface();
     GlSurface(const GlSurface&) = delete;
     GlSurface& operator=(const GlSurface&) = delete;
