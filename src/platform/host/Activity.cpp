@@ -47,10 +47,9 @@ bool Activity::getRecordPermisson() const {
 }
 
 bool Activity::requestPermission(int mode) {
-    if (mode != cameraPermission || VideoCapture::instance().hasCamera())
-        return true;
-    Overlay::instance().notify("icon:videocam_off", "没有找到摄像头", "连接摄像头后才能录制视频");
-    return false;
+    if (mode == cameraPermission && !VideoCapture::instance().hasCamera())
+        Overlay::instance().notify("icon:videocam_off", "没有找到摄像头", "这次只录声音，不录视频");
+    return true;
 }
 
 void Activity::loginToWechat() const {

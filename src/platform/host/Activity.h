@@ -27,6 +27,7 @@ public:
     void deleteCrashLog() const;
     bool hasNotchScreen() const { return false; }
     bool getRecordPermisson() const;
+    /// Always granted. A missing camera is said, but refuses nothing: the run is recorded without pictures.
     bool requestPermission(int mode);
     /// Of the phone screen that the window stands for.
     float dotsPerInch() const { return 326; }

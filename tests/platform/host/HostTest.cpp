@@ -41,9 +41,8 @@ TEST_F(HostTest, ACaptureHoldsThePicturesAndTheSoundWithoutItsPause) {
     writer.finish();
 
     VideoCapture& camera = VideoCapture::instance();
-    EXPECT_FALSE(activity().requestPermission(Activity::cameraPermission));
+    EXPECT_TRUE(activity().requestPermission(Activity::cameraPermission)) << "A missing camera is no refusal";
     camera.feedFile(film);
-    EXPECT_TRUE(activity().requestPermission(Activity::cameraPermission));
     std::vector<bool> outcomes;
     camera.setFrameCallback({{}, [&](bool isSuccess) { outcomes.push_back(isSuccess); }});
     const Texture preview = Texture::fromId(camera.videoProcessCreate(1));
