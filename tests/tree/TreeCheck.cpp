@@ -115,7 +115,9 @@ void readUses(Tree& tree, const fs::path& src) {
 }
 
 void readIncludes(Tree& tree, const fs::path& src) {
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    // Ours in quotes, and also in angle brackets, which would otherwise slip by as a system header.
+    static const std::regex include(
+        R"re(^\s*#\s*include\s*(?:"([^"]+)"|<((?:app|base|engine|platform|server)/[^>]+)>))re");
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         const auto extension = entry.path().extension();
         if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
@@ -133,17 +135,18 @@ void readIncludes(Tree& tree, const fs::path& src) {
             std::smatch match;
             if (!std::regex_search(line, match, include))
                 continue;
-            fs::path included = match[1].str();
+            const std::string written = match[1].matched ? match[1].str() : match[2].str();
+            fs::path included = written;
             if (!fs::exists(src / included))
                 included = (file.parent_path() / included).lexically_normal();
             const std::string where = fmt::format("src/{}:{}", file.generic_string(), number);
             if (!fs::exists(src / included)) {
-                tree.faults.push_back(fmt::format("{} includes {}, which is not in src/", where, match[1].str()));
+                tree.faults.push_back(fmt::format("{} includes {}, which is not in src/", where, written));
                 continue;
             }
             const std::string target = ownerOf(tree, included);
             if (target.empty())
-                tree.faults.push_back(fmt::format("{} includes {}, which belongs to no target", where, match[1].str()));
+                tree.faults.push_back(fmt::format("{} includes {}, which belongs to no target", where, written));
             else if (target != owner)
                 tree.targets[owner].includes.emplace(target, where);
         }

@@ -74,7 +74,7 @@ TEST_F(SmallTree, TellsEachFault) {
     add("app/core/Page.h", "#include \"app/home/Page.h\"\n");     // a shared folder reaching a feature
     add("app/home/Page.h", "#include \"app/launch/App.h\"\n");    // a feature reaching launch
     add("app/launch/App.h", "#pragma once\n");
-    add("base/Text.h", "#include \"engine/scene/Node.h\"\n"); // up, and not in what base uses
+    add("base/Text.h", "#include <engine/scene/Node.h>\n"); // up, and not in what base uses
     fs::create_directories(_root / "src/app/loose");
     add("app/loose/Orphan.h", "#pragma once\n");            // in no target
     add("app/home/Page.h", "#include \"app/missing.h\"\n"); // not there

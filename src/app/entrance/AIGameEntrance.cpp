@@ -146,18 +146,28 @@ void AIGameEntrance::getOrvescoData(StringMap paramDict, ScreenOrientation scree
     const std::string scoreId = paramDict.get("score_id");
     const int instrument = instrumentType == -1 ? ApplicationData::Instance().instrumentTypeInt() : instrumentType;
 
+    const Callback<void(std::shared_ptr<OrvescoScoreData>)> onRecord = [=](std::shared_ptr<OrvescoScoreData> record) {
+        open(enterScene == intoScoreScene ? scoreScene : trainerScene, paramDict, screenOrientation, std::move(record));
+    };
+    fetchChordScore(scoreId, {{"instrument", toText(instrument)}}, enterScene == intoTrainer, onRecord);
+}
+
+void fetchChordScore(const std::string& scoreId, const StringMap& query, bool forTrainer,
+                     Callback<void(std::shared_ptr<OrvescoScoreData>)> onRecord) {
     const auto onReply = [=](const APIReply& reply) {
         if (reply.isSuccess && !reply.ok())
             logError("{}", reply.msg());
         if (!reply.ok())
             return;
-        const auto record = std::make_shared<OrvescoScoreData>(
-            OrvescoScoreData::JSONNode2OrvescoScoreData(reply.data(), enterScene == intoTrainer));
+        const auto record =
+            std::make_shared<OrvescoScoreData>(OrvescoScoreData::JSONNode2OrvescoScoreData(reply.data(), forTrainer));
         record->score_id = scoreId;
-        open(enterScene == intoScoreScene ? scoreScene : trainerScene, paramDict, screenOrientation, record);
+        onRecord(record);
     };
-    APIRequest::Create(kAPIPianoUrl)
-        ->Send(Get, "kp/chord_score", {{"score_id", scoreId}, {"instrument", toText(instrument)}}, onReply);
+    StringMap fields{{"score_id", scoreId}};
+    for (const auto& [key, value] : query)
+        fields.set(key, value);
+    APIRequest::Create(kAPIPianoUrl)->Send(Get, "kp/chord_score", fields, onReply);
 }
 
 } // namespace app

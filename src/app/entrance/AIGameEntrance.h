@@ -11,6 +11,8 @@ class CanvasScaler;
 
 namespace app {
 
+struct OrvescoScoreData;
+
 /// `node` is a score record of the server, and `instrument` an `InstrumentType` or -1 for the chosen one. The scenes
 /// that listen to the player open only once the latency test has been passed.
 struct AIGameEntrance {
@@ -47,5 +49,10 @@ struct AIGameEntrance {
     static void getOrvescoData(StringMap paramDict, ScreenOrientation screenOrientation, int enterScene,
                                int instrumentType);
 };
+
+/// Asks the catalogue for the chord-score record of `scoreId`, with `query` besides the id. A refusal is logged, and
+/// only a record reaches `onRecord`.
+void fetchChordScore(const std::string& scoreId, const StringMap& query, bool forTrainer,
+                     Callback<void(std::shared_ptr<OrvescoScoreData>)> onRecord);
 
 } // namespace app

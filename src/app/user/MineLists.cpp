@@ -4,7 +4,7 @@
 #include "app/catalogue/ScoreRows.h"
 #include "app/core/ApplicationData.h"
 #include "app/core/pages/Alerts.h"
-#include "app/entrance/AIGameEntrance.h"
+#include "app/entrance/score/Customised.h"
 #include "app/entrance/score/ScoreEntry.h"
 #include "app/net/ApiManager.h"
 #include "app/net/UsageStatistics.h"
@@ -134,20 +134,7 @@ void MineLists::bindCustomised(Node& cell, int /*index*/, const Json& row) {
 }
 
 void MineLists::EnterCourses(bool isAICourse, Json record) {
-    if (!UserHelper::checkLoginForAction())
-        return;
-    if (!ScoreRecord{record}.isChordsOnly()) {
-        downloadScore(node(), record, [isAICourse, record](const std::string& path) {
-            if (isAICourse)
-                AIGameEntrance::enterAITrainer(path, record);
-            else
-                AIGameEntrance::enterMusicNotation(path, record, AIGameEntrance::scoreMode);
-        });
-    } else if (isAICourse) {
-        AIGameEntrance::enterAITrainer(AIGameEntrance::isOrvescoData, record.set("isNeedARFace", "0"));
-    } else {
-        AIGameEntrance::enterMusicNotation("", record, AIGameEntrance::chordSheetMode);
-    }
+    enterCustomised(node(), isAICourse, record, "");
 }
 
 void MineLists::removeCustomisation(const Json& row) {

@@ -34,7 +34,8 @@ void enterCustomised(Node& page, bool isAICourse, const Json& record, std::strin
         return;
     ScoreRecord score{record};
     const auto count = [statisticsSource, id = score.id()](const std::string& action) {
-        ApiManager::StatisticsData(action, statisticsSource, id);
+        if (!statisticsSource.empty())
+            ApiManager::StatisticsData(action, statisticsSource, id);
     };
     if (!score.isChordsOnly()) {
         downloadScore(page, record, [=](const std::string& path) {

@@ -33,7 +33,7 @@ struct CustomisedEntry {
 std::string levelNameOf(int version);
 
 /// Opens the trainer, or else the score screen, after a login and the download. `scoreAction` is the statistics point
-/// for a score with a file that opens in the score screen.
+/// for a score with a file that opens in the score screen; with no `statisticsSource` there are none.
 void enterCustomised(Node& page, bool isAICourse, const Json& record, std::string statisticsSource = "课程页",
                      std::string scoreAction = "进入曲谱");
 

@@ -123,17 +123,9 @@ void MultiScoreScene::onCourseReady() {
 }
 
 void MultiScoreScene::getOrvescoData(const std::string& scoreId) {
-    const auto onReply = [this, scoreId](const APIReply& reply) {
-        if (reply.isSuccess && !reply.ok())
-            logError("{}", reply.msg());
-        if (!reply.ok())
-            return;
-        auto record =
-            std::make_shared<OrvescoScoreData>(OrvescoScoreData::JSONNode2OrvescoScoreData(reply.data(), false));
-        record->score_id = scoreId;
-        _msPlayer->InitWithOrvescoData(std::move(record));
-    };
-    APIRequest::Create(kAPIPianoUrl)->Send(Get, "kp/chord_score", {{"score_id", scoreId}}, bind(onReply));
+    fetchChordScore(scoreId, {}, false, bind([this](std::shared_ptr<OrvescoScoreData> record) {
+                        _msPlayer->InitWithOrvescoData(std::move(record));
+                    }));
 }
 
 } // namespace app
