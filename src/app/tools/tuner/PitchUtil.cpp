@@ -4,6 +4,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -26,8 +27,9 @@ int PitchConversions::getPitch(float frequency) {
 }
 
 std::string PitchConversions::getPitchName(int pitch, bool flat) {
-    constexpr const char* sharps[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-    constexpr const char* flats[] = {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
+    // Not built-in arrays: GCC's bounds sanitizer reads a choice between two of them from the wrong one.
+    constexpr std::array<const char*, 12> sharps{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    constexpr std::array<const char*, 12> flats{"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
     return pitch < 0 || pitch > 127 ? "" : fmt::format("{}{}", (flat ? flats : sharps)[pitch % 12], pitch / 12 - 1);
 }
 
