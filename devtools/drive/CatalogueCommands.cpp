@@ -46,6 +46,13 @@ const Walk walks[] = {
      tap chordsObj/titleText/playButton
      hear-sound 1
      tap "自动滚动"
+     wait 2
+     back
+     wait 1
+     hear-silence 1
+
+     score {0} 4
+     tap "自动滚动"
      finish-scroll
      back
      wait 1
@@ -53,6 +60,13 @@ const Walk walks[] = {
      )"},
     {AIGameEntrance::chordSheetMode, [](const ScoreRecord& record) { return record.isChordsOnly(); },
      R"(
+     score {0} 5
+     tap "自动滚动"
+     wait 2
+     back
+     wait 1
+     hear-silence 1
+
      score {0} 5
      tap "自动滚动"
      finish-scroll
