@@ -1,16 +1,13 @@
 // The commands that check, in order, which clips a lesson spoke, the colour a node is drawn in, and that something
 // stays away for a time.
-#include "base/Text.h"
 #include "app/trainer/lesson/ScoreTrainerScene.h"
+#include "base/Text.h"
 #include "devtools/drive/Targets.h"
-#include "engine/scene/Scenes.h"
 #include "engine/graphics/Graphic.h"
-
-
+#include "engine/scene/Scenes.h"
 
 namespace drive {
 namespace {
-
 
 /// How many of the lesson scene's clips the `spoken` steps have passed, and in which scene.
 struct SpokenSoFar {

@@ -177,7 +177,8 @@ TEST_F(LibraryTest, CustomisationsAreTheirOwnersAlone) {
 TEST_F(LibraryTest, OnlyTheGuitarsCoursesBannersLeadToTheBaseCourses) {
     const auto actions = [&](const std::string& instrument) {
         std::vector<int> found;
-        for (const Json& banner : guest.get("custom_list_new", {{"type", "1"}, {"instrument", instrument}})["data"]["banners"])
+        for (const Json& banner :
+             guest.get("custom_list_new", {{"type", "1"}, {"instrument", instrument}})["data"]["banners"])
             found.push_back(banner["banner_type"].asInt());
         return found;
     };

@@ -55,9 +55,9 @@ HttpReply advert(const Call& call) {
 }
 
 const Feature feature(tables, {
-                              {"GET", "/v1/start", Access::Open, start},
-                              {"POST", "/v1/kp/advertising", Access::Open, advert},
-                          });
+                                  {"GET", "/v1/start", Access::Open, start},
+                                  {"POST", "/v1/kp/advertising", Access::Open, advert},
+                              });
 
 } // namespace
 
