@@ -23,7 +23,8 @@ struct ServerOptions {
     base::Path dataFolder;
     /// Unix seconds; by default the system's.
     std::function<int64_t()> clock;
-    /// Called before the request for a code is answered. Without it, no code can be sent.
+    /// Called on one of the server's threads, before the request for a code is answered. Without it, no code can be
+    /// sent.
     std::function<void(const TextMessage&)> sendTextMessage;
     bool keepRequests = false;
 };

@@ -12,10 +12,16 @@ App::App(Options options) {
         const auto deliver = [](const server::TextMessage& message) {
             MainQueue::post([message] { onTextMessage.emit(message); });
         };
-        _server.emplace(server::ServerOptions{.clock = [] { return Time::unixMilliseconds() / 1000; },
-                                              .sendTextMessage = deliver,
-                                              .keepRequests = options.keepRequests});
-        config().hosts.set("api", _server->address());
+        // On a full disk the database cannot be opened. The app then runs as with the server down, and says so, so
+        // that what it keeps itself still serves and the next launch, with room again, finds everything.
+        try {
+            _server.emplace(server::ServerOptions{.clock = [] { return Time::unixMilliseconds() / 1000; },
+                                                  .sendTextMessage = deliver,
+                                                  .keepRequests = options.keepRequests});
+            config().hosts.set("api", _server->address());
+        } catch (const std::runtime_error& error) {
+            logError("The local server cannot start: {}", error.what());
+        }
     }
     Scenes::load("LaunchScene");
 }

@@ -25,7 +25,7 @@ class RequestTest : public testing::Test {
 protected:
     RequestTest() {
         setDataFolder(_folder.path());
-        server.emplace(server::ServerOptions{.sendTextMessage = [this](const auto& message) { code = message.code; },
+        server.emplace(server::ServerOptions{.sendTextMessage = [this](const auto& message) { keepCode(message.code); },
                                              .keepRequests = true});
         config().hosts.set("api", server->address());
     }
@@ -51,7 +51,7 @@ protected:
 
     std::string logIn() {
         call(Post, "code?zone=86&phone=13800138000");
-        const Json data = call(Post, "login?phone=13800138000&code=" + code).data();
+        const Json data = call(Post, "login?phone=13800138000&code=" + code()).data();
         UserHelper::Instance().SetLoginData(
             std::make_shared<UserData>(UserData{.uid = data["uid"].asInt(), .token = data["token"].asText()}), true);
         return data["token"].asText();
@@ -59,7 +59,17 @@ protected:
 
     TemporaryFolder _folder;
     std::optional<server::LocalServer> server;
-    std::string code;
+    // The server sends it from one of its own threads.
+    void keepCode(const std::string& sent) {
+        const std::lock_guard lock(_codeMutex);
+        _code = sent;
+    }
+    std::string code() {
+        const std::lock_guard lock(_codeMutex);
+        return _code;
+    }
+    std::mutex _codeMutex;
+    std::string _code;
     std::string log;
     LogSubscription _logReader{[this](const LogLine& line) { log += line.text + "\n"; }};
 };
@@ -71,7 +81,7 @@ TEST_F(RequestTest, ALoginSurvivesARestartAndItsSecretsReachNoLogOrSetting) {
     EXPECT_TRUE(call(Get, "me").ok());
     ASSERT_FALSE(token.empty());
     EXPECT_THAT(log, Not(HasSubstr(token)));
-    EXPECT_THAT(log, Not(HasSubstr("code=" + code)));
+    EXPECT_THAT(log, Not(HasSubstr("code=" + code())));
     EXPECT_FALSE(settings().has("KEY_TOKEN"));
 }
 

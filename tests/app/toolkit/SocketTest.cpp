@@ -129,7 +129,7 @@ TEST_F(SocketTest, TheSinkPausesBetweenAttemptsThenUploadsItsDeviceAndItsRing) {
     sink.o_parameter.port = peer.port;
     sink.Init(false, false, false);
     Log::E("T", "first", false);
-    int attempts = 0;
+    std::atomic<int> attempts = 0;
     const LogSubscription log([&](const LogLine& line) { attempts += line.text.starts_with("无法连接log服务器"); });
     sink.S_StartUp("127.0.0.1", false);
     ASSERT_TRUE(runUntil([&] { return attempts > 0; }));

@@ -24,10 +24,13 @@ protected:
         host = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
     }
 
+    // The server's threads end first: their handlers use the locals of a test body that is over.
     ~Http() override {
+        server.stop();
+        if (listener.joinable())
+            listener.join();
         HttpClient::abandonAll();
         overrideReachability(std::nullopt);
-        server.stop();
     }
 
     void serve() {

@@ -80,8 +80,10 @@ void CLogCat::Init(bool /*editorIsSaveLog*/, bool editorIsSendLog, bool isRealti
 
     if (o_parameter.isSaveToLocal) {
         ignoringFileErrors([&] {
+            // Made outside the lock, which a writing thread takes before the writer's own.
+            auto writer = std::make_unique<CLogTxtSave>("logList/currLogList", _localSavePath, isRealtimeSave);
             const std::scoped_lock lock(_mutex);
-            localLog = std::make_unique<CLogTxtSave>("logList/currLogList", _localSavePath, isRealtimeSave);
+            localLog = std::move(writer);
         });
     }
     deleteLogsOlderThan(_localSavePath / "logList", longestKept);

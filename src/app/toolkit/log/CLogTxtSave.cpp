@@ -158,20 +158,32 @@ void CLogTxtSave::S_Clear() {
     unregister(this);
 }
 
+// Both log only once the registry is unlocked: a line goes through the sink, which takes locks of its own, so logging
+// under this one would take the locks in the opposite order to a thread that is writing a line.
 void CLogTxtSave::S_SaveDataAll() {
-    const std::scoped_lock lock(registry().mutex);
-    for (CLogTxtSave* writer : registry().o_localLogs) {
-        writer->SaveData();
-        logInfo("log保存成功: {}", writer->o_saveFullPath().string());
+    std::vector<Path> saved;
+    {
+        const std::scoped_lock lock(registry().mutex);
+        for (CLogTxtSave* writer : registry().o_localLogs) {
+            writer->SaveData();
+            saved.push_back(writer->o_saveFullPath());
+        }
     }
+    for (const Path& file : saved)
+        logInfo("log保存成功: {}", file.string());
 }
 
 void CLogTxtSave::S_ClearAll() {
-    const std::scoped_lock lock(registry().mutex);
-    for (CLogTxtSave* writer : std::vector(registry().o_localLogs)) {
-        logInfo("log对象清理....: {}", writer->o_saveFullPath().string());
-        writer->S_Clear();
+    std::vector<Path> cleared;
+    {
+        const std::scoped_lock lock(registry().mutex);
+        for (CLogTxtSave* writer : std::vector(registry().o_localLogs)) {
+            cleared.push_back(writer->o_saveFullPath());
+            writer->S_Clear();
+        }
     }
+    for (const Path& file : cleared)
+        logInfo("log对象清理....: {}", file.string());
 }
 
 } // namespace app::CoreUtils

@@ -22,7 +22,7 @@ protected:
     BridgeTest() {
         config().hosts.set("api", server.address());
         call("code?zone=86&phone=13800138000");
-        UserHelper::Instance().logIn(call("login?phone=13800138000&code=" + code));
+        UserHelper::Instance().logIn(call("login?phone=13800138000&code=" + code()));
     }
     ~BridgeTest() override { SingletonBase::releaseAll(); }
 
@@ -42,8 +42,18 @@ protected:
         return [this, name](const std::string& text) { heard.push_back(name + text); };
     }
 
-    std::string code;
-    server::LocalServer server{{.sendTextMessage = [this](const auto& message) { code = message.code; }}};
+    // The server sends it from one of its own threads.
+    void keepCode(const std::string& sent) {
+        const std::lock_guard lock(_codeMutex);
+        _code = sent;
+    }
+    std::string code() {
+        const std::lock_guard lock(_codeMutex);
+        return _code;
+    }
+    std::mutex _codeMutex;
+    std::string _code;
+    server::LocalServer server{{.sendTextMessage = [this](const auto& message) { keepCode(message.code); }}};
     NativeBridgeHelper& bridge = NativeBridgeHelper::Instance();
     std::vector<std::string> heard;
 };

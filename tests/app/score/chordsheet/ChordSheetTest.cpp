@@ -4,6 +4,7 @@
 #include "app/score/chordsheet/StreamMidiPlayer.h"
 #include "base/Paths.h"
 #include "base/Text.h"
+#include "engine/audio/AudioSystem.h"
 #include "tests/support/EngineTest.h"
 
 namespace app {
@@ -94,6 +95,39 @@ TEST_F(AccompanimentTest, StrikesTheChordsInTurnAndKeepsTheTimeOfRests) {
     player.Stop();
     EXPECT_EQ(MidiToolbox::midiToolbox_getTrackCount(), tracks);
     MidiUtil::Instance().Release();
+}
+
+// On the real clock the accompaniment keeps time on a thread of its own, while the UI thread changes what it plays and
+// the speaker's thread renders it. Run under the thread sanitizer, this shows whether they share anything unguarded.
+TEST(RealTimeAccompaniment, PlaysOnItsOwnThreadWhileTheUIThreadChangesIt) {
+    if (Time::isVirtual())
+        GTEST_SKIP() << "an earlier test of this process put the clock on the frames";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audioSystem().openDevices();
+    MidiUtil::Instance().InitMidi({64, 59, 55, 50, 45, 40}, 0, 60);
+    const std::string drums = packagedFile("/bgt/drums/Standard.bgt");
+    StreamMidiPlayer player(BGTSubset::BGTSubset::createStreamMidiWithBgt(drums, 1));
+    const BGTSubset::BeatRhythm eighth{.numerator = 1, .denominator = 8};
+    player.setStrumRhythm({.measureRhythmArr = {{.numerator = 4, .beatRhythmArr = {eighth}}}},
+                          List<ChordNodeInfor>::ofSize(3));
+    std::atomic<int> struck = 0;
+    player.chordPlayCallback = [&](int) { ++struck; };
+
+    player.SetPlayTempo(240);
+    player.Play();
+    for (int turn = 0; struck < 12 && turn < 1000; ++turn) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        player.setChords(List<ChordNodeInfor>::ofSize(2 + turn % 2));
+        player.SetPlaySpeed(turn % 3 == 0 ? 1 : 0.9f);
+        player.Pause();
+        if (turn % 25 == 0)
+            player.changeStreamMidi(BGTSubset::BGTSubset::createStreamMidiWithBgt(drums, 1));
+        player.Play();
+    }
+    player.Stop();
+    EXPECT_GE(struck, 12);
+    MidiUtil::Instance().Release();
+    audioSystem().closeDevices();
 }
 
 } // namespace
