@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
 
     const base::TemporaryFolder data;
     base::setDataFolder(data.path());
+    bench::reportMachineLoad();
     bench::TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace bench {
@@ -61,6 +63,14 @@ void report(Row row) {
 void report(std::span<const Figure> figures) {
     for (const Figure& figure : figures)
         report({figure.name, figure.value, figure});
+}
+
+void reportMachineLoad() {
+    double load = 0;
+    if (getloadavg(&load, 1) == 1)
+        report({fmt::format("processes running or waiting, over the last minute, on {} cores",
+                            std::thread::hardware_concurrency()),
+                load});
 }
 
 RowNames::RowNames(std::initializer_list<TimedRow> named, std::initializer_list<Growth> grown) {

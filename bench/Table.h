@@ -22,6 +22,8 @@ struct Row {
 
 void report(Row row);
 void report(std::span<const Figure> figures);
+/// How busy the machine was as the benchmarks began: timings are only as calm as that.
+void reportMachineLoad();
 
 /// What the row of a timed benchmark says, and its aim. `run` is Google Benchmark's name of the run, `counter` one of
 /// its counters, or empty for the time of an iteration. A row without a name is left out.
