@@ -100,7 +100,7 @@ void connectHost() {
     UtilTools::isHostTorchOn = [] { return activity().isTorchOn(); };
     UtilTools::switchHostTorch = [](bool on) { activity().switchTorch(on); };
     AudioDelayTestPanel::host = {&Bridge::getCurrentVolume, &Bridge::getMaxVolume, &Bridge::setStreamVolume,
-                                 sendSoundEvents};
+                                 sendSoundEvents, &Bridge::getRecordPermisson};
 }
 
 } // namespace

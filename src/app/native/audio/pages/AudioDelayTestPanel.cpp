@@ -21,6 +21,7 @@ constexpr char delay_text_volume[] = "音量太小，请先把媒体音量调大
 constexpr char delay_text_headset[] = "请先取下耳机以便校准声音,您可以在校准完成后重新连接耳机。";
 constexpr char delay_text_ing[] = "正在校准,请稍等片刻...";
 constexpr char delay_text_finish[] = "声音已校准";
+constexpr char delay_text_no_microphone[] = "没有找到麦克风，连接后再来校准";
 
 constexpr char TestSound[] = "audio3.mp3";
 /// Shares of the highest media volume.
@@ -72,6 +73,9 @@ void AudioDelayTestPanel::onDestroy() {
 }
 
 void AudioDelayTestPanel::OnClick() {
+    // Without a microphone the test would wait for ever.
+    if (host.hasMicrophone && !host.hasMicrophone())
+        return _contentText->setText(delay_text_no_microphone);
     _contentText->setText(delay_text_ing);
     _buttonObj->setActive(false);
     AudioProcess::startDeviceAudioDelayTest();

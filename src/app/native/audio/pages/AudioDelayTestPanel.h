@@ -21,6 +21,8 @@ public:
         Callback<void(int volume)> setStreamVolume;
         /// Registers or unregisters the receivers of volume and headset changes.
         Callback<void(bool on)> sendEvents;
+        /// Without it the test takes a microphone to be there.
+        Callback<bool()> hasMicrophone;
     };
     static inline Host host;
 
