@@ -14,8 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The app's folders that the features share. Every other folder of app/ but launch is a feature, which reaches
-// another only by page name, scene name or event.
+// The app's folders that the features share, as docs/architecture.md lists them. Every other folder of app/ but launch
+// is a feature: features reach each other by page name, scene name or event, and build on each other's parts one way
+// round only.
 const std::set<std::string> sharedFolders{"catalogue", "common",  "core",    "entrance", "native",
                                           "net",       "records", "toolkit", "voice",    "widgets"};
 
