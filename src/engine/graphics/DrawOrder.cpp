@@ -53,10 +53,13 @@ bool isBehind(const Node* a, const Node* b) {
 
 class Walk {
 public:
-    std::vector<PlacedGraphic> run() && {
+    std::vector<PlacedGraphic> run(const Node* lastLayer) && {
+        const Ref<Canvas> lastCanvas = lastLayer ? lastLayer->componentInParents<Canvas>() : Ref<Canvas>();
         if (const Camera* camera = Camera::main())
             _worldToClip = camera->viewProjection(Screen::size().x / Screen::size().y);
         visitSiblings(Scenes::roots(), Mat4(1), {.clip = {Screen::rect()}}, true);
+        if (lastLayer && !lastCanvas)
+            return std::move(_placed);
 
         _worldToClip.reset();
         while (!_waiting.empty()) {
@@ -64,6 +67,8 @@ public:
             const Layer layer = *lowest;
             _waiting.erase(lowest);
             visitNode(*layer.node, layer.matrix, layer.appearance);
+            if (lastCanvas && layer.appearance.canvas == lastCanvas.get())
+                break;
         }
         return std::move(_placed);
     }
@@ -140,8 +145,8 @@ private:
 
 } // namespace
 
-std::vector<PlacedGraphic> graphicsInDrawOrder() {
-    return Walk().run();
+std::vector<PlacedGraphic> graphicsInDrawOrder(const Node* lastLayer) {
+    return Walk().run(lastLayer);
 }
 
 } // namespace engine

@@ -19,6 +19,9 @@ struct PlacedGraphic {
 /// A node comes before its children. Siblings go by local z, the smaller in front, and then by their order, so z moves
 /// a whole subtree but never lifts anything out of its parent. The children of a canvas are pages: they go by their
 /// order alone, and a dialog opened later is on top whatever depth the page below it has.
-std::vector<PlacedGraphic> graphicsInDrawOrder();
+///
+/// With `lastLayer`, the walk ends with the layer that holds that node: the canvas above it, or what lies outside the
+/// canvases when there is none. The layers above are left out.
+std::vector<PlacedGraphic> graphicsInDrawOrder(const Node* lastLayer = nullptr);
 
 } // namespace engine

@@ -40,13 +40,13 @@ void paint(Painter& painter, const PlacedGraphic& placed, Vec2 density) {
 
 } // namespace
 
-void paintScreen(DrawList& list, PixelSize size) {
+void paintScreen(DrawList& list, PixelSize size, const Node* lastLayer) {
     Atlas::shared().trim();
     const Camera* camera = Camera::main();
     list.begin(size, camera ? camera->backgroundColor.withAlpha(1) : Color::white());
     Painter painter(list);
     const Vec2 density = Vec2(size) / Screen::size();
-    for (const PlacedGraphic& placed : graphicsInDrawOrder()) {
+    for (const PlacedGraphic& placed : graphicsInDrawOrder(lastLayer)) {
         if (!placed.hidden && placed.inherited.opacity > 0)
             paint(painter, placed, density);
     }
@@ -77,13 +77,13 @@ Picture captureScreen() {
     return captureScreen(Screen::size());
 }
 
-Picture captureScreen(PixelSize size) {
+Picture captureScreen(PixelSize size, const Node* lastLayer) {
     if (!living) {
         logError("Cannot capture the screen: nothing is drawing it");
         return {};
     }
     DrawList list;
-    paintScreen(list, size);
+    paintScreen(list, size, lastLayer);
     return living->_device->capture(list);
 }
 

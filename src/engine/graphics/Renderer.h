@@ -6,9 +6,11 @@
 namespace engine {
 
 class GlDevice;
+class Node;
 
-/// Fills `list` with the screen as it is now, at that size in pixels. Needs no graphics context.
-void paintScreen(DrawList& list, PixelSize size);
+/// Fills `list` with the screen as it is now, at that size in pixels, up to the layer of `lastLayer` when given (see
+/// `graphicsInDrawOrder`). Needs no graphics context.
+void paintScreen(DrawList& list, PixelSize size, const Node* lastLayer = nullptr);
 
 /// There is one at a time, and an OpenGL ES 3 context must be current for as long as it lives.
 class Renderer {
@@ -22,7 +24,7 @@ public:
     void invalidate() { _windowSize = {0, 0}; }
 
 private:
-    friend Picture captureScreen(PixelSize size);
+    friend Picture captureScreen(PixelSize size, const Node* lastLayer);
 
     std::unique_ptr<GlDevice> _device;
     DrawList _shown;
@@ -32,6 +34,8 @@ private:
 
 /// The screen as it is now, by default a pixel to a screen unit. Empty, with an error logged, without a renderer.
 Picture captureScreen();
-Picture captureScreen(PixelSize size);
+/// With `lastLayer`, only as far as the layer that holds that node: what lies above it, such as the host's banners,
+/// is left out.
+Picture captureScreen(PixelSize size, const Node* lastLayer = nullptr);
 
 } // namespace engine

@@ -8,6 +8,25 @@ namespace platform::audio {
 
 using engine::MixChannels;
 
+namespace {
+
+// The stretcher lays the sound down in short overlapping pieces, each at the pace of the file, so within a piece the
+// sound drifts from its place: ahead of it when slower, behind it when faster. Short pieces keep the drift small
+// enough for playing along; SoundTouch's own choice for slow speeds is more than twice as long.
+constexpr int PieceMilliseconds = 40;
+constexpr int SeekMilliseconds = 15;
+
+// How far, in frames of the file, the stretched sound runs ahead of its place on average, for the stretcher as set.
+// Slower, every stretch of the file is heard in two pieces, and a beat is first heard near the end of the earlier
+// one; faster, every stretch is heard once, and the drift is spread evenly over the piece.
+double stretchLead(const soundtouch::SoundTouch& stretcher, double speed) {
+    const double piece = stretcher.getSetting(SETTING_NOMINAL_OUTPUT_SEQUENCE);
+    const double whole = piece + stretcher.getSetting(SETTING_OVERLAP_MS) * engine::MixRate / 1000.0;
+    return speed < 1 ? (1 - speed) * (whole - speed * piece / 2) : (1 - speed) * piece / 2;
+}
+
+} // namespace
+
 Track::Track(std::span<const base::Path> files) {
     for (const base::Path& file : files) {
         if (auto clip = engine::AudioClip::fromFile(file)) {
@@ -37,6 +56,16 @@ void Track::play() {
     stop();
     _state = State::Playing;
     double rest = _start;
+    if (_speed != 1) {
+        // Begin the file early or late by the stretcher's lead, with silence for what lies before its start.
+        startStretcher();
+        rest -= stretchLead(*_stretcher, _speed) / engine::MixRate;
+        if (rest < 0) {
+            const std::vector<float> silence(engine::framesIn(-rest) * MixChannels);
+            _stretcher->putSamples(silence.data(), static_cast<unsigned>(silence.size() / MixChannels));
+            rest = 0;
+        }
+    }
     for (_nextClip = 0; _nextClip < _clips.size() && !_stream; ++_nextClip) {
         if (rest < _clips[_nextClip]->length()) {
             _stream = _clips[_nextClip]->stream(rest);
@@ -90,11 +119,18 @@ std::vector<float> Track::readClips(size_t frames) {
     return samples;
 }
 
+void Track::startStretcher() {
+    _stretcher = std::make_unique<soundtouch::SoundTouch>();
+    _stretcher->setSampleRate(engine::MixRate);
+    _stretcher->setChannels(MixChannels);
+    _stretcher->setTempo(_speed);
+    _stretcher->setSetting(SETTING_SEQUENCE_MS, PieceMilliseconds);
+    _stretcher->setSetting(SETTING_SEEKWINDOW_MS, SeekMilliseconds);
+}
+
 std::vector<float> Track::readStretched(size_t frames) {
     if (!_stretcher) {
-        _stretcher = std::make_unique<soundtouch::SoundTouch>();
-        _stretcher->setSampleRate(engine::MixRate);
-        _stretcher->setChannels(MixChannels);
+        startStretcher();
     }
     _stretcher->setTempo(_speed);
     while (_stream && _stretcher->numSamples() < frames) {

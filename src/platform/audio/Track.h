@@ -30,6 +30,7 @@ public:
 private:
     enum class State { Stopped, Playing, Ended };
 
+    void startStretcher();
     std::vector<float> readClips(size_t frames);
     std::vector<float> readStretched(size_t frames);
 

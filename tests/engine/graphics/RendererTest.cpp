@@ -90,6 +90,20 @@ TEST_F(RendererTest, OnlyAnOpaqueFullScreenPageHidesWhatIsBelow) {
     EXPECT_EQ(colorAt(0, 0), red);
 }
 
+TEST_F(RendererTest, ACaptureToALayerLeavesOutTheLayersAboveIt) {
+    Image& shown = add(canvas, {{0, 0}, {50, 50}}, red);
+    Canvas& banners = Node::create("Banners").addComponent<Canvas>();
+    banners.setSortOrder(1000);
+    fitCanvases();
+    add(banners.node(), square, blue);
+    Node& world = Node::create("World", {}, NodeKind::Plain);
+    EXPECT_EQ(captureScreen().color(10, 90), blue);
+    const Picture picture = captureScreen({100, 100}, &shown.node());
+    EXPECT_EQ(picture.color(10, 90), red);
+    EXPECT_EQ(picture.color(90, 10), white);
+    EXPECT_EQ(captureScreen({100, 100}, &world).color(10, 90), white);
+}
+
 TEST_F(RendererTest, FillsGrowFromTheirOrigin) {
     const struct {
         FillMethod method;

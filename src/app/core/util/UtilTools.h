@@ -9,7 +9,6 @@
 #include <functional>
 
 namespace engine {
-class Camera;
 class Node;
 class Picture;
 class Text;
@@ -101,8 +100,9 @@ struct UtilTools {
     /// Lays the node out at once, and gives the size that its content asks for.
     static Vec2 GetPreferredSize(engine::Node& node);
     static float HandleSelfFittingAlongAxis(int axis, engine::Node& node);
-    /// What the screen shows in `area`.
-    static engine::Picture CaptureCamera(const engine::Camera* camera, const Rect& area);
+    /// What the screen shows in `area`, drawn only as far as the layer that holds `shown`: what lies above it, such as
+    /// a banner of the host, is not part of the picture.
+    static engine::Picture CaptureCamera(const engine::Node& shown, const Rect& area);
     static void SavePNG(const engine::Picture& picture, const std::string& savePath);
 
     // Diagnostics, at the error level.

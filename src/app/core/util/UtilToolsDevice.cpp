@@ -68,8 +68,8 @@ float UtilTools::HandleSelfFittingAlongAxis(int axis, Node& node) {
     return axis == 0 ? graphic->preferredWidth() : graphic->preferredHeight(node.size().x);
 }
 
-Picture UtilTools::CaptureCamera(const Camera*, const Rect& area) {
-    const Picture screen = captureScreen();
+Picture UtilTools::CaptureCamera(const Node& shown, const Rect& area) {
+    const Picture screen = captureScreen(Screen::size(), &shown);
     return screen.cropped({area.min.x, screen.height() - area.max.y}, area.size());
 }
 

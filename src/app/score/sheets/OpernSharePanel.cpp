@@ -6,7 +6,6 @@
 #include "app/net/UserHelper.h"
 #include "base/Config.h"
 #include "base/Numbers.h"
-#include "engine/graphics/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Layout.h"
@@ -87,7 +86,7 @@ void OpernSharePanel::onRankReply(const APIReply& reply) {
 void OpernSharePanel::shareBtnClick() {
     const std::string path = UtilTools::appDataPath("/share.png");
     dressForSharing(true);
-    UtilTools::SavePNG(UtilTools::CaptureCamera(Camera::main(), {Vec2(0), Vec2(Screen::size())}), path);
+    UtilTools::SavePNG(UtilTools::CaptureCamera(node(), {Vec2(0), Vec2(Screen::size())}), path);
     dressForSharing(false);
     NativeBridgeHelper::share(path);
 }
