@@ -129,10 +129,14 @@ void PanelManager::ClearPanel() {
 // With the pages it lies in: an alert may have opened inside a page while the next one was sliding over it.
 void PanelManager::showTopPage() const {
     const Ref<Node> top = topPageBelowToasts();
+    std::vector<Ref<Node>> shown;
     for (const Page& page : _pages) {
         if (top && page.isOpen() && top->isWithin(*page.node))
-            setShown(page.node, true);
+            shown.push_back(page.node);
     }
+    // A page that shows may open others, and so change the list.
+    for (const Ref<Node>& page : shown)
+        setShown(page, true);
 }
 
 void PanelManager::uncover(const Ref<Node>& covered) const {
