@@ -8,12 +8,24 @@
 #include <unordered_map>
 
 namespace engine {
+namespace {
+
+// Nodes are made and freed on the UI thread only.
+int64_t nodesAlive = 0;
+
+} // namespace
 
 Node::Node(std::string name, NodeKind kind) : _name(std::move(name)), _kind(kind) {
+    ++nodesAlive;
     resize();
 }
 
+int64_t Node::liveCount() {
+    return nodesAlive;
+}
+
 Node::~Node() {
+    --nodesAlive;
     for (Component* component : _components)
         delete component;
     for (Node* child : _children)

@@ -24,6 +24,8 @@ public:
     explicit Node(std::string name, NodeKind kind = NodeKind::Ui);
     static Node& adopt(std::unique_ptr<Node> tree, const Ref<Node>& parent = {});
     ~Node() override;
+    /// How many nodes there are, in the scenes or outside them, until the memory of destroyed ones goes.
+    static int64_t liveCount();
 
     /// Copies the subtree with its components and the members that they describe. References and template handlers
     /// that point into the subtree point into the copy; listeners added by code are left behind.

@@ -4,6 +4,9 @@
 
 #include <fluidsynth.h>
 
+// From the instrument-patch library under FluidSynth; its own header would bring all of GLib's.
+extern "C" void ipatch_init();
+
 namespace platform::midi {
 namespace {
 
@@ -18,6 +21,11 @@ void logFromLibrary(int, const char* message, void*) {
 }
 
 fluid_settings_t* makeSettings() {
+    // Each synthesiser initialises the patch library and closes it again, and each fresh start of that library leaks
+    // its type descriptions: some 2 KB every time a score opens. One start held for the life of the process makes
+    // the synthesisers' starts and closes only count.
+    static const bool patchLibraryHeld = (ipatch_init(), true);
+    (void)patchLibraryHeld;
     for (const int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO}) {
         fluid_set_log_function(level, logFromLibrary, nullptr);
     }
