@@ -43,7 +43,7 @@ frame-time library
 tap "搜索曲谱、歌手"
 see "热门搜索"
 frame-time search
-back
+tap "取消"
 tap BottomPanel/2
 see CommunityPanel
 frame-time community
