@@ -158,6 +158,10 @@ TEST_F(Layout, CutsASpanAtALineBreak) {
 
 TEST_F(Layout, MakesRoomForLongSyllables) {
     EXPECT_GT(layOut("`16 16 8 4 2`, 1 1 1 1 1, \"through it\";").beatWidthArr[0], 90);
+    // Each syllable is centred under its beat, so half of a short one and half of the long one after it stand
+    // between their beats.
+    const std::span<const BeatRender> beats = beatsOf(layOut("`4. 8 2`, 1 1 1, \"nev- er brought\";"));
+    EXPECT_GT(beats[1].beatWidth, 60) << beats[0].beatWidth;
 }
 
 } // namespace

@@ -18,14 +18,27 @@ constexpr Ticks sixteenth = wholeNote / 16;
 constexpr double barEndRoom = 0.5, accidentalRoom = 0.4, graceRoom = 0.7, chordRoom = 2.4;
 constexpr double signatureRoom = 2.1, keySignRoom = 0.6;
 
-// In layout units: lyrics are set in one size, however large the notes are.
-constexpr double wideCharacterWidth = 28, narrowCharacterWidth = 14, syllableGap = 4;
+// In layout units: lyrics are set in one size, however large the notes are. A wide character is measured with room to
+// spare; a letter only just, so it is given more, for a line that is squeezed to take one more bar.
+constexpr double wideCharacterWidth = 28, narrowCharacterWidth = 16, syllableGap = 4;
+
+// Words written in letters are set a space apart; characters such as Chinese ones stand close without it.
+constexpr double wordSpace = 8;
 
 double widthOf(std::string_view syllable) {
     double width = syllableGap;
     while (!syllable.empty())
         width += isWide(base::takeCharacter(syllable)) ? wideCharacterWidth : narrowCharacterWidth;
     return width;
+}
+
+/// What a syllable centred under its beat needs on its right, before the next syllable's own half.
+double roomAfter(std::string_view syllable) {
+    char32_t last = 0;
+    for (std::string_view rest = syllable; !rest.empty();)
+        last = base::takeCharacter(rest);
+    const bool endsWord = !isWide(last) && last != U'-';
+    return widthOf(syllable) / 2 + (endsWord ? wordSpace : 0);
 }
 
 /// Calls `visit(beat, start)` for each beat of a voice.
@@ -102,13 +115,21 @@ private:
         });
     }
 
+    /// A syllable is centred under its beat: it needs its beat's room, and half of itself and half of the next
+    /// syllable between the two beats, so that a long word after a short one does not run into it.
     void makeRoomForWords(int track) {
         const Measure& measure = _timeline.measure(track, _index);
         std::optional<Ticks> chordStart;
+        std::optional<std::pair<Ticks, double>> lastSyllable; // Its start and the room it needs on its right.
         int beatIndex = 0;
         forEachBeat(measure.beats(), [&](const Beat& beat, Ticks start) {
-            if (const std::string& syllable = _timeline.syllable(beat, _index); !syllable.empty())
-                demand(start, start + beat.ticks, widthOf(syllable));
+            if (const std::string& syllable = _timeline.syllable(beat, _index); !syllable.empty()) {
+                const double width = widthOf(syllable);
+                demand(start, start + beat.ticks, width);
+                if (lastSyllable)
+                    demand(lastSyllable->first, start, lastSyllable->second + width / 2);
+                lastSyllable = {start, roomAfter(syllable)};
+            }
             if (!measure.chordAt(beatIndex++))
                 return;
             if (chordStart)
@@ -117,6 +138,11 @@ private:
         });
         if (chordStart)
             demand(*chordStart, starts.back(), roomForChord(*chordStart));
+        if (lastSyllable && _index + 1 < _timeline.size()) {
+            const Beat& next = _timeline.measure(track, _index + 1).beats().front();
+            if (const std::string& syllable = _timeline.syllable(next, _index + 1); !syllable.empty())
+                demand(lastSyllable->first, starts.back(), lastSyllable->second + widthOf(syllable) / 2);
+        }
     }
 
     /// A new tempo and a new key stand beside the chord that opens their bar, each about as wide as it.
