@@ -89,7 +89,9 @@ bool Settings::save() {
 }
 
 void Settings::saveChanges() {
-    if (_changed)
+    // About every five seconds at sixty frames a second: often enough, and few warnings in the log.
+    constexpr int retryEvery = 300;
+    if (_changed || (_saveFailed && ++_callsSinceFailure % retryEvery == 0))
         save();
 }
 

@@ -35,7 +35,8 @@ public:
 
     /// Writes the file now; false when that failed.
     bool save();
-    /// Makes one attempt to save when something changed since the last.
+    /// Makes one attempt to save when something changed since the last, and, after a failed save, now and then again,
+    /// so that a change made on a full disk is kept once there is room.
     void saveChanges();
 
 private:
@@ -49,6 +50,7 @@ private:
     std::map<std::string, Value, std::less<>> _values;
     bool _changed = false;
     bool _saveFailed = false;
+    int _callsSinceFailure = 0;
 };
 
 /// The store in the data folder, opened at first use. For the UI thread.

@@ -57,6 +57,20 @@ TEST_F(Storage, SettingsSurviveAKillAtAnyMoment) {
     }
 }
 
+TEST_F(Storage, AChangeThatCouldNotBeWrittenIsWrittenOnceThereIsRoom) {
+    // A file where the folder should be makes every write fail, as a full disk does.
+    const Path blocked = folder.path() / "blocked";
+    writeFile(blocked, "");
+    Settings store(blocked / "settings.json");
+    store.setInt("kept", 1);
+    EXPECT_FALSE(store.save());
+
+    removePath(blocked);
+    for (int frame = 0; frame < 600; ++frame)
+        store.saveChanges();
+    EXPECT_EQ(Settings(blocked / "settings.json").getInt("kept"), 1);
+}
+
 TEST_F(Storage, ADamagedFileIsSetAsideWithALogLine) {
     writeFile(file, R"({"integers": {"a)");
     std::string logged;
