@@ -5,6 +5,7 @@
 #include "app/score/layout/model/ChordExcavation.h"
 #include "app/score/layout/model/LyricLines.h"
 #include "base/Text.h"
+#include "engine/graphics/TextMesh.h"
 #include "tests/app/score/layout/ViewTest.h"
 
 namespace app::MultiScore {
@@ -163,6 +164,28 @@ TEST_F(ViewTest, WrappedLinesDrawEveryElementOnceAndOnTheScreen) {
         EXPECT_EQ(drawn["measureContentNode"], track().measureRenderLength);
         EXPECT_EQ(drawn["chordContentNode"], track().hasChord ? track().chordRenderLength : 0);
     }
+}
+
+TEST_F(ViewTest, AWordUnderTheFirstNoteOfALineStartsWithTheLine) {
+    openView();
+    std::string text = "@Tab @M";
+    for (int bar = 0; bar < 6; ++bar)
+        text += " `1`, 1:0, \"Supercalifragilistic\";";
+    ASSERT_TRUE(view->initScoreStr(text));
+    show(ShowMode::Vertical);
+    ASSERT_GT(track().multipleLength, 2);
+    int words = 0;
+    find("drawingNode").visit([&](Node& node) {
+        const auto* text = node.findComponent<TextMesh>();
+        if (node.name() != "lyricsNode" || !text)
+            return;
+        ++words;
+        const Node* line = &node;
+        while (!line->name().starts_with("lineNode"))
+            line = line->parent();
+        EXPECT_GE(node.toWorld(Vec3(text->bounds().min, 0)).x, line->worldPosition().x - 0.5f) << text->text();
+    });
+    EXPECT_EQ(words, 6);
 }
 
 TEST_F(ViewTest, ACallersOwnScoreAndSliceAreShown) {

@@ -1,7 +1,7 @@
 #include "app/score/layout/drawing/staff/MNLyricsNode.h"
 
-#include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
 #include "app/core/nodes/SceneNodeExtend.h"
+#include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
 #include "base/Text.h"
 #include "engine/graphics/TextMesh.h"
 
