@@ -47,9 +47,13 @@ bool Activity::getRecordPermisson() const {
 }
 
 bool Activity::requestPermission(int mode) {
-    if (mode == cameraPermission && !VideoCapture::instance().hasCamera())
+    if (mode == cameraPermission && !hasCamera())
         Overlay::instance().notify("icon:videocam_off", "没有找到摄像头", "这次只录声音，不录视频");
     return true;
+}
+
+bool Activity::hasCamera() const {
+    return VideoCapture::instance().hasCamera();
 }
 
 void Activity::loginToWechat() const {

@@ -29,6 +29,7 @@ public:
     bool getRecordPermisson() const;
     /// Always granted. A missing camera is said, but refuses nothing: the run is recorded without pictures.
     bool requestPermission(int mode);
+    bool hasCamera() const;
     /// Of the phone screen that the window stands for.
     float dotsPerInch() const { return 326; }
 

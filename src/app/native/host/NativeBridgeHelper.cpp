@@ -116,6 +116,10 @@ bool NativeBridgeHelper::requestCameraPermission() {
     return requestPermission(Activity::cameraPermission);
 }
 
+bool NativeBridgeHelper::hasCamera() {
+    return !PlatformUtil::isAndroid() || callHost(&Activity::hasCamera);
+}
+
 std::string NativeBridgeHelper::getAppVersion() {
     return config().version;
 }

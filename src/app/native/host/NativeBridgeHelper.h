@@ -45,8 +45,9 @@ public:
     static bool IsIPhoneXSeries() { return false; }
     static bool getRecordPermisson();
     static bool requestPermission(int mode);
-    /// When there is no camera, the host says so.
+    /// Before anything is filmed. When there is no camera, the host says that the run keeps its sound alone.
     static bool requestCameraPermission();
+    static bool hasCamera();
     static std::string getAppVersion();
     static bool isMobileNet() { return false; }
     static std::string getDeviceModel();

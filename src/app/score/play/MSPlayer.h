@@ -113,6 +113,8 @@ private:
     void showLessonResult(const GameScore& gameScore);
     void onCourseReplayClick();
 
+    /// Back closes what lies over the score, one thing a press, before it leaves the screen. Returns whether it did.
+    bool closeOverlay();
     void btnBackClick();
     void btnTuneClick();
     void btnTrackClick();

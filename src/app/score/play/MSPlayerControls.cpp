@@ -21,8 +21,26 @@ void MSPlayer::update() {
     if (_isPlaying)
         progressCallback(progress);
 
-    if (!(_recordedRun && _recordedRun->showsPanel()) && takeBackKey(*this))
+    if (!(_recordedRun && _recordedRun->showsPanel()) && takeBackKey(*this) && !closeOverlay())
         btnBackClick();
+}
+
+bool MSPlayer::closeOverlay() {
+    if (_trackPanel->isShown()) {
+        _trackPanel->OnCloseClick();
+        return true;
+    }
+    if (_controlBar->hideSpeedPanel() || _titleBar->hidePanels())
+        return true;
+    if (_closePageButton->activeSelf()) {
+        btnClosePageClick();
+        return true;
+    }
+    if (_autoScroll->isOpen()) {
+        btnStopAutoScrollClick();
+        return true;
+    }
+    return false;
 }
 
 bool MSPlayer::isScoring() const {

@@ -28,6 +28,7 @@ public:
 
     void ShowPanel();
     void OnCloseClick() { node().setActive(false); }
+    bool isShown() const { return node().activeSelf(); }
 
 private:
     struct Row {

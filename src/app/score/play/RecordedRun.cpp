@@ -33,6 +33,9 @@ void RecordedRun::setEnabled(bool enabled) {
 void RecordedRun::toggleCamera() {
     if (_video->isOn())
         return _video->turnOff();
+    // As on the way in from the score's page: without a camera the run goes on to record its sound.
+    if (!NativeBridgeHelper::requestCameraPermission() || !NativeBridgeHelper::hasCamera())
+        return;
     _audio.discard();
     _video->turnOn();
 }

@@ -14,7 +14,7 @@ public:
 
     /// Off, as for a practice run, it drops what it has recorded and turns the camera off.
     void setEnabled(bool enabled);
-    /// While the camera is on it records in the microphone's place.
+    /// While the camera is on it records in the microphone's place. A machine without one keeps the microphone.
     void toggleCamera();
 
     void record();

@@ -60,6 +60,12 @@ void ScoreControlBar::toggleSpeedPanel() {
     _speedPanel->setActive(!_speedPanel->activeSelf());
 }
 
+bool ScoreControlBar::hideSpeedPanel() {
+    const bool wasOpen = _speedPanel->activeSelf();
+    _speedPanel->setActive(false);
+    return wasOpen;
+}
+
 void ScoreControlBar::setLit(std::string_view name, bool lit) {
     for (const char* part : {"iconImage", "TitleText"})
         _buttons->at(name).at<Graphic>(part).setColor(Templates::color(lit ? "accent" : "ink-soft"));

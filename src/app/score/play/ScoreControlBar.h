@@ -27,7 +27,8 @@ public:
     void showProgress(float share);
 
     void toggleSpeedPanel();
-    void hideSpeedPanel() { _speedPanel->setActive(false); }
+    /// Returns whether it was open.
+    bool hideSpeedPanel();
     float speed() const { return _speedSlider->value(); }
 
 private:

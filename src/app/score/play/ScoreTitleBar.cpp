@@ -103,9 +103,11 @@ void ScoreTitleBar::toggle(Node& panel) {
     panel.setActive(!wasOpen);
 }
 
-void ScoreTitleBar::hidePanels() {
+bool ScoreTitleBar::hidePanels() {
+    const bool wasOpen = _speedPanel->activeSelf() || _loopPanel->node().activeSelf();
     _speedPanel->setActive(false);
     _loopPanel->node().setActive(false);
+    return wasOpen;
 }
 
 } // namespace app

@@ -32,7 +32,8 @@ public:
     /// One panel is open at a time.
     void toggleSpeedPanel();
     void toggleLoopPanel();
-    void hidePanels();
+    /// Returns whether one was open.
+    bool hidePanels();
     LoopPanel& loopPanel() const { return *_loopPanel; }
     Slider& speedSlider() const { return _speedPanel->at<Slider>("speedSlider"); }
 

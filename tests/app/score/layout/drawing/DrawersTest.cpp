@@ -55,6 +55,29 @@ TEST_F(DrawersTest, TablatureShowsDigitsChordTonesOrOneStrum) {
     }
 }
 
+TEST_F(DrawersTest, ARestThroughTheMeasureStandsClearOfItsTimeSignature) {
+    const TrackRender track = layOut("`1`, o; `1`, o;");
+    Node& staff = Node::create("staff");
+    const auto draw = [&](Node& element) -> Node& {
+        element.setParent(staff);
+        return element;
+    };
+    float metreEnd = 0;
+    for (const Node* glyph :
+         draw(CCMeasureNode({track}, track.measureRenderArr[0]).drawMeasureNode(false, true)).children()) {
+        if (glyph->findComponent<Graphic>()->color().a < 0.5f)
+            metreEnd = std::max(metreEnd, glyph->rectIn(staff).max.x);
+    }
+    ASSERT_GT(metreEnd, 0) << "The first measure shows its time signature";
+
+    const auto restLeft = [&](int beat) {
+        const Node& rest = *draw(CCBeatNode({track}, track.beatRenderArr[beat]).drawBeatNode()).children().front();
+        return rest.rectIn(staff).min.x - track.beatRenderArr[beat].beatOffsetWidth;
+    };
+    EXPECT_GT(restLeft(0), metreEnd);
+    EXPECT_LT(restLeft(1), metreEnd) << "A measure without a time signature keeps its rest on the beat";
+}
+
 TEST_F(DrawersTest, ChordDiagramsMoveUpTheNeckAndGiveWayToTheName) {
     const auto windowOf = [](std::vector<int8_t> frets, int baseFret) { return ChordWindow::of(frets, baseFret); };
     EXPECT_EQ(windowOf({0, 1, 0, 2, 3, -1}, 0), (ChordWindow{1, 3}));

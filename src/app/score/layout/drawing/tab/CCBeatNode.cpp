@@ -27,10 +27,18 @@ Node& CCBeatNode::drawBeatNode() {
 }
 
 void CCBeatNode::drawRest() {
-    Glyph::of(elementNode, restSprite(_beat.duration))
-        .scale(globalScale)
-        .pivot(pivots::bottom)
-        .at(radius, restBottom(_beat.duration));
+    const Sprite& sprite = restSprite(_beat.duration);
+    float x = radius;
+    // A rest through the whole measure, such as the bar before the first note, would stand on the faint time
+    // signature. It has no stem to keep it over its beat, so it moves past.
+    const MeasureRender* measure = context.track.measureRenderArr.find(_beat.measureRenderIndex);
+    if (measure && _beat.beatInMeasureIndex == 0 && _beat.duration == durations::whole) {
+        const float intoMeasure = _beat.beatOffsetWidth - measure->measureOffsetWidth;
+        const float metreEnd = this->metreEnd(*measure) - intoMeasure;
+        if (metreEnd > 0)
+            x = std::max(x, metreEnd + radius / 2 + sprite.width() * globalScale / 2);
+    }
+    Glyph::of(elementNode, sprite).scale(globalScale).pivot(pivots::bottom).at(x, restBottom(_beat.duration));
 }
 
 void CCBeatNode::drawBeatNoteGroup() {

@@ -22,7 +22,7 @@ CCMeasureNode::CCMeasureNode(const DrawContext& context, const MeasureRender& me
 Node& CCMeasureNode::drawMeasureNode(bool vMode, bool topicMode) {
     const float height = staveHeight(context);
     if (showsMetre(_measure))
-        drawMetre(_measure, {radius / 4, -height / 2}, height, metreAlpha);
+        drawMetre(_measure, {metreLeft, -height / 2}, height, metreAlpha);
     const float barX = drawSplit(vMode);
     for (const Beats group : beamGroups(_measure, context.track.beatRenderArr)) {
         if (group.size() == 1)

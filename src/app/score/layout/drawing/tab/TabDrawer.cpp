@@ -24,10 +24,14 @@ float TabDrawer::restBottom(int duration) const {
     return (staveHeight(context) - height) / 2;
 }
 
-void TabDrawer::drawMetre(const MeasureRender& measure, Vec2 point, float height, float alpha) {
+GlyphRow TabDrawer::metreRow(float height, Color color) const {
     constexpr float inkShare = 0.9f;
     const float scale = inkShare * height / 2 / spriteIn(spriteSet.tempoNumSpriteMap, "0").height();
-    const GlyphRow row{spriteSet.tempoNumSpriteMap, scale, Color::black().withAlpha(alpha), pivots::center};
+    return {spriteSet.tempoNumSpriteMap, scale, color, pivots::center};
+}
+
+void TabDrawer::drawMetre(const MeasureRender& measure, Vec2 point, float height, float alpha) {
+    const GlyphRow row = metreRow(height, Color::black().withAlpha(alpha));
     const auto [upper, lower] = metreOf(measure);
     point.x += std::max(row.widthOf(upper), row.widthOf(lower)) / 2;
     row.drawNum(elementNode, upper, point + Vec2(0, height / 4));
@@ -37,6 +41,14 @@ void TabDrawer::drawMetre(const MeasureRender& measure, Vec2 point, float height
 bool TabDrawer::showsMetre(const MeasureRender& measure) const {
     const MeasureRender* before = context.track.measureRenderArr.find(measure.measureRenderIndex - 1);
     return !before || metreOf(*before) != metreOf(measure);
+}
+
+float TabDrawer::metreEnd(const MeasureRender& measure) const {
+    if (!showsMetre(measure))
+        return 0;
+    const GlyphRow row = metreRow(staveHeight(context), Color::black());
+    const auto [upper, lower] = metreOf(measure);
+    return metreLeft + std::max(row.widthOf(upper), row.widthOf(lower));
 }
 
 float TabDrawer::spacedBarLineX(const MeasureRender& measure) const {

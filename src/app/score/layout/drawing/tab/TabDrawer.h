@@ -10,6 +10,8 @@ namespace app {
 class TabDrawer : public CCNode {
 protected:
     static constexpr float radius = CCStaveSpriteSet::radius;
+    /// A measure's time signature stands across the stave, this far into the measure.
+    static constexpr float metreLeft = radius / 4;
 
     using CCNode::CCNode;
 
@@ -25,10 +27,15 @@ protected:
     void drawMetre(const MeasureRender& measure, Vec2 point, float height, float alpha);
     /// On the first measure, and where it changes.
     bool showsMetre(const MeasureRender& measure) const;
+    /// Where a measure's own time signature ends, counted from the measure's start; 0 where it shows none.
+    float metreEnd(const MeasureRender& measure) const;
     /// The bar line's x amid the room that the measure before leaves.
     float spacedBarLineX(const MeasureRender& measure) const;
 
     const CCStaveSpriteSet& spriteSet = CCStaveSpriteSet::Instance();
+
+private:
+    GlyphRow metreRow(float height, Color color) const;
 };
 
 } // namespace app
