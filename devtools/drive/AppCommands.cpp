@@ -99,19 +99,34 @@ void sql(Driver& driver, const Step& step) {
     driver.server().withDatabase([&](server::Database& database) { database.runScript(step.text(0)); });
 }
 
-// requested METHOD PATH [FIELD=VALUE ...]
-void requested(Driver& driver, const Step& step) {
-    const StringMap wanted = pairsOf(step, 2);
-    const auto matches = [&](const server::HttpRequest& request) {
-        return request.method == step.text(0) && request.path.ends_with(step.text(1)) &&
+// Whether a request received is of METHOD, to a path that ends in PATH, with the fields that follow.
+std::function<bool(const server::HttpRequest&)> requestMatcher(const Step& step, size_t methodAt) {
+    return [&step, methodAt, wanted = pairsOf(step, methodAt + 2)](const server::HttpRequest& request) {
+        return request.method == step.text(methodAt) && request.path.ends_with(step.text(methodAt + 1)) &&
                std::ranges::all_of(wanted, [&](const auto& field) {
                    return request.fields.contains(field.first) && request.fields.get(field.first) == field.second;
                });
     };
+}
+
+// requested METHOD PATH [FIELD=VALUE ...]
+void requested(Driver& driver, const Step& step) {
+    const auto matches = requestMatcher(step, 0);
     const bool expected = step.command() == "requested";
     if (driver.waitUntil([&] { return std::ranges::any_of(driver.server().requests(), matches); },
                          expected ? 5 : 0.1) != expected)
         fail("the server has {}received that", expected ? "not " : "");
+}
+
+// requested-times N METHOD PATH [FIELD=VALUE ...]: that many, and no more within half a second.
+void requestedTimes(Driver& driver, const Step& step) {
+    const auto matches = requestMatcher(step, 1);
+    const auto count = [&] { return std::ranges::count_if(driver.server().requests(), matches); };
+    const std::ptrdiff_t wanted = step.integer(0);
+    driver.waitUntil([&] { return count() >= wanted; }, 5);
+    driver.wait(0.5);
+    if (const std::ptrdiff_t received = count(); received != wanted)
+        fail("the server has received that {} times", received);
 }
 
 std::string storedText(std::string_view key) {
@@ -164,6 +179,7 @@ const Commands commands{
     {"sql", sql},
     {"requested", requested},
     {"not-requested", requested},
+    {"requested-times", requestedTimes},
     {"forget-requests", [](Driver& driver, const Step&) { driver.server().forgetRequests(); }},
     {"stored", stored},
     {"not-stored", notStored},

@@ -74,12 +74,14 @@ void HomeScene::OnToggleValueChanged(bool isOn, Node& button) {
         EventManager::Instance().Send(HomeEvent::communityShown);
 }
 
-// As two taps would: the first shows the tab, the second reloads it.
+// As one tap would: a tab that is not selected is shown, which loads it, and the selected one is reloaded. Turning a
+// toggle on reports the change itself, so only the selected tab's handler is called here.
 void HomeScene::selectTab(PanelIndex tab) {
     Toggle& toggle = *toggles.at(static_cast<int>(tab));
-    toggle.setIsOn(true);
     if (toggle.isOn())
         OnToggleValueChanged(true, toggle.node());
+    else
+        toggle.setIsOn(true);
 }
 
 void HomeScene::GoPanel(PanelIndex panelIndex) {

@@ -116,15 +116,7 @@ void MineLists::bindCustomised(Node& cell, int /*index*/, const Json& row) {
         EnterCourses(true, record);
     });
     onTap("custom", [this, record] {
-        const AISceneManager::CustomCallbackDelegete refresh = bind([this](bool isCustom) {
-            if (isCustom)
-                _customised->reload();
-        });
-        EnterCustomCourses(node(), record,
-                           {.statisticsSource = "我的定制",
-                            .successLabel = "MineCommend",
-                            .onChordScoreClosed = refresh,
-                            .onScoreClosed = refresh});
+        EnterCustomCourses(node(), record, {.statisticsSource = "我的定制", .successLabel = "MineCommend"});
     });
     onTap("Delete", [this, row] { removeCustomisation(row); });
     onTap(".", [row] {

@@ -44,6 +44,20 @@ public:
             node().require<MineLists>().showAllowed();
     }
 
+    /// Fetches the user's record, then binds the header again, and reloads the lists too if asked. Showing the tab
+    /// and a page's word that something changed often come in the same moment: one record answers both.
+    void refresh(bool reloadsLists) {
+        if (!UserHelper::Instance().isLogin())
+            return;
+        _reloadsLists = _reloadsLists || reloadsLists;
+        if (std::exchange(_isFetching, true))
+            return;
+        NativeBridgeHelper::UpdateUserInfoRequset(bind([this] {
+            _isFetching = false;
+            InitUserData(std::exchange(_reloadsLists, false));
+        }));
+    }
+
 private:
     void onCreate() override {
         NativeBridgeHelper::Instance().onReceiveCommendRemoteNotificationCallback =
@@ -75,11 +89,11 @@ private:
 
     void onStart() override { InitUserData(true); }
 
-    void onEnable() override {
-        NativeBridgeHelper::UpdateUserInfoRequset(bind([this] { InitUserData(false); }));
-    }
+    void onEnable() override { refresh(false); }
 
     Ref<TabPager> _pager;
+    bool _isFetching = false;
+    bool _reloadsLists = false;
 };
 REGISTER_COMPONENT(MinePanel);
 
@@ -90,11 +104,7 @@ class MinePanel_Process : public BasePanel {
     }
 
     void PanelProcess_ReloadMine(const Args& parameters) {
-        if (!UserHelper::Instance().isLogin())
-            return;
-        const bool reloadsLists = parameters.empty() || parameters[0].asBool();
-        NativeBridgeHelper::UpdateUserInfoRequset(
-            bind([this, reloadsLists] { node().require<MinePanel>().InitUserData(reloadsLists); }));
+        node().require<MinePanel>().refresh(parameters.empty() || parameters[0].asBool());
     }
 };
 REGISTER_COMPONENT(MinePanel_Process);

@@ -97,9 +97,7 @@ private:
         EnterCustomCourses(node(), score.json,
                            {.statisticsSource = "课程搜索",
                             .loadingText = "",
-                            .successLabel = "HomeSearchPage",
-                            .onChordScoreClosed = &showMineTabIfCustomised,
-                            .onScoreClosed = &showMineTabIfCustomised});
+                            .successLabel = "HomeSearchPage"});
     }
 
     void search(std::string text) {

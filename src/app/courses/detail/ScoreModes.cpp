@@ -179,8 +179,7 @@ void ScoreModes::enterCustomCourse() {
     onCustomCourseEntered();
     EnterCustomCourses(*_page, _record,
                        {.statisticsSource = statisticsSource,
-                        .instrument = _subject->instrument,
-                        .onChordScoreClosed = &showMineTabIfCustomised});
+                        .instrument = _subject->instrument});
 }
 
 void ScoreModes::enterCustomArrangement() {

@@ -1,6 +1,5 @@
 #include "app/entrance/score/ScoreEntry.h"
 
-#include "app/catalogue/HomeTabs.h"
 #include "app/catalogue/ScoreRecord.h"
 #include "app/core/pages/Alerts.h"
 #include "app/entrance/AIGameEntrance.h"
@@ -30,20 +29,14 @@ void EnterCustomCourses(Node& page, const Json& record, const CustomCourseEntry&
     ApiManager::StatisticsData(score.isChordsOnly() ? "和弦谱定制" : "曲谱定制", entry.statisticsSource, score.id());
     if (score.isChordsOnly()) {
         UsageStatistics::event("enterCustom", "DetailPage");
-        AIGameEntrance::enterCustom("", record, AIGameEntrance::chordSheetMode, entry.instrument,
-                                    entry.onChordScoreClosed);
+        AIGameEntrance::enterCustom("", record, AIGameEntrance::chordSheetMode, entry.instrument, {});
         return;
     }
     const auto enter = [record, entry](const std::string& path) {
         UsageStatistics::event("enterCustom", entry.successLabel);
-        AIGameEntrance::enterCustom(path, record, AIGameEntrance::scoreMode, -1, entry.onScoreClosed);
+        AIGameEntrance::enterCustom(path, record, AIGameEntrance::scoreMode, -1, {});
     };
     downloadScore(page, record, enter, entry.loadingText);
-}
-
-void showMineTabIfCustomised(bool isCustom) {
-    if (isCustom)
-        goToHomeTab(PanelIndex::MinePanel);
 }
 
 } // namespace app

@@ -17,14 +17,10 @@ struct CustomCourseEntry {
     std::string successLabel = "DetailPage";
     /// For a chord-only score; -1 is the chosen one.
     int instrument = -1;
-    AISceneManager::CustomCallbackDelegete onChordScoreClosed;
-    AISceneManager::CustomCallbackDelegete onScoreClosed;
 };
 
-/// Asks for a login first.
+/// Asks for a login first. After a customisation the score screen itself reloads the Mine tab and lands on it, with
+/// all pages closed.
 void EnterCustomCourses(Node& page, const Json& record, const CustomCourseEntry& entry);
-
-/// A close callback: after a customisation, leaves all pages for the Mine tab.
-void showMineTabIfCustomised(bool isCustom);
 
 } // namespace app

@@ -117,6 +117,8 @@ void MultiScoreScene::onCourseReady() {
 
     PanelManager& pages = PanelManager::Instance();
     pages.ClosePanelWidthAnim(UIName::CourseSearchPanel);
+    // The new course is among the Mine tab's lists, which showing the tab alone leaves as they were.
+    EventManager::Instance().Send(HomeEvent::reloadMine);
     goToHomeTab(PanelIndex::MinePanel);
     for (const UIName page : {UIName::SingleDetailPanel, UIName::CourseSearchPanel, UIName::HomeSearchPanel})
         pages.ClosePanel(page);
