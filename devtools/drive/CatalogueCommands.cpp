@@ -38,7 +38,8 @@ const Walk walks[] = {
      wait 1
      hear-silence 1
      )"},
-    // The chord sheet of a score without a file is its chord-score record, in the mode after this one.
+    // The chord sheet of a score without a file is its chord-score record, in the mode after this one. Its back
+    // button leaves at once, where the back key would first close the auto-scroll panel.
     {AIGameEntrance::chordTabsMode,
      [](const ScoreRecord& record) { return record.hasChordSheet() && !record.isChordsOnly(); },
      R"(
@@ -47,14 +48,14 @@ const Walk walks[] = {
      hear-sound 1
      tap "自动滚动"
      wait 2
-     back
+     tap btnBack
      wait 1
      hear-silence 1
 
      score {0} 4
      tap "自动滚动"
      finish-scroll
-     back
+     tap btnBack
      wait 1
      hear-silence 1
      )"},
@@ -63,14 +64,14 @@ const Walk walks[] = {
      score {0} 5
      tap "自动滚动"
      wait 2
-     back
+     tap btnBack
      wait 1
      hear-silence 1
 
      score {0} 5
      tap "自动滚动"
      finish-scroll
-     back
+     tap btnBack
      wait 1
      hear-silence 1
      )"},
