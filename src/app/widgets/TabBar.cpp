@@ -5,6 +5,7 @@
 #include "app/widgets/clicks/ClickListener.h"
 #include "base/Numbers.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/templates/Templates.h"
 
 namespace app {
 namespace {
@@ -28,6 +29,8 @@ void TabBar::describe(Schema<TabBar> schema) {
         .field("defultFontSize", &TabBar::defultFontSize);
 }
 REGISTER_COMPONENT(TabBar);
+
+TabBar::TabBar() : selectedTabColor(Templates::color("ink")), defultTabColor(Templates::color("muted")) {}
 
 void TabBar::InitTabbar(std::vector<std::string> tabs, OnTabValueChange callback) {
     for (const Ref<Node>& child : contentNode->childList())

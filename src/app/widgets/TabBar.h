@@ -16,6 +16,8 @@ public:
 
     static void describe(Schema<TabBar> schema);
 
+    TabBar();
+
     /// Selects tab 0. The callback hears clicks only.
     void InitTabbar(std::vector<std::string> tabs, OnTabValueChange callback);
     /// Does nothing while the app is in review.
@@ -34,9 +36,10 @@ public:
     float tabPadding = 80;
     bool isCenter = false;
     int marginLeft = 0;
-    Color selectedTabColor = Color::rgb(0x333333);
+    /// The theme's ink and muted.
+    Color selectedTabColor;
     int selectedFontSize = 42;
-    Color defultTabColor = Color::rgb(0x999999);
+    Color defultTabColor;
     int defultFontSize = 32;
 
 private:

@@ -3,6 +3,7 @@
 #include "app/core/nodes/SceneNodeExtend.h"
 #include "base/Text.h"
 #include "engine/graphics/Image.h"
+#include "engine/templates/Templates.h"
 
 namespace app {
 namespace {
@@ -76,7 +77,8 @@ REGISTER_COMPONENT(StringButton);
 
 void StringButton::showChecked(bool checked) {
     setSpriteWithoutChangeSize(node().find("bgImg"), checked ? spChecked : spUncheck);
-    colorName(checked ? Color::black() : Color::white());
+    // Ink on the lit button, white on the dark one.
+    colorName(checked ? Templates::color("ink") : Color::white());
 }
 
 void StringButton::showName(const std::string& name) {
@@ -102,6 +104,8 @@ void KeyButton::describe(Schema<KeyButton> schema) {
     schema.field("clorCheck", &KeyButton::clorCheck).field("clorName", &KeyButton::clorName);
 }
 REGISTER_COMPONENT(KeyButton);
+
+KeyButton::KeyButton() : clorCheck(Templates::color("accent")), clorName(Templates::color("ink")) {}
 
 void KeyButton::showChecked(bool checked) {
     setColor(node().find("bgImg"), checked ? clorCheck : Color::white());

@@ -56,8 +56,11 @@ class KeyButton : public NoteButton {
 public:
     static void describe(Schema<KeyButton> schema);
 
-    Color clorCheck = Color::rgb(0x773CFF);
-    Color clorName = Color::rgb(0x333333);
+    KeyButton();
+
+    /// The theme's accent and ink.
+    Color clorCheck;
+    Color clorName;
 
 private:
     void showChecked(bool checked) override;

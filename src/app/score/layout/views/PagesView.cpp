@@ -2,13 +2,13 @@
 
 #include "app/core/nodes/SceneNodeExtend.h"
 #include "app/score/layout/views/Rows.h"
+#include "engine/templates/Templates.h"
 #include "engine/tween/Tween.h"
 
 namespace app::MultiScore {
 
 namespace {
 
-constexpr Color currentDotColor = Color::rgb(0xFF871B), otherDotColor = Color::rgb(0x999999);
 constexpr float slideSeconds = 0.24f;
 
 } // namespace
@@ -60,7 +60,7 @@ void PagesView::moveToPage(int page) {
 void PagesView::onArrived() {
     stage.scroll.horizontal = true;
     for (int page = 0; page < std::ssize(_dots); ++page)
-        setColor(_dots[page], page == _page ? currentDotColor : otherDotColor);
+        setColor(_dots[page], Templates::color(page == _page ? "accent" : "muted"));
 }
 
 } // namespace app::MultiScore
