@@ -129,7 +129,9 @@ void PanelManager::ClearPanel() {
 // With the pages it lies in: an alert may have opened inside a page while the next one was sliding over it.
 void PanelManager::showTopPage() const {
     const Ref<Node> top = topPageBelowToasts();
-    for (const Page& page : _pages) {
+    // A page that is shown again may open or close another one.
+    const std::vector<Page> pages = _pages;
+    for (const Page& page : pages) {
         if (top && page.isOpen() && top->isWithin(*page.node))
             setShown(page.node, true);
     }
