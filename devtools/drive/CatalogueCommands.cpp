@@ -42,19 +42,20 @@ const Walk walks[] = {
     {AIGameEntrance::chordTabsMode,
      [](const ScoreRecord& record) { return record.hasChordSheet() && !record.isChordsOnly(); },
      R"(
+     # The bar's back button leaves at once, where Back would first end the scrolling.
      score {0} 4
      tap chordsObj/titleText/playButton
      hear-sound 1
      tap "自动滚动"
      wait 2
-     back
+     tap btnBack
      wait 1
      hear-silence 1
 
      score {0} 4
      tap "自动滚动"
      finish-scroll
-     back
+     tap btnBack
      wait 1
      hear-silence 1
      )"},
@@ -63,14 +64,14 @@ const Walk walks[] = {
      score {0} 5
      tap "自动滚动"
      wait 2
-     back
+     tap btnBack
      wait 1
      hear-silence 1
 
      score {0} 5
      tap "自动滚动"
      finish-scroll
-     back
+     tap btnBack
      wait 1
      hear-silence 1
      )"},
