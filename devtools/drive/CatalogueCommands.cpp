@@ -43,6 +43,7 @@ const Walk walks[] = {
     {AIGameEntrance::chordTabsMode,
      [](const ScoreRecord& record) { return record.hasChordSheet() && !record.isChordsOnly(); },
      R"(
+     # The bar's back button leaves at once, where Back would first end the scrolling.
      score {0} 4
      tap chordsObj/titleText/playButton
      hear-sound 1
