@@ -38,8 +38,7 @@ const Walk walks[] = {
      wait 1
      hear-silence 1
      )"},
-    // The chord sheet of a score without a file is its chord-score record, in the mode after this one. Its back
-    // button leaves at once, where the back key would first close the auto-scroll panel.
+    // The chord sheet of a score without a file is its chord-score record, in the mode after this one.
     {AIGameEntrance::chordTabsMode,
      [](const ScoreRecord& record) { return record.hasChordSheet() && !record.isChordsOnly(); },
      R"(
