@@ -44,8 +44,10 @@ void expectFlatMemory(Driver& driver, const Step& step) {
                now.heapMegabytes, now.heapMegabytes - marked->heapMegabytes);
     if (now.nodes > marked->nodes + step.integer(0))
         fail("{} nodes were left behind", now.nodes - marked->nodes);
-    if (now.residentMegabytes > marked->residentMegabytes + step.number(1))
-        fail("the app holds {:.1f} MB more", now.residentMegabytes - marked->residentMegabytes);
+    // The resident size also follows the allocator's own keeping, so the heap decides. A sanitizer's allocator shows
+    // none, and then only the nodes are compared.
+    if (now.heapMegabytes > marked->heapMegabytes + step.number(1))
+        fail("the app holds {:.1f} MB more of heap", now.heapMegabytes - marked->heapMegabytes);
 }
 
 /// Performs each quoted line in turn, as often as the first argument says.
