@@ -18,6 +18,13 @@ struct Footprint {
 
 std::optional<Footprint> marked;
 
+// The address sanitizer holds freed memory back to catch late uses, so under it only the nodes tell.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool memoryTells = false;
+#else
+constexpr bool memoryTells = true;
+#endif
+
 /// Lets the frame end free what was destroyed in it, and hands freed heap back, so that only what is held counts.
 Footprint footprint(Driver& driver) {
     driver.frame();
@@ -44,9 +51,8 @@ void expectFlatMemory(Driver& driver, const Step& step) {
                now.heapMegabytes, now.heapMegabytes - marked->heapMegabytes);
     if (now.nodes > marked->nodes + step.integer(0))
         fail("{} nodes were left behind", now.nodes - marked->nodes);
-    // The resident size also follows the allocator's own keeping, so the heap decides. A sanitizer's allocator shows
-    // none, and then only the nodes are compared.
-    if (now.heapMegabytes > marked->heapMegabytes + step.number(1))
+    // The resident size also follows the allocator's own keeping, so the heap decides.
+    if (memoryTells && now.heapMegabytes > marked->heapMegabytes + step.number(1))
         fail("the app holds {:.1f} MB more of heap", now.heapMegabytes - marked->heapMegabytes);
 }
 
