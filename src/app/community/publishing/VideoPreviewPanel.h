@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/net/APIReply.h"
-#include "app/score/results/RunPanels.h"
+#include "app/results/RunPanels.h"
 #include "app/widgets/video/PreviewVideo.h"
 
 namespace app {

@@ -5,7 +5,7 @@
 #include "app/core/resources/ResourceManager.h"
 #include "app/native/host/NativeBridgeHelper.h"
 #include "app/net/APIRequest.h"
-#include "app/score/results/RunSummary.h"
+#include "app/results/RunSummary.h"
 #include "base/Numbers.h"
 #include "engine/tween/Tween.h"
 

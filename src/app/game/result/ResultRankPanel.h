@@ -3,7 +3,7 @@
 
 #include "app/core/pages/BasePanel.h"
 #include "app/net/APIReply.h"
-#include "app/score/results/RunPanels.h"
+#include "app/results/RunPanels.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 

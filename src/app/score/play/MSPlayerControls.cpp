@@ -1,6 +1,7 @@
 #include "app/core/pages/Alerts.h"
 #include "app/core/pages/PanelManager.h"
 #include "app/entrance/AIGameEntrance.h"
+#include "app/results/LessonReport.h"
 #include "app/score/play/AutoScrollPanel.h"
 #include "app/score/play/MSPlayer.h"
 #include "app/score/play/MSResultPanel.h"
@@ -8,7 +9,6 @@
 #include "app/score/play/RecordedRun.h"
 #include "app/score/play/ScoreControlBar.h"
 #include "app/score/play/ScoreTitleBar.h"
-#include "app/score/results/LessonReport.h"
 #include "app/voice/AICountDownUtil.h"
 #include "base/Numbers.h"
 

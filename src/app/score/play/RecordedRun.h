@@ -1,9 +1,9 @@
 // Records a graded run, by microphone or camera, and at its end hands it to the result and preview panels.
 #pragma once
 
+#include "app/results/RunPanels.h"
 #include "app/score/play/AudioTake.h"
 #include "app/score/play/VideoTake.h"
-#include "app/score/results/RunPanels.h"
 
 namespace app {
 

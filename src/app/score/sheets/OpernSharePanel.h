@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/net/APIReply.h"
-#include "app/score/results/RunSummary.h"
+#include "app/results/RunSummary.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 

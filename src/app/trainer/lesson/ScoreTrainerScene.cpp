@@ -5,7 +5,7 @@
 #include "app/core/util/UtilTools.h"
 #include "app/entrance/AIGameEntrance.h"
 #include "app/native/audio/AudioProcess.h"
-#include "app/score/results/LessonReport.h"
+#include "app/results/LessonReport.h"
 #include "app/score/sounds/MidiUtil.h"
 #include "app/voice/AICountDownUtil.h"
 #include "app/voice/AITTSPlayer.h"

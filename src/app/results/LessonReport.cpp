@@ -1,4 +1,4 @@
-#include "app/score/results/LessonReport.h"
+#include "app/results/LessonReport.h"
 
 #include "app/net/APIRequest.h"
 #include "app/net/UserHelper.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/records/LessonRecords.h"
-#include "app/score/results/RunSummary.h"
+#include "app/results/RunSummary.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/score/results/RunSummary.h"
+#include "app/results/RunSummary.h"
 
 namespace app {
 
