@@ -1,6 +1,6 @@
 // The part of the tuning guide that answers with segments of a teacher's video.
-#include "app/courses/model/LessonData.h"
-#include "app/courses/model/LessonUtil.h"
+#include "app/entrance/LessonData.h"
+#include "app/entrance/LessonUtil.h"
 #include "app/tools/tuner/TunerLand.h"
 
 namespace app {

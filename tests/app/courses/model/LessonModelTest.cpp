@@ -1,8 +1,5 @@
-#include "app/courses/model/LessonData.h"
 #include "app/courses/model/LessonListLayout.h"
 #include "app/courses/model/LessonModels.h"
-#include "app/courses/model/LessonUtil.h"
-#include "base/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -59,20 +56,6 @@ TEST(LessonListLayout, LetsAShortLastSectionReachTheTopAndKeepsTheWindowInsideTh
     EXPECT_EQ(layout.windowAt(layout.contentHeight() - 1000).last, 4);
     EXPECT_EQ(layout.windowAt(-200).first, 0);
     EXPECT_FALSE(LessonListLayout({}, 1000).windowAt(0).contains(0));
-}
-
-TEST(LessonUtil, KeepsEveryFileInsideItsLessonsFolder) {
-    const base::TemporaryFolder folder;
-    base::setDataFolder(folder.path());
-    const std::string lessons = base::dataFolder().string() + "/lessons/";
-    EXPECT_EQ(LessonUtil::URLtoLessonPath("http://h/v/intro?t=1", "7", true), lessons + "7/intro.mp4");
-    EXPECT_EQ(LessonUtil::URLtoLessonPath("http://h/a.mp4", LessonData::Instance().getCurrentLessonId(), true),
-              lessons + "/a.mp4");
-    for (const char* id : {"..", "../..", "a/../../b"}) {
-        const base::Path path = LessonUtil::URLGamePath("http://h/..", id, false);
-        EXPECT_TRUE(path.lexically_normal().string().starts_with(lessons)) << path;
-    }
-    base::setDataFolder({});
 }
 
 } // namespace

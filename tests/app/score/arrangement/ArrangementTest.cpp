@@ -1,6 +1,6 @@
 #include "app/catalogue/reminders/ReminderTicker.h"
+#include "app/native/score/BGTParseUtil.h"
 #include "app/records/RSChordMapUtil.h"
-#include "app/score/arrangement/grades/BGTParseUtil.h"
 #include "base/Paths.h"
 
 #include <gmock/gmock.h>

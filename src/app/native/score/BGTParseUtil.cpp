@@ -1,4 +1,4 @@
-#include "app/score/arrangement/grades/BGTParseUtil.h"
+#include "app/native/score/BGTParseUtil.h"
 
 #include "platform/score/arrangement/ChordDocuments.h"
 #include "platform/score/text/ScoreParser.h"

@@ -1,4 +1,4 @@
-#include "app/courses/model/LessonUtil.h"
+#include "app/entrance/LessonUtil.h"
 
 #include "app/net/FileUtil.h"
 #include "base/Paths.h"
