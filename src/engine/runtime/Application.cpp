@@ -21,11 +21,22 @@ namespace {
 int targetFrameRate = 60;
 volatile std::sig_atomic_t quitting = false;
 
-// After a while in which nothing has happened, frames come less often, to spare the processor.
-double frameSeconds(double quietSeconds) {
-    constexpr double idleAfter = 3;
+/// When the user last did something, and when the picture last changed.
+struct Activity {
+    double input = 0;
+    double drawing = 0;
+};
+
+// Frames come less often while nothing moves, to spare the processor: a while after the last input, and a few frames
+// after the last change on screen, so that a screen whose carousel slides now and then rests in between. A slide that
+// starts in a slow frame is moved from the next frame on, which comes at the full rate.
+double frameSeconds(const Activity& last, double now) {
+    constexpr double idleAfterInput = 3;
+    constexpr double idleAfterDrawing = 0.25;
     constexpr int idleFrameRate = 12;
-    return 1.0 / (quietSeconds > idleAfter && !HttpClient::isBusy() ? idleFrameRate : targetFrameRate);
+    const bool quiet = now - last.input > idleAfterInput && now - last.drawing > idleAfterDrawing &&
+                       !HttpClient::isBusy() && !tweensAreMoving();
+    return 1.0 / (quiet ? idleFrameRate : targetFrameRate);
 }
 
 } // namespace
@@ -55,21 +66,21 @@ void runInWindow(const std::string& title) {
         std::signal(signal, [](int) { quitting = true; });
 
     double frameStart = Time::steadySeconds();
-    double lastActivity = frameStart;
+    Activity last{frameStart, frameStart};
     bool paused = false;
     while (!quitting) {
         // Input ends an idle wait, but never hurries a frame.
         do {
-            const double due = frameStart + frameSeconds(frameStart - lastActivity);
+            const double due = frameStart + frameSeconds(last, frameStart);
             const Window::News news = window.readEvents(std::max(due - Time::steadySeconds(), 0.0));
             if (news.hadInput)
-                lastActivity = Time::steadySeconds();
+                last.input = Time::steadySeconds();
             if (news.needsRedraw)
                 renderer.invalidate();
             if (news.focus)
                 Frame::onFocusChanged().emit(*news.focus);
             quitting = quitting || news.closeRequested;
-        } while (Time::steadySeconds() < frameStart + frameSeconds(frameStart - lastActivity) - 0.001 && !quitting);
+        } while (Time::steadySeconds() < frameStart + frameSeconds(last, frameStart) - 0.001 && !quitting);
 
         if (std::exchange(paused, window.isMinimized()) != window.isMinimized())
             Frame::setPaused(paused);
@@ -80,7 +91,7 @@ void runInWindow(const std::string& title) {
         window.keepDisplayAwake(Screen::keepsAwake());
         if (!paused && renderer.draw(window.pixelSize())) {
             window.present();
-            lastActivity = now;
+            last.drawing = now;
         }
     }
     shutDown();

@@ -159,4 +159,10 @@ void updateTweens() {
     std::erase_if(tweens, [](const auto& state) { return !state->live(); });
 }
 
+bool tweensAreMoving() {
+    return std::ranges::any_of(tweens, [](const auto& state) {
+        return state->live() && !state->paused && state->elapsed >= state->delay;
+    });
+}
+
 } // namespace engine

@@ -122,5 +122,7 @@ auto tween(const Ref<T>& target) {
 void killTweens(const Object& target);
 /// The frame's step.
 void updateTweens();
+/// Whether a tween has started to move something and not yet ended; a paused one does not count.
+bool tweensAreMoving();
 
 } // namespace engine

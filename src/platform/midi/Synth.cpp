@@ -4,6 +4,9 @@
 
 #include <fluidsynth.h>
 
+#include <map>
+#include <mutex>
+
 // From the instrument-patch library under FluidSynth; its own header would bring all of GLib's.
 extern "C" void ipatch_init();
 
@@ -50,16 +53,49 @@ fluid_preset_t* findPreset(fluid_sfont_t* font, Patch patch) {
 
 } // namespace
 
+/// A sound font read once for the process, since reading one takes some 25 ms and wakes a thread on every core. The
+/// synthesiser that read it only keeps it, for the others to play from.
+struct Synth::SharedFont {
+    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings{makeSettings(), delete_fluid_settings};
+    std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> keeper{new_fluid_synth(settings.get()),
+                                                                     delete_fluid_synth};
+    fluid_sfont_t* font = nullptr;
+
+    /// Null when the file is no sound font; that is not kept, and said each time.
+    static std::shared_ptr<const SharedFont> read(const base::Path& file) {
+        static std::mutex guard;
+        static std::map<base::Path, std::shared_ptr<const SharedFont>> fonts;
+        const std::scoped_lock lock(guard);
+        if (const auto known = fonts.find(file); known != fonts.end())
+            return known->second;
+        auto shared = std::make_shared<SharedFont>();
+        const int id = shared->keeper && fluid_is_soundfont(file.c_str())
+                           ? fluid_synth_sfload(shared->keeper.get(), file.c_str(), 0)
+                           : FLUID_FAILED;
+        if (id == FLUID_FAILED)
+            return nullptr;
+        shared->font = fluid_synth_get_sfont_by_id(shared->keeper.get(), id);
+        return fonts[file] = std::move(shared);
+    }
+};
+
 Synth::Synth()
     : _settings(makeSettings(), delete_fluid_settings), _synth(new_fluid_synth(_settings.get()), delete_fluid_synth) {}
 
+Synth::~Synth() {
+    // The keeper frees the font, once no synthesiser plays from it.
+    if (_font)
+        fluid_synth_remove_sfont(_synth.get(), _font->font);
+}
+
 std::unique_ptr<Synth> Synth::open(const base::Path& soundFont) {
     std::unique_ptr<Synth> synth(new Synth);
-    if (!synth->_synth || !fluid_is_soundfont(soundFont.c_str()) ||
-        fluid_synth_sfload(synth->_synth.get(), soundFont.c_str(), 0) == FLUID_FAILED) {
+    std::shared_ptr<const SharedFont> font = SharedFont::read(soundFont);
+    if (!synth->_synth || !font || fluid_synth_add_sfont(synth->_synth.get(), font->font) == FLUID_FAILED) {
         base::logError("The sound font \"{}\" cannot be read", soundFont.string());
         return nullptr;
     }
+    synth->_font = std::move(font);
     return synth;
 }
 

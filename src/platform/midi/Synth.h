@@ -23,6 +23,9 @@ public:
 
     /// Null, with a line in the log, when the file is no sound font.
     static std::unique_ptr<Synth> open(const base::Path& soundFont);
+    ~Synth();
+    Synth(const Synth&) = delete;
+    Synth& operator=(const Synth&) = delete;
 
     void strike(const Note& note, Patch patch);
     /// Lets the matching notes die away as their instrument does.
@@ -45,11 +48,15 @@ private:
         float bend = 0;
     };
 
+    struct SharedFont;
+
     Synth();
     std::vector<_fluid_voice_t*> voicesOf(unsigned id) const;
     void choke(unsigned id);
     void renderStep();
 
+    /// Outlives the synthesiser, which plays from it.
+    std::shared_ptr<const SharedFont> _font;
     std::unique_ptr<_fluid_hashtable_t, void (*)(_fluid_hashtable_t*)> _settings;
     std::unique_ptr<_fluid_synth_t, void (*)(_fluid_synth_t*)> _synth;
     std::vector<Sounding> _sounding;
