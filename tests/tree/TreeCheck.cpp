@@ -17,8 +17,8 @@ namespace {
 // The app's folders that the features share, as docs/architecture.md lists them. Every other folder of app/ but launch
 // is a feature: features reach each other by page name, scene name or event, and build on each other's parts one way
 // round only.
-const std::set<std::string> sharedFolders{"catalogue", "common",  "core",    "entrance", "native", "net",
-                                          "records",   "results", "toolkit", "voice",    "widgets"};
+const std::set<std::string> sharedFolders{"catalogue", "common",  "core",   "entrance", "native", "net",
+                                          "records",   "results", "sounds", "toolkit",  "voice",  "widgets"};
 
 enum class Area { Base, Engine, Platform, Server, Shared, Feature, Launch };
 
