@@ -15,10 +15,19 @@ namespace fs = std::filesystem;
 namespace {
 
 // The app's folders that the features share, as docs/architecture.md lists them. Every other folder of app/ but launch
-// is a feature: features reach each other by page name, scene name or event, and build on each other's parts one way
-// round only.
-const std::set<std::string> sharedFolders{"catalogue", "common",  "core",    "entrance", "native", "net",
-                                          "records",   "results", "toolkit", "voice",    "widgets"};
+// is a feature: features reach each other by page name, scene name or event, and include none of each other's files.
+const std::set<std::string> sharedFolders{"catalogue", "common",  "core",   "entrance", "native", "net",
+                                          "records",   "results", "sounds", "toolkit",  "voice",  "widgets"};
+
+// The parts of one feature that another still builds on, by target, each with the reason why it cannot go otherwise.
+const std::map<std::string, std::set<std::string>> featureExceptions{
+    // The trainer's lesson is a score screen of its own: it puts the score's practice on its view, to keep the sound,
+    // the cursor and the grading in step. The practice drives the score's layout, so it cannot move down alone.
+    {"app/trainer/lesson", {"app/score/practice"}},
+    // The tuner writes its offset in the tablature's own digits, from the sprite set that the score draws with and
+    // builds once.
+    {"app/tools/tuner", {"app/score/layout/drawing"}},
+};
 
 enum class Area { Base, Engine, Platform, Server, Shared, Feature, Launch };
 
@@ -177,6 +186,26 @@ std::vector<std::string> wrongWays(const Tree& tree) {
         for (const auto& used : target.uses)
             if (!mayReach(areaOf(path), areaOf(used)))
                 lines.push_back(fmt::format("src/{}/CMakeLists.txt uses {}", path, used));
+    }
+    return lines;
+}
+
+std::vector<std::string> crossings(const Tree& tree) {
+    const auto featureOf = [](const std::string& path) { return path.substr(0, path.find('/', 4)); };
+    const auto crosses = [&](const std::string& from, const std::string& to) {
+        if (areaOf(from) != Area::Feature || areaOf(to) != Area::Feature || featureOf(from) == featureOf(to))
+            return false;
+        const auto allowed = featureExceptions.find(from);
+        return allowed == featureExceptions.end() || !allowed->second.contains(to);
+    };
+    std::vector<std::string> lines;
+    for (const auto& [path, target] : tree.targets) {
+        for (const auto& [included, where] : target.includes)
+            if (crosses(path, included))
+                lines.push_back(fmt::format("{} includes {}, a part of another feature", where, included));
+        for (const auto& used : target.uses)
+            if (crosses(path, used))
+                lines.push_back(fmt::format("src/{}/CMakeLists.txt uses {}, a part of another feature", path, used));
     }
     return lines;
 }

@@ -28,13 +28,17 @@ Tree read(const std::filesystem::path& root);
 /// The includes and uses that point up the layers, or sideways where the layers forbid it, as lines for a report.
 std::vector<std::string> wrongWays(const Tree& tree);
 
+/// The includes and uses by which one feature reaches into another's targets, but for the few that the check allows and
+/// explains.
+std::vector<std::string> crossings(const Tree& tree);
+
 /// The includes of a target that are not in what it uses, directly or through others.
 std::vector<std::string> uncovered(const Tree& tree);
 
 /// A cycle among the targets, through includes or uses, as "a -> b (where) -> a (where)", or empty.
 std::string cycle(const Tree& tree);
 
-/// The same among the features, each taken whole ("app/score"): one may build on another's parts, but not both ways.
+/// The same among the features, each taken whole ("app/score"), the allowed crossings included.
 std::string featureCycle(const Tree& tree);
 
 } // namespace tree

@@ -45,6 +45,10 @@ int practisedStringCount() {
     return RhythmUtil::Instance().StringNum();
 }
 
+void setPractisedStringCount(int count) {
+    RhythmUtil::Instance().setStringNum(count);
+}
+
 void reportMissingDevice(DeviceKind kind) {
     // A toast on the launch scene, or under a scene that is loading, would be gone before anyone had read it.
     const Ref<Scene> scene = AISceneManager::Instance().getLastScene();
@@ -111,6 +115,7 @@ void connectFeatures() {
     Utils::CopyFileUtil::voiceClipKeys = voiceClipKeys;
     LoadingScenePanel::downloadFile = downloadLessonClip;
     ChordNodeStyleData::trackStringCount = practisedStringCount;
+    ChordNodeStyleData::setTrackStringCount = setPractisedStringCount;
     TunerLand::practiceStringCount = practisedStringCount;
     audioSystem().onMissingDevice(reportMissingDevice);
 }

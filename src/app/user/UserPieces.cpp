@@ -2,12 +2,14 @@
 
 #include "app/catalogue/Links.h"
 #include "app/catalogue/ScoreRows.h"
+#include "app/catalogue/WorkPreview.h"
 #include "app/core/pages/Alerts.h"
-#include "app/courses/preview/SingleDetailVideoPreviewPanel.h"
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
 #include "app/user/UserTexts.h"
 #include "base/Numbers.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Text.h"
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 
@@ -57,8 +59,7 @@ void feedWorks(PagedList& list, Node& page, std::function<std::string()> uid) {
         ImageLoader::Instance().LoadImage(row["score_cover"].asText(), cell.at<Image>("clover/Image"));
         const bool isAudio = work.fileType == PreviewedWork::audioFileType;
         cell.at<Image>("Image/Image").setSprite(Sprite::load(isAudio ? "icon:audiotrack" : "icon:videocam"));
-        cell.require<Button>().onClick.set(
-            page.bind([&page, work] { SingleDetailVideoPreviewPanel::open(page, work); }));
+        cell.require<Button>().onClick.set(page.bind([&page, work] { WorkPreview::open(page, work); }));
     });
 }
 

@@ -5,8 +5,8 @@
 #include "app/core/pages/Alerts.h"
 #include "app/core/pages/PanelManager.h"
 #include "app/native/audio/AudioProcess.h"
-#include "app/score/services/RhythmUtil.h"
 #include "app/widgets/chord/ChordNodeItem.h"
+#include "app/widgets/chord/ChordNodeStyleData.h"
 #include "engine/ui/Slider.h"
 
 namespace app {
@@ -44,7 +44,7 @@ public:
 private:
     void onStart() override {
         if (const List<uint8_t>& tuning = ApplicationData::Instance().staveTuneArr)
-            RhythmUtil::Instance().setStringNum(tuning.size());
+            ChordNodeStyleData::setTrackStringCount(tuning.size());
         _chords = ApplicationData::Instance().staveChordArr;
         _paradeDiagram = _step1Obj->at("Chord").componentInChildren<ChordNodeItem>();
         _triedDiagram = _step2Obj->at("Chord").componentInChildren<ChordNodeItem>();

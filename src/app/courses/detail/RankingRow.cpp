@@ -2,9 +2,9 @@
 
 #include "app/catalogue/Links.h"
 #include "app/core/util/UtilTools.h"
-#include "app/courses/preview/PreviewedWork.h"
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
+#include "app/records/PreviewedWork.h"
 #include "app/widgets/clicks/ClickListener.h"
 #include "base/Numbers.h"
 #include "engine/graphics/Text.h"

@@ -35,16 +35,11 @@ void Preview::describe(Schema<Preview> schema) {
 }
 REGISTER_COMPONENT(SingleDetailVideoPreviewPanel);
 
-// Under a tab's node, the tab bar would lie over it.
-void Preview::open(Node& opener, const PreviewedWork& work) {
-    const Ref<Node> page = PanelManager::Instance().ShowPanle(UIName::MediaPreviewPanel);
-    if (!page)
-        return;
-    Preview& preview = page->require<Preview>();
-    preview._opener = opener;
-    preview._hasOpener = true;
-    preview._likeButton->setActive(false);
-    preview.show(work);
+void Preview::openOver(Node& opener, const PreviewedWork& work) {
+    _opener = opener;
+    _hasOpener = true;
+    _likeButton->setActive(false);
+    show(work);
 }
 
 void Preview::onCreate() {

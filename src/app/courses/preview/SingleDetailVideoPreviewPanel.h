@@ -2,23 +2,21 @@
 // "MediaPreviewPanel", and lies hidden inside the score page.
 #pragma once
 
+#include "app/catalogue/WorkPreview.h"
 #include "app/courses/preview/AudioWorkView.h"
-#include "app/courses/preview/PreviewedWork.h"
 #include "app/net/APIReply.h"
 
 namespace app {
 
 class PreviewVideo;
 
-class SingleDetailVideoPreviewPanel : public Component {
+class SingleDetailVideoPreviewPanel : public Component, public WorkPreview {
 public:
     /// `isLike` is the state before the tap.
     using OnLikeClickCallback = Callback<void(int index, bool isLike)>;
 
     static void describe(Schema<SingleDetailVideoPreviewPanel> schema);
 
-    /// Opens the page over the whole screen, the tabs too, without the like control. It closes when `opener` goes.
-    static void open(Node& opener, const PreviewedWork& work);
     /// For a work without an address there is only a toast.
     void show(const PreviewedWork& work, OnLikeClickCallback onLike = {});
 
@@ -28,6 +26,7 @@ public:
     void onDisable() override { pause(); }
 
 private:
+    void openOver(Node& opener, const PreviewedWork& work) override;
     bool isAudio() const { return _work.fileType == PreviewedWork::audioFileType; }
     void SetData(const PreviewedWork& work);
     void showAudioPreviewPanel();

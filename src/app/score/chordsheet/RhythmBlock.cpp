@@ -3,7 +3,7 @@
 #include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
 #include "app/score/services/MusicScorePlayer.h"
 #include "app/score/services/RhythmUtil.h"
-#include "app/score/sounds/MidiUtil.h"
+#include "app/sounds/MidiUtil.h"
 #include "app/widgets/clicks/ClickListener.h"
 #include "engine/graphics/Image.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/native/score/BGTSubset.h"
-#include "app/score/sounds/MidiUtil.h"
+#include "app/sounds/MidiUtil.h"
 
 #include <thread>
 

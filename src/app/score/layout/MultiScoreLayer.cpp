@@ -8,7 +8,7 @@
 #include "app/score/layout/views/PagesView.h"
 #include "app/score/layout/views/SheetView.h"
 #include "app/score/layout/views/StripView.h"
-#include "app/score/sounds/MidiUtil.h"
+#include "app/sounds/MidiUtil.h"
 #include "app/voice/AICountDownUtil.h"
 
 namespace app::MultiScore {

@@ -12,7 +12,7 @@
 #include "app/score/play/RecordedRun.h"
 #include "app/score/play/ScoreControlBar.h"
 #include "app/score/play/ScoreTitleBar.h"
-#include "app/score/sounds/MidiUtil.h"
+#include "app/sounds/MidiUtil.h"
 #include "app/voice/AICountDownUtil.h"
 #include "base/Text.h"
 #include "engine/tween/Tween.h"

@@ -1,6 +1,6 @@
 #include "app/score/services/BeatRewriting.h"
 
-#include "app/score/sounds/BeatMarks.h"
+#include "app/sounds/BeatMarks.h"
 #include "base/Log.h"
 
 namespace app::rewriting {

@@ -4,7 +4,7 @@
 #include "app/core/Singleton.h"
 #include "app/native/score/BGTParse.h"
 #include "app/records/OrvescoScoreData.h"
-#include "app/score/sounds/BeatMarks.h"
+#include "app/sounds/BeatMarks.h"
 
 #include <map>
 #include <set>

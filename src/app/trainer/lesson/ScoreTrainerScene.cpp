@@ -6,7 +6,7 @@
 #include "app/entrance/AIGameEntrance.h"
 #include "app/native/audio/AudioProcess.h"
 #include "app/results/LessonReport.h"
-#include "app/score/sounds/MidiUtil.h"
+#include "app/sounds/MidiUtil.h"
 #include "app/voice/AICountDownUtil.h"
 #include "app/voice/AITTSPlayer.h"
 #include "app/widgets/clicks/ClickListener.h"

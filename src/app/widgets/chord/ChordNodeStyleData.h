@@ -50,6 +50,8 @@ struct ChordNodeStyleData : ChordLook {
 
     /// The string count of the track that is being played; the rhythm service provides it.
     static inline Callback<int()> trackStringCount;
+    /// Sets it, for diagrams that are shown before any score is open.
+    static inline Callback<void(int)> setTrackStringCount;
 
     /// Built at the first request, for the string count and instrument of that moment.
     static std::shared_ptr<const ChordNodeStyleData> GenerateStyleData(ChordNodeStyle style);

@@ -3,7 +3,7 @@
 #include "app/core/ApplicationData.h"
 #include "app/core/PlatformUtil.h"
 #include "app/score/layout/model/LyricLines.h"
-#include "app/score/sounds/MidiUtil.h"
+#include "app/sounds/MidiUtil.h"
 #include "engine/templates/Templates.h"
 
 namespace app::MultiScore {

@@ -1,5 +1,5 @@
-#include "app/score/sounds/MidiUtil.h"
-#include "app/score/sounds/BeatMarks.h"
+#include "app/sounds/MidiUtil.h"
+#include "app/sounds/BeatMarks.h"
 #include "tests/platform/midi/Listening.h"
 #include "tests/support/EngineTest.h"
 

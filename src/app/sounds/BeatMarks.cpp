@@ -1,4 +1,4 @@
-#include "app/score/sounds/BeatMarks.h"
+#include "app/sounds/BeatMarks.h"
 
 #include "platform/score/Codes.h"
 

@@ -1,8 +1,8 @@
-#include "app/score/sounds/MidiUtil.h"
+#include "app/sounds/MidiUtil.h"
 
 #include "app/core/util/SoundUtil.h"
 #include "app/native/midi/LessonTracks.h"
-#include "app/score/sounds/BeatMarks.h"
+#include "app/sounds/BeatMarks.h"
 #include "app/voice/AITTSPlayer.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
 #include "base/Log.h"
