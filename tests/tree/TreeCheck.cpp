@@ -24,9 +24,6 @@ const std::map<std::string, std::set<std::string>> featureExceptions{
     // The trainer's lesson is a score screen of its own: it puts the score's practice on its view, to keep the sound,
     // the cursor and the grading in step. The practice drives the score's layout, so it cannot move down alone.
     {"app/trainer/lesson", {"app/score/practice"}},
-    // The tuner writes its offset in the tablature's own digits, from the sprite set that the score draws with and
-    // builds once.
-    {"app/tools/tuner", {"app/score/layout/drawing"}},
 };
 
 enum class Area { Base, Engine, Platform, Server, Shared, Feature, Launch };

@@ -12,7 +12,9 @@
 #include "app/native/host/NativeBridgeHelper.h"
 #include "app/net/APIRequest.h"
 #include "app/net/HostServices.h"
+#include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
 #include "app/score/services/RhythmUtil.h"
+#include "app/tools/tuner/GuitarTuner.h"
 #include "app/tools/tuner/TunerLand.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
 #include "app/widgets/chord/ChordNodeStyleData.h"
@@ -47,6 +49,10 @@ int practisedStringCount() {
 
 void setPractisedStringCount(int count) {
     RhythmUtil::Instance().setStringNum(count);
+}
+
+Sprite tablatureDigit(std::string_view digit) {
+    return CCStaveSpriteSet::Instance().getChordNameSprite(digit);
 }
 
 void reportMissingDevice(DeviceKind kind) {
@@ -117,6 +123,7 @@ void connectFeatures() {
     ChordNodeStyleData::trackStringCount = practisedStringCount;
     ChordNodeStyleData::setTrackStringCount = setPractisedStringCount;
     TunerLand::practiceStringCount = practisedStringCount;
+    GuitarTuner::digitSprite = tablatureDigit;
     audioSystem().onMissingDevice(reportMissingDevice);
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/core/nodes/SceneNodeExtend.h"
 #include "app/native/audio/AudioProcess.h"
-#include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
 #include "base/Numbers.h"
 #include "engine/graphics/Image.h"
 #include "engine/templates/Templates.h"
@@ -69,7 +68,7 @@ void GuitarTuner::showCursorTextByImg(float offset) {
     for (size_t index = 0; Node * image : cursorTextObj->children()) {
         image->setActive(index < digits.size());
         if (index < digits.size())
-            image->require<Image>().setSprite(CCStaveSpriteSet::Instance().getChordNameSprite(digits.substr(index, 1)));
+            image->require<Image>().setSprite(digitSprite(std::string_view(digits).substr(index, 1)));
         ++index;
     }
 }

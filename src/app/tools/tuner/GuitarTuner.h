@@ -3,6 +3,7 @@
 
 #include "app/tools/tuner/TunerView.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Sprite.h"
 
 namespace app {
 
@@ -17,6 +18,9 @@ public:
     void nouserInit();
 
     std::vector<AudioClipPtr> audioClips;
+
+    /// The sprite of one digit of the offset, in the tablature's own letters; the launch connects it.
+    static inline Callback<Sprite(std::string_view digit)> digitSprite;
 
 private:
     void tuneCallBack(float frequency) override;
