@@ -65,11 +65,15 @@ bool Renderer::draw(PixelSize windowSize) {
     // Comparing the triangles finds every change, with no dirty flag that anyone could forget to set.
     const Rect viewport = Screen::viewport(windowSize);
     paintScreen(_next, viewport.size());
-    if (windowSize == _windowSize && _next == _shown)
+    const bool sameWindow = windowSize == _windowSize;
+    if (sameWindow && _next == _shown)
+        return false;
+    const Rect area = sameWindow ? _next.changedArea(_shown) : Rect{{0, 0}, Vec2(_next.size())};
+    if (area.empty())
         return false;
     std::swap(_next, _shown);
     _windowSize = windowSize;
-    _device->draw(_shown, viewport.min);
+    _device->draw(_shown, viewport.min, area);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/Atlas.h"
 
+#include <limits>
+
 namespace engine {
 
 namespace {
@@ -13,7 +15,81 @@ bool touchesCorner(const Rect& bounds, const RoundedRect& shape) {
            (bounds.min.y < inner.min.y || bounds.max.y > inner.max.y);
 }
 
+/// The triangles of a list in drawing order, each with the batch that draws it.
+class TriangleCursor {
+public:
+    explicit TriangleCursor(const DrawList& list) : _list(list) {}
+
+    size_t count() const { return _list.triangles().indices.size() / 3; }
+
+    /// Two triangles look the same where they are drawn the same way with the same corners.
+    bool same(size_t triangle, const TriangleCursor& other, size_t otherTriangle) {
+        const DrawList::Batch& batch = batchOf(triangle);
+        const DrawList::Batch& otherBatch = other.batchOf(otherTriangle);
+        if (batch.texture != otherBatch.texture || batch.textureRevision != otherBatch.textureRevision ||
+            batch.shape != otherBatch.shape)
+            return false;
+        for (size_t corner = 0; corner < 3; ++corner) {
+            if (vertex(triangle, corner) != other.vertex(otherTriangle, corner))
+                return false;
+        }
+        return true;
+    }
+
+    void addBounds(size_t first, size_t end, Rect& bounds) const {
+        for (size_t triangle = first; triangle < end; ++triangle) {
+            for (size_t corner = 0; corner < 3; ++corner) {
+                bounds.min = glm::min(bounds.min, vertex(triangle, corner).position);
+                bounds.max = glm::max(bounds.max, vertex(triangle, corner).position);
+            }
+        }
+    }
+
+private:
+    const PixelVertex& vertex(size_t triangle, size_t corner) const {
+        return _list.triangles().vertices[_list.triangles().indices[triangle * 3 + corner]];
+    }
+
+    // Calls come in order, forwards or backwards, so the batch is mostly the one before.
+    const DrawList::Batch& batchOf(size_t triangle) const {
+        const std::span<const DrawList::Batch> batches = _list.batches();
+        const size_t index = triangle * 3;
+        while (index < batches[_batch].firstIndex)
+            --_batch;
+        while (index >= batches[_batch].firstIndex + batches[_batch].indexCount)
+            ++_batch;
+        return batches[_batch];
+    }
+
+    const DrawList& _list;
+    mutable size_t _batch = 0;
+};
+
 } // namespace
+
+Rect DrawList::changedArea(const DrawList& before) const {
+    const Rect whole{{0, 0}, Vec2(_size)};
+    if (_size != before._size || _background != before._background)
+        return whole;
+
+    // What both draw alike at the start and at the end stays; only what lies between can change a pixel.
+    TriangleCursor now(*this), then(before);
+    const size_t shared = std::min(now.count(), then.count());
+    size_t first = 0;
+    while (first < shared && now.same(first, then, first))
+        ++first;
+    size_t last = 0;
+    while (last < shared - first && now.same(now.count() - 1 - last, then, then.count() - 1 - last))
+        ++last;
+
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    now.addBounds(first, now.count() - last, bounds);
+    then.addBounds(first, then.count() - last, bounds);
+    if (bounds.min.x > bounds.max.x)
+        return {};
+    // A pixel that a triangle only touches is drawn afresh too.
+    return {glm::max(glm::floor(bounds.min) - 1.0f, whole.min), glm::min(glm::ceil(bounds.max) + 1.0f, whole.max)};
+}
 
 RoundedRect RoundedRect::fitted() const {
     return {rect, glm::clamp(radii, 0.0f, std::max(std::min(rect.width(), rect.height()) / 2, 0.0f))};

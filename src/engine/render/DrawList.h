@@ -53,6 +53,9 @@ public:
 
     /// Equal lists give the same picture.
     bool operator==(const DrawList&) const = default;
+    /// Where this list's picture may differ from that of `before`, in whole pixels: all of it when the size or the
+    /// background differs, nothing when the lists are equal.
+    Rect changedArea(const DrawList& before) const;
 
 private:
     Batch& batchFor(const Texture& texture, const RoundedRect& shape, size_t firstIndex);

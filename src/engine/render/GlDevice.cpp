@@ -98,6 +98,8 @@ GlDevice::GlDevice() : _plain(link("")), _rounded(link("#define ROUNDED\n")) {
 }
 
 GlDevice::~GlDevice() {
+    glDeleteFramebuffers(1, &_kept.framebuffer);
+    glDeleteRenderbuffers(1, &_kept.storage);
     for (const auto& [id, uploaded] : _textures)
         glDeleteTextures(1, &uploaded.name);
     glDeleteBuffers(1, &_indexBuffer);
@@ -123,10 +125,32 @@ GlDevice::Program GlDevice::link(const char* defines) {
             glGetUniformLocation(program, "shapeRadii")};
 }
 
-void GlDevice::draw(const DrawList& list, PixelSize corner) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+void GlDevice::draw(const DrawList& list, PixelSize corner, const Rect& area) {
+    const PixelSize size = list.size();
+    const bool kept = _kept.size == size;
+    if (!kept)
+        keepPictureOf(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer);
+    render(list, {0, 0}, kept ? area : Rect{{0, 0}, Vec2(size)});
+
+    // What a window shows after it was presented is undefined, so it gets the whole picture each time.
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     clear(Color::black());
-    render(list, corner);
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlDevice::keepPictureOf(PixelSize size) {
+    if (_kept.framebuffer == 0) {
+        glGenFramebuffers(1, &_kept.framebuffer);
+        glGenRenderbuffers(1, &_kept.storage);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, _kept.storage);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _kept.storage);
+    _kept.size = size;
 }
 
 Picture GlDevice::capture(const DrawList& list) {
@@ -142,7 +166,7 @@ Picture GlDevice::capture(const DrawList& list) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
 
-    render(list, {0, 0});
+    render(list, {0, 0}, {{0, 0}, Vec2(picture.size())});
     glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.row(0).data());
     for (int y = 0; y < picture.height() / 2; ++y)
         std::ranges::swap_ranges(picture.row(y), picture.row(picture.height() - 1 - y));
@@ -152,13 +176,14 @@ Picture GlDevice::capture(const DrawList& list) {
     return picture;
 }
 
-void GlDevice::render(const DrawList& list, PixelSize corner) {
+void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) {
     const PixelSize size = list.size();
     glViewport(corner.x, corner.y, size.x, size.y);
-    glScissor(corner.x, corner.y, size.x, size.y);
+    const PixelSize areaCorner = PixelSize(corner) + PixelSize(area.min);
+    const PixelSize areaSize(area.size());
+    glScissor(areaCorner.x, areaCorner.y, areaSize.x, areaSize.y);
     glEnable(GL_SCISSOR_TEST);
     clear(list.background());
-    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -182,6 +207,7 @@ void GlDevice::render(const DrawList& list, PixelSize corner) {
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
     }
+    glDisable(GL_SCISSOR_TEST);
     releaseDeadTextures();
 }
 

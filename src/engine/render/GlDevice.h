@@ -15,8 +15,9 @@ public:
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
 
-    /// Draws into the window with the list's bottom-left corner at `corner`, and blackens the rest.
-    void draw(const DrawList& list, PixelSize corner);
+    /// Draws into the window with the list's bottom-left corner at `corner`, and blackens the rest. Only `area`, in
+    /// the list's pixels, is drawn afresh when the last list drawn here had the same size; the rest stays as it was.
+    void draw(const DrawList& list, PixelSize corner, const Rect& area);
     /// Draws off screen.
     Picture capture(const DrawList& list);
 
@@ -34,8 +35,17 @@ private:
         uint64_t revision = 0;
     };
 
+    /// The picture last drawn into the window, kept to be drawn over in part: software rendering spends its time on
+    /// every pixel that it fills, and a carousel that slides changes only a strip of the screen.
+    struct KeptPicture {
+        unsigned framebuffer = 0;
+        unsigned storage = 0;
+        PixelSize size{0};
+    };
+
     static Program link(const char* defines);
-    void render(const DrawList& list, PixelSize corner);
+    void keepPictureOf(PixelSize size);
+    void render(const DrawList& list, PixelSize corner, const Rect& area);
     void bind(const Texture& texture);
     void releaseDeadTextures();
 
@@ -45,6 +55,7 @@ private:
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     std::unordered_map<int, UploadedTexture> _textures;
+    KeptPicture _kept;
 };
 
 } // namespace engine

@@ -56,10 +56,18 @@ fluid_preset_t* findPreset(fluid_sfont_t* font, Patch patch) {
 /// A sound font read once for the process, since reading one takes some 25 ms and wakes a thread on every core. The
 /// synthesiser that read it only keeps it, for the others to play from.
 struct Synth::SharedFont {
-    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings{makeSettings(), delete_fluid_settings};
+    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings{keeperSettings(), delete_fluid_settings};
     std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> keeper{new_fluid_synth(settings.get()),
                                                                      delete_fluid_synth};
     fluid_sfont_t* font = nullptr;
+
+    /// It never sounds, so it needs no room for voices or effects.
+    static fluid_settings_t* keeperSettings() {
+        fluid_settings_t* settings = makeSettings();
+        fluid_settings_setint(settings, "synth.polyphony", 1);
+        fluid_settings_setint(settings, "synth.reverb.active", 0);
+        return settings;
+    }
 
     /// Null when the file is no sound font; that is not kept, and said each time.
     static std::shared_ptr<const SharedFont> read(const base::Path& file) {

@@ -9,6 +9,8 @@
 #include "engine/window/GlSurface.h"
 #include "tests/engine/graphics/Stage.h"
 
+#include <epoxy/gl.h>
+
 namespace engine {
 namespace {
 
@@ -33,7 +35,7 @@ protected:
 
     static bool sameLook(const Picture& a, const Picture& b) { return a.encodePng() == b.encodePng(); }
 
-    GlSurface surface{GlSurface::Kind::Offscreen};
+    GlSurface surface{GlSurface::Kind::Offscreen, "", 100};
     Renderer renderer;
 };
 
@@ -58,6 +60,41 @@ TEST_F(RendererTest, DrawsOnlyWhenSomethingLooksDifferent) {
         EXPECT_FALSE(renderer.draw({100, 100}));
     }
     EXPECT_EQ(colorAt(5, 5), blue);
+}
+
+TEST_F(RendererTest, DrawsAgainOnlyWhereSomethingChangedAndTheWindowLooksAsIfDrawnWhole) {
+    add(canvas, {{0, 0}, {50, 50}}, red);
+    Image& moving = add(canvas, {{60, 60}, {70, 70}}, blue);
+    Text& text = add<Text>(canvas, {{0, 60}, {50, 100}}, blue);
+    text.setText("弹唱");
+    DrawList before, after;
+    paintScreen(before, {100, 100});
+    EXPECT_TRUE(before.changedArea(before).empty());
+
+    moving.node().setAnchoredX(moving.node().anchoredPosition().x + 20);
+    paintScreen(after, {100, 100});
+    const Rect area = after.changedArea(before);
+    EXPECT_TRUE(area.contains({61, 61}) && area.contains({89, 69}));
+    EXPECT_FALSE(area.contains({25, 25}) || area.contains({25, 80}));
+    paintScreen(before, {50, 50});
+    EXPECT_EQ(after.changedArea(before), (Rect{{0, 0}, {100, 100}}));
+
+    const std::function<void()> changes[] = {
+        [&] { moving.node().setAnchoredX(moving.node().anchoredPosition().x - 40); },
+        [&] { text.setText("吉他"); },
+        [&] { moving.setColor(red); },
+    };
+    renderer.draw({100, 100});
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(renderer.draw({100, 100}));
+        Picture window({100, 100});
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, window.row(0).data());
+        for (int y = 0; y < 50; ++y)
+            std::ranges::swap_ranges(window.row(y), window.row(99 - y));
+        EXPECT_TRUE(sameLook(window, captureScreen()));
+    }
 }
 
 TEST_F(RendererTest, RoundCornersAreSmoothAndStraightEdgesSharp) {
