@@ -59,10 +59,14 @@ private:
     int _descriptor;
 };
 
+constexpr std::string_view unfinishedSuffix = ".part";
+constexpr size_t unfinishedTokenBytes = 8;
+
 /// Lets `fill` make a file beside `path`, and puts that in its place.
 bool replaceFile(const Path& path, const std::function<bool(const Path&)>& fill) {
     createFolder(path.parent_path());
-    const Path temporary = path.parent_path() / ("." + secureToken(8) + ".part");
+    const Path temporary =
+        path.parent_path() / ("." + secureToken(unfinishedTokenBytes) + std::string(unfinishedSuffix));
     if (fill(temporary) && std::rename(temporary.c_str(), path.c_str()) == 0)
         return true;
     logWarning("Cannot write {}: {}", path.string(), std::generic_category().message(errno));
@@ -170,6 +174,22 @@ uint64_t folderSize(const Path& folder) {
     for (const Path& file : listFiles(folder, Depth::Recursive))
         total += fileSize(file);
     return total;
+}
+
+int removeUnfinishedWrites(const Path& folder, std::chrono::seconds age) {
+    const auto isUnfinished = [](const std::string& name) {
+        return name.size() == 1 + 2 * unfinishedTokenBytes + unfinishedSuffix.size() && name.front() == '.' &&
+               name.ends_with(unfinishedSuffix);
+    };
+    const auto before = std::filesystem::file_time_type::clock::now() - age;
+    int removed = 0;
+    for (const Path& file : listFiles(folder, Depth::Recursive)) {
+        std::error_code error;
+        if (isUnfinished(file.filename().string()) && std::filesystem::last_write_time(file, error) < before &&
+            !error && removePath(file))
+            ++removed;
+    }
+    return removed;
 }
 
 bool removePath(const Path& path) {

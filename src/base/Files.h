@@ -1,6 +1,7 @@
 // Reading and writing whole files, and looking after folders. Nothing here throws: failure is in the result.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -52,6 +53,9 @@ std::vector<Path> listFiles(const Path& folder, Depth depth = Depth::Top);
 uint64_t folderSize(const Path& folder);
 /// Removes a file, or a folder with all in it; of a link, only the link. True when nothing is left.
 bool removePath(const Path& path);
+/// Removes what writes that a kill cut short left below the folder: the temporary files of `writeFile` that are older
+/// than `age`, so that a write still under way is left alone. Returns how many went.
+int removeUnfinishedWrites(const Path& folder, std::chrono::seconds age = std::chrono::minutes(1));
 
 /// Turns outside text into one file name that stays in its folder: separators and control characters become "_", as do
 /// the dots of "." and ".." and an empty text, and an overlong name is shortened. Ordinary names come back unchanged.

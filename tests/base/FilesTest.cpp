@@ -19,6 +19,23 @@ TEST(Files, AWriteReplacesTheFileAndLeavesNothingElse) {
     EXPECT_THAT(listFiles(folder.path(), Depth::Recursive), testing::ElementsAre(file));
 }
 
+TEST(Files, WritesThatAKillCutShortAreClearedOnceTheyAreOld) {
+    const TemporaryFolder folder;
+    const Path old = folder.path() / "scores/.0123456789abcdef.part";
+    const Path fresh = folder.path() / ".fedcba9876543210.part";
+    const Path film = folder.path() / "VideoRecord/take.mp4.part";
+    for (const Path& file : {old, fresh, film})
+        ASSERT_TRUE(writeFile(file, "cut short"));
+    const auto anHourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(old, anHourAgo);
+    std::filesystem::last_write_time(film, anHourAgo);
+
+    EXPECT_EQ(removeUnfinishedWrites(folder.path()), 1);
+    EXPECT_FALSE(fileExists(old));
+    EXPECT_TRUE(fileExists(fresh));
+    EXPECT_TRUE(fileExists(film));
+}
+
 TEST(Files, LinksAreNotFollowed) {
     const TemporaryFolder inside;
     const TemporaryFolder outside;

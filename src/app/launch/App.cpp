@@ -2,12 +2,18 @@
 
 #include "app/core/Singleton.h"
 #include "base/Config.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Paths.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/Settings.h"
 
 namespace app {
 
 App::App(Options options) {
+    // A kill in the middle of a save leaves its temporary file behind; the saved file itself is whole.
+    if (const int removed = removeUnfinishedWrites(dataFolder()))
+        logInfo("Removed {} unfinished writes", removed);
     if (config().hosts.empty()) {
         const auto deliver = [](const server::TextMessage& message) {
             MainQueue::post([message] { onTextMessage.emit(message); });
