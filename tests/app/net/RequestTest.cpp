@@ -11,6 +11,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/storage/Settings.h"
 #include "server/LocalServer.h"
+#include "tests/support/SentCode.h"
 
 #include <gmock/gmock.h>
 
@@ -25,7 +26,7 @@ class RequestTest : public testing::Test {
 protected:
     RequestTest() {
         setDataFolder(_folder.path());
-        server.emplace(server::ServerOptions{.sendTextMessage = [this](const auto& message) { keepCode(message.code); },
+        server.emplace(server::ServerOptions{.sendTextMessage = [this](const auto& message) { code.keep(message.code); },
                                              .keepRequests = true});
         config().hosts.set("api", server->address());
     }
@@ -59,17 +60,7 @@ protected:
 
     TemporaryFolder _folder;
     std::optional<server::LocalServer> server;
-    // The server sends it from one of its own threads.
-    void keepCode(const std::string& sent) {
-        const std::lock_guard lock(_codeMutex);
-        _code = sent;
-    }
-    std::string code() {
-        const std::lock_guard lock(_codeMutex);
-        return _code;
-    }
-    std::mutex _codeMutex;
-    std::string _code;
+    support::SentCode code;
     std::string log;
     LogSubscription _logReader{[this](const LogLine& line) { log += line.text + "\n"; }};
 };

@@ -10,6 +10,7 @@
 #include "platform/host/Activity.h"
 #include "server/LocalServer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SentCode.h"
 
 namespace app {
 namespace {
@@ -42,18 +43,8 @@ protected:
         return [this, name](const std::string& text) { heard.push_back(name + text); };
     }
 
-    // The server sends it from one of its own threads.
-    void keepCode(const std::string& sent) {
-        const std::lock_guard lock(_codeMutex);
-        _code = sent;
-    }
-    std::string code() {
-        const std::lock_guard lock(_codeMutex);
-        return _code;
-    }
-    std::mutex _codeMutex;
-    std::string _code;
-    server::LocalServer server{{.sendTextMessage = [this](const auto& message) { keepCode(message.code); }}};
+    support::SentCode code;
+    server::LocalServer server{{.sendTextMessage = [this](const auto& message) { code.keep(message.code); }}};
     NativeBridgeHelper& bridge = NativeBridgeHelper::Instance();
     std::vector<std::string> heard;
 };
