@@ -5,26 +5,45 @@
 #include "base/Text.h"
 #include "devtools/drive/Driver.h"
 
+#include <vector>
+
 namespace drive {
 namespace {
 
 using namespace app;
 
-/// The steps of one mode, as in a journey; {0} is the score. Each plays the score to its end and leaves it at every
-/// moment that the mode has, and none leaves a sound behind.
+/// The steps of one mode, as in a journey; {0} is the score and {1} the mode. Each plays the score to its end and
+/// leaves it at every moment that the mode has, and none leaves a sound behind.
 struct Walk {
     int mode;
     bool (*isOffered)(const ScoreRecord& record);
-    const char* steps;
+    std::vector<const char*> steps;
 };
+
+// A sheet that scrolls by itself is left while it scrolls, and scrolled to its end. The bar's back button leaves at
+// once, where Back would first end the scrolling.
+constexpr const char* scrolling = R"(
+     score {0} {1}
+     tap "自动滚动"
+     wait 2
+     tap btnBack
+     wait 1
+     hear-silence 1
+
+     score {0} {1}
+     tap "自动滚动"
+     finish-scroll
+     tap btnBack
+     wait 1
+     hear-silence 1
+     )";
 
 bool isSet(const Json& flag) {
     return flag.asInt() == 1;
 }
 
 const Walk walks[] = {
-    {AIGameEntrance::scoreMode, [](const ScoreRecord& record) { return isSet(record.json["is_seen_hear"]); },
-     R"(
+    {AIGameEntrance::scoreMode, [](const ScoreRecord& record) { return isSet(record.json["is_seen_hear"]); }, {R"(
      score {0}
      tap "播放"
      finish-run
@@ -37,12 +56,11 @@ const Walk walks[] = {
      back
      wait 1
      hear-silence 1
-     )"},
+     )"}},
     // The chord sheet of a score without a file is its chord-score record, in the mode after this one.
     {AIGameEntrance::chordTabsMode,
      [](const ScoreRecord& record) { return record.hasChordSheet() && !record.isChordsOnly(); },
-     R"(
-     # The bar's back button leaves at once, where Back would first end the scrolling.
+     {R"(
      score {0} 4
      tap chordsObj/titleText/playButton
      hear-sound 1
@@ -51,32 +69,10 @@ const Walk walks[] = {
      tap btnBack
      wait 1
      hear-silence 1
-
-     score {0} 4
-     tap "自动滚动"
-     finish-scroll
-     tap btnBack
-     wait 1
-     hear-silence 1
-     )"},
-    {AIGameEntrance::chordSheetMode, [](const ScoreRecord& record) { return record.isChordsOnly(); },
-     R"(
-     score {0} 5
-     tap "自动滚动"
-     wait 2
-     tap btnBack
-     wait 1
-     hear-silence 1
-
-     score {0} 5
-     tap "自动滚动"
-     finish-scroll
-     tap btnBack
-     wait 1
-     hear-silence 1
-     )"},
-    {AIGameEntrance::recordingMode, [](const ScoreRecord& record) { return isSet(record.json["is_practice"]); },
-     R"(
+     )",
+      scrolling}},
+    {AIGameEntrance::chordSheetMode, [](const ScoreRecord& record) { return record.isChordsOnly(); }, {scrolling}},
+    {AIGameEntrance::recordingMode, [](const ScoreRecord& record) { return isSet(record.json["is_practice"]); }, {R"(
      # Counting in.
      score {0} 6
      tap gamePlayButton
@@ -113,7 +109,7 @@ const Walk walks[] = {
      wait 2
      not-see MultiScoreScene
      no-file .wav
-     )"},
+     )"}},
 };
 
 // walk-score ID
@@ -125,14 +121,16 @@ void walkScore(Driver& driver, const Step& step) {
         if (!walk.isOffered(record))
             continue;
         ++walked;
-        for (const std::string& line : splitLines(fmt::format(fmt::runtime(walk.steps), step.text(0)))) {
-            const Step inner = Step::parse(line, driver.variables);
-            if (inner.command().empty())
-                continue;
-            try {
-                driver.perform(inner);
-            } catch (const StepFailure& failure) {
-                fail("mode {}, {}: {}", walk.mode, trim(line), failure.what());
+        for (const char* steps : walk.steps) {
+            for (const std::string& line : splitLines(fmt::format(fmt::runtime(steps), step.text(0), walk.mode))) {
+                const Step inner = Step::parse(line, driver.variables);
+                if (inner.command().empty())
+                    continue;
+                try {
+                    driver.perform(inner);
+                } catch (const StepFailure& failure) {
+                    fail("mode {}, {}: {}", walk.mode, trim(line), failure.what());
+                }
             }
         }
     }
