@@ -29,6 +29,11 @@ void UpdatePanel::onStart() {
     notice.at("CloseButton").setActive(!data.force_update);
 }
 
+void UpdatePanel::update() {
+    if (!ApplicationData::Instance().force_update && takeBackKey(*this))
+        onCloseButton();
+}
+
 void UpdatePanel::onUpdateButton() {
     hostServices.openUrl(_downloadUrl);
 }

@@ -1,4 +1,4 @@
-// The notice of a newer version. A forced update cannot be dismissed.
+// The notice of a newer version. A forced update cannot be dismissed; any other closes on Back as on its close button.
 #pragma once
 
 #include "app/core/pages/BasePanel.h"
@@ -10,6 +10,7 @@ public:
     static void describe(Schema<UpdatePanel> schema);
 
     void onStart() override;
+    void update() override;
 
 private:
     void onUpdateButton();

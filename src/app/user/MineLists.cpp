@@ -149,13 +149,17 @@ void MineLists::askToDelete(const Json& work) {
         else
             showToast(reply.problem());
     });
-    showDialog("删除", "是否删除当前作品?", "删除", "取消", [work, onDeleted](int button) {
-        if (button != 0 || !UserHelper::checkLoginForAction())
-            return;
-        showSpinner();
-        APIRequest::Create()->Send(Delete, withQuery("community/post", {{"post_id", work["id"].asText()}}), {},
-                                   onDeleted);
-    });
+    constexpr int keep = 1;
+    showDialog(
+        "删除", "是否删除当前作品?", "删除", "取消",
+        [work, onDeleted](int button) {
+            if (button != 0 || !UserHelper::checkLoginForAction())
+                return;
+            showSpinner();
+            APIRequest::Create()->Send(Delete, withQuery("community/post", {{"post_id", work["id"].asText()}}), {},
+                                       onDeleted);
+        },
+        keep);
 }
 
 } // namespace app

@@ -25,16 +25,25 @@ struct SharedPagesTest : EngineTest {
     }
 };
 
-TEST_F(SharedPagesTest, ADialogClosesAndThenReportsItsButton) {
-    for (const auto& [button, code] : {std::pair{"Cancel", 0}, {"OK", 1}}) {
+TEST_F(SharedPagesTest, ADialogClosesAndThenReportsItsButtonOrTheOneNamedForBack) {
+    constexpr int stay = 1;
+    for (const auto& [button, code] : {std::pair{"Cancel", 0}, {"OK", 1}, {"", stay}}) {
         int answer = -1;
-        showDialog("退出", "是否退出当前账号?", "退出", "取消", [&](int pressed) {
-            answer = pressed;
-            EXPECT_FALSE(canvas().find("DialogPanel"));
-        });
+        showDialog(
+            "退出", "是否退出当前账号?", "退出", "取消",
+            [&](int pressed) {
+                answer = pressed;
+                EXPECT_FALSE(canvas().find("DialogPanel"));
+            },
+            stay);
         runFrames(2);
-        tap(canvas().at("DialogPanel/dialog/Buttons").at(button));
-        EXPECT_EQ(answer, code);
+        if (*button) {
+            tap(canvas().at("DialogPanel/dialog/Buttons").at(button));
+        } else {
+            Input::feed(input::KeyPressed{Key::Escape});
+            runFrames(2);
+        }
+        EXPECT_EQ(answer, code) << (*button ? button : "Back");
     }
 }
 

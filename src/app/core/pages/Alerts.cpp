@@ -26,11 +26,9 @@ void showDialog(std::string title, std::string content, std::string okText, Dial
 }
 
 void showDialog(std::string title, std::string content, std::string cancelText, std::string okText,
-                DialogCallback callback, std::optional<int> backButton) {
-    Args arguments{title, content, cancelText, okText, callback};
-    if (backButton)
-        arguments.add(*backButton);
-    PanelManager::Instance().ShowPanle(UIName::DialogPanel, {}, arguments);
+                DialogCallback callback, int backButton) {
+    PanelManager::Instance().ShowPanle(UIName::DialogPanel, {},
+                                       {title, content, cancelText, okText, callback, backButton});
 }
 
 void Tipsmanager::ShowTips(TipType type, const Ref<Node>& parent, std::string content) {

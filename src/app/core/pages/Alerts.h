@@ -16,10 +16,12 @@ void showNotAvailableToast();
 /// Gets 0 for the left button and 1 for the right or only one, once the dialog has closed.
 using DialogCallback = Callback<void(int button)>;
 
+/// Back closes it with no answer.
 void showDialog(std::string title, std::string content, std::string okText, DialogCallback callback = {});
-/// Back closes the dialog with no answer, or answers `backButton` when that is given.
+/// Back answers `backButton`: the one that changes nothing, unless Back itself asked the question (as leaving a page
+/// with changes does) and a second Back must be able to go on.
 void showDialog(std::string title, std::string content, std::string cancelText, std::string okText,
-                DialogCallback callback, std::optional<int> backButton = {});
+                DialogCallback callback, int backButton);
 
 enum class TipType {
     none,

@@ -1,6 +1,6 @@
 // The confirmation dialog. Its arguments are [title, content, OK text, callback], or the same with a cancel text
-// before the OK text, and then perhaps the button that Back answers. The callback is a `DialogCallback`. Without that
-// button, Back closes the dialog with no answer, since either button may be the one that acts.
+// before the OK text, and then the button that Back answers, which `showDialog` always names. The callback is a
+// `DialogCallback`. Without that button, Back closes the dialog with no answer.
 #pragma once
 
 #include "app/core/pages/Alerts.h"

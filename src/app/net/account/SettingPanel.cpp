@@ -119,10 +119,14 @@ private:
     }
 
     void askToLogOut() {
-        showDialog("退出", "是否退出当前账号?", "退出", "取消", [](int button) {
-            if (button == 0)
-                signOutTo("MusicLibraryPanel");
-        });
+        constexpr int stay = 1;
+        showDialog(
+            "退出", "是否退出当前账号?", "退出", "取消",
+            [](int button) {
+                if (button == 0)
+                    signOutTo("MusicLibraryPanel");
+            },
+            stay);
     }
 
     Ref<Node> _rows;
