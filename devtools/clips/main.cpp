@@ -74,7 +74,7 @@ bool writeSpokenClips(const base::Path& folder, const base::Path& store) {
     std::vector<Clip> missing = clips;
     std::erase_if(missing, [](const Clip& clip) { return base::fileExists(clip.stored); });
     return speakAll(missing) &&
-           std::ranges::all_of(clips, [](const Clip& clip) { return base::copyFile(clip.stored, clip.target); });
+           std::ranges::all_of(clips, [](const Clip& clip) { return bool(base::copyFile(clip.stored, clip.target)); });
 }
 
 bool writePauses(const base::Path& folder) {

@@ -110,7 +110,7 @@ int main(int count, char** arguments) {
                 click(percussions[tone], level));
     for (int row = 0; row < 5; ++row)
         for (int choice = 0; choice < 4; ++choice)
-            written &= base::writeFile(folder / fmt::format("art/metronome/sync{}_{}.svg", row, choice),
-                                       subdivisionIcon(row, choice + 1));
+            written &= bool(base::writeFile(folder / fmt::format("art/metronome/sync{}_{}.svg", row, choice),
+                                            subdivisionIcon(row, choice + 1)));
     return written ? 0 : 1;
 }

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <functional>
+#include <utility>
 
 namespace base {
 namespace {
@@ -19,15 +21,22 @@ namespace fs = std::filesystem;
 constexpr mode_t defaultMode = 0666;
 constexpr mode_t ownerOnlyMode = 0600;
 
+Saved lastError() {
+    return Saved(errno ? errno : EIO);
+}
+
 class OpenFile {
 public:
     OpenFile(const Path& path, int flags, mode_t mode = defaultMode)
-        : _descriptor(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+        : _descriptor(open(path.c_str(), flags | O_CLOEXEC, mode)), _opening(_descriptor < 0 ? lastError() : Saved()) {}
     ~OpenFile() {
         if (_descriptor >= 0)
-            close(_descriptor);
+            ::close(_descriptor);
     }
     OpenFile(const OpenFile&) = delete;
+
+    /// Why it could not be opened.
+    const Saved& opened() const { return _opening; }
 
     template <class Buffer>
     std::optional<Buffer> readAll() const {
@@ -44,34 +53,95 @@ public:
         }
     }
 
-    bool writeAll(std::string_view content) const {
-        while (_descriptor >= 0 && !content.empty()) {
+    Saved writeAll(std::string_view content) const {
+        if (!_opening)
+            return _opening;
+        while (!content.empty()) {
             const ssize_t count = write(_descriptor, content.data(), content.size());
             if (count >= 0)
                 content.remove_prefix(count);
             else if (errno != EINTR)
-                return false;
+                return lastError();
         }
-        return _descriptor >= 0;
+        return {};
+    }
+
+    /// Block by block, so that a long recording needs no room in memory.
+    Saved copyFrom(const OpenFile& source) const {
+        if (!source._opening)
+            return source._opening;
+        std::array<char, 65536> block;
+        while (true) {
+            const ssize_t count = read(source._descriptor, block.data(), block.size());
+            if (count == 0)
+                return {};
+            if (count < 0 && errno != EINTR)
+                return lastError();
+            if (count > 0)
+                if (const Saved written = writeAll({block.data(), static_cast<size_t>(count)}); !written)
+                    return written;
+        }
+    }
+
+    Saved sync() const {
+        if (!_opening)
+            return _opening;
+        return fsync(_descriptor) == 0 ? Saved() : lastError();
+    }
+
+    /// Some file systems tell of a failed write only here.
+    Saved close() {
+        if (!_opening)
+            return _opening;
+        return ::close(std::exchange(_descriptor, -1)) == 0 ? Saved() : lastError();
     }
 
 private:
     int _descriptor;
+    Saved _opening;
 };
 
 constexpr std::string_view unfinishedSuffix = ".part";
 constexpr size_t unfinishedTokenBytes = 8;
 
-/// Lets `fill` make a file beside `path`, and puts that in its place.
-bool replaceFile(const Path& path, const std::function<bool(const Path&)>& fill) {
-    createFolder(path.parent_path());
-    const Path temporary =
-        path.parent_path() / ("." + secureToken(unfinishedTokenBytes) + std::string(unfinishedSuffix));
-    if (fill(temporary) && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    logWarning("Cannot write {}: {}", path.string(), std::generic_category().message(errno));
+Path folderOf(const Path& path) {
+    return path.has_parent_path() ? path.parent_path() : Path(".");
+}
+
+Saved logged(const Path& path, const Saved& saved) {
+    if (!saved)
+        logWarning("Cannot write {}: {}", path.string(), std::generic_category().message(saved.error()));
+    return saved;
+}
+
+/// Gives a file that is synced already the name `to`, then syncs the folder, where the name lives.
+Saved name(const Path& from, const Path& to) {
+    createFolder(folderOf(to));
+    const OpenFile folder(folderOf(to), O_RDONLY | O_DIRECTORY);
+    if (!folder.opened())
+        return folder.opened();
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        return lastError();
+    return folder.sync();
+}
+
+/// Lets `fill` write a file beside `path`, and puts that in its place.
+Saved replaceFile(const Path& path, FileAccess access, const std::function<Saved(const OpenFile&)>& fill) {
+    createFolder(folderOf(path));
+    const Path temporary = folderOf(path) / ("." + secureToken(unfinishedTokenBytes) + std::string(unfinishedSuffix));
+    OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL,
+                  access == FileAccess::OwnerOnly ? ownerOnlyMode : defaultMode);
+    Saved saved = fill(file);
+    if (saved)
+        saved = file.sync();
+    if (saved)
+        saved = file.close();
+    if (saved)
+        saved = name(temporary, path);
+    if (saved)
+        return saved;
     removePath(temporary);
-    return false;
+    return logged(path, saved);
 }
 
 std::string decodeUtf16(std::span<const uint8_t> bytes, bool bigEndian) {
@@ -103,34 +173,38 @@ std::optional<std::string> readTextFile(const Path& path) {
     return content;
 }
 
-bool writeFile(const Path& path, std::string_view content, FileAccess access) {
-    return replaceFile(path, [&](const Path& temporary) {
-        const mode_t mode = access == FileAccess::OwnerOnly ? ownerOnlyMode : defaultMode;
-        return OpenFile(temporary, O_WRONLY | O_CREAT | O_EXCL, mode).writeAll(content);
-    });
+bool Saved::lackedRoom() const {
+    return _error == ENOSPC || _error == EDQUOT;
 }
 
-bool writeFile(const Path& path, std::span<const uint8_t> content, FileAccess access) {
+Saved writeFile(const Path& path, std::string_view content, FileAccess access) {
+    return replaceFile(path, access, [&](const OpenFile& file) { return file.writeAll(content); });
+}
+
+Saved writeFile(const Path& path, std::span<const uint8_t> content, FileAccess access) {
     return writeFile(path, asChars(content), access);
 }
 
-bool appendToFile(const Path& path, std::string_view content) {
-    createFolder(path.parent_path());
+Saved appendToFile(const Path& path, std::string_view content) {
+    createFolder(folderOf(path));
     return OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).writeAll(content);
 }
 
-bool copyFile(const Path& from, const Path& to) {
-    return replaceFile(to, [&](const Path& temporary) {
-        std::error_code error;
-        return fs::copy_file(from, temporary, error);
-    });
+Saved copyFile(const Path& from, const Path& to) {
+    return replaceFile(to, FileAccess::Default,
+                       [&](const OpenFile& file) { return file.copyFrom(OpenFile(from, O_RDONLY)); });
 }
 
-bool moveFile(const Path& from, const Path& to) {
-    createFolder(to.parent_path());
-    if (std::rename(from.c_str(), to.c_str()) == 0)
-        return true;
-    return errno == EXDEV && copyFile(from, to) && removePath(from);
+Saved moveFile(const Path& from, const Path& to) {
+    Saved saved = OpenFile(from, O_RDONLY).sync();
+    if (saved)
+        saved = name(from, to);
+    if (saved.error() != EXDEV)
+        return logged(to, saved);
+    saved = copyFile(from, to);
+    if (saved)
+        removePath(from);
+    return saved;
 }
 
 bool fileExists(const Path& path) {

@@ -28,17 +28,36 @@ std::optional<Bytes> readBytes(const Path& path);
 /// The file as UTF-8 text. A byte-order mark is obeyed (UTF-8 or UTF-16) and dropped.
 std::optional<std::string> readTextFile(const Path& path);
 
+/// What a write came to: true when it went through; otherwise the system's reason (an `errno` value).
+class Saved {
+public:
+    Saved() = default;
+    explicit Saved(int error) : _error(error) {}
+
+    explicit operator bool() const { return _error == 0; }
+    int error() const { return _error; }
+    /// The disk, or the user's share of it, is full.
+    bool lackedRoom() const;
+
+private:
+    int _error = 0;
+};
+
 enum class FileAccess { Default, OwnerOnly };
 
-/// Writes through a temporary name, so that the file holds its old or its new content whenever the process ends.
-/// Creates missing folders. A failure is also logged as a warning.
-bool writeFile(const Path& path, std::string_view content, FileAccess access = FileAccess::Default);
-bool writeFile(const Path& path, std::span<const uint8_t> content, FileAccess access = FileAccess::Default);
-/// Creates the file and its folders when they are missing.
-bool appendToFile(const Path& path, std::string_view content);
-/// These two create missing folders and replace an existing target.
-bool copyFile(const Path& from, const Path& to);
-bool moveFile(const Path& from, const Path& to);
+/// Writes through a temporary name that is synced to the disk and then renamed over the file, whose folder is synced in
+/// turn: the file holds its old or its new content whenever the process or the power ends, and the new one once this
+/// has succeeded. A failure before the rename leaves the old content. Creates missing folders. A failure is also
+/// logged as a warning.
+Saved writeFile(const Path& path, std::string_view content, FileAccess access = FileAccess::Default);
+Saved writeFile(const Path& path, std::span<const uint8_t> content, FileAccess access = FileAccess::Default);
+/// Creates the file and its folders when they are missing. Not synced: what is appended is made safe by the
+/// `moveFile` that finishes it, or is a log that may lose its last lines.
+Saved appendToFile(const Path& path, std::string_view content);
+/// These two create missing folders and replace an existing target as `writeFile` does, synced alike.
+Saved copyFile(const Path& from, const Path& to);
+/// How a file written under a temporary name takes its own.
+Saved moveFile(const Path& from, const Path& to);
 
 bool fileExists(const Path& path);
 bool folderExists(const Path& path);

@@ -36,8 +36,8 @@ Database::Database(const base::Path& file) {
     try {
         check(sqlite3_open(file.c_str(), &_connection));
         sqlite3_busy_timeout(_connection, busyMilliseconds);
-        // With the write-ahead log, a commit outlives a killed process without waiting for the disk.
-        runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+        // With the write-ahead log synced at every commit, a commit that was answered outlives a power cut too.
+        runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
     } catch (...) {
         sqlite3_close(_connection);
         throw;

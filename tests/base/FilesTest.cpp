@@ -3,7 +3,35 @@
 #include "base/Digest.h"
 #include "base/Paths.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+/// The syncs that this program asks for, and the kind of descriptor whose syncs fail.
+struct Syncs {
+    enum Kind { File, Folder, None };
+    std::vector<Kind> made;
+    Kind failing = None;
+} syncs;
+
+} // namespace
+
+// In place of the C library's, which it calls in turn.
+extern "C" int fsync(int descriptor) {
+    struct stat status {};
+    const auto kind = fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode) ? Syncs::Folder : Syncs::File;
+    syncs.made.push_back(kind);
+    if (kind == syncs.failing) {
+        errno = EIO;
+        return -1;
+    }
+    static const auto synced = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return synced(descriptor);
+}
 
 namespace base {
 
@@ -17,6 +45,71 @@ TEST(Files, AWriteReplacesTheFileAndLeavesNothingElse) {
     EXPECT_EQ(readTextFile(file), "弹");
     EXPECT_EQ(readFile(folder.path()), std::nullopt);
     EXPECT_THAT(listFiles(folder.path(), Depth::Recursive), testing::ElementsAre(file));
+}
+
+TEST(Files, AWriteIsSyncedBeforeItsRenameAndItsFolderAfterAndAFailedSyncIsAFailure) {
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "settings.json";
+    const Path source = folder.path() / "source";
+    using Write = std::function<Saved()>;
+    const std::pair<const char*, Write> writes[] = {
+        {"write", [&] { return writeFile(file, "new"); }},
+        {"copy", [&] { return copyFile(source, file); }},
+        {"move", [&] { return moveFile(source, file); }},
+    };
+    struct Case {
+        Syncs::Kind failing;
+        bool reported;
+        const char* holds;
+    };
+    const Case cases[] = {
+        {Syncs::None, true, "new"},
+        {Syncs::File, false, "old"},
+        {Syncs::Folder, false, "new"}, // Renamed by then, but not known to be kept.
+    };
+    for (const auto& [name, write] : writes) {
+        for (const Case& fault : cases) {
+            syncs = {};
+            ASSERT_TRUE(writeFile(file, "old"));
+            ASSERT_TRUE(appendToFile(source, "new"));
+            syncs = {.failing = fault.failing};
+            const Saved saved = write();
+            EXPECT_EQ(bool(saved), fault.reported) << name << " with fault " << fault.failing;
+            EXPECT_EQ(saved.error(), fault.reported ? 0 : EIO);
+            EXPECT_EQ(readFile(file), fault.holds) << name << " with fault " << fault.failing;
+            if (fault.failing == Syncs::None) {
+                EXPECT_THAT(syncs.made, testing::ElementsAre(Syncs::File, Syncs::Folder)) << name;
+            }
+            removePath(source);
+            EXPECT_THAT(listFiles(folder.path()), testing::ElementsAre(file)) << name << " left a temporary";
+        }
+    }
+    syncs = {};
+}
+
+TEST(Files, AWriteThatFailsHalfwayLeavesTheOldContentAndSaysWhy) {
+    const TemporaryFolder folder;
+    const Path file = folder.path() / "take.mp3";
+    ASSERT_TRUE(writeFile(file, "old"));
+
+    // The system refuses to let a file grow past the limit, as a full disk would.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit before = limit;
+    limit.rlim_cur = 100'000;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const Saved written = writeFile(file, std::string(200'000, 'x'));
+    const Saved copied = copyFile(folder.path() / "missing", file);
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.error(), EFBIG);
+    EXPECT_FALSE(written.lackedRoom());
+    EXPECT_EQ(copied.error(), ENOENT);
+    EXPECT_TRUE(Saved(ENOSPC).lackedRoom() && Saved(EDQUOT).lackedRoom());
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_THAT(listFiles(folder.path()), testing::ElementsAre(file));
 }
 
 TEST(Files, WritesThatAKillCutShortAreClearedOnceTheyAreOld) {

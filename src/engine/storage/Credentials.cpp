@@ -10,7 +10,7 @@ Path credentialsFile() {
     return dataFolder() / "credentials.json";
 }
 
-bool store(const Json& secrets) {
+Saved store(const Json& secrets) {
     return writeFile(credentialsFile(), secrets.dump(), FileAccess::OwnerOnly);
 }
 
@@ -20,14 +20,14 @@ std::optional<std::string> Credentials::get(std::string_view name) {
     return readStoreFile(credentialsFile())[name].asOptionalText();
 }
 
-bool Credentials::set(std::string_view name, std::string_view secret) {
+Saved Credentials::set(std::string_view name, std::string_view secret) {
     return store(readStoreFile(credentialsFile()).set(name, secret));
 }
 
-bool Credentials::remove(std::string_view name) {
+Saved Credentials::remove(std::string_view name) {
     Json secrets = readStoreFile(credentialsFile());
     if (!secrets.has(name))
-        return true;
+        return {};
     secrets.remove(name);
     return store(secrets);
 }
