@@ -82,13 +82,13 @@ bool writePauses(const base::Path& folder) {
         // A file without a single sample is no sound to a decoder.
         engine::Sound silence;
         silence.samples.resize(std::max<size_t>(engine::framesIn(pause.milliseconds / 1000.0), 1));
-        return engine::writeSound(folder / fmt::format("{}.mp3", pause.key), silence);
+        return bool(engine::writeSound(folder / fmt::format("{}.mp3", pause.key), silence));
     });
 }
 
 bool writeEffects(const base::Path& folder) {
     return std::ranges::all_of(makeChimes(), [&](const auto& chime) {
-        return engine::writeSound(folder / (chime.first + ".mp3"), chime.second);
+        return bool(engine::writeSound(folder / (chime.first + ".mp3"), chime.second));
     });
 }
 

@@ -169,6 +169,22 @@ void hasFile(Driver& driver, const Step& step) {
         fail("there is {} such file", expected ? "no" : "a");
 }
 
+// Fills the data folder's disk, or frees it again. Only a small disk is filled: a test mounts one for the data folder.
+void disk(Driver&, const Step& step) {
+    constexpr uint64_t largestFilled = 256 << 20;
+    const Path ballast = dataFolder() / "ballast";
+    if (step.text(0) == "free")
+        return static_cast<void>(removePath(ballast));
+    if (step.text(0) != "full")
+        fail("\"{}\" is neither full nor free", step.text(0));
+    std::error_code error;
+    if (const auto space = std::filesystem::space(dataFolder(), error); error || space.available > largestFilled)
+        fail("the data folder lies on a disk with more than {} MB free", largestFilled >> 20);
+    for (size_t block = 1 << 16; block > 0; block /= 2)
+        while (appendToFile(ballast, std::string(block, '\0'))) {
+        }
+}
+
 const Commands commands{
     {"scene", scene},
     {"page", page},
@@ -186,6 +202,7 @@ const Commands commands{
     {"store", store},
     {"has-file", hasFile},
     {"no-file", hasFile},
+    {"disk", disk},
 };
 
 } // namespace

@@ -105,9 +105,9 @@ int main(int count, char** arguments) {
     bool written = true;
     for (size_t tone = 0; tone < std::size(percussions); ++tone)
         for (int level = 0; level < 3; ++level)
-            written &= writeSound(
+            written &= bool(writeSound(
                 folder / fmt::format("Audios/Metronome/{}{}.wav", app::MetronomeSettings::nameArr[tone], level + 1),
-                click(percussions[tone], level));
+                click(percussions[tone], level)));
     for (int row = 0; row < 5; ++row)
         for (int choice = 0; choice < 4; ++choice)
             written &= bool(base::writeFile(folder / fmt::format("art/metronome/sync{}_{}.svg", row, choice),

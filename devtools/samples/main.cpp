@@ -59,7 +59,7 @@ bool makeWork(const Json& work, const Path& content, const Path& generated) {
     const Sound sound = perform(sequence, std::move(synth));
     const Path file = generated / "media" / work["file"].asText();
     if (file.extension() != ".mp4")
-        return writeSound(file, sound);
+        return bool(writeSound(file, sound));
     film(file, sequence, sound);
     return true;
 }

@@ -19,6 +19,7 @@
 #include "app/voice/prompts/AITLocalizationConfig.h"
 #include "app/widgets/chord/ChordNodeStyleData.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/storage/Settings.h"
 #include "platform/host/Activity.h"
 
 namespace app {
@@ -55,12 +56,19 @@ Sprite tablatureDigit(std::string_view digit) {
     return CCStaveSpriteSet::Instance().getChordNameSprite(digit);
 }
 
-void reportMissingDevice(DeviceKind kind) {
-    // A toast on the launch scene, or under a scene that is loading, would be gone before anyone had read it.
+/// For what no screen asked: a toast on the launch scene, or under a scene that is loading, would be gone before
+/// anyone had read it.
+void showToastOnAScreen(std::function<void()> show) {
     const Ref<Scene> scene = AISceneManager::Instance().getLastScene();
     if (!scene || !scene->isLoaded() || scene->name() == "LaunchScene")
-        return Timers::after(1, [kind] { reportMissingDevice(kind); });
-    showToast(kind == DeviceKind::Microphone ? "没有找到麦克风，无法听到你的弹奏" : "没有找到扬声器，无法播放声音");
+        return Timers::after(1, [show] { showToastOnAScreen(show); });
+    show();
+}
+
+void reportMissingDevice(DeviceKind kind) {
+    showToastOnAScreen([kind] {
+        showToast(kind == DeviceKind::Microphone ? "没有找到麦克风，无法听到你的弹奏" : "没有找到扬声器，无法播放声音");
+    });
 }
 
 using Bridge = NativeBridgeHelper;
@@ -125,6 +133,7 @@ void connectFeatures() {
     TunerLand::practiceStringCount = practisedStringCount;
     GuitarTuner::digitSprite = tablatureDigit;
     audioSystem().onMissingDevice(reportMissingDevice);
+    Settings::onNoRoom([] { showToastOnAScreen(showNoRoomToast); });
 }
 
 } // namespace app

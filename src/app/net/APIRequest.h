@@ -18,8 +18,9 @@ using enum engine::HttpMethod;
 
 struct DownloadResult {
     bool isSuccess;
-    int code;             ///< The HTTP status, or -1.
-    std::string savePath; ///< On failure, the reason.
+    int code;                ///< The HTTP status, or -1.
+    std::string savePath;    ///< On failure, the reason.
+    bool lackedRoom = false; ///< It failed because the disk is full.
 };
 
 /// Create, then send once. The call goes on whether or not the caller keeps the object. Its callback runs on the UI

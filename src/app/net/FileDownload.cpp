@@ -19,7 +19,8 @@ public:
     ~FileDownload() { removePath(_partial); }
 
     void append(const HttpResponse& response, std::string_view bytes) {
-        _written = _written && appendToFile(_partial, bytes);
+        if (_written)
+            _written = appendToFile(_partial, bytes);
         _length += std::ssize(bytes);
         if (const int64_t total = announcedLength(response).value_or(0); total > _length)
             _onProgress(static_cast<float>(_length) / total);
@@ -36,8 +37,12 @@ public:
         if (!response.isStreamComplete || _length < announcedLength(response).value_or(0))
             return {false, response.status, "Finished but Is not StreamingFinished"};
         // The empty append makes the file of an empty reply.
-        if (!_written || !appendToFile(_partial, "") || !moveFile(_partial, _savePath))
-            return {false, -1, fmt::format("Cannot write {}", _savePath.string())};
+        if (_written)
+            _written = appendToFile(_partial, "");
+        if (_written)
+            _written = moveFile(_partial, _savePath);
+        if (!_written)
+            return {false, -1, fmt::format("Cannot write {}", _savePath.string()), _written.lackedRoom()};
 
         _onProgress(1);
         logInfo("Download Complete [{}] {} to {} , data = {} bytes", response.status, maskSecrets(_url),
@@ -65,7 +70,7 @@ private:
     Path _partial = cacheFolder() / (secureToken() + ".download");
     APIRequest::APIDownloadProgressCallback _onProgress;
     int64_t _length = 0;
-    bool _written = true;
+    Saved _written;
 };
 
 } // namespace

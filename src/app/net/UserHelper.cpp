@@ -2,6 +2,7 @@
 
 #include "app/core/ApplicationData.h"
 #include "app/core/EventManager.h"
+#include "app/core/pages/Alerts.h"
 #include "app/core/pages/PanelManager.h"
 #include "app/net/ApiManager.h"
 #include "app/net/HostServices.h"
@@ -103,7 +104,9 @@ void UserHelper::SetLoginData(std::shared_ptr<UserData> userData, bool saveLocal
     isLoggedIn = true;
     myUserData = std::move(userData);
     if (saveLocal) {
-        Credentials::set(tokenKey, myUserData->token);
+        // Without its token, the next launch would find nobody signed in.
+        if (Credentials::set(tokenKey, myUserData->token).lackedRoom())
+            showNoRoomToast();
         settings().setInt(loggedInKey, 1);
         settings().setString(uidKey, UID());
         for (const auto& [key, member] : storedTexts)

@@ -5,10 +5,16 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace engine {
 namespace {
+
+/// What libsndfile met, which keeps the system's reason in `errno`.
+base::Saved failure() {
+    return base::Saved(errno != 0 ? errno : EIO);
+}
 
 /// Bytes in memory, offered to the decoder as a file.
 struct MemoryFile {
@@ -118,8 +124,10 @@ SoundWriter::SoundWriter(base::Path path, int rate, int channels)
     info.samplerate = rate;
     info.channels = channels;
     info.format = formatOf(_path);
+    errno = 0;
     _file = sf_open(_unfinishedPath.c_str(), SFM_WRITE, &info);
     if (!_file) {
+        _written = failure();
         base::logWarning("Cannot write {}: {}", _path.string(), sf_strerror(nullptr));
         base::removePath(_unfinishedPath);
         return;
@@ -135,23 +143,29 @@ SoundWriter::~SoundWriter() {
 }
 
 void SoundWriter::write(std::span<const float> samples) {
-    if (_file && !samples.empty() &&
+    errno = 0;
+    if (_file && _written && !samples.empty() &&
         sf_write_float(_file, samples.data(), std::ssize(samples)) != std::ssize(samples)) {
-        _failed = true;
+        _written = failure();
     }
 }
 
-bool SoundWriter::finish() {
+base::Saved SoundWriter::finish() {
     if (!_file) {
-        return false;
+        return _written ? base::Saved(EBADF) : _written;
     }
-    const bool complete = sf_close(std::exchange(_file, nullptr)) == 0 && !_failed;
-    if (complete && base::moveFile(_unfinishedPath, _path)) {
-        return true;
+    errno = 0;
+    if (sf_close(std::exchange(_file, nullptr)) != 0 && _written) {
+        _written = failure();
     }
-    base::logWarning("Cannot write {}", _path.string());
-    base::removePath(_unfinishedPath);
-    return false;
+    if (_written) {
+        _written = base::moveFile(_unfinishedPath, _path);
+    }
+    if (!_written) {
+        base::logWarning("Cannot write {}", _path.string());
+        base::removePath(_unfinishedPath);
+    }
+    return _written;
 }
 
 std::optional<Sound> readSound(const base::Path& path) {
@@ -164,7 +178,7 @@ std::optional<Sound> readSound(const base::Path& path, int rate, int channels) {
     return sound ? std::optional(converted(std::move(*sound), rate, channels)) : std::nullopt;
 }
 
-bool writeSound(const base::Path& path, const Sound& sound) {
+base::Saved writeSound(const base::Path& path, const Sound& sound) {
     SoundWriter writer(path, sound.rate, sound.channels);
     writer.write(sound.samples);
     return writer.finish();

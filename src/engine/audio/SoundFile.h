@@ -39,7 +39,7 @@ private:
 /// Writes a file piece by piece under a temporary name. ".mp3" and ".flac" choose those formats; all else is WAV.
 class SoundWriter {
 public:
-    /// Creates missing folders. A failure is logged, and `finish` then answers false.
+    /// Creates missing folders. A failure is logged, and `finish` then reports it.
     SoundWriter(base::Path path, int rate, int channels);
     /// Drops an unfinished file.
     ~SoundWriter();
@@ -47,18 +47,18 @@ public:
     SoundWriter& operator=(const SoundWriter&) = delete;
 
     void write(std::span<const float> samples);
-    /// Gives the file its name; false when anything could not be written.
-    bool finish();
+    /// Gives the file its name, synced as `base::writeFile` does; the first failure of all that was written.
+    base::Saved finish();
 
 private:
     base::Path _path;
     base::Path _unfinishedPath;
     sf_private_tag* _file = nullptr;
-    bool _failed = false;
+    base::Saved _written;
 };
 
 std::optional<Sound> readSound(const base::Path& path);
 std::optional<Sound> readSound(const base::Path& path, int rate, int channels);
-bool writeSound(const base::Path& path, const Sound& sound);
+base::Saved writeSound(const base::Path& path, const Sound& sound);
 
 } // namespace engine

@@ -21,7 +21,10 @@ std::optional<std::string> Credentials::get(std::string_view name) {
 }
 
 Saved Credentials::set(std::string_view name, std::string_view secret) {
-    return store(readStoreFile(credentialsFile()).set(name, secret));
+    Json secrets = readStoreFile(credentialsFile());
+    if (secrets[name].asOptionalText() == secret)
+        return {};
+    return store(secrets.set(name, secret));
 }
 
 Saved Credentials::remove(std::string_view name) {

@@ -4,6 +4,7 @@
 #include "engine/storage/StoreFile.h"
 
 #include <array>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr std::array<std::string_view, 3> sections{"integers", "floats", "texts"};
 
 std::optional<Settings> opened;
+std::function<void()> tellOfNoRoom;
 
 } // namespace
 
@@ -26,8 +28,9 @@ Settings::Settings(Path file) : _file(std::move(file)) {
 }
 
 Settings::~Settings() {
+    // Quietly: whoever would tell the user may be gone.
     if (_changed || _saveFailed)
-        save();
+        write();
 }
 
 template <class T>
@@ -76,7 +79,16 @@ void Settings::clear() {
     _values.clear();
 }
 
-bool Settings::save() {
+Saved Settings::save() {
+    const Saved saved = write();
+    if (saved)
+        _toldOfNoRoom = false;
+    else if (saved.lackedRoom() && !std::exchange(_toldOfNoRoom, true) && tellOfNoRoom)
+        tellOfNoRoom();
+    return saved;
+}
+
+Saved Settings::write() {
     Json content = Json::object();
     for (const std::string_view section : sections)
         content.set(section, Json::object());
@@ -84,8 +96,9 @@ bool Settings::save() {
         content[sections[value.index()]].set(key, std::visit([](const auto& held) { return Json(held); }, value));
 
     _changed = false;
-    _saveFailed = !writeFile(_file, content.dumpIndented());
-    return !_saveFailed;
+    const Saved saved = writeFile(_file, content.dumpIndented());
+    _saveFailed = !saved;
+    return saved;
 }
 
 void Settings::saveChanges() {
@@ -93,6 +106,10 @@ void Settings::saveChanges() {
     constexpr int retryEvery = 300;
     if (_changed || (_saveFailed && ++_callsSinceFailure % retryEvery == 0))
         save();
+}
+
+void Settings::onNoRoom(std::function<void()> tell) {
+    tellOfNoRoom = std::move(tell);
 }
 
 Settings& settings() {

@@ -3,6 +3,7 @@
 
 #include "base/Files.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -33,11 +34,15 @@ public:
     void remove(std::string_view key);
     void clear();
 
-    /// Writes the file now; false when that failed.
-    bool save();
+    /// Writes the file now, as `writeFile` does.
+    Saved save();
     /// Makes one attempt to save when something changed since the last, and, after a failed save, now and then again,
     /// so that a change made on a full disk is kept once there is room.
     void saveChanges();
+
+    /// Runs when a save fails for want of room, once until a save succeeds: the store tries again every few seconds,
+    /// and its user need hear of a full disk only once.
+    static void onNoRoom(std::function<void()> tell);
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -45,11 +50,13 @@ private:
     template <class T>
     T get(std::string_view key, T fallback) const;
     void set(std::string_view key, Value value);
+    Saved write();
 
     Path _file;
     std::map<std::string, Value, std::less<>> _values;
     bool _changed = false;
     bool _saveFailed = false;
+    bool _toldOfNoRoom = false;
     int _callsSinceFailure = 0;
 };
 

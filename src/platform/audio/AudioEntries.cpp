@@ -21,6 +21,7 @@ struct Engine {
     Recorder recorder;
     RecordFile recordFile;
     SuccessFunction encodingSuccess = nullptr;
+    FailureFunction recordingFailure = nullptr;
     std::vector<int> chordTuning{64, 59, 55, 50, 45, 40};
     int chordCapo = 0;
     std::vector<float> chordFrequencies;
@@ -60,9 +61,11 @@ void deliverMessages(const MessageReceiver& receiver) {
     while (const auto end = liveEngine ? liveEngine->tracks.takeEnd() : std::nullopt) {
         receiver("playCallFromJava", fmt::format("{}-{:.3f}", end->index, end->seconds));
     }
-    while (liveEngine && liveEngine->recorder.takeEncoded()) {
-        if (liveEngine->encodingSuccess) {
+    while (const auto outcome = liveEngine ? liveEngine->recorder.takeOutcome() : std::nullopt) {
+        if (*outcome && liveEngine->encodingSuccess) {
             liveEngine->encodingSuccess();
+        } else if (!*outcome && liveEngine->recordingFailure) {
+            liveEngine->recordingFailure(outcome->error());
         }
     }
     if (const auto latency = liveTest ? liveTest->takeResult() : std::nullopt) {
@@ -262,6 +265,12 @@ void audioRecord_encodeToMp3(void* handle, const char* wavPath, const char* mp3P
 void audioRecord_setSuccessHandler(void* handle, SuccessFunction success) {
     if (Engine* live = engineOf(handle)) {
         live->encodingSuccess = success;
+    }
+}
+
+void audioRecord_setFailureHandler(void* handle, FailureFunction failure) {
+    if (Engine* live = engineOf(handle)) {
+        live->recordingFailure = failure;
     }
 }
 

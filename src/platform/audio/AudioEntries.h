@@ -34,6 +34,8 @@ static_assert(sizeof(AudioEvent) == 120);
 
 using PlayEndFunction = void (*)(int32_t index, float time);
 using SuccessFunction = void (*)();
+/// Gets the system's reason, an `errno` value.
+using FailureFunction = void (*)(int32_t error);
 using MessageReceiver = std::function<void(const std::string& method, const std::string& payload)>;
 
 /// Hands over the results that have come up ("tunerCallFromJava", ...) and runs the recorder's success function.
@@ -96,6 +98,8 @@ void audioRecord_resumeRecord(void* handle);
 void audioRecord_stopRecord(void* handle);
 void audioRecord_encodeToMp3(void* handle, const char* wavPath, const char* mp3Path);
 void audioRecord_setSuccessHandler(void* handle, SuccessFunction success);
+/// For a recording that could not be kept, or an encoding that failed.
+void audioRecord_setFailureHandler(void* handle, FailureFunction failure);
 
 void* audioProcess_createAudioDelayTest(const char* soundPath);
 void* audioProcess_startAudioDelayTest(void* handle);

@@ -3,17 +3,19 @@
 #include "base/Log.h"
 #include "engine/audio/AudioSystem.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace platform::audio {
 namespace {
 
-bool transcode(const base::Path& from, const base::Path& to) {
+base::Saved transcode(const base::Path& from, const base::Path& to) {
     const auto sound = engine::readSound(from);
     if (!sound) {
         base::logWarning("Cannot read the recording {}", from.string());
+        return base::Saved(EIO);
     }
-    return sound && engine::writeSound(to, *sound);
+    return engine::writeSound(to, *sound);
 }
 
 } // namespace
@@ -33,7 +35,9 @@ void Recorder::setPaused(bool paused) {
 void Recorder::stop() {
     const std::lock_guard lock(_mutex);
     if (_writer) {
-        _writer->finish();
+        if (const base::Saved saved = _writer->finish(); !saved) {
+            _lostRecordings.push_back(saved);
+        }
         _writer.reset();
     }
 }
@@ -52,15 +56,21 @@ void Recorder::encode(base::Path wavPath, base::Path mp3Path) {
     }
 }
 
-bool Recorder::takeEncoded() {
-    while (!_encodings.empty() && _encodings.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        const bool succeeded = _encodings.front().get();
-        _encodings.pop_front();
-        if (succeeded) {
-            return true;
+std::optional<base::Saved> Recorder::takeOutcome() {
+    {
+        const std::lock_guard lock(_mutex);
+        if (!_lostRecordings.empty()) {
+            const base::Saved lost = _lostRecordings.front();
+            _lostRecordings.pop_front();
+            return lost;
         }
     }
-    return false;
+    if (_encodings.empty() || _encodings.front().wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return std::nullopt;
+    }
+    const base::Saved encoded = _encodings.front().get();
+    _encodings.pop_front();
+    return encoded;
 }
 
 void RecordFile::resume() {

@@ -3,6 +3,7 @@
 
 #include "engine/audio/SoundFile.h"
 
+#include <deque>
 #include <future>
 #include <list>
 #include <mutex>
@@ -20,14 +21,15 @@ public:
     void hear(std::span<const float> block);
 
     void encode(base::Path wavPath, base::Path mp3Path);
-    /// True once for each encoding that has succeeded.
-    bool takeEncoded();
+    /// How each encoding ended, once it has, and each recording that could not be kept, in turn.
+    std::optional<base::Saved> takeOutcome();
 
 private:
     std::mutex _mutex;
     std::optional<engine::SoundWriter> _writer;
     bool _paused = false;
-    std::list<std::future<bool>> _encodings;
+    std::deque<base::Saved> _lostRecordings;
+    std::list<std::future<base::Saved>> _encodings;
 };
 
 class RecordFile {

@@ -3,12 +3,10 @@
 #include "base/Files.h"
 #include "base/Paths.h"
 #include "base/Text.h"
+#include "tests/support/disk/SmallDisk.h"
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sched.h>
 #include <signal.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,46 +133,6 @@ TEST_F(HardStop, AKillAtAnyMomentLosesNothingAcknowledged) {
     }
 }
 
-/// Runs `work` in a mount namespace of its own, where `folder` is a file system of `bytes`; its result is the text of
-/// the failures. None when the system lets nobody make such a namespace.
-std::optional<std::string> onSmallDisk(const Path& folder, size_t bytes, const std::function<std::string()>& work) {
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return std::nullopt;
-    const uid_t user = getuid();
-    const gid_t group = getgid();
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipe[0]);
-        const bool isolated = user == 0 ? unshare(CLONE_NEWNS) == 0 : unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0;
-        // Not through writeFile: these files take their text in place, not by a rename.
-        const auto set = [](const char* file, const std::string& text) {
-            const int descriptor = open(file, O_WRONLY);
-            const bool done = descriptor >= 0 && write(descriptor, text.data(), text.size()) == std::ssize(text);
-            close(descriptor);
-            return done;
-        };
-        if (isolated && user != 0) {
-            set("/proc/self/setgroups", "deny");
-            set("/proc/self/uid_map", fmt::format("{} {} 1", user, user));
-            set("/proc/self/gid_map", fmt::format("{} {} 1", group, group));
-        }
-        const bool mounted = isolated && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                             mount("tmpfs", folder.c_str(), "tmpfs", 0, fmt::format("size={}", bytes).c_str()) == 0;
-        const std::string failures = mounted ? work() : "\x01";
-        [[maybe_unused]] const ssize_t written = write(pipe[1], failures.data(), failures.size());
-        _exit(0);
-    }
-    close(pipe[1]);
-    std::string failures;
-    char block[4096];
-    for (ssize_t count; (count = read(pipe[0], block, sizeof block)) > 0;)
-        failures.append(block, count);
-    close(pipe[0]);
-    waitpid(child, nullptr, 0);
-    return failures == "\x01" ? std::nullopt : std::optional(failures);
-}
-
 TEST_F(HardStop, AFullDiskLosesNothingAcknowledgedAndTheNextLaunchWorks) {
     const TemporaryFolder reference;
     ASSERT_TRUE(drive(reference.path(), work).passed());
@@ -188,7 +146,7 @@ TEST_F(HardStop, AFullDiskLosesNothingAcknowledgedAndTheNextLaunchWorks) {
         const auto room =
             static_cast<uint64_t>(needed * (round + std::uniform_real_distribution(0.0, 1.0)(random)) / rounds);
         const TemporaryFolder data;
-        const auto failures = onSmallDisk(data.path(), needed * 2, [&] {
+        const auto failures = tests::onSmallDisk(data.path(), needed * 2, [&] {
             std::string failed;
             writeFile(data.path() / "ballast", std::string(needed * 2 - room, '\0'));
             const Life full = drive(data.path(), work);
@@ -210,6 +168,47 @@ TEST_F(HardStop, AFullDiskLosesNothingAcknowledgedAndTheNextLaunchWorks) {
             GTEST_SKIP() << "this system lets no test mount a file system of its own";
         EXPECT_EQ(*failures, "") << "with " << room << " of " << needed << " bytes free";
     }
+}
+
+TEST_F(HardStop, AFullDiskIsToldOnceForTheSettingsAndAtEverySaveThatTheUserAsksFor) {
+    // The score screen and a score's page are open before the disk fills, as the local server needs room to start.
+    constexpr std::string_view script = R"(login
+page SingleDetailPanel "molihua-guitar"
+see "茉莉花"
+score xiaoxingxing-guitar 6
+disk full
+store untold 1
+see "存储空间不足，保存失败"
+wait 2
+store untold 2
+unseen "存储空间不足，保存失败" 11
+play-along
+tap gamePlayButton
+finish-run
+see "存储空间不足，保存失败"
+back
+wait 1
+back
+wait 1
+back
+see "六线谱"
+tap "六线谱"
+see "存储空间不足，保存失败"
+disk free
+wait 6
+restart
+stored KEY_IS_LOGGEDIN 1
+stored untold 2
+has-file bgt/xiaoxingxing-guitar
+)";
+    const TemporaryFolder data;
+    const auto failures = tests::onSmallDisk(data.path(), 64 << 20, [&] {
+        const Life life = drive(data.path(), script);
+        return life.passed() ? "" : life.errors;
+    });
+    if (!failures)
+        GTEST_SKIP() << "this system lets no test mount a file system of its own";
+    EXPECT_EQ(*failures, "");
 }
 
 } // namespace

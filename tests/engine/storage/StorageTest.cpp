@@ -2,6 +2,7 @@
 #include "base/Paths.h"
 #include "engine/storage/Credentials.h"
 #include "engine/storage/Settings.h"
+#include "tests/support/disk/SmallDisk.h"
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -69,6 +70,43 @@ TEST_F(Storage, AChangeThatCouldNotBeWrittenIsWrittenOnceThereIsRoom) {
     for (int frame = 0; frame < 600; ++frame)
         store.saveChanges();
     EXPECT_EQ(Settings(blocked / "settings.json").getInt("kept"), 1);
+}
+
+TEST_F(Storage, AFullDiskIsToldOnceUntilASaveSucceedsAndLosesNothingSaved) {
+    const auto failures = tests::onSmallDisk(folder.path(), 1 << 20, [&] {
+        std::string failed;
+        int told = 0;
+        Settings::onNoRoom([&] { ++told; });
+        Settings store(file);
+        const auto expect = [&](bool holds, std::string_view what) { failed += holds ? "" : std::string(what) + "\n"; };
+
+        store.setInt("kept", 1);
+        expect(bool(store.save()), "the first save failed");
+        tests::fill(folder.path() / "ballast");
+        store.setString("text", std::string(20'000, 'a'));
+        const Saved saved = store.save();
+        expect(saved.lackedRoom(), "a save on a full disk did not fail for want of room");
+        for (int frame = 0; frame < 1000; ++frame)
+            store.saveChanges();
+        store.setInt("kept", 2);
+        store.save();
+        expect(told == 1, "a full disk was not told once");
+        expect(Settings(file).getInt("kept") == 1, "what was saved before the disk filled was lost");
+
+        removePath(folder.path() / "ballast");
+        for (int frame = 0; frame < 300; ++frame)
+            store.saveChanges();
+        expect(Settings(file).getInt("kept") == 2, "the change was not saved once there was room");
+        tests::fill(folder.path() / "ballast");
+        store.setString("text", std::string(20'000, 'b'));
+        store.save();
+        expect(told == 2, "a disk that filled again was not told again");
+        Settings::onNoRoom({});
+        return failed;
+    });
+    if (!failures)
+        GTEST_SKIP() << "this system lets no test mount a file system of its own";
+    EXPECT_EQ(*failures, "");
 }
 
 TEST_F(Storage, ADamagedFileIsSetAsideWithALogLine) {

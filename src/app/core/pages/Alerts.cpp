@@ -21,6 +21,10 @@ void showNotAvailableToast() {
     showToast("该功能暂未开放");
 }
 
+void showNoRoomToast() {
+    showToast("存储空间不足，保存失败");
+}
+
 void showDialog(std::string title, std::string content, std::string okText, DialogCallback callback) {
     PanelManager::Instance().ShowPanle(UIName::DialogPanel, {}, {title, content, okText, callback});
 }

@@ -12,6 +12,8 @@ void showSpinner(std::string text = {}, const Ref<Node>& parent = {});
 void hideToast();
 /// For a page or scene that this build lacks.
 void showNotAvailableToast();
+/// For a save that failed because the disk is full.
+void showNoRoomToast();
 
 /// Gets 0 for the left button and 1 for the right or only one, once the dialog has closed.
 using DialogCallback = Callback<void(int button)>;

@@ -162,7 +162,7 @@ void Preview::save() {
         if (result.isSuccess)
             addToAlbum(result.savePath);
         else
-            showToast("网络错误");
+            result.lackedRoom ? showNoRoomToast() : showToast("网络错误");
     };
     APIRequest::Create()->DownloadFile(_work.url, cacheFolder() / (md5(_work.url) + ".mp4"), {}, onDownloaded);
 }

@@ -16,7 +16,7 @@ void downloadScore(Node& page, const Json& record, Callback<void(const std::stri
     FileUtil::downloadBgt(ScoreRecord{record}.fileUrl(), page.bind([onDownloaded](const DownloadResult& result) {
         hideToast();
         if (!result.isSuccess)
-            return showToast("曲谱下载失败！");
+            return result.lackedRoom ? showNoRoomToast() : showToast("曲谱下载失败！");
         logInfo("download ok {}", result.savePath);
         onDownloaded(result.savePath);
     }));

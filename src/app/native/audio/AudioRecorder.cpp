@@ -15,6 +15,7 @@ using namespace platform::audio;
 /// The engine's handle. `AudioProcess::free` frees the recorder too, so it never dangles.
 void* arPtr = nullptr;
 AudioRecorder::AudioRecorderSuccessCallback successListener;
+engine::Callback<void(int error)> failureListener;
 
 const char* pathOrNull(const std::string& path) {
     return path.empty() ? nullptr : path.c_str();
@@ -47,6 +48,13 @@ void AudioRecorder::setSuccessCallback(AudioRecorderSuccessCallback listener) {
     if (arPtr) {
         successListener = std::move(listener);
         audioRecord_setSuccessHandler(arPtr, [] { successListener(); });
+    }
+}
+
+void AudioRecorder::setFailureCallback(engine::Callback<void(int error)> listener) {
+    if (arPtr) {
+        failureListener = std::move(listener);
+        audioRecord_setFailureHandler(arPtr, [](int32_t error) { failureListener(error); });
     }
 }
 

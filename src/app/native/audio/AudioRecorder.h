@@ -19,6 +19,8 @@ public:
     static void free();
     /// Runs on the UI thread whenever an encoding has finished.
     static void setSuccessCallback(AudioRecorderSuccessCallback listener);
+    /// Runs on the UI thread when a recording could not be kept or an encoding failed, with the system's reason.
+    static void setFailureCallback(engine::Callback<void(int error)> listener);
 
     static void startRecord(const std::string& filePath);
     static void pauseRecord();

@@ -1,6 +1,7 @@
 #include "app/score/play/AudioTake.h"
 
 #include "app/core/EventManager.h"
+#include "app/core/pages/Alerts.h"
 #include "app/core/util/TimeUtil.h"
 #include "app/core/util/UtilTools.h"
 #include "app/native/audio/AudioRecorder.h"
@@ -43,6 +44,10 @@ void AudioTake::pause() {
 }
 
 void AudioTake::finish() {
+    AudioRecorder::setFailureCallback(bind([](int error) {
+        if (Saved(error).lackedRoom())
+            showNoRoomToast();
+    }));
     AudioRecorder::stopRecord();
     _isOpen = false;
     if (!fileExists(wavFilePath()))
@@ -53,6 +58,7 @@ void AudioTake::finish() {
 
 void AudioTake::discard() {
     if (std::exchange(_isOpen, false)) {
+        AudioRecorder::setFailureCallback({});
         AudioRecorder::stopRecord();
         removePath(wavFilePath());
     }
