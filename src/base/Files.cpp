@@ -114,9 +114,12 @@ Saved logged(const Path& path, const Saved& saved) {
     return saved;
 }
 
-/// Gives a file that is synced already the name `to`, then syncs the folder, where the name lives.
-Saved name(const Path& from, const Path& to) {
+/// Gives a file that is synced already the name `to`, then syncs the folder, where the name lives; with `Sync::Later`,
+/// only renames.
+Saved name(const Path& from, const Path& to, Sync sync = Sync::Now) {
     createFolder(folderOf(to));
+    if (sync == Sync::Later)
+        return std::rename(from.c_str(), to.c_str()) == 0 ? Saved() : lastError();
     const OpenFile folder(folderOf(to), O_RDONLY | O_DIRECTORY);
     if (!folder.opened())
         return folder.opened();
@@ -126,18 +129,18 @@ Saved name(const Path& from, const Path& to) {
 }
 
 /// Lets `fill` write a file beside `path`, and puts that in its place.
-Saved replaceFile(const Path& path, FileAccess access, const std::function<Saved(const OpenFile&)>& fill) {
+Saved replaceFile(const Path& path, FileAccess access, Sync sync, const std::function<Saved(const OpenFile&)>& fill) {
     createFolder(folderOf(path));
     const Path temporary = folderOf(path) / ("." + secureToken(unfinishedTokenBytes) + std::string(unfinishedSuffix));
     OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL,
                   access == FileAccess::OwnerOnly ? ownerOnlyMode : defaultMode);
     Saved saved = fill(file);
-    if (saved)
+    if (saved && sync == Sync::Now)
         saved = file.sync();
     if (saved)
         saved = file.close();
     if (saved)
-        saved = name(temporary, path);
+        saved = name(temporary, path, sync);
     if (saved)
         return saved;
     removePath(temporary);
@@ -177,12 +180,12 @@ bool Saved::lackedRoom() const {
     return _error == ENOSPC || _error == EDQUOT;
 }
 
-Saved writeFile(const Path& path, std::string_view content, FileAccess access) {
-    return replaceFile(path, access, [&](const OpenFile& file) { return file.writeAll(content); });
+Saved writeFile(const Path& path, std::string_view content, FileAccess access, Sync sync) {
+    return replaceFile(path, access, sync, [&](const OpenFile& file) { return file.writeAll(content); });
 }
 
-Saved writeFile(const Path& path, std::span<const uint8_t> content, FileAccess access) {
-    return writeFile(path, asChars(content), access);
+Saved writeFile(const Path& path, std::span<const uint8_t> content, FileAccess access, Sync sync) {
+    return writeFile(path, asChars(content), access, sync);
 }
 
 Saved appendToFile(const Path& path, std::string_view content) {
@@ -191,7 +194,7 @@ Saved appendToFile(const Path& path, std::string_view content) {
 }
 
 Saved copyFile(const Path& from, const Path& to) {
-    return replaceFile(to, FileAccess::Default,
+    return replaceFile(to, FileAccess::Default, Sync::Now,
                        [&](const OpenFile& file) { return file.copyFrom(OpenFile(from, O_RDONLY)); });
 }
 

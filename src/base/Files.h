@@ -44,13 +44,19 @@ private:
 };
 
 enum class FileAccess { Default, OwnerOnly };
+/// When a write reaches the disk. `Later` suits a file that can be made again and is checked where it is read, such as
+/// a copy of a packaged file, written by the hundred: it is renamed into place unsynced, so that after a power cut it
+/// may be empty or short, though never a mix of old and new.
+enum class Sync { Now, Later };
 
 /// Writes through a temporary name that is synced to the disk and then renamed over the file, whose folder is synced in
 /// turn: the file holds its old or its new content whenever the process or the power ends, and the new one once this
 /// has succeeded. A failure before the rename leaves the old content. Creates missing folders. A failure is also
 /// logged as a warning.
-Saved writeFile(const Path& path, std::string_view content, FileAccess access = FileAccess::Default);
-Saved writeFile(const Path& path, std::span<const uint8_t> content, FileAccess access = FileAccess::Default);
+Saved writeFile(const Path& path, std::string_view content, FileAccess access = FileAccess::Default,
+                Sync sync = Sync::Now);
+Saved writeFile(const Path& path, std::span<const uint8_t> content, FileAccess access = FileAccess::Default,
+                Sync sync = Sync::Now);
 /// Creates the file and its folders when they are missing. Not synced: what is appended is made safe by the
 /// `moveFile` that finishes it, or is a log that may lose its last lines.
 Saved appendToFile(const Path& path, std::string_view content);

@@ -84,7 +84,11 @@ TEST(Files, AWriteIsSyncedBeforeItsRenameAndItsFolderAfterAndAFailedSyncIsAFailu
             EXPECT_THAT(listFiles(folder.path()), testing::ElementsAre(file)) << name << " left a temporary";
         }
     }
+
     syncs = {};
+    EXPECT_TRUE(writeFile(file, "later", FileAccess::Default, Sync::Later));
+    EXPECT_EQ(readFile(file), "later");
+    EXPECT_THAT(syncs.made, testing::IsEmpty());
 }
 
 TEST(Files, AWriteThatFailsHalfwayLeavesTheOldContentAndSaysWhy) {

@@ -102,22 +102,26 @@ TEST_F(ServicesTest, TheStartReplyFillsTheAppState) {
     EXPECT_EQ(ApplicationData::GetRandomRhythm(3, 4, 6), "");
 }
 
-TEST_F(ServicesTest, APackIsCopiedByItsManifestButNeverOutOfItsFolder) {
+TEST_F(ServicesTest, APackIsCopiedByItsManifestButNeverOutOfItsFolderAndACopyCutShortIsMadeAgain) {
     const Path source = dataFolder() / "from/pack";
     const Path target = dataFolder() / "to/pack";
-    writeFile(source / "ManiFest.json", R"({"files": ["lost.cs", "a/b.cs", "c.json", "../d.cs", "kept.mp3"]})");
-    for (const char* name : {"a/b.cs", "c.json", "../d.cs", "kept.mp3"})
+    writeFile(source / "ManiFest.json",
+              R"({"files": ["lost.cs", "a/b.cs", "c.json", "../d.cs", "kept.mp3", "cut.mp3"]})");
+    for (const char* name : {"a/b.cs", "c.json", "../d.cs", "kept.mp3", "cut.mp3"})
         writeFile(source / name, "new");
     writeFile(target / "kept.mp3", "old");
+    writeFile(target / "cut.mp3", "");
 
     size_t named = 0;
     Utils::CopyFileUtil::Instance().copyCameraFilterList(source, target,
                                                          [&](const auto& names) { named = names.size(); });
     wait(0.1f);
-    EXPECT_EQ(named, 5);
+    EXPECT_EQ(named, 6);
     EXPECT_THAT(listFiles(dataFolder() / "to", Depth::Recursive),
-                testing::UnorderedElementsAre(target / "Manifest.json", target / "a/b.cs", target / "kept.mp3"));
+                testing::UnorderedElementsAre(target / "Manifest.json", target / "a/b.cs", target / "cut.mp3",
+                                              target / "kept.mp3"));
     EXPECT_EQ(readFile(target / "kept.mp3"), "old");
+    EXPECT_EQ(readFile(target / "cut.mp3"), "new");
 }
 
 TEST_F(ServicesTest, TemplatesAreCachedAsleepAndSharedNodesAreReplacedOnceDestroyed) {

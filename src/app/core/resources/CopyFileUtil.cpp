@@ -17,13 +17,18 @@ bool staysInFolder(const std::string& name) {
     return std::ranges::all_of(split(name, '/'), [](const std::string& part) { return part == plainFileName(part); });
 }
 
-std::string copyNow(const std::string& source, const std::string& target) {
+std::string copyNow(const std::string& source, const std::string& target, Sync sync = Sync::Now) {
     const std::optional<std::string> content = readFile(pathOfFileUrl(source));
     if (!content)
         logInfo("www.error:cannot read {}", source);
-    else if (writeFile(target, *content))
+    else if (writeFile(target, *content, FileAccess::Default, sync))
         logInfo("move bgt to {}", target);
     return content.value_or("");
+}
+
+/// A copy that a power cut left short is no copy. So the hundreds of copies need not wait for the disk.
+bool isCopied(const std::string& source, const std::string& target) {
+    return fileExists(target) && fileSize(target) == fileSize(pathOfFileUrl(source));
 }
 
 } // namespace
@@ -52,7 +57,7 @@ Task CopyFileUtil::copyMissing(std::vector<std::string> names, SourceOf sourceOf
     int copied = 0;
     for (const std::string& name : names) {
         const std::string target = targetFolder + name;
-        if (!isCopiedKind(name) || fileExists(target))
+        if (!isCopiedKind(name) || isCopied(sourceOf(name), target))
             continue;
         if (!staysInFolder(name)) {
             logError("\"{}\" is not a name inside its folder", name);
@@ -61,7 +66,7 @@ Task CopyFileUtil::copyMissing(std::vector<std::string> names, SourceOf sourceOf
         if (copied++ % filesPerFrame == 0)
             co_await nextFrame();
         logInfo("copy: {}", target);
-        copyNow(sourceOf(name), target);
+        copyNow(sourceOf(name), target, Sync::Later);
     }
     done();
     logInfo("copyList Finish!");
