@@ -36,6 +36,9 @@ Database::Database(const base::Path& file) {
     try {
         check(sqlite3_open(file.c_str(), &_connection));
         sqlite3_busy_timeout(_connection, busyMilliseconds);
+        // The log and its index stay when the database is closed, so that it opens again on a full disk.
+        int persistent = 1;
+        sqlite3_file_control(_connection, "main", SQLITE_FCNTL_PERSIST_WAL, &persistent);
         // With the write-ahead log synced at every commit, a commit that was answered outlives a power cut too.
         runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "server/Database.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/disk/SmallDisk.h"
 
 #include <csignal>
 #include <future>
@@ -99,6 +100,31 @@ TEST_F(LocalServerTest, WhatWasAcknowledgedSurvivesAKill) {
     start();
     user.address = server->address();
     EXPECT_EQ(user.get("me")["data"]["api_user"]["nickname"].asText(), "最后一句");
+}
+
+TEST(Database, OpensAgainOnAFullDiskAndRefusesOnlyWhatItCannotWrite) {
+    const base::TemporaryFolder folder;
+    const base::Path file = folder.path() / "state.db";
+    const auto failures = tests::onSmallDisk(folder.path(), 1 << 20, [&] {
+        Database(file).runScript("CREATE TABLE kept (value); INSERT INTO kept VALUES ('小星星');");
+        tests::fill(folder.path() / "ballast");
+        try {
+            Database database(file);
+            if (database.row("SELECT value FROM kept")["value"].asText() != "小星星")
+                return std::string("what was kept cannot be read\n");
+            try {
+                database.run("INSERT INTO kept VALUES (?)", std::string(100'000, 'x'));
+                return std::string("a write on a full disk succeeded\n");
+            } catch (const std::runtime_error&) {
+                return std::string();
+            }
+        } catch (const std::runtime_error& error) {
+            return std::string("it does not open on a full disk: ") + error.what() + "\n";
+        }
+    });
+    if (!failures)
+        GTEST_SKIP() << "this system lets no test mount a file system of its own";
+    EXPECT_EQ(*failures, "");
 }
 
 } // namespace server
