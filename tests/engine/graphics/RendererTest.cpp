@@ -186,6 +186,18 @@ TEST_F(RendererTest, SpritesAreFittedSlicedTiledAndMirrored) {
     EXPECT_EQ(colorAt(50, 80), red);
 }
 
+TEST_F(RendererTest, ArtCanBeRasterisedSmallerThanItIsShown) {
+    // Shown ten times the screen, a thin blue stripe lies across the screen's middle; a raster of 20 pixels loses it.
+    constexpr std::string_view stripe = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+        <rect width="100" height="100" fill="#FF0000"/><rect x="4" width="2" height="100" fill="#0000FF"/></svg>)";
+    Image& image = add(canvas, {{0, -900}, {1000, 100}});
+    image.setSprite(Sprite::fromSvg(stripe));
+    EXPECT_EQ(colorAt(50, 50), blue);
+    image.setRasterSize({20, 20});
+    renderer.invalidate();
+    EXPECT_GT(colorAt(50, 50).r, 0.5f);
+}
+
 TEST_F(RendererTest, AnOverriddenMeshIsDrawn) {
     struct Leaning : Image {
         void populateMesh(std::vector<QuadVertex>& vertices) const override {
