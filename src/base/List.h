@@ -74,6 +74,18 @@ public:
 
     /// A list with items of its own; lists inside those items are still shared.
     List clone() const { return *this ? of(*this) : List(); }
+
+    /// The `count` items from `first` on, shared like a copy's: a write through either list reaches the other, and
+    /// the whole block lives while either does. Absent for an absent list; cut to the items there are.
+    List slice(int first, int count) const {
+        if (!*this)
+            return {};
+        first = std::clamp(first, 0, _size);
+        List part;
+        part._size = std::clamp(count, 0, _size - first);
+        part._items = std::shared_ptr<T[]>(_items, _items.get() + first);
+        return part;
+    }
     std::vector<T> toVector() const { return {begin(), end()}; }
 
     /// Compares the items. An absent list equals only an absent one.

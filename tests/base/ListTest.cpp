@@ -1,4 +1,5 @@
 #include "base/List.h"
+#include "base/ListPool.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,34 @@ TEST(List, AbsentDiffersFromEmptyAndIndexesAreChecked) {
     EXPECT_NE(absent, empty);
     EXPECT_THROW(absent[0], std::out_of_range);
     EXPECT_THROW(List<int>{1}[-1], std::out_of_range);
+}
+
+TEST(List, ASliceSharesItsItemsAndOutlivesTheList) {
+    List<int> part;
+    {
+        const List<int> whole{1, 2, 3, 4};
+        part = whole.slice(1, 2);
+        EXPECT_EQ(whole.slice(3, 5), (List<int>{4}));
+        EXPECT_TRUE(whole.slice(9, 1));
+        EXPECT_FALSE(List<int>().slice(0, 1));
+        part[0] = 7;
+        EXPECT_EQ(whole[1], 7);
+    }
+    EXPECT_EQ(part, (List<int>{7, 3}));
+}
+
+TEST(ListPool, CutsPresentListsThatDoNotOverlap) {
+    ListPool<int> pool;
+    std::vector<List<int>> lists;
+    for (int size : {0, 3, 1, 40, 100000, 5})
+        lists.push_back(pool.take(size));
+    for (List<int>& list : lists)
+        std::ranges::fill(list, list.size());
+    for (const List<int>& list : lists) {
+        EXPECT_TRUE(list);
+        EXPECT_TRUE(std::ranges::all_of(list, [&](int item) { return item == list.size(); }));
+    }
+    EXPECT_EQ(lists[4].size(), 100000);
 }
 
 } // namespace base

@@ -53,7 +53,8 @@ void Image::describe(Schema<Image> schema) {
         .field("radius", &Image::_radii)
         .field("border-width", &Image::_borderWidth)
         .field("border-color", &Image::_borderColor)
-        .field("gradient", &Image::_gradient);
+        .field("gradient", &Image::_gradient)
+        .field("raster-size", &Image::_rasterSize);
 }
 REGISTER_COMPONENT(Image);
 
@@ -131,8 +132,9 @@ Paint Image::paint(const Rect& rect) const {
 
 void Image::drawBody(Painter& painter, const Rect& rect) const {
     const FittedPicture fitted = fitPicture(_sprite.size(), rect, _fit);
-    const TextureRegion& region =
-        _sprite.region((isInPieces() ? _sprite.size() : fitted.wholeSize()) * painter.density());
+    const Vec2 rastered = _rasterSize == Vec2(0) ? fitted.wholeSize()
+                                                 : fitPicture(_sprite.size(), {{0, 0}, _rasterSize}, _fit).wholeSize();
+    const TextureRegion& region = _sprite.region((isInPieces() ? _sprite.size() : rastered) * painter.density());
     if (_radii != CornerRadii(0) && !isInPieces()) {
         painter.picture({fitted.rect, _radii}, region, fitted.part, paint(rect));
         return;

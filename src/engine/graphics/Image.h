@@ -70,6 +70,11 @@ public:
     const std::optional<Gradient>& gradient() const { return _gradient; }
     void setGradient(const std::optional<Gradient>& gradient) { _gradient = gradient; }
 
+    /// Vector art is rasterised as if the image were this large, in units, however large it is shown: art enlarged
+    /// for its colours alone needs no raster of its shown size. (0, 0), the default, rasterises at the shown size.
+    Vec2 rasterSize() const { return _rasterSize; }
+    void setRasterSize(Vec2 size) { _rasterSize = size; }
+
     /// Appends the quads of the image in the node's space: bottom left, top left, top right, bottom right. It runs
     /// whenever the image is drawn without round corners, so an override that moves vertices shows at once.
     virtual void populateMesh(std::vector<QuadVertex>& vertices) const;
@@ -97,6 +102,7 @@ private:
     Color _borderColor = Color::black();
     Shadow _shadow;
     std::optional<Gradient> _gradient;
+    Vec2 _rasterSize{0};
 };
 
 } // namespace engine

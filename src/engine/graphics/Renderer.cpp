@@ -61,20 +61,22 @@ Renderer::~Renderer() {
     living = nullptr;
 }
 
-bool Renderer::draw(PixelSize windowSize) {
+std::optional<Rect> Renderer::draw(PixelSize windowSize, BackBuffer backBuffer) {
     // Comparing the triangles finds every change, with no dirty flag that anyone could forget to set.
     const Rect viewport = Screen::viewport(windowSize);
     paintScreen(_next, viewport.size());
     const bool sameWindow = windowSize == _windowSize;
     if (sameWindow && _next == _shown)
-        return false;
+        return {};
     const Rect area = sameWindow ? _next.changedArea(_shown) : Rect{{0, 0}, Vec2(_next.size())};
     if (area.empty())
-        return false;
+        return {};
     std::swap(_next, _shown);
     _windowSize = windowSize;
-    _device->draw(_shown, viewport.min, area);
-    return true;
+    _device->draw(_shown, windowSize, viewport.min, area, backBuffer);
+    if (!sameWindow || backBuffer == BackBuffer::Undefined)
+        return Rect{{0, 0}, Vec2(windowSize)};
+    return Rect{area.min + viewport.min, area.max + viewport.min};
 }
 
 Picture captureScreen() {

@@ -1,11 +1,12 @@
 // Draws the loaded scenes into the window, or into a picture.
 #pragma once
 
-#include "engine/render/DrawList.h"
+#include "engine/render/GlDevice.h"
+
+#include <optional>
 
 namespace engine {
 
-class GlDevice;
 class Node;
 
 /// Fills `list` with the screen as it is now, at that size in pixels, up to the layer of `lastLayer` when given (see
@@ -18,8 +19,9 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Returns false, and leaves the window alone, when it would look as it did the last time.
-    bool draw(PixelSize windowSize);
+    /// Returns the part of the window drawn afresh, in its pixels from the bottom-left corner; nothing, and leaves the
+    /// window alone, when it would look as it did the last time. With a kept back buffer only what changed is drawn.
+    std::optional<Rect> draw(PixelSize windowSize, BackBuffer backBuffer = BackBuffer::Undefined);
     /// Makes the next call draw, for when the window has lost its content.
     void invalidate() { _windowSize = {0, 0}; }
 

@@ -125,19 +125,25 @@ GlDevice::Program GlDevice::link(const char* defines) {
             glGetUniformLocation(program, "shapeRadii")};
 }
 
-void GlDevice::draw(const DrawList& list, PixelSize corner, const Rect& area) {
+void GlDevice::draw(const DrawList& list, PixelSize windowSize, PixelSize corner, const Rect& area,
+                    BackBuffer backBuffer) {
     const PixelSize size = list.size();
+    const Rect whole{{0, 0}, Vec2(size)};
     const bool kept = _kept.size == size;
     if (!kept)
         keepPictureOf(size);
     glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer);
-    render(list, {0, 0}, kept ? area : Rect{{0, 0}, Vec2(size)});
+    const Rect drawn = kept ? area : whole;
+    render(list, {0, 0}, drawn);
 
-    // What a window shows after it was presented is undefined, so it gets the whole picture each time.
+    // A back buffer that keeps the last picture needs only what changed; any other gets the whole picture.
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    clear(Color::black());
-    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const Rect copied = backBuffer == BackBuffer::Kept ? drawn : whole;
+    if (copied == whole && (corner != PixelSize(0) || size != windowSize))
+        clear(Color::black());
+    const PixelSize from(copied.min), to(copied.max);
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, corner.x + from.x, corner.y + from.y, corner.x + to.x,
+                      corner.y + to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

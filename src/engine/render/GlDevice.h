@@ -7,6 +7,14 @@
 
 namespace engine {
 
+/// What a window's back buffer holds once it has been shown.
+enum class BackBuffer {
+    /// Nothing to count on, as after a swap.
+    Undefined,
+    /// The picture drawn last, as when the window shows a part of it by copying.
+    Kept,
+};
+
 /// The context must be current for as long as the device lives.
 class GlDevice {
 public:
@@ -15,9 +23,10 @@ public:
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
 
-    /// Draws into the window with the list's bottom-left corner at `corner`, and blackens the rest. Only `area`, in
-    /// the list's pixels, is drawn afresh when the last list drawn here had the same size; the rest stays as it was.
-    void draw(const DrawList& list, PixelSize corner, const Rect& area);
+    /// Draws into a window of `windowSize` with the list's bottom-left corner at `corner`, and blackens the rest. Only
+    /// `area`, in the list's pixels, is drawn afresh when the last list drawn here had the same size; the rest stays as
+    /// it was. A kept back buffer gets only that area, any other the whole picture.
+    void draw(const DrawList& list, PixelSize windowSize, PixelSize corner, const Rect& area, BackBuffer backBuffer);
     /// Draws off screen.
     Picture capture(const DrawList& list);
 

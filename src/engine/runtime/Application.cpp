@@ -89,8 +89,10 @@ void runInWindow(const std::string& title) {
 
         window.followScreen();
         window.keepDisplayAwake(Screen::keepsAwake());
-        if (!paused && renderer.draw(window.pixelSize())) {
-            window.present();
+        if (paused)
+            continue;
+        if (const std::optional<Rect> area = renderer.draw(window.pixelSize(), window.backBuffer())) {
+            window.present(*area);
             last.drawing = now;
         }
     }

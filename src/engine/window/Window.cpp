@@ -4,8 +4,47 @@
 #include "engine/window/WindowInput.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <epoxy/glx.h>
+
+#include <utility>
 
 namespace engine {
+
+/// Copies a part of the back buffer to the screen, which leaves the back buffer as it was. Software rendering spends
+/// its time on every pixel that it shows, and a carousel that slides changes only a strip of the window.
+class Window::PartCopier {
+public:
+    /// Only for a GLX context whose driver can copy parts.
+    static std::unique_ptr<PartCopier> find(SDL_Window* window) {
+        SDL_SysWMinfo system;
+        SDL_VERSION(&system.version);
+        if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11 ||
+            !epoxy_has_glx(system.info.x11.display))
+            return {};
+        Display* const display = system.info.x11.display;
+        const GLXContext context = glXGetCurrentContext();
+        int screen = 0;
+        if (!context || glXGetCurrentDrawable() != system.info.x11.window ||
+            glXQueryContext(display, context, GLX_SCREEN, &screen) != Success ||
+            !epoxy_has_glx_extension(display, screen, "GLX_MESA_copy_sub_buffer"))
+            return {};
+        return std::make_unique<PartCopier>(display, system.info.x11.window);
+    }
+
+    PartCopier(Display* display, GLXDrawable drawable) : _display(display), _drawable(drawable) {}
+
+    void copy(const Rect& area) const {
+        const glm::ivec2 corner(glm::floor(area.min));
+        const glm::ivec2 size = glm::ivec2(glm::ceil(area.max)) - corner;
+        glXCopySubBufferMESA(_display, _drawable, corner.x, corner.y, size.x, size.y);
+    }
+
+private:
+    Display* _display;
+    GLXDrawable _drawable;
+};
+
 namespace {
 
 /// Leaves room for the title bar and a margin.
@@ -31,6 +70,7 @@ Window::Window(const std::string& title) : _surface(GlSurface::Kind::OnDisplay, 
     takeScreenShape(1);
     SDL_SetWindowMinimumSize(_surface.handle(), smallestSide, smallestSide);
     SDL_ShowWindow(_surface.handle());
+    _copier = PartCopier::find(_surface.handle());
 }
 
 Window::~Window() {
@@ -38,12 +78,13 @@ Window::~Window() {
 }
 
 Window::News Window::readEvents(double seconds) {
-    News news;
+    News news{.needsRedraw = std::exchange(_redrawAfterSwap, false)};
     SDL_Event event;
     bool hasEvent = SDL_WaitEventTimeout(&event, static_cast<int>(seconds * 1000));
     for (; hasEvent; hasEvent = SDL_PollEvent(&event)) {
         news.closeRequested |= event.type == SDL_QUIT;
         news.needsRedraw |= event.type == SDL_WINDOWEVENT;
+        _mustSwap |= event.type == SDL_WINDOWEVENT;
         if (event.type == SDL_WINDOWEVENT &&
             (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
             news.focus = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -130,8 +171,19 @@ PixelSize Window::pixelSize() const {
     return pixels;
 }
 
-void Window::present() {
+void Window::present(const Rect& area) {
+    const PixelSize size = pixelSize();
+    if (_copier && !_mustSwap && size == _presentedSize) {
+        _copier->copy(area);
+        _backBufferKept = true;
+        return;
+    }
     SDL_GL_SwapWindow(_surface.handle());
+    // A swap leaves the back buffer undefined, so the next frame is drawn whole again, to be copied from then on.
+    _redrawAfterSwap = _copier != nullptr;
+    _backBufferKept = false;
+    _mustSwap = false;
+    _presentedSize = size;
 }
 
 } // namespace engine

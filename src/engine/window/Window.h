@@ -1,9 +1,11 @@
 // The phone-shaped window on the desktop: it fits the display, turns with the screen and feeds the input.
 #pragma once
 
+#include "engine/render/GlDevice.h"
 #include "engine/render/Picture.h"
 #include "engine/window/GlSurface.h"
 
+#include <memory>
 #include <optional>
 
 namespace engine {
@@ -29,10 +31,14 @@ public:
 
     bool isMinimized() const;
     PixelSize pixelSize() const;
-    /// Shows what was drawn.
-    void present();
+    /// Kept while the window shows parts of its back buffer by copying them.
+    BackBuffer backBuffer() const { return _backBufferKept ? BackBuffer::Kept : BackBuffer::Undefined; }
+    /// Shows what was drawn in `area`, in pixels from the bottom-left corner; without a kept back buffer, all of it.
+    void present(const Rect& area);
 
 private:
+    class PartCopier;
+
     Vec2 size() const;
     void takeScreenShape(float scale);
     void followCaret();
@@ -40,6 +46,12 @@ private:
     GlSurface _surface;
     Vec2 _screenSize{0};
     std::optional<Rect> _caret;
+    std::unique_ptr<PartCopier> _copier;
+    /// Until the driver knows the window's size, which it learns from a swap.
+    bool _mustSwap = true;
+    bool _backBufferKept = false;
+    bool _redrawAfterSwap = false;
+    PixelSize _presentedSize{0};
 };
 
 } // namespace engine

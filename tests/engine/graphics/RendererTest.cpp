@@ -81,19 +81,27 @@ TEST_F(RendererTest, DrawsAgainOnlyWhereSomethingChangedAndTheWindowLooksAsIfDra
 
     const std::function<void()> changes[] = {
         [&] { moving.node().setAnchoredX(moving.node().anchoredPosition().x - 40); },
-        [&] { text.setText("吉他"); },
-        [&] { moving.setColor(red); },
+        [&] { text.setText(text.text() == "吉他" ? "弹唱" : "吉他"); },
+        [&] { moving.setColor(moving.color() == red ? blue : red); },
     };
-    renderer.draw({100, 100});
-    for (const auto& change : changes) {
-        change();
-        EXPECT_TRUE(renderer.draw({100, 100}));
-        Picture window({100, 100});
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, window.row(0).data());
-        for (int y = 0; y < 50; ++y)
-            std::ranges::swap_ranges(window.row(y), window.row(99 - y));
-        EXPECT_TRUE(sameLook(window, captureScreen()));
+    const Rect window{{0, 0}, {100, 100}};
+    // Drawn in part off screen and copied whole into the window, or in part straight into a back buffer that keeps
+    // the last picture.
+    for (const BackBuffer backBuffer : {BackBuffer::Undefined, BackBuffer::Kept}) {
+        renderer.invalidate();
+        EXPECT_EQ(renderer.draw({100, 100}, backBuffer), window);
+        for (const auto& change : changes) {
+            change();
+            const std::optional<Rect> drawn = renderer.draw({100, 100}, backBuffer);
+            ASSERT_TRUE(drawn);
+            EXPECT_EQ(*drawn == window, backBuffer == BackBuffer::Undefined);
+            Picture shown({100, 100});
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+            glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, shown.row(0).data());
+            for (int y = 0; y < 50; ++y)
+                std::ranges::swap_ranges(shown.row(y), shown.row(99 - y));
+            EXPECT_TRUE(sameLook(shown, captureScreen()));
+        }
     }
 }
 
@@ -184,6 +192,18 @@ TEST_F(RendererTest, SpritesAreFittedSlicedTiledAndMirrored) {
     image.node().setLocalEulerAngles({0, 180, 0});
     EXPECT_EQ(colorAt(70, 80), blue);
     EXPECT_EQ(colorAt(50, 80), red);
+}
+
+TEST_F(RendererTest, ArtCanBeRasterisedSmallerThanItIsShown) {
+    // Shown ten times the screen, a thin blue stripe lies across the screen's middle; a raster of 20 pixels loses it.
+    constexpr std::string_view stripe = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+        <rect width="100" height="100" fill="#FF0000"/><rect x="4" width="2" height="100" fill="#0000FF"/></svg>)";
+    Image& image = add(canvas, {{0, -900}, {1000, 100}});
+    image.setSprite(Sprite::fromSvg(stripe));
+    EXPECT_EQ(colorAt(50, 50), blue);
+    image.setRasterSize({20, 20});
+    renderer.invalidate();
+    EXPECT_GT(colorAt(50, 50).r, 0.5f);
 }
 
 TEST_F(RendererTest, AnOverriddenMeshIsDrawn) {

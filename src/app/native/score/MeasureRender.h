@@ -91,7 +91,7 @@ struct BeatRender1 {
 
 struct BeatRender : BeatRender1 {
     uint8_t isPedalStop = 0, isPedalStart = 0;
-    BeatRender1 graceRender; ///< Of `length` 0 when no grace beat comes before this one.
+    List<BeatRender1> graceRender; ///< The grace beat that comes before this one; absent when none does.
 };
 
 /// What a measure and one of its extra voices have in common.
@@ -125,7 +125,8 @@ struct MeasureBody {
     List<int> gameValueArr1, gameValueArr2;
     int gameValueLen = 0;
 
-    List<BeatRender> beatRenderArr; ///< Separate from the track's list: a write to one does not reach the other.
+    /// A measure's first voice shares its beats with the track's list, as a copy would; an extra voice has its own.
+    List<BeatRender> beatRenderArr;
     List<float> beatWidthArr, beatWidthOffsetArr, beatTimeArr, beatTimeOffsetArr;
     int voiceNum = 0; ///< The number of extra voices; 0 in a voice.
 };

@@ -1,6 +1,9 @@
 #include "app/native/score/RenderConversion.h"
 
 #include "app/native/score/FieldCopy.h"
+#include "base/ListPool.h"
+
+#include <tuple>
 
 namespace app::com::brisolt::BGT {
 namespace {
@@ -32,19 +35,43 @@ LyricsRender convertLyricsRender(const raw::LyricsRender* from) {
     return to;
 }
 
-NoteRender convertNoteRender(const raw::NoteRender* from) {
-    NoteRender to;
+/// The lists of one track's records, cut from shared blocks: a long score has hundreds of thousands of them.
+class TrackLists {
+public:
+    template <class T>
+    List<T> take(int size) {
+        return std::get<base::ListPool<T>>(_pools).take(size);
+    }
+
+    /// A present table of `count` rows; row i has `lengths[i]` items, and is absent when that is not known.
+    template <class T>
+    List<List<T>> rows(const T* const* from, int count, const List<int>& lengths) {
+        List<List<T>> table = take<List<T>>(std::max(count, 0));
+        for (int i = 0; from && i < std::min(count, lengths.size()); ++i)
+            fieldCopy::copyList(table[i], from[i], lengths[i], *this);
+        return table;
+    }
+
+private:
+    std::tuple<base::ListPool<int8_t>, base::ListPool<uint8_t>, base::ListPool<int>, base::ListPool<float>,
+               base::ListPool<BGTPoint>, base::ListPool<NoteRender>, base::ListPool<List<int>>>
+        _pools;
+};
+
+/// A table of `count` rows cut from `lists`, whose `lengths` were copied before.
+#define COPY_POOLED_ROWS(lists, count, field, lengths) to.field = (lists).rows(from->field, count, to.lengths)
+
+void convertNoteRender(NoteRender& to, const raw::NoteRender* from, TrackLists& lists) {
     if (!from)
-        return to;
+        return;
     COPY(fret, dynamic, index, isTied, isLeftHandTapping, isHammerOnOrPullOff, isPalmMute, isDead, isStaccato,
          isAccented, isHeavyAccented, isTremoloPicking, isLetRing, trill, slide, isGhost, isLeftHandVibrato,
          isWideVibrato, harmonic, leftPoint, midPoint, rightPoint, slideStatus, hammerOnOrPullOffStatus, xStatus,
          numbered, isAsc, isDesc, isReset, isHeavyAsc, isHeavyDesc, octave, numbered1, isAsc1, isDesc1, isReset1,
          isHeavyAsc1, isHeavyDesc1, octave1, positionIndex, direction, _isInflexion, _numbered, _octave);
-    COPY_LISTS(2, fingerArr);
+    COPY_POOLED_LISTS(lists, 2, fingerArr);
     to.graceRender = convertGraceRender(from->graceRender);
     to.bendRender = convertBendRender(from->bendRender);
-    return to;
 }
 
 /// The conversions whose per-string lists depend on the track that they lie in.
@@ -56,34 +83,52 @@ public:
 
 private:
     template <class Twin, class Native>
-    List<Twin> each(const Native* from, int count, void (TrackConverter::*fill)(Twin&, const Native*) const) const {
+    List<Twin> each(const Native* from, int count, void (TrackConverter::*fill)(Twin&, const Native*)) {
         List<Twin> list = from && count > 0 ? List<Twin>::ofSize(count) : List<Twin>();
         for (Twin& twin : list)
             (this->*fill)(twin, from++);
         return list;
     }
 
-    void convertChordRender(ChordRender& to, const raw::ChordRender* from) const;
-    void convertBeatRender1(BeatRender1& to, const raw::BeatRender* from) const;
-    void convertBeatRender(BeatRender& to, const raw::BeatRender* from) const;
-    void convertMeasureBody(MeasureBody& to, const raw::MeasureRender* from) const;
-    void convertMeasureRender1(MeasureRender1& to, const raw::MeasureRender* from) const;
-    void convertMeasureRender(MeasureRender& to, const raw::MeasureRender* from) const;
-    List<BeatRender> measureBeats(const raw::MeasureRender* from) const;
+    List<NoteRender> notes(const raw::NoteRender* from, int count);
+    List<NoteRender> notes(const raw::NoteRender* const* from, int count);
+    void convertChordRender(ChordRender& to, const raw::ChordRender* from);
+    void convertBeatRender1(BeatRender1& to, const raw::BeatRender* from);
+    void convertBeatRender(BeatRender& to, const raw::BeatRender* from);
+    void convertMeasureBody(MeasureBody& to, const raw::MeasureRender* from);
+    void convertMeasureRender1(MeasureRender1& to, const raw::MeasureRender* from);
+    void convertMeasureRender(MeasureRender& to, const raw::MeasureRender* from);
+    List<BeatRender> measureBeats(const raw::MeasureRender* from);
 
     int _slots;
-    // A measure's beats lie in the track's list, whose conversion they copy rather than repeat. A copy shares the
-    // notes and the other lists inside a beat.
+    TrackLists _lists;
+    // The beats of a measure's first voice lie in the track's list, which the measure shares rather than repeats.
     std::span<const raw::BeatRender> _trackBeats;
     List<BeatRender> _convertedTrackBeats;
 };
 
-void TrackConverter::convertChordRender(ChordRender& to, const raw::ChordRender* from) const {
-    COPY(markName, baseFret, chordRenderIndex, beatRenderIndex, chordOffsetWidth, chordWidth);
-    COPY_LISTS(_slots, fretArr, fingerArr);
+List<NoteRender> TrackConverter::notes(const raw::NoteRender* from, int count) {
+    if (!from || count < 1)
+        return {};
+    List<NoteRender> list = _lists.take<NoteRender>(count);
+    for (NoteRender& note : list)
+        convertNoteRender(note, from++, _lists);
+    return list;
 }
 
-void TrackConverter::convertBeatRender1(BeatRender1& to, const raw::BeatRender* from) const {
+List<NoteRender> TrackConverter::notes(const raw::NoteRender* const* from, int count) {
+    List<NoteRender> list = _lists.take<NoteRender>(std::max(count, 0));
+    for (int i = 0; from && i < count; ++i)
+        convertNoteRender(list[i], from[i], _lists);
+    return list;
+}
+
+void TrackConverter::convertChordRender(ChordRender& to, const raw::ChordRender* from) {
+    COPY(markName, baseFret, chordRenderIndex, beatRenderIndex, chordOffsetWidth, chordWidth);
+    COPY_POOLED_LISTS(_lists, _slots, fretArr, fingerArr);
+}
+
+void TrackConverter::convertBeatRender1(BeatRender1& to, const raw::BeatRender* from) {
     COPY(isEmpty, numerator, denominator, measureInforIndex, measureRenderIndex, beatInMeasureIndex, beatRenderIndex,
          upStroke, downStroke, upArpeggio, downArpeggio, isTapping, isPopping, isSlapping, isRasguedo, pickStroke,
          octaveAB, isTorus, isCrescendo, isDiminendo, length, chordName, baseFret, markName, rawName, chordWidth,
@@ -93,73 +138,72 @@ void TrackConverter::convertBeatRender1(BeatRender1& to, const raw::BeatRender* 
          linearType, direction, directionValue, maxPositionIndex, minPositionIndex, startY, endY, groupNum, text,
          Fermata, isTenuto, isBreath, acc, _isDirection, _isGroup, _isX, _isStroke, _isMono);
     openJoins(to.lyrics);
-    COPY_LISTS(_slots, fretArr, fingerArr);
-    COPY_LISTS(2 * from->length, soundArr);
-    COPY_LISTS(from->length, pitchArr, dynamicArr);
+    COPY_POOLED_LISTS(_lists, _slots, fretArr, fingerArr);
+    COPY_POOLED_LISTS(_lists, 2 * from->length, soundArr);
+    COPY_POOLED_LISTS(_lists, from->length, pitchArr, dynamicArr);
     to.tremoloBarRender = convertBendRender(from->tremoloBarRender);
-    to.noteRenderArr = PtrConvert::convertGenericArr(from->noteRenderArr, from->length, convertNoteRender);
-    to.noteRenderLinearArr = List<NoteRender>::ofSize(from->length);
-    for (int i = 0; from->noteRenderLinearArr && i < from->length; ++i)
-        to.noteRenderLinearArr[i] = convertNoteRender(from->noteRenderLinearArr[i]);
+    to.noteRenderArr = notes(from->noteRenderArr, from->length);
+    to.noteRenderLinearArr = notes(from->noteRenderLinearArr, from->length);
 }
 
-void TrackConverter::convertBeatRender(BeatRender& to, const raw::BeatRender* from) const {
+void TrackConverter::convertBeatRender(BeatRender& to, const raw::BeatRender* from) {
     convertBeatRender1(to, from);
     COPY(isPedalStop, isPedalStart);
-    if (from->graceRender)
-        convertBeatRender1(to.graceRender, from->graceRender);
+    if (from->graceRender) {
+        to.graceRender = List<BeatRender1>::ofSize(1);
+        convertBeatRender1(to.graceRender.front(), from->graceRender);
+    }
 }
 
-void TrackConverter::convertMeasureBody(MeasureBody& to, const raw::MeasureRender* from) const {
+void TrackConverter::convertMeasureBody(MeasureBody& to, const raw::MeasureRender* from) {
     COPY(measureInforIndex, measureRenderIndex, numerator, denominator, tempo, clef, point, scaleX, scaleY, key,
          triplet, length, beatOffsetLength, measureWidth, measureOffsetWidth, measureTime, measureOffsetTime,
          lineGroupLength, lineGroupTypeLength, standGroupLength, startIndexLength, tupletLength, isEmpty, isChord,
          isMono, isResolve, isStroke, isResolveMix, isStrokeMix, resolveTypeIndex, strokeTypeIndex, resolveRhythmIndex,
          strokeRhythmIndex, validLength, isBeginRepeat, endRepeatNum, alternateNumLength, jumpStartLength,
          jumpEndLength, gameValueLen);
-    COPY_LISTS(from->numerator - 1, alterSplitPointArr);
-    COPY_LISTS(2, borderSplitPointArr);
-    COPY_LISTS(from->lineGroupLength, lineGroupArr);
-    COPY_LISTS(from->lineGroupTypeLength, lineGroupTypeArr, lineGroupTypeIndexLenArr);
-    COPY_ROWS(from->lineGroupTypeLength, lineGroupTypeIndexArrArr, lineGroupTypeIndexLenArr);
-    COPY_LISTS(from->standGroupLength, standGroupArr);
-    COPY_LISTS(from->startIndexLength, startIndexArr);
-    COPY_LISTS(from->tupletLength, tupletArr, tupletIndexArr, tupletCountArr);
-    COPY_LISTS(from->gameValueLen, gameValueArr1, gameValueArr2);
-    COPY_LISTS(from->length, numArr, denArr, durationArr, directionArr, beatWidthArr, beatWidthOffsetArr, beatTimeArr,
-               beatTimeOffsetArr);
+    COPY_POOLED_LISTS(_lists, from->numerator - 1, alterSplitPointArr);
+    COPY_POOLED_LISTS(_lists, 2, borderSplitPointArr);
+    COPY_POOLED_LISTS(_lists, from->lineGroupLength, lineGroupArr);
+    COPY_POOLED_LISTS(_lists, from->lineGroupTypeLength, lineGroupTypeArr, lineGroupTypeIndexLenArr);
+    COPY_POOLED_ROWS(_lists, from->lineGroupTypeLength, lineGroupTypeIndexArrArr, lineGroupTypeIndexLenArr);
+    COPY_POOLED_LISTS(_lists, from->standGroupLength, standGroupArr);
+    COPY_POOLED_LISTS(_lists, from->startIndexLength, startIndexArr);
+    COPY_POOLED_LISTS(_lists, from->tupletLength, tupletArr, tupletIndexArr, tupletCountArr);
+    COPY_POOLED_LISTS(_lists, from->gameValueLen, gameValueArr1, gameValueArr2);
+    COPY_POOLED_LISTS(_lists, from->length, numArr, denArr, durationArr, directionArr, beatWidthArr, beatWidthOffsetArr,
+                      beatTimeArr, beatTimeOffsetArr);
     to.beatRenderArr = measureBeats(from);
 }
 
-List<BeatRender> TrackConverter::measureBeats(const raw::MeasureRender* from) const {
+List<BeatRender> TrackConverter::measureBeats(const raw::MeasureRender* from) {
     const raw::BeatRender* first = from->beatRenderArr;
     const bool inTrack = first && from->length > 0 && first >= _trackBeats.data() &&
                          first + from->length <= _trackBeats.data() + _trackBeats.size();
     if (!inTrack)
         return each(from->beatRenderArr, from->length, &TrackConverter::convertBeatRender);
-    const BeatRender* converted = _convertedTrackBeats.data() + (first - _trackBeats.data());
-    return List<BeatRender>::of(std::span(converted, from->length));
+    return _convertedTrackBeats.slice(first - _trackBeats.data(), from->length);
 }
 
 /// A measure keeps these as bytes, and a voice as integers.
 template <class Measure>
-void copyEndingsAndJumps(Measure& to, const raw::MeasureRender* from) {
-    COPY_LISTS(from->alternateNumLength, alternateNumArr);
-    COPY_LISTS(from->jumpStartLength, jumpStartArr);
-    COPY_LISTS(from->jumpEndLength, jumpEndArr);
+void copyEndingsAndJumps(Measure& to, const raw::MeasureRender* from, TrackLists& lists) {
+    COPY_POOLED_LISTS(lists, from->alternateNumLength, alternateNumArr);
+    COPY_POOLED_LISTS(lists, from->jumpStartLength, jumpStartArr);
+    COPY_POOLED_LISTS(lists, from->jumpEndLength, jumpEndArr);
 }
 
-void TrackConverter::convertMeasureRender1(MeasureRender1& to, const raw::MeasureRender* from) const {
+void TrackConverter::convertMeasureRender1(MeasureRender1& to, const raw::MeasureRender* from) {
     convertMeasureBody(to, from);
-    copyEndingsAndJumps(to, from);
+    copyEndingsAndJumps(to, from, _lists);
     COPY(isX, isS);
 }
 
-void TrackConverter::convertMeasureRender(MeasureRender& to, const raw::MeasureRender* from) const {
+void TrackConverter::convertMeasureRender(MeasureRender& to, const raw::MeasureRender* from) {
     convertMeasureBody(to, from);
-    copyEndingsAndJumps(to, from);
+    copyEndingsAndJumps(to, from, _lists);
     COPY(voiceNum, isLightLight, isTie, isReset, isWeak, numerator1, denominator1);
-    COPY_LISTS(from->voiceNum, voiceIndexArr);
+    COPY_POOLED_LISTS(_lists, from->voiceNum, voiceIndexArr);
     to.voiceArr = each(from->voiceArr, from->voiceNum, &TrackConverter::convertMeasureRender1);
 }
 
@@ -203,7 +247,7 @@ void TrackConverter::fillLayout(TrackRender& to, const raw::TrackRender* from) {
     COPY_LISTS(from->tempoRenderLength, tempoWidthOffsetArr);
     COPY_LISTS(from->microBeatRenderLength, microBeatWidthArr, microBeatWidthOffsetArr, microBeatTimeArr,
                microBeatTimeOffsetArr, microBeatIndexLenArr);
-    COPY_ROWS(from->microBeatRenderLength, microBeatIndexArrArr, microBeatIndexLenArr);
+    COPY_POOLED_ROWS(_lists, from->microBeatRenderLength, microBeatIndexArrArr, microBeatIndexLenArr);
 }
 
 void fillAnalysis(TrackRender& to, const raw::TrackRender* from) {

@@ -35,13 +35,13 @@ TEST(RenderConversion, CopiesOnlyTheListedTracksAndKeepsAbsentApartFromEmpty) {
     EXPECT_EQ(analysed.stringNum, 4);
 }
 
-TEST(RenderConversion, AMeasureHasItsOwnCopyOfItsBeats) {
+TEST(RenderConversion, AMeasureSharesItsBeatsWithTheTrackAndAVoiceHasItsOwn) {
     raw::BeatRender beats[] = {{.beatRenderIndex = 0}, {.beatRenderIndex = 1, .lyrics = "x"}, {.beatRenderIndex = 2}};
     raw::BeatRender ownBeat{.lyrics = "own"};
     raw::MeasureRender voice{.length = 1, .beatRenderArr = &ownBeat};
-    raw::MeasureRender measures[] = {{.length = 1, .beatRenderArr = beats},
-                                     {.length = 2, .beatOffsetLength = 1, .beatRenderArr = beats + 1, .voiceNum = 1,
-                                      .voiceArr = &voice}};
+    raw::MeasureRender measures[] = {
+        {.length = 1, .beatRenderArr = beats},
+        {.length = 2, .beatOffsetLength = 1, .beatRenderArr = beats + 1, .voiceNum = 1, .voiceArr = &voice}};
     raw::TrackRender track{.beatRenderArr = beats,
                            .beatRenderLength = 3,
                            .measureRenderArr = measures,
@@ -58,7 +58,38 @@ TEST(RenderConversion, AMeasureHasItsOwnCopyOfItsBeats) {
     EXPECT_EQ(second.voiceArr[0].beatRenderArr[0].lyrics, "own");
 
     second.beatRenderArr[0].status = 3;
-    EXPECT_EQ(layout.beatRenderArr[1].status, 0);
+    EXPECT_EQ(layout.beatRenderArr[1].status, 3);
+}
+
+TEST(RenderConversion, KeepsEachBeatsNotesListsAndGraceBeatApart) {
+    int8_t fingers[] = {1, 2};
+    raw::NoteRender notes[] = {{.fret = 1, .index = 0, .fingerArr = fingers}, {.fret = 2, .index = 1}, {.fret = 3}};
+    raw::NoteRender* linear[] = {notes + 2, notes + 1, notes};
+    int32_t pitches[] = {60, 62, 64};
+    raw::BeatRender grace{.noteRenderArr = notes, .length = 1};
+    raw::BeatRender beats[] = {{.noteRenderArr = notes, .length = 2, .pitchArr = pitches},
+                               {.noteRenderArr = notes, .length = 3, .pitchArr = pitches, .graceRender = &grace},
+                               {.length = 0}};
+    for (raw::BeatRender& beat : beats)
+        beat.noteRenderLinearArr = linear;
+    const raw::TrackRender track{.beatRenderArr = beats, .beatRenderLength = 3, .stringNum = 6};
+    const raw::MusicScoreRender score{.trackRenderArr = const_cast<raw::TrackRender*>(&track), .trackNum = 1};
+
+    List<BeatRender> converted = convertMusicScoreRender(&score, {}, false).trackRenderArr[0].beatRenderArr;
+    ASSERT_EQ(converted[0].noteRenderArr.size(), 2);
+    ASSERT_EQ(converted[1].noteRenderArr.size(), 3);
+    converted[0].noteRenderArr[1].fret = 9;
+    converted[0].pitchArr[1] = 9;
+    EXPECT_EQ(converted[1].noteRenderArr[1].fret, 2);
+    EXPECT_EQ(converted[1].pitchArr[1], 62);
+    EXPECT_EQ(converted[1].noteRenderLinearArr[0].fret, 3);
+    EXPECT_EQ(converted[1].noteRenderArr[0].fingerArr, (List<int8_t>{1, 2}));
+    EXPECT_FALSE(converted[1].noteRenderArr[1].fingerArr);
+    EXPECT_FALSE(converted[0].graceRender);
+    ASSERT_TRUE(converted[1].graceRender);
+    EXPECT_EQ(converted[1].graceRender.front().noteRenderArr[0].fret, 1);
+    EXPECT_FALSE(converted[2].noteRenderArr);
+    EXPECT_TRUE(converted[2].noteRenderLinearArr);
 }
 
 } // namespace app::com::brisolt::BGT

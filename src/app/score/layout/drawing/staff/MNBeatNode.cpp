@@ -198,7 +198,9 @@ void MNBeatNode::drawDot(float x, float y) {
 
 void MNBeatNode::drawGraceRender() {
     constexpr float scale = 0.6f;
-    const BeatRender1& grace = _beat.graceRender;
+    if (!_beat.graceRender)
+        return;
+    const BeatRender1& grace = _beat.graceRender.front();
     if (grace.noteRenderLinearArr.empty())
         return;
     const bool follows =
