@@ -36,6 +36,12 @@ constexpr float SolidClass = 0.1f;
 constexpr float MinPolyphony = 0.1f;
 
 constexpr float MinShareInRange = 0.3f;
+
+/// A string fretted wrong sounds a semitone or two from the note it should, in semitones.
+constexpr float NearestNeighbour = 0.75f;
+constexpr float FarthestNeighbour = 2.5f;
+/// A string holds its pitch this closely; where two partials blur into one peak, it wanders.
+constexpr float HeldPitchCents = 15;
 constexpr float Tiny = 1e-12f;
 
 /// Which harmonic of `fundamental` a frequency is; 0 for none.
@@ -170,13 +176,24 @@ float steadiestDrift(std::vector<Partial> partials) {
     return 0;
 }
 
-/// Weakest first.
-std::vector<float> classStrengths(std::span<const int> pitches, std::span<const float> strengths) {
+/// How many semitones `frequency` lies from pitch class `pitchClass`, in whatever octave.
+float semitonesFromClass(float frequency, float pitchClass) {
+    const float pitch = 69 + Octave * std::log2(frequency / 440);
+    return std::abs(std::remainder(pitch - pitchClass, static_cast<float>(Octave)));
+}
+
+/// The strength of each pitch class: that of its strongest note.
+std::map<int, float> classStrengths(std::span<const int> pitches, std::span<const float> strengths) {
     std::map<int, float> classes;
     for (size_t note = 0; note < pitches.size(); ++note) {
         float& strength = classes[pitches[note] % Octave];
         strength = std::max(strength, strengths[note]);
     }
+    return classes;
+}
+
+/// Weakest first.
+std::vector<float> sortedStrengths(const std::map<int, float>& classes) {
     const auto values = std::views::values(classes);
     std::vector<float> sorted(values.begin(), values.end());
     std::ranges::sort(sorted);
@@ -193,10 +210,20 @@ NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Stra
     for (const float amplitude : found.noteAmplitudes) {
         match.strengths.push_back(amplitude / strongest);
     }
-    const std::vector<float> classes = classStrengths(pitches, match.strengths);
-    match.weakestClass = classes.front();
-    match.nextWeakestClass = classes[std::min<size_t>(1, classes.size() - 1)];
+    const std::map<int, float> classes = classStrengths(pitches, match.strengths);
+    const std::vector<float> sorted = sortedStrengths(classes);
+    match.weakestClass = sorted.front();
+    match.nextWeakestClass = sorted[std::min<size_t>(1, sorted.size() - 1)];
     match.strongestStranger = strongestOf(found.strangers) / strongest;
+    const auto lacking =
+        static_cast<float>(std::ranges::min_element(classes, {}, &std::pair<const int, float>::second)->first);
+    for (const Partial& stranger : found.strangers) {
+        const float distance = semitonesFromClass(stranger.frequency, lacking);
+        if (distance > NearestNeighbour && distance < FarthestNeighbour && stranger.driftCents < HeldPitchCents) {
+            match.strongestInPlaceOfWeakest =
+                std::max(match.strongestInPlaceOfWeakest, stranger.amplitude * weightOf(stranger) / strongest);
+        }
+    }
 
     float struckPower = 0;
     float lastingStruck = 0;
@@ -222,7 +249,8 @@ NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Stra
 
 bool NoteMatch::hasChordTones(float harmlessStranger) const {
     const bool complete = weakestClass > AudibleClass;
-    const bool oneToneShort = nextWeakestClass > SolidClass && polyphony > MinPolyphony;
+    const bool oneToneShort =
+        nextWeakestClass > SolidClass && polyphony > MinPolyphony && strongestInPlaceOfWeakest <= SolidClass;
     return (complete || oneToneShort) && weakestClass + harmlessStranger > strongestStranger;
 }
 

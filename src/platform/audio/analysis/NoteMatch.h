@@ -18,7 +18,8 @@ struct NoteMatch {
     static NoteMatch of(const Strike& strike, std::span<const int> pitches, Strangers strangers = Strangers::Struck);
 
     /// Whether the chord's tones are there and none is outdone by a stranger. Many a fair strum misses a string, so one
-    /// tone may be lacking as long as nothing stronger than `harmlessStranger` sounds in its place.
+    /// tone may be lacking, as long as no string sounds in its place and nothing stronger than `harmlessStranger`
+    /// sounds anywhere.
     bool hasChordTones(float harmlessStranger) const;
 
     /// For each expected pitch, its strength against the strongest partial, 0 to 1.
@@ -30,6 +31,9 @@ struct NoteMatch {
     float polyphony = 0;
     /// The strength of the strongest partial that belongs to no expected note.
     float strongestStranger = 0;
+    /// The same among the steady partials a semitone or two from the weakest pitch class, where a string fretted wrong
+    /// sounds.
+    float strongestInPlaceOfWeakest = 0;
     /// Of all that was struck, the share that belongs to the expected notes.
     float explained = 0;
     /// The share of the expected notes' sound that was struck now, and is not just ringing on.

@@ -115,6 +115,22 @@ TEST(BeatGrader, TellsARepeatedStrumFromOneThatRingsOnUnderAClick) {
         ElementsAre("on time", "on time", "-", "on time"));
 }
 
+TEST(BeatGrader, LetsAStrumMissAStringButNotFretItWrong) {
+    struct Case {
+        int third;
+        float gain;
+        std::string verdict;
+    };
+    // A major chord strummed with its third faint, a semitone flat (on a faint string too) or not at all.
+    const Case cases[] = {{61, 0.12f, "on time"}, {60, 0.12f, "-"}, {60, 0.3f, "-"}, {61, 0, "on time"}};
+    for (const Case& one : cases) {
+        Sound take;
+        mix(take, strum(std::vector<int>{64, 57, 52, 45}, 1), 1);
+        mix(take, pluck(static_cast<float>(one.third), 2), 1.02, one.gain);
+        EXPECT_THAT(verdicts(take, {{0, 1, 0.5, AMajor}}), ElementsAre(one.verdict)) << one.third << " at " << one.gain;
+    }
+}
+
 TEST(BeatGrader, GivesAPluckToTheBeatItIsNearest) {
     Sound take;
     mix(take, pluck(60), 1.18);
