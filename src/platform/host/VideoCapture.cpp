@@ -15,11 +15,12 @@ VideoCapture& VideoCapture::instance() {
 void VideoCapture::update() {
     videoProcessUpdateFrame();
     while (!_endedTakes.empty()) {
-        const std::optional<bool> outcome = _endedTakes.front()->outcome();
+        const std::optional<Saved> outcome = _endedTakes.front()->outcome();
         if (!outcome)
             return;
         _endedTakes.pop_front();
-        _callback.onRecordFinish(*outcome);
+        _lastOutcome = *outcome;
+        _callback.onRecordFinish(bool(*outcome));
     }
 }
 

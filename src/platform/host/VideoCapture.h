@@ -52,6 +52,8 @@ public:
     /// Milliseconds of the open take.
     int64_t videoProcessGetCurrentTime() const;
     void setFrameCallback(FrameCallback callback) { _callback = std::move(callback); }
+    /// How the last take that was reported ended; the report itself tells only success.
+    const Saved& lastOutcome() const { return _lastOutcome; }
 
 private:
     static inline bool _usesDevices = false;
@@ -66,6 +68,7 @@ private:
     std::shared_ptr<const Picture> _picture;
     std::unique_ptr<VideoRecording> _take;
     std::list<std::unique_ptr<VideoRecording>> _endedTakes;
+    Saved _lastOutcome;
 };
 
 } // namespace platform::host

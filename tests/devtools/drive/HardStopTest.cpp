@@ -173,6 +173,7 @@ TEST_F(HardStop, AFullDiskLosesNothingAcknowledgedAndTheNextLaunchWorks) {
 TEST_F(HardStop, AFullDiskIsToldOnceForTheSettingsAndAtEverySaveThatTheUserAsksFor) {
     // The score screen and a score's page are open before the disk fills, as the local server needs room to start.
     constexpr std::string_view script = R"(login
+camera $GENERATED/media/sample-huanlesong-guitar.mp4
 page SingleDetailPanel "molihua-guitar"
 see "茉莉花"
 score xiaoxingxing-guitar 6
@@ -185,6 +186,15 @@ unseen "存储空间不足，保存失败" 11
 play-along
 tap gamePlayButton
 finish-run
+see "存储空间不足，保存失败"
+back
+wait 1
+back
+tap videoButton
+see videoRecordDispalyNode
+tap gamePlayButton
+finish-run
+see videoPreviewPanel
 see "存储空间不足，保存失败"
 back
 wait 1

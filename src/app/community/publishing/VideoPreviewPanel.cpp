@@ -5,6 +5,7 @@
 #include "app/core/pages/PanelManager.h"
 #include "app/core/util/UtilTools.h"
 #include "app/native/host/NativeBridgeHelper.h"
+#include "app/native/host/VideoProcess.h"
 #include "app/net/APIRequest.h"
 #include "app/net/ImageLoader.h"
 #include "app/voice/AudioManager.h"
@@ -98,7 +99,8 @@ void VideoPreviewPanel::OnAndroidVideoRecordFinish(const std::string& content) {
     const bool wantsUpload = std::exchange(_uploadsWhenReady, false);
     if (content != hostSuccess) {
         _fileState = FileState::Failed;
-        showToast(processingFailedText);
+        com::brisolt::Video::VideoProcess::lastCaptureLackedRoom() ? showNoRoomToast()
+                                                                   : showToast(processingFailedText);
         return;
     }
     _fileState = FileState::Ready;

@@ -70,6 +70,10 @@ std::string VideoProcess::newCapturePath(const std::string& userId) {
     return folder / fmt::format("{}.mp4", Time::unixMilliseconds());
 }
 
+bool VideoProcess::lastCaptureLackedRoom() {
+    return platform::host::VideoCapture::instance().lastOutcome().lackedRoom();
+}
+
 void OnFrameAvailableCallback::setOnFrameAvaliableCallback(VoidDelegate handler) {
     setOnFrameAvaliableDelegate = std::move(handler);
     // The file may be finished after the preview, and this object, have gone.

@@ -26,6 +26,8 @@ struct VideoProcess {
 
     /// A new name in the user's folder of recordings, which is created.
     static std::string newCapturePath(const std::string& userId);
+    /// Whether the last take that ended failed because the disk is full.
+    static bool lastCaptureLackedRoom();
 };
 
 /// What the host calls back. Keep it for as long as it should be called.

@@ -12,11 +12,15 @@ extern "C" {
 namespace engine {
 namespace {
 
+/// The system's reasons, such as a full disk, come as `std::system_error`.
 void check(int result, std::string_view step) {
+    constexpr int largestSystemError = 4095;
     if (result >= 0)
         return;
     char reason[AV_ERROR_MAX_STRING_SIZE] = "";
     av_strerror(result, reason, sizeof reason);
+    if (AVUNERROR(result) <= largestSystemError)
+        throw std::system_error(AVUNERROR(result), std::generic_category(), fmt::format("Cannot {}", step));
     throw std::runtime_error(fmt::format("Cannot {}: {}", step, reason));
 }
 
@@ -165,7 +169,8 @@ void Mp4Writer::finish() {
     _state->sound.encode(nullptr);
     check(av_write_trailer(_state->container.get()), "finish the video");
     check(avio_closep(&_state->container->pb), "close the video");
-    check(moveFile(_state->unfinished, _state->file) ? 0 : AVERROR(EIO), "name the video");
+    const Saved named = moveFile(_state->unfinished, _state->file);
+    check(named ? 0 : AVERROR(named.error()), "name the video");
 }
 
 } // namespace engine

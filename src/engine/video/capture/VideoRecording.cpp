@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace engine {
@@ -48,14 +49,14 @@ void VideoRecording::end() {
     _changed.notify_one();
 }
 
-std::optional<bool> VideoRecording::outcome() const {
+std::optional<Saved> VideoRecording::outcome() const {
     // The virtual clock would race ahead of the encoder.
     const bool isReady =
         _hasEnded && (Time::isVirtual() || _encoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
     return isReady ? std::optional(_encoding.get()) : std::nullopt;
 }
 
-bool VideoRecording::encode(const Path& file, PixelSize size) {
+Saved VideoRecording::encode(const Path& file, PixelSize size) {
     try {
         Mp4Writer writer(file, size, framesPerSecond);
         bool hasPicture = false;
@@ -72,12 +73,16 @@ bool VideoRecording::encode(const Path& file, PixelSize size) {
                 writer.addPicture(*shot.picture, shot.index);
             hasPicture |= !shots.empty();
         }
-        if (hasPicture)
-            writer.finish();
-        return hasPicture;
+        if (!hasPicture)
+            return Saved(ENODATA);
+        writer.finish();
+        return {};
+    } catch (const std::system_error& error) {
+        logError("Recording {} failed. {}", file.string(), error.what());
+        return Saved(error.code().value());
     } catch (const std::exception& error) {
         logError("Recording {} failed. {}", file.string(), error.what());
-        return false;
+        return Saved(EIO);
     }
 }
 

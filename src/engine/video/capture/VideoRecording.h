@@ -22,8 +22,9 @@ public:
     double seconds() const;
 
     void end();
-    /// Once ended and encoded: whether the file is there. Without a single picture it is not.
-    std::optional<bool> outcome() const;
+    /// Once ended and encoded: whether the file is there, as `base::writeFile` reports. Without a single picture it is
+    /// not.
+    std::optional<Saved> outcome() const;
 
 private:
     struct Shot {
@@ -32,7 +33,7 @@ private:
     };
 
     void hear(std::span<const float> block);
-    bool encode(const Path& file, PixelSize size);
+    Saved encode(const Path& file, PixelSize size);
 
     std::atomic<bool> _isPaused = false;
     std::atomic<size_t> _heardFrames = 0;
@@ -44,7 +45,7 @@ private:
     bool _hasEnded = false;
     std::condition_variable _changed;
 
-    std::shared_future<bool> _encoding;
+    std::shared_future<Saved> _encoding;
     AudioConnection _microphone;
 };
 
