@@ -32,6 +32,9 @@ Saved Credentials::remove(std::string_view name) {
     if (!secrets.has(name))
         return {};
     secrets.remove(name);
+    // Removing the file needs no room, so that signing out works on a full disk too.
+    if (secrets.members().empty())
+        return removePath(credentialsFile()) ? Saved() : Saved(EIO);
     return store(secrets);
 }
 

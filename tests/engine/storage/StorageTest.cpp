@@ -128,9 +128,22 @@ TEST_F(Storage, CredentialsAreReadableByTheirOwnerOnly) {
     const Path stored = listFiles(folder.path()).at(0);
     EXPECT_EQ(status(stored).permissions(), perms::owner_read | perms::owner_write);
 
+    ASSERT_TRUE(Credentials::set("other", "secret"));
     ASSERT_TRUE(Credentials::remove("token"));
     EXPECT_EQ(Credentials::get("token"), std::nullopt);
-    EXPECT_EQ(readFile(stored), "{}");
+    EXPECT_EQ(readFile(stored), R"({"other":"secret"})");
+}
+
+TEST_F(Storage, TheLastCredentialCanBeRemovedOnAFullDisk) {
+    const auto failures = tests::onSmallDisk(folder.path(), 1 << 20, [&] {
+        Credentials::set("token", "secret");
+        tests::fill(folder.path() / "ballast");
+        const bool removed = bool(Credentials::remove("token"));
+        return removed && !Credentials::get("token") ? "" : "the token is still stored";
+    });
+    if (!failures)
+        GTEST_SKIP() << "this system lets no test mount a file system of its own";
+    EXPECT_EQ(*failures, "");
 }
 
 } // namespace engine
