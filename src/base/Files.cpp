@@ -125,7 +125,9 @@ Saved name(const Path& from, const Path& to, Sync sync = Sync::Now) {
         return folder.opened();
     if (std::rename(from.c_str(), to.c_str()) != 0)
         return lastError();
-    return folder.sync();
+    // Some file systems cannot sync a folder at all, and keep its names by themselves.
+    const Saved synced = folder.sync();
+    return synced.error() == EINVAL ? Saved() : synced;
 }
 
 /// Lets `fill` write a file beside `path`, and puts that in its place.

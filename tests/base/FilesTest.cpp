@@ -16,6 +16,7 @@ struct Syncs {
     enum Kind { File, Folder, None };
     std::vector<Kind> made;
     Kind failing = None;
+    int error = EIO;
 } syncs;
 
 } // namespace
@@ -26,7 +27,7 @@ extern "C" int fsync(int descriptor) {
     const auto kind = fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode) ? Syncs::Folder : Syncs::File;
     syncs.made.push_back(kind);
     if (kind == syncs.failing) {
-        errno = EIO;
+        errno = syncs.error;
         return -1;
     }
     static const auto synced = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
@@ -59,23 +60,25 @@ TEST(Files, AWriteIsSyncedBeforeItsRenameAndItsFolderAfterAndAFailedSyncIsAFailu
     };
     struct Case {
         Syncs::Kind failing;
+        int error;
         bool reported;
         const char* holds;
     };
     const Case cases[] = {
-        {Syncs::None, true, "new"},
-        {Syncs::File, false, "old"},
-        {Syncs::Folder, false, "new"}, // Renamed by then, but not known to be kept.
+        {Syncs::None, 0, true, "new"},
+        {Syncs::File, EIO, false, "old"},
+        {Syncs::Folder, EIO, false, "new"},   // Renamed by then, but not known to be kept.
+        {Syncs::Folder, EINVAL, true, "new"}, // A file system that cannot sync folders.
     };
     for (const auto& [name, write] : writes) {
         for (const Case& fault : cases) {
             syncs = {};
             ASSERT_TRUE(writeFile(file, "old"));
             ASSERT_TRUE(appendToFile(source, "new"));
-            syncs = {.failing = fault.failing};
+            syncs = {.failing = fault.failing, .error = fault.error};
             const Saved saved = write();
             EXPECT_EQ(bool(saved), fault.reported) << name << " with fault " << fault.failing;
-            EXPECT_EQ(saved.error(), fault.reported ? 0 : EIO);
+            EXPECT_EQ(saved.error(), fault.reported ? 0 : fault.error);
             EXPECT_EQ(readFile(file), fault.holds) << name << " with fault " << fault.failing;
             if (fault.failing == Syncs::None) {
                 EXPECT_THAT(syncs.made, testing::ElementsAre(Syncs::File, Syncs::Folder)) << name;
