@@ -1,5 +1,7 @@
 #include "server/Database.h"
 
+#include "base/Log.h"
+
 #include <sqlite3.h>
 
 namespace server {
@@ -58,6 +60,19 @@ void Database::runScript(const std::string& sql) {
 }
 
 void Database::transaction(const std::function<void()>& action) {
+    _byProducts = ByProducts::None;
+    try {
+        commit(action);
+    } catch (const DiskFull& error) {
+        if (_byProducts != ByProducts::Made)
+            throw;
+        base::logWarning("Changes are kept without their by-products, for lack of room: {}", error.what());
+        _byProducts = ByProducts::Dropped;
+        commit(action);
+    }
+}
+
+void Database::commit(const std::function<void()>& action) {
     run("BEGIN IMMEDIATE");
     try {
         action();
@@ -66,6 +81,13 @@ void Database::transaction(const std::function<void()>& action) {
         sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void Database::byProduct(const std::function<void()>& action) {
+    if (_byProducts == ByProducts::Dropped)
+        return;
+    _byProducts = ByProducts::Made;
+    action();
 }
 
 Json Database::query(std::string_view sql, const std::vector<Json>& values) {
@@ -99,8 +121,12 @@ int Database::changedRows() const {
 }
 
 void Database::check(int status) const {
-    if (status != SQLITE_OK && status != SQLITE_DONE)
-        throw std::runtime_error(fmt::format("Database: {}", sqlite3_errmsg(_connection)));
+    if (status == SQLITE_OK || status == SQLITE_DONE)
+        return;
+    std::string problem = fmt::format("Database: {}", sqlite3_errmsg(_connection));
+    if (status == SQLITE_FULL)
+        throw DiskFull(problem);
+    throw std::runtime_error(problem);
 }
 
 } // namespace server

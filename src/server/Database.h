@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 struct sqlite3;
@@ -14,6 +15,11 @@ struct sqlite3_stmt;
 namespace server {
 
 using base::Json;
+
+/// Thrown when the disk has no room for a change.
+struct DiskFull : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// For one thread at a time. Every failure throws `std::runtime_error`.
 class Database {
@@ -50,8 +56,12 @@ public:
         return changedRows() > 0;
     }
 
-    /// All of the action's changes, or none of them when it throws.
+    /// All of the action's changes, or none of them when it throws. When the disk has no room for them and the
+    /// action made by-products, it is run once more without those.
     void transaction(const std::function<void()>& action);
+    /// Inside a transaction, for changes that are only a by-product, such as a count of visits, which a full disk
+    /// should not keep the rest from.
+    void byProduct(const std::function<void()>& action);
 
 private:
     Json query(std::string_view sql, const std::vector<Json>& values);
@@ -59,7 +69,12 @@ private:
     int changedRows() const;
     void check(int status) const;
 
+    void commit(const std::function<void()>& action);
+
+    enum class ByProducts { None, Made, Dropped };
+
     sqlite3* _connection = nullptr;
+    ByProducts _byProducts = ByProducts::None;
     std::map<std::string, sqlite3_stmt*, std::less<>> _statements;
 };
 

@@ -102,7 +102,7 @@ TEST_F(LocalServerTest, WhatWasAcknowledgedSurvivesAKill) {
     EXPECT_EQ(user.get("me")["data"]["api_user"]["nickname"].asText(), "最后一句");
 }
 
-TEST(Database, OpensAgainOnAFullDiskAndRefusesOnlyWhatItCannotWrite) {
+TEST(Database, OpensAgainOnAFullDiskAndRefusesOnlyWhatItCannotWriteWhileTheRestGoesOn) {
     const base::TemporaryFolder folder;
     const base::Path file = folder.path() / "state.db";
     const auto failures = tests::onSmallDisk(folder.path(), 1 << 20, [&] {
@@ -112,12 +112,21 @@ TEST(Database, OpensAgainOnAFullDiskAndRefusesOnlyWhatItCannotWrite) {
             Database database(file);
             if (database.row("SELECT value FROM kept")["value"].asText() != "小星星")
                 return std::string("what was kept cannot be read\n");
+            const std::string large(100'000, 'x');
+            std::string found;
+            int runs = 0;
+            database.transaction([&] {
+                ++runs;
+                database.byProduct([&] { database.run("INSERT INTO kept VALUES (?)", large); });
+            });
+            if (runs != 2 || database.number("SELECT count(*) FROM kept") != 1)
+                found += "a by-product was not dropped, or took the rest with it\n";
             try {
-                database.run("INSERT INTO kept VALUES (?)", std::string(100'000, 'x'));
-                return std::string("a write on a full disk succeeded\n");
+                database.run("INSERT INTO kept VALUES (?)", large);
+                found += "a write on a full disk succeeded\n";
             } catch (const std::runtime_error&) {
-                return std::string();
             }
+            return found;
         } catch (const std::runtime_error& error) {
             return std::string("it does not open on a full disk: ") + error.what() + "\n";
         }

@@ -24,10 +24,12 @@ Scores relatedScores(const Call& call, const Score& score) {
     return others;
 }
 
+/// A visit that cannot be written, as on a full disk, still shows the page.
 void noteVisit(const Call& call, const Score& score) {
     addOne(call, Counter::Visits, score.id);
     if (call.user() != guest)
-        call.database().run("REPLACE INTO visits VALUES (?, ?)", call.user(), score.id);
+        call.database().byProduct(
+            [&] { call.database().run("REPLACE INTO visits VALUES (?, ?)", call.user(), score.id); });
 }
 
 HttpReply detail(const Call& call) {

@@ -29,8 +29,10 @@ int64_t countOf(const Call& call, Counter counter, std::string_view id) {
 }
 
 void addOne(const Call& call, Counter counter, std::string_view id) {
-    call.database().run("INSERT INTO counters VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET count = count + 1", id,
-                        static_cast<int>(counter));
+    call.database().byProduct([&] {
+        call.database().run("INSERT INTO counters VALUES (?, ?, 1) ON CONFLICT DO UPDATE SET count = count + 1", id,
+                            static_cast<int>(counter));
+    });
 }
 
 Scores byPopularity(const Call& call, Scores scores) {

@@ -9,6 +9,7 @@ enum class Counter { Visits, Shares };
 
 /// `id` is a score's or a collection's.
 int64_t countOf(const Call& call, Counter counter, std::string_view id);
+/// A count that cannot be written, as on a full disk, is let go.
 void addOne(const Call& call, Counter counter, std::string_view id);
 /// The most visited first; the catalogue's order decides between equals.
 Scores byPopularity(const Call& call, Scores scores);
