@@ -115,6 +115,8 @@ TEST(ScoreParser, SaysWhereAndWhyItCannotRead) {
         {"@Tab @M `3`, 1;", "no such duration"},
         {"@Tab @M `1`, 7:0;", "from 1 to 6"},
         {"@Tab @M `1`, E2+F2;", "no strings for these notes"},
+        {"@Tab @M `1`, 2:1+2:3;", "no strings for these notes"},
+        {"@Tab @M `1`, 6:1+E2;", "no strings for these notes"},
         {"@Tab @M `1`, 1(wobble);", "is no technique"},
         {"@Tab @M `1`, 1, H7;", "no shape is known"},
         {"@Tab @M `1`, 1, C:0102;", "each of 6 strings"},

@@ -74,7 +74,9 @@ struct BeatRender1 {
     int duration = 0; ///< 1 whole, 2 half, 4 quarter and so on.
     uint8_t nTuplet = 0;
 
-    List<NoteRender> noteRenderLinearArr; ///< The notes in staff order; present and empty for a rest.
+    /// The notes in staff order, present and empty for a rest. When that is their order in `noteRenderArr`, the two
+    /// are one list.
+    List<NoteRender> noteRenderLinearArr;
     uint8_t linearType = 0;
     int8_t direction = 0, directionValue = 0, maxPositionIndex = 0, minPositionIndex = 0;
     float startY = 0, endY = 0;

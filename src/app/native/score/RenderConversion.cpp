@@ -92,6 +92,7 @@ private:
 
     List<NoteRender> notes(const raw::NoteRender* from, int count);
     List<NoteRender> notes(const raw::NoteRender* const* from, int count);
+    List<NoteRender> staffOrder(const raw::BeatRender* from, const List<NoteRender>& written);
     void convertChordRender(ChordRender& to, const raw::ChordRender* from);
     void convertBeatRender1(BeatRender1& to, const raw::BeatRender* from);
     void convertBeatRender(BeatRender& to, const raw::BeatRender* from);
@@ -123,6 +124,20 @@ List<NoteRender> TrackConverter::notes(const raw::NoteRender* const* from, int c
     return list;
 }
 
+/// Most beats hold a single note, or their notes in staff order already; those share the written list.
+List<NoteRender> TrackConverter::staffOrder(const raw::BeatRender* from, const List<NoteRender>& written) {
+    const auto inWrittenOrder = [&] {
+        for (int i = 0; i < from->length; ++i) {
+            if (from->noteRenderLinearArr[i] != from->noteRenderArr + i)
+                return false;
+        }
+        return true;
+    };
+    if (written && from->noteRenderLinearArr && inWrittenOrder())
+        return written;
+    return notes(from->noteRenderLinearArr, from->length);
+}
+
 void TrackConverter::convertChordRender(ChordRender& to, const raw::ChordRender* from) {
     COPY(markName, baseFret, chordRenderIndex, beatRenderIndex, chordOffsetWidth, chordWidth);
     COPY_POOLED_LISTS(_lists, _slots, fretArr, fingerArr);
@@ -143,7 +158,7 @@ void TrackConverter::convertBeatRender1(BeatRender1& to, const raw::BeatRender* 
     COPY_POOLED_LISTS(_lists, from->length, pitchArr, dynamicArr);
     to.tremoloBarRender = convertBendRender(from->tremoloBarRender);
     to.noteRenderArr = notes(from->noteRenderArr, from->length);
-    to.noteRenderLinearArr = notes(from->noteRenderLinearArr, from->length);
+    to.noteRenderLinearArr = staffOrder(from, to.noteRenderArr);
 }
 
 void TrackConverter::convertBeatRender(BeatRender& to, const raw::BeatRender* from) {

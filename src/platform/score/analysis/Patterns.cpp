@@ -1,6 +1,7 @@
 #include "platform/score/analysis/Patterns.h"
 
 #include <algorithm>
+#include <bitset>
 #include <map>
 #include <set>
 
@@ -22,17 +23,18 @@ bool isStrummed(const PlayedBeat& beat) {
 Texture textureOf(const PlayedMeasure& measure, bool underChord) {
     int strums = 0;
     int picks = 0;
-    std::set<int> strings;
+    std::bitset<64> strings;
     for (const PlayedBeat& beat : measure.beats) {
         if (isAttack(beat))
             ++(isStrummed(beat) ? strums : picks);
-        strings.insert(beat.strings.begin(), beat.strings.end());
+        for (const int string : beat.strings)
+            strings.set(std::clamp(string, 0, int(strings.size()) - 1));
     }
-    if (strings.empty())
+    if (strings.none())
         return Texture::Empty;
     if (strums > 0)
         return picks == 0 ? Texture::Stroke : strums >= picks ? Texture::StrokeMix : Texture::ResolveMix;
-    return underChord && picks > 1 && strings.size() > 2 ? Texture::Resolve : Texture::Melody;
+    return underChord && picks > 1 && strings.count() > 2 ? Texture::Resolve : Texture::Melody;
 }
 
 using Signature = std::vector<int>;

@@ -24,6 +24,7 @@ public:
         : _track(track), _chord(chord), _before(before) {}
 
     std::vector<Note> notesOf(const Beat& beat) && {
+        _notes.reserve(beat.gestures.size());
         std::vector<const Gesture*> pitches;
         for (const Gesture& gesture : beat.gestures) {
             if (gesture.kind != Kind::Pitch)

@@ -111,16 +111,24 @@ void readGestures(Scanner& token, Beat& beat, const Track& track) {
 
 /// Whether every fret and pitch of a beat has a string of its own.
 bool isPlayable(const Beat& beat, const Track& track) {
-    std::vector<Note> taken;
+    unsigned fretted = 0;
     std::vector<int> pitches;
     for (const Gesture& gesture : beat.gestures) {
         if (gesture.kind == Kind::Pitch)
             pitches.push_back(gesture.value);
         if (gesture.kind != Kind::Fret)
             continue;
-        if (std::ranges::count(taken, gesture.string, &Note::string) > 0)
+        const unsigned string = 1u << gesture.string;
+        if (fretted & string)
             return false;
-        taken.push_back({.string = gesture.string});
+        fretted |= string;
+    }
+    if (pitches.empty())
+        return true;
+    std::vector<Note> taken;
+    for (int string = 1; string <= track.stringCount(); ++string) {
+        if (fretted & 1u << string)
+            taken.push_back({.string = string});
     }
     std::ranges::sort(pitches, std::greater());
     for (const int pitch : pitches) {
@@ -163,6 +171,8 @@ Beat VoiceReader::readBeat(Scanner token, const Track& track) {
     const Scanner start = token;
     const std::vector<Technique> runningBefore = _running;
     Beat beat{.effects = {.dynamic = _dynamic}};
+    // Each "+" joins one more piece, which gives a gesture or a few.
+    beat.gestures.reserve(std::ranges::count(token.rest(), '+') + 1);
     if (token.accept('o') || token.accept('O')) {
         readTechniques(token, beat, {});
     } else {

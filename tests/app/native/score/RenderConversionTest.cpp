@@ -61,18 +61,21 @@ TEST(RenderConversion, AMeasureSharesItsBeatsWithTheTrackAndAVoiceHasItsOwn) {
     EXPECT_EQ(layout.beatRenderArr[1].status, 3);
 }
 
-TEST(RenderConversion, KeepsEachBeatsNotesListsAndGraceBeatApart) {
+TEST(RenderConversion, KeepsEachBeatsNotesListsAndGraceBeatApartAndSharesNotesAlreadyInStaffOrder) {
     int8_t fingers[] = {1, 2};
     raw::NoteRender notes[] = {{.fret = 1, .index = 0, .fingerArr = fingers}, {.fret = 2, .index = 1}, {.fret = 3}};
     raw::NoteRender* linear[] = {notes + 2, notes + 1, notes};
+    raw::NoteRender* inOrder[] = {notes};
     int32_t pitches[] = {60, 62, 64};
     raw::BeatRender grace{.noteRenderArr = notes, .length = 1};
     raw::BeatRender beats[] = {{.noteRenderArr = notes, .length = 2, .pitchArr = pitches},
                                {.noteRenderArr = notes, .length = 3, .pitchArr = pitches, .graceRender = &grace},
-                               {.length = 0}};
+                               {.length = 0},
+                               {.noteRenderArr = notes, .length = 1}};
     for (raw::BeatRender& beat : beats)
         beat.noteRenderLinearArr = linear;
-    const raw::TrackRender track{.beatRenderArr = beats, .beatRenderLength = 3, .stringNum = 6};
+    beats[3].noteRenderLinearArr = inOrder;
+    const raw::TrackRender track{.beatRenderArr = beats, .beatRenderLength = 4, .stringNum = 6};
     const raw::MusicScoreRender score{.trackRenderArr = const_cast<raw::TrackRender*>(&track), .trackNum = 1};
 
     List<BeatRender> converted = convertMusicScoreRender(&score, {}, false).trackRenderArr[0].beatRenderArr;
@@ -83,6 +86,8 @@ TEST(RenderConversion, KeepsEachBeatsNotesListsAndGraceBeatApart) {
     EXPECT_EQ(converted[1].noteRenderArr[1].fret, 2);
     EXPECT_EQ(converted[1].pitchArr[1], 62);
     EXPECT_EQ(converted[1].noteRenderLinearArr[0].fret, 3);
+    EXPECT_EQ(converted[1].noteRenderArr[0].fret, 1);
+    EXPECT_EQ(converted[3].noteRenderLinearArr.data(), converted[3].noteRenderArr.data());
     EXPECT_EQ(converted[1].noteRenderArr[0].fingerArr, (List<int8_t>{1, 2}));
     EXPECT_FALSE(converted[1].noteRenderArr[1].fingerArr);
     EXPECT_FALSE(converted[0].graceRender);
