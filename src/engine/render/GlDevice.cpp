@@ -4,7 +4,6 @@
 
 #include <epoxy/gl.h>
 
-#include <optional>
 #include <stdexcept>
 
 namespace engine {
@@ -45,8 +44,12 @@ in vec2 point;
 #endif
 
 void main() {
+#ifdef PLAIN
+    result = tint;
+#else
     // The bias picks the sharper of two mipmap levels.
     result = tint * texture(picture, texturePoint, -0.45);
+#endif
 #ifdef ROUNDED
     vec2 offset = point - shapeRect.xy;
     vec2 side = offset.y > 0.0 ? shapeRadii.xy : shapeRadii.wz;
@@ -86,46 +89,57 @@ void clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-/// What of a list can show in a part of its picture: the triangles that touch it, and of those only the ones from the
-/// last plain opaque rectangle that covers it whole, since nothing drawn before that shows there. Software rendering
-/// spends its time on every triangle that it sets up and every pixel that it fills.
-class AreaPart {
+/// The draw calls that show a list in an area of its picture. They leave out the triangles that do not touch the area,
+/// and those that the last plain opaque rectangle around the area hides, and draw plain colours without sampling the
+/// white of the atlas, which gives the same pixels. Software rendering spends its time on every triangle that it sets
+/// up and every pixel that it fills, and sampling a texture is most of what a pixel costs.
+class DrawPlan {
 public:
     struct Draw {
         const DrawList::Batch* batch;
+        bool isPlain;
         size_t firstIndex;
         size_t indexCount;
     };
 
-    AreaPart(const DrawList& list, const Rect& area) : _list(list), _area(area) {
+    DrawPlan(const DrawList& list, const Rect& area) : _list(list), _area(area) {
         const std::span<const uint32_t> all = list.triangles().indices;
+        _indices.reserve(all.size());
         for (const DrawList::Batch& batch : list.batches()) {
-            size_t first = _indices.size();
             const size_t end = batch.firstIndex + batch.indexCount;
-            const bool isPlain = !batch.shape.isRounded() && Atlas::shared().isPage(batch.texture);
+            const bool onAtlas = Atlas::shared().isPage(batch.texture);
             for (size_t index = batch.firstIndex; index < end; index += 3) {
-                if (isPlain && coversArea(index, end)) {
+                const bool isPlain = onAtlas && isPlainAt(index, 3);
+                if (isPlain && !batch.shape.isRounded() && coversArea(index, end)) {
                     _indices.clear();
                     _draws.clear();
-                    first = 0;
                     _covered = true;
                 }
-                if (touchesArea(index))
-                    _indices.insert(_indices.end(), all.begin() + index, all.begin() + index + 3);
+                if (!touchesArea(index))
+                    continue;
+                if (_draws.empty() || _draws.back().batch != &batch || _draws.back().isPlain != isPlain)
+                    _draws.push_back({&batch, isPlain, _indices.size(), 0});
+                _indices.insert(_indices.end(), all.begin() + index, all.begin() + index + 3);
+                _draws.back().indexCount += 3;
             }
-            if (_indices.size() > first)
-                _draws.push_back({&batch, first, _indices.size() - first});
         }
     }
 
     std::span<const uint32_t> indices() const { return _indices; }
     std::span<const Draw> draws() const { return _draws; }
-    /// Whether its background is hidden.
+    /// Whether the list's background is hidden.
     bool isCovered() const { return _covered; }
 
 private:
     const PixelVertex& vertex(size_t index) const {
         return _list.triangles().vertices[_list.triangles().indices[index]];
+    }
+
+    bool isPlainAt(size_t index, size_t count) const {
+        for (size_t corner = index; corner < index + count; ++corner)
+            if (vertex(corner).uv != Atlas::whiteUv)
+                return false;
+        return true;
     }
 
     bool touchesArea(size_t index) const {
@@ -135,13 +149,13 @@ private:
 
     /// Whether the two triangles from `index` on are an opaque rectangle of one plain colour around the area.
     bool coversArea(size_t index, size_t end) const {
-        if (index + 6 > end)
+        if (index + 6 > end || !isPlainAt(index, 6))
             return false;
         const PixelVertex& first = vertex(index);
         Rect rect{first.position, first.position};
         for (size_t corner = index; corner < index + 6; ++corner) {
             const PixelVertex& next = vertex(corner);
-            if (next.color != first.color || next.uv != Atlas::whiteUv)
+            if (next.color != first.color)
                 return false;
             rect = {glm::min(rect.min, next.position), glm::max(rect.max, next.position)};
         }
@@ -173,7 +187,9 @@ private:
 
 } // namespace
 
-GlDevice::GlDevice() : _plain(link("")), _rounded(link("#define ROUNDED\n")) {
+GlDevice::GlDevice()
+    : _programs{{{link(""), link("#define PLAIN\n")},
+                 {link("#define ROUNDED\n"), link("#define ROUNDED\n#define PLAIN\n")}}} {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
@@ -193,8 +209,9 @@ GlDevice::~GlDevice() {
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
-    glDeleteProgram(_rounded.name);
-    glDeleteProgram(_plain.name);
+    for (const auto& programs : _programs)
+        for (const Program& program : programs)
+            glDeleteProgram(program.name);
 }
 
 GlDevice::Program GlDevice::link(const char* defines) {
@@ -283,29 +300,25 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
     const PixelSize areaSize(area.size());
     glScissor(areaCorner.x, areaCorner.y, areaSize.x, areaSize.y);
     glEnable(GL_SCISSOR_TEST);
-
-    std::vector<AreaPart::Draw> whole;
-    for (const DrawList::Batch& batch : list.batches())
-        whole.push_back({&batch, batch.firstIndex, batch.indexCount});
-    const bool inPart = area != Rect{{0, 0}, Vec2(size)};
-    const std::optional<AreaPart> part = inPart ? std::optional<AreaPart>(std::in_place, list, area) : std::nullopt;
-    if (!part || !part->isCovered())
+    const DrawPlan plan(list, area);
+    if (!plan.isCovered())
         clear(list.background());
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     const auto vertices = std::span(list.triangles().vertices);
-    const auto indices = part ? part->indices() : std::span(list.triangles().indices);
+    const auto indices = plan.indices();
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 
-    for (const auto& [batch, firstIndex, indexCount] : part ? part->draws() : std::span(whole)) {
-        const Program& program = batch->shape.isRounded() ? _rounded : _plain;
+    for (const auto& [batch, isPlain, firstIndex, indexCount] : plan.draws()) {
+        const bool isRounded = batch->shape.isRounded();
+        const Program& program = _programs[isRounded][isPlain];
         glUseProgram(program.name);
         glUniform2f(program.targetSize, size.x, size.y);
-        if (batch->shape.isRounded()) {
+        if (isRounded) {
             const auto& [rect, radii] = batch->shape;
             glUniform4f(program.shapeRect, rect.center().x, rect.center().y, rect.width() / 2, rect.height() / 2);
             glUniform4f(program.shapeRadii, radii.x, radii.y, radii.z, radii.w);

@@ -3,6 +3,7 @@
 
 #include "engine/render/DrawList.h"
 
+#include <array>
 #include <unordered_map>
 
 namespace engine {
@@ -59,8 +60,8 @@ private:
     void bind(const Texture& texture);
     void releaseDeadTextures();
 
-    Program _plain;
-    Program _rounded;
+    /// By whether they clip to a rounded shape, and whether they draw plain colours only.
+    std::array<std::array<Program, 2>, 2> _programs;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
