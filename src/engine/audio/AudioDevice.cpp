@@ -77,6 +77,8 @@ void AudioDevice::exchange(void* self, uint8_t* bytes, int count) {
     } else {
         device._ring.write(samples);
     }
+    // Waking the serving thread waits for nothing: no lock is taken here.
+    device._exchanged.notify_one();
 }
 
 std::optional<double> AudioDevice::dueTime() const {
@@ -93,6 +95,13 @@ void AudioDevice::serve(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         const bool present = isPresent();
         const auto due = present ? dueTime() : time <= _clock() ? std::optional(time) : std::nullopt;
+        if (!due && present) {
+            // A wake-up that comes between the check and the wait is lost, and the wait lasts a device buffer, for
+            // which the buffers ahead leave ample time.
+            std::unique_lock lock(_exchanging);
+            _exchanged.wait_for(lock, std::chrono::duration<double>(secondsOf(_deviceFrames)));
+            continue;
+        }
         if (!due) {
             std::this_thread::sleep_for(Nap);
             continue;

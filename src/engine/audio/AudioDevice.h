@@ -3,8 +3,10 @@
 
 #include "engine/audio/SampleRing.h"
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -41,6 +43,9 @@ private:
     size_t _deviceFrames = 0;
     uint32_t _id = 0;
     bool _driverStarted = false;
+    /// Told of each exchange, so that the serving thread sleeps until the device has taken or given a buffer.
+    std::mutex _exchanging;
+    std::condition_variable _exchanged;
     std::jthread _thread;
 };
 

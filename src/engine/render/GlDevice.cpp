@@ -1,5 +1,7 @@
 #include "engine/render/GlDevice.h"
 
+#include "engine/render/Atlas.h"
+
 #include <epoxy/gl.h>
 
 #include <stdexcept>
@@ -42,8 +44,12 @@ in vec2 point;
 #endif
 
 void main() {
+#ifdef PLAIN
+    result = tint;
+#else
     // The bias picks the sharper of two mipmap levels.
     result = tint * texture(picture, texturePoint, -0.45);
+#endif
 #ifdef ROUNDED
     vec2 offset = point - shapeRect.xy;
     vec2 side = offset.y > 0.0 ? shapeRadii.xy : shapeRadii.wz;
@@ -83,9 +89,107 @@ void clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// The draw calls that show a list in an area of its picture. They leave out the triangles that do not touch the area,
+/// and those that the last plain opaque rectangle around the area hides, and draw plain colours without sampling the
+/// white of the atlas, which gives the same pixels. Software rendering spends its time on every triangle that it sets
+/// up and every pixel that it fills, and sampling a texture is most of what a pixel costs.
+class DrawPlan {
+public:
+    struct Draw {
+        const DrawList::Batch* batch;
+        bool isPlain;
+        size_t firstIndex;
+        size_t indexCount;
+    };
+
+    DrawPlan(const DrawList& list, const Rect& area) : _list(list), _area(area) {
+        const std::span<const uint32_t> all = list.triangles().indices;
+        _indices.reserve(all.size());
+        for (const DrawList::Batch& batch : list.batches()) {
+            const size_t end = batch.firstIndex + batch.indexCount;
+            const bool onAtlas = Atlas::shared().isPage(batch.texture);
+            for (size_t index = batch.firstIndex; index < end; index += 3) {
+                const bool isPlain = onAtlas && isPlainAt(index, 3);
+                if (isPlain && !batch.shape.isRounded() && coversArea(index, end)) {
+                    _indices.clear();
+                    _draws.clear();
+                    _covered = true;
+                }
+                if (!touchesArea(index))
+                    continue;
+                if (_draws.empty() || _draws.back().batch != &batch || _draws.back().isPlain != isPlain)
+                    _draws.push_back({&batch, isPlain, _indices.size(), 0});
+                _indices.insert(_indices.end(), all.begin() + index, all.begin() + index + 3);
+                _draws.back().indexCount += 3;
+            }
+        }
+    }
+
+    std::span<const uint32_t> indices() const { return _indices; }
+    std::span<const Draw> draws() const { return _draws; }
+    /// Whether the list's background is hidden.
+    bool isCovered() const { return _covered; }
+
+private:
+    const PixelVertex& vertex(size_t index) const {
+        return _list.triangles().vertices[_list.triangles().indices[index]];
+    }
+
+    bool isPlainAt(size_t index, size_t count) const {
+        for (size_t corner = index; corner < index + count; ++corner)
+            if (vertex(corner).uv != Atlas::whiteUv)
+                return false;
+        return true;
+    }
+
+    bool touchesArea(size_t index) const {
+        const Vec2 a = vertex(index).position, b = vertex(index + 1).position, c = vertex(index + 2).position;
+        return !Rect{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}.intersection(_area).empty();
+    }
+
+    /// Whether the two triangles from `index` on are an opaque rectangle of one plain colour around the area.
+    bool coversArea(size_t index, size_t end) const {
+        if (index + 6 > end || !isPlainAt(index, 6))
+            return false;
+        const PixelVertex& first = vertex(index);
+        Rect rect{first.position, first.position};
+        for (size_t corner = index; corner < index + 6; ++corner) {
+            const PixelVertex& next = vertex(corner);
+            if (next.color != first.color)
+                return false;
+            rect = {glm::min(rect.min, next.position), glm::max(rect.max, next.position)};
+        }
+        if (first.color.a != 255 || !rect.contains(_area.min) || !rect.contains(_area.max))
+            return false;
+        // Each triangle has three corners of the rectangle, and the two that they share lie across it.
+        const auto isCorner = [&](Vec2 point) {
+            return (point.x == rect.min.x || point.x == rect.max.x) && (point.y == rect.min.y || point.y == rect.max.y);
+        };
+        std::array<Vec2, 3> shared;
+        size_t sharedCount = 0;
+        for (size_t corner = index; corner < index + 3; ++corner) {
+            const Vec2 point = vertex(corner).position;
+            if (!isCorner(point) || !isCorner(vertex(corner + 3).position))
+                return false;
+            for (size_t other = index + 3; other < index + 6; ++other)
+                if (vertex(other).position == point && sharedCount < shared.size())
+                    shared[sharedCount++] = point;
+        }
+        return sharedCount == 2 && shared[0].x != shared[1].x && shared[0].y != shared[1].y;
+    }
+
+    const DrawList& _list;
+    Rect _area;
+    std::vector<uint32_t> _indices;
+    std::vector<Draw> _draws;
+    bool _covered = false;
+};
+
 } // namespace
 
-GlDevice::GlDevice() : _plain(link("")), _rounded(link("#define ROUNDED\n")) {
+GlDevice::GlDevice()
+    : _programs{{{link(""), link("#define PLAIN\n")},
+                 {link("#define ROUNDED\n"), link("#define ROUNDED\n#define PLAIN\n")}}} {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
@@ -105,8 +209,9 @@ GlDevice::~GlDevice() {
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
-    glDeleteProgram(_rounded.name);
-    glDeleteProgram(_plain.name);
+    for (const auto& programs : _programs)
+        for (const Program& program : programs)
+            glDeleteProgram(program.name);
 }
 
 GlDevice::Program GlDevice::link(const char* defines) {
@@ -129,21 +234,27 @@ void GlDevice::draw(const DrawList& list, PixelSize windowSize, PixelSize corner
                     BackBuffer backBuffer) {
     const PixelSize size = list.size();
     const Rect whole{{0, 0}, Vec2(size)};
+    const bool fillsWindow = corner == PixelSize(0) && size == windowSize;
+    if (backBuffer == BackBuffer::Kept) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (area == whole && !fillsWindow)
+            clear(Color::black());
+        render(list, corner, area);
+        return;
+    }
+
     const bool kept = _kept.size == size;
     if (!kept)
         keepPictureOf(size);
     glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer);
-    const Rect drawn = kept ? area : whole;
-    render(list, {0, 0}, drawn);
+    render(list, {0, 0}, kept ? area : whole);
 
-    // A back buffer that keeps the last picture needs only what changed; any other gets the whole picture.
+    // What a window shows after it was presented is undefined, so it gets the whole picture each time.
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const Rect copied = backBuffer == BackBuffer::Kept ? drawn : whole;
-    if (copied == whole && (corner != PixelSize(0) || size != windowSize))
+    if (!fillsWindow)
         clear(Color::black());
-    const PixelSize from(copied.min), to(copied.max);
-    glBlitFramebuffer(from.x, from.y, to.x, to.y, corner.x + from.x, corner.y + from.y, corner.x + to.x,
-                      corner.y + to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -189,29 +300,32 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
     const PixelSize areaSize(area.size());
     glScissor(areaCorner.x, areaCorner.y, areaSize.x, areaSize.y);
     glEnable(GL_SCISSOR_TEST);
-    clear(list.background());
+    const DrawPlan plan(list, area);
+    if (!plan.isCovered())
+        clear(list.background());
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     const auto vertices = std::span(list.triangles().vertices);
-    const auto indices = std::span(list.triangles().indices);
+    const auto indices = plan.indices();
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 
-    for (const DrawList::Batch& batch : list.batches()) {
-        const Program& program = batch.shape.isRounded() ? _rounded : _plain;
+    for (const auto& [batch, isPlain, firstIndex, indexCount] : plan.draws()) {
+        const bool isRounded = batch->shape.isRounded();
+        const Program& program = _programs[isRounded][isPlain];
         glUseProgram(program.name);
         glUniform2f(program.targetSize, size.x, size.y);
-        if (batch.shape.isRounded()) {
-            const auto& [rect, radii] = batch.shape;
+        if (isRounded) {
+            const auto& [rect, radii] = batch->shape;
             glUniform4f(program.shapeRect, rect.center().x, rect.center().y, rect.width() / 2, rect.height() / 2);
             glUniform4f(program.shapeRadii, radii.x, radii.y, radii.z, radii.w);
         }
-        bind(batch.texture);
-        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+        bind(batch->texture);
+        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
     }
     glDisable(GL_SCISSOR_TEST);
     releaseDeadTextures();

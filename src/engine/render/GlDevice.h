@@ -3,15 +3,17 @@
 
 #include "engine/render/DrawList.h"
 
+#include <array>
 #include <unordered_map>
 
 namespace engine {
 
 /// What a window's back buffer holds once it has been shown.
 enum class BackBuffer {
-    /// Nothing to count on, as after a swap.
+    /// Nothing to count on, as after a swap: the picture is kept off screen, and the window gets all of it each time.
     Undefined,
-    /// The picture drawn last, as when the window shows a part of it by copying.
+    /// The picture drawn last, as when the window shows a part of it by copying: only what changed is drawn, and
+    /// straight into it.
     Kept,
 };
 
@@ -25,7 +27,7 @@ public:
 
     /// Draws into a window of `windowSize` with the list's bottom-left corner at `corner`, and blackens the rest. Only
     /// `area`, in the list's pixels, is drawn afresh when the last list drawn here had the same size; the rest stays as
-    /// it was. A kept back buffer gets only that area, any other the whole picture.
+    /// it was.
     void draw(const DrawList& list, PixelSize windowSize, PixelSize corner, const Rect& area, BackBuffer backBuffer);
     /// Draws off screen.
     Picture capture(const DrawList& list);
@@ -58,8 +60,8 @@ private:
     void bind(const Texture& texture);
     void releaseDeadTextures();
 
-    Program _plain;
-    Program _rounded;
+    /// By whether they clip to a rounded shape, and whether they draw plain colours only.
+    std::array<std::array<Program, 2>, 2> _programs;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;

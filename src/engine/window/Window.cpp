@@ -5,11 +5,46 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xproto.h>
+#include <X11/extensions/shmproto.h>
 #include <epoxy/glx.h>
 
 #include <utility>
 
 namespace engine {
+
+namespace {
+
+/// Leaves room for the title bar and a margin.
+constexpr float largestShareOfDisplay = 0.9f;
+constexpr int smallestSide = 200;
+
+std::string readClipboard() {
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void writeClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+/// Set when the X server refused to put a picture into a window, as the copy of a part can be while the window is
+/// being resized: the driver learns the new size only from a swap.
+bool putRefused = false;
+int sharedMemoryOpcode = -1;
+XErrorHandler otherErrorHandler = nullptr;
+
+int noticeRefusedPut(Display* display, XErrorEvent* error) {
+    const bool isPut = error->request_code == X_PutImage ||
+                       (error->request_code == sharedMemoryOpcode && error->minor_code == X_ShmPutImage);
+    if (isPut) {
+        putRefused = true;
+        return 0;
+    }
+    return otherErrorHandler ? otherErrorHandler(display, error) : 0;
+}
+
+} // namespace
 
 /// Copies a part of the back buffer to the screen, which leaves the back buffer as it was. Software rendering spends
 /// its time on every pixel that it shows, and a carousel that slides changes only a strip of the window.
@@ -32,7 +67,17 @@ public:
         return std::make_unique<PartCopier>(display, system.info.x11.window);
     }
 
-    PartCopier(Display* display, GLXDrawable drawable) : _display(display), _drawable(drawable) {}
+    PartCopier(Display* display, GLXDrawable drawable) : _display(display), _drawable(drawable) {
+        int event = 0;
+        int error = 0;
+        if (!XQueryExtension(display, "MIT-SHM", &sharedMemoryOpcode, &event, &error))
+            sharedMemoryOpcode = -1;
+        otherErrorHandler = XSetErrorHandler(noticeRefusedPut);
+    }
+
+    ~PartCopier() { XSetErrorHandler(otherErrorHandler); }
+    PartCopier(const PartCopier&) = delete;
+    PartCopier& operator=(const PartCopier&) = delete;
 
     void copy(const Rect& area) const {
         const glm::ivec2 corner(glm::floor(area.min));
@@ -40,27 +85,13 @@ public:
         glXCopySubBufferMESA(_display, _drawable, corner.x, corner.y, size.x, size.y);
     }
 
+    /// Whether the server refused a copy since the last call. Its errors arrive with the next events.
+    static bool wasRefused() { return std::exchange(putRefused, false); }
+
 private:
     Display* _display;
     GLXDrawable _drawable;
 };
-
-namespace {
-
-/// Leaves room for the title bar and a margin.
-constexpr float largestShareOfDisplay = 0.9f;
-constexpr int smallestSide = 200;
-
-std::string readClipboard() {
-    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
-    return text ? text.get() : "";
-}
-
-void writeClipboard(const std::string& text) {
-    SDL_SetClipboardText(text.c_str());
-}
-
-} // namespace
 
 Window::Window(const std::string& title) : _surface(GlSurface::Kind::OnDisplay, title) {
     SDL_GL_SetSwapInterval(1);
@@ -92,6 +123,10 @@ Window::News Window::readEvents(double seconds) {
             Input::feed(std::move(*input));
             news.hadInput = true;
         }
+    }
+    if (_copier && PartCopier::wasRefused()) {
+        _mustSwap = true;
+        news.needsRedraw = true;
     }
     return news;
 }
@@ -175,13 +210,10 @@ void Window::present(const Rect& area) {
     const PixelSize size = pixelSize();
     if (_copier && !_mustSwap && size == _presentedSize) {
         _copier->copy(area);
-        _backBufferKept = true;
         return;
     }
     SDL_GL_SwapWindow(_surface.handle());
-    // A swap leaves the back buffer undefined, so the next frame is drawn whole again, to be copied from then on.
     _redrawAfterSwap = _copier != nullptr;
-    _backBufferKept = false;
     _mustSwap = false;
     _presentedSize = size;
 }

@@ -31,8 +31,9 @@ public:
 
     bool isMinimized() const;
     PixelSize pixelSize() const;
-    /// Kept while the window shows parts of its back buffer by copying them.
-    BackBuffer backBuffer() const { return _backBufferKept ? BackBuffer::Kept : BackBuffer::Undefined; }
+    /// Kept where the window shows parts of its back buffer by copying them. It swaps all the same while the driver may
+    /// not know its size, and then asks for a redraw, since a swap leaves the back buffer undefined.
+    BackBuffer backBuffer() const { return _copier ? BackBuffer::Kept : BackBuffer::Undefined; }
     /// Shows what was drawn in `area`, in pixels from the bottom-left corner; without a kept back buffer, all of it.
     void present(const Rect& area);
 
@@ -49,7 +50,6 @@ private:
     std::unique_ptr<PartCopier> _copier;
     /// Until the driver knows the window's size, which it learns from a swap.
     bool _mustSwap = true;
-    bool _backBufferKept = false;
     bool _redrawAfterSwap = false;
     PixelSize _presentedSize{0};
 };

@@ -63,6 +63,9 @@ TEST_F(RendererTest, DrawsOnlyWhenSomethingLooksDifferent) {
 }
 
 TEST_F(RendererTest, DrawsAgainOnlyWhereSomethingChangedAndTheWindowLooksAsIfDrawnWhole) {
+    // A plain backdrop hides what lies under it wherever it covers a change, which the text's changes pass.
+    add(canvas, {{0, 0}, {50, 50}}, blue);
+    add(canvas, {{0, 0}, {100, 90}}, Color(0.9f, 0.9f, 0.9f, 1));
     add(canvas, {{0, 0}, {50, 50}}, red);
     Image& moving = add(canvas, {{60, 60}, {70, 70}}, blue);
     Text& text = add<Text>(canvas, {{0, 60}, {50, 100}}, blue);
