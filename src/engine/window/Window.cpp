@@ -115,7 +115,8 @@ Window::News Window::readEvents(double seconds) {
     for (; hasEvent; hasEvent = SDL_PollEvent(&event)) {
         news.closeRequested |= event.type == SDL_QUIT;
         news.needsRedraw |= event.type == SDL_WINDOWEVENT;
-        _mustSwap |= event.type == SDL_WINDOWEVENT;
+        _mustSwap |= event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                                       event.window.event == SDL_WINDOWEVENT_RESIZED);
         if (event.type == SDL_WINDOWEVENT &&
             (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
             news.focus = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
