@@ -91,6 +91,71 @@ Rect DrawList::changedArea(const DrawList& before) const {
     return {glm::max(glm::floor(bounds.min) - 1.0f, whole.min), glm::min(glm::ceil(bounds.max) + 1.0f, whole.max)};
 }
 
+bool DrawList::cover(const Rect& area, Pixel color) {
+    const auto overlaps = [&](const Rect& bounds) {
+        return bounds.min.x < area.max.x && bounds.max.x > area.min.x && bounds.min.y < area.max.y &&
+               bounds.max.y > area.min.y;
+    };
+    const auto boundsOf = [&](size_t firstIndex) {
+        Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const Vec2 position = _triangles.vertices[_triangles.indices[firstIndex + corner]].position;
+            bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
+        }
+        return bounds;
+    };
+
+    size_t firstHidden = 0;
+    while (firstHidden < _triangles.indices.size() && !overlaps(boundsOf(firstHidden)))
+        firstHidden += 3;
+    if (firstHidden == _triangles.indices.size())
+        return color != Pixel(glm::round(Vec4(_background.r, _background.g, _background.b, 1) * 255.0f));
+
+    // What lies left and right of the area, and below and above it between those two.
+    const std::array<HalfPlane, 1> left{HalfPlane::through(area.min, {-1, 0})};
+    const std::array<HalfPlane, 1> right{HalfPlane::through(area.max, {1, 0})};
+    const std::array<HalfPlane, 3> below{HalfPlane::through(area.min, {1, 0}), HalfPlane::through(area.max, {-1, 0}),
+                                         HalfPlane::through(area.min, {0, -1})};
+    const std::array<HalfPlane, 3> above{HalfPlane::through(area.min, {1, 0}), HalfPlane::through(area.max, {-1, 0}),
+                                         HalfPlane::through(area.max, {0, 1})};
+    std::vector<uint32_t> indices(_triangles.indices.begin(), _triangles.indices.begin() + firstHidden);
+    Triangles triangle, outside;
+    for (Batch& batch : _batches) {
+        const size_t end = batch.firstIndex + batch.indexCount;
+        const size_t first = std::max(batch.firstIndex, firstHidden);
+        if (batch.firstIndex >= firstHidden)
+            batch.firstIndex = indices.size();
+        for (size_t index = first; index < end; index += 3) {
+            const auto corners = std::span(_triangles.indices).subspan(index, 3);
+            const Rect bounds = boundsOf(index);
+            if (!overlaps(bounds)) {
+                indices.insert(indices.end(), corners.begin(), corners.end());
+                continue;
+            }
+            if (area.contains(bounds.min) && area.contains(bounds.max))
+                continue;
+            triangle.clear();
+            for (const uint32_t corner : corners)
+                triangle.vertices.push_back(_triangles.vertices[corner]);
+            triangle.indices = {0, 1, 2};
+            outside.clear();
+            outside.addInside(triangle, left);
+            outside.addInside(triangle, right);
+            outside.addInside(triangle, below);
+            outside.addInside(triangle, above);
+            const auto offset = static_cast<uint32_t>(_triangles.vertices.size());
+            _triangles.vertices.insert(_triangles.vertices.end(), outside.vertices.begin(), outside.vertices.end());
+            for (const uint32_t corner : outside.indices)
+                indices.push_back(offset + corner);
+        }
+        if (end > firstHidden)
+            batch.indexCount = indices.size() - batch.firstIndex;
+    }
+    _triangles.indices = std::move(indices);
+    std::erase_if(_batches, [](const Batch& batch) { return batch.indexCount == 0; });
+    return true;
+}
+
 RoundedRect RoundedRect::fitted() const {
     return {rect, glm::clamp(radii, 0.0f, std::max(std::min(rect.width(), rect.height()) / 2, 0.0f))};
 }

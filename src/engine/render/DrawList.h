@@ -44,6 +44,10 @@ public:
     void add(const Triangles& triangles, const Texture& texture, const Clip& clip);
     /// Drops everything so far: an opaque colour covers it.
     void cover(Color color) { begin(_size, color); }
+    /// For an opaque rectangle of `color` that is about to be drawn over `area`, in whole pixels: drops what was
+    /// drawn there so far. False when only the background lay there and has that colour: drawing the rectangle would
+    /// change no pixel of it.
+    bool cover(const Rect& area, Pixel color);
     void end();
 
     PixelSize size() const { return _size; }

@@ -176,13 +176,19 @@ Patch Painter::patch(const Rect& rect, const Paint& paint) const {
     return patch({rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)}, paint);
 }
 
-bool Painter::hidesEverything(const Patch& patch) const {
+std::optional<Rect> Painter::opaqueArea(const Patch& patch) const {
+    // Below that, looking for what the patch hides costs more time than drawing it does.
+    constexpr float smallestArea = 64 * 64;
     const Vec4 color = patch.colors[0];
     if (color.a < 255 || std::ranges::count(patch.colors, color) < 4 || _clip.shape.isRounded() || _sector || _side)
-        return false;
+        return {};
     const Rect bounds{glm::min(patch.corners[0], patch.corners[2]), glm::max(patch.corners[0], patch.corners[2])};
     const Rect shown = bounds.intersection(_clip.rect);
-    return shown.contains({0, 0}) && shown.contains(_list.size());
+    const Vec2 size = shown.size();
+    if (shown.empty() || size.x * size.y < smallestArea || glm::round(shown.min) != shown.min ||
+        glm::round(shown.max) != shown.max)
+        return {};
+    return shown;
 }
 
 void Painter::drawPatch(Patch patch, const RoundedRect& shape, const Texture& texture) {
@@ -194,10 +200,17 @@ void Painter::drawPatch(Patch patch, const RoundedRect& shape, const Texture& te
 
     if (!aligned || shape.isRounded()) {
         patch.addRings(_triangles, smoothEdge, radiusFractions(shape), true);
-    } else if (!texture && hidesEverything(patch)) {
-        // A page's background: whatever came before it need not be drawn.
-        const Vec4 color = patch.colors[0] / 255.0f;
-        _list.cover({color.r, color.g, color.b, 1});
+    } else if (const std::optional<Rect> area = texture ? std::nullopt : opaqueArea(patch)) {
+        const Rect screen{{0, 0}, Vec2(_list.size())};
+        const Vec4 color = patch.colors[0];
+        if (area->contains(screen.min) && area->contains(screen.max)) {
+            // A page's background: whatever came before it need not be drawn.
+            _list.cover({color.r / 255, color.g / 255, color.b / 255, 1});
+            return;
+        }
+        if (!_list.cover(*area, Pixel(color + 0.5f)))
+            return;
+        patch.addQuad(_triangles);
     } else {
         patch.addQuad(_triangles);
     }

@@ -70,7 +70,8 @@ private:
     Vec4 premultiplied(Color color) const;
     Patch patch(const std::array<Vec2, 4>& corners, const Paint& paint) const;
     Patch patch(const Rect& rect, const Paint& paint) const;
-    bool hidesEverything(const Patch& patch) const;
+    /// The pixels that an untextured patch paints over wholly, when it is opaque and worth looking behind.
+    std::optional<Rect> opaqueArea(const Patch& patch) const;
     void drawPatch(Patch patch, const RoundedRect& shape, const Texture& texture);
     void flush(const Texture& texture);
     HalfPlane sideOf(Vec2 point, Vec2 inwards) const;

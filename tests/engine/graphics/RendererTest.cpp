@@ -138,6 +138,27 @@ TEST_F(RendererTest, OnlyAnOpaqueFullScreenPageHidesWhatIsBelow) {
     EXPECT_EQ(colorAt(0, 0), red);
 }
 
+TEST_F(RendererTest, AnOpaqueRectangleLeavesOutWhatItCovers) {
+    // White on the white background changes no pixel.
+    add(canvas, {{0, 0}, {70, 100}});
+    add(canvas, {{10, 10}, {60, 60}}, red).setRadius(8);
+    Image& cover = add(canvas, {{30, 0}, {100, 100}}, blue);
+    DrawList list;
+    paintScreen(list, {100, 100});
+    for (const uint32_t index : list.triangles().indices) {
+        if (const PixelVertex& vertex = list.triangles().vertices[index]; vertex.color != Pixel(0, 0, 255, 255)) {
+            EXPECT_LE(vertex.position.x, 30) << "drawn where it cannot be seen";
+        }
+    }
+    EXPECT_EQ(colorAt(29, 30), red);
+    EXPECT_EQ(colorAt(30, 30), blue);
+    EXPECT_EQ(colorAt(5, 90), white);
+
+    cover.setAlpha(0.5f);
+    EXPECT_NEAR(colorAt(40, 30).r, 0.5f, 0.01f);
+    EXPECT_NEAR(colorAt(40, 30).b, 0.5f, 0.01f);
+}
+
 TEST_F(RendererTest, ACaptureToALayerLeavesOutTheLayersAboveIt) {
     Image& shown = add(canvas, {{0, 0}, {50, 50}}, red);
     Canvas& banners = Node::create("Banners").addComponent<Canvas>();
