@@ -6,6 +6,7 @@
 #include "app/core/pages/PanelManager.h"
 #include "app/core/resources/CopyFileUtil.h"
 #include "app/entrance/SceneParameters.h"
+#include "app/native/midi/SoundFont.h"
 #include "app/net/APIRequest.h"
 #include "app/net/UserHelper.h"
 #include "app/records/OrvescoScoreData.h"
@@ -25,6 +26,8 @@ constexpr int intoScoreScene = 1;
 constexpr int intoTrainer = 2;
 
 void open(const std::string& scene, StringMap params, ScreenOrientation orientation, Arg data = {}) {
+    // Every one of these scenes plays through the synthesiser; its font is read while the loading page shows.
+    com::brisolt::Midi::readSoundFontAhead();
     Screen::setKeepsAwake(true);
     AISceneManager::Instance().Open(scene, std::move(params), orientation, std::move(data));
 }

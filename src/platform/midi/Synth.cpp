@@ -3,9 +3,12 @@
 #include "base/Log.h"
 
 #include <fluidsynth.h>
+#include <malloc.h>
 
 #include <map>
 #include <mutex>
+#include <thread>
+#include <utility>
 
 // From the instrument-patch library under FluidSynth; its own header would bring all of GLib's.
 extern "C" void ipatch_init();
@@ -23,15 +26,20 @@ void logFromLibrary(int, const char* message, void*) {
     base::logInfo("Synthesiser: {}", message);
 }
 
-fluid_settings_t* makeSettings() {
-    // Each synthesiser initialises the patch library and closes it again, and each fresh start of that library leaks
-    // its type descriptions: some 2 KB every time a score opens. One start held for the life of the process makes
-    // the synthesisers' starts and closes only count.
-    static const bool patchLibraryHeld = (ipatch_init(), true);
-    (void)patchLibraryHeld;
+void prepareLibrary() {
     for (const int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO}) {
         fluid_set_log_function(level, logFromLibrary, nullptr);
     }
+    // Each synthesiser initialises the patch library and closes it again, and each fresh start of that library leaks
+    // its type descriptions: some 2 KB every time a score opens. One start held for the life of the process makes
+    // the synthesisers' starts and closes only count.
+    ipatch_init();
+}
+
+fluid_settings_t* makeSettings() {
+    // Once, whichever thread comes first.
+    static const bool prepared = (prepareLibrary(), true);
+    (void)prepared;
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", engine::MixRate);
     fluid_settings_setnum(settings, "synth.gain", 1.1);
@@ -69,13 +77,22 @@ struct Synth::SharedFont {
         return settings;
     }
 
-    /// Null when the file is no sound font; that is not kept, and said each time.
+    struct Known {
+        std::mutex guard;
+        std::map<base::Path, std::shared_ptr<const SharedFont>> fonts;
+    };
+
+    static Known& known() {
+        static Known known;
+        return known;
+    }
+
+    /// Null when the file is no sound font; that is not kept, and said each time. Waits while another thread reads.
     static std::shared_ptr<const SharedFont> read(const base::Path& file) {
-        static std::mutex guard;
-        static std::map<base::Path, std::shared_ptr<const SharedFont>> fonts;
+        auto& [guard, fonts] = known();
         const std::scoped_lock lock(guard);
-        if (const auto known = fonts.find(file); known != fonts.end())
-            return known->second;
+        if (const auto found = fonts.find(file); found != fonts.end())
+            return found->second;
         auto shared = std::make_shared<SharedFont>();
         const int id = shared->keeper && fluid_is_soundfont(file.c_str())
                            ? fluid_synth_sfload(shared->keeper.get(), file.c_str(), 0)
@@ -97,14 +114,34 @@ Synth::~Synth() {
 }
 
 std::unique_ptr<Synth> Synth::open(const base::Path& soundFont) {
-    std::unique_ptr<Synth> synth(new Synth);
+    // The font first: a synthesiser made while another thread reads would race it through the library's first start.
     std::shared_ptr<const SharedFont> font = SharedFont::read(soundFont);
+    std::unique_ptr<Synth> synth(new Synth);
     if (!synth->_synth || !font || fluid_synth_add_sfont(synth->_synth.get(), font->font) == FLUID_FAILED) {
         base::logError("The sound font \"{}\" cannot be read", soundFont.string());
         return nullptr;
     }
     synth->_font = std::move(font);
     return synth;
+}
+
+void Synth::readAhead(const base::Path& soundFont) {
+    // Made first, so that the fonts outlive the reader, which the end of the process joins.
+    SharedFont::known();
+    static std::mutex starting;
+    static base::Path started;
+    static std::jthread reader;
+    const std::scoped_lock lock(starting);
+    if (std::exchange(started, soundFont) == soundFont)
+        return;
+    if (reader.joinable())
+        reader.join();
+    reader = std::jthread([soundFont] {
+        SharedFont::read(soundFont);
+        // What reading freed lies in heaps that the screens would not use again; without this, reading here rather
+        // than on the screen's own thread would leave the process larger.
+        malloc_trim(0);
+    });
 }
 
 void Synth::strike(const Note& note, Patch patch) {

@@ -23,6 +23,8 @@ public:
 
     /// Null, with a line in the log, when the file is no sound font.
     static std::unique_ptr<Synth> open(const base::Path& soundFont);
+    /// Reads the font on a thread of its own, so that the first `open` of it need not wait for the whole of it.
+    static void readAhead(const base::Path& soundFont);
     ~Synth();
     Synth(const Synth&) = delete;
     Synth& operator=(const Synth&) = delete;

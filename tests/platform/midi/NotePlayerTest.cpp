@@ -1,4 +1,5 @@
 #include "platform/midi/MidiEntries.h"
+#include "platform/midi/Synth.h"
 #include "tests/platform/midi/Listening.h"
 
 namespace platform::midi {
@@ -69,6 +70,20 @@ TEST_F(NotePlayerTest, RemovingATrackLeavesTheOthersTheirNumbers) {
     play(2, {60});
     EXPECT_GT(levelOf(outputOf(0.1)), Silence);
     EXPECT_EQ(midiProcess_new("/no/such/font.sf2"), nullptr);
+}
+
+TEST(SoundFontTest, AFontReadAheadOnAnotherThreadPlaysAndABadOneIsStillRefused) {
+    Synth::readAhead("/no/such/font.sf2");
+    Synth::readAhead(soundFont());
+    Synth::readAhead(soundFont());
+    EXPECT_EQ(Synth::open("/no/such/font.sf2"), nullptr);
+    void* player = midiProcess_new(soundFont().c_str());
+    ASSERT_NE(player, nullptr);
+    midiProcess_addTrack(player, 25, 0);
+    const std::vector<uint8_t> pitches{50}, velocities{120};
+    midiProcess_playArpeggio(player, 0, pitches.data(), velocities.data(), 1, 0, 0.1f);
+    EXPECT_GT(levelOf(outputOf(0.1)), Silence);
+    midiProcess_free(player);
 }
 
 } // namespace

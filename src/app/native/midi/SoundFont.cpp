@@ -2,6 +2,7 @@
 
 #include "base/Paths.h"
 #include "engine/device/Device.h"
+#include "platform/midi/Synth.h"
 
 namespace app::com::brisolt::Midi {
 
@@ -9,6 +10,10 @@ std::string soundFontPath() {
     const base::Path copy = base::dataFolder() / "default.sf2";
     const bool usesCopy = engine::Device::platform() == engine::Platform::Android && base::fileExists(copy);
     return usesCopy ? copy : base::packagedFile("MIDI/default.sf2");
+}
+
+void readSoundFontAhead() {
+    platform::midi::Synth::readAhead(soundFontPath());
 }
 
 } // namespace app::com::brisolt::Midi
