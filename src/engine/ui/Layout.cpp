@@ -4,6 +4,8 @@
 #include "engine/graphics/Graphic.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace engine {
 
@@ -17,16 +19,28 @@ namespace {
 
 std::vector<LayoutController*> controllers;
 
+/// The layout asks every node of every laid-out tree for these components, every frame, and a failed dynamic cast
+/// compares class names: whether a class is a `T` is worked out once.
 template <class T>
-T* enabledComponent(const Node& node) {
-    for (Component* component : node.components())
-        if (auto* found = dynamic_cast<T*>(component); found && found->enabled())
-            return found;
+T* componentOf(const Node& node, bool enabledOnly = false) {
+    static std::unordered_map<const std::type_info*, bool> isT;
+    for (Component* component : node.components()) {
+        const auto [known, isNew] = isT.try_emplace(&typeid(*component), false);
+        if (isNew)
+            known->second = dynamic_cast<T*>(component) != nullptr;
+        if (known->second && (!enabledOnly || component->enabled()))
+            return static_cast<T*>(component);
+    }
     return nullptr;
 }
 
+template <class T>
+T* enabledComponent(const Node& node) {
+    return componentOf<T>(node, true);
+}
+
 bool isLaidOutByParent(const Node& node) {
-    const auto* wishes = node.findComponent<LayoutElement>();
+    const auto* wishes = componentOf<LayoutElement>(node);
     return node.parent() && enabledComponent<LayoutGroup>(*node.parent()) && !(wishes && wishes->ignoreLayout);
 }
 
@@ -133,7 +147,7 @@ void LayoutGroup::describe(Schema<LayoutGroup> schema) {
 std::vector<Node*> LayoutGroup::items() const {
     std::vector<Node*> items;
     for (Node* child : node().children())
-        if (const auto* wishes = child->findComponent<LayoutElement>();
+        if (const auto* wishes = componentOf<LayoutElement>(*child);
             child->activeSelf() && child->isUi() && !(wishes && wishes->ignoreLayout))
             items.push_back(child);
     return items;
@@ -165,7 +179,7 @@ void LineLayoutGroup::describe(Schema<LineLayoutGroup> schema) {
 }
 
 float LineLayoutGroup::flexOf(const Node& child) const {
-    const auto* wishes = child.findComponent<LayoutElement>();
+    const auto* wishes = componentOf<LayoutElement>(child);
     return equal ? 1 : wishes ? wishes->flex : 0;
 }
 
