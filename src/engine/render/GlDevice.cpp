@@ -75,13 +75,19 @@ void describeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
                           reinterpret_cast<void*>(offset));
 }
 
-void uploadRows(const Picture& picture, int first, int end) {
-    std::vector<Pixel> rows(picture.row(first).data(), picture.row(end - 1).data() + picture.width());
-    for (Pixel& pixel : rows) {
-        if (pixel.a != 255)
-            pixel = Pixel((glm::uvec3(pixel) * unsigned(pixel.a) + 127u) / 255u, pixel.a);
+/// The pixels from the column and row `min` to those before `max`.
+void upload(const Picture& picture, PixelSize min, PixelSize max) {
+    const PixelSize size = max - min;
+    std::vector<Pixel> pixels;
+    pixels.reserve(size_t(size.x) * size.y);
+    for (int y = min.y; y < max.y; ++y) {
+        for (Pixel pixel : picture.row(y).subspan(min.x, size.x)) {
+            if (pixel.a != 255)
+                pixel = Pixel((glm::uvec3(pixel) * unsigned(pixel.a) + 127u) / 255u, pixel.a);
+            pixels.push_back(pixel);
+        }
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, picture.width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, min.x, min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
 void clear(Color color) {
@@ -342,16 +348,16 @@ void GlDevice::bind(const Texture& texture) {
     if (picture.empty() || (!resized && uploaded.revision == texture.revision()))
         return;
 
-    Texture::Rows rows = texture.takeChangedRows();
+    std::vector<Texture::Part> parts = texture.takeChangedParts();
     if (resized) {
-        rows = {0, picture.height()};
+        parts = {{{0, 0}, picture.size()}};
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width(), picture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
-    if (rows.first < rows.end)
-        uploadRows(picture, rows.first, rows.end);
+    for (const Texture::Part& part : parts)
+        upload(picture, part.min, part.max);
 
     // Photos are often shown far smaller than they are. What keeps changing is not worth the mipmaps.
     const bool still = texture.revision() == 0;

@@ -20,7 +20,7 @@ struct Texture::Data : std::enable_shared_from_this<Data> {
     const int id = ++lastId;
     Picture picture;
     uint64_t revision = 0;
-    Rows changed;
+    std::vector<Part> changed;
 };
 
 Texture::Texture(Picture picture) : _data(std::make_shared<Data>(std::move(picture))) {}
@@ -57,7 +57,7 @@ uint64_t Texture::revision() const {
 
 void Texture::setPicture(Picture picture) const {
     data().picture = std::move(picture);
-    markChanged({0, height()});
+    markChanged({{0, 0}, data().picture.size()});
 }
 
 void Texture::setPixels(PixelSize size, std::span<const uint8_t> bytes, PixelOrder order) const {
@@ -75,23 +75,37 @@ void Texture::setPixels(PixelSize size, std::span<const uint8_t> bytes, PixelOrd
             source += sizeof(Pixel);
         }
     }
-    markChanged({0, size.y});
+    markChanged({{0, 0}, size});
 }
 
 void Texture::paste(const Picture& patch, PixelSize corner) const {
     data().picture.paste(patch, corner);
-    markChanged({corner.y, corner.y + patch.height()});
+    markChanged({corner, corner + patch.size()});
 }
 
-void Texture::markChanged(Rows rows) const {
-    Rows& changed = data().changed;
-    if (changed.first < changed.end)
-        rows = {std::min(rows.first, changed.first), std::max(rows.end, changed.end)};
-    changed = {std::max(rows.first, 0), std::min(rows.end, height())};
+void Texture::markChanged(Part part) const {
+    const PixelSize size = data().picture.size();
+    std::vector<Part>& changed = data().changed;
+    // A new picture, perhaps of another size, leaves nothing of the old to send.
+    if (part.min == PixelSize(0) && part.max == size)
+        changed.clear();
+    // Parts that share a row become one, until none do.
+    for (auto overlapping = changed.begin(); overlapping != changed.end();) {
+        if (overlapping->min.y < part.max.y && part.min.y < overlapping->max.y) {
+            part = {glm::min(part.min, overlapping->min), glm::max(part.max, overlapping->max)};
+            changed.erase(overlapping);
+            overlapping = changed.begin();
+        } else {
+            ++overlapping;
+        }
+    }
+    part = {glm::max(part.min, PixelSize(0)), glm::min(part.max, size)};
+    if (part.min.x < part.max.x && part.min.y < part.max.y)
+        changed.push_back(part);
     ++data().revision;
 }
 
-Texture::Rows Texture::takeChangedRows() const {
+std::vector<Texture::Part> Texture::takeChangedParts() const {
     return std::exchange(data().changed, {});
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Picture.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -45,14 +46,16 @@ private:
     friend class GlDevice;
     struct Data;
 
-    struct Rows {
-        int first = 0;
-        int end = 0;
+    /// Columns and rows, the ends excluded; rows count from the top.
+    struct Part {
+        PixelSize min{0};
+        PixelSize max{0};
     };
 
-    /// The rows changed since the last call.
-    Rows takeChangedRows() const;
-    void markChanged(Rows rows) const;
+    /// What changed since the last call, in parts that share no row. A glyph atlas gains small pictures in rows far
+    /// apart, and the rows between them need not travel again.
+    std::vector<Part> takeChangedParts() const;
+    void markChanged(Part part) const;
     Data& data() const;
 
     std::shared_ptr<Data> _data;

@@ -159,6 +159,21 @@ TEST_F(RendererTest, AnOpaqueRectangleLeavesOutWhatItCovers) {
     EXPECT_NEAR(colorAt(40, 30).b, 0.5f, 0.01f);
 }
 
+TEST_F(RendererTest, APictureChangedInPartsShowsEveryPart) {
+    const Texture texture(Picture({100, 100}, blue));
+    add<RawImage>(canvas, square).setTexture(texture);
+    EXPECT_EQ(colorAt(5, 5), blue);
+    texture.paste(Picture({10, 10}, red), {0, 0});
+    texture.paste(Picture({10, 10}, red), {80, 80});
+    texture.paste(Picture({30, 5}, white), {5, 85});
+    // Rows count from the top of the picture, and the screen's from its bottom.
+    EXPECT_EQ(colorAt(5, 95), red);
+    EXPECT_EQ(colorAt(85, 15), red);
+    EXPECT_EQ(colorAt(20, 12), white);
+    EXPECT_EQ(colorAt(50, 50), blue);
+    EXPECT_EQ(colorAt(85, 50), blue);
+}
+
 TEST_F(RendererTest, ACaptureToALayerLeavesOutTheLayersAboveIt) {
     Image& shown = add(canvas, {{0, 0}, {50, 50}}, red);
     Canvas& banners = Node::create("Banners").addComponent<Canvas>();
