@@ -95,10 +95,10 @@ void clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-/// The draw calls that show a list in an area of its picture. They leave out the triangles that do not touch the area,
-/// and those that the last plain opaque rectangle around the area hides, and draw plain colours without sampling the
-/// white of the atlas, which gives the same pixels. Software rendering spends its time on every triangle that it sets
-/// up and every pixel that it fills, and sampling a texture is most of what a pixel costs.
+/// The draw calls that show a list in an area of its picture. They leave out the triangles that do not touch the area
+/// (the list itself keeps none that an opaque rectangle hides), and draw plain colours without sampling the white of
+/// the atlas, which gives the same pixels. Software rendering spends its time on every triangle that it sets up and
+/// every pixel that it fills, and sampling a texture is most of what a pixel costs.
 class DrawPlan {
 public:
     struct Draw {
@@ -116,11 +116,6 @@ public:
             const bool onAtlas = Atlas::shared().isPage(batch.texture);
             for (size_t index = batch.firstIndex; index < end; index += 3) {
                 const bool isPlain = onAtlas && isPlainAt(index, 3);
-                if (isPlain && !batch.shape.isRounded() && coversArea(index, end)) {
-                    _indices.clear();
-                    _draws.clear();
-                    _covered = true;
-                }
                 if (!touchesArea(index))
                     continue;
                 if (_draws.empty() || _draws.back().batch != &batch || _draws.back().isPlain != isPlain)
@@ -133,8 +128,6 @@ public:
 
     std::span<const uint32_t> indices() const { return _indices; }
     std::span<const Draw> draws() const { return _draws; }
-    /// Whether the list's background is hidden.
-    bool isCovered() const { return _covered; }
 
 private:
     const PixelVertex& vertex(size_t index) const {
@@ -153,42 +146,10 @@ private:
         return !Rect{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}.intersection(_area).empty();
     }
 
-    /// Whether the two triangles from `index` on are an opaque rectangle of one plain colour around the area.
-    bool coversArea(size_t index, size_t end) const {
-        if (index + 6 > end || !isPlainAt(index, 6))
-            return false;
-        const PixelVertex& first = vertex(index);
-        Rect rect{first.position, first.position};
-        for (size_t corner = index; corner < index + 6; ++corner) {
-            const PixelVertex& next = vertex(corner);
-            if (next.color != first.color)
-                return false;
-            rect = {glm::min(rect.min, next.position), glm::max(rect.max, next.position)};
-        }
-        if (first.color.a != 255 || !rect.contains(_area.min) || !rect.contains(_area.max))
-            return false;
-        // Each triangle has three corners of the rectangle, and the two that they share lie across it.
-        const auto isCorner = [&](Vec2 point) {
-            return (point.x == rect.min.x || point.x == rect.max.x) && (point.y == rect.min.y || point.y == rect.max.y);
-        };
-        std::array<Vec2, 3> shared;
-        size_t sharedCount = 0;
-        for (size_t corner = index; corner < index + 3; ++corner) {
-            const Vec2 point = vertex(corner).position;
-            if (!isCorner(point) || !isCorner(vertex(corner + 3).position))
-                return false;
-            for (size_t other = index + 3; other < index + 6; ++other)
-                if (vertex(other).position == point && sharedCount < shared.size())
-                    shared[sharedCount++] = point;
-        }
-        return sharedCount == 2 && shared[0].x != shared[1].x && shared[0].y != shared[1].y;
-    }
-
     const DrawList& _list;
     Rect _area;
     std::vector<uint32_t> _indices;
     std::vector<Draw> _draws;
-    bool _covered = false;
 };
 
 } // namespace
@@ -307,8 +268,7 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
     glScissor(areaCorner.x, areaCorner.y, areaSize.x, areaSize.y);
     glEnable(GL_SCISSOR_TEST);
     const DrawPlan plan(list, area);
-    if (!plan.isCovered())
-        clear(list.background());
+    clear(list.background());
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
