@@ -45,6 +45,9 @@ HttpReply Backend::answer(const HttpRequest& request) {
     HttpReply reply;
     try {
         withDatabase([&](Database&) { reply = run(*route, request); });
+    } catch (const DiskFull& error) {
+        base::logWarning("The local server has no room for {}: {}", route->path, error.what());
+        reply = failed(507, "存储空间不足，保存失败");
     } catch (const std::exception& error) {
         // A warning, because the app uploads its error lines here, and that upload could fail the same way.
         base::logWarning("The local server failed on {}: {}", route->path, error.what());

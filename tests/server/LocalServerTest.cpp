@@ -136,4 +136,37 @@ TEST(Database, OpensAgainOnAFullDiskAndRefusesOnlyWhatItCannotWriteWhileTheRestG
     EXPECT_EQ(*failures, "");
 }
 
+TEST(LocalServer, OnAFullDiskShowsScoresAndSaysWhyAChangeFails) {
+    const base::TemporaryFolder folder;
+    const auto failures = tests::onSmallDisk(folder.path(), 16 << 20, [&] {
+        std::string code;
+        const LocalServer server(ServerOptions{.dataFolder = folder.path() / "server",
+                                               .sendTextMessage = [&](const TextMessage& sent) { code = sent.code; }});
+        Client user{server.address()};
+        const std::string phone = "13800138000";
+        user.post("code?zone=86&phone=" + phone);
+        const Json login = user.post("login?phone=" + phone + "&code=" + code)["data"];
+        user.uid = login["uid"].asText();
+        user.token = login["token"].asText();
+        tests::fill(folder.path() / "ballast");
+
+        std::string found;
+        for (int visit = 0; visit < 50; ++visit)
+            if (user.get("manage/score/yaolanqu-guitar")["error"] != Json(0))
+                return std::string("a score's page is refused on a full disk\n");
+        // Enough changes to outgrow whatever room the database's log had kept.
+        for (int change = 0; change < 2000 && found.empty(); ++change) {
+            const Answer answer = user.send("POST", "update_favorites", {{"score_id", "yaolanqu-guitar"}});
+            if (answer.status != 200)
+                found = answer.status == 507 && base::Json::parse(answer.body)["msg"].asText() == "存储空间不足，保存失败"
+                            ? "refused"
+                            : "refused without saying why: " + answer.body + "\n";
+        }
+        return found == "refused" ? std::string() : found.empty() ? "every change was kept on a full disk\n" : found;
+    });
+    if (!failures)
+        GTEST_SKIP() << "this system lets no test mount a file system of its own";
+    EXPECT_EQ(*failures, "");
+}
+
 } // namespace server
