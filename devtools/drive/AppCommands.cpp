@@ -9,6 +9,7 @@
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "base/Text.h"
+#include "base/Url.h"
 #include "devtools/drive/Driver.h"
 #include "engine/http/Reachability.h"
 #include "engine/storage/Settings.h"
@@ -114,8 +115,15 @@ void requested(Driver& driver, const Step& step) {
     const auto matches = requestMatcher(step, 0);
     const bool expected = step.command() == "requested";
     if (driver.waitUntil([&] { return std::ranges::any_of(driver.server().requests(), matches); },
-                         expected ? 5 : 0.1) != expected)
-        fail("the server has {}received that", expected ? "not " : "");
+                         expected ? 5 : 0.1) == expected)
+        return;
+    // What reached that path instead, which tells a request never sent from one with other fields.
+    std::vector<std::string> received;
+    for (const server::HttpRequest& request : driver.server().requests())
+        if (request.path.ends_with(step.text(1)))
+            received.push_back(request.method + " " + buildQuery(request.fields));
+    fail("the server has {}received that; on that path it received {}", expected ? "not " : "",
+         received.empty() ? "nothing" : join(received, "; "));
 }
 
 // requested-times N METHOD PATH [FIELD=VALUE ...]: that many, and no more within half a second.

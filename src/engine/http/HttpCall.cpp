@@ -72,8 +72,6 @@ void HttpCall::start() {
     if (isNetworkSwitchedOff())
         return endWith({.state = HttpState::Error, .error = "The network is not reachable"});
     _transfer = std::make_unique<Transfer>(_request, _staleCopy, _response, static_cast<bool>(_onFragment));
-    // On its way at once, rather than with the next frame: a nearby server's reply is then there by that frame.
-    Transfer::performAll(0);
 }
 
 void HttpCall::abort() {
