@@ -26,14 +26,17 @@ public:
     bool same(size_t triangle, const TriangleCursor& other, size_t otherTriangle) {
         const DrawList::Batch& batch = batchOf(triangle);
         const DrawList::Batch& otherBatch = other.batchOf(otherTriangle);
-        if (batch.texture != otherBatch.texture || batch.textureRevision != otherBatch.textureRevision ||
-            batch.shape != otherBatch.shape)
+        if (batch.texture != otherBatch.texture || batch.shape != otherBatch.shape)
             return false;
+        Rect uv{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
         for (size_t corner = 0; corner < 3; ++corner) {
-            if (vertex(triangle, corner) != other.vertex(otherTriangle, corner))
+            const PixelVertex& point = vertex(triangle, corner);
+            if (point != other.vertex(otherTriangle, corner))
                 return false;
+            uv = {glm::min(uv.min, point.uv), glm::max(uv.max, point.uv)};
         }
-        return true;
+        // A glyph atlas that gained a glyph still shows the old ones as before.
+        return !batch.texture.changedWithin(uv, otherBatch.textureRevision, batch.textureRevision);
     }
 
     void addBounds(size_t first, size_t end, Rect& bounds) const {

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <deque>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -21,6 +22,8 @@ struct Texture::Data : std::enable_shared_from_this<Data> {
     Picture picture;
     uint64_t revision = 0;
     std::vector<Part> changed;
+    /// The latest changes, each with the revision it made and where it lies in texture coordinates.
+    std::deque<std::pair<uint64_t, Rect>> recent;
 };
 
 Texture::Texture(Picture picture) : _data(std::make_shared<Data>(std::move(picture))) {}
@@ -55,6 +58,22 @@ uint64_t Texture::revision() const {
     return _data ? _data->revision : 0;
 }
 
+bool Texture::changedWithin(const Rect& uv, uint64_t earlier, uint64_t later) const {
+    if (earlier == later)
+        return false;
+    // The first picture alone is drawn from mipmaps.
+    if (!_data || earlier > later || earlier == 0 || _data->recent.empty() || _data->recent.front().first > earlier + 1)
+        return true;
+    // Sampling between texels reaches half of one beyond the coordinates.
+    const Vec2 texel = 1.0f / glm::max(size(), Vec2(1));
+    const Rect reach{uv.min - texel, uv.max + texel};
+    return std::ranges::any_of(_data->recent, [&](const auto& change) {
+        const auto& [revision, part] = change;
+        return revision > earlier && revision <= later && part.min.x < reach.max.x && reach.min.x < part.max.x &&
+               part.min.y < reach.max.y && reach.min.y < part.max.y;
+    });
+}
+
 void Texture::setPicture(Picture picture) const {
     data().picture = std::move(picture);
     markChanged({{0, 0}, data().picture.size()});
@@ -84,6 +103,7 @@ void Texture::paste(const Picture& patch, PixelSize corner) const {
 }
 
 void Texture::markChanged(Part part) const {
+    remember(part);
     const PixelSize size = data().picture.size();
     std::vector<Part>& changed = data().changed;
     // A new picture, perhaps of another size, leaves nothing of the old to send.
@@ -102,7 +122,17 @@ void Texture::markChanged(Part part) const {
     part = {glm::max(part.min, PixelSize(0)), glm::min(part.max, size)};
     if (part.min.x < part.max.x && part.min.y < part.max.y)
         changed.push_back(part);
-    ++data().revision;
+}
+
+void Texture::remember(Part part) const {
+    constexpr size_t kept = 64;
+    Data& data = this->data();
+    const Vec2 size = glm::max(Vec2(data.picture.size()), Vec2(1));
+    // Rows count from the top, texture coordinates from the bottom.
+    data.recent.emplace_back(++data.revision, Rect{{part.min.x / size.x, 1 - part.max.y / size.y},
+                                                   {part.max.x / size.x, 1 - part.min.y / size.y}});
+    if (data.recent.size() > kept)
+        data.recent.pop_front();
 }
 
 std::vector<Texture::Part> Texture::takeChangedParts() const {

@@ -41,6 +41,9 @@ public:
 
     /// Counts the changes; 0 while the picture is the first one.
     uint64_t revision() const;
+    /// Whether what is drawn from `uv` may look otherwise at revision `later` than at the `earlier` one. True
+    /// when the changes between them lie too far back to tell.
+    bool changedWithin(const Rect& uv, uint64_t earlier, uint64_t later) const;
 
 private:
     friend class GlDevice;
@@ -56,6 +59,7 @@ private:
     /// apart, and the rows between them need not travel again.
     std::vector<Part> takeChangedParts() const;
     void markChanged(Part part) const;
+    void remember(Part part) const;
     Data& data() const;
 
     std::shared_ptr<Data> _data;

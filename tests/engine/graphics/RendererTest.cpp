@@ -108,6 +108,32 @@ TEST_F(RendererTest, DrawsAgainOnlyWhereSomethingChangedAndTheWindowLooksAsIfDra
     }
 }
 
+TEST_F(RendererTest, ATextureThatChangesInPartRedrawsOnlyWhatShowsThatPart) {
+    // Glyphs new to the atlas go where no other text draws from.
+    Text& still = add<Text>(canvas, {{0, 0}, {100, 30}}, red);
+    still.setText("弹唱");
+    Text& changing = add<Text>(canvas, {{0, 70}, {100, 100}}, red);
+    changing.setText("吉他");
+    const Texture picture = redBesideBlue();
+    add<RawImage>(canvas, {{0, 40}, {40, 60}}).setTexture(picture);
+    DrawList before, after;
+    paintScreen(before, {100, 100});
+
+    changing.setText("节拍器");
+    paintScreen(after, {100, 100});
+    Rect area = after.changedArea(before);
+    EXPECT_TRUE(area.contains({50, 85}));
+    EXPECT_FALSE(area.contains({50, 15}) || area.contains({10, 50}));
+
+    // The red half of the picture turns blue.
+    std::swap(before, after);
+    picture.paste(Picture({20, 20}, blue), {0, 0});
+    paintScreen(after, {100, 100});
+    area = after.changedArea(before);
+    EXPECT_TRUE(area.contains({10, 50}));
+    EXPECT_FALSE(area.contains({50, 15}) || area.contains({50, 85}));
+}
+
 TEST_F(RendererTest, RoundCornersAreSmoothAndStraightEdgesSharp) {
     add(canvas, {{10.3f, 10.3f}, {90.3f, 90.3f}}, Color::black()).setRadius(30);
     EXPECT_EQ(colorAt(9, 50), white);
