@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace engine {
@@ -20,6 +21,9 @@ void startVideo(GlSurface::Kind kind) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // Mesa's software rasteriser wakes a thread for each core on every frame. Most of our frames redraw a small part
+    // of the window, for which four are plenty and the others would only cost their wake-ups.
+    setenv("LP_NUM_THREADS", "4", false);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
