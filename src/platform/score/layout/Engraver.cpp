@@ -100,7 +100,7 @@ void drawStems(std::span<EngravedBeat> beats, std::span<const Beat> written, std
 
     // A flag has its own room, but each beam past the second takes a space from the stem.
     const unsigned shortest =
-        std::ranges::max(written, {}, [](const Beat& beat) { return beat.duration.value; }).duration.value;
+        std::ranges::max_element(written, {}, [](const Beat& beat) { return beat.duration.value; })->duration.value;
     const float length = stemLength + (beats.size() > 1 ? 2 * std::bit_width(shortest / 32) : 0);
     float height = sign * middleLine;
     for (size_t index = 0; index < beats.size(); ++index) {
