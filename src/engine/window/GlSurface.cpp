@@ -46,6 +46,9 @@ GlSurface::GlSurface(Kind kind, const std::string& title, int side) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
+    // Nothing is drawn with a depth test. Without a depth buffer, Mesa's software renderer fills the tiles that hold
+    // only plain rectangles on a faster path of its own.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, side, side,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
