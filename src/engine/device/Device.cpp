@@ -13,8 +13,6 @@ using namespace base;
 
 namespace {
 
-Platform currentPlatform = Platform::Android;
-
 utsname systemNames() {
     utsname names{};
     uname(&names);
@@ -24,11 +22,7 @@ utsname systemNames() {
 } // namespace
 
 Platform Device::platform() {
-    return currentPlatform;
-}
-
-void Device::setPlatform(Platform platform) {
-    currentPlatform = platform;
+    return Platform::Android;
 }
 
 std::string Device::uniqueIdentifier() {

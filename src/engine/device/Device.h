@@ -9,9 +9,8 @@ enum class Platform { Android, IOS, WindowsEditor, MacEditor, Other };
 
 class Device {
 public:
-    /// Android, for which our host stands in, unless a test has set another.
+    /// Android, for which our host stands in.
     static Platform platform();
-    static void setPlatform(Platform platform);
 
     /// Made up at first use and kept in the data folder, so it tells nothing about the machine.
     static std::string uniqueIdentifier();

@@ -15,7 +15,6 @@ struct State {
     bool down = false;
     bool up = false;
     std::set<Key> keysDown;
-    std::set<Key> keysHeld;
     std::optional<Rect> textCaret;
 
     void apply(const input::PointerMoved& event) { position = event.position; }
@@ -35,10 +34,7 @@ struct State {
         if (textCaret || event.repeat)
             return;
         keysDown.insert(event.key);
-        keysHeld.insert(event.key);
     }
-
-    void apply(const input::KeyReleased& event) { keysHeld.erase(event.key); }
 
     /// The other events leave no state behind.
     void apply(const auto&) {}
@@ -93,10 +89,6 @@ bool Input::pointerUp() {
 
 bool Input::keyDown(Key key) {
     return state.keysDown.contains(key);
-}
-
-bool Input::keyHeld(Key key) {
-    return state.keysHeld.contains(key);
 }
 
 void Input::consumeKey(Key key) {

@@ -77,7 +77,6 @@ public:
 
     /// Whether a shortcut key went down in this frame. Never in a frame that began with a text field focused.
     static bool keyDown(Key key);
-    static bool keyHeld(Key key);
     /// Hides a key of this frame from whoever asks later, so that one Escape closes one thing.
     static void consumeKey(Key key);
 

@@ -50,14 +50,6 @@ Tween NodeTweenTarget::localPosition(Vec3 end, float duration) const {
     return to(&Node::localPosition, &Node::setLocalPosition, end, duration);
 }
 
-Tween NodeTweenTarget::localX(float end, float duration) const {
-    return alongAxis(*this, &Node::localPosition, &Node::setLocalPosition, 0, end, duration);
-}
-
-Tween NodeTweenTarget::localY(float end, float duration) const {
-    return alongAxis(*this, &Node::localPosition, &Node::setLocalPosition, 1, end, duration);
-}
-
 Tween NodeTweenTarget::sizeDelta(Vec2 end, float duration) const {
     return to(&Node::sizeDelta, &Node::setSizeDelta, end, duration);
 }

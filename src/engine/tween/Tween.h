@@ -94,8 +94,6 @@ public:
     Tween anchoredX(float end, float duration) const;
     Tween anchoredY(float end, float duration) const;
     Tween localPosition(Vec3 end, float duration) const;
-    Tween localX(float end, float duration) const;
-    Tween localY(float end, float duration) const;
     Tween sizeDelta(Vec2 end, float duration) const;
     Tween scale(Vec3 end, float duration) const;
     /// To these Euler angles as numbers, so that 720 is two turns.
