@@ -88,6 +88,11 @@ Rect DrawList::changedArea(const DrawList& before) const {
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     now.addBounds(first, now.count() - last, bounds);
     then.addBounds(first, then.count() - last, bounds);
+    // A picture that hides what lies under it changes its own triangles when it moves; this is for any other change.
+    for (const auto& [these, those] : {std::pair{&_hidden, &before._hidden}, std::pair{&before._hidden, &_hidden}})
+        for (const Hidden& hidden : *these)
+            if (std::ranges::find(*those, hidden) == those->end())
+                bounds = {glm::min(bounds.min, hidden.area.min), glm::max(bounds.max, hidden.area.max)};
     if (bounds.min.x > bounds.max.x)
         return {};
     // A pixel that a triangle only touches is drawn afresh too.
@@ -122,6 +127,13 @@ bool DrawList::cover(const Rect& area, Pixel color) {
     const std::array<HalfPlane, 3> above{HalfPlane::through(area.min, {1, 0}), HalfPlane::through(area.max, {-1, 0}),
                                          HalfPlane::through(area.max, {0, 1})};
     std::vector<uint32_t> indices(_triangles.indices.begin(), _triangles.indices.begin() + firstHidden);
+    // The pictures that hide what came before them keep their place among the triangles.
+    auto nextHidden =
+        std::ranges::find_if(_hidden, [&](const Hidden& hidden) { return hidden.indexEnd > firstHidden; });
+    const auto placeHiddenUpTo = [&](size_t index) {
+        for (; nextHidden != _hidden.end() && nextHidden->indexEnd <= index; ++nextHidden)
+            nextHidden->indexEnd = indices.size();
+    };
     Triangles triangle, outside;
     for (Batch& batch : _batches) {
         const size_t end = batch.firstIndex + batch.indexCount;
@@ -129,6 +141,7 @@ bool DrawList::cover(const Rect& area, Pixel color) {
         if (batch.firstIndex >= firstHidden)
             batch.firstIndex = indices.size();
         for (size_t index = first; index < end; index += 3) {
+            placeHiddenUpTo(index);
             const auto corners = std::span(_triangles.indices).subspan(index, 3);
             const Rect bounds = boundsOf(index);
             if (!overlaps(bounds)) {
@@ -154,6 +167,7 @@ bool DrawList::cover(const Rect& area, Pixel color) {
         if (end > firstHidden)
             batch.indexCount = indices.size() - batch.firstIndex;
     }
+    placeHiddenUpTo(std::numeric_limits<size_t>::max());
     _triangles.indices = std::move(indices);
     std::erase_if(_batches, [](const Batch& batch) { return batch.indexCount == 0; });
     return true;
@@ -168,6 +182,7 @@ void DrawList::begin(PixelSize size, Color background) {
     _background = background;
     _batches.clear();
     _triangles.clear();
+    _hidden.clear();
 }
 
 void DrawList::add(const Triangles& triangles, const Texture& texture, const Clip& clip) {

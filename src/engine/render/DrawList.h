@@ -28,6 +28,15 @@ struct Clip {
 /// Positions are display pixels from the bottom-left corner. Rectangles are clipped here, so they never break a batch.
 class DrawList {
 public:
+    /// Where something opaque hides what was drawn before it: the triangles before `indexEnd` do not show in `area`,
+    /// which is in whole pixels.
+    struct Hidden {
+        Rect area;
+        size_t indexEnd = 0;
+
+        bool operator==(const Hidden&) const = default;
+    };
+
     /// One draw call.
     struct Batch {
         Texture texture;
@@ -48,12 +57,18 @@ public:
     /// drawn there so far. False when only the background lay there and has that colour: drawing the rectangle would
     /// change no pixel of it.
     bool cover(const Rect& area, Pixel color);
+    /// For a picture that hides what lies under it and is about to be drawn over `area`, in whole pixels: what was
+    /// drawn there so far will not show. Unlike `cover` it leaves the triangles whole, since cutting them where the
+    /// picture's edges cross their own can leave a pixel between two pieces undrawn.
+    void hide(const Rect& area) { _hidden.push_back({area, _triangles.indices.size()}); }
     void end();
 
     PixelSize size() const { return _size; }
     Color background() const { return _background; }
     const Triangles& triangles() const { return _triangles; }
     std::span<const Batch> batches() const { return _batches; }
+    /// In the order in which they were drawn.
+    std::span<const Hidden> hidden() const { return _hidden; }
 
     /// Equal lists give the same picture.
     bool operator==(const DrawList&) const = default;
@@ -68,6 +83,7 @@ private:
     Color _background;
     std::vector<Batch> _batches;
     Triangles _triangles;
+    std::vector<Hidden> _hidden;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -90,6 +91,25 @@ void upload(const Picture& picture, PixelSize min, PixelSize max) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, min.x, min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
+/// What of `rects` lies outside `cut`; all of them in whole pixels.
+void subtract(std::vector<Rect>& rects, const Rect& cut) {
+    std::vector<Rect> outside;
+    for (const Rect& rect : rects) {
+        const Rect overlap = rect.intersection(cut);
+        if (overlap.empty()) {
+            outside.push_back(rect);
+            continue;
+        }
+        for (const Rect& part :
+             {Rect{rect.min, {rect.max.x, overlap.min.y}}, Rect{{rect.min.x, overlap.max.y}, rect.max},
+              Rect{{rect.min.x, overlap.min.y}, {overlap.min.x, overlap.max.y}},
+              Rect{{overlap.max.x, overlap.min.y}, {rect.max.x, overlap.max.y}}})
+            if (!part.empty())
+                outside.push_back(part);
+    }
+    rects = std::move(outside);
+}
+
 void clear(Color color) {
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -98,7 +118,8 @@ void clear(Color color) {
 /// The draw calls that show a list in an area of its picture. They leave out the triangles that do not touch the area
 /// (the list itself keeps none that an opaque rectangle hides), and draw plain colours without sampling the white of
 /// the atlas, which gives the same pixels. Software rendering spends its time on every triangle that it sets up and
-/// every pixel that it fills, and sampling a texture is most of what a pixel costs.
+/// every pixel that it fills, and sampling a texture is most of what a pixel costs. What an opaque picture hides is
+/// left out with the scissor.
 class DrawPlan {
 public:
     struct Draw {
@@ -106,20 +127,29 @@ public:
         bool isPlain;
         size_t firstIndex;
         size_t indexCount;
+        /// The rectangles in which it shows, in whole pixels.
+        std::vector<Rect> shown;
     };
 
     DrawPlan(const DrawList& list, const Rect& area) : _list(list), _area(area) {
         const std::span<const uint32_t> all = list.triangles().indices;
         _indices.reserve(all.size());
+        const std::span<const DrawList::Hidden> hidden = list.hidden();
+        // The pictures that hide what lies before them, from the first that this triangle lies before.
+        auto hiding = hidden.begin();
+        bool hidingChanged = false;
         for (const DrawList::Batch& batch : list.batches()) {
             const size_t end = batch.firstIndex + batch.indexCount;
             const bool onAtlas = Atlas::shared().isPage(batch.texture);
             for (size_t index = batch.firstIndex; index < end; index += 3) {
                 const bool isPlain = onAtlas && isPlainAt(index, 3);
+                for (; hiding != hidden.end() && hiding->indexEnd <= index; ++hiding)
+                    hidingChanged = true;
                 if (!touchesArea(index))
                     continue;
-                if (_draws.empty() || _draws.back().batch != &batch || _draws.back().isPlain != isPlain)
-                    _draws.push_back({&batch, isPlain, _indices.size(), 0});
+                if (_draws.empty() || _draws.back().batch != &batch || _draws.back().isPlain != isPlain ||
+                    std::exchange(hidingChanged, false))
+                    _draws.push_back({&batch, isPlain, _indices.size(), 0, shownArea({hiding, hidden.end()})});
                 _indices.insert(_indices.end(), all.begin() + index, all.begin() + index + 3);
                 _draws.back().indexCount += 3;
             }
@@ -130,6 +160,18 @@ public:
     std::span<const Draw> draws() const { return _draws; }
 
 private:
+    /// Too many pieces cost more triangles to set up than the pixels they spare.
+    std::vector<Rect> shownArea(std::span<const DrawList::Hidden> hiding) const {
+        constexpr size_t mostPieces = 8;
+        std::vector<Rect> shown{_area};
+        for (const DrawList::Hidden& hidden : hiding) {
+            subtract(shown, hidden.area);
+            if (shown.size() > mostPieces)
+                return {_area};
+        }
+        return shown;
+    }
+
     const PixelVertex& vertex(size_t index) const {
         return _list.triangles().vertices[_list.triangles().indices[index]];
     }
@@ -279,7 +321,7 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 
-    for (const auto& [batch, isPlain, firstIndex, indexCount] : plan.draws()) {
+    for (const auto& [batch, isPlain, firstIndex, indexCount, shown] : plan.draws()) {
         const bool isRounded = batch->shape.isRounded();
         const Program& program = _programs[isRounded][isPlain];
         glUseProgram(program.name);
@@ -290,8 +332,13 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
             glUniform4f(program.shapeRadii, radii.x, radii.y, radii.z, radii.w);
         }
         bind(batch->texture);
-        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
+        for (const Rect& part : shown) {
+            const PixelSize partCorner = PixelSize(corner) + PixelSize(part.min);
+            const PixelSize partSize(part.size());
+            glScissor(partCorner.x, partCorner.y, partSize.x, partSize.y);
+            glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
+        }
     }
     glDisable(GL_SCISSOR_TEST);
     releaseDeadTextures();

@@ -191,6 +191,34 @@ std::optional<Rect> Painter::opaqueArea(const Patch& patch) const {
     return shown;
 }
 
+std::optional<Rect> Painter::hiddenArea(const Patch& patch, const RoundedRect& shape, const Texture& texture) const {
+    constexpr float smallestArea = 64 * 64;
+    if (_sector || _side || !texture.isOpaque() ||
+        std::ranges::any_of(patch.colors, [](const Vec4& color) { return color.a < 255; }))
+        return {};
+    const Rect bounds{glm::min(patch.corners[0], patch.corners[2]), glm::max(patch.corners[0], patch.corners[2])};
+    Rect shown = bounds.intersection(_clip.rect);
+    // Of a rounded rectangle, the larger of its two bands between the corners.
+    const auto keepBand = [&](const Rect& rect, float radius) {
+        const Rect across = shown.intersection({{rect.min.x, rect.min.y + radius}, {rect.max.x, rect.max.y - radius}});
+        const Rect upright = shown.intersection({{rect.min.x + radius, rect.min.y}, {rect.max.x - radius, rect.max.y}});
+        const auto area = [](const Rect& part) { return part.empty() ? 0 : part.width() * part.height(); };
+        shown = area(across) >= area(upright) ? across : upright;
+    };
+    const auto largest = [](const CornerRadii& radii) { return std::max({radii.x, radii.y, radii.z, radii.w}); };
+    if (shape.isRounded() && !shape.rect.empty()) {
+        // The shape is in the painter's units, the patch in pixels.
+        const Vec2 scale = bounds.size() / shape.rect.size();
+        keepBand(bounds, largest(shape.fitted().radii) * std::max(scale.x, scale.y));
+    }
+    if (_clip.shape.isRounded())
+        keepBand(_clip.shape.rect, largest(_clip.shape.fitted().radii));
+    const Rect whole{glm::ceil(shown.min), glm::floor(shown.max)};
+    if (shown.empty() || whole.empty() || whole.width() * whole.height() < smallestArea)
+        return {};
+    return whole;
+}
+
 void Painter::drawPatch(Patch patch, const RoundedRect& shape, const Texture& texture) {
     if (patch.extent().x <= 0)
         return;
@@ -198,6 +226,8 @@ void Painter::drawPatch(Patch patch, const RoundedRect& shape, const Texture& te
     if (aligned)
         patch.snap(texture || shape.isRounded() ? anyLength : thickestLine);
 
+    if (const std::optional<Rect> hidden = aligned && texture ? hiddenArea(patch, shape, texture) : std::nullopt)
+        _list.hide(*hidden);
     if (!aligned || shape.isRounded()) {
         patch.addRings(_triangles, smoothEdge, radiusFractions(shape), true);
     } else if (const std::optional<Rect> area = texture ? std::nullopt : opaqueArea(patch)) {

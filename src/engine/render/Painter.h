@@ -72,6 +72,9 @@ private:
     Patch patch(const Rect& rect, const Paint& paint) const;
     /// The pixels that an untextured patch paints over wholly, when it is opaque and worth looking behind.
     std::optional<Rect> opaqueArea(const Patch& patch) const;
+    /// The whole pixels that a patch of an opaque picture hides, in `shape` and the clip and away from their round
+    /// corners, when they are worth looking behind.
+    std::optional<Rect> hiddenArea(const Patch& patch, const RoundedRect& shape, const Texture& texture) const;
     void drawPatch(Patch patch, const RoundedRect& shape, const Texture& texture);
     void flush(const Texture& texture);
     HalfPlane sideOf(Vec2 point, Vec2 inwards) const;

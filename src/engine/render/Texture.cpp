@@ -24,6 +24,7 @@ struct Texture::Data : std::enable_shared_from_this<Data> {
     std::vector<Part> changed;
     /// The latest changes, each with the revision it made and where it lies in texture coordinates.
     std::deque<std::pair<uint64_t, Rect>> recent;
+    std::optional<bool> opaque;
 };
 
 Texture::Texture(Picture picture) : _data(std::make_shared<Data>(std::move(picture))) {}
@@ -56,6 +57,19 @@ const Picture& Texture::picture() const {
 
 uint64_t Texture::revision() const {
     return _data ? _data->revision : 0;
+}
+
+bool Texture::isOpaque() const {
+    if (!_data || _data->revision != 0)
+        return false;
+    if (!_data->opaque) {
+        const Picture& picture = _data->picture;
+        bool opaque = !picture.empty();
+        for (int y = 0; opaque && y < picture.height(); ++y)
+            opaque = std::ranges::all_of(picture.row(y), [](Pixel pixel) { return pixel.a == 255; });
+        _data->opaque = opaque;
+    }
+    return *_data->opaque;
 }
 
 bool Texture::changedWithin(const Rect& uv, uint64_t earlier, uint64_t later) const {

@@ -41,6 +41,9 @@ public:
 
     /// Counts the changes; 0 while the picture is the first one.
     uint64_t revision() const;
+    /// Whether the first picture hides whatever lies under it: every pixel opaque. False once it has changed, since
+    /// what keeps changing is not worth looking through each time.
+    bool isOpaque() const;
     /// Whether what is drawn from `uv` may look otherwise at revision `later` than at the `earlier` one. True
     /// when the changes between them lie too far back to tell.
     bool changedWithin(const Rect& uv, uint64_t earlier, uint64_t later) const;

@@ -35,6 +35,16 @@ protected:
 
     static bool sameLook(const Picture& a, const Picture& b) { return a.encodePng() == b.encodePng(); }
 
+    /// What the window shows, top row first.
+    static Picture shownInWindow() {
+        Picture shown({100, 100});
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, shown.row(0).data());
+        for (int y = 0; y < 50; ++y)
+            std::ranges::swap_ranges(shown.row(y), shown.row(99 - y));
+        return shown;
+    }
+
     GlSurface surface{GlSurface::Kind::Offscreen, "", 100};
     Renderer renderer;
 };
@@ -98,12 +108,7 @@ TEST_F(RendererTest, DrawsAgainOnlyWhereSomethingChangedAndTheWindowLooksAsIfDra
             const std::optional<Rect> drawn = renderer.draw({100, 100}, backBuffer);
             ASSERT_TRUE(drawn);
             EXPECT_EQ(*drawn == window, backBuffer == BackBuffer::Undefined);
-            Picture shown({100, 100});
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-            glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, shown.row(0).data());
-            for (int y = 0; y < 50; ++y)
-                std::ranges::swap_ranges(shown.row(y), shown.row(99 - y));
-            EXPECT_TRUE(sameLook(shown, captureScreen()));
+            EXPECT_TRUE(sameLook(shownInWindow(), captureScreen()));
         }
     }
 }
@@ -183,6 +188,40 @@ TEST_F(RendererTest, AnOpaqueRectangleLeavesOutWhatItCovers) {
     cover.setAlpha(0.5f);
     EXPECT_NEAR(colorAt(40, 30).r, 0.5f, 0.01f);
     EXPECT_NEAR(colorAt(40, 30).b, 0.5f, 0.01f);
+}
+
+TEST_F(RendererTest, AnOpaquePictureHidesWhatLiesUnderItButNotItsRoundCorners) {
+    add(canvas, {{0, 0}, {90, 100}}, red).setRadius(10);
+    Image& card = add(canvas, {{5, 5}, {85, 85}});
+    card.setRadius(10);
+    card.node().addComponent<Mask>();
+    RawImage& picture = add<RawImage>(card.node(), square);
+    picture.setTexture(Texture(Picture({8, 8}, blue)));
+    DrawList list;
+    paintScreen(list, {100, 100});
+    ASSERT_EQ(list.hidden().size(), 1u);
+    const Rect hidden = list.hidden().front().area;
+    EXPECT_TRUE(hidden.contains({6, 50}) && hidden.contains({84, 50}) && !hidden.contains({6, 6}));
+    EXPECT_EQ(colorAt(45, 45), blue);
+    for (const auto& [x, y] : {std::pair{2, 50}, {88, 50}, {45, 95}, {45, 2}, {6, 6}})
+        EXPECT_EQ(colorAt(x, y), red) << x << ", " << y;
+
+    // Moved, the picture shows what lay under it again; faded, it hides nothing.
+    const std::function<void()> changes[] = {
+        [&] { picture.node().setAnchoredX(-60); },
+        [&] { picture.node().setAnchoredX(0); },
+        [&] { picture.setColor(white.withAlpha(0.5f)); },
+    };
+    renderer.draw({100, 100}, BackBuffer::Kept);
+    for (const auto& change : changes) {
+        change();
+        ASSERT_TRUE(renderer.draw({100, 100}, BackBuffer::Kept));
+        EXPECT_TRUE(sameLook(shownInWindow(), captureScreen()));
+    }
+    EXPECT_EQ(colorAt(5, 5), red);
+    EXPECT_NEAR(colorAt(45, 45).r, 0.5f, 0.01f);
+    paintScreen(list, {100, 100});
+    EXPECT_TRUE(list.hidden().empty());
 }
 
 TEST_F(RendererTest, APictureChangedInPartsShowsEveryPart) {
