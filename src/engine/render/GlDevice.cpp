@@ -110,6 +110,37 @@ void subtract(std::vector<Rect>& rects, const Rect& cut) {
     rects = std::move(outside);
 }
 
+/// Drawn in more pieces, a draw costs more triangles to set up than the pixels that it spares.
+constexpr size_t mostPieces = 8;
+
+/// Of `parts`, what a rounded rectangle leaves alone, away from its corners and in whole pixels inside its edges, and
+/// the rest; all in whole pixels.
+std::pair<std::vector<Rect>, std::vector<Rect>> splitAtCorners(std::span<const Rect> parts, const RoundedRect& shape) {
+    const float radius = std::max({shape.radii.x, shape.radii.y, shape.radii.z, shape.radii.w});
+    const Rect& rect = shape.rect;
+    const Rect across{glm::ceil(Vec2(rect.min.x, rect.min.y + radius)),
+                      glm::floor(Vec2(rect.max.x, rect.max.y - radius))};
+    const Rect upright{glm::ceil(Vec2(rect.min.x + radius, rect.min.y)),
+                       glm::floor(Vec2(rect.max.x - radius, rect.max.y))};
+    std::vector<Rect> alone;
+    if (!upright.empty())
+        alone.push_back(upright);
+    subtract(alone, across);
+    if (!across.empty())
+        alone.push_back(across);
+
+    std::vector<Rect> square, rounded(parts.begin(), parts.end());
+    for (const Rect& piece : alone) {
+        for (const Rect& part : parts)
+            if (const Rect both = part.intersection(piece); !both.empty())
+                square.push_back(both);
+        subtract(rounded, piece);
+    }
+    if (rounded.size() > mostPieces)
+        return {{}, {parts.begin(), parts.end()}};
+    return {square, rounded};
+}
+
 void clear(Color color) {
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -160,9 +191,7 @@ public:
     std::span<const Draw> draws() const { return _draws; }
 
 private:
-    /// Too many pieces cost more triangles to set up than the pixels they spare.
     std::vector<Rect> shownArea(std::span<const DrawList::Hidden> hiding) const {
-        constexpr size_t mostPieces = 8;
         std::vector<Rect> shown{_area};
         for (const DrawList::Hidden& hidden : hiding) {
             subtract(shown, hidden.area);
@@ -322,23 +351,34 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 
     for (const auto& [batch, isPlain, firstIndex, indexCount, shown] : plan.draws()) {
-        const bool isRounded = batch->shape.isRounded();
-        const Program& program = _programs[isRounded][isPlain];
-        glUseProgram(program.name);
-        glUniform2f(program.targetSize, size.x, size.y);
-        if (isRounded) {
-            const auto& [rect, radii] = batch->shape;
-            glUniform4f(program.shapeRect, rect.center().x, rect.center().y, rect.width() / 2, rect.height() / 2);
-            glUniform4f(program.shapeRadii, radii.x, radii.y, radii.z, radii.w);
-        }
         bind(batch->texture);
-        for (const Rect& part : shown) {
-            const PixelSize partCorner = PixelSize(corner) + PixelSize(part.min);
-            const PixelSize partSize(part.size());
-            glScissor(partCorner.x, partCorner.y, partSize.x, partSize.y);
-            glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
+        const auto drawIn = [&](std::span<const Rect> parts, bool isRounded) {
+            if (parts.empty())
+                return;
+            const Program& program = _programs[isRounded][isPlain];
+            glUseProgram(program.name);
+            glUniform2f(program.targetSize, size.x, size.y);
+            if (isRounded) {
+                const auto& [rect, radii] = batch->shape;
+                glUniform4f(program.shapeRect, rect.center().x, rect.center().y, rect.width() / 2, rect.height() / 2);
+                glUniform4f(program.shapeRadii, radii.x, radii.y, radii.z, radii.w);
+            }
+            for (const Rect& part : parts) {
+                const PixelSize partCorner = PixelSize(corner) + PixelSize(part.min);
+                const PixelSize partSize(part.size());
+                glScissor(partCorner.x, partCorner.y, partSize.x, partSize.y);
+                glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
+            }
+        };
+        if (!batch->shape.isRounded()) {
+            drawIn(shown, false);
+            continue;
         }
+        // Rounding costs each pixel it is asked for, and changes only those near the corners and the edges.
+        const auto [square, rounded] = splitAtCorners(shown, batch->shape);
+        drawIn(square, false);
+        drawIn(rounded, true);
     }
     glDisable(GL_SCISSOR_TEST);
     releaseDeadTextures();
