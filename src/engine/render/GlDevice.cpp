@@ -141,6 +141,13 @@ std::pair<std::vector<Rect>, std::vector<Rect>> splitAtCorners(std::span<const R
     return {square, rounded};
 }
 
+/// Draws only in `part` of a list whose bottom left corner is at `corner` of the target.
+void scissor(PixelSize corner, const Rect& part) {
+    const PixelSize from = corner + PixelSize(part.min);
+    const PixelSize size(part.size());
+    glScissor(from.x, from.y, size.x, size.y);
+}
+
 void clear(Color color) {
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -189,6 +196,8 @@ public:
 
     std::span<const uint32_t> indices() const { return _indices; }
     std::span<const Draw> draws() const { return _draws; }
+    /// Where the background shows: not where an opaque picture goes.
+    std::vector<Rect> background() const { return shownArea(_list.hidden()); }
 
 private:
     std::vector<Rect> shownArea(std::span<const DrawList::Hidden> hiding) const {
@@ -334,12 +343,12 @@ Picture GlDevice::capture(const DrawList& list) {
 void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) {
     const PixelSize size = list.size();
     glViewport(corner.x, corner.y, size.x, size.y);
-    const PixelSize areaCorner = PixelSize(corner) + PixelSize(area.min);
-    const PixelSize areaSize(area.size());
-    glScissor(areaCorner.x, areaCorner.y, areaSize.x, areaSize.y);
     glEnable(GL_SCISSOR_TEST);
     const DrawPlan plan(list, area);
-    clear(list.background());
+    for (const Rect& part : plan.background()) {
+        scissor(corner, part);
+        clear(list.background());
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -364,9 +373,7 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
                 glUniform4f(program.shapeRadii, radii.x, radii.y, radii.z, radii.w);
             }
             for (const Rect& part : parts) {
-                const PixelSize partCorner = PixelSize(corner) + PixelSize(part.min);
-                const PixelSize partSize(part.size());
-                glScissor(partCorner.x, partCorner.y, partSize.x, partSize.y);
+                scissor(corner, part);
                 glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                                reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
             }
