@@ -223,8 +223,10 @@ void Painter::drawPatch(Patch patch, const RoundedRect& shape, const Texture& te
     if (patch.extent().x <= 0)
         return;
     const bool aligned = patch.isAligned();
+    // Art from the atlas keeps its size in whole pixels, so that it stays sharp. A photo's edges go to the nearest
+    // pixel each, so that photos side by side, as the pages of a sliding banner are, leave no pixel between them.
     if (aligned)
-        patch.snap(texture || shape.isRounded() ? anyLength : thickestLine);
+        patch.snap((texture && Atlas::shared().isPage(texture)) || shape.isRounded() ? anyLength : thickestLine);
 
     if (const std::optional<Rect> hidden = aligned && texture ? hiddenArea(patch, shape, texture) : std::nullopt)
         _list.hide(*hidden);
