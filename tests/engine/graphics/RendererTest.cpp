@@ -224,6 +224,14 @@ TEST_F(RendererTest, AnOpaquePictureHidesWhatLiesUnderItButNotItsRoundCorners) {
     EXPECT_TRUE(list.hidden().empty());
 }
 
+TEST_F(RendererTest, PhotosSideBySideLeaveNoPixelBetweenThem) {
+    add<RawImage>(canvas, {{10.3f, 10}, {50.6f, 90}}).setTexture(Texture(Picture({8, 8}, blue)));
+    add<RawImage>(canvas, {{50.6f, 10}, {90.9f, 90}}).setTexture(Texture(Picture({8, 8}, red)));
+    const Picture shown = captureScreen();
+    for (int x = 11; x < 90; ++x)
+        EXPECT_NE(shown.color(x, 50), white) << x;
+}
+
 TEST_F(RendererTest, APictureChangedInPartsShowsEveryPart) {
     const Texture texture(Picture({100, 100}, blue));
     add<RawImage>(canvas, square).setTexture(texture);
