@@ -112,6 +112,15 @@ void subtract(std::vector<Rect>& rects, const Rect& cut) {
 
 /// Drawn in more pieces, a draw costs more triangles to set up than the pixels that it spares.
 constexpr size_t mostPieces = 8;
+/// Each piece of a draw sets up all its triangles again; about this many pixels cost as much as one of them.
+constexpr float pixelsATriangle = 64;
+
+float pixelsIn(std::span<const Rect> rects) {
+    float pixels = 0;
+    for (const Rect& rect : rects)
+        pixels += rect.width() * rect.height();
+    return pixels;
+}
 
 /// Of `parts`, what a rounded rectangle leaves alone, away from its corners and in whole pixels inside its edges, and
 /// the rest; all in whole pixels.
@@ -167,6 +176,10 @@ public:
         size_t indexCount;
         /// The rectangles in which it shows, in whole pixels.
         std::vector<Rect> shown;
+        /// What its triangles reach.
+        Rect bounds;
+        /// The first of the list's hidden areas that hide it.
+        size_t firstHiding;
     };
 
     DrawPlan(const DrawList& list, const Rect& area) : _list(list), _area(area) {
@@ -187,27 +200,42 @@ public:
                     continue;
                 if (_draws.empty() || _draws.back().batch != &batch || _draws.back().isPlain != isPlain ||
                     std::exchange(hidingChanged, false))
-                    _draws.push_back({&batch, isPlain, _indices.size(), 0, shownArea({hiding, hidden.end()})});
+                    _draws.push_back(
+                        {&batch, isPlain, _indices.size(), 0, {}, boundsOf(index), size_t(hiding - hidden.begin())});
+                Draw& draw = _draws.back();
                 _indices.insert(_indices.end(), all.begin() + index, all.begin() + index + 3);
-                _draws.back().indexCount += 3;
+                draw.indexCount += 3;
+                const Rect bounds = boundsOf(index);
+                draw.bounds = {glm::min(draw.bounds.min, bounds.min), glm::max(draw.bounds.max, bounds.max)};
             }
         }
+        for (Draw& draw : _draws)
+            draw.shown = shownPieces(draw);
     }
 
     std::span<const uint32_t> indices() const { return _indices; }
     std::span<const Draw> draws() const { return _draws; }
     /// Where the background shows: not where an opaque picture goes.
-    std::vector<Rect> background() const { return shownArea(_list.hidden()); }
+    std::vector<Rect> background() const { return shownArea(_list.hidden(), _area); }
 
 private:
-    std::vector<Rect> shownArea(std::span<const DrawList::Hidden> hiding) const {
-        std::vector<Rect> shown{_area};
+    std::vector<Rect> shownArea(std::span<const DrawList::Hidden> hiding, const Rect& reach) const {
+        std::vector<Rect> shown{reach};
         for (const DrawList::Hidden& hidden : hiding) {
             subtract(shown, hidden.area);
             if (shown.size() > mostPieces)
-                return {_area};
+                return {reach};
         }
         return shown;
+    }
+
+    /// Pieces pay for themselves only by sparing the pixels of a large picture.
+    std::vector<Rect> shownPieces(const Draw& draw) const {
+        const Rect reach = Rect{glm::floor(draw.bounds.min), glm::ceil(draw.bounds.max)}.intersection(_area);
+        std::vector<Rect> shown = shownArea(_list.hidden().subspan(draw.firstHiding), reach);
+        const float spared = pixelsIn(std::span(&reach, 1)) - pixelsIn(shown);
+        const float extraTriangles = float(draw.indexCount / 3) * (float(shown.size()) - 1);
+        return spared >= pixelsATriangle * extraTriangles ? shown : std::vector{reach};
     }
 
     const PixelVertex& vertex(size_t index) const {
@@ -221,10 +249,12 @@ private:
         return true;
     }
 
-    bool touchesArea(size_t index) const {
+    Rect boundsOf(size_t index) const {
         const Vec2 a = vertex(index).position, b = vertex(index + 1).position, c = vertex(index + 2).position;
-        return !Rect{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}.intersection(_area).empty();
+        return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
     }
+
+    bool touchesArea(size_t index) const { return !boundsOf(index).intersection(_area).empty(); }
 
     const DrawList& _list;
     Rect _area;
@@ -359,31 +389,38 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 
-    for (const auto& [batch, isPlain, firstIndex, indexCount, shown] : plan.draws()) {
-        bind(batch->texture);
+    for (const DrawPlan::Draw& draw : plan.draws()) {
+        const DrawList::Batch& batch = *draw.batch;
+        bind(batch.texture);
         const auto drawIn = [&](std::span<const Rect> parts, bool isRounded) {
             if (parts.empty())
                 return;
-            const Program& program = _programs[isRounded][isPlain];
+            const Program& program = _programs[isRounded][draw.isPlain];
             glUseProgram(program.name);
             glUniform2f(program.targetSize, size.x, size.y);
             if (isRounded) {
-                const auto& [rect, radii] = batch->shape;
+                const auto& [rect, radii] = batch.shape;
                 glUniform4f(program.shapeRect, rect.center().x, rect.center().y, rect.width() / 2, rect.height() / 2);
                 glUniform4f(program.shapeRadii, radii.x, radii.y, radii.z, radii.w);
             }
             for (const Rect& part : parts) {
                 scissor(corner, part);
-                glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                               reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
+                glDrawElements(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(draw.firstIndex * sizeof(uint32_t)));
             }
         };
-        if (!batch->shape.isRounded()) {
-            drawIn(shown, false);
+        if (!batch.shape.isRounded()) {
+            drawIn(draw.shown, false);
             continue;
         }
         // Rounding costs each pixel it is asked for, and changes only those near the corners and the edges.
-        const auto [square, rounded] = splitAtCorners(shown, batch->shape);
+        const auto [square, rounded] = splitAtCorners(draw.shown, batch.shape);
+        const float extraTriangles =
+            float(draw.indexCount / 3) * (float(square.size() + rounded.size()) - float(draw.shown.size()));
+        if (pixelsIn(square) < pixelsATriangle * extraTriangles) {
+            drawIn(draw.shown, true);
+            continue;
+        }
         drawIn(square, false);
         drawIn(rounded, true);
     }

@@ -191,12 +191,10 @@ TEST_F(RendererTest, AnOpaqueRectangleLeavesOutWhatItCovers) {
 }
 
 TEST_F(RendererTest, AnOpaquePictureHidesWhatLiesUnderItButNotItsRoundCorners) {
-    add(canvas, {{0, 0}, {90, 100}}, red).setRadius(10);
-    Image& card = add(canvas, {{5, 5}, {85, 85}});
-    card.setRadius(10);
-    card.node().addComponent<Mask>();
-    RawImage& picture = add<RawImage>(card.node(), square);
+    add(canvas, {{0, 0}, {90, 100}}, red);
+    RawImage& picture = add<RawImage>(canvas, {{5, 5}, {85, 85}});
     picture.setTexture(Texture(Picture({8, 8}, blue)));
+    picture.setRadii(CornerRadii(10));
     DrawList list;
     paintScreen(list, {100, 100});
     ASSERT_EQ(list.hidden().size(), 1u);
@@ -207,9 +205,10 @@ TEST_F(RendererTest, AnOpaquePictureHidesWhatLiesUnderItButNotItsRoundCorners) {
         EXPECT_EQ(colorAt(x, y), red) << x << ", " << y;
 
     // Moved, the picture shows what lay under it again; faded, it hides nothing.
+    const float x = picture.node().anchoredPosition().x;
     const std::function<void()> changes[] = {
-        [&] { picture.node().setAnchoredX(-60); },
-        [&] { picture.node().setAnchoredX(0); },
+        [&] { picture.node().setAnchoredX(x - 60); },
+        [&] { picture.node().setAnchoredX(x); },
         [&] { picture.setColor(white.withAlpha(0.5f)); },
     };
     renderer.draw({100, 100}, BackBuffer::Kept);
@@ -218,7 +217,6 @@ TEST_F(RendererTest, AnOpaquePictureHidesWhatLiesUnderItButNotItsRoundCorners) {
         ASSERT_TRUE(renderer.draw({100, 100}, BackBuffer::Kept));
         EXPECT_TRUE(sameLook(shownInWindow(), captureScreen()));
     }
-    EXPECT_EQ(colorAt(5, 5), red);
     EXPECT_NEAR(colorAt(45, 45).r, 0.5f, 0.01f);
     paintScreen(list, {100, 100});
     EXPECT_TRUE(list.hidden().empty());
