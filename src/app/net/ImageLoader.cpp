@@ -2,8 +2,11 @@
 
 #include "base/Paths.h"
 #include "base/Url.h"
+#include "engine/core/Timers.h"
 #include "engine/http/HttpCall.h"
 #include "engine/tween/Tween.h"
+
+#include <chrono>
 
 namespace app {
 namespace {
@@ -55,28 +58,85 @@ void ImageLoader::LoadImage(const std::string& url, const Ref<Image>& image, boo
         return show(*image, cached->second);
     if (changed)
         show(*image, wanted.placeholder, wanted.placeholderColor);
-    download(url, image);
+    download(url, image, forceNoUseCache);
 }
 
 void ImageLoader::FetchImage(const std::string& url, bool forceNoUseCache) {
     if (forceNoUseCache || !imageMemoryCacheDic.contains(url))
-        download(url, {});
+        download(url, {}, forceNoUseCache);
 }
 
 void ImageLoader::clearMemoryCache() {
     std::erase_if(imageMemoryCacheDic, [](const auto& entry) { return !isHttpUrl(entry.first); });
 }
 
-void ImageLoader::download(const std::string& url, const Ref<Image>& image) {
-    const auto onEnd = [url, image](const HttpResponse& response) {
-        const Sprite sprite = response.isSuccess() ? Instance().remember(url, response.body) : Sprite();
-        if (!sprite || !image || wantedPictureOf(*image).url != url)
-            return;
-        show(*image, sprite, Color::white().withAlpha(0));
-        wantedPictureOf(*image).fade = tween(image).alpha(1, 0.5f);
-    };
-    if (mayLoad(url))
-        HttpCall::read(url, onEnd, true);
+// A list shows one cover in several rows, and asks for it in each: one download serves them all. A forced load may
+// follow a change on the server, so it waits for no earlier download, and none waits for it.
+void ImageLoader::download(const std::string& url, const Ref<Image>& image, bool forceNoUseCache) {
+    if (!mayLoad(url))
+        return;
+    if (forceNoUseCache) {
+        HttpCall::read(
+            url,
+            [url, image](const HttpResponse& response) {
+                if (response.isSuccess())
+                    Instance().arrive({url, response.body, {image}});
+            },
+            true);
+        return;
+    }
+    const auto [waiting, isFirst] = _waiting.try_emplace(url);
+    if (image)
+        waiting->second.push_back(image);
+    if (isFirst) {
+        HttpCall::read(
+            url,
+            [url](const HttpResponse& response) {
+                if (response.isSuccess())
+                    Instance().arrive({.url = url, .bytes = response.body, .isShared = true});
+                else
+                    Instance()._waiting.erase(url);
+            },
+            true);
+    }
+}
+
+void ImageLoader::arrive(Arrival arrival) {
+    _arrivals.push_back(std::move(arrival));
+    decodeSoon();
+}
+
+void ImageLoader::decodeSoon() {
+    static const std::string tag = "ImageLoader.decode";
+    if (!Timers::isPending(tag))
+        Timers::after(
+            0, [] { Instance().decodeArrivals(); }, Clock::Real, tag);
+}
+
+// The covers of a page come all at once, and each takes milliseconds to decode: a few a frame keep the page moving.
+void ImageLoader::decodeArrivals() {
+    constexpr auto budget = std::chrono::milliseconds(6);
+    const auto start = std::chrono::steady_clock::now();
+    while (!_arrivals.empty()) {
+        Arrival arrival = std::move(_arrivals.front());
+        _arrivals.pop_front();
+        if (arrival.isShared) {
+            const auto waiting = _waiting.extract(arrival.url);
+            if (!waiting.empty())
+                std::ranges::move(waiting.mapped(), std::back_inserter(arrival.images));
+        }
+        const Sprite sprite = remember(arrival.url, arrival.bytes);
+        for (const Ref<Image>& image : arrival.images) {
+            if (!sprite || !image || wantedPictureOf(*image).url != arrival.url)
+                continue;
+            show(*image, sprite, Color::white().withAlpha(0));
+            wantedPictureOf(*image).fade = tween(image).alpha(1, 0.5f);
+        }
+        if (std::chrono::steady_clock::now() - start >= budget)
+            break;
+    }
+    if (!_arrivals.empty())
+        decodeSoon();
 }
 
 Sprite ImageLoader::remember(const std::string& url, std::string_view bytes) {

@@ -6,6 +6,7 @@
 #include "app/user/MineRequests.h"
 #include "base/Config.h"
 #include "base/Paths.h"
+#include "engine/core/Timers.h"
 #include "engine/http/HttpCall.h"
 #include "engine/http/Reachability.h"
 #include "engine/scene/Frame.h"
@@ -26,8 +27,8 @@ class RequestTest : public testing::Test {
 protected:
     RequestTest() {
         setDataFolder(_folder.path());
-        server.emplace(server::ServerOptions{.sendTextMessage = [this](const auto& message) { code.keep(message.code); },
-                                             .keepRequests = true});
+        server.emplace(server::ServerOptions{
+            .sendTextMessage = [this](const auto& message) { code.keep(message.code); }, .keepRequests = true});
         config().hosts.set("api", server->address());
     }
     ~RequestTest() override {
@@ -36,11 +37,13 @@ protected:
         closeSettings();
     }
 
+    /// Until every reply has been handled, and every picture that came decoded, as the frames would.
     static void settle() {
-        while (HttpClient::isBusy()) {
+        do {
             HttpClient::settle();
             HttpClient::pump(0.01);
-        }
+            Timers::fireDue();
+        } while (HttpClient::isBusy() || Timers::isPending("ImageLoader.decode"));
     }
 
     static APIReply call(HttpMethod method, const std::string& url, const StringMap& parameters = {}) {
@@ -164,6 +167,23 @@ TEST_F(RequestTest, AnImageShowsOnlyItsLatestPictureAndOnlyTheAppsFiles) {
     ImageLoader::Instance().LoadImage(foreign, image);
     settle();
     EXPECT_FALSE(image.sprite());
+}
+
+TEST_F(RequestTest, RowsThatShowOneCoverShareItsDownload) {
+    std::vector<std::string> covers;
+    for (const std::string_view name : {"xiaoxingxing-guitar", "huanlesong-guitar", "shengrikuaile-guitar"})
+        covers.push_back(fmt::format("{}/files/covers/{}.svg", server->address(), name));
+    std::vector<Image*> rows;
+    for (int row = 0; row < 9; ++row) {
+        rows.push_back(&Node::create("row").addComponent<Image>());
+        ImageLoader::Instance().LoadImage(covers[row % covers.size()], *rows.back());
+    }
+    settle();
+    EXPECT_EQ(server->requests().size(), covers.size());
+    for (size_t row = 0; row < rows.size(); ++row) {
+        ASSERT_TRUE(rows[row]->sprite()) << row;
+        EXPECT_EQ(rows[row]->sprite().texture().id(), rows[row % covers.size()]->sprite().texture().id());
+    }
 }
 
 TEST_F(RequestTest, TheServerKnowsTheUserRequestsThatNoPageSends) {
