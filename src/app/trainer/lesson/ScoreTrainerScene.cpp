@@ -179,6 +179,8 @@ void ScoreTrainerScene::beginTTS() {
 }
 
 void ScoreTrainerScene::endTTS() {
+    // The last run has scrolled its practice out of sight: it comes back from the start, ready for another run.
+    Reset();
     speak(_progress.closingClip(), bind([this] { setPlaying(false); }));
 }
 
