@@ -2,6 +2,7 @@
 
 #include "app/net/APIRequest.h"
 #include "base/Paths.h"
+#include "engine/core/Background.h"
 #include "engine/http/HttpCall.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Application.h"
@@ -53,7 +54,16 @@ Driver::Driver()
 }
 
 void Driver::frame() {
+    settle();
+    step();
+}
+
+void Driver::settle() {
     HttpClient::settle(patience);
+    Background::settle();
+}
+
+void Driver::step() {
     Application::step(frameSeconds);
     if (_exception)
         fail("the app logged an exception: {}", *_exception);

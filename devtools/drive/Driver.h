@@ -18,8 +18,12 @@ public:
 
     Driver();
 
-    /// Throws `StepFailure` when the app has logged an exception.
+    /// Settles, then steps. Throws `StepFailure` when the app has logged an exception.
     void frame();
+    /// Waits for the replies that are due and for the work handed to other threads, as though time had passed.
+    void settle();
+    /// One frame of the app on the UI thread.
+    void step();
     void wait(double seconds);
     /// Runs frames until the condition holds; false when it still does not after `seconds`.
     bool waitUntil(const std::function<bool()>& condition, double seconds = 5);

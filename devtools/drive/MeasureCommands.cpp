@@ -12,8 +12,10 @@ void frameTime(Driver& driver, const Step& step) {
     const int frames = step.size() > 1 ? step.integer(1) : 60;
     std::vector<double> costs;
     for (int frame = 0; frame < frames; ++frame) {
+        // Only the UI thread's share: in the app the server and the workers go on beside it.
+        driver.settle();
         const auto start = std::chrono::steady_clock::now();
-        driver.frame();
+        driver.step();
         driver.drawWhole();
         costs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }

@@ -2,11 +2,9 @@
 
 #include "base/Paths.h"
 #include "base/Url.h"
-#include "engine/core/Timers.h"
+#include "engine/core/Background.h"
 #include "engine/http/HttpCall.h"
 #include "engine/tween/Tween.h"
-
-#include <chrono>
 
 namespace app {
 namespace {
@@ -46,6 +44,13 @@ bool mayLoad(const std::string& url) {
     });
 }
 
+using Decoded = std::optional<Picture>;
+
+// A picture takes milliseconds to decode, and the covers of a page come all at once.
+void decodeAway(std::string bytes, std::function<void(Decoded&)> done) {
+    Background::run<Decoded>([bytes = std::move(bytes)] { return Picture::decode(bytes); }, std::move(done));
+}
+
 } // namespace
 
 void ImageLoader::LoadImage(const std::string& url, const Ref<Image>& image, bool forceNoUseCache) {
@@ -80,7 +85,8 @@ void ImageLoader::download(const std::string& url, const Ref<Image>& image, bool
             url,
             [url, image](const HttpResponse& response) {
                 if (response.isSuccess())
-                    Instance().arrive({url, response.body, {image}});
+                    decodeAway(response.body,
+                               [url, image](Decoded& picture) { Instance().arrive(url, picture, {image}); });
             },
             true);
         return;
@@ -88,65 +94,36 @@ void ImageLoader::download(const std::string& url, const Ref<Image>& image, bool
     const auto [waiting, isFirst] = _waiting.try_emplace(url);
     if (image)
         waiting->second.push_back(image);
-    if (isFirst) {
-        HttpCall::read(
-            url,
-            [url](const HttpResponse& response) {
-                if (response.isSuccess())
-                    Instance().arrive({.url = url, .bytes = response.body, .isShared = true});
-                else
-                    Instance()._waiting.erase(url);
-            },
-            true);
-    }
+    if (!isFirst)
+        return;
+    HttpCall::read(
+        url,
+        [url](const HttpResponse& response) {
+            if (!response.isSuccess())
+                return void(Instance()._waiting.erase(url));
+            decodeAway(response.body, [url](Decoded& picture) {
+                ImageLoader& loader = Instance();
+                const auto waiting = loader._waiting.extract(url);
+                loader.arrive(url, picture, waiting.empty() ? std::vector<Ref<Image>>() : waiting.mapped());
+            });
+        },
+        true);
 }
 
-void ImageLoader::arrive(Arrival arrival) {
-    _arrivals.push_back(std::move(arrival));
-    decodeSoon();
-}
-
-void ImageLoader::decodeSoon() {
-    static const std::string tag = "ImageLoader.decode";
-    if (!Timers::isPending(tag))
-        Timers::after(
-            0, [] { Instance().decodeArrivals(); }, Clock::Real, tag);
-}
-
-// The covers of a page come all at once, and each takes milliseconds to decode: a few a frame keep the page moving.
-void ImageLoader::decodeArrivals() {
-    constexpr auto budget = std::chrono::milliseconds(6);
-    const auto start = std::chrono::steady_clock::now();
-    while (!_arrivals.empty()) {
-        Arrival arrival = std::move(_arrivals.front());
-        _arrivals.pop_front();
-        if (arrival.isShared) {
-            const auto waiting = _waiting.extract(arrival.url);
-            if (!waiting.empty())
-                std::ranges::move(waiting.mapped(), std::back_inserter(arrival.images));
-        }
-        const Sprite sprite = remember(arrival.url, arrival.bytes);
-        for (const Ref<Image>& image : arrival.images) {
-            if (!sprite || !image || wantedPictureOf(*image).url != arrival.url)
-                continue;
-            show(*image, sprite, Color::white().withAlpha(0));
-            wantedPictureOf(*image).fade = tween(image).alpha(1, 0.5f);
-        }
-        if (std::chrono::steady_clock::now() - start >= budget)
-            break;
-    }
-    if (!_arrivals.empty())
-        decodeSoon();
-}
-
-Sprite ImageLoader::remember(const std::string& url, std::string_view bytes) {
-    const Texture texture = Texture::decode(bytes);
-    if (!texture)
-        return {};
+void ImageLoader::arrive(const std::string& url, Decoded& picture, const std::vector<Ref<Image>>& images) {
+    if (!picture)
+        return;
+    const Texture texture(std::move(*picture));
     constexpr int largestUsualSide = 500;
     if (std::max(texture.width(), texture.height()) > largestUsualSide)
         logWarning("ImageDownloaded_______image to large{}x{}  {}", texture.width(), texture.height(), url);
-    return imageMemoryCacheDic[url] = Sprite::fromTexture(texture);
+    const Sprite sprite = imageMemoryCacheDic[url] = Sprite::fromTexture(texture);
+    for (const Ref<Image>& image : images) {
+        if (!image || wantedPictureOf(*image).url != url)
+            continue;
+        show(*image, sprite, Color::white().withAlpha(0));
+        wantedPictureOf(*image).fade = tween(image).alpha(1, 0.5f);
+    }
 }
 
 } // namespace app

@@ -3,9 +3,10 @@
 
 #include "app/core/Singleton.h"
 #include "engine/graphics/Image.h"
+#include "engine/render/Picture.h"
 
-#include <deque>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -21,24 +22,12 @@ public:
     void clearMemoryCache();
 
 private:
-    /// A picture that has come and waits to be decoded, with the images that it goes into.
-    struct Arrival {
-        std::string url;
-        std::string bytes;
-        std::vector<Ref<Image>> images;
-        bool isShared = false;
-    };
-
     void download(const std::string& url, const Ref<Image>& image, bool forceNoUseCache);
-    void arrive(Arrival arrival);
-    void decodeSoon();
-    void decodeArrivals();
-    Sprite remember(const std::string& url, std::string_view bytes);
+    void arrive(const std::string& url, std::optional<Picture>& picture, const std::vector<Ref<Image>>& images);
 
     std::map<std::string, Sprite> imageMemoryCacheDic;
     /// The images that wait for an address already on its way, which one download serves.
     std::map<std::string, std::vector<Ref<Image>>> _waiting;
-    std::deque<Arrival> _arrivals;
 };
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "engine/scene/Frame.h"
 
+#include "engine/core/Background.h"
+
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 
@@ -47,6 +49,7 @@ void shutDown() {
     Scenes::clear();
     Lifecycle::finishFrame();
     Timers::clear();
+    Background::settle();
     MainQueue::clear();
 }
 

@@ -6,7 +6,7 @@
 #include "app/user/MineRequests.h"
 #include "base/Config.h"
 #include "base/Paths.h"
-#include "engine/core/Timers.h"
+#include "engine/core/Background.h"
 #include "engine/http/HttpCall.h"
 #include "engine/http/Reachability.h"
 #include "engine/scene/Frame.h"
@@ -42,8 +42,9 @@ protected:
         do {
             HttpClient::settle();
             HttpClient::pump(0.01);
-            Timers::fireDue();
-        } while (HttpClient::isBusy() || Timers::isPending("ImageLoader.decode"));
+            Background::settle();
+            MainQueue::drain();
+        } while (HttpClient::isBusy());
     }
 
     static APIReply call(HttpMethod method, const std::string& url, const StringMap& parameters = {}) {

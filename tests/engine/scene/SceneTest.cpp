@@ -1,8 +1,11 @@
+#include "engine/core/Background.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace engine {
 namespace {
@@ -118,6 +121,23 @@ TEST_F(SceneTest, NothingThatOutlivesItsOwnerIsCalled) {
     MainQueue::post([handle] { handle->reply(); });
     runFrames(1);
     EXPECT_THAT(takeEvents(), ElementsAre("exception"));
+}
+
+TEST_F(SceneTest, WorkDoneAwayComesBackInOrderInALaterFrameOnTheUIThread) {
+    const std::thread::id uiThread = std::this_thread::get_id();
+    for (const std::string name : {"first", "second", "third"}) {
+        Background::run<std::thread::id>([] { return std::this_thread::get_id(); },
+                                         [name, uiThread](const std::thread::id& worker) {
+                                             EXPECT_NE(worker, uiThread);
+                                             EXPECT_EQ(std::this_thread::get_id(), uiThread);
+                                             events.push_back(name);
+                                         });
+    }
+    Background::run<int>([]() -> int { throw std::runtime_error("broken"); }, [](int) { events.push_back("no"); });
+    Background::settle();
+    EXPECT_THAT(takeEvents(), ElementsAre("exception"));
+    runFrames(1);
+    EXPECT_THAT(takeEvents(), ElementsAre("first", "second", "third"));
 }
 
 TEST_F(SceneTest, ATaskAwaitsOthersAndMayDestroyItsOwner) {
