@@ -12,16 +12,7 @@ namespace {
 
 class Worker {
 public:
-    Worker() : _thread([this](std::stop_token stop) { serve(stop); }) {}
-
-    ~Worker() {
-        {
-            const std::scoped_lock lock(_mutex);
-            _jobs.clear();
-            _thread.request_stop();
-        }
-        _changed.notify_all();
-    }
+    Worker() : _thread([this] { serve(); }) {}
 
     void hand(std::function<void()> job) {
         {
@@ -37,12 +28,10 @@ public:
     }
 
 private:
-    void serve(const std::stop_token& stop) {
+    [[noreturn]] void serve() {
         std::unique_lock lock(_mutex);
         while (true) {
-            _changed.wait(lock, [&] { return !_jobs.empty() || stop.stop_requested(); });
-            if (stop.stop_requested())
-                return;
+            _changed.wait(lock, [&] { return !_jobs.empty(); });
             const std::function<void()> job = std::move(_jobs.front());
             _jobs.pop_front();
             _isWorking = true;
@@ -58,12 +47,14 @@ private:
     std::condition_variable _changed;
     std::deque<std::function<void()>> _jobs;
     bool _isWorking = false;
-    // Last, so that it starts once the rest is there, and is joined before the rest goes.
-    std::jthread _thread;
+    // Last, so that it starts once the rest is there.
+    std::thread _thread;
 };
 
+// Never destroyed: the thread lasts as long as the process, as the libraries that it calls keep data for each thread
+// that they free only when a thread of their own ends. The app settles it before it shuts down.
 Worker& worker() {
-    static Worker worker;
+    static Worker& worker = *new Worker;
     return worker;
 }
 
