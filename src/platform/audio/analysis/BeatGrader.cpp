@@ -6,9 +6,8 @@
 namespace platform::audio {
 namespace {
 
-/// How far from its beat a note still counts, and when the result is due.
+/// How far from its beat a note still counts.
 constexpr SampleCount Reach = samplesIn(0.22);
-constexpr SampleCount Deadline = samplesIn(0.285);
 constexpr SampleCount OnsetMemory = samplesIn(1.5);
 
 /// Onsets this soon after a struck one are further strings of the same stroke, unless the beat is short.
@@ -40,11 +39,16 @@ bool continuesStroke(const Onset& onset, const Onset& stroke, const ExpectedBeat
     return distance >= 0 && distance < spread && onset.strength <= NewStrokeFactor * stroke.strength;
 }
 
+/// When the result is due: a stroke at the edge of the reach is heard out as long as one on time.
+SampleCount deadlineOf(const ExpectedBeat& beat) {
+    return Reach + usualStrokeLength(beat.pitches);
+}
+
 /// The most that is heard of a stroke `offset` after its beat.
 SampleCount longestStroke(const ExpectedBeat& beat, SampleCount offset) {
     const SampleCount wanted =
         usualStrokeLength(beat.pitches) + (isChord(beat.pitches) ? FurtherChordLooks : FurtherNoteLooks) * LookInterval;
-    const SampleCount available = std::min(samplesIn(beat.duration * ListenShareOfBeat), Deadline - offset);
+    const SampleCount available = std::min(samplesIn(beat.duration * ListenShareOfBeat), deadlineOf(beat) - offset);
     return std::clamp(available, Stroke::ShortestLength, wanted);
 }
 
@@ -75,7 +79,7 @@ void BeatGrader::gradeDueBeats(std::vector<BeatResult>& results) {
         OpenBeat& beat = _beats.front();
         examineOnsets(beat);
         const bool onTime = beat.stroke && isOnTime(beat.stroke->position - beat.position);
-        if (!onTime && _history.end() < beat.position + Deadline) {
+        if (!onTime && _history.end() < beat.position + deadlineOf(beat.expected)) {
             return;
         }
         results.push_back(close(beat));

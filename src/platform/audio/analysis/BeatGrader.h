@@ -29,8 +29,9 @@ struct BeatResult {
     int offsetSteps = 0;
 };
 
-/// Every beat gets one result, in the order given, within 300 ms; a beat played on time gets it before it ends, unless
-/// it is too short to tell its pitch. An onset serves one beat only.
+/// Every beat gets one result, in the order given: a beat played on time before it ends, unless it is too short to tell
+/// its pitch, and any other within 350 ms for a note and 410 ms for a chord, which hears out a stroke 220 ms late as
+/// long as one on time. An onset serves one beat only.
 class BeatGrader {
 public:
     void setGate(float decibels) { _gate = amplitudeOfDecibels(decibels); }

@@ -138,13 +138,24 @@ TEST(BeatGrader, GivesAPluckToTheBeatItIsNearest) {
                 ElementsAre("-", "on time", "-"));
 }
 
-TEST(BeatGrader, AnswersBeforeAPlayedBeatEndsAndWithin300MillisecondsOtherwise) {
+TEST(BeatGrader, AnswersBeforeAPlayedBeatEndsAndOtherwiseOnceALateStrokeCouldBeHeardOut) {
     BeatGrader grader;
     grader.feed(silence(1));
     grader.expect({7, grader.now(), 0.2, {60}});
     EXPECT_THAT(grader.feed(damped(pluck(60), 0.16)), ElementsAre(testing::FieldsAre(7, true, 0)));
     grader.expect({8, grader.now(), 2, {62}});
-    EXPECT_THAT(grader.feed(silence(0.3)), ElementsAre(testing::FieldsAre(8, false, 0)));
+    EXPECT_THAT(grader.feed(silence(0.35)), ElementsAre(testing::FieldsAre(8, false, 0)));
+    grader.expect({9, grader.now(), 2, CMajor});
+    EXPECT_THAT(grader.feed(silence(0.4)), testing::IsEmpty());
+    EXPECT_THAT(grader.feed(silence(0.01)), ElementsAre(testing::FieldsAre(9, false, 0)));
+}
+
+TEST(BeatGrader, HearsAStrumOutAtTheEdgeOfItsReach) {
+    for (const double offset : {-0.2, 0.2}) {
+        Sound take;
+        mix(take, strum(AMinor, 1), 1 + offset);
+        EXPECT_THAT(verdicts(take, {{0, 1, 0.8, AMinor}}), ElementsAre(offset < 0 ? "early" : "late")) << offset;
+    }
 }
 
 TEST(LatencyFinder, FindsTheDirectSoundAmongEchoAndNoise) {
