@@ -15,11 +15,17 @@ public:
     template <class T>
     T* make(size_t count = 1) {
         static_assert(std::is_trivially_destructible_v<T>);
-        if (count == 0)
-            return nullptr;
-        T* items = static_cast<T*>(_memory.allocate(count * sizeof(T), alignof(T)));
+        T* items = room<T>(count);
         std::uninitialized_value_construct_n(items, count);
         return items;
+    }
+
+    /// Room for `count` records that the caller constructs itself, where it fills them; null for none. For a long
+    /// list that is filled piece by piece, which `make` would clear whole first.
+    template <class T>
+    T* room(size_t count) {
+        static_assert(std::is_trivially_destructible_v<T>);
+        return count == 0 ? nullptr : static_cast<T*>(_memory.allocate(count * sizeof(T), alignof(T)));
     }
 
     /// The items, or what `projection` makes of them, as an array of `T`; null for none.

@@ -1,5 +1,6 @@
 #include "platform/score/records/MarkRecords.h"
 
+#include <array>
 #include <utility>
 
 namespace platform::score {
@@ -55,102 +56,111 @@ constexpr SpanKind spanKinds[] = {
      &T::torusRenderLength, &T::torusWidthArr, &T::torusWidthOffsetArr, &T::hasTorus},
 };
 
-class MarkWriter {
-public:
-    MarkWriter(TrackRender& record, const Sheet& sheet)
-        : _record(record), _beats(record.beatRenderArr, record.beatRenderLength), _grid(sheet.grid),
-          _arena(sheet.arena) {}
-
-    void writeChords() {
-        std::vector<raw::ChordRender> chords;
-        for (const auto& [index, x, width] : placesOf(&BeatRender::markName)) {
-            BeatRender& beat = _beats[index];
-            if (chords.empty()) {
-                chords.push_back({.chordWidth = width});
-                continue;
-            }
-            beat.chordWidth = width;
-            chords.push_back({beat.markName, beat.baseFret, beat.fretArr, beat.fingerArr,
-                              static_cast<int32_t>(chords.size()), index, x, width});
-        }
-        _record.chordRenderArr = _arena.copy<raw::ChordRender>(chords);
-        _record.chordRenderLength = std::ssize(chords);
-        _record.chordWidthArr = _arena.copy<float>(chords, &raw::ChordRender::chordWidth);
-        _record.chordWidthOffsetArr = _arena.copy<float>(chords, &raw::ChordRender::chordOffsetWidth);
-        _record.hasChord = chords.size() > 1;
-    }
-
-    void writeLyrics() {
-        std::vector<raw::LyricsRender> syllables;
-        for (const auto& [index, x, width] : placesOf(&BeatRender::lyrics)) {
-            const char* text = syllables.empty() ? nullptr : _beats[index].lyrics;
-            syllables.push_back({text, static_cast<int32_t>(syllables.size()), index, x, width});
-        }
-        _record.lyricsRenderArr = _arena.copy<raw::LyricsRender>(syllables);
-        _record.lyricsRenderLength = std::ssize(syllables);
-        _record.lyricsWidthArr = _arena.copy<float>(syllables, &raw::LyricsRender::lyricsWidth);
-        _record.lyricsWidthOffsetArr = _arena.copy<float>(syllables, &raw::LyricsRender::lyricsOffsetWidth);
-    }
-
-    void writeSpans(const SpanKind& kind) {
-        std::vector<SpanRender> spans;
-        uint8_t running = 0;
-        for (const BeatRender& beat : _beats) {
-            const int index = beat.beatRenderIndex;
-            const uint8_t before = std::exchange(running, kind.valueOf(beat));
-            if (running == 0)
-                continue;
-            if (running != before || &lineOf(index) != &lineOf(index - 1))
-                spans.push_back({running, static_cast<int32_t>(spans.size()), index, index, beat.beatOffsetWidth, 0});
-            SpanRender& span = spans.back();
-            span.beatRenderEndIndex = index;
-            span.width = beat.beatOffsetWidth - span.offsetWidth + (kind.reach == Reach::LastHead ? 0 : beat.beatWidth);
-        }
-        _record.*kind.spans = _arena.copy<SpanRender>(spans);
-        _record.*kind.count = std::ssize(spans);
-        _record.*kind.widths = _arena.copy<float>(spans, &SpanRender::width);
-        _record.*kind.offsets = _arena.copy<float>(spans, &SpanRender::offsetWidth);
-        _record.*kind.flag = !spans.empty();
-    }
-
-private:
-    struct Place {
-        int beat;
-        float x, width;
-    };
-
-    const Grid::Line& lineOf(int beat) const { return _grid.lineOf(_beats[beat].measureRenderIndex); }
-
-    /// A lead-in at the start of the track, then the beats that have `text`. Each reaches to the next, or to the end
-    /// of its line.
-    std::vector<Place> placesOf(const char* BeatRender::*text) const {
-        std::vector<Place> places{{0, 0, static_cast<float>(lineOf(0).width)}};
-        for (const BeatRender& beat : _beats) {
-            if (!(beat.*text))
-                continue;
-            const Grid::Line& line = lineOf(beat.beatRenderIndex);
-            const float x = beat.beatOffsetWidth;
-            if (Place& previous = places.back(); &lineOf(previous.beat) == &line)
-                previous.width = x - previous.x;
-            places.push_back({beat.beatRenderIndex, x, static_cast<float>(line.width - x)});
-        }
-        return places;
-    }
-
-    TrackRender& _record;
-    std::span<BeatRender> _beats;
-    const Grid& _grid;
-    Arena& _arena;
-};
-
 } // namespace
 
-void writeMarks(TrackRender& record, const Sheet& sheet) {
-    MarkWriter writer(record, sheet);
-    writer.writeChords();
-    writer.writeLyrics();
-    for (const SpanKind& kind : spanKinds)
-        writer.writeSpans(kind);
+/// What the marks need of one beat, so that they can be found without going through a long score's beat records again.
+struct MarkWriter::Sample {
+    std::array<uint8_t, std::size(spanKinds)> values;
+    bool hasChord, hasLyrics;
+    int bar;
+    float x, width;
+};
+
+MarkWriter::MarkWriter(TrackRender& record, const Sheet& sheet)
+    : _record(record), _grid(sheet.grid), _arena(sheet.arena) {}
+
+MarkWriter::~MarkWriter() = default;
+
+void MarkWriter::take(std::span<const BeatRender> beats) {
+    _samples.reserve(_record.beatRenderLength);
+    for (const BeatRender& beat : beats) {
+        Sample& sample = _samples.emplace_back(Sample{.hasChord = beat.markName != nullptr,
+                                                      .hasLyrics = beat.lyrics != nullptr,
+                                                      .bar = beat.measureRenderIndex,
+                                                      .x = beat.beatOffsetWidth,
+                                                      .width = beat.beatWidth});
+        for (size_t kind = 0; kind < std::size(spanKinds); ++kind)
+            sample.values[kind] = spanKinds[kind].valueOf(beat);
+    }
+}
+
+void MarkWriter::write() {
+    _beats = {_record.beatRenderArr, static_cast<size_t>(_record.beatRenderLength)};
+    writeChords();
+    writeLyrics();
+    for (size_t kind = 0; kind < std::size(spanKinds); ++kind)
+        writeSpans(kind);
+}
+
+void MarkWriter::writeChords() {
+    std::vector<raw::ChordRender> chords;
+    for (const auto& [index, x, width] : placesOf(&Sample::hasChord)) {
+        BeatRender& beat = _beats[index];
+        if (chords.empty()) {
+            chords.push_back({.chordWidth = width});
+            continue;
+        }
+        beat.chordWidth = width;
+        chords.push_back({beat.markName, beat.baseFret, beat.fretArr, beat.fingerArr,
+                          static_cast<int32_t>(chords.size()), index, x, width});
+    }
+    _record.chordRenderArr = _arena.copy<raw::ChordRender>(chords);
+    _record.chordRenderLength = std::ssize(chords);
+    _record.chordWidthArr = _arena.copy<float>(chords, &raw::ChordRender::chordWidth);
+    _record.chordWidthOffsetArr = _arena.copy<float>(chords, &raw::ChordRender::chordOffsetWidth);
+    _record.hasChord = chords.size() > 1;
+}
+
+void MarkWriter::writeLyrics() {
+    std::vector<raw::LyricsRender> syllables;
+    for (const auto& [index, x, width] : placesOf(&Sample::hasLyrics)) {
+        const char* text = syllables.empty() ? nullptr : _beats[index].lyrics;
+        syllables.push_back({text, static_cast<int32_t>(syllables.size()), index, x, width});
+    }
+    _record.lyricsRenderArr = _arena.copy<raw::LyricsRender>(syllables);
+    _record.lyricsRenderLength = std::ssize(syllables);
+    _record.lyricsWidthArr = _arena.copy<float>(syllables, &raw::LyricsRender::lyricsWidth);
+    _record.lyricsWidthOffsetArr = _arena.copy<float>(syllables, &raw::LyricsRender::lyricsOffsetWidth);
+}
+
+void MarkWriter::writeSpans(size_t kindIndex) {
+    const SpanKind& kind = spanKinds[kindIndex];
+    std::vector<SpanRender> spans;
+    uint8_t running = 0;
+    for (int index = 0; index < std::ssize(_samples); ++index) {
+        const Sample& beat = _samples[index];
+        const uint8_t before = std::exchange(running, beat.values[kindIndex]);
+        if (running == 0)
+            continue;
+        if (running != before || &lineOf(index) != &lineOf(index - 1))
+            spans.push_back({running, static_cast<int32_t>(spans.size()), index, index, beat.x, 0});
+        SpanRender& span = spans.back();
+        span.beatRenderEndIndex = index;
+        span.width = beat.x - span.offsetWidth + (kind.reach == Reach::LastHead ? 0 : beat.width);
+    }
+    _record.*kind.spans = _arena.copy<SpanRender>(spans);
+    _record.*kind.count = std::ssize(spans);
+    _record.*kind.widths = _arena.copy<float>(spans, &SpanRender::width);
+    _record.*kind.offsets = _arena.copy<float>(spans, &SpanRender::offsetWidth);
+    _record.*kind.flag = !spans.empty();
+}
+
+const Grid::Line& MarkWriter::lineOf(int beat) const {
+    return _grid.lineOf(_samples[beat].bar);
+}
+
+std::vector<MarkWriter::Place> MarkWriter::placesOf(bool Sample::*isMarked) const {
+    std::vector<Place> places{{0, 0, static_cast<float>(lineOf(0).width)}};
+    for (int index = 0; index < std::ssize(_samples); ++index) {
+        const Sample& beat = _samples[index];
+        if (!(beat.*isMarked))
+            continue;
+        const Grid::Line& line = lineOf(index);
+        if (Place& previous = places.back(); &lineOf(previous.beat) == &line)
+            previous.width = beat.x - previous.x;
+        places.push_back({index, beat.x, static_cast<float>(line.width - beat.x)});
+    }
+    return places;
 }
 
 } // namespace platform::score

@@ -1,13 +1,15 @@
 #include "platform/score/records/MeasureRecords.h"
 
+#include <array>
+
 namespace platform::score {
 namespace {
 
 /// More notes than this are drawn as a strum even without an arrow.
 constexpr size_t mostPickedNotes = 4;
 
-/// Measures and tracks both list the widths and times of their beats.
-void writeBeatArrays(auto& record, std::span<const raw::BeatRender> beats, Arena& arena) {
+/// A measure lists the widths and times of its beats, and the track those of all.
+void writeBeatArrays(raw::MeasureRender& record, std::span<const raw::BeatRender> beats, Arena& arena) {
     record.beatWidthArr = arena.copy<float>(beats, &raw::BeatRender::beatWidth);
     record.beatWidthOffsetArr = arena.copy<float>(beats, &raw::BeatRender::beatOffsetWidth);
     record.beatTimeArr = arena.copy<float>(beats, &raw::BeatRender::beatTime);
@@ -76,9 +78,10 @@ public:
           _engraver(_timeline.score().tracks[track]),
           _beatRecords(_arena, _timeline.score().tracks[track], sheet.request.spaceHeight) {}
 
-    /// The first voice goes into the track's `beats`, from `firstBeat` on.
+    /// The first voice goes into the track's `beats`, from `firstBeat` on, which are made here.
     raw::MeasureRender write(int bar, raw::BeatRender* beats, int firstBeat) {
         const Measure& measure = _timeline.measure(_track, bar);
+        std::uninitialized_value_construct_n(beats + firstBeat, measure.beats().size());
         raw::MeasureRender record = voiceRecord(bar, 0, beats + firstBeat, firstBeat);
         for (const PlacedChord& chord : measure.chords)
             _beatRecords.writeChord(record.beatRenderArr[chord.beat], chord.shape);
@@ -221,24 +224,43 @@ private:
 
 } // namespace
 
-void writeMeasures(raw::TrackRender& record, const Sheet& sheet, int track) {
+void writeMeasures(raw::TrackRender& record, const Sheet& sheet, int track,
+                   const std::function<void(std::span<const raw::BeatRender>)>& written) {
     Arena& arena = sheet.arena;
     record.measureRenderLength = sheet.timeline.size();
     for (int bar = 0; bar < record.measureRenderLength; ++bar)
         record.beatRenderLength += std::ssize(sheet.timeline.measure(track, bar).beats());
-    record.beatRenderArr = arena.make<raw::BeatRender>(record.beatRenderLength);
-    record.measureRenderArr = arena.make<raw::MeasureRender>(record.measureRenderLength);
+    // Each measure makes its records as it writes them, and the track's lists take their share of them at once, while
+    // they are in the cache: a long score's beats are too many to stay there for another pass.
+    const int beatCount = record.beatRenderLength, barCount = record.measureRenderLength;
+    record.beatRenderArr = arena.room<raw::BeatRender>(beatCount);
+    record.measureRenderArr = arena.room<raw::MeasureRender>(barCount);
+    record.measureWidthArr = arena.room<float>(barCount);
+    record.measureWidthOffsetArr = arena.room<float>(barCount);
+    record.data1 = arena.room<int32_t>(beatCount);
+    constexpr std::array beatLists{
+        std::pair{&raw::MeasureRender::beatWidthArr, &raw::TrackRender::beatWidthArr},
+        std::pair{&raw::MeasureRender::beatWidthOffsetArr, &raw::TrackRender::beatWidthOffsetArr},
+        std::pair{&raw::MeasureRender::beatTimeArr, &raw::TrackRender::beatTimeArr},
+        std::pair{&raw::MeasureRender::beatTimeOffsetArr, &raw::TrackRender::beatTimeOffsetArr}};
+    for (const auto& [_, trackList] : beatLists)
+        record.*trackList = arena.room<float>(beatCount);
 
     MeasureWriter writer(sheet, track);
-    for (int bar = 0, firstBeat = 0; bar < record.measureRenderLength; ++bar) {
-        record.measureRenderArr[bar] = writer.write(bar, record.beatRenderArr, firstBeat);
-        firstBeat += record.measureRenderArr[bar].length;
+    for (int bar = 0, firstBeat = 0; bar < barCount; ++bar) {
+        const raw::MeasureRender& measure =
+            *std::construct_at(record.measureRenderArr + bar, writer.write(bar, record.beatRenderArr, firstBeat));
+        record.measureWidthArr[bar] = measure.measureWidth;
+        record.measureWidthOffsetArr[bar] = measure.measureOffsetWidth;
+        for (const auto& [measureList, trackList] : beatLists)
+            std::ranges::copy_n(measure.*measureList, measure.length, record.*trackList + firstBeat);
+        std::ranges::fill_n(record.data1 + firstBeat, measure.length, bar);
+        for (const int32_t duration : std::span(measure.durationArr, measure.length))
+            record.minUnitDuration = std::max(record.minUnitDuration, duration);
+        if (written)
+            written({record.beatRenderArr + firstBeat, static_cast<size_t>(measure.length)});
+        firstBeat += measure.length;
     }
-
-    const std::span measures(record.measureRenderArr, record.measureRenderLength);
-    record.measureWidthArr = arena.copy<float>(measures, &raw::MeasureRender::measureWidth);
-    record.measureWidthOffsetArr = arena.copy<float>(measures, &raw::MeasureRender::measureOffsetWidth);
-    writeBeatArrays(record, std::span(record.beatRenderArr, record.beatRenderLength), arena);
 }
 
 } // namespace platform::score

@@ -4,6 +4,8 @@
 #include "platform/score/layout/Grid.h"
 #include "platform/score/records/BeatRecords.h"
 
+#include <functional>
+
 namespace platform::score {
 
 /// What all the records of one layout are made from, and in.
@@ -14,7 +16,9 @@ struct Sheet {
     Arena& arena;
 };
 
-/// Fills the track's beat and measure lists, and their widths and times.
-void writeMeasures(raw::TrackRender& record, const Sheet& sheet, int track);
+/// Fills the track's beat and measure lists, and their widths and times. `written` sees each measure's share of the
+/// track's beats as soon as they are written.
+void writeMeasures(raw::TrackRender& record, const Sheet& sheet, int track,
+                   const std::function<void(std::span<const raw::BeatRender>)>& written = {});
 
 } // namespace platform::score

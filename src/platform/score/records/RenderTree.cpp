@@ -42,14 +42,12 @@ void writeInstrument(raw::TrackRender& record, const Track& track, const Sheet& 
 void writeTrack(raw::TrackRender& record, const Sheet& sheet, int index) {
     record.trackIndex = index;
     writeInstrument(record, sheet.timeline.score().tracks[index], sheet);
-    writeMeasures(record, sheet, index);
-    writeMarks(record, sheet);
+    MarkWriter marks(record, sheet);
+    writeMeasures(record, sheet, index, [&](std::span<const raw::BeatRender> beats) { marks.take(beats); });
+    marks.write();
     writeTextures(record, sheet.timeline.performance(index));
 
-    const std::span beats(record.beatRenderArr, record.beatRenderLength);
     const std::span measures(record.measureRenderArr, record.measureRenderLength);
-    record.minUnitDuration = std::ranges::max_element(beats, {}, &raw::BeatRender::duration)->duration;
-    record.data1 = sheet.arena.copy<int32_t>(beats, &raw::BeatRender::measureRenderIndex);
     record.voiceNum = std::ranges::max_element(measures, {}, &raw::MeasureRender::voiceNum)->voiceNum;
     record.voiceIndexArr = sheet.arena.copy<int32_t>(std::views::iota(0, record.voiceNum));
 }
