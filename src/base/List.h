@@ -34,6 +34,30 @@ public:
         return list;
     }
 
+    /// A present list whose items are made one by one: each starts as `T{}` and `fill(item, index)` completes it at
+    /// once, so that a long list is written in one pass rather than cleared whole and then written again.
+    template <class Fill>
+    static List made(int size, Fill fill) {
+        List list;
+        list._size = std::max(size, 0);
+        std::allocator<T> allocator;
+        T* items = allocator.allocate(std::max(list._size, 1));
+        int made = 0;
+        try {
+            for (; made < list._size; ++made)
+                fill(*std::construct_at(items + made), made);
+        } catch (...) {
+            std::destroy_n(items, made);
+            allocator.deallocate(items, std::max(list._size, 1));
+            throw;
+        }
+        list._items = std::shared_ptr<T[]>(items, [count = list._size](T* items) {
+            std::destroy_n(items, count);
+            std::allocator<T>().deallocate(items, std::max(count, 1));
+        });
+        return list;
+    }
+
     static List filled(int size, const T& value) {
         List list = ofSize(size);
         std::ranges::fill(list, value);

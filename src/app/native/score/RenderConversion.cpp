@@ -84,10 +84,9 @@ public:
 private:
     template <class Twin, class Native>
     List<Twin> each(const Native* from, int count, void (TrackConverter::*fill)(Twin&, const Native*)) {
-        List<Twin> list = from && count > 0 ? List<Twin>::ofSize(count) : List<Twin>();
-        for (Twin& twin : list)
-            (this->*fill)(twin, from++);
-        return list;
+        if (!from || count < 1)
+            return {};
+        return List<Twin>::made(count, [&](Twin& twin, int index) { (this->*fill)(twin, from + index); });
     }
 
     List<NoteRender> notes(const raw::NoteRender* from, int count);
@@ -124,18 +123,30 @@ List<NoteRender> TrackConverter::notes(const raw::NoteRender* const* from, int c
     return list;
 }
 
-/// Most beats hold a single note, or their notes in staff order already; those share the written list.
+/// Most beats hold a single note, or their notes in staff order already; those share the written list. The others
+/// copy the notes just converted, rather than going back to the native records, unless they lie elsewhere.
 List<NoteRender> TrackConverter::staffOrder(const raw::BeatRender* from, const List<NoteRender>& written) {
-    const auto inWrittenOrder = [&] {
-        for (int i = 0; i < from->length; ++i) {
-            if (from->noteRenderLinearArr[i] != from->noteRenderArr + i)
-                return false;
-        }
-        return true;
+    if (!written || !from->noteRenderLinearArr)
+        return notes(from->noteRenderLinearArr, from->length);
+    const std::span writtenNotes(from->noteRenderArr, from->length);
+    const auto writtenIndex = [&](int staffIndex) {
+        return std::ranges::find(writtenNotes, from->noteRenderLinearArr[staffIndex],
+                                 [](const raw::NoteRender& note) { return &note; }) -
+               writtenNotes.begin();
     };
-    if (written && from->noteRenderLinearArr && inWrittenOrder())
+    bool inWrittenOrder = true;
+    for (int i = 0; i < from->length; ++i) {
+        const auto index = writtenIndex(i);
+        if (index == from->length)
+            return notes(from->noteRenderLinearArr, from->length);
+        inWrittenOrder &= index == i;
+    }
+    if (inWrittenOrder)
         return written;
-    return notes(from->noteRenderLinearArr, from->length);
+    List<NoteRender> list = _lists.take<NoteRender>(from->length);
+    for (int i = 0; i < from->length; ++i)
+        list[i] = written[writtenIndex(i)];
+    return list;
 }
 
 void TrackConverter::convertChordRender(ChordRender& to, const raw::ChordRender* from) {
