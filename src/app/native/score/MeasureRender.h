@@ -14,17 +14,18 @@ struct BendRender {
     char type = 0; ///< 0 for no bend.
 };
 
+/// The fields are ordered to leave no gaps between them, for a long score has tens of thousands of notes.
 struct NoteRender {
+    List<int8_t> fingerArr; ///< Two finger marks.
     int8_t fret = 0;
     uint8_t dynamic = 0;
-    uint8_t index = 0;      ///< The string, 0 being string 1.
-    List<int8_t> fingerArr; ///< Two finger marks.
+    uint8_t index = 0; ///< The string, 0 being string 1.
 
     uint8_t isTied = 0, isLeftHandTapping = 0, isHammerOnOrPullOff = 0, isPalmMute = 0, isDead = 0, isStaccato = 0;
     uint8_t isAccented = 0, isHeavyAccented = 0, isTremoloPicking = 0, isLetRing = 0;
-    GraceRender graceRender;
     BendRender bendRender;
     uint8_t trill = 0, slide = 0, isGhost = 0, isLeftHandVibrato = 0, isWideVibrato = 0, harmonic = 0;
+    GraceRender graceRender;
 
     BGTPoint leftPoint, midPoint, rightPoint;
     int slideStatus = 0, hammerOnOrPullOffStatus = 0, xStatus = 0;
@@ -40,25 +41,26 @@ struct NoteRender {
     uint8_t _isInflexion = 0, _numbered = 0, _octave = 0;
 };
 
-/// What a beat and a grace beat have in common.
+/// What a beat and a grace beat have in common. The fields are ordered to leave no gaps between them, for a long score
+/// has tens of thousands of beats.
 struct BeatRender1 {
-    uint8_t isEmpty = 0;
     int numerator = 0, denominator = 0; ///< The length, as a fraction of a whole note.
     int measureInforIndex = 0, measureRenderIndex = 0, beatInMeasureIndex = 0, beatRenderIndex = 0;
 
+    uint8_t isEmpty = 0;
     uint8_t upStroke = 0, downStroke = 0, upArpeggio = 0, downArpeggio = 0;
     uint8_t isTapping = 0, isPopping = 0, isSlapping = 0, isRasguedo = 0, pickStroke = 0;
     BendRender tremoloBarRender;
     uint8_t octaveAB = 0, isTorus = 0, isCrescendo = 0, isDiminendo = 0;
 
-    List<NoteRender> noteRenderArr; ///< Absent for a rest.
     int length = 0;                 ///< The number of notes.
+    List<NoteRender> noteRenderArr; ///< Absent for a rest.
 
     std::string markName, chordName;
     uint8_t baseFret = 0;
+    float chordWidth = 0;
     List<int8_t> fretArr, fingerArr; ///< At least six slots; absent unless the beat states a chord.
     std::string rawName;
-    float chordWidth = 0;
     std::string lyrics;
 
     float beatTime = 0, beatOffsetTime = 0;
@@ -70,17 +72,17 @@ struct BeatRender1 {
     List<int> pitchArr, dynamicArr;
     int status = 0, blockStatus = 0, chordStatus = 0, zIndex = 0;
 
-    uint8_t isDotted = 0, isDoubleDotted = 0;
     int duration = 0; ///< 1 whole, 2 half, 4 quarter and so on.
+    uint8_t isDotted = 0, isDoubleDotted = 0;
     uint8_t nTuplet = 0;
 
-    /// The notes in staff order, present and empty for a rest. When that is their order in `noteRenderArr`, the two
-    /// are one list.
-    List<NoteRender> noteRenderLinearArr;
     uint8_t linearType = 0;
     int8_t direction = 0, directionValue = 0, maxPositionIndex = 0, minPositionIndex = 0;
     float startY = 0, endY = 0;
     int groupNum = 0;
+    /// The notes in staff order, present and empty for a rest. When that is their order in `noteRenderArr`, the two
+    /// are one list.
+    List<NoteRender> noteRenderLinearArr;
     std::string text;
 
     uint8_t numbered = 0, isAsc = 0, isDesc = 0, isReset = 0, isHeavyAsc = 0, isHeavyDesc = 0;
