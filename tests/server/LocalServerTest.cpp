@@ -139,13 +139,13 @@ TEST(Database, OpensAgainOnAFullDiskAndRefusesOnlyWhatItCannotWriteWhileTheRestG
 TEST(LocalServer, OnAFullDiskShowsScoresAndSaysWhyAChangeFails) {
     const base::TemporaryFolder folder;
     const auto failures = tests::onSmallDisk(folder.path(), 16 << 20, [&] {
-        std::string code;
+        support::SentCode code;
         const LocalServer server(ServerOptions{.dataFolder = folder.path() / "server",
-                                               .sendTextMessage = [&](const TextMessage& sent) { code = sent.code; }});
+                                               .sendTextMessage = [&](const TextMessage& sent) { code.keep(sent.code); }});
         Client user{server.address()};
         const std::string phone = "13800138000";
         user.post("code?zone=86&phone=" + phone);
-        const Json login = user.post("login?phone=" + phone + "&code=" + code)["data"];
+        const Json login = user.post("login?phone=" + phone + "&code=" + code())["data"];
         user.uid = login["uid"].asText();
         user.token = login["token"].asText();
         tests::fill(folder.path() / "ballast");

@@ -3,6 +3,7 @@
 
 #include "server/LocalServer.h"
 #include "tests/server/Client.h"
+#include "tests/support/SentCode.h"
 
 #include <gmock/gmock.h>
 
@@ -43,14 +44,14 @@ protected:
         server.emplace(
             ServerOptions{.dataFolder = folder.path(),
                           .clock = [this] { return now.load(); },
-                          .sendTextMessage = [this](const TextMessage& sent) { _code = std::stoi("1" + sent.code); },
+                          .sendTextMessage = [this](const TextMessage& sent) { _code.keep(sent.code); },
                           .keepRequests = true});
         guest.address = server->address();
     }
 
     std::string askForCode(const std::string& phone, const std::string& zone = "86") {
         EXPECT_THAT(guest.post("code?zone=" + zone + "&phone=" + phone), IsOk());
-        return std::to_string(_code).substr(1);
+        return _code();
     }
 
     Client clientOf(const Json& login) const {
@@ -68,7 +69,7 @@ protected:
     Client guest;
 
 private:
-    std::atomic<int> _code; // With a leading 1, which keeps the code's zeros.
+    support::SentCode _code;
 };
 
 } // namespace server
