@@ -6,6 +6,10 @@
 namespace platform::midi {
 namespace {
 
+/// A score is music to play along with, and comes about as loud as the voice that teaches: 6 dB over the single
+/// sounds of a lesson, whose clicks are already loud.
+constexpr float Gain = 2.2f;
+
 /// The caller's cursor may be a frame past the beat that it means to start on.
 constexpr double SeekSlack = 0.03;
 
@@ -17,6 +21,7 @@ bool anyNote(const Note&) {
 
 ScorePlayer::ScorePlayer(Sequence sequence, std::unique_ptr<Synth> synth)
     : _sequence(std::move(sequence)), _synth(std::move(synth)), _muted{{_sequence.clickTrack(), 0}} {
+    _synth->setGain(Gain);
     for (const Note& note : _sequence.notes) {
         _parts.emplace(note.track, note.voice);
     }

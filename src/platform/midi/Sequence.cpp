@@ -45,7 +45,8 @@ void addTrack(Sequence& sequence, const raw::TrackRender& track) {
 void addClicks(Sequence& sequence, const raw::MeasureRender& measure) {
     constexpr int FirstBeatPitch = 76;
     constexpr int OtherBeatPitch = 71;
-    constexpr int Velocity = 110;
+    // The click keeps time under the music, not over it: its peaks come a little above the guitar's.
+    constexpr int Velocity = 70;
     constexpr double Length = 0.1;
     if (measure.tempo < 1 || measure.denominator < 1) {
         return;

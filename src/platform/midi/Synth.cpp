@@ -144,6 +144,10 @@ void Synth::readAhead(const base::Path& soundFont) {
     });
 }
 
+void Synth::setGain(float gain) {
+    fluid_synth_set_gain(_synth.get(), gain);
+}
+
 void Synth::strike(const Note& note, Patch patch) {
     if (note.pitch < 0 || note.pitch > HighestMidiValue || note.velocity < 1) {
         return;

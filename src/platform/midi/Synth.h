@@ -29,6 +29,9 @@ public:
     Synth(const Synth&) = delete;
     Synth& operator=(const Synth&) = delete;
 
+    /// The level of all that it sounds, as a factor.
+    void setGain(float gain);
+
     void strike(const Note& note, Patch patch);
     /// Lets the matching notes die away as their instrument does.
     void release(const std::function<bool(const Note&)>& matches);
