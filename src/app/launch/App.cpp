@@ -35,6 +35,7 @@ App::App(Options options) {
 App::~App() {
     Application::shutDown();
     SingletonBase::releaseAll();
+    // The singletons may leave nodes, timers or posted work of their own behind; they are settled in turn.
     Application::shutDown();
     closeSettings();
 }
