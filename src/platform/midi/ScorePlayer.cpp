@@ -6,8 +6,8 @@
 namespace platform::midi {
 namespace {
 
-/// A score is music to play along with, and comes about as loud as the voice that teaches: 6 dB over the single
-/// sounds of a lesson, whose clicks are already loud.
+/// A score's own dynamics are softer than the velocities that lessons give their single sounds, so its player is 6 dB
+/// louder than theirs: about as loud as the voice that teaches.
 constexpr float Gain = 2.2f;
 
 /// The caller's cursor may be a frame past the beat that it means to start on.
