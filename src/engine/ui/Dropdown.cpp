@@ -72,17 +72,22 @@ void Dropdown::open() {
     _popup->setActive(true);
     forceRebuildLayout(*list.content);
 
-    // It opens towards the side with more room.
+    // It opens towards the side with more room, and a list wider than the box stays on the screen.
     constexpr float gap = 8, tallest = 560;
     const Rect own = node().worldRect();
+    const float unitsPerPoint = node().size().y / own.height();
     const float above = Screen::height() - own.max.y;
     const bool upwards = above > own.min.y;
-    const float room = std::max(above, own.min.y) * node().size().y / own.height() - 3 * gap;
+    const float room = std::max(above, own.min.y) * unitsPerPoint - 3 * gap;
     Node& sheet = list.node();
     sheet.setAnchors({0, upwards}, {1, upwards});
     sheet.setPivot({0.5f, !upwards});
-    sheet.setAnchoredY(upwards ? gap : -gap);
+    sheet.setAnchoredPosition({0, upwards ? gap : -gap});
     sheet.setHeight(std::min({list.content->size().y, room, tallest}));
+    const Rect reach = sheet.worldRect();
+    const float pastLeft = std::max(gap / unitsPerPoint - reach.min.x, 0.0f);
+    const float pastRight = std::max(reach.max.x - Screen::width() + gap / unitsPerPoint, 0.0f);
+    sheet.setAnchoredX((pastLeft - pastRight) * unitsPerPoint);
     list.setVerticalNormalizedPosition(1 - static_cast<float>(_value) / std::max<int>(std::ssize(_options) - 1, 1));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/graphics/Image.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -89,6 +90,20 @@ TEST_F(Controls, EscapeClosesAnOpenDropdownAndNothingElse) {
     send({input::KeyPressed{Key::Escape}});
     EXPECT_FALSE(dropdown.at("Popup").activeSelf());
     EXPECT_FALSE(Input::keyDown(Key::Escape));
+}
+
+TEST_F(Controls, ADropdownListWiderThanItsBoxStaysOnTheScreen) {
+    for (const char* side : {"left", "right"}) {
+        Node& dropdown = build(fmt::format(R"(<dropdown options="a|b" {}="20" top="300" list-overhang="95"/>)", side));
+        tap(dropdown);
+        runFrames();
+        const Rect box = dropdown.worldRect();
+        const Rect list = dropdown.at("Popup/List").worldRect();
+        EXPECT_NEAR(list.width(), box.width() * (1 + 2 * 95.0f / dropdown.size().x), 0.5f) << side;
+        EXPECT_GT(list.min.x, 0) << side;
+        EXPECT_LT(list.max.x, Screen::width()) << side;
+        dropdown.require<Dropdown>().close();
+    }
 }
 
 TEST_F(Controls, AFlungListCoastsAndATouchStopsItWithoutATap) {
