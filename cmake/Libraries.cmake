@@ -18,8 +18,12 @@ strumbook_find(crypto libcrypto)
 strumbook_find(curl libcurl)
 strumbook_find(epoxy epoxy)
 strumbook_find(espeak espeak-ng)
-# libavdevice is not linked: it brings some two hundred libraries into every start, and only the camera needs it.
-strumbook_find(ffmpeg libavcodec libavformat libavutil libswresample libswscale)
+# FFmpeg's libraries are loaded when a video is first opened, so only their headers are taken here: linked, they would
+# bring over a hundred more libraries into every start.
+strumbook_find(ffmpeg libavcodec libavdevice libavformat libavutil libswresample libswscale)
+add_library(ffmpeg_headers INTERFACE)
+target_include_directories(ffmpeg_headers SYSTEM INTERFACE $<TARGET_PROPERTY:PkgConfig::ffmpeg,INTERFACE_INCLUDE_DIRECTORIES>)
+add_library(lib::ffmpeg_headers ALIAS ffmpeg_headers)
 strumbook_find(fluidsynth fluidsynth)
 strumbook_find(fmt fmt)
 strumbook_find(freetype freetype2)

@@ -1,13 +1,7 @@
 #include "engine/video/capture/Mp4Writer.h"
 
 #include "engine/audio/Sound.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/opt.h>
-#include <libswscale/swscale.h>
-}
+#include "engine/video/playback/Ffmpeg.h"
 
 namespace engine {
 namespace {
@@ -24,11 +18,11 @@ void check(int result, std::string_view step) {
     throw std::runtime_error(fmt::format("Cannot {}: {}", step, reason));
 }
 
-template <class T>
-std::shared_ptr<T> owned(T* object, void (*release)(T**)) {
+template <auto& release, class T>
+std::shared_ptr<T> owned(T* object) {
     if (!object)
         throw std::bad_alloc();
-    return {object, [release](T* used) { release(&used); }};
+    return {object, [](T* used) { release(&used); }};
 }
 
 /// One stream of the file, with the frame in which its input is put.
@@ -36,7 +30,7 @@ struct Track {
     Track(AVFormatContext& file, AVCodecID id) : file(file) {
         const AVCodec* encoder = avcodec_find_encoder(id);
         check(encoder ? 0 : AVERROR_ENCODER_NOT_FOUND, "find an encoder");
-        codec = owned(avcodec_alloc_context3(encoder), avcodec_free_context);
+        codec = owned<avcodec_free_context>(avcodec_alloc_context3(encoder));
         codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     }
 
@@ -51,7 +45,7 @@ struct Track {
     /// Null brings out what the encoder still holds.
     void encode(const AVFrame* input) const {
         check(avcodec_send_frame(codec.get(), input), "encode");
-        const auto packet = owned(av_packet_alloc(), av_packet_free);
+        const auto packet = owned<av_packet_free>(av_packet_alloc());
         while (avcodec_receive_packet(codec.get(), packet.get()) >= 0) {
             av_packet_rescale_ts(packet.get(), codec->time_base, stream->time_base);
             packet->stream_index = stream->index;
@@ -61,7 +55,7 @@ struct Track {
 
     AVFormatContext& file;
     std::shared_ptr<AVCodecContext> codec;
-    std::shared_ptr<AVFrame> frame = owned(av_frame_alloc(), av_frame_free);
+    std::shared_ptr<AVFrame> frame = owned<av_frame_free>(av_frame_alloc());
     AVStream* stream = nullptr;
 };
 
@@ -98,7 +92,6 @@ Track soundTrack(AVFormatContext& file) {
 }
 
 std::shared_ptr<AVFormatContext> createContainer() {
-    av_log_set_level(AV_LOG_QUIET);
     AVFormatContext* container = nullptr;
     check(avformat_alloc_output_context2(&container, nullptr, "mp4", nullptr), "make a video");
     return {container, [](AVFormatContext* used) {

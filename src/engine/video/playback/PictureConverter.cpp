@@ -1,9 +1,5 @@
 #include "engine/video/playback/PictureConverter.h"
-
-extern "C" {
-#include <libavutil/frame.h>
-#include <libswscale/swscale.h>
-}
+#include "engine/video/playback/Ffmpeg.h"
 
 namespace engine {
 

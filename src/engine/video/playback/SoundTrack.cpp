@@ -2,10 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Sound.h"
-
-extern "C" {
-#include <libswresample/swresample.h>
-}
+#include "engine/video/playback/Ffmpeg.h"
 
 namespace engine {
 namespace {

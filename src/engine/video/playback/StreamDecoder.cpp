@@ -1,47 +1,19 @@
 #include "engine/video/playback/StreamDecoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavdevice/version.h>
-#include <libavformat/avformat.h>
-}
-
-#include "base/Log.h"
-
-#include <dlfcn.h>
+#include "engine/video/playback/Ffmpeg.h"
 
 namespace engine {
-namespace {
-
-/// The camera's input formats come in a library that is loaded only for them, since it loads some two hundred more.
-void registerCameraInputs() {
-    [[maybe_unused]] static const bool registered = [] {
-        const std::string name = fmt::format("libavdevice.so.{}", LIBAVDEVICE_VERSION_MAJOR);
-        void* const library = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-        const auto registerAll =
-            library ? reinterpret_cast<void (*)()>(dlsym(library, "avdevice_register_all")) : nullptr;
-        if (!registerAll) {
-            const char* reason = dlerror();
-            base::logWarning("There is no camera input: {}",
-                             reason ? std::string(reason) : name + " has no input formats");
-            return false;
-        }
-        registerAll();
-        return true;
-    }();
-}
-
-} // namespace
 
 std::unique_ptr<StreamDecoder> StreamDecoder::open(const base::Path& file, StreamKind kind) {
-    av_log_set_level(AV_LOG_QUIET);
+    if (!ffmpegIsAvailable())
+        return nullptr;
     auto decoder = std::make_unique<StreamDecoder>();
     return decoder->openFile(file) && decoder->openCodec(kind) ? std::move(decoder) : nullptr;
 }
 
 std::unique_ptr<StreamDecoder> StreamDecoder::openCamera(const base::Path& device, int width, int height) {
-    av_log_set_level(AV_LOG_QUIET);
-    registerCameraInputs();
+    if (!cameraInputsAreAvailable())
+        return nullptr;
     const AVInputFormat* driver = av_find_input_format("video4linux2");
     // At a large size, most cameras keep up their rate only with compressed pictures.
     for (const char* format : std::initializer_list<const char*>{"mjpeg", nullptr}) {
