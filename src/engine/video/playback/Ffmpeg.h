@@ -1,5 +1,5 @@
 // FFmpeg's libraries, loaded when a video is first opened or written. Linked, they and the hundred-odd libraries that
-// they load would take about a tenth of a second of every start, while most starts never show a video.
+// they load would take some 60 ms of every start, while most starts never show a video.
 //
 // In namespace `engine`, each function that we call is an object of the same name that loads the libraries on its
 // first call, so the code that uses them reads as it would with the libraries linked.
