@@ -76,8 +76,9 @@ void describeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
                           reinterpret_cast<void*>(offset));
 }
 
-/// The pixels from the column and row `min` to those before `max`.
-void upload(const Picture& picture, PixelSize min, PixelSize max) {
+/// The pixels from the column and row `min` to those before `max`, their colours premultiplied by their alpha as they
+/// are uploaded.
+std::vector<Pixel> upload(const Picture& picture, PixelSize min, PixelSize max) {
     const PixelSize size = max - min;
     std::vector<Pixel> pixels;
     pixels.reserve(size_t(size.x) * size.y);
@@ -89,6 +90,36 @@ void upload(const Picture& picture, PixelSize min, PixelSize max) {
         }
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, min.x, min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+/// A level of a mipmap chain from the one above it, of `size`: each pixel is the mean of the four above it, the last
+/// row or column standing in for the one that an odd side lacks.
+std::vector<Pixel> halved(std::span<const Pixel> pixels, PixelSize size) {
+    const PixelSize half = glm::max(size / 2, PixelSize(1));
+    std::vector<Pixel> smaller;
+    smaller.reserve(size_t(half.x) * half.y);
+    for (int y = 0; y < half.y; ++y) {
+        const Pixel* top = &pixels[size_t(2 * y) * size.x];
+        const Pixel* bottom = &pixels[size_t(std::min(2 * y + 1, size.y - 1)) * size.x];
+        for (int x = 0; x < half.x; ++x) {
+            const int left = 2 * x, right = std::min(2 * x + 1, size.x - 1);
+            const glm::uvec4 sum =
+                glm::uvec4(top[left]) + glm::uvec4(top[right]) + glm::uvec4(bottom[left]) + glm::uvec4(bottom[right]);
+            smaller.emplace_back((sum + 2u) / 4u);
+        }
+    }
+    return smaller;
+}
+
+/// Software rendering would make the smaller levels with shaders of its own, which it compiles for the first picture:
+/// that held the first frames after the launch for a tenth of a second.
+void uploadSmallerLevels(std::vector<Pixel> pixels, PixelSize size) {
+    for (int level = 1; size.x > 1 || size.y > 1; ++level) {
+        pixels = halved(pixels, size);
+        size = glm::max(size / 2, PixelSize(1));
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
 }
 
 /// What of `rects` lies outside `cut`; all of them in whole pixels.
@@ -447,13 +478,14 @@ void GlDevice::bind(const Texture& texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
-    for (const Texture::Part& part : parts)
-        upload(picture, part.min, part.max);
-
-    // Photos are often shown far smaller than they are. What keeps changing is not worth the mipmaps.
+    // Photos are often shown far smaller than they are. What keeps changing is not worth the mipmaps. A picture that
+    // never changed comes whole.
     const bool still = texture.revision() == 0;
-    if (still)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    for (const Texture::Part& part : parts) {
+        std::vector<Pixel> pixels = upload(picture, part.min, part.max);
+        if (still)
+            uploadSmallerLevels(std::move(pixels), part.max - part.min);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, still ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     uploaded.size = picture.size();
     uploaded.revision = texture.revision();

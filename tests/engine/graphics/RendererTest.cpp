@@ -230,6 +230,18 @@ TEST_F(RendererTest, PhotosSideBySideLeaveNoPixelBetweenThem) {
         EXPECT_NE(shown.color(x, 50), white) << x;
 }
 
+TEST_F(RendererTest, APhotoShownFarSmallerShowsTheMeanOfItsPixels) {
+    // Stripes a pixel wide, red and blue, of odd length; shown at a ninth of its size, a pixel would pick one stripe.
+    Picture stripes({45, 27}, red);
+    for (int x = 1; x < stripes.width(); x += 2)
+        stripes.paste(Picture({1, stripes.height()}, blue), {x, 0});
+    add<RawImage>(canvas, {{10, 10}, {15, 13}}).setTexture(Texture(stripes));
+    const Color shown = colorAt(12, 11);
+    EXPECT_NEAR(shown.r, 0.5f, 0.1f);
+    EXPECT_NEAR(shown.b, 0.5f, 0.1f);
+    EXPECT_EQ(shown.g, 0);
+}
+
 TEST_F(RendererTest, APictureChangedInPartsShowsEveryPart) {
     const Texture texture(Picture({100, 100}, blue));
     add<RawImage>(canvas, square).setTexture(texture);
