@@ -127,15 +127,24 @@ std::string describeStacks() {
 }
 
 // However the app got there, Back pressed again and again must lead home: the home scene alone, with no page on it.
+// A stack of pages may be as deep as the taps made it, so only a screen that several presses in a row leave standing
+// fails; one press may first close a list or a keyboard on it. Screens that Back only turns between fail too.
 void goBackHome(Driver& driver, int steps) {
-    constexpr int presses = 20;
-    for (int count = 0; count < presses && !isHome(); ++count) {
+    constexpr int pressesThatMayChangeNothing = 3;
+    constexpr int mostPresses = 200;
+    int unchanged = 0;
+    for (int presses = 0; !isHome(); ++presses) {
+        if (presses == mostPresses)
+            fail("after {} steps, Back pressed {} times does not lead home from {}; {}", steps, presses,
+                 describeStacks(), describeScreen());
+        const std::string before = describeStacks() + describeScreen();
         pressKey(driver, Key::Escape);
         driver.wait(1);
+        unchanged = describeStacks() + describeScreen() == before ? unchanged + 1 : 0;
+        if (unchanged == pressesThatMayChangeNothing)
+            fail("after {} steps, Back pressed {} times in a row does not leave {}; {}", steps, unchanged,
+                 describeStacks(), describeScreen());
     }
-    if (!isHome())
-        fail("after {} steps, Back pressed {} times does not lead home from {}; {}", steps, presses, describeStacks(),
-             describeScreen());
 }
 
 void monkey(Driver& driver, const Step& step) {

@@ -21,7 +21,7 @@ TEST(Drive, FailsNamingTheLine) {
         {"store kept 1\nrestart\nstored kept 1\nstored kept 2", 1, "script:4:"},
         {"mic $RECORDINGS/a.wav", 77, "$RECORDINGS"},
         // The first launch asks to accept the terms, which Back cannot leave.
-        {"monkey 1 0", 1, "does not lead home from HomeScene > InstrumentPanel > MobileAgreementPanel"},
+        {"monkey 1 0", 1, "does not leave HomeScene > InstrumentPanel > MobileAgreementPanel"},
     };
     unsetenv("STRUMBOOK_RECORDINGS");
     const TemporaryFolder folder;
