@@ -29,9 +29,9 @@ struct Activity {
 
 // Frames come less often while nothing moves, to spare the processor: a while after the last input, and a few frames
 // after the last change on screen, so that a screen whose carousel slides now and then rests in between. A slide that
-// starts in a slow frame is moved from the next frame on, which comes at the full rate. A tween keeps the full rate
-// for as long as it runs; after the last change, a tenth of a second at it is enough for anything that changes the
-// picture ten times a second or more, and each frame of a longer wait would paint the same picture again.
+// starts in a slow frame is moved from the next frame on, which comes at the full rate. A tween on a shown node keeps
+// the full rate for as long as it runs; after the last change, a tenth of a second at it is enough for anything that
+// changes the picture ten times a second or more, and each frame of a longer wait would paint the same picture again.
 double frameSeconds(const Activity& last, double now) {
     constexpr double idleAfterInput = 3;
     constexpr double idleAfterDrawing = 0.1;

@@ -5,8 +5,18 @@
 
 namespace engine {
 
+/// The node whose picture a tween moves: the target itself, or the node of a target component.
+Ref<const Node> shownOn(const Object& target) {
+    if (const auto* node = dynamic_cast<const Node*>(&target))
+        return node;
+    if (const auto* component = dynamic_cast<const Component*>(&target))
+        return &component->node();
+    return nullptr;
+}
+
 struct TweenState {
     Lifeline target;
+    Ref<const Node> shownOn;
     float duration;
     std::function<Tween::Step()> begin;
     Tween::Step step;
@@ -60,7 +70,8 @@ std::vector<std::shared_ptr<TweenState>> tweens;
 } // namespace
 
 Tween::Tween(const Object& target, float duration, std::function<Step()> begin)
-    : _state(std::make_shared<TweenState>(TweenState{target.lifeline(), duration, std::move(begin)})) {
+    : _state(std::make_shared<TweenState>(
+          TweenState{target.lifeline(), engine::shownOn(target), duration, std::move(begin)})) {
     tweens.push_back(_state);
 }
 
@@ -161,7 +172,8 @@ void updateTweens() {
 
 bool tweensAreMoving() {
     return std::ranges::any_of(tweens, [](const auto& state) {
-        return state->live() && !state->paused && state->elapsed >= state->delay;
+        const bool isHidden = state->shownOn && !state->shownOn->activeInHierarchy();
+        return state->live() && !state->paused && state->elapsed >= state->delay && !isHidden;
     });
 }
 

@@ -120,7 +120,8 @@ auto tween(const Ref<T>& target) {
 void killTweens(const Object& target);
 /// The frame's step.
 void updateTweens();
-/// Whether a tween has started to move something and not yet ended; a paused one does not count.
+/// Whether a tween has started to move something and not yet ended; a paused one does not count, nor one on a node
+/// that is not shown.
 bool tweensAreMoving();
 
 } // namespace engine

@@ -223,5 +223,31 @@ TEST_F(SceneTest, TweensLoop) {
     }
 }
 
+// The frames come at the full rate only for what can be seen to move.
+TEST_F(SceneTest, ATweenKeepsTheFramesComingOnlyWhileItsNodeShows) {
+    Node& parent = Node::create("parent");
+    Node& spinner = Node::create("spinner");
+    spinner.setParent(parent);
+    const Tween spin = tween(spinner).rotation({0, 0, -360}, 1).loops(Tween::endless);
+    runFrames(1);
+    EXPECT_TRUE(tweensAreMoving());
+
+    parent.setActive(false);
+    EXPECT_FALSE(tweensAreMoving());
+    parent.setActive(true);
+    spin.pause();
+    EXPECT_FALSE(tweensAreMoving());
+
+    spin.kill();
+    Probe& probe = parent.addComponent<Probe>();
+    TweenTarget(probe).number(0, 1, 1, [](float) {});
+    runFrames(1);
+    EXPECT_TRUE(tweensAreMoving());
+    spinner.setActive(false);
+    EXPECT_TRUE(tweensAreMoving());
+    parent.setActive(false);
+    EXPECT_FALSE(tweensAreMoving());
+}
+
 } // namespace
 } // namespace engine
