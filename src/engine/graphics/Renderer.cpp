@@ -69,9 +69,11 @@ std::optional<Rect> Renderer::draw(PixelSize windowSize, BackBuffer backBuffer) 
     if (sameWindow && _next == _shown)
         return {};
     const Rect area = sameWindow ? _next.changedArea(_shown) : Rect{{0, 0}, Vec2(_next.size())};
+    // A list that differs only where no pixel shows it, such as in a glyph that its atlas gained elsewhere, stands for
+    // the picture as well, and the next frame that equals it is found at once.
+    std::swap(_next, _shown);
     if (area.empty())
         return {};
-    std::swap(_next, _shown);
     _windowSize = windowSize;
     _device->draw(_shown, windowSize, viewport.min, area, backBuffer);
     if (!sameWindow || backBuffer == BackBuffer::Undefined)

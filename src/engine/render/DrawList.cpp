@@ -28,14 +28,15 @@ public:
         const DrawList::Batch& otherBatch = other.batchOf(otherTriangle);
         if (batch.texture != otherBatch.texture || batch.shape != otherBatch.shape)
             return false;
-        Rect uv{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (size_t corner = 0; corner < 3; ++corner) {
-            const PixelVertex& point = vertex(triangle, corner);
-            if (point != other.vertex(otherTriangle, corner))
+        for (size_t corner = 0; corner < 3; ++corner)
+            if (vertex(triangle, corner) != other.vertex(otherTriangle, corner))
                 return false;
-            uv = {glm::min(uv.min, point.uv), glm::max(uv.max, point.uv)};
-        }
+        if (batch.textureRevision == otherBatch.textureRevision)
+            return true;
         // A glyph atlas that gained a glyph still shows the old ones as before.
+        Rect uv{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (size_t corner = 0; corner < 3; ++corner)
+            uv = {glm::min(uv.min, vertex(triangle, corner).uv), glm::max(uv.max, vertex(triangle, corner).uv)};
         return !batch.texture.changedWithin(uv, otherBatch.textureRevision, batch.textureRevision);
     }
 
