@@ -5,14 +5,18 @@
 
 namespace engine {
 
+namespace {
+
 /// The node whose picture a tween moves: the target itself, or the node of a target component.
-Ref<const Node> shownOn(const Object& target) {
+Ref<const Node> nodeOf(const Object& target) {
     if (const auto* node = dynamic_cast<const Node*>(&target))
         return node;
     if (const auto* component = dynamic_cast<const Component*>(&target))
         return &component->node();
     return nullptr;
 }
+
+} // namespace
 
 struct TweenState {
     Lifeline target;
@@ -70,8 +74,7 @@ std::vector<std::shared_ptr<TweenState>> tweens;
 } // namespace
 
 Tween::Tween(const Object& target, float duration, std::function<Step()> begin)
-    : _state(std::make_shared<TweenState>(
-          TweenState{target.lifeline(), engine::shownOn(target), duration, std::move(begin)})) {
+    : _state(std::make_shared<TweenState>(TweenState{target.lifeline(), nodeOf(target), duration, std::move(begin)})) {
     tweens.push_back(_state);
 }
 
