@@ -9,6 +9,7 @@
 #include "bench/Table.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 

@@ -7,7 +7,9 @@
 #include "platform/speech/Pronunciation.h"
 #include "platform/speech/Synthesis.h"
 
+#include <algorithm>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {

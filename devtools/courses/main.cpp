@@ -9,6 +9,7 @@
 #include "server/art/Lettering.h"
 
 #include <fmt/format.h>
+#include <functional>
 
 namespace {
 

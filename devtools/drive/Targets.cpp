@@ -9,6 +9,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/PointerHandlers.h"
 
+#include <ranges>
+
 namespace drive {
 namespace {
 

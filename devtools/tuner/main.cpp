@@ -2,6 +2,7 @@
 #include "engine/audio/SoundFile.h"
 #include "platform/speech/Synthesis.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 #include <numbers>

@@ -1,5 +1,6 @@
 #include "server/Calendar.h"
 
+#include <array>
 #include <ctime>
 
 namespace server {

@@ -6,6 +6,7 @@
 #include "server/http/HttpListener.h"
 
 #include <condition_variable>
+#include <fmt/format.h>
 
 namespace server {
 

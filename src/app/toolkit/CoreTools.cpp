@@ -3,6 +3,7 @@
 #include "app/toolkit/socket/SocketHandle.h"
 #include "base/Random.h"
 
+#include <algorithm>
 #include <unistd.h>
 
 #include <climits>

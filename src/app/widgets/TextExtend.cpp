@@ -4,6 +4,8 @@
 #include "base/Text.h"
 #include "engine/ui/Layout.h"
 
+#include <ranges>
+
 namespace app {
 namespace {
 

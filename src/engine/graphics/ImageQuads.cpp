@@ -2,6 +2,8 @@
 
 #include "engine/scene/ValueText.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void parseValue(std::string_view text, ImageFit& fit) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Atlas.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include "engine/render/GlyphQuads.h"
 #include "engine/render/Patch.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 

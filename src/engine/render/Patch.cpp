@@ -1,5 +1,6 @@
 #include "engine/render/Patch.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 
 #include <memory>
 

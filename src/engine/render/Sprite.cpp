@@ -7,6 +7,7 @@
 #include "engine/render/Svg.h"
 #include "engine/render/VectorArt.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 
 #include <sstream>

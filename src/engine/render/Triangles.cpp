@@ -1,5 +1,6 @@
 #include "engine/render/Triangles.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {

@@ -2,6 +2,8 @@
 
 #include "engine/render/Atlas.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {

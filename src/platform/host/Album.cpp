@@ -2,6 +2,10 @@
 
 #include "base/Text.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+#include <ranges>
+
 namespace platform::host {
 
 using namespace engine;

@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "platform/midi/Phrasing.h"
 
+#include <ranges>
+
 namespace platform::midi {
 namespace {
 

@@ -2,7 +2,11 @@
 
 #include "platform/score/Codes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <numeric>
+#include <optional>
 
 namespace platform::midi {
 namespace {

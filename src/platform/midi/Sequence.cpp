@@ -2,6 +2,8 @@
 
 #include "platform/midi/Phrasing.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace platform::midi {

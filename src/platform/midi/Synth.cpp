@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 
+#include <algorithm>
 #include <fluidsynth.h>
 #include <malloc.h>
 

@@ -2,8 +2,10 @@
 
 #include "base/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 
 namespace platform::speech {
 namespace {

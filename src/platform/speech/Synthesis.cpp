@@ -4,6 +4,7 @@
 #include "engine/audio/SoundFile.h"
 #include "platform/speech/Pronunciation.h"
 
+#include <algorithm>
 #include <espeak-ng/espeak_ng.h>
 
 namespace platform::speech {

@@ -3,6 +3,8 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 
+#include <fmt/format.h>
+
 namespace server {
 
 namespace {

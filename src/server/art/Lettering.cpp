@@ -2,7 +2,9 @@
 
 #include "base/Text.h"
 
+#include <fmt/format.h>
 #include <ft2build.h>
+#include <mutex>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 

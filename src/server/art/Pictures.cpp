@@ -5,6 +5,9 @@
 #include "base/Random.h"
 #include "server/art/Lettering.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+
 namespace server {
 
 namespace {

@@ -9,6 +9,8 @@
 #include "server/catalogue/Exercises.h"
 #include "server/catalogue/ScoreAnalysis.h"
 
+#include <ranges>
+
 namespace server {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "server/catalogue/Content.h"
 
+#include <fmt/format.h>
+
 namespace server {
 
 namespace {

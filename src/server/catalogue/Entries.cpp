@@ -2,6 +2,8 @@
 
 #include "base/Digest.h"
 
+#include <fmt/format.h>
+
 namespace server {
 
 std::string_view displayName(Instrument instrument) {

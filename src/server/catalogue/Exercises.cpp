@@ -3,6 +3,8 @@
 #include "base/Text.h"
 #include "server/catalogue/Content.h"
 
+#include <fmt/format.h>
+
 namespace server {
 
 namespace {

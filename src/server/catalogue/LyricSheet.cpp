@@ -3,6 +3,10 @@
 #include "base/Text.h"
 #include "platform/score/model/Timeline.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+#include <map>
+#include <ranges>
 #include <utility>
 
 namespace server {

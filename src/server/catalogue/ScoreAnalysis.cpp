@@ -4,6 +4,8 @@
 #include "platform/score/text/ScoreParser.h"
 #include "server/catalogue/LyricSheet.h"
 
+#include <fmt/format.h>
+
 namespace server {
 
 namespace {

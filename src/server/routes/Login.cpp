@@ -7,6 +7,8 @@
 #include "server/state/Sessions.h"
 #include "server/state/Users.h"
 
+#include <fmt/format.h>
+
 namespace server {
 
 namespace {

@@ -7,6 +7,8 @@
 #include "server/state/Uploads.h"
 #include "server/state/Works.h"
 
+#include <fmt/format.h>
+
 namespace server {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "server/api/Feature.h"
 #include "server/state/Records.h"
 
+#include <fmt/format.h>
+
 namespace server {
 
 namespace {

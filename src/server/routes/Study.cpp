@@ -4,6 +4,8 @@
 #include "server/state/Practice.h"
 #include "server/state/Users.h"
 
+#include <set>
+
 namespace server {
 
 namespace {

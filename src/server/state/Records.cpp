@@ -5,6 +5,8 @@
 #include "server/api/Feature.h"
 #include "server/state/Users.h"
 
+#include <fmt/format.h>
+
 namespace server {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "server/state/Practice.h"
 #include "server/state/Uploads.h"
 
+#include <fmt/format.h>
+
 namespace server {
 
 namespace {

@@ -1,5 +1,6 @@
 #include "base/Paths.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 

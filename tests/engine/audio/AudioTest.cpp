@@ -1,6 +1,8 @@
 #include "engine/audio/ClipPlayer.h"
 #include "tests/engine/audio/TestSounds.h"
 
+#include <gmock/gmock.h>
+
 namespace engine {
 namespace {
 

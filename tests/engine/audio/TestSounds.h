@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <numbers>
+#include <numeric>
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 #include "engine/http/HttpCall.h"
 #include "engine/http/Reachability.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 

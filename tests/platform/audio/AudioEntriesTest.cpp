@@ -4,6 +4,9 @@
 #include "platform/audio/LatencyTest.h"
 #include "tests/engine/audio/TestSounds.h"
 
+#include <gmock/gmock.h>
+#include <random>
+
 namespace platform::audio {
 namespace {
 

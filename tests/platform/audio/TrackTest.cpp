@@ -3,6 +3,8 @@
 #include "base/Files.h"
 #include "tests/engine/audio/TestSounds.h"
 
+#include <gtest/gtest.h>
+
 namespace platform::audio {
 namespace {
 

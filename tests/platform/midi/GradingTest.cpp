@@ -5,6 +5,9 @@
 #include "tests/platform/midi/LaidOutScore.h"
 #include "tests/platform/midi/Listening.h"
 
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
 namespace platform::midi {
 namespace {
 

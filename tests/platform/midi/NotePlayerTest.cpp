@@ -2,6 +2,8 @@
 #include "platform/midi/Synth.h"
 #include "tests/platform/midi/Listening.h"
 
+#include <gtest/gtest.h>
+
 namespace platform::midi {
 namespace {
 

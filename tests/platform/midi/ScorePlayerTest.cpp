@@ -3,6 +3,9 @@
 #include "tests/platform/midi/LaidOutScore.h"
 #include "tests/platform/midi/Listening.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 namespace platform::midi {
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "platform/score/ScoreEntries.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>

@@ -2,6 +2,8 @@
 #include "platform/speech/Synthesis.h"
 #include "tests/engine/audio/TestSounds.h"
 
+#include <gtest/gtest.h>
+
 namespace platform::speech {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "app/core/nodes/ObjectPool.h"
 
+#include <ranges>
+
 namespace app {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/tween/Tween.h"
 
+#include <ranges>
+
 namespace app {
 
 REGISTER_COMPONENT(BasePanel);

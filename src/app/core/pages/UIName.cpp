@@ -1,5 +1,7 @@
 #include "app/core/pages/UIName.h"
 
+#include <algorithm>
+
 namespace app {
 
 namespace {

@@ -7,6 +7,8 @@
 #include "base/Text.h"
 #include "engine/render/Sprite.h"
 
+#include <ranges>
+
 namespace app {
 
 namespace {

@@ -4,7 +4,9 @@
 #include "base/Text.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <ctime>
+#include <fmt/format.h>
 
 namespace app::UtilX {
 

@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "platform/midi/MidiEntries.h"
 
+#include <mutex>
+
 namespace app::com::brisolt::Midi {
 namespace {
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <fcntl.h>
+#include <ranges>
 #include <sys/stat.h>
 
 namespace app::ToolkitUtils {

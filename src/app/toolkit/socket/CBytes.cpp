@@ -4,6 +4,9 @@
 #include "app/toolkit/socket/C_Extend_Bytes.h"
 #include "base/Text.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace app::CoreUtils {
 
 using namespace base;

@@ -1,6 +1,8 @@
 #include "app/toolkit/socket/C_Extend_Bytes.h"
 
 #include <bit>
+#include <numeric>
+#include <ranges>
 
 namespace app::CoreUtils {
 

@@ -5,6 +5,8 @@
 #include "base/Text.h"
 #include "engine/core/Time.h"
 
+#include <fmt/format.h>
+
 namespace app::CoreUtils {
 
 using namespace base;

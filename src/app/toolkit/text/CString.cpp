@@ -3,6 +3,8 @@
 #include "app/toolkit/log/Log.h"
 #include "base/Text.h"
 
+#include <algorithm>
+
 namespace app::CoreUtils {
 
 using namespace base;

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/Paths.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace app {

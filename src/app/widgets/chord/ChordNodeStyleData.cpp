@@ -2,6 +2,8 @@
 
 #include "app/core/ApplicationData.h"
 
+#include <map>
+
 namespace app {
 namespace {
 

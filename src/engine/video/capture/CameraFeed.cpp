@@ -3,8 +3,12 @@
 #include "engine/video/playback/PictureTrack.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <linux/videodev2.h>
+#include <mutex>
+#include <stop_token>
 #include <sys/ioctl.h>
+#include <thread>
 #include <unistd.h>
 
 #include <cstring>

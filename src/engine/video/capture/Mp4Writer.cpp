@@ -3,6 +3,9 @@
 #include "engine/audio/Sound.h"
 #include "engine/video/playback/Ffmpeg.h"
 
+#include <algorithm>
+#include <fmt/format.h>
+
 namespace engine {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "engine/video/playback/Ffmpeg.h"
 
+#include <fmt/format.h>
+
 namespace engine {
 
 std::unique_ptr<StreamDecoder> StreamDecoder::open(const base::Path& file, StreamKind kind) {

@@ -3,6 +3,8 @@
 
 #include "platform/score/mapping/RhythmText.h"
 
+#include <span>
+
 namespace platform::score {
 
 struct ChordReplacement {

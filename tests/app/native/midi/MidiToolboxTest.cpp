@@ -2,6 +2,8 @@
 #include "base/Paths.h"
 #include "tests/engine/audio/TestSounds.h"
 
+#include <gtest/gtest.h>
+
 namespace app::com::brisolt::Midi {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "engine/runtime/Application.h"
 #include "tests/app/score/layout/ViewTest.h"
 
+#include <numeric>
+
 namespace app::MultiScore {
 namespace {
 

@@ -5,6 +5,9 @@
 #include "platform/score/chords/ChordName.h"
 #include "platform/speech/Synthesis.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 namespace app {
 namespace {
 

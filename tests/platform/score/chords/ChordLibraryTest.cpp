@@ -1,6 +1,7 @@
 #include "platform/score/chords/ChordBook.h"
 #include "platform/score/chords/Hand.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace platform::score::chords {

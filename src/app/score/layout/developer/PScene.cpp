@@ -7,6 +7,7 @@
 #include "engine/runtime/Application.h"
 
 #include <chrono>
+#include <ranges>
 
 namespace app {
 
