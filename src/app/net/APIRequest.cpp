@@ -72,12 +72,19 @@ void endExpiredLogin(const APIReply& reply) {
     EventManager::Instance().Send("RefreshLoginStatus", {reply.json["msg"]});
 }
 
+/// Whether a call to `url` hands log lines to the log host.
+bool sendsLogLines(std::string_view url) {
+    return url.substr(0, url.find('?')).ends_with(APIRequest::PostAndroidCrashLog);
+}
+
 void finishCall(const std::string& url, const HttpResponse& response, const APIResponseCallback& callback) {
     const APIReply reply(response.isSuccess(), textOf(response));
     logInfo("APIResponse [{}] {} , data = {}", nameOf(response.state), maskSecrets(url),
             maskSecrets(reply.responseText));
-    if (reply.error() == APIReply::loginExpired)
+    if (reply.error() == APIReply::loginExpired) {
+        const ErrorLogReport::Unsent unsent(sendsLogLines(url));
         endExpiredLogin(reply);
+    }
 
     guarded([&] { callback(reply); });
 

@@ -28,6 +28,9 @@ const char* nameOf(LogTrackerType type) {
     return "Default";
 }
 
+/// How many `ErrorLogReport::Unsent` live on this thread.
+thread_local int unsentScopes = 0;
+
 void uploadErrorLine(const std::string& text) {
     APIRequest::Create(kAPIQuillithUrl)
         ->Send(Get, std::string(APIRequest::PostAndroidCrashLog),
@@ -56,9 +59,17 @@ void LogTracker::NSLog(std::string_view log) {
 
 void ErrorLogReport::Init() {
     static const LogSubscription subscription([](const LogLine& line) {
-        if (line.level >= LogLevel::Error)
+        if (line.level >= LogLevel::Error && unsentScopes == 0)
             MainQueue::post([text = line.text] { uploadErrorLine(text); });
     });
+}
+
+ErrorLogReport::Unsent::Unsent(bool applies) : _applies(applies) {
+    unsentScopes += _applies;
+}
+
+ErrorLogReport::Unsent::~Unsent() {
+    unsentScopes -= _applies;
 }
 
 } // namespace app

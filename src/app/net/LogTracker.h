@@ -22,5 +22,18 @@ namespace ErrorLogReport {
 /// From now on every error and exception line, of any thread, goes to the log host.
 void Init();
 
+/// While one lives, the error lines of its thread stay here: for the lines that an answer of the log host brings
+/// about, when sending them would only bring the same answer again, as an expired login does.
+class Unsent {
+public:
+    explicit Unsent(bool applies);
+    ~Unsent();
+    Unsent(const Unsent&) = delete;
+    Unsent& operator=(const Unsent&) = delete;
+
+private:
+    bool _applies;
+};
+
 } // namespace ErrorLogReport
 } // namespace app

@@ -2,6 +2,7 @@
 #include "app/net/FileUtil.h"
 #include "app/net/HttpDNSTool.h"
 #include "app/net/ImageLoader.h"
+#include "app/net/LogTracker.h"
 #include "app/net/UserHelper.h"
 #include "app/user/MineRequests.h"
 #include "base/Config.h"
@@ -203,6 +204,28 @@ TEST_F(RequestTest, TheServerKnowsTheUserRequestsThatNoPageSends) {
     settle();
     EXPECT_EQ(server->requests().back().method, "PUT");
     EXPECT_EQ(server->requests().back().fields.get("id"), "1");
+}
+
+// Last, as the error lines of the rest of the process go to the log host from here on.
+TEST_F(RequestTest, AnExpiredLoginThatTheLogHostAnswersIsSentToItOnce) {
+    config().hosts.set("log", server->address());
+    ErrorLogReport::Init();
+    logIn();
+    server->setFault({.kind = Fault::Kind::Error, .code = 40001});
+    APIRequest::Create()->Send(Get, "me");
+    // Sent back each time, the log host's answer would keep the client busy for ever.
+    for (int round = 0; round < 100 && HttpClient::isBusy(); ++round) {
+        HttpClient::settle();
+        HttpClient::pump(0.01);
+        MainQueue::drain();
+    }
+
+    EXPECT_FALSE(HttpClient::isBusy());
+    const auto isErrorLine = [](const server::HttpRequest& request) {
+        return request.path.ends_with(APIRequest::PostAndroidCrashLog);
+    };
+    EXPECT_EQ(std::ranges::count_if(server->requests(), isErrorLine), 1);
+    EXPECT_FALSE(UserHelper::Instance().isLogin());
 }
 
 } // namespace
