@@ -81,10 +81,8 @@ void finishCall(const std::string& url, const HttpResponse& response, const APIR
     const APIReply reply(response.isSuccess(), textOf(response));
     logInfo("APIResponse [{}] {} , data = {}", nameOf(response.state), maskSecrets(url),
             maskSecrets(reply.responseText));
-    if (reply.error() == APIReply::loginExpired) {
-        const ErrorLogReport::Unsent unsent(sendsLogLines(url));
-        endExpiredLogin(reply);
-    }
+    if (reply.error() == APIReply::loginExpired)
+        ErrorLogReport::keepingLinesHere(sendsLogLines(url), [&] { endExpiredLogin(reply); });
 
     guarded([&] { callback(reply); });
 

@@ -28,7 +28,7 @@ const char* nameOf(LogTrackerType type) {
     return "Default";
 }
 
-/// How many `ErrorLogReport::Unsent` live on this thread.
+/// How many calls of `ErrorLogReport::keepingLinesHere` that apply are running on this thread.
 thread_local int unsentScopes = 0;
 
 void uploadErrorLine(const std::string& text) {
@@ -64,12 +64,15 @@ void ErrorLogReport::Init() {
     });
 }
 
-ErrorLogReport::Unsent::Unsent(bool applies) : _applies(applies) {
-    unsentScopes += _applies;
-}
-
-ErrorLogReport::Unsent::~Unsent() {
-    unsentScopes -= _applies;
+void ErrorLogReport::keepingLinesHere(bool applies, const std::function<void()>& work) {
+    unsentScopes += applies;
+    try {
+        work();
+    } catch (...) {
+        unsentScopes -= applies;
+        throw;
+    }
+    unsentScopes -= applies;
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 // The two silent reporters that tell the developers of problems on a device.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace app {
@@ -22,18 +23,9 @@ namespace ErrorLogReport {
 /// From now on every error and exception line, of any thread, goes to the log host.
 void Init();
 
-/// While one lives, the error lines of its thread stay here: for the lines that an answer of the log host brings
-/// about, when sending them would only bring the same answer again, as an expired login does.
-class Unsent {
-public:
-    explicit Unsent(bool applies);
-    ~Unsent();
-    Unsent(const Unsent&) = delete;
-    Unsent& operator=(const Unsent&) = delete;
-
-private:
-    bool _applies;
-};
+/// Runs `work` with the error lines of this thread kept here when `applies`: for the lines that an answer of the log
+/// host brings about, when sending them would only bring the same answer again, as an expired login does.
+void keepingLinesHere(bool applies, const std::function<void()>& work);
 
 } // namespace ErrorLogReport
 } // namespace app
