@@ -10,25 +10,8 @@ namespace {
 struct State {
     std::vector<input::Event> fed;
     std::vector<input::Event> events;
-    Vec2 position{0};
-    bool held = false;
-    bool down = false;
-    bool up = false;
     std::set<Key> keysDown;
     std::optional<Rect> textCaret;
-
-    void apply(const input::PointerMoved& event) { position = event.position; }
-
-    void apply(const input::PointerPressed& event) {
-        position = event.position;
-        held = down = true;
-    }
-
-    void apply(const input::PointerReleased& event) {
-        position = event.position;
-        held = false;
-        up = true;
-    }
 
     void apply(const input::KeyPressed& event) {
         if (textCaret || event.repeat)
@@ -57,7 +40,6 @@ void Input::feed(input::Event event) {
 
 void Input::beginFrame() {
     state.events = std::exchange(state.fed, {});
-    state.down = state.up = false;
     state.keysDown.clear();
     for (const input::Event& event : state.events)
         std::visit([](const auto& each) { state.apply(each); }, event);
@@ -69,22 +51,6 @@ void Input::reset() {
 
 std::span<const input::Event> Input::events() {
     return state.events;
-}
-
-Vec2 Input::pointerPosition() {
-    return state.position;
-}
-
-bool Input::pointerHeld() {
-    return state.held;
-}
-
-bool Input::pointerDown() {
-    return state.down;
-}
-
-bool Input::pointerUp() {
-    return state.up;
 }
 
 bool Input::keyDown(Key key) {

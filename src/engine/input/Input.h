@@ -69,12 +69,6 @@ public:
 
     static std::span<const input::Event> events();
 
-    static Vec2 pointerPosition();
-    static bool pointerHeld();
-    /// Whether it went down, or up, in this frame.
-    static bool pointerDown();
-    static bool pointerUp();
-
     /// Whether a shortcut key went down in this frame. Never in a frame that began with a text field focused.
     static bool keyDown(Key key);
     /// Hides a key of this frame from whoever asks later, so that one Escape closes one thing.

@@ -11,14 +11,15 @@ TEST(Input, ATapWithinOneFrameIsSeenForThatFrameOnly) {
     Input::reset();
     Input::feed(input::PointerPressed{{10, 20}});
     Input::feed(input::PointerReleased{{12, 20}});
-    EXPECT_FALSE(Input::pointerDown());
+    EXPECT_TRUE(Input::events().empty());
 
     Input::beginFrame();
-    EXPECT_TRUE(Input::pointerDown() && Input::pointerUp() && !Input::pointerHeld());
-    EXPECT_EQ(Input::pointerPosition(), Vec2(12, 20));
+    ASSERT_EQ(Input::events().size(), 2u);
+    EXPECT_TRUE(std::holds_alternative<input::PointerPressed>(Input::events()[0]));
+    EXPECT_EQ(std::get<input::PointerReleased>(Input::events()[1]).position, Vec2(12, 20));
 
     Input::beginFrame();
-    EXPECT_FALSE(Input::pointerDown() || Input::pointerUp());
+    EXPECT_TRUE(Input::events().empty());
 }
 
 TEST(Input, TheKeyThatEndsAnEditIsNoShortcut) {
