@@ -5,6 +5,7 @@
 #include FT_OUTLINE_H
 #include <hb.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -72,7 +73,8 @@ struct Font::Face {
     float toEms(long units) const { return static_cast<float>(units) / outlines->units_per_EM; }
 };
 
-Font::Font(const std::string& path, int faceIndex) : _face(std::make_unique<Face>()) {
+Font::Font(const std::string& path, int faceIndex, const Font* fallback)
+    : _face(std::make_unique<Face>()), _fallback(fallback) {
     if (FT_New_Face(library(), path.c_str(), faceIndex, &_face->outlines) != 0)
         throw std::runtime_error("Cannot open the font " + path + "; `make build` installs it");
 
@@ -86,12 +88,17 @@ Font::Font(const std::string& path, int faceIndex) : _face(std::make_unique<Face
 Font::~Font() = default;
 
 const Font& Font::regular() {
-    static const Font font("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", simplifiedChineseFace);
+    static const Font font("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", simplifiedChineseFace, &symbols());
     return font;
 }
 
 const Font& Font::bold() {
-    static const Font font("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", simplifiedChineseFace);
+    static const Font font("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", simplifiedChineseFace, &symbols());
+    return font;
+}
+
+const Font& Font::symbols() {
+    static const Font font("/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf");
     return font;
 }
 
@@ -128,6 +135,45 @@ std::optional<GlyphId> Font::findGlyph(std::string_view name) const {
 }
 
 std::vector<ShapedGlyph> Font::shape(std::u32string_view text) const {
+    std::vector<ShapedGlyph> glyphs = shapeOwn(text);
+    if (_fallback)
+        fillGaps(glyphs, text);
+    return glyphs;
+}
+
+void Font::fillGaps(std::vector<ShapedGlyph>& glyphs, std::u32string_view text) const {
+    const auto isMissing = [](const ShapedGlyph& glyph) { return glyph.id == 0; };
+    if (std::ranges::none_of(glyphs, isMissing))
+        return;
+    std::vector<ShapedGlyph> filled;
+    for (auto glyph = glyphs.begin(); glyph != glyphs.end();) {
+        const auto gapEnd = std::find_if_not(glyph, glyphs.end(), isMissing);
+        if (gapEnd == glyph) {
+            filled.push_back(*glyph++);
+            continue;
+        }
+        const size_t start = glyph->character;
+        const size_t end = gapEnd == glyphs.end() ? text.size() : gapEnd->character;
+        for (ShapedGlyph substitute : _fallback->shape(text.substr(start, end - start))) {
+            substitute.character += start;
+            if (isMissing(substitute))
+                substitute.advance = _face->toEms(hb_font_get_glyph_h_advance(_face->shaper, 0));
+            else
+                substitute.id |= FallbackGlyph;
+            filled.push_back(substitute);
+        }
+        glyph = gapEnd;
+    }
+    glyphs = std::move(filled);
+}
+
+std::pair<const Font&, GlyphId> Font::owner(GlyphId glyph) const {
+    if (_fallback && (glyph & FallbackGlyph))
+        return {*_fallback, glyph & ~FallbackGlyph};
+    return {*this, glyph};
+}
+
+std::vector<ShapedGlyph> Font::shapeOwn(std::u32string_view text) const {
     // Without ligatures the caret can stand between any two letters.
     static constexpr hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
                                               HB_FEATURE_GLOBAL_END};
@@ -155,10 +201,14 @@ std::vector<ShapedGlyph> Font::shape(std::u32string_view text) const {
 
 float Font::advance(char32_t character, float size) const {
     const GlyphId glyph = FT_Get_Char_Index(_face->outlines, character);
+    if (glyph == 0 && _fallback && FT_Get_Char_Index(_fallback->_face->outlines, character) != 0)
+        return _fallback->advance(character, size);
     return _face->toEms(hb_font_get_glyph_h_advance(_face->shaper, glyph)) * size;
 }
 
 Rect Font::bounds(GlyphId glyph) const {
+    if (const auto [font, id] = owner(glyph); &font != this)
+        return font.bounds(id);
     if (FT_Load_Glyph(_face->outlines, glyph, FT_LOAD_NO_SCALE) != 0)
         return {};
     const FT_Glyph_Metrics& metrics = _face->outlines->glyph->metrics;
@@ -167,6 +217,8 @@ Rect Font::bounds(GlyphId glyph) const {
 }
 
 GlyphBitmap Font::rasterize(GlyphId glyph, Vec2 pixelsPerEm, Vec2 shift) const {
+    if (const auto [font, id] = owner(glyph); &font != this)
+        return font.rasterize(id, pixelsPerEm, shift);
     const FT_Face face = _face->outlines;
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0)
         return {};
@@ -179,6 +231,8 @@ GlyphBitmap Font::rasterize(GlyphId glyph, Vec2 pixelsPerEm, Vec2 shift) const {
 }
 
 GlyphBitmap Font::rasterizeHinted(GlyphId glyph, float pixelsPerEm, float shiftX) const {
+    if (const auto [font, id] = owner(glyph); &font != this)
+        return font.rasterizeHinted(id, pixelsPerEm, shiftX);
     const FT_Face face = _face->outlines;
     if (FT_Set_Char_Size(face, 0, toSubpixels(pixelsPerEm), 0, 0) != 0 ||
         FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)

@@ -29,7 +29,8 @@ struct GlyphBitmap {
     std::vector<uint8_t> coverage; ///< Top row first.
 };
 
-/// Fonts live as long as the process, and serve the UI thread only.
+/// Fonts live as long as the process, and serve the UI thread only. The regular and the bold one draw what they lack,
+/// such as emoji, from a font of symbols; the ids of those glyphs say so.
 class Font {
 public:
     static const Font& regular();
@@ -59,9 +60,21 @@ public:
 private:
     struct Face;
 
-    explicit Font(const std::string& path, int faceIndex = 0);
+    static const Font& symbols();
+
+    /// Marks the ids of the fallback's glyphs.
+    static constexpr GlyphId FallbackGlyph = GlyphId(1) << 31;
+
+    explicit Font(const std::string& path, int faceIndex = 0, const Font* fallback = nullptr);
+
+    std::vector<ShapedGlyph> shapeOwn(std::u32string_view text) const;
+    /// Puts the fallback's glyphs in place of the missing ones, where it has them.
+    void fillGaps(std::vector<ShapedGlyph>& glyphs, std::u32string_view text) const;
+    /// The font whose glyph that is, and its id there.
+    std::pair<const Font&, GlyphId> owner(GlyphId glyph) const;
 
     std::unique_ptr<Face> _face;
+    const Font* _fallback;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include "base/Text.h"
+#include "engine/text/Font.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -95,6 +96,23 @@ TEST(ShapedText, WidthCountsTrailingSpacesAndSizesButNoTags) {
     EXPECT_GT(ShapedText("一 ", small).width(), 10);
     EXPECT_FLOAT_EQ(ShapedText("一<size=30><b>二</b></size>\n三", small).width(), 40);
     EXPECT_EQ(ShapedText("<b>", {.richText = false}).characters.size(), 3u);
+}
+
+TEST(ShapedText, WhatTheFontLacksComesFromTheSymbolsAndTheRestStaysAMissingGlyph) {
+    // A smiling face, a guitar, and a character that no font has.
+    const ShapedText shaped("吉😀🎸\U0010FFFD他", small);
+    ASSERT_EQ(shaped.glyphs.size(), 5u);
+    for (const uint32_t character : {1u, 2u}) {
+        const ShapedText::Glyph& glyph = shaped.glyphs[character];
+        EXPECT_EQ(glyph.character, character);
+        EXPECT_NE(glyph.id, 0u) << character;
+        EXPECT_FALSE(Font::regular().bounds(glyph.id).empty()) << character;
+        EXPECT_FALSE(Font::regular().rasterizeHinted(glyph.id, 20, 0).coverage.empty()) << character;
+        EXPECT_GT(shaped.characters[character].advance, 5) << character;
+    }
+    EXPECT_EQ(shaped.glyphs[3].id, 0u);
+    EXPECT_GT(shaped.characters[3].advance, 0);
+    EXPECT_FLOAT_EQ(shaped.characters[4].advance, 10);
 }
 
 TEST(RichText, TagsNestAndAnythingElseIsText) {
