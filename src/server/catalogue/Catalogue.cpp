@@ -100,8 +100,12 @@ void Catalogue::addScore(Score score, const std::string& source) {
         base::logError("The catalogue skips {}: {}", source, error.what());
         return;
     }
-    if (score.artwork.title.empty())
-        score.artwork.title = base::substring(score.name, 0, 12);
+    if (score.artwork.title.empty()) {
+        constexpr int longestTitle = 12;
+        score.artwork.title = base::characterCount(score.name) <= longestTitle
+                                  ? score.name
+                                  : base::substring(score.name, 0, longestTitle - 1) + "…";
+    }
     _scores.push_back(std::move(score));
 }
 
