@@ -14,4 +14,7 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fpch-
 # GCC 12 raises these falsely inside std::string, std::vector and std::optional once it optimises.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                     -Wno-stringop-overread)
-add_link_options(-fuse-ld=mold -Wl,--as-needed)
+# The code gets pages of its own, so that the read-only part after relocation starts on a page that is mapped: without
+# it, this linker can lay a program out that the loader refuses to start, when its code ends just short of a page and
+# thread-local storage follows.
+add_link_options(-fuse-ld=mold -Wl,--as-needed -Wl,-z,separate-code)
