@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "base/Text.h"
+#include "engine/graphics/HitTest.h"
 #include "engine/graphics/Image.h"
 #include "engine/ui/EventSystem.h"
 
@@ -20,6 +21,23 @@ void showMarks(Node& text, std::span<const Rect> rects, Color color) {
         }
         ++index;
     }
+}
+
+/// The fields below `root` that a tap could reach now, in reading order: by rows from the top, each from the left.
+std::vector<InputField*> reachableFields(Node& root) {
+    std::vector<std::pair<Rect, InputField*>> found;
+    for (const Ref<InputField>& field : root.componentsInChildren<InputField>()) {
+        const Rect rect = field->node().worldRect();
+        const Graphic* top = field->node().activeInHierarchy() ? graphicAt(rect.center()) : nullptr;
+        if (field->isInteractable() && top && top->node().isWithin(field->node()))
+            found.emplace_back(rect, field.get());
+    }
+    std::ranges::sort(found, {},
+                      [](const auto& each) { return std::pair(-std::round(each.first.max.y), each.first.min.x); });
+    std::vector<InputField*> fields;
+    for (const auto& [rect, field] : found)
+        fields.push_back(field);
+    return fields;
 }
 
 template <class Value>
@@ -157,6 +175,7 @@ void InputField::handleKey(const input::KeyPressed& press) {
         return handleShortcut(press.key);
     switch (press.key) {
     case Key::Escape: return endEdit(false);
+    case Key::Tab: return focusNeighbour(press.shift ? -1 : 1);
     case Key::Enter: return rules().multiLine ? _editor.insert(U"\n") : endEdit(true);
     case Key::Backspace: return _editor.eraseBackward();
     case Key::Delete: return _editor.eraseForward();
@@ -172,6 +191,18 @@ void InputField::handleKey(const input::KeyPressed& press) {
     }
     default: return;
     }
+}
+
+void InputField::focusNeighbour(int step) {
+    Node* root = &node();
+    while (root->parent())
+        root = root->parent();
+    const std::vector<InputField*> fields = reachableFields(*root);
+    const auto self = std::ranges::find(fields, this);
+    if (fields.size() < 2 || self == fields.end())
+        return;
+    const auto count = std::ssize(fields);
+    fields[((self - fields.begin() + step) % count + count) % count]->focus();
 }
 
 void InputField::handleShortcut(Key key) {

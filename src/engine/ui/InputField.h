@@ -50,6 +50,8 @@ protected:
 private:
     void handleKey(const input::KeyPressed& press);
     void handleShortcut(Key key);
+    /// Tab moves on to the next field that the user could tap, Shift and Tab back; both go round.
+    void focusNeighbour(int step);
     void endEdit(bool submitted);
     void leave();
     void moveCaretTo(Vec2 pointInText, bool selecting);

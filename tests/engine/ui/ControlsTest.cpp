@@ -83,6 +83,32 @@ TEST_F(Controls, AFieldShowsCompositionButReportsOnlyFinishedText) {
     EXPECT_FALSE(Input::textCaret());
 }
 
+TEST_F(Controls, TabGoesRoundTheFieldsInReadingOrderThatATapCouldReach) {
+    Node& page = build(R"(<page>
+        <input name="code" top="300" left="0"/>
+        <input name="phone" top="100" left="0"/>
+        <input name="country" top="100" right="0" size="200 80"/>
+        <input name="hidden" top="500" left="0"/>
+        <box name="cover" top="480" left="0" right="0" height="120" color="white"/>
+        <input name="off" top="700" left="0" interactable="false"/>
+    </page>)");
+    const auto focused = [&] {
+        std::vector<std::string> names;
+        for (const std::string name : {"phone", "country", "code", "hidden", "off"})
+            if (page.at<InputField>(name).isFocused())
+                names.push_back(name);
+        return names;
+    };
+    std::vector<std::vector<std::string>> seen;
+    tap(page.at("phone"));
+    for (const bool back : {false, false, false, true}) {
+        send({input::KeyPressed{.key = Key::Tab, .shift = back}});
+        seen.push_back(focused());
+    }
+    EXPECT_THAT(seen, ElementsAre(ElementsAre("country"), ElementsAre("code"), ElementsAre("phone"),
+                                  ElementsAre("code")));
+}
+
 TEST_F(Controls, EscapeClosesAnOpenDropdownAndNothingElse) {
     Node& dropdown = build(R"(<dropdown options="a|b"/>)");
     tap(dropdown);
