@@ -115,6 +115,8 @@ private:
 
     /// Back closes what lies over the score, one thing a press, before it leaves the screen. Returns whether it did.
     bool closeOverlay();
+    /// Whether a play button is there to tap, which Space then stands for.
+    bool offersPlay() const;
     void btnBackClick();
     void btnTuneClick();
     void btnTrackClick();

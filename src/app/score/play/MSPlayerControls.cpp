@@ -11,6 +11,7 @@
 #include "app/score/play/ScoreTitleBar.h"
 #include "app/voice/AICountDownUtil.h"
 #include "base/Numbers.h"
+#include "engine/ui/Button.h"
 
 namespace app {
 
@@ -21,8 +22,20 @@ void MSPlayer::update() {
     if (_isPlaying)
         progressCallback(progress);
 
-    if (!(_recordedRun && _recordedRun->showsPanel()) && takeBackKey(*this) && !closeOverlay())
+    if (_recordedRun && _recordedRun->showsPanel())
+        return;
+    if (takeBackKey(*this) && !closeOverlay())
         btnBackClick();
+    if (takeKey(*this, Key::Space) && offersPlay())
+        btnPlayClick();
+}
+
+bool MSPlayer::offersPlay() const {
+    const auto canTap = [](const Node& button) {
+        const auto* control = button.findComponent<Button>();
+        return button.activeInHierarchy() && control && control->isInteractable();
+    };
+    return canTap(*_gamePlayButton) || canTap(_controlBar->playButton());
 }
 
 bool MSPlayer::closeOverlay() {

@@ -20,6 +20,7 @@ public:
     void showAllButtons();
     void showLessonButtons();
     void showStudyButton() { node().at("btnStudy").setActive(true); }
+    const Node& playButton() const { return _buttons->at("btnPlay"); }
 
     void showPlayState(bool isPlaying, std::string_view idleLabel);
     void showMetronome(bool isOn) { setLit("btnMetronome", isOn); }
