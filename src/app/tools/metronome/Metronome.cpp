@@ -9,6 +9,7 @@
 #include "engine/templates/Templates.h"
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace app {
@@ -102,6 +103,10 @@ void Metronome::onStart() {
 void Metronome::update() {
     if (takeBackKey(*this))
         backClick();
+    // Space stands for a tap on whichever play button shows.
+    const auto shown = [](const Ref<Node>& icon) { return icon->parent()->activeInHierarchy(); };
+    if (takeKey(*this, Key::Space) && std::ranges::any_of(_playImages, shown))
+        switchPlayingStatus();
 }
 
 Node& Metronome::control(const std::string& name) const {
