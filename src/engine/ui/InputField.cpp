@@ -25,18 +25,17 @@ void showMarks(Node& text, std::span<const Rect> rects, Color color) {
 
 /// The fields below `root` that a tap could reach now, in reading order: by rows from the top, each from the left.
 std::vector<InputField*> reachableFields(Node& root) {
-    std::vector<std::pair<Rect, InputField*>> found;
-    for (const Ref<InputField>& field : root.componentsInChildren<InputField>()) {
-        const Rect rect = field->node().worldRect();
-        const Graphic* top = field->node().activeInHierarchy() ? graphicAt(rect.center()) : nullptr;
-        if (field->isInteractable() && top && top->node().isWithin(field->node()))
-            found.emplace_back(rect, field.get());
-    }
-    std::ranges::sort(found, {},
-                      [](const auto& each) { return std::pair(-std::round(each.first.max.y), each.first.min.x); });
     std::vector<InputField*> fields;
-    for (const auto& [rect, field] : found)
-        fields.push_back(field);
+    for (const Ref<InputField>& field : root.componentsInChildren<InputField>()) {
+        const Graphic* top =
+            field->node().activeInHierarchy() ? graphicAt(field->node().worldRect().center()) : nullptr;
+        if (field->isInteractable() && top && top->node().isWithin(field->node()))
+            fields.push_back(field.get());
+    }
+    std::ranges::sort(fields, {}, [](const InputField* field) {
+        const Rect rect = field->node().worldRect();
+        return std::pair(-std::round(rect.max.y), rect.min.x);
+    });
     return fields;
 }
 
