@@ -171,13 +171,17 @@ void monkey(Driver& driver, const Step& step) {
             typeText(driver, texts[below(std::size(texts))]);
             if (choice < 25)
                 pressKey(driver, Key::Enter);
+            else if (choice < 30)
+                pressKey(driver, Key::Tab);
         } else if (choice < 65 && !tappable.empty()) {
             press(driver, tappable[below(std::ssize(tappable))]);
         } else if (choice < 75) {
             press(driver, anywhere());
-        } else if (choice < 93) {
+        } else if (choice < 91) {
             const Vec2 from = anywhere();
             drag(driver, from, anywhere() - from, 0.1, true);
+        } else if (choice < 94) {
+            pressKey(driver, Key::Space);
         } else {
             pressKey(driver, Key::Escape);
         }
