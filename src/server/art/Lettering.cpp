@@ -14,19 +14,24 @@ namespace {
 
 constexpr const char* fontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr int simplifiedChineseFace = 2;
+/// Draws what the first lacks, such as emoji.
+constexpr const char* symbolsFile = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
 /// How far the middle of a character lies above the baseline, in ems.
 constexpr float middleHeight = 0.38f;
 
-/// A line in font units, with y upwards.
+/// A line in the units of the first font, with y upwards.
 struct Outline {
     std::string path;
-    long width = 0;
+    double width = 0;
+    /// Of the glyph being added, from its font's units.
+    double scale = 1;
 
     static int add(void* self, char command, std::initializer_list<const FT_Vector*> points) {
         Outline& outline = *static_cast<Outline*>(self);
         outline.path += command;
         for (const FT_Vector* point : points)
-            outline.path += fmt::format("{} {} ", point->x + outline.width, point->y);
+            outline.path +=
+                fmt::format("{:.0f} {:.0f} ", point->x * outline.scale + outline.width, point->y * outline.scale);
         return 0;
     }
 };
@@ -47,8 +52,9 @@ constexpr FT_Outline_Funcs pen{
 class Typeface {
 public:
     Typeface() {
-        if (FT_Init_FreeType(&_library) == 0)
-            FT_New_Face(_library, fontFile, simplifiedChineseFace, &_face);
+        if (FT_Init_FreeType(&_library) == 0 && FT_New_Face(_library, fontFile, simplifiedChineseFace, &_face) == 0 &&
+            FT_New_Face(_library, symbolsFile, 0, &_symbols) != 0)
+            _symbols = nullptr;
     }
     ~Typeface() { FT_Done_FreeType(_library); }
 
@@ -58,18 +64,27 @@ public:
         const std::lock_guard lock(_mutex);
         Outline outline;
         for (const char32_t character : base::toUtf32(text)) {
-            if (!_face || FT_Load_Char(_face, character, FT_LOAD_NO_SCALE) != 0)
+            const FT_Face face = faceFor(character);
+            if (!face || FT_Load_Char(face, character, FT_LOAD_NO_SCALE) != 0)
                 continue;
-            FT_Outline_Decompose(&_face->glyph->outline, &pen, &outline);
-            outline.width += _face->glyph->advance.x;
+            outline.scale = double(_face->units_per_EM) / face->units_per_EM;
+            FT_Outline_Decompose(&face->glyph->outline, &pen, &outline);
+            outline.width += face->glyph->advance.x * outline.scale;
         }
         return outline;
     }
 
 private:
+    FT_Face faceFor(char32_t character) const {
+        const bool onlySymbols = _face && _symbols && FT_Get_Char_Index(_face, character) == 0 &&
+                                 FT_Get_Char_Index(_symbols, character) != 0;
+        return onlySymbols ? _symbols : _face;
+    }
+
     std::mutex _mutex;
     FT_Library _library = nullptr;
     FT_Face _face = nullptr;
+    FT_Face _symbols = nullptr;
 };
 
 } // namespace
