@@ -24,8 +24,9 @@ Node& gallerySection(std::string_view name) {
 void recyclingListFrame(benchmark::State& state) {
     auto& list = gallerySection("列表").require<UIWarpContent>();
     list.node().findComponent<PagedList>()->clear();
+    // Numbers of one width, so that both lengths of list draw as many glyphs.
     list.onInitializeItem = [](Node& cell, int index) {
-        cell.at<Text>("Slide/Title").setText(fmt::format("第 {} 首", index));
+        cell.at<Text>("Slide/Title").setText(fmt::format("第 {:06} 首", index));
     };
     list.Init(state.range(0));
 
