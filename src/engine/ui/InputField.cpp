@@ -69,7 +69,8 @@ void InputField::describe(Schema<InputField> schema) {
                  {"password", Password}})
         .property("text", &InputField::text, &InputField::setTextWithoutNotify)
         .event("change", &InputField::onValueChanged)
-        .event("end-edit", &InputField::onEndEdit);
+        .event("end-edit", &InputField::onEndEdit)
+        .event("submit", &InputField::onSubmit);
 }
 
 std::string InputField::text() const {
@@ -131,6 +132,8 @@ void InputField::endEdit(bool submitted) {
     leave();
     show();
     onEndEdit.emit(text());
+    if (submitted)
+        onSubmit.emit(text());
 }
 
 void InputField::moveCaretTo(Vec2 pointInText, bool selecting) {

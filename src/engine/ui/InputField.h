@@ -42,6 +42,8 @@ public:
     Signal<std::string> onValueChanged;
     /// On Enter, and when the focus goes.
     Signal<std::string> onEndEdit;
+    /// On Enter only, after `onEndEdit`: where a form is sent from its last field.
+    Signal<std::string> onSubmit;
 
 protected:
     void onEnable() override;
