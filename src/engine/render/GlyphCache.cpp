@@ -35,7 +35,7 @@ CachedGlyph rasterize(const Font& font, GlyphId glyph, float pixelsPerEm, int ph
     // A clear margin keeps the edge smooth when the glyph is turned or scaled.
     const PixelSize corner = bitmap.origin - 1;
     const PixelSize size = bitmap.size + 2;
-    return {Atlas::shared().add(whitePicture(bitmap, corner, size)), {corner, corner + size}};
+    return {Atlas::shared().add(glyphPicture(bitmap, corner, size)), {corner, corner + size}, !bitmap.colours.empty()};
 }
 
 } // namespace
@@ -60,12 +60,15 @@ const CachedGlyph& cachedGlyph(const Font& font, GlyphId glyph, float pixelsPerE
     return entry->second;
 }
 
-Picture whitePicture(const GlyphBitmap& bitmap, PixelSize corner, PixelSize size) {
+Picture glyphPicture(const GlyphBitmap& bitmap, PixelSize corner, PixelSize size) {
     Picture ink(bitmap.size);
-    auto coverage = bitmap.coverage.begin();
+    const bool coloured = !bitmap.colours.empty();
+    size_t index = 0;
     for (int y = 0; y < ink.height(); ++y) {
-        for (Pixel& pixel : ink.row(y))
-            pixel = {255, 255, 255, *coverage++};
+        for (Pixel& pixel : ink.row(y)) {
+            const std::array<uint8_t, 3> colour = coloured ? bitmap.colours[index] : std::array<uint8_t, 3>{255, 255, 255};
+            pixel = {colour[0], colour[1], colour[2], bitmap.coverage[index++]};
+        }
     }
     const PixelSize offset = bitmap.origin - corner;
     Picture picture(size);

@@ -39,8 +39,10 @@ void GlyphQuads::add(const TextLayout::Glyph& glyph) {
     const Rect& box = cached.pixels;
     if (box.empty())
         return;
-    Quad quad{
-        {box.min, Vec2(box.min.x, box.max.y), box.max, Vec2(box.max.x, box.min.y)}, &cached.region, glyph.look.color};
+    // A picture in colour keeps its own, and takes only the text's opacity.
+    const std::optional<Color> color =
+        cached.coloured ? Color::white().withAlpha(glyph.look.color ? glyph.look.color->a : 1) : glyph.look.color;
+    Quad quad{{box.min, Vec2(box.min.x, box.max.y), box.max, Vec2(box.max.x, box.min.y)}, &cached.region, color};
     for (Vec2& corner : quad.corners)
         corner = pen + (corner + Vec2(glyph.look.italic ? corner.y * italicSlant : 0, 0)) * scale;
     _quads.push_back(quad);

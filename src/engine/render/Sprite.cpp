@@ -128,7 +128,7 @@ Sprite Sprite::fromGlyph(const Font& font, GlyphId glyph, Vec2 box, Vec2 em, Vec
         return {};
     const auto rasterize = [=, &font](PixelSize size) {
         const Vec2 scale = Vec2(size) / box;
-        return whitePicture(font.rasterize(glyph, em * scale, pen * scale), {0, 0}, size);
+        return glyphPicture(font.rasterize(glyph, em * scale, pen * scale), {0, 0}, size);
     };
     return Sprite(Data{.size = box, .vector = std::make_shared<VectorArt>(box, VectorArt::Kind::Filled, rasterize)});
 }
@@ -152,7 +152,7 @@ Sprite Sprite::fromText(const Font& font, std::string_view text, float fontSize)
         const Vec2 em = Vec2(size) / ink.size();
         Picture picture(size);
         for (const auto& [glyph, pen] : pens)
-            addInk(picture, whitePicture(font.rasterize(glyph, em, (pen - ink.min) * em), {0, 0}, size));
+            addInk(picture, glyphPicture(font.rasterize(glyph, em, (pen - ink.min) * em), {0, 0}, size));
         return picture;
     };
     const Vec2 box = ink.size() * fontSize;

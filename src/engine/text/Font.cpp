@@ -63,6 +63,9 @@ struct Font::Face {
     FT_Face outlines = nullptr;
     hb_font_t* shaper = nullptr;
     hb_buffer_t* buffer = hb_buffer_create();
+    /// A font of pictures in colour has them at a few sizes, and we take the largest.
+    std::optional<int> strike;
+    float strikePixels = 0;
 
     ~Face() {
         hb_buffer_destroy(buffer);
@@ -70,17 +73,40 @@ struct Font::Face {
         FT_Done_Face(outlines);
     }
 
-    float toEms(long units) const { return static_cast<float>(units) / outlines->units_per_EM; }
+    /// From the font's own header, which FreeType reads only for outlines.
+    float unitsPerEm = 0;
+
+    float toEms(long units) const { return static_cast<float>(units) / unitsPerEm; }
+
+    void findStrike() {
+        if (!FT_HAS_COLOR(outlines) || FT_IS_SCALABLE(outlines))
+            return;
+        for (int index = 0; index < outlines->num_fixed_sizes; ++index) {
+            const float pixels = static_cast<float>(outlines->available_sizes[index].y_ppem) / subpixels;
+            if (pixels > strikePixels) {
+                strike = index;
+                strikePixels = pixels;
+            }
+        }
+    }
+
+    /// Into the glyph slot, measured in 64ths of the strike's pixels.
+    bool loadPicture(GlyphId glyph) const {
+        return FT_Select_Size(outlines, *strike) == 0 && FT_Load_Glyph(outlines, glyph, FT_LOAD_COLOR) == 0 &&
+               outlines->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA;
+    }
 };
 
-Font::Font(const std::string& path, int faceIndex, const Font* fallback)
-    : _face(std::make_unique<Face>()), _fallback(fallback) {
+Font::Font(const std::string& path, int faceIndex, std::vector<const Font*> fallbacks)
+    : _face(std::make_unique<Face>()), _fallbacks(std::move(fallbacks)) {
     if (FT_New_Face(library(), path.c_str(), faceIndex, &_face->outlines) != 0)
         throw std::runtime_error("Cannot open the font " + path + "; `make build` installs it");
+    _face->findStrike();
 
     hb_blob_t* file = hb_blob_create_from_file(path.c_str());
     hb_face_t* face = hb_face_create(file, faceIndex);
     _face->shaper = hb_font_create(face);
+    _face->unitsPerEm = static_cast<float>(hb_face_get_upem(face));
     hb_face_destroy(face);
     hb_blob_destroy(file);
 }
@@ -88,12 +114,19 @@ Font::Font(const std::string& path, int faceIndex, const Font* fallback)
 Font::~Font() = default;
 
 const Font& Font::regular() {
-    static const Font font("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", simplifiedChineseFace, &symbols());
+    static const Font font("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", simplifiedChineseFace,
+                           {&emoji(), &symbols()});
     return font;
 }
 
 const Font& Font::bold() {
-    static const Font font("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", simplifiedChineseFace, &symbols());
+    static const Font font("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", simplifiedChineseFace,
+                           {&emoji(), &symbols()});
+    return font;
+}
+
+const Font& Font::emoji() {
+    static const Font font("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
     return font;
 }
 
@@ -136,15 +169,16 @@ std::optional<GlyphId> Font::findGlyph(std::string_view name) const {
 
 std::vector<ShapedGlyph> Font::shape(std::u32string_view text) const {
     std::vector<ShapedGlyph> glyphs = shapeOwn(text);
-    if (_fallback)
-        fillGaps(glyphs, text);
+    for (size_t fallback = 0; fallback < _fallbacks.size(); ++fallback)
+        fillGaps(glyphs, text, fallback);
     return glyphs;
 }
 
-void Font::fillGaps(std::vector<ShapedGlyph>& glyphs, std::u32string_view text) const {
+void Font::fillGaps(std::vector<ShapedGlyph>& glyphs, std::u32string_view text, size_t fallback) const {
     const auto isMissing = [](const ShapedGlyph& glyph) { return glyph.id == 0; };
     if (std::ranges::none_of(glyphs, isMissing))
         return;
+    const GlyphId mark = GlyphId(fallback + 1) << FallbackShift;
     std::vector<ShapedGlyph> filled;
     for (auto glyph = glyphs.begin(); glyph != glyphs.end();) {
         const auto gapEnd = std::find_if_not(glyph, glyphs.end(), isMissing);
@@ -154,12 +188,12 @@ void Font::fillGaps(std::vector<ShapedGlyph>& glyphs, std::u32string_view text) 
         }
         const size_t start = glyph->character;
         const size_t end = gapEnd == glyphs.end() ? text.size() : gapEnd->character;
-        for (ShapedGlyph substitute : _fallback->shape(text.substr(start, end - start))) {
+        for (ShapedGlyph substitute : _fallbacks[fallback]->shape(text.substr(start, end - start))) {
             substitute.character += start;
             if (isMissing(substitute))
                 substitute.advance = _face->toEms(hb_font_get_glyph_h_advance(_face->shaper, 0));
             else
-                substitute.id |= FallbackGlyph;
+                substitute.id |= mark;
             filled.push_back(substitute);
         }
         glyph = gapEnd;
@@ -168,9 +202,10 @@ void Font::fillGaps(std::vector<ShapedGlyph>& glyphs, std::u32string_view text) 
 }
 
 std::pair<const Font&, GlyphId> Font::owner(GlyphId glyph) const {
-    if (_fallback && (glyph & FallbackGlyph))
-        return {*_fallback, glyph & ~FallbackGlyph};
-    return {*this, glyph};
+    const GlyphId place = glyph >> FallbackShift;
+    if (place == 0 || place > _fallbacks.size())
+        return {*this, glyph};
+    return {*_fallbacks[place - 1], glyph & ((GlyphId(1) << FallbackShift) - 1)};
 }
 
 std::vector<ShapedGlyph> Font::shapeOwn(std::u32string_view text) const {
@@ -201,24 +236,33 @@ std::vector<ShapedGlyph> Font::shapeOwn(std::u32string_view text) const {
 
 float Font::advance(char32_t character, float size) const {
     const GlyphId glyph = FT_Get_Char_Index(_face->outlines, character);
-    if (glyph == 0 && _fallback && FT_Get_Char_Index(_fallback->_face->outlines, character) != 0)
-        return _fallback->advance(character, size);
+    if (glyph == 0) {
+        for (const Font* fallback : _fallbacks)
+            if (FT_Get_Char_Index(fallback->_face->outlines, character) != 0)
+                return fallback->advance(character, size);
+    }
     return _face->toEms(hb_font_get_glyph_h_advance(_face->shaper, glyph)) * size;
 }
 
 Rect Font::bounds(GlyphId glyph) const {
     if (const auto [font, id] = owner(glyph); &font != this)
         return font.bounds(id);
-    if (FT_Load_Glyph(_face->outlines, glyph, FT_LOAD_NO_SCALE) != 0)
+    const bool isPicture = _face->strike.has_value();
+    if (isPicture ? !_face->loadPicture(glyph) : FT_Load_Glyph(_face->outlines, glyph, FT_LOAD_NO_SCALE) != 0)
         return {};
+    const auto toEms = [&](FT_Pos length) {
+        return isPicture ? static_cast<float>(length) / subpixels / _face->strikePixels : _face->toEms(length);
+    };
     const FT_Glyph_Metrics& metrics = _face->outlines->glyph->metrics;
-    const Vec2 topLeft{_face->toEms(metrics.horiBearingX), _face->toEms(metrics.horiBearingY)};
-    return {topLeft - Vec2(0, _face->toEms(metrics.height)), topLeft + Vec2(_face->toEms(metrics.width), 0)};
+    const Vec2 topLeft{toEms(metrics.horiBearingX), toEms(metrics.horiBearingY)};
+    return {topLeft - Vec2(0, toEms(metrics.height)), topLeft + Vec2(toEms(metrics.width), 0)};
 }
 
 GlyphBitmap Font::rasterize(GlyphId glyph, Vec2 pixelsPerEm, Vec2 shift) const {
     if (const auto [font, id] = owner(glyph); &font != this)
         return font.rasterize(id, pixelsPerEm, shift);
+    if (_face->strike)
+        return rasterizeColoured(glyph, pixelsPerEm.y);
     const FT_Face face = _face->outlines;
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0)
         return {};
@@ -233,11 +277,59 @@ GlyphBitmap Font::rasterize(GlyphId glyph, Vec2 pixelsPerEm, Vec2 shift) const {
 GlyphBitmap Font::rasterizeHinted(GlyphId glyph, float pixelsPerEm, float shiftX) const {
     if (const auto [font, id] = owner(glyph); &font != this)
         return font.rasterizeHinted(id, pixelsPerEm, shiftX);
+    if (_face->strike)
+        return rasterizeColoured(glyph, pixelsPerEm);
     const FT_Face face = _face->outlines;
     if (FT_Set_Char_Size(face, 0, toSubpixels(pixelsPerEm), 0, 0) != 0 ||
         FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0)
         return {};
     return render(face->glyph, {shiftX, 0});
+}
+
+// Each pixel averages the part of the picture that it covers, in premultiplied colour, so that a picture made smaller
+// keeps its edges smooth and one made larger its pixels soft.
+GlyphBitmap Font::rasterizeColoured(GlyphId glyph, float pixelsPerEm) const {
+    if (!_face->loadPicture(glyph))
+        return {};
+    const FT_GlyphSlot slot = _face->outlines->glyph;
+    const FT_Bitmap& source = slot->bitmap;
+    const float scale = pixelsPerEm / _face->strikePixels;
+    const Vec2 topLeft = Vec2(slot->bitmap_left, slot->bitmap_top) * scale;
+    const Vec2 extent = Vec2(source.width, source.rows) * scale;
+    const glm::ivec2 min(std::floor(topLeft.x), std::floor(topLeft.y - extent.y));
+    const glm::ivec2 max(std::ceil(topLeft.x + extent.x), std::ceil(topLeft.y));
+
+    GlyphBitmap bitmap;
+    bitmap.origin = min;
+    bitmap.size = max - min;
+    const size_t pixels = static_cast<size_t>(bitmap.size.x) * static_cast<size_t>(bitmap.size.y);
+    bitmap.coverage.reserve(pixels);
+    bitmap.colours.reserve(pixels);
+    // Along one axis, the source pixels under a target pixel and how much of each it covers.
+    const auto overlaps = [scale](float start, int count, auto&& visit) {
+        const float from = start / scale, to = (start + 1) / scale;
+        for (int index = std::max(int(std::floor(from)), 0); index < std::min(int(std::ceil(to)), count); ++index)
+            visit(index, std::min(to, float(index + 1)) - std::max(from, float(index)));
+    };
+    for (int row = 0; row < bitmap.size.y; ++row) {
+        for (int column = 0; column < bitmap.size.x; ++column) {
+            glm::vec4 sum{0};
+            overlaps(topLeft.y - float(max.y - row), int(source.rows), [&](int sourceRow, float height) {
+                const uint8_t* line = source.buffer + sourceRow * source.pitch;
+                overlaps(float(min.x + column) - topLeft.x, int(source.width), [&](int sourceColumn, float width) {
+                    const uint8_t* bgra = line + 4 * sourceColumn;
+                    sum += glm::vec4(bgra[2], bgra[1], bgra[0], bgra[3]) * (width * height);
+                });
+            });
+            sum *= scale * scale;
+            const glm::vec3 straight = sum.a > 0 ? glm::vec3(sum) * (255 / sum.a) : glm::vec3(0);
+            bitmap.coverage.push_back(static_cast<uint8_t>(std::lround(std::min(sum.a, 255.0f))));
+            bitmap.colours.push_back({static_cast<uint8_t>(std::lround(std::min(straight.r, 255.0f))),
+                                      static_cast<uint8_t>(std::lround(std::min(straight.g, 255.0f))),
+                                      static_cast<uint8_t>(std::lround(std::min(straight.b, 255.0f)))});
+        }
+    }
+    return bitmap;
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 
 #include "base/Math.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,10 +28,12 @@ struct GlyphBitmap {
     glm::ivec2 origin{0}; ///< The bottom-left corner, seen from the pen.
     glm::ivec2 size{0};
     std::vector<uint8_t> coverage; ///< Top row first.
+    /// The glyph's own red, green and blue, pixel by pixel as the coverage; empty for ink in the text's colour.
+    std::vector<std::array<uint8_t, 3>> colours;
 };
 
-/// Fonts live as long as the process, and serve the UI thread only. The regular and the bold one draw what they lack,
-/// such as emoji, from a font of symbols; the ids of those glyphs say so.
+/// Fonts live as long as the process, and serve the UI thread only. The regular and the bold one draw what they lack
+/// from fallbacks: emoji in colour, and other symbols in ink; the ids of those glyphs say which.
 class Font {
 public:
     static const Font& regular();
@@ -60,21 +63,25 @@ public:
 private:
     struct Face;
 
+    static const Font& emoji();
     static const Font& symbols();
 
-    /// Marks the ids of the fallback's glyphs.
-    static constexpr GlyphId FallbackGlyph = GlyphId(1) << 31;
+    /// A fallback's glyph carries the fallback's place in the list, from 1, in the bits from here up.
+    static constexpr int FallbackShift = 24;
 
-    explicit Font(const std::string& path, int faceIndex = 0, const Font* fallback = nullptr);
+    /// A fallback has none of its own.
+    explicit Font(const std::string& path, int faceIndex = 0, std::vector<const Font*> fallbacks = {});
 
     std::vector<ShapedGlyph> shapeOwn(std::u32string_view text) const;
-    /// Puts the fallback's glyphs in place of the missing ones, where it has them.
-    void fillGaps(std::vector<ShapedGlyph>& glyphs, std::u32string_view text) const;
+    /// Puts a fallback's glyphs in place of the missing ones, from the first that has them.
+    void fillGaps(std::vector<ShapedGlyph>& glyphs, std::u32string_view text, size_t fallback) const;
     /// The font whose glyph that is, and its id there.
     std::pair<const Font&, GlyphId> owner(GlyphId glyph) const;
+    /// For a font of pictures in colour, with no outlines.
+    GlyphBitmap rasterizeColoured(GlyphId glyph, float pixelsPerEm) const;
 
     std::unique_ptr<Face> _face;
-    const Font* _fallback;
+    std::vector<const Font*> _fallbacks;
 };
 
 } // namespace engine

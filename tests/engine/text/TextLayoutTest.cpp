@@ -98,21 +98,46 @@ TEST(ShapedText, WidthCountsTrailingSpacesAndSizesButNoTags) {
     EXPECT_EQ(ShapedText("<b>", {.richText = false}).characters.size(), 3u);
 }
 
-TEST(ShapedText, WhatTheFontLacksComesFromTheSymbolsAndTheRestStaysAMissingGlyph) {
-    // A smiling face, a guitar, and a character that no font has.
-    const ShapedText shaped("吉😀🎸\U0010FFFD他", small);
-    ASSERT_EQ(shaped.glyphs.size(), 5u);
-    for (const uint32_t character : {1u, 2u}) {
+TEST(ShapedText, WhatTheFontLacksComesFromTheFallbacksAndTheRestStaysAMissingGlyph) {
+    // A smiling face and a guitar, drawn in colour; a chess king, in ink; and a character that no font has.
+    const ShapedText shaped("吉😀🎸♔\U0010FFFD他", small);
+    ASSERT_EQ(shaped.glyphs.size(), 6u);
+    for (const uint32_t character : {1u, 2u, 3u}) {
         const ShapedText::Glyph& glyph = shaped.glyphs[character];
         EXPECT_EQ(glyph.character, character);
         EXPECT_NE(glyph.id, 0u) << character;
         EXPECT_FALSE(Font::regular().bounds(glyph.id).empty()) << character;
-        EXPECT_FALSE(Font::regular().rasterizeHinted(glyph.id, 20, 0).coverage.empty()) << character;
         EXPECT_GT(shaped.characters[character].advance, 5) << character;
+
+        const GlyphBitmap bitmap = Font::regular().rasterizeHinted(glyph.id, 20, 0);
+        ASSERT_FALSE(bitmap.coverage.empty()) << character;
+        EXPECT_EQ(bitmap.colours.empty(), character == 3) << character;
+        // About the size of a character of the text, standing on its line.
+        EXPECT_LE(std::max(bitmap.size.x, bitmap.size.y), 28) << character;
+        EXPECT_GE(std::max(bitmap.size.x, bitmap.size.y), 12) << character;
+        EXPECT_GT(bitmap.origin.y + bitmap.size.y, 10) << character;
     }
-    EXPECT_EQ(shaped.glyphs[3].id, 0u);
-    EXPECT_GT(shaped.characters[3].advance, 0);
-    EXPECT_FLOAT_EQ(shaped.characters[4].advance, 10);
+    EXPECT_EQ(shaped.glyphs[4].id, 0u);
+    EXPECT_GT(shaped.characters[4].advance, 0);
+    EXPECT_FLOAT_EQ(shaped.characters[5].advance, 10);
+}
+
+TEST(ShapedText, AnEmojiKeepsItsColoursAtEverySize) {
+    const GlyphId face = ShapedText("😀", small).glyphs.at(0).id;
+    for (const float pixels : {12.0f, 40.0f, 200.0f}) {
+        const GlyphBitmap bitmap = Font::regular().rasterizeHinted(face, pixels, 0);
+        ASSERT_EQ(bitmap.colours.size(), bitmap.coverage.size()) << pixels;
+        EXPECT_NEAR(bitmap.size.y, pixels * 1.2f, pixels * 0.2f + 2) << pixels;
+        // The face is yellow where it is solid, and its edge fades out.
+        int yellow = 0, faint = 0;
+        for (size_t index = 0; index < bitmap.coverage.size(); ++index) {
+            const auto [red, green, blue] = bitmap.colours[index];
+            yellow += bitmap.coverage[index] == 255 && red > 200 && green > 150 && blue < 100;
+            faint += bitmap.coverage[index] > 0 && bitmap.coverage[index] < 255;
+        }
+        EXPECT_GT(yellow, int(bitmap.coverage.size()) / 4) << pixels;
+        EXPECT_GT(faint, 0) << pixels;
+    }
 }
 
 TEST(RichText, TagsNestAndAnythingElseIsText) {
