@@ -9,7 +9,8 @@ namespace engine {
 /// Which characters can be typed. A password takes any, and is shown as dots.
 enum class ContentType { Standard, Integer, Decimal, Digits, Alphanumeric, Password };
 
-/// Positions count characters (code points).
+/// Positions count characters (code points). The caret steps over what shows as one: a letter with its marks, an emoji
+/// with its skin tone or the others joined to it, a flag.
 class TextEditor {
 public:
     struct Rules {

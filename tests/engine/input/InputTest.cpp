@@ -70,4 +70,31 @@ TEST(TextEditor, EditsAtTheCaretAndOverTheSelection) {
     EXPECT_EQ(editor.caret(), 0u);
 }
 
+TEST(TextEditor, TheCaretStepsOverWhatShowsAsOneCharacter) {
+    // Each stands between two letters: a thumb with its skin tone, a family joined into one, a flag, an accented e,
+    // a keycap, and a heart in colour.
+    for (const std::u32string one : {U"👍🏽", U"👨‍👩‍👧", U"🇨🇳", U"e\u0301", U"1\uFE0F\u20E3", U"❤\uFE0F"}) {
+        TextEditor editor;
+        editor.setText(U"a" + one + U"b");
+        editor.moveTo(1);
+        editor.moveRight(false);
+        EXPECT_EQ(editor.caret(), 1 + one.size()) << toUtf8(one);
+        editor.moveLeft(false);
+        EXPECT_EQ(editor.caret(), 1u) << toUtf8(one);
+        // A tap within it puts the caret after it, where its characters of no width lie.
+        editor.moveTo(one.size());
+        EXPECT_EQ(editor.caret(), 1 + one.size()) << toUtf8(one);
+        editor.moveTo(1 + one.size());
+        editor.eraseBackward();
+        EXPECT_EQ(toUtf8(editor.text()), "ab") << toUtf8(one);
+    }
+    // Two flags side by side are two.
+    TextEditor flags;
+    flags.setText(U"🇨🇳🇯🇵");
+    flags.moveLeft(false);
+    EXPECT_EQ(flags.caret(), 2u);
+    flags.eraseForward();
+    EXPECT_EQ(toUtf8(flags.text()), "🇨🇳");
+}
+
 } // namespace engine
