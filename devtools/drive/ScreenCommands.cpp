@@ -151,8 +151,17 @@ void monkey(Driver& driver, const Step& step) {
     Random random(step.integer(0));
     const auto below = [&](int limit) { return random.range(0, limit); };
     const auto anywhere = [&] { return Vec2(below(Screen::width()), below(Screen::height())); };
-    constexpr std::string_view texts[] = {"小星星", "q",          "13800138000", "-",     "0",
-                                          "999999", "<b>a&b</b>", " ",           "../..", "😀"};
+    constexpr std::string_view texts[] = {"小星星",
+                                          "q",
+                                          "13800138000",
+                                          "-",
+                                          "0",
+                                          "999999",
+                                          "<b>a&b</b>",
+                                          " ",
+                                          "../..",
+                                          "😀",
+                                          "👍🏽👨‍👩‍👧🇨🇳"};
     constexpr int stepsBetweenWaysHome = 250;
 
     driver.waitForHome();

@@ -22,14 +22,13 @@ bool isRegionalIndicator(char32_t character) {
 /// Whether a character belongs with the one before it: a combining mark, a variation selector, a skin tone, a tag or a
 /// zero-width joiner.
 bool extends(char32_t character) {
-    constexpr std::pair<char32_t, char32_t> ranges[] = {
-        {U'\u0300', U'\u036F'},         {U'\u1AB0', U'\u1AFF'},         {U'\u1DC0', U'\u1DFF'},
-        {U'\u200D', U'\u200D'},         {U'\u20D0', U'\u20FF'},         {U'\uFE00', U'\uFE0F'},
-        {U'\uFE20', U'\uFE2F'},         {U'\U0001F3FB', U'\U0001F3FF'}, {U'\U000E0020', U'\U000E007F'},
-        {U'\U000E0100', U'\U000E01EF'}};
-    return std::ranges::any_of(ranges, [&](const auto& range) {
-        return character >= range.first && character <= range.second;
-    });
+    constexpr std::pair<char32_t, char32_t> ranges[] = {{U'\u0300', U'\u036F'},         {U'\u1AB0', U'\u1AFF'},
+                                                        {U'\u1DC0', U'\u1DFF'},         {U'\u200D', U'\u200D'},
+                                                        {U'\u20D0', U'\u20FF'},         {U'\uFE00', U'\uFE0F'},
+                                                        {U'\uFE20', U'\uFE2F'},         {U'\U0001F3FB', U'\U0001F3FF'},
+                                                        {U'\U000E0020', U'\U000E007F'}, {U'\U000E0100', U'\U000E01EF'}};
+    return std::ranges::any_of(
+        ranges, [&](const auto& range) { return character >= range.first && character <= range.second; });
 }
 
 /// The end of what the user sees as one character from `start`: a letter with its marks, an emoji with its tone or the

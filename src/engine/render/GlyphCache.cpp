@@ -66,7 +66,8 @@ Picture glyphPicture(const GlyphBitmap& bitmap, PixelSize corner, PixelSize size
     size_t index = 0;
     for (int y = 0; y < ink.height(); ++y) {
         for (Pixel& pixel : ink.row(y)) {
-            const std::array<uint8_t, 3> colour = coloured ? bitmap.colours[index] : std::array<uint8_t, 3>{255, 255, 255};
+            const std::array<uint8_t, 3> colour =
+                coloured ? bitmap.colours[index] : std::array<uint8_t, 3>{255, 255, 255};
             pixel = {colour[0], colour[1], colour[2], bitmap.coverage[index++]};
         }
     }

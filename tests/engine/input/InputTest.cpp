@@ -73,7 +73,8 @@ TEST(TextEditor, EditsAtTheCaretAndOverTheSelection) {
 TEST(TextEditor, TheCaretStepsOverWhatShowsAsOneCharacter) {
     // Each stands between two letters: a thumb with its skin tone, a family joined into one, a flag, an accented e,
     // a keycap, and a heart in colour.
-    for (const std::u32string one : {U"👍🏽", U"👨‍👩‍👧", U"🇨🇳", U"e\u0301", U"1\uFE0F\u20E3", U"❤\uFE0F"}) {
+    for (const std::u32string one :
+         {U"👍🏽", U"👨‍👩‍👧", U"🇨🇳", U"e\u0301", U"1\uFE0F\u20E3", U"❤\uFE0F"}) {
         TextEditor editor;
         editor.setText(U"a" + one + U"b");
         editor.moveTo(1);
