@@ -191,6 +191,38 @@ bool isSpace(char32_t character) {
     return spaces.find(character) != spaces.npos || (character >= U'\u2000' && character <= U'\u200A');
 }
 
+namespace {
+
+constexpr char32_t zeroWidthJoiner = U'\u200D';
+
+bool isRegionalIndicator(char32_t character) {
+    return character >= U'\U0001F1E6' && character <= U'\U0001F1FF';
+}
+
+/// A combining mark, a variation selector, a skin tone, a tag or a zero-width joiner.
+bool extendsPrevious(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> ranges[] = {{U'\u0300', U'\u036F'},         {U'\u1AB0', U'\u1AFF'},
+                                                        {U'\u1DC0', U'\u1DFF'},         {U'\u200D', U'\u200D'},
+                                                        {U'\u20D0', U'\u20FF'},         {U'\uFE00', U'\uFE0F'},
+                                                        {U'\uFE20', U'\uFE2F'},         {U'\U0001F3FB', U'\U0001F3FF'},
+                                                        {U'\U000E0020', U'\U000E007F'}, {U'\U000E0100', U'\U000E01EF'}};
+    return std::ranges::any_of(
+        ranges, [&](const auto& range) { return character >= range.first && character <= range.second; });
+}
+
+} // namespace
+
+size_t clusterEnd(std::u32string_view text, size_t start) {
+    if (start >= text.size())
+        return text.size();
+    size_t end = start + 1;
+    if (isRegionalIndicator(text[start]) && end < text.size() && isRegionalIndicator(text[end]))
+        ++end;
+    while (end < text.size() && (extendsPrevious(text[end]) || text[end - 1] == zeroWidthJoiner))
+        ++end;
+    return end;
+}
+
 std::string trim(std::string_view text) {
     return trimEnd(trimStart(text));
 }

@@ -40,6 +40,9 @@ std::string join(std::span<const std::string> parts, std::string_view separator)
 
 /// Unicode white space, the ideographic space included.
 bool isSpace(char32_t character);
+/// The end of what shows as one character from `start`: a letter with its marks, an emoji with its tone or the others
+/// joined to it, or a flag's pair of letters.
+size_t clusterEnd(std::u32string_view text, size_t start);
 std::string trim(std::string_view text);
 std::string trimStart(std::string_view text);
 std::string trimEnd(std::string_view text);

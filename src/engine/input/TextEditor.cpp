@@ -1,9 +1,11 @@
 #include "engine/input/TextEditor.h"
 
-#include <algorithm>
+#include "base/Text.h"
 
 namespace engine {
 namespace {
+
+using base::clusterEnd;
 
 bool isDigit(char32_t character) {
     return character >= U'0' && character <= U'9';
@@ -13,37 +15,7 @@ bool isLetter(char32_t character) {
     return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z');
 }
 
-constexpr char32_t zeroWidthJoiner = U'\u200D';
-
-bool isRegionalIndicator(char32_t character) {
-    return character >= U'\U0001F1E6' && character <= U'\U0001F1FF';
-}
-
-/// Whether a character belongs with the one before it: a combining mark, a variation selector, a skin tone, a tag or a
-/// zero-width joiner.
-bool extends(char32_t character) {
-    constexpr std::pair<char32_t, char32_t> ranges[] = {{U'\u0300', U'\u036F'},         {U'\u1AB0', U'\u1AFF'},
-                                                        {U'\u1DC0', U'\u1DFF'},         {U'\u200D', U'\u200D'},
-                                                        {U'\u20D0', U'\u20FF'},         {U'\uFE00', U'\uFE0F'},
-                                                        {U'\uFE20', U'\uFE2F'},         {U'\U0001F3FB', U'\U0001F3FF'},
-                                                        {U'\U000E0020', U'\U000E007F'}, {U'\U000E0100', U'\U000E01EF'}};
-    return std::ranges::any_of(
-        ranges, [&](const auto& range) { return character >= range.first && character <= range.second; });
-}
-
-/// The end of what the user sees as one character from `start`: a letter with its marks, an emoji with its tone or the
-/// others it is joined to, or a flag's pair of letters.
-size_t clusterEnd(std::u32string_view text, size_t start) {
-    if (start >= text.size())
-        return text.size();
-    size_t end = start + 1;
-    if (isRegionalIndicator(text[start]) && end < text.size() && isRegionalIndicator(text[end]))
-        ++end;
-    while (end < text.size() && (extends(text[end]) || text[end - 1] == zeroWidthJoiner))
-        ++end;
-    return end;
-}
-
+/// The start of the last cluster before `end`.
 size_t clusterStart(std::u32string_view text, size_t end) {
     size_t start = 0;
     for (size_t next = 0; next < end; next = clusterEnd(text, next))

@@ -44,6 +44,9 @@ TEST(TextLayout, WrapsChineseAndWesternText) {
         {"one two   three", 40, {"one two   ", "three"}},
         {"mmmmm", 20, {"mm", "mm", "m"}},
         {"一二", 1, {"一", "二"}},
+        // An emoji is 12.45 wide, and wraps whole with its tone or the others that it is joined to.
+        {"👍🏽👍🏽👍🏽", 30, {"👍🏽👍🏽", "👍🏽"}},
+        {"一👨‍👩‍👧二", 25, {"一👨‍👩‍👧", "二"}},
         {"一\n\n二\n", 100, {"一", "", "二", ""}},
         {"", 100, {""}},
     };
