@@ -63,6 +63,8 @@ struct Font::Face {
     FT_Face outlines = nullptr;
     hb_font_t* shaper = nullptr;
     hb_buffer_t* buffer = hb_buffer_create();
+    /// From the font's own header, which FreeType reads only for outlines.
+    float unitsPerEm = 0;
     /// A font of pictures in colour has them at a few sizes, and we take the largest.
     std::optional<int> strike;
     float strikePixels = 0;
@@ -72,9 +74,6 @@ struct Font::Face {
         hb_font_destroy(shaper);
         FT_Done_Face(outlines);
     }
-
-    /// From the font's own header, which FreeType reads only for outlines.
-    float unitsPerEm = 0;
 
     float toEms(long units) const { return static_cast<float>(units) / unitsPerEm; }
 
