@@ -1,5 +1,6 @@
 #include "engine/runtime/Application.h"
 
+#include "base/Paths.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Renderer.h"
@@ -61,7 +62,10 @@ void step(double seconds) {
 }
 
 void runInWindow(const std::string& title) {
-    Window window(title);
+    // Apart from the settings, which belong to the user who is signed in.
+    Settings place(base::dataFolder() / "window.json");
+    constexpr const char* scaleKey = "scale";
+    Window window(title, place.getFloat(scaleKey, 1));
     Renderer renderer;
     audioSystem().openDevices();
     for (const int signal : {SIGINT, SIGTERM})
@@ -100,6 +104,10 @@ void runInWindow(const std::string& title) {
     }
     shutDown();
     audioSystem().closeDevices();
+    if (!window.isMinimized()) {
+        place.setFloat(scaleKey, window.scale());
+        place.saveChanges();
+    }
 }
 
 void setTargetFrameRate(int framesPerSecond) {

@@ -93,12 +93,12 @@ private:
     GLXDrawable _drawable;
 };
 
-Window::Window(const std::string& title) : _surface(GlSurface::Kind::OnDisplay, title) {
+Window::Window(const std::string& title, float scale) : _surface(GlSurface::Kind::OnDisplay, title) {
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     Input::setClipboardHooks(readClipboard, writeClipboard);
 
-    takeScreenShape(1);
+    takeScreenShape(scale);
     SDL_SetWindowMinimumSize(_surface.handle(), smallestSide, smallestSide);
     SDL_ShowWindow(_surface.handle());
     _copier = PartCopier::find(_surface.handle());
@@ -154,7 +154,8 @@ void Window::takeScreenShape(float scale) {
     const Vec2 displayCorner(display.x, display.y);
     const Vec2 displaySize(display.w, display.h);
     const Vec2 largest = displaySize * largestShareOfDisplay / _screenSize;
-    const Vec2 newSize = glm::round(_screenSize * std::min({scale, largest.x, largest.y}));
+    const float smallest = smallestSide / std::min(_screenSize.x, _screenSize.y);
+    const Vec2 newSize = glm::round(_screenSize * std::min({std::max(scale, smallest), largest.x, largest.y}));
 
     glm::ivec2 oldCorner;
     SDL_GetWindowPosition(window, &oldCorner.x, &oldCorner.y);
@@ -162,6 +163,11 @@ void Window::takeScreenShape(float scale) {
         glm::clamp(Vec2(oldCorner) + (size() - newSize) / 2.0f, displayCorner, displayCorner + displaySize - newSize);
     SDL_SetWindowSize(window, newSize.x, newSize.y);
     SDL_SetWindowPosition(window, corner.x, corner.y);
+}
+
+float Window::scale() const {
+    const Vec2 scales = size() / _screenSize;
+    return std::min(scales.x, scales.y);
 }
 
 void Window::followCaret() {

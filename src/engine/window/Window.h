@@ -20,7 +20,8 @@ public:
         std::optional<bool> focus; ///< Gained or lost.
     };
 
-    explicit Window(const std::string& title);
+    /// `scale` is window points a screen unit, as `scale()` gave it last time; the display may hold less.
+    explicit Window(const std::string& title, float scale = 1);
     ~Window();
 
     /// Feeds `Input` with all that is waiting, after waiting up to `seconds` for a first event.
@@ -31,6 +32,8 @@ public:
 
     bool isMinimized() const;
     PixelSize pixelSize() const;
+    /// As the user has sized it.
+    float scale() const;
     /// Kept where the window shows parts of its back buffer by copying them. It swaps all the same while the driver may
     /// not know its size, and then asks for a redraw, since a swap leaves the back buffer undefined.
     BackBuffer backBuffer() const { return _copier ? BackBuffer::Kept : BackBuffer::Undefined; }
