@@ -28,6 +28,7 @@ struct PointerMoved {
 };
 struct PointerPressed {
     Vec2 position;
+    int clicks = 1; ///< 2 for the second press of a double click, 3 for the third.
 };
 struct PointerReleased {
     Vec2 position;

@@ -67,6 +67,40 @@ void TextEditor::selectAll() {
     _caret = _text.size();
 }
 
+void TextEditor::selectWordAt(size_t position) {
+    if (_text.empty())
+        return;
+    enum class Kind { Word, Chinese, Blank, Other };
+    const auto kindAt = [this](size_t index) {
+        const char32_t character = _text[index];
+        if (base::isSpace(character))
+            return Kind::Blank;
+        if (isDigit(character) || isLetter(character) || character == U'_' ||
+            (character >= U'\u00C0' && character < U'\u2000'))
+            return Kind::Word;
+        return (character >= U'\u3400' && character <= U'\u9FFF') || (character >= U'\uF900' && character <= U'\uFAFF')
+                   ? Kind::Chinese
+                   : Kind::Other;
+    };
+    // The cluster that holds the position, or at the end the last one. A caret at the end of a word stands for the word
+    // rather than for what follows it.
+    const size_t at = std::min(position, _text.size());
+    size_t start = clusterStart(_text, boundaryFrom(_text, std::min(at + 1, _text.size())));
+    const auto isText = [&](size_t index) { return kindAt(index) == Kind::Word || kindAt(index) == Kind::Chinese; };
+    if (at == start && start > 0 && !isText(start) && isText(clusterStart(_text, start)))
+        start = clusterStart(_text, start);
+    const Kind kind = kindAt(start);
+    size_t end = clusterEnd(_text, start);
+    if (kind != Kind::Other) {
+        while (start > 0 && kindAt(clusterStart(_text, start)) == kind)
+            start = clusterStart(_text, start);
+        while (end < _text.size() && kindAt(end) == kind)
+            end = clusterEnd(_text, end);
+    }
+    _anchor = start;
+    _caret = end;
+}
+
 void TextEditor::insert(std::u32string_view typed) {
     eraseSelection();
     for (char32_t character : typed) {

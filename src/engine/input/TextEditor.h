@@ -37,6 +37,8 @@ public:
     void moveLeft(bool selecting);
     void moveRight(bool selecting);
     void selectAll();
+    /// The run of letters and digits, of Chinese characters or of blanks at the position; any other character alone.
+    void selectWordAt(size_t position);
 
     /// Replaces the selection by those of the characters that the rules allow.
     void insert(std::u32string_view typed);

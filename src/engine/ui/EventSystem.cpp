@@ -69,6 +69,7 @@ public:
         _tracker = {};
         _tracker.add(pressed.position);
         _event.pressPosition = pressed.position;
+        _event.clicks = pressed.clicks;
 
         bool stoppedMovement = false;
         receiverOf<DragHandler>(_event.target, [&](DragHandler& handler) {

@@ -143,6 +143,12 @@ void InputField::moveCaretTo(Vec2 pointInText, bool selecting) {
 
 void InputField::onPointerDown(const PointerEvent& event) {
     moveCaretTo(event.positionIn(textComponent->node()), false);
+    if (!_focused || !_composition.empty() || rules().contentType == ContentType::Password)
+        return;
+    if (event.clicks == 2)
+        _editor.selectWordAt(_editor.caret());
+    else if (event.clicks >= 3)
+        _editor.selectAll();
 }
 
 void InputField::onDrag(const PointerEvent& event) {

@@ -13,6 +13,7 @@ struct PointerEvent {
     Vec2 velocity{0}; ///< Per second, over the last moments of a drag.
     Ref<Node> target; ///< The node under the pointer, or under the press while one lasts.
     bool dragging = false;
+    int clicks = 1; ///< Of the press: 2 for the second of a double click.
 
     bool movedSideways() const {
         return std::abs(position.x - pressPosition.x) > std::abs(position.y - pressPosition.y);

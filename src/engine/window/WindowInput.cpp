@@ -47,7 +47,7 @@ std::optional<input::Event> translateButton(const SDL_MouseButtonEvent& event, V
         return std::nullopt;
     const Vec2 position = Screen::fromWindow({event.x, event.y}, windowSize);
     if (event.state == SDL_PRESSED)
-        return input::PointerPressed{position};
+        return input::PointerPressed{position, event.clicks};
     return input::PointerReleased{position};
 }
 

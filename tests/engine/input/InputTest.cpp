@@ -70,6 +70,26 @@ TEST(TextEditor, EditsAtTheCaretAndOverTheSelection) {
     EXPECT_EQ(editor.caret(), 0u);
 }
 
+TEST(TextEditor, ADoubleClickSelectsTheWordAtTheCaret) {
+    const struct {
+        size_t position;
+        std::string_view selected;
+    } cases[] = {
+        // From its start to its end; Chinese as a run, blanks as one; punctuation and emoji alone; past the end.
+        {0, "Am7"}, {2, "Am7"},      {3, "Am7"},       {4, "和弦"},    {6, "和弦"},    {7, "  "},
+        {8, "!"},   {9, "👍🏽"}, {10, "👍🏽"}, {12, "guitar"}, {99, "guitar"},
+    };
+    for (const auto& [position, selected] : cases) {
+        TextEditor editor;
+        editor.setText(U"Am7 和弦  !👍🏽 guitar");
+        editor.selectWordAt(position);
+        EXPECT_EQ(toUtf8(editor.selectedText()), selected) << position;
+    }
+    TextEditor empty;
+    empty.selectWordAt(0);
+    EXPECT_FALSE(empty.hasSelection());
+}
+
 TEST(TextEditor, TheCaretStepsOverWhatShowsAsOneCharacter) {
     // Each stands between two letters: a thumb with its skin tone, a family joined into one, a flag, an accented e,
     // a keycap, and a heart in colour.

@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "engine/graphics/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -105,8 +106,28 @@ TEST_F(Controls, TabGoesRoundTheFieldsInReadingOrderThatATapCouldReach) {
         send({input::KeyPressed{.key = Key::Tab, .shift = back}});
         seen.push_back(focused());
     }
-    EXPECT_THAT(seen, ElementsAre(ElementsAre("country"), ElementsAre("code"), ElementsAre("phone"),
-                                  ElementsAre("code")));
+    EXPECT_THAT(seen,
+                ElementsAre(ElementsAre("country"), ElementsAre("code"), ElementsAre("phone"), ElementsAre("code")));
+}
+
+TEST_F(Controls, ADoubleClickInAFieldSelectsAWordAndATripleClickAll) {
+    auto& field = build(R"(<input size="600 80" text="hello 小星星"/>)").require<InputField>();
+    tap(field.node());
+    // On the first letters, as the mouse gives its presses.
+    const Rect text = field.textComponent->node().worldRect();
+    const Vec2 point{text.min.x + 10, text.center().y};
+    const auto pressWith = [&](int clicks) {
+        send({input::PointerPressed{point, clicks}, input::PointerReleased{point}});
+        send({input::KeyPressed{.key = Key::C, .control = true}});
+        return Input::clipboard();
+    };
+    Input::setClipboard("");
+    EXPECT_EQ(pressWith(2), "hello");
+    EXPECT_EQ(pressWith(3), "hello 小星星");
+    // A single click leaves the caret among the letters, and typing replaces nothing.
+    send({input::PointerPressed{point}, input::PointerReleased{point}});
+    send({input::TextTyped{"x"}});
+    EXPECT_EQ(base::characterCount(field.text()), 10);
 }
 
 TEST_F(Controls, EscapeClosesAnOpenDropdownAndNothingElse) {
