@@ -53,16 +53,6 @@ std::string toBase64(std::string_view bytes) {
     return text;
 }
 
-std::optional<std::string> fromBase64(std::string_view text) {
-    std::string bytes(text.size(), 0);
-    const int size = EVP_DecodeBlock(writable(bytes), asBytes(text).data(), text.size());
-    const int padding = text.ends_with("==") ? 2 : text.ends_with('=');
-    if (size < padding)
-        return std::nullopt;
-    bytes.resize(size - padding);
-    return bytes;
-}
-
 std::string secureToken(int byteCount) {
     return toHex(secureBytes(byteCount));
 }

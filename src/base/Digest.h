@@ -16,7 +16,6 @@ std::string sha256(std::string_view bytes);
 
 std::string toHex(std::string_view bytes);
 std::string toBase64(std::string_view bytes);
-std::optional<std::string> fromBase64(std::string_view text);
 
 /// `byteCount` bytes from the system's secure source, as hexadecimal digits.
 std::string secureToken(int byteCount = 16);

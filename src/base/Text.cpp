@@ -20,10 +20,6 @@ size_t encodedSize(char32_t character) {
     return character < 0x80 ? 1 : character < 0x800 ? 2 : character < firstSupplementary ? 3 : 4;
 }
 
-int utf16Size(char32_t character) {
-    return character < firstSupplementary ? 1 : 2;
-}
-
 /// Takes up to `count` characters off `text` and returns them.
 std::string_view takeCharacters(std::string_view& text, int count) {
     const std::string_view whole = text;
@@ -132,24 +128,6 @@ std::vector<std::string> characters(std::string_view text) {
 std::string substring(std::string_view text, int start, int count) {
     takeCharacters(text, start);
     return std::string(count < 0 ? text : takeCharacters(text, count));
-}
-
-int utf16Length(std::string_view text) {
-    int units = 0;
-    while (!text.empty())
-        units += utf16Size(takeCharacter(text));
-    return units;
-}
-
-std::string cutToUtf16Length(std::string_view text, int units) {
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const size_t taken = text.size() - rest.size();
-        units -= utf16Size(takeCharacter(rest));
-        if (units < 0)
-            return std::string(text.substr(0, taken));
-    }
-    return std::string(text);
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view separator, EmptyParts empty) {

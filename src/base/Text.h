@@ -26,10 +26,6 @@ std::vector<std::string> characters(std::string_view text);
 /// Up to `count` characters from character `start`; by default all the rest.
 std::string substring(std::string_view text, int start, int count = -1);
 
-int utf16Length(std::string_view text);
-/// The longest beginning of `text` that fits in `units` UTF-16 units.
-std::string cutToUtf16Length(std::string_view text, int units);
-
 enum class EmptyParts { Keep, Drop };
 /// With empty parts kept, an empty text gives one empty part.
 std::vector<std::string> split(std::string_view text, std::string_view separator, EmptyParts empty = EmptyParts::Keep);

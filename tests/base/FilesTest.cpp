@@ -160,8 +160,6 @@ TEST(Files, OutsideTextBecomesAPlainName) {
 TEST(Digest, MatchesKnownValues) {
     EXPECT_EQ(md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(toBase64("ab"), "YWI=");
-    EXPECT_EQ(fromBase64("YWI="), "ab");
-    EXPECT_EQ(fromBase64("Y!"), std::nullopt);
 }
 
 TEST(Config, HostsFallBackToTheApiHostAndADamagedFileToTheDefaults) {

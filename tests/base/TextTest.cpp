@@ -11,10 +11,8 @@ using testing::ElementsAre;
 TEST(Text, CountsAndCutsWholeCharacters) {
     const std::string text = "a弹😀é";
     EXPECT_EQ(characterCount(text), 4);
-    EXPECT_EQ(utf16Length(text), 5);
     EXPECT_EQ(substring(text, 1, 2), "弹😀");
     EXPECT_EQ(substring(text, 9), "");
-    EXPECT_EQ(cutToUtf16Length(text, 3), "a弹");
     EXPECT_EQ(toUtf8(toUtf16(text)), text);
     EXPECT_EQ(validUtf8("\xC0\xAF|\xE5\xBC"), "\uFFFD\uFFFD|\uFFFD\uFFFD");
 }

@@ -69,11 +69,6 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
     return {(Vec2(seen) / halfViewAt(seen.z) + 1.0f) * Screen::size() / 2.0f, seen.z};
 }
 
-Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
-    const Vec2 seen = (Vec2(screen) * 2.0f / Screen::size() - 1.0f) * halfViewAt(screen.z);
-    return glm::inverse(view()) * Vec4(seen, screen.z, 1);
-}
-
 Vec2 screenPosition(const Node& node) {
     const Camera* camera = node.componentInParents<Canvas>() ? nullptr : Camera::main();
     return camera ? camera->worldToScreenPoint(node.worldPosition()) : node.worldPosition();

@@ -24,7 +24,6 @@ public:
     Mat4 viewProjection(float aspect) const;
     /// The z of a screen point is its distance in front of the camera.
     Vec3 worldToScreenPoint(Vec3 world) const;
-    Vec3 screenToWorldPoint(Vec3 screen) const;
 
     void onEnable() override;
     void onDisable() override;

@@ -59,11 +59,6 @@ Vec2 ScrollRect::normalizedPosition() const {
     return normalized;
 }
 
-void ScrollRect::setNormalizedPosition(Vec2 position) {
-    moveTo(0, position.x);
-    moveTo(1, position.y);
-}
-
 void ScrollRect::moveTo(int axis, float normalized) {
     const ScrollRange limits = range(axis);
     place(axis, std::lerp(limits.max, limits.min, normalized));

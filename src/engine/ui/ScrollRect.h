@@ -17,7 +17,6 @@ public:
 
     /// (0, 0) shows the content's bottom-left corner; it passes 0 or 1 while the content is pulled beyond an end.
     Vec2 normalizedPosition() const;
-    void setNormalizedPosition(Vec2 position);
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
     float verticalNormalizedPosition() const { return normalizedPosition().y; }
     void setHorizontalNormalizedPosition(float position) { moveTo(0, position); }

@@ -108,7 +108,6 @@ TEST_F(GraphicsTest, WhatLiesOutsideACanvasIsDrawnWhereTheCameraSaysItIs) {
         star.setLocalPosition({2, 3, 4});
         EXPECT_GT(screenPosition(star).x, 375);
         EXPECT_LT(glm::distance(visibleGraphics().at(0).screenRect.center(), screenPosition(star)), 0.01f);
-        EXPECT_LT(glm::distance(camera.screenToWorldPoint(camera.worldToScreenPoint({2, 3, 4})), {2, 3, 4}), 0.001f);
         star.setZ(-11);
         EXPECT_TRUE(visibleGraphics().empty());
     }
