@@ -61,11 +61,13 @@ void step(double seconds) {
     settings().saveChanges();
 }
 
-void runInWindow(const std::string& title) {
+void runInWindow(const std::string& title, const Picture& icon) {
     // Apart from the settings, which belong to the user who is signed in.
     Settings place(base::dataFolder() / "window.json");
     constexpr const char* scaleKey = "scale";
     Window window(title, place.getFloat(scaleKey, 1));
+    if (!icon.empty())
+        window.setIcon(icon);
     Renderer renderer;
     audioSystem().openDevices();
     for (const int signal : {SIGINT, SIGTERM})

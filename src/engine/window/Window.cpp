@@ -197,6 +197,16 @@ void Window::keepDisplayAwake(bool awake) {
         SDL_EnableScreenSaver();
 }
 
+void Window::setIcon(const Picture& icon) {
+    // SDL copies the pixels.
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.row(0).data()), icon.width(), icon.height(), 32,
+                                           icon.width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (surface)
+        SDL_SetWindowIcon(_surface.handle(), surface.get());
+}
+
 bool Window::isMinimized() const {
     return SDL_GetWindowFlags(_surface.handle()) & SDL_WINDOW_MINIMIZED;
 }

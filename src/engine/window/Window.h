@@ -29,6 +29,8 @@ public:
     /// Follows the app: turns when the screen has turned, and puts the input method at the caret.
     void followScreen();
     void keepDisplayAwake(bool awake);
+    /// What the desktop shows for the window, in its task bar and its switcher.
+    void setIcon(const Picture& icon);
 
     bool isMinimized() const;
     PixelSize pixelSize() const;
