@@ -12,6 +12,7 @@ struct State {
     std::vector<input::Event> events;
     std::set<Key> keysDown;
     std::optional<Rect> textCaret;
+    PointerShape pointerShape = PointerShape::Arrow;
 
     void apply(const input::KeyPressed& event) {
         if (textCaret || event.repeat)
@@ -67,6 +68,14 @@ std::optional<Rect> Input::textCaret() {
 
 void Input::setTextCaret(std::optional<Rect> caret) {
     state.textCaret = caret;
+}
+
+PointerShape Input::pointerShape() {
+    return state.pointerShape;
+}
+
+void Input::setPointerShape(PointerShape shape) {
+    state.pointerShape = shape;
 }
 
 void Input::setClipboardHooks(std::function<std::string()> read, std::function<void(const std::string&)> write) {

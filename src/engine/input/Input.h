@@ -20,6 +20,9 @@ enum class Key {
 };
 // clang-format on
 
+/// What the mouse pointer looks like.
+enum class PointerShape { Arrow, Text };
+
 /// Positions are in screen units from the bottom-left corner.
 namespace input {
 
@@ -79,6 +82,10 @@ public:
     /// the input method there.
     static std::optional<Rect> textCaret();
     static void setTextCaret(std::optional<Rect> caret);
+
+    /// What the pointer looks like over what lies under it. The window shows it.
+    static PointerShape pointerShape();
+    static void setPointerShape(PointerShape shape);
 
     /// Without hooks the clipboard is private to the program.
     static void setClipboardHooks(std::function<std::string()> read, std::function<void(const std::string&)> write);

@@ -105,6 +105,17 @@ public:
 
     void operator()(const auto& /*keyboard*/) {}
 
+    /// That of the node under the pointer, which may have gone or been hidden since the pointer last moved.
+    PointerShape shape() const {
+        if (!_hovered || !_hovered->activeInHierarchy())
+            return PointerShape::Arrow;
+        for (Component* component : _hovered->components())
+            if (auto* handler = dynamic_cast<HoverHandler*>(component); handler && component->isActiveAndEnabled())
+                if (const PointerShape shape = handler->pointerShape(); shape != PointerShape::Arrow)
+                    return shape;
+        return PointerShape::Arrow;
+    }
+
 private:
     void moveTo(Vec2 position) {
         _event.delta = position - std::exchange(_event.position, position);
@@ -151,6 +162,7 @@ Ref<Node> selectedNode;
 void EventSystem::dispatch() {
     for (const input::Event& event : Input::events())
         std::visit(pointer, event);
+    Input::setPointerShape(pointer.shape());
     if (selectedNode && !selectedNode->activeInHierarchy())
         selectedNode = nullptr;
     sendEvent(selectedNode, &SelectHandler::whileFocused);

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class InputField : public Control, public SelectHandler, public DragHandler {
+class InputField : public Control, public SelectHandler, public DragHandler, public HoverHandler {
 public:
     static void describe(Schema<InputField> schema);
 
@@ -33,6 +33,9 @@ public:
     void onPointerDown(const PointerEvent& event) override;
     bool acceptsDrag(const PointerEvent& event) const override { return _focused && event.movedSideways(); }
     void onDrag(const PointerEvent& event) override;
+    PointerShape pointerShape() const override {
+        return isInteractable() ? PointerShape::Text : PointerShape::Arrow;
+    }
     void onFocusGained() override;
     void onFocusLost() override { endEdit(false); }
     void whileFocused() override;

@@ -1,6 +1,7 @@
 // The interfaces through which components receive the pointer and the focus.
 #pragma once
 
+#include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ class HoverHandler {
 public:
     virtual void onPointerEnter(const PointerEvent&) {}
     virtual void onPointerExit(const PointerEvent&) {}
+    /// While the pointer is over the node.
+    virtual PointerShape pointerShape() const { return PointerShape::Arrow; }
 };
 
 class DragHandler {

@@ -140,6 +140,7 @@ void Window::followScreen() {
     }
     _screenSize = Screen::size();
     followCaret();
+    followPointerShape();
 }
 
 /// Resizes about the window's centre, to `scale` window points a screen unit or as much as the display holds.
@@ -168,6 +169,15 @@ void Window::takeScreenShape(float scale) {
 float Window::scale() const {
     const Vec2 scales = size() / _screenSize;
     return std::min(scales.x, scales.y);
+}
+
+void Window::followPointerShape() {
+    const PointerShape shape = Input::pointerShape();
+    if (shape == std::exchange(_pointerShape, shape))
+        return;
+    if (shape == PointerShape::Text && !_textCursor)
+        _textCursor = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM), SDL_FreeCursor};
+    SDL_SetCursor(shape == PointerShape::Text && _textCursor ? _textCursor.get() : SDL_GetDefaultCursor());
 }
 
 void Window::followCaret() {

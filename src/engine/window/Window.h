@@ -1,12 +1,15 @@
 // The phone-shaped window on the desktop: it fits the display, turns with the screen and feeds the input.
 #pragma once
 
+#include "engine/input/Input.h"
 #include "engine/render/GlDevice.h"
 #include "engine/render/Picture.h"
 #include "engine/window/GlSurface.h"
 
 #include <memory>
 #include <optional>
+
+struct SDL_Cursor;
 
 namespace engine {
 
@@ -48,10 +51,13 @@ private:
     Vec2 size() const;
     void takeScreenShape(float scale);
     void followCaret();
+    void followPointerShape();
 
     GlSurface _surface;
     Vec2 _screenSize{0};
     std::optional<Rect> _caret;
+    PointerShape _pointerShape = PointerShape::Arrow;
+    std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> _textCursor{nullptr, nullptr};
     std::unique_ptr<PartCopier> _copier;
     /// Until the driver knows the window's size, which it learns from a swap.
     bool _mustSwap = true;

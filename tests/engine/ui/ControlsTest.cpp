@@ -130,6 +130,23 @@ TEST_F(Controls, ADoubleClickInAFieldSelectsAWordAndATripleClickAll) {
     EXPECT_EQ(base::characterCount(field.text()), 10);
 }
 
+TEST_F(Controls, ThePointerShowsATextCursorOverAFieldThatTakesTextUntilTheFieldGoes) {
+    Node& page = build(R"(<page>
+        <input name="on" top="100" left="0"/>
+        <input name="off" top="300" left="0" interactable="false"/>
+    </page>)");
+    const auto shapeOver = [&](const std::string& name) {
+        send({input::PointerMoved{page.at(name).worldRect().center()}});
+        return Input::pointerShape();
+    };
+    EXPECT_EQ(shapeOver("on"), PointerShape::Text);
+    EXPECT_EQ(shapeOver("off"), PointerShape::Arrow);
+    EXPECT_EQ(shapeOver("on"), PointerShape::Text);
+    page.at("on").destroy();
+    runFrames();
+    EXPECT_EQ(Input::pointerShape(), PointerShape::Arrow);
+}
+
 TEST_F(Controls, EscapeClosesAnOpenDropdownAndNothingElse) {
     Node& dropdown = build(R"(<dropdown options="a|b"/>)");
     tap(dropdown);
