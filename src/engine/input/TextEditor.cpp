@@ -15,6 +15,20 @@ bool isLetter(char32_t character) {
     return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z');
 }
 
+/// What a double click selects, and a word step goes over: a run of one of the first three kinds, or one other.
+enum class Kind { Word, Chinese, Blank, Other };
+
+Kind kindOf(char32_t character) {
+    if (base::isSpace(character))
+        return Kind::Blank;
+    if (isDigit(character) || isLetter(character) || character == U'_' ||
+        (character >= U'\u00C0' && character < U'\u2000'))
+        return Kind::Word;
+    return (character >= U'\u3400' && character <= U'\u9FFF') || (character >= U'\uF900' && character <= U'\uFAFF')
+               ? Kind::Chinese
+               : Kind::Other;
+}
+
 /// The start of the last cluster before `end`.
 size_t clusterStart(std::u32string_view text, size_t end) {
     size_t start = 0;
@@ -51,15 +65,49 @@ void TextEditor::moveTo(size_t position, bool selecting) {
         _anchor = _caret;
 }
 
-void TextEditor::moveLeft(bool selecting) {
-    if (hasSelection() && !selecting)
+void TextEditor::moveLeft(bool selecting, Step step) {
+    if (step == Step::Word)
+        moveTo(wordStartBefore(_caret), selecting);
+    else if (hasSelection() && !selecting)
         moveTo(selectionStart());
     else
         moveTo(clusterStart(_text, _caret), selecting);
 }
 
-void TextEditor::moveRight(bool selecting) {
-    moveTo(hasSelection() && !selecting ? selectionEnd() : clusterEnd(_text, _caret), selecting);
+void TextEditor::moveRight(bool selecting, Step step) {
+    if (step == Step::Word)
+        moveTo(wordEndAfter(_caret), selecting);
+    else
+        moveTo(hasSelection() && !selecting ? selectionEnd() : clusterEnd(_text, _caret), selecting);
+}
+
+size_t TextEditor::wordStartBefore(size_t position) const {
+    if (rules.contentType == ContentType::Password)
+        return 0;
+    const auto kindBefore = [&](size_t end) { return kindOf(_text[clusterStart(_text, end)]); };
+    while (position > 0 && kindBefore(position) == Kind::Blank)
+        position = clusterStart(_text, position);
+    if (position == 0)
+        return 0;
+    const Kind kind = kindBefore(position);
+    do
+        position = clusterStart(_text, position);
+    while (kind != Kind::Other && position > 0 && kindBefore(position) == kind);
+    return position;
+}
+
+size_t TextEditor::wordEndAfter(size_t position) const {
+    if (rules.contentType == ContentType::Password)
+        return _text.size();
+    while (position < _text.size() && kindOf(_text[position]) == Kind::Blank)
+        position = clusterEnd(_text, position);
+    if (position == _text.size())
+        return position;
+    const Kind kind = kindOf(_text[position]);
+    do
+        position = clusterEnd(_text, position);
+    while (kind != Kind::Other && position < _text.size() && kindOf(_text[position]) == kind);
+    return position;
 }
 
 void TextEditor::selectAll() {
@@ -70,18 +118,7 @@ void TextEditor::selectAll() {
 void TextEditor::selectWordAt(size_t position) {
     if (_text.empty())
         return;
-    enum class Kind { Word, Chinese, Blank, Other };
-    const auto kindAt = [this](size_t index) {
-        const char32_t character = _text[index];
-        if (base::isSpace(character))
-            return Kind::Blank;
-        if (isDigit(character) || isLetter(character) || character == U'_' ||
-            (character >= U'\u00C0' && character < U'\u2000'))
-            return Kind::Word;
-        return (character >= U'\u3400' && character <= U'\u9FFF') || (character >= U'\uF900' && character <= U'\uFAFF')
-                   ? Kind::Chinese
-                   : Kind::Other;
-    };
+    const auto kindAt = [this](size_t index) { return kindOf(_text[index]); };
     // The cluster that holds the position, or at the end the last one. A caret at the end of a word stands for the word
     // rather than for what follows it.
     const size_t at = std::min(position, _text.size());
@@ -118,15 +155,15 @@ void TextEditor::eraseSelection() {
     moveTo(selectionStart());
 }
 
-void TextEditor::eraseBackward() {
+void TextEditor::eraseBackward(Step step) {
     if (!hasSelection())
-        moveLeft(true);
+        moveLeft(true, step);
     eraseSelection();
 }
 
-void TextEditor::eraseForward() {
+void TextEditor::eraseForward(Step step) {
     if (!hasSelection())
-        moveRight(true);
+        moveRight(true, step);
     eraseSelection();
 }
 

@@ -19,6 +19,9 @@ public:
         bool multiLine = false;
     };
 
+    /// How far the caret keys and the erasing keys go: with Control, a word at a time.
+    enum class Step { Character, Word };
+
     Rules rules;
 
     const std::u32string& text() const { return _text; }
@@ -34,8 +37,9 @@ public:
     std::u32string selectedText() const;
 
     void moveTo(size_t position, bool selecting = false);
-    void moveLeft(bool selecting);
-    void moveRight(bool selecting);
+    /// A word step goes over the blanks and then the word next to the caret; in a password, to the end.
+    void moveLeft(bool selecting, Step step = Step::Character);
+    void moveRight(bool selecting, Step step = Step::Character);
     void selectAll();
     /// The run of letters and digits, of Chinese characters or of blanks at the position; any other character alone.
     void selectWordAt(size_t position);
@@ -43,11 +47,13 @@ public:
     /// Replaces the selection by those of the characters that the rules allow.
     void insert(std::u32string_view typed);
     void eraseSelection();
-    void eraseBackward();
-    void eraseForward();
+    void eraseBackward(Step step = Step::Character);
+    void eraseForward(Step step = Step::Character);
 
 private:
     bool accepts(char32_t character) const;
+    size_t wordStartBefore(size_t position) const;
+    size_t wordEndAfter(size_t position) const;
 
     std::u32string _text;
     size_t _caret = 0;

@@ -179,16 +179,20 @@ void InputField::whileFocused() {
 }
 
 void InputField::handleKey(const input::KeyPressed& press) {
+    const auto step = press.control ? TextEditor::Step::Word : TextEditor::Step::Character;
+    switch (press.key) {
+    case Key::Backspace: return _editor.eraseBackward(step);
+    case Key::Delete: return _editor.eraseForward(step);
+    case Key::Left: return _editor.moveLeft(press.shift, step);
+    case Key::Right: return _editor.moveRight(press.shift, step);
+    default: break;
+    }
     if (press.control)
         return handleShortcut(press.key);
     switch (press.key) {
     case Key::Escape: return endEdit(false);
     case Key::Tab: return focusNeighbour(press.shift ? -1 : 1);
     case Key::Enter: return rules().multiLine ? _editor.insert(U"\n") : endEdit(true);
-    case Key::Backspace: return _editor.eraseBackward();
-    case Key::Delete: return _editor.eraseForward();
-    case Key::Left: return _editor.moveLeft(press.shift);
-    case Key::Right: return _editor.moveRight(press.shift);
     case Key::Home: return _editor.moveTo(0, press.shift);
     case Key::End: return _editor.moveTo(_editor.text().size(), press.shift);
     case Key::Up:

@@ -90,6 +90,39 @@ TEST(TextEditor, ADoubleClickSelectsTheWordAtTheCaret) {
     EXPECT_FALSE(empty.hasSelection());
 }
 
+TEST(TextEditor, AWordStepGoesOverTheBlanksAndTheWordBeside) {
+    using Step = TextEditor::Step;
+    TextEditor editor;
+    editor.setText(U"Am7 和弦  !👍🏽 guitar");
+    editor.moveTo(0);
+    std::vector<size_t> stops;
+    for (int step = 0; step < 6; ++step) {
+        editor.moveRight(false, Step::Word);
+        stops.push_back(editor.caret());
+    }
+    EXPECT_EQ(stops, (std::vector<size_t>{3, 6, 9, 11, 18, 18}));
+    stops.clear();
+    for (int step = 0; step < 6; ++step) {
+        editor.moveLeft(false, Step::Word);
+        stops.push_back(editor.caret());
+    }
+    EXPECT_EQ(stops, (std::vector<size_t>{12, 9, 8, 4, 0, 0}));
+
+    editor.moveRight(true, Step::Word);
+    EXPECT_EQ(toUtf8(editor.selectedText()), "Am7");
+    editor.moveTo(99);
+    editor.eraseBackward(Step::Word);
+    editor.moveTo(4);
+    editor.eraseForward(Step::Word);
+    EXPECT_EQ(toUtf8(editor.text()), "Am7   !👍🏽 ");
+
+    // A password shows no words.
+    editor.rules.contentType = ContentType::Password;
+    editor.moveTo(5);
+    editor.moveLeft(false, Step::Word);
+    EXPECT_EQ(editor.caret(), 0u);
+}
+
 TEST(TextEditor, TheCaretStepsOverWhatShowsAsOneCharacter) {
     // Each stands between two letters: a thumb with its skin tone, a family joined into one, a flag, an accented e,
     // a keycap, and a heart in colour.

@@ -147,6 +147,16 @@ TEST_F(Controls, ThePointerShowsATextCursorOverAFieldThatTakesTextUntilTheFieldG
     EXPECT_EQ(Input::pointerShape(), PointerShape::Arrow);
 }
 
+TEST_F(Controls, ControlMakesTheCaretAndErasingKeysGoByWords) {
+    auto& field = build(R"(<input size="600 80" text="hello 小星星"/>)").require<InputField>();
+    tap(field.node());
+    send({input::KeyPressed{Key::End}, input::KeyPressed{.key = Key::Backspace, .control = true}});
+    EXPECT_EQ(field.text(), "hello ");
+    send({input::KeyPressed{.key = Key::Left, .shift = true, .control = true},
+          input::KeyPressed{.key = Key::C, .control = true}});
+    EXPECT_EQ(Input::clipboard(), "hello ");
+}
+
 TEST_F(Controls, EscapeClosesAnOpenDropdownAndNothingElse) {
     Node& dropdown = build(R"(<dropdown options="a|b"/>)");
     tap(dropdown);
