@@ -182,6 +182,8 @@ void monkey(Driver& driver, const Step& step) {
                 pressKey(driver, Key::Enter);
             else if (choice < 30)
                 pressKey(driver, Key::Tab);
+            else if (choice < 35)
+                pressKey(driver, std::array{Key::Left, Key::Right, Key::Backspace, Key::Delete}[below(4)], true);
         } else if (choice < 65 && !tappable.empty()) {
             press(driver, tappable[below(std::ssize(tappable))]);
         } else if (choice < 75) {
