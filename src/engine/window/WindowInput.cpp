@@ -43,6 +43,12 @@ std::optional<input::Event> translateKey(const SDL_KeyboardEvent& event) {
 }
 
 std::optional<input::Event> translateButton(const SDL_MouseButtonEvent& event, Vec2 windowSize) {
+    // A mouse's back button goes back, as the back key does.
+    if (event.button == SDL_BUTTON_X1) {
+        if (event.state == SDL_PRESSED)
+            return input::KeyPressed{Key::Escape};
+        return input::KeyReleased{Key::Escape};
+    }
     if (event.button != SDL_BUTTON_LEFT)
         return std::nullopt;
     const Vec2 position = Screen::fromWindow({event.x, event.y}, windowSize);

@@ -1,0 +1,35 @@
+#include "engine/window/WindowInput.h"
+
+#include "engine/render/Screen.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace engine {
+
+TEST(WindowInput, TheLeftButtonPointsAndTheBackButtonGoesBackAsEscapeDoes) {
+    const Vec2 window = Screen::size();
+    const auto translated = [&](Uint8 button, bool pressed) {
+        SDL_Event event{};
+        event.button = {.type = static_cast<Uint32>(pressed ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+                        .button = button,
+                        .state = static_cast<Uint8>(pressed ? SDL_PRESSED : SDL_RELEASED),
+                        .clicks = 1,
+                        .x = 10,
+                        .y = 20};
+        return translateInput(event, window);
+    };
+
+    const auto back = translated(SDL_BUTTON_X1, true);
+    ASSERT_TRUE(back && std::holds_alternative<input::KeyPressed>(*back));
+    EXPECT_EQ(std::get<input::KeyPressed>(*back).key, Key::Escape);
+    const auto backUp = translated(SDL_BUTTON_X1, false);
+    ASSERT_TRUE(backUp && std::holds_alternative<input::KeyReleased>(*backUp));
+
+    const auto left = translated(SDL_BUTTON_LEFT, true);
+    ASSERT_TRUE(left && std::holds_alternative<input::PointerPressed>(*left));
+    EXPECT_EQ(std::get<input::PointerPressed>(*left).position, Vec2(10, window.y - 20));
+    EXPECT_FALSE(translated(SDL_BUTTON_RIGHT, true));
+}
+
+} // namespace engine
