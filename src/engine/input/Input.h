@@ -32,6 +32,7 @@ struct PointerMoved {
 struct PointerPressed {
     Vec2 position;
     int clicks = 1; ///< 2 for the second press of a double click, 3 for the third.
+    bool shift = false;
 };
 struct PointerReleased {
     Vec2 position;

@@ -70,6 +70,7 @@ public:
         _tracker.add(pressed.position);
         _event.pressPosition = pressed.position;
         _event.clicks = pressed.clicks;
+        _event.shift = pressed.shift;
 
         bool stoppedMovement = false;
         receiverOf<DragHandler>(_event.target, [&](DragHandler& handler) {

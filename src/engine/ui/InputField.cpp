@@ -142,7 +142,8 @@ void InputField::moveCaretTo(Vec2 pointInText, bool selecting) {
 }
 
 void InputField::onPointerDown(const PointerEvent& event) {
-    moveCaretTo(event.positionIn(textComponent->node()), false);
+    // With Shift, the selection runs from where the caret was.
+    moveCaretTo(event.positionIn(textComponent->node()), event.shift);
     if (!_focused || !_composition.empty() || rules().contentType == ContentType::Password)
         return;
     if (event.clicks == 2)

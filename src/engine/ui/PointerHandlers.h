@@ -15,6 +15,7 @@ struct PointerEvent {
     Ref<Node> target; ///< The node under the pointer, or under the press while one lasts.
     bool dragging = false;
     int clicks = 1; ///< Of the press: 2 for the second of a double click.
+    bool shift = false; ///< Held at the press.
 
     bool movedSideways() const {
         return std::abs(position.x - pressPosition.x) > std::abs(position.y - pressPosition.y);

@@ -53,7 +53,7 @@ std::optional<input::Event> translateButton(const SDL_MouseButtonEvent& event, V
         return std::nullopt;
     const Vec2 position = Screen::fromWindow({event.x, event.y}, windowSize);
     if (event.state == SDL_PRESSED)
-        return input::PointerPressed{position, event.clicks};
+        return input::PointerPressed{position, event.clicks, (SDL_GetModState() & KMOD_SHIFT) != 0};
     return input::PointerReleased{position};
 }
 

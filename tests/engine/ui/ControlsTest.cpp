@@ -147,6 +147,18 @@ TEST_F(Controls, ThePointerShowsATextCursorOverAFieldThatTakesTextUntilTheFieldG
     EXPECT_EQ(Input::pointerShape(), PointerShape::Arrow);
 }
 
+TEST_F(Controls, AShiftClickInAFieldSelectsFromTheCaret) {
+    auto& field = build(R"(<input size="600 80" text="hello 小星星"/>)").require<InputField>();
+    tap(field.node());
+    send({input::KeyPressed{Key::Home}});
+    Input::setClipboard("");
+    const Rect text = field.textComponent->node().worldRect();
+    const Vec2 end{text.max.x - 1, text.center().y};
+    send({input::PointerPressed{.position = end, .shift = true}, input::PointerReleased{end}});
+    send({input::KeyPressed{.key = Key::C, .control = true}});
+    EXPECT_EQ(Input::clipboard(), "hello 小星星");
+}
+
 TEST_F(Controls, ControlMakesTheCaretAndErasingKeysGoByWords) {
     auto& field = build(R"(<input size="600 80" text="hello 小星星"/>)").require<InputField>();
     tap(field.node());
