@@ -53,6 +53,9 @@ void TextEditor::setText(std::u32string text) {
     const bool atEnd = _caret == _text.size();
     _text = std::move(text);
     moveTo(atEnd ? _text.size() : _caret);
+    _undoable.clear();
+    _redoable.clear();
+    _typedUntil = std::u32string::npos;
 }
 
 std::u32string TextEditor::selectedText() const {
@@ -139,7 +142,9 @@ void TextEditor::selectWordAt(size_t position) {
 }
 
 void TextEditor::insert(std::u32string_view typed) {
-    eraseSelection();
+    Snapshot before = snapshot();
+    const bool continuesTyping = !hasSelection() && _caret == _typedUntil;
+    removeSelection();
     for (char32_t character : typed) {
         if (character == U'\t' || (character == U'\n' && !rules.multiLine))
             character = U' ';
@@ -148,9 +153,22 @@ void TextEditor::insert(std::u32string_view typed) {
         _text.insert(_caret, 1, character);
         moveTo(_caret + 1);
     }
+    if (_text == before.text)
+        return;
+    if (!continuesTyping)
+        keep(std::move(before));
+    _typedUntil = _caret;
 }
 
 void TextEditor::eraseSelection() {
+    if (!hasSelection())
+        return;
+    keep(snapshot());
+    removeSelection();
+    _typedUntil = std::u32string::npos;
+}
+
+void TextEditor::removeSelection() {
     _text.erase(selectionStart(), selectionEnd() - selectionStart());
     moveTo(selectionStart());
 }
@@ -165,6 +183,34 @@ void TextEditor::eraseForward(Step step) {
     if (!hasSelection())
         moveRight(true, step);
     eraseSelection();
+}
+
+void TextEditor::undo() {
+    restore(_undoable, _redoable);
+}
+
+void TextEditor::redo() {
+    restore(_redoable, _undoable);
+}
+
+void TextEditor::keep(Snapshot before) {
+    constexpr size_t mostEdits = 100;
+    _redoable.clear();
+    _undoable.push_back(std::move(before));
+    if (_undoable.size() > mostEdits)
+        _undoable.erase(_undoable.begin());
+}
+
+void TextEditor::restore(std::vector<Snapshot>& from, std::vector<Snapshot>& to) {
+    if (from.empty())
+        return;
+    to.push_back(snapshot());
+    Snapshot& last = from.back();
+    _text = std::move(last.text);
+    _caret = last.caret;
+    _anchor = last.anchor;
+    from.pop_back();
+    _typedUntil = std::u32string::npos;
 }
 
 bool TextEditor::accepts(char32_t character) const {

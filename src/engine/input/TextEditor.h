@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -25,7 +26,7 @@ public:
     Rules rules;
 
     const std::u32string& text() const { return _text; }
-    /// Takes any characters, up to the limit. A caret at the end stays at the end.
+    /// Takes any characters, up to the limit. A caret at the end stays at the end. What could be undone is forgotten.
     void setText(std::u32string text);
 
     size_t caret() const { return _caret; }
@@ -50,7 +51,24 @@ public:
     void eraseBackward(Step step = Step::Character);
     void eraseForward(Step step = Step::Character);
 
+    /// Takes back the last edit, with the caret and selection from before it. Letters typed one after another are one
+    /// edit.
+    void undo();
+    void redo();
+
 private:
+    struct Snapshot {
+        std::u32string text;
+        size_t caret = 0;
+        size_t anchor = 0;
+    };
+
+    Snapshot snapshot() const { return {_text, _caret, _anchor}; }
+    /// What an edit changed, so that it can be undone.
+    void keep(Snapshot before);
+    void restore(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
+    void removeSelection();
+
     bool accepts(char32_t character) const;
     size_t wordStartBefore(size_t position) const;
     size_t wordEndAfter(size_t position) const;
@@ -58,6 +76,9 @@ private:
     std::u32string _text;
     size_t _caret = 0;
     size_t _anchor = 0;
+    std::vector<Snapshot> _undoable, _redoable;
+    /// Where the last letter typed went, while typing more joins that edit.
+    size_t _typedUntil = std::u32string::npos;
 };
 
 } // namespace engine

@@ -189,7 +189,7 @@ void InputField::handleKey(const input::KeyPressed& press) {
     default: break;
     }
     if (press.control)
-        return handleShortcut(press.key);
+        return handleShortcut(press);
     switch (press.key) {
     case Key::Escape: return endEdit(false);
     case Key::Tab: return focusNeighbour(press.shift ? -1 : 1);
@@ -218,7 +218,12 @@ void InputField::focusNeighbour(int step) {
     fields[((self - fields.begin() + step) % count + count) % count]->focus();
 }
 
-void InputField::handleShortcut(Key key) {
+void InputField::handleShortcut(const input::KeyPressed& press) {
+    const Key key = press.key;
+    if ((key == Key::Z && press.shift) || key == Key::Y)
+        _editor.redo();
+    else if (key == Key::Z)
+        _editor.undo();
     if (key == Key::A)
         _editor.selectAll();
     if (key == Key::V)

@@ -54,7 +54,7 @@ protected:
 
 private:
     void handleKey(const input::KeyPressed& press);
-    void handleShortcut(Key key);
+    void handleShortcut(const input::KeyPressed& press);
     /// Tab moves on to the next field that the user could tap, Shift and Tab back; both go round.
     void focusNeighbour(int step);
     void endEdit(bool submitted);

@@ -123,6 +123,39 @@ TEST(TextEditor, AWordStepGoesOverTheBlanksAndTheWordBeside) {
     EXPECT_EQ(editor.caret(), 0u);
 }
 
+TEST(TextEditor, UndoTakesBackOneEditAtATimeAndLettersTypedInARowAreOne) {
+    TextEditor editor;
+    editor.setText(U"小");
+    editor.moveTo(1);
+    editor.insert(U"星");
+    editor.insert(U"星");
+    editor.eraseBackward();
+    editor.selectAll();
+    editor.insert(U"吉他");
+    std::vector<std::string> seen;
+    const auto step = [&](void (TextEditor::*change)()) {
+        (editor.*change)();
+        seen.push_back(toUtf8(editor.text()));
+    };
+    for (int undo = 0; undo < 4; ++undo)
+        step(&TextEditor::undo);
+    for (int redo = 0; redo < 4; ++redo)
+        step(&TextEditor::redo);
+    // Nothing before the text that was set; the selection comes back with its text.
+    EXPECT_EQ(seen, (std::vector<std::string>{"小星", "小星星", "小", "小", "小星星", "小星", "吉他", "吉他"}));
+    editor.undo();
+    EXPECT_EQ(toUtf8(editor.selectedText()), "小星");
+
+    // A new edit drops what was undone; a caret moved between letters parts the typing.
+    editor.insert(U"a");
+    editor.moveTo(0);
+    editor.insert(U"b");
+    editor.redo();
+    EXPECT_EQ(toUtf8(editor.text()), "ba");
+    editor.undo();
+    EXPECT_EQ(toUtf8(editor.text()), "a");
+}
+
 TEST(TextEditor, TheCaretStepsOverWhatShowsAsOneCharacter) {
     // Each stands between two letters: a thumb with its skin tone, a family joined into one, a flag, an accented e,
     // a keycap, and a heart in colour.

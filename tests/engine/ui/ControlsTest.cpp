@@ -159,6 +159,17 @@ TEST_F(Controls, AShiftClickInAFieldSelectsFromTheCaret) {
     EXPECT_EQ(Input::clipboard(), "hello 小星星");
 }
 
+TEST_F(Controls, ControlAndZUndoesAnEditAndReportsItAsTypingDoes) {
+    auto& field = build("<input/>").require<InputField>();
+    std::vector<std::string> changes;
+    field.onValueChanged.add([&](std::string text) { changes.push_back(text); });
+    tap(field.node());
+    send({input::TextTyped{"吉他"}, input::KeyPressed{Key::Backspace}});
+    send({input::KeyPressed{.key = Key::Z, .control = true},
+          input::KeyPressed{.key = Key::Z, .shift = true, .control = true}});
+    EXPECT_THAT(changes, ElementsAre("吉他", "吉", "吉他", "吉"));
+}
+
 TEST_F(Controls, ControlMakesTheCaretAndErasingKeysGoByWords) {
     auto& field = build(R"(<input size="600 80" text="hello 小星星"/>)").require<InputField>();
     tap(field.node());
