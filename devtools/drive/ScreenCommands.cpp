@@ -183,7 +183,7 @@ void monkey(Driver& driver, const Step& step) {
             else if (choice < 30)
                 pressKey(driver, Key::Tab);
             else if (choice < 35)
-                pressKey(driver, std::array{Key::Left, Key::Right, Key::Backspace, Key::Delete}[below(4)], true);
+                pressKey(driver, std::array{Key::Left, Key::Right, Key::Backspace, Key::Delete, Key::Z}[below(5)], true);
         } else if (choice < 65 && !tappable.empty()) {
             press(driver, tappable[below(std::ssize(tappable))]);
         } else if (choice < 75) {
