@@ -162,6 +162,7 @@ void monkey(Driver& driver, const Step& step) {
                                           "../..",
                                           "😀",
                                           "👍🏽👨‍👩‍👧🇨🇳"};
+    constexpr Key controlKeys[] = {Key::Left, Key::Right, Key::Backspace, Key::Delete, Key::Z};
     constexpr int stepsBetweenWaysHome = 250;
 
     driver.waitForHome();
@@ -183,7 +184,7 @@ void monkey(Driver& driver, const Step& step) {
             else if (choice < 30)
                 pressKey(driver, Key::Tab);
             else if (choice < 35)
-                pressKey(driver, std::array{Key::Left, Key::Right, Key::Backspace, Key::Delete, Key::Z}[below(5)], true);
+                pressKey(driver, controlKeys[below(std::size(controlKeys))], true);
         } else if (choice < 65 && !tappable.empty()) {
             press(driver, tappable[below(std::ssize(tappable))]);
         } else if (choice < 75) {

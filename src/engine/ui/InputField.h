@@ -33,9 +33,7 @@ public:
     void onPointerDown(const PointerEvent& event) override;
     bool acceptsDrag(const PointerEvent& event) const override { return _focused && event.movedSideways(); }
     void onDrag(const PointerEvent& event) override;
-    PointerShape pointerShape() const override {
-        return isInteractable() ? PointerShape::Text : PointerShape::Arrow;
-    }
+    PointerShape pointerShape() const override { return isInteractable() ? PointerShape::Text : PointerShape::Arrow; }
     void onFocusGained() override;
     void onFocusLost() override { endEdit(false); }
     void whileFocused() override;

@@ -14,7 +14,7 @@ struct PointerEvent {
     Vec2 velocity{0}; ///< Per second, over the last moments of a drag.
     Ref<Node> target; ///< The node under the pointer, or under the press while one lasts.
     bool dragging = false;
-    int clicks = 1; ///< Of the press: 2 for the second of a double click.
+    int clicks = 1;     ///< Of the press: 2 for the second of a double click.
     bool shift = false; ///< Held at the press.
 
     bool movedSideways() const {
