@@ -28,6 +28,14 @@ protected:
         send({input::PointerReleased{from}});
     }
 
+    /// A field with the focus, whose reports of changes go to `changes`.
+    InputField& focusedField(std::vector<std::string>& changes) {
+        auto& field = build("<input/>").require<InputField>();
+        field.onValueChanged.add([&](std::string text) { changes.push_back(text); });
+        tap(field.node());
+        return field;
+    }
+
     static constexpr Vec2 middle{375, 667};
 };
 
@@ -67,10 +75,8 @@ TEST_F(Controls, AGroupTurnsTheOldToggleOffFirst) {
 }
 
 TEST_F(Controls, AFieldShowsCompositionButReportsOnlyFinishedText) {
-    auto& field = build("<input/>").require<InputField>();
     std::vector<std::string> changes;
-    field.onValueChanged.add([&](std::string text) { changes.push_back(text); });
-    tap(field.node());
+    InputField& field = focusedField(changes);
 
     send({input::TextComposed{"jita"}, input::KeyPressed{Key::Enter}});
     EXPECT_EQ(field.textComponent->text(), "jita");
@@ -160,10 +166,8 @@ TEST_F(Controls, AShiftClickInAFieldSelectsFromTheCaret) {
 }
 
 TEST_F(Controls, ControlAndZUndoesAnEditAndReportsItAsTypingDoes) {
-    auto& field = build("<input/>").require<InputField>();
     std::vector<std::string> changes;
-    field.onValueChanged.add([&](std::string text) { changes.push_back(text); });
-    tap(field.node());
+    focusedField(changes);
     send({input::TextTyped{"吉他"}, input::KeyPressed{Key::Backspace}});
     send({input::KeyPressed{.key = Key::Z, .control = true},
           input::KeyPressed{.key = Key::Z, .shift = true, .control = true}});
