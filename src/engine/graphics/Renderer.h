@@ -32,6 +32,8 @@ public:
     /// Draws the 3D views into their textures, each only if it would look different. `draw` does it first.
     void drawWorld();
     const GlDevice& device() const { return *_device; }
+    /// What the 3D pass drew last.
+    const WorldList& world() const { return _world; }
 
 private:
     friend Picture captureScreen(PixelSize size, const Node* lastLayer);

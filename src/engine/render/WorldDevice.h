@@ -36,8 +36,8 @@ private:
         unsigned depth = 0;
         unsigned resolved = 0;
         unsigned resolvedTexture = 0;
-        PixelSize size{0};   ///< Of the picture shown.
-        PixelSize drawn{0};  ///< Of the buffers drawn into.
+        PixelSize size{0};  ///< Of the picture shown.
+        PixelSize drawn{0}; ///< Of the buffers drawn into.
         int samples = 0;
     };
     struct Buffers {

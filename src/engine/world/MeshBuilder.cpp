@@ -177,8 +177,8 @@ void shadeNormals(Mesh& mesh, float creaseDegrees) {
         const glm::ivec3 facing(glm::round(normals[i] * 1e4f));
         const glm::ivec2 uv(glm::round(uvs[i] * 1e4f));
         const bool alone = !colors.empty() || !weights.empty();
-        const auto key = std::tuple(place.x, place.y, place.z, facing.x, facing.y, facing.z, uv.x,
-                                    alone ? int(i) : uv.y);
+        const auto key =
+            std::tuple(place.x, place.y, place.z, facing.x, facing.y, facing.z, uv.x, alone ? int(i) : uv.y);
         const auto [found, added] = shared.try_emplace(key, uint32_t(shaded.positions.size()));
         if (added) {
             shaded.positions.push_back(positions[i]);

@@ -73,8 +73,8 @@ Mesh MeshGenerators::make(const MeshRecipe& recipe) {
     try {
         return found->second(recipe);
     } catch (const std::invalid_argument& error) {
-        throw std::invalid_argument(fmt::format("The mesh generator \"{}\" failed: {}", recipe.generator,
-                                                error.what()));
+        throw std::invalid_argument(
+            fmt::format("The mesh generator \"{}\" failed: {}", recipe.generator, error.what()));
     }
 }
 

@@ -145,9 +145,8 @@ void WorldCanvas::drawSkinned(const std::shared_ptr<const Mesh>& mesh, const Mat
 
 void WorldCanvas::finish() {
     std::vector<WorldDraw>& draws = _view_.draws;
-    const auto blended = std::ranges::stable_partition(draws, [](const WorldDraw& draw) {
-        return !draw.material.isBlended();
-    });
+    const auto blended =
+        std::ranges::stable_partition(draws, [](const WorldDraw& draw) { return !draw.material.isBlended(); });
     std::stable_sort(blended.begin(), blended.end(),
                      [](const WorldDraw& a, const WorldDraw& b) { return a.distance > b.distance; });
 }

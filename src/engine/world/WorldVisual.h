@@ -34,8 +34,7 @@ public:
     /// Draws `mesh`, placed in the world by `world`; a mesh that cannot be drawn is reported once and left out.
     void draw(const std::shared_ptr<const Mesh>& mesh, const Material& material, const DMat4& world);
     /// Draws a skinned mesh: each bone's world matrix times its bind pose.
-    void drawSkinned(const std::shared_ptr<const Mesh>& mesh, const Material& material,
-                     std::span<const DMat4> skin);
+    void drawSkinned(const std::shared_ptr<const Mesh>& mesh, const Material& material, std::span<const DMat4> skin);
 
     /// Puts the blended draws after the opaque ones, from far to near.
     void finish();

@@ -18,8 +18,8 @@ struct Shape {
 /// A closed mesh wound outwards has a positive signed volume, which comes near the shape's own. Shared vertices must
 /// also carry normals that point out of the shape, or it is shaded as if lit from inside.
 TEST(MeshBuilderTest, EveryShapeIsClosedOutwardAndOfItsVolume) {
-    const Vec2 star[] = {{0, 1}, {0.25f, 0.3f}, {1, 0.3f}, {0.4f, -0.15f}, {0.6f, -0.9f}, {0, -0.4f},
-                         {-0.6f, -0.9f}, {-0.4f, -0.15f}, {-1, 0.3f}, {-0.25f, 0.3f}};
+    const Vec2 star[] = {{0, 1},     {0.25f, 0.3f},  {1, 0.3f},       {0.4f, -0.15f}, {0.6f, -0.9f},
+                         {0, -0.4f}, {-0.6f, -0.9f}, {-0.4f, -0.15f}, {-1, 0.3f},     {-0.25f, 0.3f}};
     double starArea = 0;
     for (size_t i = 0; i < std::size(star); ++i) {
         const Vec2 a = star[i], b = star[(i + 1) % std::size(star)];
@@ -32,14 +32,22 @@ TEST(MeshBuilderTest, EveryShapeIsClosedOutwardAndOfItsVolume) {
     const double arcLength = std::sqrt(std::pow(2 * pi / 2, 2) + 0.25);
     const Vec2 vase[] = {{0.5f, 0}, {0.5f, 1}, {0.25f, 2}};
     // Bottom and top spheres of radii 0.5 and 0.25, 2 apart in all, joined by the cone that touches both.
-    const double r1 = 0.5, r2 = 0.25, between = 2 - r1 - r2, sine = (r1 - r2) / between, cosine = std::sqrt(1 - sine * sine);
+    const double r1 = 0.5, r2 = 0.25, between = 2 - r1 - r2, sine = (r1 - r2) / between,
+                 cosine = std::sqrt(1 - sine * sine);
     const auto cap = [](double r, double h) { return pi * h * h * (3 * r - h) / 3; };
     const double frustumHeight = between - (r1 - r2) * sine;
     const double taperedVolume = cap(r1, r1 * (1 + sine)) + cap(r2, r2 * (1 - sine)) +
                                  pi * frustumHeight / 3 * (r1 * r1 + r1 * r2 + r2 * r2) * cosine * cosine;
     const Shape shapes[] = {
-        {"box", [] { return MeshBuilder::box({1, 2, 3}); }, 6},
-        {"rounded box", [] { return MeshBuilder::roundedBox({1, 2, 3}, 0.25f, 48); },
+        {"box",
+         [] {
+             return MeshBuilder::box({1, 2, 3});
+         },
+         6},
+        {"rounded box",
+         [] {
+             return MeshBuilder::roundedBox({1, 2, 3}, 0.25f, 48);
+         },
          0.5 * 1.5 * 2.5 + 2 * 0.25 * (0.5 * 1.5 + 1.5 * 2.5 + 2.5 * 0.5) + pi * 0.0625 * (0.5 + 1.5 + 2.5) +
              4.0 / 3 * pi * std::pow(0.25, 3)},
         {"sphere", [] { return MeshBuilder::sphere(1, 64); }, 4.0 / 3 * pi},
@@ -51,7 +59,7 @@ TEST(MeshBuilderTest, EveryShapeIsClosedOutwardAndOfItsVolume) {
         {"cone", [] { return MeshBuilder::cone(1, 3, 64); }, pi},
         {"lathe", [&] { return MeshBuilder::lathe(vase, 64); }, pi * 0.25 + pi / 3 * (0.25 + 0.125 + 0.0625)},
         {"extrusion", [&] { return MeshBuilder::extrude(star, 0.5f); }, std::abs(starArea) * 0.5},
-        {"bevelled extrusion", [&] { return MeshBuilder::extrude(square, 1, 0.02f); }, 
+        {"bevelled extrusion", [&] { return MeshBuilder::extrude(square, 1, 0.02f); },
          // Between the bevels, and two frusta from the inset square to the whole one.
          0.96 * 0.04 + 2 * 0.02 / 3 * (0.16 * 0.16 + 0.04 + 0.16 * 0.2)},
         {"sweep", [&] { return MeshBuilder::sweep(square, arc); }, 0.04 * arcLength},
