@@ -151,6 +151,17 @@ void WorldCanvas::finish() {
                      [](const WorldDraw& a, const WorldDraw& b) { return a.distance > b.distance; });
 }
 
+const std::shared_ptr<Mesh>& CameraMeshes::take(const WorldCanvas& canvas, Mesh built) {
+    std::erase_if(_meshes, [](const auto& entry) { return !entry.first; });
+    auto found = std::ranges::find(_meshes, &canvas.camera(), [](const auto& entry) { return entry.first.get(); });
+    if (found == _meshes.end()) {
+        _meshes.emplace_back(const_cast<Camera*>(&canvas.camera()), std::make_shared<Mesh>());
+        found = _meshes.end() - 1;
+    }
+    found->second->assign(std::move(built));
+    return found->second;
+}
+
 void WorldVisual::describe(Schema<WorldVisual> schema) {
     schema.field("layer", &WorldVisual::layer).field("visible", &WorldVisual::visible);
 }

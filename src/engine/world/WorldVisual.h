@@ -49,6 +49,17 @@ private:
     Vec3 _right, _up, _forward;
 };
 
+/// Geometry that faces each camera, and so is built for each: the mesh for a camera keeps its upload while what is
+/// built for it stays the same.
+class CameraMeshes {
+public:
+    /// Puts `built` in the mesh for the canvas's camera, and returns that.
+    const std::shared_ptr<Mesh>& take(const WorldCanvas& canvas, Mesh built);
+
+private:
+    std::vector<std::pair<Ref<Camera>, std::shared_ptr<Mesh>>> _meshes;
+};
+
 /// Draws into the targets of the cameras whose culling mask holds its layer.
 class WorldVisual : public Component {
 public:
