@@ -17,7 +17,8 @@ void addDisc(Mesh& mesh, Vec3 centre, Vec3 right, Vec3 up, float radius) {
     for (int i = 0; i < roundSteps; ++i) {
         const float angle = 2 * glm::pi<float>() * float(i) / roundSteps;
         mesh.positions.push_back(centre + (right * std::cos(angle) + up * std::sin(angle)) * radius);
-        mesh.indices.insert(mesh.indices.end(), {middle, middle + 1 + uint32_t((i + 1) % roundSteps), middle + 1 + uint32_t(i)});
+        mesh.indices.insert(mesh.indices.end(),
+                            {middle, middle + 1 + uint32_t((i + 1) % roundSteps), middle + 1 + uint32_t(i)});
     }
 }
 

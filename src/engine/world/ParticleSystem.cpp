@@ -69,7 +69,8 @@ void ParticleSystem::stop() {
 void ParticleSystem::emit(int count) {
     const DMat4 place = preciseWorldMatrix(node());
     const Vec3 up = glm::normalize(Vec3(place[1]));
-    const Vec3 side = glm::normalize(std::abs(up.x) < 0.9f ? glm::cross(up, Vec3(1, 0, 0)) : glm::cross(up, Vec3(0, 0, 1)));
+    const Vec3 side =
+        glm::normalize(std::abs(up.x) < 0.9f ? glm::cross(up, Vec3(1, 0, 0)) : glm::cross(up, Vec3(0, 0, 1)));
     const Vec3 other = glm::cross(up, side);
     const float most = glm::radians(std::clamp(spread, 0.0f, 180.0f));
     for (int i = 0; i < count && int(_particles.size()) < maxParticles; ++i) {

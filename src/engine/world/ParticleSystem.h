@@ -39,6 +39,7 @@ public:
     /// Not playing and with no particle left.
     bool isStopped() const { return !_playing && _particles.empty(); }
     int particleCount() const { return int(_particles.size()); }
+    DVec3 particlePosition(int index) const { return _particles.at(size_t(index)).position; }
     /// Moves the system on by so many seconds of its own clock, as each frame does.
     void simulate(float seconds);
 

@@ -1,8 +1,10 @@
+#include "base/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/RawImage.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/window/GlSurface.h"
 #include "engine/world/Light.h"
+#include "engine/world/LineRenderer3D.h"
 #include "engine/world/MeshRenderer.h"
 #include "tests/engine/graphics/Stage.h"
 
@@ -169,6 +171,46 @@ TEST_F(WorldRenderTest, TwoCamerasShareATextureInTheOrderOfTheirDepth) {
     camera->setEnabled(false);
     const Picture frontAlone = shot();
     EXPECT_GT(frontAlone.color(900, 487).r, 0.5f);
+}
+
+TEST_F(WorldRenderTest, AMeshThatCannotBeDrawnIsReportedOnceAndLeftOut) {
+    std::vector<std::string> errors;
+    const LogSubscription log([&](const LogLine& line) {
+        if (line.level == LogLevel::Error)
+            errors.push_back(line.text);
+    });
+    Mesh beyond = MeshBuilder::box({1, 1, 1});
+    beyond.indices[4] = 999;
+    addMesh(beyond, {-1.5f, 0, 0}, Color::rgb(0xFF871B));
+    Mesh none;
+    addMesh(none, {0, 0, 0}, Color::rgb(0xFF871B));
+    addMesh(MeshBuilder::box({1, 1, 1}), {1.5f, 0, 0}, Color::rgb(0x4A90D9));
+    const Picture picture = shot();
+    shot();
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(near(picture.color(431, 325), background, 0.01f));
+    EXPECT_GT(picture.color(769, 325).b, 0.5f);
+}
+
+TEST_F(WorldRenderTest, ALineKeepsItsWidthInPixelsNearAndFar) {
+    // Two upright lines, one four times as far as the other.
+    const auto addLine = [](float x, float z) {
+        LineRenderer3D& line = Node::create("Line", {}, NodeKind::Plain).addComponent<LineRenderer3D>();
+        line.points = {{x, -1, z}, {x, 0, z}, {x + 0.001f, 1, z}};
+        line.width = 6;
+        return &line;
+    };
+    addLine(-1, 0);
+    addLine(4, 15);
+    const Picture picture = shot();
+    const auto widthAt = [&](int from, int to, int row) {
+        float covered = 0;
+        for (int x = from; x < to; ++x)
+            covered += (picture.color(x, row).g - background.g) / (1 - background.g);
+        return covered;
+    };
+    EXPECT_NEAR(widthAt(450, 530, 300), 6, 0.5);
+    EXPECT_NEAR(widthAt(640, 720, 320), 6, 0.5);
 }
 
 } // namespace
