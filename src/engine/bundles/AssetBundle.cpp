@@ -2,7 +2,10 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/Paths.h"
 #include "base/Text.h"
+#include "engine/scene/Scenes.h"
+#include "engine/templates/Element.h"
 #include "engine/templates/Templates.h"
 
 #include <set>
@@ -26,7 +29,77 @@ std::string shortNameOf(std::string_view path) {
     return std::string(file.substr(0, file.find('.')));
 }
 
+std::shared_ptr<BundleAsset> findLoadedScene(std::string_view name) {
+    for (const std::shared_ptr<AssetBundle>& bundle : AssetBundle::allLoaded())
+        if (std::shared_ptr<BundleAsset> scene = bundle->loadAsset(name, AssetKind::Scene))
+            return scene;
+    return nullptr;
+}
+
+/// Scenes of loaded bundles come before the packaged ones of the same name, once a bundle with scenes was loaded.
+void offerScenes() {
+    static bool offered = false;
+    if (std::exchange(offered, true))
+        return;
+    const Scenes::Source packaged = Scenes::source();
+    Scenes::setSource({.exists = [packaged](std::string_view name) {
+                           return findLoadedScene(name) || (packaged.exists && packaged.exists(name));
+                       },
+                       .build = [packaged](std::string_view name, Node& holder) {
+                           if (const std::shared_ptr<BundleAsset> scene = findLoadedScene(name))
+                               Templates::buildChildrenFromText(scene->path(), scene->bytes(), holder);
+                           else if (packaged.build)
+                               packaged.build(name, holder);
+                       }});
+}
+
+/// Art of loaded bundles, for templates that name it by its path.
+void offerSprites() {
+    static bool offered = false;
+    if (std::exchange(offered, true))
+        return;
+    Sprite::addSource([](std::string_view path) {
+        for (const std::shared_ptr<AssetBundle>& bundle : AssetBundle::allLoaded())
+            if (const std::shared_ptr<BundleAsset> art = bundle->loadAsset(path, AssetKind::Sprite))
+                return art->sprite();
+        return Sprite();
+    });
+}
+
 } // namespace
+
+std::shared_ptr<BundleAsset> BundleAsset::loadPackaged(std::string_view path, AssetKind kind) {
+    const std::string name(path);
+    switch (kind) {
+    case AssetKind::Template:
+    case AssetKind::Scene: {
+        std::optional<std::string> text = base::readFile(templateFolder() / (name + ".xml"));
+        return text ? std::make_shared<BundleAsset>(name, kind, std::move(*text)) : nullptr;
+    }
+    case AssetKind::Sprite: {
+        Sprite sprite = Sprite::load(name);
+        if (!sprite)
+            return nullptr;
+        auto asset = std::make_shared<BundleAsset>(name, kind, std::string());
+        asset->_sprite = std::move(sprite);
+        return asset;
+    }
+    case AssetKind::Audio: {
+        std::shared_ptr<AudioClip> clip = AudioClip::load(name);
+        if (!clip)
+            return nullptr;
+        auto asset = std::make_shared<BundleAsset>(name, kind, std::string());
+        asset->_audio = std::move(clip);
+        return asset;
+    }
+    case AssetKind::Text: {
+        std::optional<std::string> text = base::readFile(base::packagedFile("/" + name));
+        return text ? std::make_shared<BundleAsset>(name, kind, std::move(*text)) : nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
 
 std::string BundleAsset::shortName() const {
     return shortNameOf(_path);
@@ -114,6 +187,9 @@ std::shared_ptr<AssetBundle> AssetBundle::loadFromFile(const base::Path& file) {
     std::shared_ptr<AssetBundle> bundle(new AssetBundle(std::move(*opened)));
     std::erase_if(loadedBundles(), [](const auto& known) { return known.expired(); });
     loadedBundles().push_back(bundle);
+    if (!bundle->getAllScenePaths().empty())
+        offerScenes();
+    offerSprites();
     return bundle;
 }
 

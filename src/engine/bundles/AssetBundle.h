@@ -18,6 +18,10 @@ public:
     BundleAsset(std::string path, AssetKind kind, std::string bytes)
         : _path(std::move(path)), _kind(kind), _bytes(std::move(bytes)) {}
 
+    /// The packaged resource at a path without extension, as the engine finds it: a template under content/ui/, art,
+    /// a sound, or another file of content/ for a text. Null when there is none of that kind.
+    static std::shared_ptr<BundleAsset> loadPackaged(std::string_view path, AssetKind kind);
+
     const std::string& path() const { return _path; }
     /// The file name without folder and extension: "cube" for "prefabs/cube.xml".
     std::string shortName() const;

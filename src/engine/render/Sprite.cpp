@@ -61,14 +61,26 @@ void addInk(Picture& picture, const Picture& ink) {
 
 Sprite::Sprite(Data data) : _data(std::make_shared<const Data>(std::move(data))) {}
 
+static std::vector<std::function<Sprite(std::string_view)>>& spriteSources() {
+    static std::vector<std::function<Sprite(std::string_view)>> sources;
+    return sources;
+}
+
 Sprite Sprite::load(std::string_view path) {
     auto& loaded = loadedSprites();
     if (const auto found = loaded.find(path); found != loaded.end())
         return found->second;
-    const Sprite sprite = readSprite(path).withName(std::string(path));
+    Sprite sprite = readSprite(path);
+    for (auto source = spriteSources().begin(); !sprite && source != spriteSources().end(); ++source)
+        sprite = (*source)(path);
+    sprite = sprite.withName(std::string(path));
     if (sprite)
         loaded.emplace(path, sprite);
     return sprite;
+}
+
+void Sprite::addSource(std::function<Sprite(std::string_view path)> source) {
+    spriteSources().push_back(std::move(source));
 }
 
 void parseValue(std::string_view path, Sprite& sprite) {

@@ -69,6 +69,10 @@ std::unique_ptr<Node> buildFromText(const std::string& origin, const std::string
     return buildTree(library().theme.expand(root));
 }
 
+void buildChildrenFromText(const std::string& origin, const std::string& text, Node& holder) {
+    buildChildren(library().theme.expand(parseElement(origin, text)), holder);
+}
+
 std::vector<std::string> list() {
     std::vector<std::string> paths;
     for (const Path& file : listFiles(templateFolder(), Depth::Recursive))

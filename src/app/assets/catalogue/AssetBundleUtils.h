@@ -3,6 +3,8 @@
 
 #include "base/Files.h"
 #include "base/OrderedMap.h"
+#include "engine/bundles/BundleFile.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +13,20 @@ namespace app {
 
 struct AssetBundleUtils {
     struct FileTool;
+
+    /// The hidden component on which the catalogue's scene tasks run.
+    class Host : public engine::Component {
+    public:
+        static Host& host();
+        void Clear() {}
+    };
+
+    static constexpr const char* ab_fileListFileName = "/ab-fileList.txt";
+    static constexpr const char* ab_relyFileName = "/ab-rely.txt";
+    /// The suffixes met without a kind, reported after a file list was read.
+    static inline base::StringMap o_unknownTypeDic;
+
+    static engine::AssetKind GetFileType_suffix(const std::string& suffix) { return engine::kindOfSuffix(suffix); }
 };
 
 /// Scans a project folder as its packing configuration files ("…AssetBundleCfg.txt") say.

@@ -1,6 +1,7 @@
 #include "app/assets/update/FileTool.h"
 
 #include "base/Digest.h"
+#include "app/toolkit/log/Log.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
@@ -38,7 +39,7 @@ std::optional<std::string> FileTool::GetMD5HashFromFile(const std::string& fullP
     std::optional<std::string> bytes = base::readFile(fullPath);
     if (!bytes) {
         length = 3;
-        base::logError("[{}] GetMD5HashFromFile() fail,error: {} cannot be read", tag, fullPath);
+        CoreUtils::Log::EF(tag, "GetMD5HashFromFile() fail,error: {} cannot be read", fullPath);
         return std::nullopt;
     }
     length = static_cast<int64_t>(bytes->size());
@@ -105,7 +106,7 @@ std::string FileTool::FileMd5DicSaveToBytes(const Md5List& list, std::string sav
     saveDir = currentFolderIfEmpty(std::move(saveDir));
     const std::string bytesPath = saveDir + c_assetsMd5ListBytesName, versionPath = saveDir + c_assetsVersionName;
     if (base::fileExists(bytesPath)) {
-        base::logError("[{}] 删除老的....bytesPath............{}", tag, bytesPath);
+        CoreUtils::Log::EF(tag, "删除老的....bytesPath............{}", bytesPath);
         base::removePath(bytesPath);
     }
     base::removePath(versionPath);
@@ -153,11 +154,11 @@ std::optional<Md5List> FileTool::FileMd5DicReadTxt(const std::vector<std::string
         const std::optional<int64_t> size = base::parseInt64(parts[1]);
         const std::string path = folder.empty() ? parts[2] : folder + "/" + parts[2];
         if (!size) {
-            base::logError("[{}] 列表的大小不是数字: {}", tag, line);
+            CoreUtils::Log::EF(tag, "列表的大小不是数字: {}", line);
             return std::nullopt;
         }
         if (!isSafeRelativePath(path)) {
-            base::logError("[{}] 列表的路径不安全: {}", tag, path);
+            CoreUtils::Log::EF(tag, "列表的路径不安全: {}", path);
             return std::nullopt;
         }
         list.set(std::make_shared<Md5File>(path, parts[0], *size, index++));
@@ -174,7 +175,7 @@ std::optional<Md5List> FileTool::FileMd5DicReadTxt_www(std::string assetsDir) {
     if (assetsDir.ends_with('/'))
         assetsDir.pop_back();
     const std::string path = assetsDir + c_assetsMd5ListName;
-    base::logInfo("[{}] 加载MD5列表........{}", tag, path);
+    CoreUtils::Log::iF(tag, "加载MD5列表........{}", path);
     const std::optional<std::string> text = WWWGetText(path);
     return text && !text->empty() ? FileMd5DicReadTxt(*text) : Md5List();
 }
@@ -189,7 +190,7 @@ std::optional<std::string> FileTool::WWWGetText(const std::string& path) {
 bool FileTool::WWWCopyFile(const std::string& targetPath, const std::string& sourceName) {
     const engine::HttpResponse response = engine::fetchBlocking(sourceName);
     if (!response.isSuccess()) {
-        base::logError("[{}] 读取出错____ {}___{}___{}", tag, sourceName, targetPath,
+        CoreUtils::Log::EF(tag, "读取出错____ {}___{}___{}", sourceName, targetPath,
                        response.error.empty() ? std::to_string(response.status) : response.error);
         return false;
     }

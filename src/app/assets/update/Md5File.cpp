@@ -1,6 +1,7 @@
 #include "app/assets/update/Md5File.h"
 
 #include "app/assets/update/BytesUtils.h"
+#include "app/toolkit/log/Log.h"
 #include "base/Log.h"
 
 
@@ -34,7 +35,7 @@ const std::string& Md5File::name() const {
 
 void Md5File::Write(const Md5File& nn, std::span<uint8_t> bytes) {
     uint32_t position = nn.index * c_length;
-    base::logInfo("[{}] 写入文件信息到bytes......index=={}........posi=={}......path=={}......totalLength=={}", nn.index,
+    CoreUtils::Log::iF(std::to_string(nn.index), "写入文件信息到bytes......index=={}........posi=={}......path=={}......totalLength=={}",
                   nn.index, position, nn.m_path, bytes.size());
     BytesUtils::Write(bytes, position, pathSlot, nn.m_path, tag);
     BytesUtils::Write(bytes, position, digestSlot, nn.m_md5, tag);
@@ -45,7 +46,7 @@ void Md5File::Write(const Md5File& nn, std::span<uint8_t> bytes) {
 
 std::shared_ptr<Md5File> Md5File::Read(std::span<const uint8_t> bytes, uint32_t posi, uint32_t index) {
     std::string path = BytesUtils::ReadString(bytes, posi, pathSlot, tag);
-    base::logInfo("[{}] 读取..信息bytes....index=={}........posi=={}......path=={}......totalLength=={}", tag, index, posi,
+    CoreUtils::Log::iF(tag, "读取..信息bytes....index=={}........posi=={}......path=={}......totalLength=={}", index, posi,
                   path, bytes.size());
     std::string md5 = BytesUtils::ReadString(bytes, posi, digestSlot, tag);
     const int64_t size = BytesUtils::ReadInt64(bytes, posi);
@@ -57,10 +58,10 @@ std::shared_ptr<Md5File> Md5File::Read(std::span<const uint8_t> bytes, uint32_t 
 
 void Md5File::RefreshProgress(const Md5File& nn, std::span<uint8_t> localBytes) {
     uint32_t position = nn.index * c_length + c_progressPosi;
-    base::logInfo("[{}] 写入进度....{}.....index=={}......posi=={}.......Length=={}", tag, nn.m_path, nn.index, position,
+    CoreUtils::Log::iF(tag, "写入进度....{}.....index=={}......posi=={}.......Length=={}", nn.m_path, nn.index, position,
                   localBytes.size());
     if (position + 8 > localBytes.size()) {
-        base::logError("[{}] 记录不存在....index=={}", tag, nn.index);
+        CoreUtils::Log::EF(tag, "记录不存在....index=={}", nn.index);
         return;
     }
     BytesUtils::Write(localBytes, position, nn.o_breakpointProgress);
