@@ -10,7 +10,8 @@ protected:
     std::string publish(const Client& player, const std::string& score, int hoursAgo = 0) {
         const int64_t then = now.load();
         now = then - hoursAgo * 3600;
-        const Json run = player.post("community/post", {{"score_id", score}, {"level", "A"}, {"file_type", "1"}})["data"];
+        const Json run =
+            player.post("community/post", {{"score_id", score}, {"level", "A"}, {"file_type", "1"}})["data"];
         guest.send("POST", "/upload", {{"key", run["key"].asText()}, {"token", run["token"].asText()}},
                    {{"file", "ID3 a recording"}});
         player.post("community/qiniu_back");
@@ -58,13 +59,17 @@ TEST_F(CommunityTest, TheFeedsPageThroughPublishedWorksOfTheirInstrument) {
 
 TEST_F(CommunityTest, CommentsRepliesAndTheirLikesAreCountedAndNoticed) {
     const std::string work = publish(other, "sushanna-guitar");
-    const Json comment = user.post("community/comment", {{"post_id", work}, {"content", "好听 {@x}"}, {"call_users", "999,abc"}});
+    const Json comment =
+        user.post("community/comment", {{"post_id", work}, {"content", "好听 {@x}"}, {"call_users", "999,abc"}});
     ASSERT_THAT(comment, IsOk());
     const std::string commentId = comment["data"]["id"].asText();
-    const Json reply = other.post("community/reply", {{"post_id", work}, {"comment_id", commentId}, {"reply_type", "0"},
-                                                      {"content", "谢谢"}, {"to_uid", "1"}});
+    const Json reply = other.post(
+        "community/reply",
+        {{"post_id", work}, {"comment_id", commentId}, {"reply_type", "0"}, {"content", "谢谢"}, {"to_uid", "1"}});
     ASSERT_THAT(reply, IsOk());
-    const Json answer = user.post("community/reply", {{"comment_id", commentId}, {"reply_type", "2"}, {"content", "不客气"},
+    const Json answer = user.post("community/reply", {{"comment_id", commentId},
+                                                      {"reply_type", "2"},
+                                                      {"content", "不客气"},
                                                       {"reply_id", reply["data"]["id"].asText()}});
     ASSERT_THAT(answer, IsOk());
 

@@ -156,10 +156,10 @@ HttpReply toggleLike(const Call& call) {
     const int64_t id = call.number("other_id");
     const Liked liked = likedThing(call, kind, id);
     Database& database = call.database();
-    const bool wasLiked =
-        kind == postLike
-            ? database.run("DELETE FROM likes WHERE work = ? AND uid = ?", id, call.user())
-            : database.run("DELETE FROM comment_likes WHERE kind = ? AND target = ? AND uid = ?", kind, id, call.user());
+    const bool wasLiked = kind == postLike
+                              ? database.run("DELETE FROM likes WHERE work = ? AND uid = ?", id, call.user())
+                              : database.run("DELETE FROM comment_likes WHERE kind = ? AND target = ? AND uid = ?",
+                                             kind, id, call.user());
     if (!wasLiked) {
         if (kind == postLike)
             database.run("INSERT INTO likes VALUES (?, ?)", id, call.user());
@@ -228,9 +228,9 @@ HttpReply comments(const Call& call) {
     const Json work = publishedWork(call, call.number("post_id"));
     const Page page = call.page(10);
     Json records = Json::array();
-    for (const Json& row : call.database().rows(
-             "SELECT * FROM comments WHERE work = ? ORDER BY time DESC, id DESC LIMIT ? OFFSET ?", work["id"],
-             page.size, page.offset())) {
+    for (const Json& row :
+         call.database().rows("SELECT * FROM comments WHERE work = ? ORDER BY time DESC, id DESC LIMIT ? OFFSET ?",
+                              work["id"], page.size, page.offset())) {
         records.add(writerFields(call, row, commentLike)
                         .set("reply_count",
                              call.database().number("SELECT count(*) FROM replies WHERE comment = ?", row["id"])));
@@ -267,9 +267,9 @@ HttpReply replies(const Call& call) {
     const Json comment = commentOf(call, call.number("comment_id"));
     const Page page = call.page(10);
     Json records = Json::array();
-    for (const Json& row : call.database().rows(
-             "SELECT * FROM replies WHERE comment = ? ORDER BY time, id LIMIT ? OFFSET ?", comment["id"], page.size,
-             page.offset())) {
+    for (const Json& row :
+         call.database().rows("SELECT * FROM replies WHERE comment = ? ORDER BY time, id LIMIT ? OFFSET ?",
+                              comment["id"], page.size, page.offset())) {
         const bool answersReply = !row["reply_to"].isNull();
         records.add(writerFields(call, row, replyLike)
                         .set("reply_type", answersReply ? replyToReply : 0)
@@ -300,10 +300,8 @@ HttpReply addReply(const Call& call) {
         VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id)",
                                               comment["id"], call.user(), answered["uid"], replyTo, text, ids,
                                               call.text("call_users_name", "提到的人", longestComment), call.now());
-    const Notice notice{.title = "回复了你",
-                        .text = text,
-                        .quote = answered["content"].asText(),
-                        .work = comment["work"].asInt64()};
+    const Notice notice{
+        .title = "回复了你", .text = text, .quote = answered["content"].asText(), .work = comment["work"].asInt64()};
     sendNotice(call, answered["uid"].asInt64(), notice);
     tellMentioned(call, mentioned, notice);
     return ok(Json::object({{"id", id}, {"like_count", 0}}));

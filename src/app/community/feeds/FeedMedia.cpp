@@ -4,8 +4,8 @@
 #include "app/core/pages/PanelManager.h"
 #include "app/core/util/UtilTools.h"
 #include "app/net/APIRequest.h"
-#include "app/widgets/clicks/ClickListener.h"
 #include "app/voice/AudioManager.h"
+#include "app/widgets/clicks/ClickListener.h"
 #include "base/Log.h"
 #include "engine/core/Timers.h"
 #include "engine/graphics/Image.h"
@@ -117,14 +117,15 @@ void FeedMedia::start(Node& cell, const Json& post) {
         mp3.StopMp3();
         _audioSeconds = _audioTotal = 0;
         _audioPlaying = true;
-        mp3.PlayUrl(address, _page.bind([this](float seconds, float total) { onAudioProgress(seconds, total); }), _page.bind([this] {
-            _audioPlaying = false;
-            if (Node* card = currentCard()) {
-                showPlaying(*card, false);
-                card->at<Slider>("VideoIcon/Bottom/Slider_video").setValueWithoutNotify(0);
-                card->at<Text>("VideoIcon/Bottom/timeLB").setText(timeText(0, _audioTotal));
-            }
-        }));
+        mp3.PlayUrl(address, _page.bind([this](float seconds, float total) { onAudioProgress(seconds, total); }),
+                    _page.bind([this] {
+                        _audioPlaying = false;
+                        if (Node* card = currentCard()) {
+                            showPlaying(*card, false);
+                            card->at<Slider>("VideoIcon/Bottom/Slider_video").setValueWithoutNotify(0);
+                            card->at<Text>("VideoIcon/Bottom/timeLB").setText(timeText(0, _audioTotal));
+                        }
+                    }));
     } else {
         mp3.StopMp3();
         _audioPlaying = false;
@@ -156,7 +157,8 @@ void FeedMedia::hideControlsSoon() {
     Timers::after(1, _page.bind([this] {
         if (Node* card = currentCard(); card && player().isPlaying() && !_dragging)
             showControls(*card, false);
-    }), Clock::Real, std::string(hideTag));
+    }),
+                  Clock::Real, std::string(hideTag));
 }
 
 void FeedMedia::showControls(Node& cell, bool shown) {

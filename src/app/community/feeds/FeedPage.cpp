@@ -20,8 +20,7 @@ namespace {
 
 constexpr float itemSpacing = 0;
 
-const FeedKind recommended{
-    .path = "community/post", .gatesHomePage = false, .gatesStudy = true, .label = "音乐圈推荐"};
+const FeedKind recommended{.path = "community/post", .gatesHomePage = false, .gatesStudy = true, .label = "音乐圈推荐"};
 const FeedKind newest{.path = "community/post",
                       .asksNewest = true,
                       .followsAtOnce = true,
@@ -48,7 +47,9 @@ REGISTER_COMPONENT(NewCommunityPanel);
 REGISTER_COMPONENT(AttentionCommunityPanel);
 
 void FeedPage::describe(Schema<FeedPage> schema) {
-    schema.field("list", &FeedPage::_list).field("itemTemplate", &FeedPage::_itemTemplate).handler("retry", &FeedPage::retry);
+    schema.field("list", &FeedPage::_list)
+        .field("itemTemplate", &FeedPage::_itemTemplate)
+        .handler("retry", &FeedPage::retry);
 }
 
 void FeedPage::onStart() {
@@ -91,26 +92,27 @@ void FeedPage::fetch(const PageRequest& ask) {
     if (feed.asksNewest)
         parameters.set("is_new", "1");
     APIRequest::Create()->Send(Get, std::string(feed.path), parameters, bind([this, ask](const APIReply& reply) {
-        if (ask.load == PageLoad::First)
-            hideToast();
-        if (!reply.ok()) {
-            if (list().fail(ask))
-                showToast(reply.isSuccess ? reply.problem() : "加载失败");
-            return;
-        }
-        // A post that is shown already, as when the feed has grown between two pages, is not shown twice.
-        std::unordered_set<int64_t> shown;
-        if (ask.isMore()) {
-            for (const Json& post : posts())
-                shown.insert(post["id"].asInt64());
-        }
-        Json fresh = Json::array();
-        for (const Json& post : reply.data()["posts"]) {
-            if (shown.insert(post["id"].asInt64()).second)
-                fresh.add(post);
-        }
-        list().deliver(ask, fresh);
-    }));
+                                   if (ask.load == PageLoad::First)
+                                       hideToast();
+                                   if (!reply.ok()) {
+                                       if (list().fail(ask))
+                                           showToast(reply.isSuccess ? reply.problem() : "加载失败");
+                                       return;
+                                   }
+                                   // A post that is shown already, as when the feed has grown between two pages, is not
+                                   // shown twice.
+                                   std::unordered_set<int64_t> shown;
+                                   if (ask.isMore()) {
+                                       for (const Json& post : posts())
+                                           shown.insert(post["id"].asInt64());
+                                   }
+                                   Json fresh = Json::array();
+                                   for (const Json& post : reply.data()["posts"]) {
+                                       if (shown.insert(post["id"].asInt64()).second)
+                                           fresh.add(post);
+                                   }
+                                   list().deliver(ask, fresh);
+                               }));
 }
 
 float FeedPage::itemHeight(const Json& post) {
@@ -154,10 +156,9 @@ void FeedPage::follow(int index, bool isFollowing) {
     if (post.isMissing() || !UserHelper::checkLoginForAction())
         return;
     const int64_t uid = post["user_id"].asInt64();
-    APIRequest::Create()->Send(Post, "update_attention", {{"auid", std::to_string(uid)}},
-                               bind([this, uid, isFollowing](const APIReply& reply) {
-                                   onFollowAnswered(uid, isFollowing, reply);
-                               }));
+    APIRequest::Create()->Send(
+        Post, "update_attention", {{"auid", std::to_string(uid)}},
+        bind([this, uid, isFollowing](const APIReply& reply) { onFollowAnswered(uid, isFollowing, reply); }));
 }
 
 void FeedPage::onFollowAnswered(int64_t uid, bool isFollowing, const APIReply& reply) {

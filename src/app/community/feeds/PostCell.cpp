@@ -154,16 +154,17 @@ void PostCell::like(Node& cell, int index) {
     const bool liked = !readFlag(post["has_like"]);
     const int shownCount = std::max(0, post["like_count"].asInt() + (liked ? 1 : -1));
     showLike(cell, liked, shownCount);
-    APIRequest::Create()->Send(Post, "community/like",
-                               {{"other_id", post["id"].asText()}, {"like_type", "0"}, {"to_uid", post["user_id"].asText()}},
-                               _page.bind([post](const APIReply& reply) mutable {
-                                   if (!reply.ok())
-                                       return showToast(reply.problem());
-                                   const bool now = readFlag(reply.data());
-                                   if (now != readFlag(post["has_like"]))
-                                       post.set("like_count", std::max(0, post["like_count"].asInt() + (now ? 1 : -1)));
-                                   post.set("has_like", now);
-                               }));
+    APIRequest::Create()->Send(
+        Post, "community/like",
+        {{"other_id", post["id"].asText()}, {"like_type", "0"}, {"to_uid", post["user_id"].asText()}},
+        _page.bind([post](const APIReply& reply) mutable {
+            if (!reply.ok())
+                return showToast(reply.problem());
+            const bool now = readFlag(reply.data());
+            if (now != readFlag(post["has_like"]))
+                post.set("like_count", std::max(0, post["like_count"].asInt() + (now ? 1 : -1)));
+            post.set("has_like", now);
+        }));
 }
 
 void PostCell::study(const Json& post) {
@@ -171,8 +172,7 @@ void PostCell::study(const Json& post) {
         return;
     const std::string scoreId = post["score_id"].asText();
     APIRequest::Create(kAPIPianoUrl)
-        ->Send(Get, "manage/score",
-               {{"app", "1"}, {"score_id", scoreId}, {"uid", UserHelper::Instance().UID()}},
+        ->Send(Get, "manage/score", {{"app", "1"}, {"score_id", scoreId}, {"uid", UserHelper::Instance().UID()}},
                _page.bind([this, scoreId](const APIReply& reply) {
                    if (!reply.ok())
                        return showToast(reply.problem());

@@ -60,7 +60,8 @@ std::vector<Mention> findMentions(std::string_view text, std::string_view callUs
         const size_t end = text.find('}', start + 2);
         if (end == std::string_view::npos)
             break;
-        Mention mention{.start = start, .length = end + 1 - start, .name = std::string(text.substr(start + 2, end - start - 2))};
+        Mention mention{
+            .start = start, .length = end + 1 - start, .name = std::string(text.substr(start + 2, end - start - 2))};
         if (found.size() < ids.size())
             mention.uid = base::parseInt64(ids[found.size()]).value_or(0);
         found.push_back(std::move(mention));

@@ -33,17 +33,17 @@ TEST(PostTextsTest, TimesReadAsTheirAge) {
 }
 
 TEST(PostTextsTest, PlayCountsAboveTenThousandAreCutToATenth) {
-    const std::pair<int64_t, std::string> cases[] = {
-        {0, "0"}, {10000, "10000"}, {10001, "1.0W"}, {10999, "1.0W"}, {12345, "1.2W"}, {25500, "2.5W"}, {100000, "10.0W"}};
+    const std::pair<int64_t, std::string> cases[] = {{0, "0"},         {10000, "10000"}, {10001, "1.0W"},
+                                                     {10999, "1.0W"},  {12345, "1.2W"},  {25500, "2.5W"},
+                                                     {100000, "10.0W"}};
     for (const auto& [count, text] : cases)
         EXPECT_EQ(playCountText(count), text) << count;
 }
 
 TEST(PostTextsTest, FlagsAreYesOnlyForTrueAndNonZeroNumbers) {
-    const std::pair<base::Json, bool> cases[] = {{base::Json(true), true},  {base::Json(1), true},
-                                                 {base::Json("1"), true},   {base::Json(false), false},
-                                                 {base::Json(0), false},    {base::Json("0"), false},
-                                                 {base::Json(), false},     {base::Json("false"), false}};
+    const std::pair<base::Json, bool> cases[] = {
+        {base::Json(true), true}, {base::Json(1), true},    {base::Json("1"), true}, {base::Json(false), false},
+        {base::Json(0), false},   {base::Json("0"), false}, {base::Json(), false},   {base::Json("false"), false}};
     for (const auto& [value, yes] : cases)
         EXPECT_EQ(readFlag(value), yes) << value.dump();
 }
