@@ -93,6 +93,15 @@ Sprite Sprite::fromTexture(Texture texture, const Rect& pixels) {
     return Sprite(Data{.size = pixels.size(), .bitmap = {std::move(texture), uv}});
 }
 
+Sprite Sprite::fromBytes(std::string_view bytes) {
+    // Vector art is kept as vector art, to be rasterised at the size at which it is shown.
+    const size_t start = bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    if (start != std::string_view::npos && bytes[start] == '<')
+        return fromSvg(bytes);
+    Texture texture = Texture::decode(bytes);
+    return texture ? fromTexture(std::move(texture)) : Sprite();
+}
+
 Sprite Sprite::fromSvg(std::string_view text) {
     const auto svg = Svg::parse(text);
     if (!svg)

@@ -33,6 +33,9 @@ public:
     /// viewBox; `data-slice="left top right bottom"` (or one number) on the root gives the border.
     static Sprite fromSvg(std::string_view svg);
 
+    /// The bytes of an SVG, PNG or JPEG file, such as a bundle's member; none when they are no picture.
+    static Sprite fromBytes(std::string_view bytes);
+
     /// A glyph (see `Font::findGlyph`) at a font size, in the box of its ink.
     static Sprite fromGlyph(const Font& font, std::string_view glyph, float fontSize);
     /// A glyph whose ink is centred in `box`, as large as fits.
