@@ -4,12 +4,13 @@
 #include "app/hands/WorldPose.h"
 #include "base/Log.h"
 
-
 namespace app {
 
 namespace {
 
-float length(const Node* node) { return node ? glm::length(node->localPosition()) : 0.0f; }
+float length(const Node* node) {
+    return node ? glm::length(node->localPosition()) : 0.0f;
+}
 
 } // namespace
 
@@ -81,9 +82,8 @@ void C_Finger::SetAngle() {
     const Quat current = fingerMidJoint->localRotation();
     const Vec3 euler = fingerMidJoint->localEulerAngles();
     const Quat bent = fromEulerAngles({euler.x, euler.y, bendZ(angle, pressChordNumber, test_lerp)});
-    // A plain normalised blend, as the tip's arrival drives it: far away the joint keeps its turn.
-    const Quat other = glm::dot(bent, current) < 0 ? -current : current;
-    fingerMidJoint->setLocalRotation(glm::normalize(bent * (1 - test_lerp) + other * test_lerp));
+    // As the tip arrives the joint takes the bend; far from its target it keeps its turn.
+    fingerMidJoint->setLocalRotation(base::nlerp(bent, current, test_lerp));
 }
 
 float MidJointCtr::followZ(float parentZ, float mult, float initRotate) {

@@ -15,7 +15,7 @@ namespace app {
 
 namespace {
 
-constexpr float dragFollow = 20;  // The share a second by which a drag pulls the camera to its target.
+constexpr float dragFollow = 20;    // The share a second by which a drag pulls the camera to its target.
 constexpr float settleShare = 0.2f; // The share a frame by which the orbit settles when nobody drags.
 
 Node* sceneRoot(Node& node) {
@@ -71,8 +71,7 @@ void CameraPointSet::ChangeCameraPoint(int cameraPoint) {
         waitTime = 0;
         isFreedom = true;
         return;
-    case 2:
-        return CameraMoveCtr(front, {});
+    case 2: return CameraMoveCtr(front, {});
     case 3:
         if (topFollow && finger0TipTrans)
             topFollow->setWorldPosition(finger0TipTrans->worldPosition() + topPointDis);
@@ -84,12 +83,9 @@ void CameraPointSet::ChangeCameraPoint(int cameraPoint) {
             ishide = true;
         }
         return;
-    case 5:
-        return CameraMoveCtr(distance, {});
-    case 6:
-        return CameraMoveCtr(right, {});
-    default:
-        return;
+    case 5: return CameraMoveCtr(distance, {});
+    case 6: return CameraMoveCtr(right, {});
+    default: return;
     }
 }
 
@@ -106,14 +102,14 @@ void CameraPointSet::ChangeGuita(int entry) {
 
 Task CameraPointSet::moveTo(Ref<Node> target, StartOnMoveEnd onEnd) {
     Vec3 p = cameraTrans->worldPosition();
-    Quat q = worldRotation(*cameraTrans);
+    Quat q = cameraTrans->worldRotation();
     for (float elapsed = 0;;) {
         if (!target || !cameraTrans)
             co_return;
         const float share = elapsed / moveTime;
         p = glm::mix(p, target->worldPosition(), share);
-        q = glm::slerp(q, worldRotation(*target), std::min(share, 1.0f));
-        setWorldRotation(*cameraTrans, q);
+        q = base::slerp(q, target->worldRotation(), share);
+        cameraTrans->setWorldRotation(q);
         cameraTrans->setWorldPosition(p);
         if (p == target->worldPosition() || share >= 1)
             break;
@@ -121,11 +117,7 @@ Task CameraPointSet::moveTo(Ref<Node> target, StartOnMoveEnd onEnd) {
         co_await endOfFrame();
     }
     // Riding on the viewpoint, the camera follows it wherever it goes next.
-    const Vec3 at = cameraTrans->worldPosition();
-    const Quat turned = worldRotation(*cameraTrans);
-    cameraTrans->setParent(*target);
-    cameraTrans->setWorldPosition(at);
-    setWorldRotation(*cameraTrans, turned);
+    cameraTrans->setParent(target, true);
     if (onEnd)
         startTask(onEnd());
 }
@@ -156,7 +148,7 @@ void CameraPointSet::orbitTowards(Quat rotation, float share) {
     aroundDirection = {0, camHeight, -aroundDistance};
     freedomTargetPos = (finger0TipTrans ? finger0TipTrans->worldPosition() : Vec3(0)) + rotation * aroundDirection;
     share = std::clamp(share, 0.0f, 1.0f);
-    setWorldRotation(*cameraTrans, glm::slerp(worldRotation(*cameraTrans), freedomTargerRot, share));
+    cameraTrans->setWorldRotation(base::slerp(cameraTrans->worldRotation(), freedomTargerRot, share));
     cameraTrans->setWorldPosition(glm::mix(cameraTrans->worldPosition(), freedomTargetPos, share));
 }
 
@@ -187,7 +179,7 @@ void CameraPointSet::orbit() {
             return;
         oldPosX = _lastPointer.x;
         oldPosY = _lastPointer.y;
-        freedomStartRot = worldEulerAngles(*cameraTrans);
+        freedomStartRot = cameraTrans->worldEulerAngles();
         isbegintouch = true;
         return;
     }
@@ -203,27 +195,28 @@ void CameraPointSet::orbit() {
         isbegintouch = false;
         return;
     }
-    freedomStartRot = worldEulerAngles(*cameraTrans);
+    freedomStartRot = cameraTrans->worldEulerAngles();
     orbitTowards(fromEulerAngles(freedomStartRot + Vec3(y, x, 0)), settleShare);
 }
 
 void ChordForwardToCamera::onStart() {
     if (Camera* camera = Camera::main())
         m_Camera = camera->node();
-    const Vec3 normal = glm::length(Normal) > 0 ? glm::normalize(Normal) : Vec3(0, 1, 0);
-    direction = Quat(Vec3(0, 1, 0), normal);
+    direction = base::fromToRotation(Vec3(0, 1, 0), Normal);
 }
 
 void ChordForwardToCamera::update() {
     if (m_Camera)
-        setWorldRotation(node(), worldRotation(*m_Camera) * direction);
+        node().setWorldRotation(m_Camera->worldRotation() * direction);
 }
 
-void Rotate::onStart() { angle = worldEulerAngles(node()); }
+void Rotate::onStart() {
+    angle = node().worldEulerAngles();
+}
 
 void Rotate::update() {
     angle.y += 100 * Time::delta();
-    setWorldEulerAngles(node(), angle);
+    node().setWorldEulerAngles(angle);
 }
 
 REGISTER_COMPONENT(CameraPointSet);

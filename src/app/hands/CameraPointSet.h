@@ -73,9 +73,7 @@ private:
 /// Keeps its node turned as the main camera is, then by the turn from +y to `Normal`.
 class ChordForwardToCamera : public Component {
 public:
-    static void describe(Schema<ChordForwardToCamera> schema) {
-        schema.field("Normal", &ChordForwardToCamera::Normal);
-    }
+    static void describe(Schema<ChordForwardToCamera> schema) { schema.field("Normal", &ChordForwardToCamera::Normal); }
     Ref<Node> m_Camera;
     Vec3 Normal{0, 1, 0};
     Quat direction{1, 0, 0, 0};

@@ -69,8 +69,9 @@ GestureData readGestureText(std::string_view raw) {
         data.gestureDataArr[int(n[0])][int(n[1])][int(n[2])] = {{n[3], n[4], n[5]}, {n[6], n[7], n[8]}};
     });
     if (mark != std::string::npos)
-        readSection<5>(all.substr(mark + 1), data, {pluckStrings, 2},
-                       [&](const auto& n) { data.chordKeySubPosis[int(n[0])][int(n[1])] = {n[2], n[3], n[4]}; });
+        readSection<5>(all.substr(mark + 1), data, {pluckStrings, 2}, [&](const auto& n) {
+            data.chordKeySubPosis[int(n[0])][int(n[1])] = {n[2], n[3], n[4]};
+        });
     return data;
 }
 

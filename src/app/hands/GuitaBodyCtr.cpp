@@ -10,7 +10,9 @@ namespace {
 
 constexpr double amplitude = 0.001;
 
-std::string taskName(int lineNum) { return "shake" + std::to_string(lineNum); }
+std::string taskName(int lineNum) {
+    return "shake" + std::to_string(lineNum);
+}
 
 } // namespace
 
@@ -62,7 +64,9 @@ void GuitaBodyCtr::StopShakeStr(int lineNum) {
     }
 }
 
-bool GuitaBodyCtr::isShaking(int lineNum) const { return isTaskRunning(taskName(lineNum)); }
+bool GuitaBodyCtr::isShaking(int lineNum) const {
+    return isTaskRunning(taskName(lineNum));
+}
 
 Task GuitaBodyCtr::shake(int lineNum, float total) {
     const Ref<Node> string = qinxian[lineNum];

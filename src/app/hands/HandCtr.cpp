@@ -22,12 +22,9 @@ void switchCamera(const Ref<Node>& camera, bool on) {
 
 std::optional<std::string> HandCtr::templateOf(InsType type) {
     switch (type) {
-    case InsType::Ukulele:
-        return "Prefabs/hands_ukulele2";
-    case InsType::Guita:
-        return "Prefabs/hands_guitar3";
-    case InsType::None:
-        break;
+    case InsType::Ukulele: return "Prefabs/hands_ukulele2";
+    case InsType::Guita: return "Prefabs/hands_guitar3";
+    case InsType::None: break;
     }
     return std::nullopt;
 }
@@ -46,9 +43,11 @@ void HandCtr::Load(InsType type, Callback<void(HandCtr&)> callback) {
             base::logError("The hands' template {} is missing", path);
             return;
         }
-        Node& hands = Templates::instantiate(path);
-        hands.setWorldPosition(placeInWorld);
-        hands.setLocalScale(Vec3(1));
+        // Placed before it comes to life, so that what its parts record of the world is where they stay.
+        std::unique_ptr<Node> made = Templates::build(path);
+        made->setLocalPosition(placeInWorld);
+        made->setLocalScale(Vec3(1));
+        Node& hands = Node::adopt(std::move(made));
         HandCtr* front = hands.findComponent<HandCtr>();
         if (!front) {
             base::logError("The hands' template {} has no HandCtr on its root", path);
@@ -87,7 +86,9 @@ void HandCtr::SetFinger(const ChordInfor& chord, float time, Callback<void()> ca
         leftHandMgr->SetHandPosition(chord, 0.001f);
 }
 
-void HandCtr::SetFinger(float time, Callback<void()> callback) { SetFinger(currentChord, time, std::move(callback)); }
+void HandCtr::SetFinger(float time, Callback<void()> callback) {
+    SetFinger(currentChord, time, std::move(callback));
+}
 
 void HandCtr::RaiseFinger(const List<int>& fingerArr, std::optional<ChordInfor>) {
     if (leftHandMgr)

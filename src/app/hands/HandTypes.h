@@ -8,7 +8,9 @@ namespace app {
 /// The instrument inside the rig; not the numbering of `HandCtr::InsType`.
 enum class GuitaType : int32_t { Guita = 0, Ukulele = 1 };
 
-inline int stringCountOf(GuitaType type) { return type == GuitaType::Guita ? 6 : 4; }
+inline int stringCountOf(GuitaType type) {
+    return type == GuitaType::Guita ? 6 : 4;
+}
 
 /// The kinds of right-hand stroke.
 enum class SignalType : int32_t {

@@ -24,10 +24,8 @@ const std::vector<ReferenceShape> referenceShapes{
 
 const std::map<int, HandData>& LeftHandData::handDataDic() {
     static const std::map<int, HandData> table = [] {
-        std::map<int, HandData> made{{0, {}},
-                                     {1, {{0.01f, 0, 0}, {10, 1, 1}}},
-                                     {2, {{0.01f, 0, 0}, {10, 1, 1}}},
-                                     {3, {{0, 0, 0}, {-10, 1, 1}}}};
+        std::map<int, HandData> made{
+            {0, {}}, {1, {{0.01f, 0, 0}, {10, 1, 1}}}, {2, {{0.01f, 0, 0}, {10, 1, 1}}}, {3, {{0, 0, 0}, {-10, 1, 1}}}};
         for (int type : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 31, 32, 33})
             made[type] = {{0, 0, 0}, {1, 1, 1}};
         return made;

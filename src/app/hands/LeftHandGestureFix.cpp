@@ -28,8 +28,9 @@ Node& makeFrom(const char* path, Node& parent) {
 } // namespace
 
 void LeftHandGestureFix::describe(Schema<LeftHandGestureFix> schema) {
-    schema.choice("guitaType", &LeftHandGestureFix::guitaType,
-                  {{"Guita", GuitaType::Guita}, {"Ukulele", GuitaType::Ukulele}})
+    schema
+        .choice("guitaType", &LeftHandGestureFix::guitaType,
+                {{"Guita", GuitaType::Guita}, {"Ukulele", GuitaType::Ukulele}})
         .field("wristObj", &LeftHandGestureFix::wristObj)
         .field("thumbDefPoint", &LeftHandGestureFix::thumbDefPoint)
         .field("cameraRootObj", &LeftHandGestureFix::cameraRootObj)
@@ -72,7 +73,6 @@ void LeftHandGestureFix::buildGrid() {
         return;
     }
     const auto at = [&](int row, int column) { return guitaPoints[row][column]->worldPosition(); };
-    _fretStep = (at(5, 0) - at(0, 0)) / 5.0f;
     _stringStep = (at(0, 5) - at(0, 0)) / 5.0f;
 }
 
@@ -96,12 +96,32 @@ void LeftHandGestureFix::update() {
 }
 
 std::optional<Vec3> LeftHandGestureFix::GetFingerOffect(int index, int fret0, float fretOffect,
-                                                         float fingerOffectY) const {
+                                                        float fingerOffectY) const {
     if (index < 0 || index >= gridColumns || fret0 < 1 || fret0 > std::ssize(guitaPoints)) {
         base::logError("错误......index={}......fret={}.", index, fret0);
         return std::nullopt;
     }
-    return guitaPoints[fret0 - 1][index]->worldPosition() + _fretStep * fretOffect + _stringStep * fingerOffectY;
+    // A step along the neck is this fret's own width: the frets narrow towards the body, and one even step from the
+    // first frets would put a spread tip past the wire higher up.
+    return guitaPoints[fret0 - 1][index]->worldPosition() + localFretStep(fret0 - 1) * fretOffect +
+           _stringStep * fingerOffectY;
+}
+
+Vec3 LeftHandGestureFix::localFretStep(int row) const {
+    const int last = static_cast<int>(guitaPoints.size()) - 1;
+    const int before = std::max(row - 1, 0), after = std::min(row + 1, last);
+    return (guitaPoints[after][0]->worldPosition() - guitaPoints[before][0]->worldPosition()) /
+           static_cast<float>(after - before);
+}
+
+Vec3 LeftHandGestureFix::coreShift(float fret) const {
+    // From fret 1 to the core fret along the grid itself, so that the wrist keeps up with the fingers up the neck.
+    const float row = std::clamp(fret - 1, 0.0f, static_cast<float>(guitaPoints.size() - 1));
+    const int below = static_cast<int>(row);
+    const int above = std::min(below + 1, static_cast<int>(guitaPoints.size()) - 1);
+    const Vec3 at = glm::mix(guitaPoints[below][0]->worldPosition(), guitaPoints[above][0]->worldPosition(),
+                             row - static_cast<float>(below));
+    return at - guitaPoints[0][0]->worldPosition();
 }
 
 int LeftHandGestureFix::authoredPose(int pose) const {
@@ -152,28 +172,28 @@ void LeftHandGestureFix::SetWristPosi(const ChordInfor& given) {
         return;
     coreFret = wrist->coreFret;
     test_offectfret = coreFret;
-    o_handCoreOffect = _fretStep * (coreFret - 1);
+    o_handCoreOffect = guitaPoints.empty() ? Vec3(0) : coreShift(coreFret);
     test_handType = authoredPose(wrist->pose);
     if (handTypePointObjs.empty() || !wristObj)
         return;
     const Node& pose = *handTypePointObjs[test_handType];
     wrist_posi = pose.worldPosition() + o_handCoreOffect;
-    wrist_angle = worldEulerAngles(pose);
+    wrist_angle = pose.worldEulerAngles();
     base::logInfo("The left hand takes pose {} at core fret {}", test_handType, coreFret);
 
     // The rest points ride on the hand: take them with the wrist where it is going, then put it back.
     _wristMove.pause();
     _wristTurn.pause();
     const Vec3 wasAt = wristObj->worldPosition();
-    const Quat wasTurned = worldRotation(*wristObj);
+    const Quat wasTurned = wristObj->worldRotation();
     wristObj->setWorldPosition(wrist_posi);
-    setWorldEulerAngles(*wristObj, wrist_angle);
+    wristObj->setWorldEulerAngles(wrist_angle);
     for (const Ref<C_Finger>& finger : fingerList)
         if (finger) {
             finger->recordRest();
             finger->pressChordNumber = 0;
         }
-    setWorldRotation(*wristObj, wasTurned);
+    wristObj->setWorldRotation(wasTurned);
     wristObj->setWorldPosition(wasAt);
 
     const float wristTime = std::min(animTime, 0.3f);

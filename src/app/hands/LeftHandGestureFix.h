@@ -64,7 +64,6 @@ public:
     std::optional<Vec3> GetFingerOffect(int index, int fret0, float fretOffect, float fingerOffectY) const;
     const std::vector<Ref<Node>>& cursors() const { return cursorList; }
     Ref<Node> capo() const { return capoObj; }
-    Vec3 fretStep() const { return _fretStep; }
 
     void onCreate() override;
     void onStart() override;
@@ -76,11 +75,13 @@ private:
     void SetCursorShow(Vec3 posi);
     void buildGrid();
     int authoredPose(int pose) const;
+    Vec3 localFretStep(int row) const;
+    Vec3 coreShift(float fret) const;
 
     Ref<Node> cursors_parent;
     Vec3 cameraRootDefPosi{0};
     std::vector<std::vector<Ref<Node>>> guitaPoints;
-    Vec3 _fretStep{0}, _stringStep{0};
+    Vec3 _stringStep{0};
     std::vector<Ref<Node>> cursorList;
     Ref<Node> capoObj;
     Tween _wristMove, _wristTurn, _cameraMove;

@@ -7,9 +7,13 @@ namespace app {
 namespace {
 
 // A marker's numbers are authored as floats and read by truncation towards zero.
-int whole(float value) { return static_cast<int>(value); }
+int whole(float value) {
+    return static_cast<int>(value);
+}
 
-bool inRange(int value, int end) { return value >= 0 && value < end; }
+bool inRange(int value, int end) {
+    return value >= 0 && value < end;
+}
 
 // Active markers only, in hierarchy order.
 template <class T>

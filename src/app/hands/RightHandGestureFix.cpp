@@ -11,15 +11,20 @@ namespace {
 
 constexpr int allFingers = 5;
 
-std::string shakeTaskName(int string) { return "string" + std::to_string(string); }
+std::string shakeTaskName(int string) {
+    return "string" + std::to_string(string);
+}
 
-Vec3 mixAngles(Vec3 from, Vec3 to, float t) { return glm::mix(from, to, t); }
+Vec3 mixAngles(Vec3 from, Vec3 to, float t) {
+    return glm::mix(from, to, t);
+}
 
 } // namespace
 
 void RightHandGestureFix::describe(Schema<RightHandGestureFix> schema) {
-    schema.choice("guitaType", &RightHandGestureFix::guitaType,
-                  {{"Guita", GuitaType::Guita}, {"Ukulele", GuitaType::Ukulele}})
+    schema
+        .choice("guitaType", &RightHandGestureFix::guitaType,
+                {{"Guita", GuitaType::Guita}, {"Ukulele", GuitaType::Ukulele}})
         .field("wristCtr", &RightHandGestureFix::wristCtr)
         .field("wristDefPosiObj", &RightHandGestureFix::wristDefPosiObj)
         .field("fingerTipCtrss", &RightHandGestureFix::fingerTipCtrss)
@@ -52,20 +57,18 @@ Keyframe RightHandGestureFix::snapshot() const {
     Keyframe pose{};
     const Vec3 origin = rootPosition();
     if (wristCtr)
-        pose[0] = {wristCtr->worldPosition() - origin, worldEulerAngles(*wristCtr)};
+        pose[0] = {wristCtr->worldPosition() - origin, wristCtr->worldEulerAngles()};
     for (int k = 0; k < allFingers && k < std::ssize(fingerTipCtrss); ++k)
         if (fingerTipCtrss[k])
-            pose[k + 1] = {fingerTipCtrss[k]->worldPosition() - origin, worldEulerAngles(*fingerTipCtrss[k])};
+            pose[k + 1] = {fingerTipCtrss[k]->worldPosition() - origin, fingerTipCtrss[k]->worldEulerAngles()};
     return pose;
 }
 
 float RightHandGestureFix::GetGotoTime(const Keyframe& start) const {
     if (!wristCtr)
         return 0;
-    const Vec3 from = worldEulerAngles(*wristCtr), to = start[0].angle;
-    float a = 0;
-    if (glm::length(from) > 0 && glm::length(to) > 0)
-        a = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(from), glm::normalize(to)), -1.0f, 1.0f)));
+    const Vec3 from = wristCtr->worldEulerAngles(), to = start[0].angle;
+    const float a = base::angleBetween(from, to);
     const float d = glm::distance(wristCtr->worldPosition(), start[0].posi + rootPosition());
     const float time = a / 100 + d * 3;
     base::logInfo("跳转时间......{}......{}.......{}", a, d, time);
@@ -78,19 +81,16 @@ void RightHandGestureFix::SetData(const std::vector<int>&, const std::vector<int
     const auto plan = planStroke(stringArr, signalType, stroke, guitaType, strings, playSpeedScale);
     if (!plan)
         return;
-    currStringArr = plan->strings.size() == 2 ? plan->strings
-                                              : std::vector<int>{plan->strings.front(), plan->strings.back()};
+    currStringArr =
+        plan->strings.size() == 2 ? plan->strings : std::vector<int>{plan->strings.front(), plan->strings.back()};
     isUpElastic = plan->isUpElastic;
     stringIndexRange = plan->stringIndexRange;
     stringIsShock = plan->stringIsShock;
     TotalTime = -1;
     d_callback = {};
     switch (plan->kind) {
-    case StrokePlan::Kind::Nothing:
-        break;
-    case StrokePlan::Kind::Rest:
-        play_AotuGesture(keyframe(restKeyframe), plan->restTime, {});
-        break;
+    case StrokePlan::Kind::Nothing: break;
+    case StrokePlan::Kind::Rest: play_AotuGesture(keyframe(restKeyframe), plan->restTime, {}); break;
     case StrokePlan::Kind::Pluck: {
         const auto pluckAll = [this, strings = plan->strings] {
             for (int string : strings)
@@ -103,9 +103,7 @@ void RightHandGestureFix::SetData(const std::vector<int>&, const std::vector<int
             pluckAll();
         break;
     }
-    case StrokePlan::Kind::Stroke:
-        playStroke(*plan);
-        break;
+    case StrokePlan::Kind::Stroke: playStroke(*plan); break;
     }
 }
 
@@ -155,15 +153,15 @@ void RightHandGestureFix::SetGestureLerp(const Keyframe& from, const Keyframe& t
                 fingerTipCtrss[k]->setParent(*hand);
     if (wristCtr) {
         wristCtr->setWorldPosition(glm::mix(from[0].posi, to[0].posi, lerp) + origin);
-        setWorldEulerAngles(*wristCtr, mixAngles(from[0].angle, to[0].angle, lerp));
+        wristCtr->setWorldEulerAngles(mixAngles(from[0].angle, to[0].angle, lerp));
     }
-    const float turn = std::min(2 * Time::delta(), 1.0f);
+    const float turn = 2 * Time::delta();
     for (int k = 0; k < std::min(n, allFingers) && k < std::ssize(fingerTipCtrss); ++k) {
         if (!fingerTipCtrss[k])
             continue;
         Node& tip = *fingerTipCtrss[k];
         tip.setWorldPosition(glm::mix(from[k + 1].posi, to[k + 1].posi, lerp) + origin);
-        setWorldRotation(tip, glm::slerp(worldRotation(tip), fromEulerAngles(to[k + 1].angle), turn));
+        tip.setWorldRotation(base::slerp(tip.worldRotation(), fromEulerAngles(to[k + 1].angle), turn));
     }
 }
 
@@ -215,7 +213,9 @@ void RightHandGestureFix::PlayStringAnim(int string) {
     startTask(StringShock(string), shakeTaskName(string));
 }
 
-bool RightHandGestureFix::isShaking(int string) const { return isTaskRunning(shakeTaskName(string)); }
+bool RightHandGestureFix::isShaking(int string) const {
+    return isTaskRunning(shakeTaskName(string));
+}
 
 Task RightHandGestureFix::StringShock(int string) {
     Node& moved = *stringObjArr[string];
@@ -235,7 +235,7 @@ Keyframe RightHandGestureFix::LerpGestureData(const Keyframe& from, const Keyfra
     Keyframe blended{};
     for (int k = 0; k < gesturePoints; ++k)
         blended[k] = {glm::mix(from[k].posi, to[k].posi, t),
-                      toEulerAngles(glm::slerp(fromEulerAngles(from[k].angle), fromEulerAngles(to[k].angle), t))};
+                      toEulerAngles(base::slerp(fromEulerAngles(from[k].angle), fromEulerAngles(to[k].angle), t))};
     return blended;
 }
 

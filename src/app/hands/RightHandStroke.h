@@ -48,7 +48,9 @@ std::optional<StrokePlan> planStroke(std::vector<int> stringArr, SignalType sign
 
 /// The fingertip (0 thumb to 4 little) that plucks a string: string 1 the ring finger, 2 the middle, 3 the index,
 /// the rest the thumb.
-inline int pluckFinger(int string) { return string < 3 ? 3 - string : 0; }
+inline int pluckFinger(int string) {
+    return string < 3 ? 3 - string : 0;
+}
 
 /// Marks the strings that a play phase has passed, frame by frame, and says which of them are to vibrate.
 class StringSweep {

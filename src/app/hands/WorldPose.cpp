@@ -1,20 +1,11 @@
 #include "app/hands/WorldPose.h"
 
-#include <glm/gtc/matrix_access.hpp>
+#include <memory>
+#include <optional>
 
 namespace app {
 
 namespace {
-
-Quat rotationOf(const Mat4& matrix) {
-    glm::mat3 axes(matrix);
-    for (int column = 0; column < 3; ++column) {
-        const float length = glm::length(axes[column]);
-        if (length > 0)
-            axes[column] /= length;
-    }
-    return glm::normalize(glm::quat_cast(axes));
-}
 
 // Keeps a string's colour until its mesh renderer carries it.
 class LineColor : public Component {
@@ -27,25 +18,25 @@ REGISTER_COMPONENT(LineColor);
 
 } // namespace
 
-Quat worldRotation(const Node& node) { return rotationOf(node.worldMatrix()); }
-
-void setWorldRotation(Node& node, Quat rotation) {
-    const Quat parent = node.parent() ? worldRotation(*node.parent()) : Quat(1, 0, 0, 0);
-    node.setLocalRotation(glm::normalize(glm::inverse(parent) * rotation));
-}
-
 Tween moveWorld(Node& node, Vec3 end, float duration) {
     return tween(node).to([](Node& moved) { return moved.worldPosition(); },
                           [](Node& moved, Vec3 position) { moved.setWorldPosition(position); }, end, duration);
 }
 
 Tween turnWorld(Node& node, Vec3 endDegrees, float duration) {
-    return tween(node).to([](Node& turned) { return worldEulerAngles(turned); },
-                          [](Node& turned, Vec3 degrees) { setWorldEulerAngles(turned, degrees); }, endDegrees,
-                          duration);
+    // The start is read when the tween begins, as the other tweens read theirs.
+    auto start = std::make_shared<std::optional<Quat>>();
+    const Quat end = fromEulerAngles(endDegrees);
+    return tween(node).number(0, 1, duration, [&node, start, end](float t) {
+        if (!*start)
+            *start = node.worldRotation();
+        node.setWorldRotation(base::slerp(**start, end, t));
+    });
 }
 
-void setLineColor(Node& string, Color color) { string.ensureComponent<LineColor>().color = color; }
+void setLineColor(Node& string, Color color) {
+    string.ensureComponent<LineColor>().color = color;
+}
 
 Color lineColorOf(const Node& string) {
     const LineColor* found = string.findComponent<LineColor>();

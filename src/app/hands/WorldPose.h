@@ -1,5 +1,4 @@
-// World rotations of nodes and world move and turn tweens, which the rig needs and the scene graph gives only in
-// parent space.
+// World move and turn tweens for the rig, and the line colour of its strings.
 #pragma once
 
 #include "engine/tween/Tween.h"
@@ -8,13 +7,8 @@ namespace app {
 
 using namespace engine;
 
-Quat worldRotation(const Node& node);
-void setWorldRotation(Node& node, Quat rotation);
-inline Vec3 worldEulerAngles(const Node& node) { return toEulerAngles(worldRotation(node)); }
-inline void setWorldEulerAngles(Node& node, Vec3 degrees) { setWorldRotation(node, fromEulerAngles(degrees)); }
-
 Tween moveWorld(Node& node, Vec3 end, float duration);
-/// To world Euler angles, each blended as a number.
+/// To world Euler angles, the shortest way round.
 Tween turnWorld(Node& node, Vec3 endDegrees, float duration);
 
 /// The line colour of a string of the rig; white is plain, green lit.

@@ -18,12 +18,12 @@ TEST(GestureText, ReadsBothSectionsWithoutTabsOrCarriageReturns) {
 }
 
 TEST(GestureText, PassesOverLinesOfAnotherShapeAndKeepsTheRestZero) {
-    const GestureData data = readGestureText("1_0_0_1_1_1_0_0\n"           // eight fields
-                                             "1_0_0_1_1_1_0_0_0_0\n"       // ten
-                                             "1_0_1_2_2_2_0_0_0\n"         // good
-                                             "7_0_0_1_1_1_0_0_0\n"         // no such signal
-                                             "1_0_x_1_1_1_0_0_0\n"         // a point that does not read
-                                             "3_0_1_0.5_0.5_0.5\n"         // a pluck line before the mark
+    const GestureData data = readGestureText("1_0_0_1_1_1_0_0\n"     // eight fields
+                                             "1_0_0_1_1_1_0_0_0_0\n" // ten
+                                             "1_0_1_2_2_2_0_0_0\n"   // good
+                                             "7_0_0_1_1_1_0_0_0\n"   // no such signal
+                                             "1_0_x_1_1_1_0_0_0\n"   // a point that does not read
+                                             "3_0_1_0.5_0.5_0.5\n"   // a pluck line before the mark
                                              "#\n1_0_1_1_1_1_1_1_1\n0_2_1_1_1\n0_0_1_2_3\n");
     EXPECT_EQ(data.gestureDataArr[1][0][1].posi, base::Vec3(2));
     EXPECT_EQ(data.gestureDataArr[1][0][0], PointData{});

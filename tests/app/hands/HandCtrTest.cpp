@@ -19,9 +19,8 @@ protected:
         return lit;
     }
     int shownCursors(const TestRig& rig) const {
-        return static_cast<int>(std::ranges::count_if(rig.left->cursors(), [](const Ref<Node>& cursor) {
-            return cursor->activeSelf();
-        }));
+        return static_cast<int>(
+            std::ranges::count_if(rig.left->cursors(), [](const Ref<Node>& cursor) { return cursor->activeSelf(); }));
     }
 };
 
@@ -46,7 +45,9 @@ TEST_F(HandCtrTest, TheWristSlidesToTheChordsPoseAtItsCoreFret) {
     runSeconds(0.1);
     EXPECT_EQ(rig.left->test_handType, 24);
     EXPECT_FLOAT_EQ(rig.left->coreFret, 2.25f);
-    const Vec3 expected = rig.left->handTypePointObjs[24]->worldPosition() + rig.left->fretStep() * 1.25f;
+    // A quarter of the way from fret 2's points to fret 3's, from fret 1's.
+    const auto at = [&](int row) { return rig.points->GetPoint(row, 0)->worldPosition(); };
+    const Vec3 expected = rig.left->handTypePointObjs[24]->worldPosition() + glm::mix(at(1), at(2), 0.25f) - at(0);
     EXPECT_LT(glm::distance(rig.left->wristObj->worldPosition(), expected), 1e-5f);
 }
 
@@ -140,8 +141,6 @@ TEST_F(HandCtrTest, HighlightsAreForwardedAndBadStringsSkipped) {
 }
 
 TEST_F(HandCtrTest, LoadAnswersInALaterFrameAndNotAfterItsOwnerIsGone) {
-    if (!Templates::exists(*HandCtr::templateOf(HandCtr::InsType::Guita)))
-        GTEST_SKIP() << "the hands' templates are not packaged";
     Node& owner = Node::create("owner");
     HandCtr* loaded = nullptr;
     HandCtr::Load(HandCtr::InsType::Guita, owner.bind([&](HandCtr& hands) { loaded = &hands; }));

@@ -65,8 +65,9 @@ TEST(RightHandStroke, StartKeyframesAfterRest) {
         SignalType signal;
         KeyframeRef start;
     };
-    for (const Case& c : {Case{{5, 0}, e2_Sweep, {0, 1}}, Case{{0, 5}, e1_Arp, {0, 2}}, Case{{5, 0}, e4_Cutting, {0, 3}},
-                          Case{{0, 5}, e5_Muting, {0, 3}}, Case{{5, 0}, e6_BeatTone, {6, 0}}}) {
+    for (const Case& c :
+         {Case{{5, 0}, e2_Sweep, {0, 1}}, Case{{0, 5}, e1_Arp, {0, 2}}, Case{{5, 0}, e4_Cutting, {0, 3}},
+          Case{{0, 5}, e5_Muting, {0, 3}}, Case{{5, 0}, e6_BeatTone, {6, 0}}}) {
         StrokeState state{e0_Single, true};
         EXPECT_EQ(plan(c.strings, c.signal, state).start, c.start) << static_cast<int>(c.signal);
     }

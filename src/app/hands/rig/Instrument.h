@@ -18,9 +18,9 @@ struct InstrumentSpec {
     int strings;
     int frets;
     float scale;
-    float nutSpread;    ///< From the outer strings' centres, at the nut.
-    float saddleSpread; ///< The same at the saddle.
-    float action;       ///< The strings' height above the frets.
+    float nutSpread;             ///< From the outer strings' centres, at the nut.
+    float saddleSpread;          ///< The same at the saddle.
+    float action;                ///< The strings' height above the frets.
     std::array<float, 6> gauges; ///< Diameters, string 1 first.
 };
 
