@@ -33,7 +33,7 @@ Json valueOf(const Json& row, Kind kind) {
         return text == "1" || text == "true";
     case Kind::Ints: {
         Json numbers = Json::array();
-        for (const std::string& part : base::split(text, ',', base::EmptyParts::Skip))
+        for (const std::string& part : base::split(text, ',', base::EmptyParts::Drop))
             numbers.add(Json::parse(base::trim(part)).asInt());
         return numbers;
     }
