@@ -135,8 +135,10 @@ bool sameGraph(const WeData* left, const WeData* right) {
         for (const auto& [index, descriptor] : *a->S_GetWeFieldDic()) {
             const Value va = a->S_GetValue(index);
             const Value vb = b->S_GetValue(index);
-            if (!sameValue(va, vb, pairs, pending))
+            if (!sameValue(va, vb, pairs, pending)) {
+                ADD_FAILURE() << "field " << index << " differs";
                 return false;
+            }
         }
     }
     return true;

@@ -24,7 +24,10 @@ T integer(std::string_view text) {
     return value;
 }
 
+// A missing record is written as nothing, so an empty text reads back as none rather than failing its array.
 Value recordById(std::string_view text, const UintObjDic* uintObjDic) {
+    if (trimmed(text).empty())
+        return {};
     const int32_t id = integer<int32_t>(text);
     if (!uintObjDic)
         return {};
