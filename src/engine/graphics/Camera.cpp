@@ -102,6 +102,24 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
     return {(Vec2(seen) / halfViewAt(seen.z) + 1.0f) * Screen::size() / 2.0f, seen.z};
 }
 
+Ray Camera::screenPointToRay(Vec2 point) const {
+    return viewportPointToRay(point / Screen::size(), screenAspect());
+}
+
+Ray Camera::viewportPointToRay(Vec2 point, float aspect) const {
+    const Mat4 place = glm::inverse(view());
+    const Vec2 across = (point * 2.0f - 1.0f) * Vec2(aspect, 1);
+    Vec3 start, direction;
+    if (orthographic) {
+        start = Vec3(across * orthographicSize, nearClipPlane);
+        direction = Vec3(0, 0, 1);
+    } else {
+        direction = glm::normalize(Vec3(across * std::tan(glm::radians(fieldOfView) / 2), 1));
+        start = direction * (nearClipPlane / direction.z);
+    }
+    return {Vec3(place * Vec4(start, 1)), glm::normalize(Vec3(place * Vec4(direction, 0)))};
+}
+
 Vec2 screenPosition(const Node& node) {
     const Camera* camera = node.componentInParents<Canvas>() ? nullptr : Camera::main();
     return camera ? camera->worldToScreenPoint(node.worldPosition()) : node.worldPosition();

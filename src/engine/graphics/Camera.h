@@ -44,6 +44,10 @@ public:
     float aspect() const;
     /// The z of a screen point is its distance in front of the camera.
     Vec3 worldToScreenPoint(Vec3 world) const;
+    /// From the near plane through a point of the screen, in screen units from the bottom-left corner.
+    Ray screenPointToRay(Vec2 point) const;
+    /// The same through a point of a view `aspect` times as wide as high, from (0, 0) at its bottom left to (1, 1).
+    Ray viewportPointToRay(Vec2 point, float aspect) const;
 
     void onEnable() override;
     void onDisable() override;
