@@ -22,8 +22,8 @@ void looksLike(Driver& driver, const Step& step) {
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x) {
                 const Color a = shown.color(x, y), b = expected->color(x, y);
-                different += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) >
-                             channelTolerance;
+                different +=
+                    std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > channelTolerance;
             }
     }
     const float share = expected && expected->size() == shown.size()

@@ -1,6 +1,7 @@
 #include "engine/world/World3DTest.h"
 
 #include "engine/core/Time.h"
+#include "engine/world/Physics.h"
 
 namespace engine {
 
@@ -29,7 +30,8 @@ void World3DTest::describe(Schema<World3DTest> schema) {
         .field("mainView", &World3DTest::_mainView)
         .field("sideView", &World3DTest::_sideView)
         .field("bar", &World3DTest::_bar)
-        .field("burst", &World3DTest::_burst);
+        .field("burst", &World3DTest::_burst)
+        .field("clickBox", &World3DTest::_clickBox);
 }
 REGISTER_COMPONENT(World3DTest);
 
@@ -56,6 +58,23 @@ void World3DTest::update() {
         bend->setLocalEulerAngles({0, 0, 40 * std::sin(seconds * 2)});
     if (_burst->isStopped())
         _burst->play();
+}
+
+void World3DTest::onPointerClick(const PointerEvent& event) {
+    // From the point in the picture to the part of the texture that it shows, and on to the camera's own view of it.
+    const Node& view = _mainView->node();
+    const Rect rect = view.rect();
+    const Vec2 inPicture = (event.positionIn(view) - rect.min) / rect.size();
+    if (inPicture.x < 0 || inPicture.x > 1 || inPicture.y < 0 || inPicture.y > 1)
+        return;
+    const Rect& shown = _mainView->uvRect();
+    const Vec2 inTexture = shown.min + inPicture * shown.size();
+    const Rect& part = _mainCamera->viewportRect;
+    const Vec2 inView = (inTexture - part.min) / part.size();
+    const std::optional<RaycastHit> hit =
+        Physics::raycast(_mainCamera->viewportPointToRay(inView, _mainCamera->aspect()));
+    if (hit && hit->node && hit->node->isWithin(_clickBox->node()))
+        _clickBox->material().setColor(Color::rgb(0x3DBE5B));
 }
 
 } // namespace engine

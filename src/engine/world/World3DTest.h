@@ -1,15 +1,17 @@
 // The script of the developer scene that shows the 3D layer: two cameras into one texture, shown in halves by two
-// pictures on a page, a bending skinned bar and a burst of particles that starts again once it is over.
+// pictures on a page, a bending skinned bar, a burst of particles that starts again once it is over, and a box that
+// turns green when a ray from the pointer, through the main view, hits it.
 #pragma once
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/RawImage.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
 
 namespace engine {
 
-class World3DTest : public Component {
+class World3DTest : public Component, public PressHandler {
 public:
     static void describe(Schema<World3DTest> schema);
 
@@ -17,6 +19,7 @@ public:
 
     void onCreate() override;
     void update() override;
+    void onPointerClick(const PointerEvent& event) override;
 
 private:
     void makeBar();
@@ -27,6 +30,7 @@ private:
     Ref<RawImage> _sideView;
     Ref<SkinnedMeshRenderer> _bar;
     Ref<ParticleSystem> _burst;
+    Ref<MeshRenderer> _clickBox;
     RenderTexture _texture;
 };
 
