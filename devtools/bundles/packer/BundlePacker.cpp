@@ -91,7 +91,9 @@ PackResult packBundles(const PackOptions& options) {
         }
     }
 
-    const base::Path out = std::filesystem::absolute(options.output);
+    base::Path out = std::filesystem::absolute(options.output).lexically_normal();
+    if (out.filename().empty()) // a closing separator
+        out = out.parent_path();
     std::string fileList, relyList, index, map;
     engine::AssetBundleManifest manifest;
     for (const Planned& bundle : planned) {

@@ -430,6 +430,14 @@ void AssetsUpdateToolProxy::OnCopyCompleteEvent(const std::string& msg0) {
     };
     parameter.onPromptIsDownLoadEvent = [](float, std::function<void(bool)> answer) { answer(true); };
     _assetsUpdatePart->CheckVersion();
+    m_systemPrompt.Init();
+}
+
+void AssetsUpdateToolProxy::PromptView::ShowMessage(const std::string&, const std::string&,
+                                                    const std::function<void(bool)>& answer) {
+    base::logError("用户点击了同意下载..............");
+    if (answer)
+        answer(true);
 }
 
 } // namespace app::AssetsUplate

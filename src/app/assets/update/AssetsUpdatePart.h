@@ -98,15 +98,28 @@ class AssetsUpdateToolProxy {
 public:
     static constexpr const char* tag = "AssetsUpdatePart.AssetsUpdateToolProxy";
 
+    /// Asks whether to download; this one always agrees.
+    struct PromptView {
+        void ShowMessage(const std::string& title, const std::string& content, const std::function<void(bool)>& answer);
+    };
+    struct SystemPrompt_TempTest {
+        PromptView* promptView = nullptr;
+        void Init() {}
+    };
+
     /// The app data folder's "AssetBundles".
     static std::string m_persistencePath();
 
     void Start(std::string url, bool isForceCheckMd5, std::function<void(float, const std::string&)> onProgreEent,
                std::function<void(bool, const std::string&)> onEndEent);
+    /// Does nothing.
+    void Start(const std::string&, const std::string&, bool, const std::function<void(float, const std::string&)>&,
+               const std::function<void(bool, const std::string&)>&) {}
     static void DelectVersion();
     void OnCopyProgreEvent(int32_t index, int32_t total);
     void OnCopyCompleteEvent(const std::string& msg0);
 
+    SystemPrompt_TempTest m_systemPrompt;
     std::shared_ptr<AssetsUpdatePart> _assetsUpdatePart;
     std::unique_ptr<StreamingABFileCopy> _streamingAbFileCopy;
     std::string url;
