@@ -99,12 +99,25 @@ float proofOf(int number, std::span<const int> numbers) {
     return (borrowed ? BorrowedProof : 1) * (number == 4 ? FourthHarmonicProof : 1);
 }
 
+/// Whether a partial is the third or the fifth harmonic, or their octaves, of another note than `note`: a fifth or a
+/// third above that note, which it sounds whether the string of the tone does or not.
+bool isOthersOddHarmonic(size_t note, std::span<const int> numbers) {
+    for (size_t other = 0; other < numbers.size(); ++other) {
+        if (other != note && numbers[other] > 0 && (numbers[other] % 3 == 0 || numbers[other] % 5 == 0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// The partials in range, sorted into those of the expected notes and the rest.
 struct Attribution {
     std::vector<Partial> own;
     std::vector<Partial> strangers;
     /// For each note, the weighted amplitude of its strongest partial that has the note's own pitch class.
     std::vector<float> noteAmplitudes;
+    /// The same from partials that are no other note's third or fifth harmonic.
+    std::vector<float> ownNoteAmplitudes;
     float oddHarmonics = 0;
     float powerOutOfRange = 0;
     /// For each allowed note, the weighted amplitude of all partials that are its harmonics.
@@ -118,6 +131,7 @@ Attribution attribute(const Strike& strike, std::span<const int> pitches, float 
 
     Attribution result;
     result.noteAmplitudes.resize(pitches.size());
+    result.ownNoteAmplitudes.resize(pitches.size());
     result.harmonicSums.resize(fundamentals.size());
     std::vector<int> numbers(fundamentals.size());
     for (Partial partial : strike.partials) {
@@ -137,6 +151,10 @@ Attribution attribute(const Strike& strike, std::span<const int> pitches, float 
         for (size_t note = 0; note < pitches.size(); ++note) {
             result.noteAmplitudes[note] =
                 std::max(result.noteAmplitudes[note], amplitude * sustainOf(partial) * proofOf(numbers[note], numbers));
+            if (!isOthersOddHarmonic(note, numbers)) {
+                result.ownNoteAmplitudes[note] = std::max(
+                    result.ownNoteAmplitudes[note], amplitude * sustainOf(partial) * proofOf(numbers[note], numbers));
+            }
         }
         for (size_t note = 0; note < numbers.size(); ++note) {
             result.harmonicSums[note] += numbers[note] > 0 ? amplitude : 0;
@@ -222,6 +240,11 @@ NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Stra
     match.strongestStranger = strongestOf(found.strangers) / strongest;
     const auto lacking =
         static_cast<float>(std::ranges::min_element(classes, {}, &std::pair<const int, float>::second)->first);
+    std::vector<float> ownStrengths;
+    for (const float amplitude : found.ownNoteAmplitudes) {
+        ownStrengths.push_back(amplitude / strongest);
+    }
+    match.weakestClassOwn = classStrengths(pitches, ownStrengths).at(static_cast<int>(lacking));
     for (const Partial& stranger : found.strangers) {
         const float distance = semitonesFromClass(stranger.frequency, lacking);
         if (distance > NearestNeighbour && distance < FarthestNeighbour && stranger.driftCents < HeldPitchCents) {

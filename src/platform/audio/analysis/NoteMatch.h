@@ -27,6 +27,9 @@ struct NoteMatch {
     /// The strength of the weakest expected pitch class. Doubled notes cannot be told from each other's harmonics.
     float weakestClass = 0;
     float nextWeakestClass = 0;
+    /// The strength of that weakest class from partials that no other expected note sounds as its third or fifth
+    /// harmonic: what the class's own strings give.
+    float weakestClassOwn = 0;
     /// The share of the expected notes' sound that no one note could make alone.
     float polyphony = 0;
     /// The strength of the strongest partial that belongs to no expected note.
