@@ -18,7 +18,11 @@ bool hasTones(const NoteMatch& match, const ChordRules& rules) {
     const bool oneToneShort = match.nextWeakestClass > rules.solidTone && match.polyphony > rules.minPolyphony &&
                               match.strongestInPlaceOfWeakest <= rules.solidTone &&
                               match.strongestBesideWeakest <= rules.harmlessStranger;
-    return (complete || oneToneShort) && match.weakestClass + rules.harmlessStranger > match.strongestStranger;
+    // A string left out rings in sympathy, but never as loud as a solid tone; only a struck one gets that loud.
+    const float faintestTone = match.weakestClass + rules.harmlessStranger;
+    const bool sympathetic = match.strongestStranger < rules.solidTone;
+    return (complete || oneToneShort) && faintestTone > match.strongestStrangerOffOpenStrings &&
+           (sympathetic || faintestTone > match.strongestStranger);
 }
 
 } // namespace

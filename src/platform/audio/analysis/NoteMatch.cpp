@@ -24,6 +24,10 @@ constexpr float RumbleFrequency = 200;
 /// A strum may catch the guitar's open bass strings that its shape leaves out. Chord tones among them are no fault.
 constexpr std::array OpenBassStrings{40, 45};
 constexpr int LowestUkuleleString = 55;
+/// The strings that a guitar chord leaves out ring in sympathy with the harmonics they share with it, faintly, at their
+/// own low harmonics.
+constexpr std::array OpenStrings{40, 45, 50, 55, 59, 64};
+constexpr int SympatheticHarmonics = 4;
 
 /// Some partials waver, where strings beat or the body pulls at them; in a voice all of them move.
 constexpr float SteadyShare = 0.3f;
@@ -86,6 +90,13 @@ std::vector<float> allowedFundamentals(std::span<const int> pitches) {
         fundamentals.push_back(frequencyOfPitch(static_cast<float>(pitch)));
     }
     return fundamentals;
+}
+
+bool isOpenStringHarmonic(float frequency, float resolution) {
+    return std::ranges::any_of(OpenStrings, [&](int pitch) {
+        const int number = harmonicNumber(frequency, frequencyOfPitch(static_cast<float>(pitch)), resolution);
+        return number > 0 && number <= SympatheticHarmonics;
+    });
 }
 
 /// How well being its harmonic `number` proves a note, for a partial that is harmonic `numbers` of all the notes.
@@ -238,6 +249,13 @@ NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Stra
     match.weakestClass = sorted.front();
     match.nextWeakestClass = sorted[std::min<size_t>(1, sorted.size() - 1)];
     match.strongestStranger = strongestOf(found.strangers) / strongest;
+    const bool onGuitar = std::ranges::min(pitches) < LowestUkuleleString;
+    for (const Partial& stranger : found.strangers) {
+        if (!onGuitar || !isOpenStringHarmonic(stranger.frequency, strike.resolution)) {
+            match.strongestStrangerOffOpenStrings =
+                std::max(match.strongestStrangerOffOpenStrings, stranger.amplitude * weightOf(stranger) / strongest);
+        }
+    }
     const auto lacking =
         static_cast<float>(std::ranges::min_element(classes, {}, &std::pair<const int, float>::second)->first);
     std::vector<float> ownStrengths;

@@ -34,6 +34,9 @@ struct NoteMatch {
     float polyphony = 0;
     /// The strength of the strongest partial that belongs to no expected note.
     float strongestStranger = 0;
+    /// The same among the strangers that are no low harmonic of an open string of a guitar, for a guitar chord: the
+    /// strings that it leaves out ring faintly in sympathy there.
+    float strongestStrangerOffOpenStrings = 0;
     /// The same among the steady partials a semitone or two from the weakest pitch class, where a string fretted wrong
     /// sounds.
     float strongestInPlaceOfWeakest = 0;
