@@ -3,6 +3,7 @@
 // the users the writer follows.
 #pragma once
 
+#include "app/community/emoji/EmojiPanel.h"
 #include "app/core/pages/BasePanel.h"
 #include "app/net/APIReply.h"
 #include "app/widgets/controls/Inputs.h"
@@ -82,10 +83,14 @@ private:
     void onBackground();
     void onCatcher();
     void onEmojiButton();
+    void insertEmoji(const std::string& code);
     void leave(bool reportCounts);
 
     Ref<Node> itemTemplate;
     Ref<Node> mentionTemplate;
+    Ref<EmojiPanel> emojiPanel;
+    /// Where the caret stood when the field last had the focus, in characters.
+    int _caret = 0;
     std::unique_ptr<RefreshPool> _pool;
     std::map<int, Slot> _slots;
     int _nextSlot = 0;
