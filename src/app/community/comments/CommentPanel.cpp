@@ -327,7 +327,8 @@ bool CommentPanel::sendTaken(const APIReply& reply) {
     hideToast();
     if (reply.ok())
         return true;
-    if (reply.isSuccess && reply.error() == badComment)
+    // The reason comes as JSON, as the server wrote it.
+    if (reply.isSuccess && reply.error() == badComment && !reply.data().isNull())
         showToast(reply.data().dump());
     else
         showToast(reply.problem());
