@@ -1,6 +1,7 @@
 #include "app/community/comments/CommentPanel.h"
 
 #include "app/community/comments/CommentTexts.h"
+#include "app/community/comments/GrowingInput.h"
 #include "app/community/posts/PostTexts.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/pages/PanelManager.h"
@@ -49,6 +50,7 @@ void CommentPanel::describe(Schema<CommentPanel> schema) {
         .handler("onSend", &CommentPanel::onSend);
 }
 REGISTER_COMPONENT(CommentPanel);
+REGISTER_COMPONENT(ProductionDetailPanel);
 
 void CommentPanel::onStart() {
     Node& sheet = node().at("Sheet");
@@ -106,6 +108,8 @@ void CommentPanel::onComments(const APIReply& reply, int page) {
     if (!reply.ok())
         return showToast(reply.isSuccess ? reply.problem() : "加载失败");
     _lastPage = page;
+    if (const Json post = reply.data()["post_id"]; !post.isNull())
+        _postId = post.asText();
     for (const Json& comment : reply.data()["comments"]) {
         if (!_commentIds.insert(comment["id"].asInt64()).second)
             continue;
@@ -464,10 +468,7 @@ void CommentPanel::onTextChanged(const std::string& text) {
 
 // One to three lines, then the text scrolls within the field.
 void CommentPanel::fitInput() {
-    Text& shown = *_input->textComponent;
-    const float line = shown.fontSize() * TextLayout::lineHeight;
-    const float lines = std::clamp(std::round(shown.preferredHeight() / line), 1.0f, 3.0f);
-    node().at("Sheet/Input").setHeight(barHeight + (lines - 1) * line);
+    growWithText(*_input, node().at("Sheet/Input"), barHeight, 3);
 }
 
 void CommentPanel::askMentions() {
@@ -582,7 +583,7 @@ void CommentPanel::leave(bool reportCounts) {
                                                       reply.data()["like_count"].asInt());
                                        }));
         }
-        PanelManager::Instance().ClosePanel(UIName::CommentPanel);
+        PanelManager::Instance().ClosePanel(pageName());
     }));
 }
 
