@@ -62,6 +62,17 @@ std::unique_ptr<Node> build(std::string_view path) {
     return buildTree(expanded(path));
 }
 
+std::unique_ptr<Node> buildFromText(const std::string& origin, const std::string& text, std::string_view name) {
+    Element root = parseElement(origin, text);
+    if (!root.find("name"))
+        root.set({"name", std::string(name), root.origin});
+    return buildTree(library().theme.expand(root));
+}
+
+void buildChildrenFromText(const std::string& origin, const std::string& text, Node& holder) {
+    buildChildren(library().theme.expand(parseElement(origin, text)), holder);
+}
+
 std::vector<std::string> list() {
     std::vector<std::string> paths;
     for (const Path& file : listFiles(templateFolder(), Depth::Recursive))

@@ -15,6 +15,13 @@ Node& instantiate(std::string_view path, const Ref<Node>& parent = {});
 /// The same tree outside the scenes, with no hook run; see `Node::adopt`.
 std::unique_ptr<Node> build(std::string_view path);
 
+/// A tree built from a template's text that came from elsewhere, such as a bundle, with the theme of the template
+/// folder; its includes are looked for there too. The root is named `name` unless it has a name. Errors name `origin`.
+std::unique_ptr<Node> buildFromText(const std::string& origin, const std::string& text, std::string_view name);
+
+/// The children of a scene's text that came from elsewhere, built under a node that is not live.
+void buildChildrenFromText(const std::string& origin, const std::string& text, Node& holder);
+
 /// Every template but the theme's files.
 std::vector<std::string> list();
 

@@ -42,6 +42,11 @@ constexpr float NearestNeighbour = 0.75f;
 constexpr float FarthestNeighbour = 2.5f;
 /// A string holds its pitch this closely; where two partials blur into one peak, it wanders.
 constexpr float HeldPitchCents = 15;
+/// One fret from a note, give or take a third of a semitone for a rough tuning. Only beside the fundamental: above it
+/// the other tones' harmonics may lie a semitone from the note's octave, as a root's fifth harmonic does from a minor
+/// third's.
+constexpr float NearestFret = 0.65f;
+constexpr float FarthestFret = 1.35f;
 constexpr float Tiny = 1e-12f;
 
 /// Which harmonic of `fundamental` a frequency is; 0 for none.
@@ -222,6 +227,21 @@ NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Stra
         if (distance > NearestNeighbour && distance < FarthestNeighbour && stranger.driftCents < HeldPitchCents) {
             match.strongestInPlaceOfWeakest =
                 std::max(match.strongestInPlaceOfWeakest, stranger.amplitude * weightOf(stranger) / strongest);
+        }
+    }
+
+    for (size_t note = 0; note < pitches.size(); ++note) {
+        if (pitches[note] % Octave != static_cast<int>(lacking)) {
+            continue;
+        }
+        const float fundamental = frequencyOfPitch(static_cast<float>(pitches[note]));
+        for (const Partial& partial : strike.partials) {
+            const float distance = std::abs(centsAbove(fundamental, partial.frequency)) / 100;
+            if (distance > NearestFret && distance < FarthestFret) {
+                match.strongestBesideWeakest =
+                    std::max(match.strongestBesideWeakest,
+                             partial.amplitude * sustainOf(partial) * weightOf(partial) / strongest);
+            }
         }
     }
 

@@ -34,6 +34,10 @@ struct NoteMatch {
     /// The same among the steady partials a semitone or two from the weakest pitch class, where a string fretted wrong
     /// sounds.
     float strongestInPlaceOfWeakest = 0;
+    /// The strongest partial one semitone from the fundamental of a note of the weakest pitch class, whichever note it
+    /// belongs to: a string fretted one fret off sounds there, even where its note is another tone of the chord. Its
+    /// pitch may still be settling, as it is when the string has just been struck.
+    float strongestBesideWeakest = 0;
     /// Of all that was struck, the share that belongs to the expected notes.
     float explained = 0;
     /// The share of the expected notes' sound that was struck now, and is not just ringing on.
