@@ -1,6 +1,7 @@
 #include "app/community/comments/CommentPanel.h"
 
 #include "app/community/comments/CommentTexts.h"
+#include "app/community/comments/GrowingInput.h"
 #include "app/community/posts/PostTexts.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/pages/PanelManager.h"
@@ -41,6 +42,7 @@ std::string replyLabelText(int64_t count, bool unfolded) {
 void CommentPanel::describe(Schema<CommentPanel> schema) {
     schema.field("itemTemplate", &CommentPanel::itemTemplate)
         .field("mentionTemplate", &CommentPanel::mentionTemplate)
+        .field("emojiPanel", &CommentPanel::emojiPanel)
         .handler("onClose", &CommentPanel::onClose)
         .handler("onBackground", &CommentPanel::onBackground)
         .handler("onCatcher", &CommentPanel::onCatcher)
@@ -48,6 +50,7 @@ void CommentPanel::describe(Schema<CommentPanel> schema) {
         .handler("onSend", &CommentPanel::onSend);
 }
 REGISTER_COMPONENT(CommentPanel);
+REGISTER_COMPONENT(ProductionDetailPanel);
 
 void CommentPanel::onStart() {
     Node& sheet = node().at("Sheet");
@@ -64,7 +67,12 @@ void CommentPanel::onStart() {
 
     _input = &node().at<MyInputField>("Sheet/Input/CommentInputField");
     _input->onValueChanged.add(bind(&CommentPanel::onTextChanged));
-    _input->onSelect.add(bind([this] { placeBar(); }));
+    _input->onSelect.add(bind([this] {
+        emojiPanel->Hide();
+        placeBar();
+    }));
+    emojiPanel->Init();
+    emojiPanel->onClick.add(bind(&CommentPanel::insertEmoji));
     _input->onDeselect.add(bind([this] { placeBar(); }));
     Request();
 }
@@ -75,8 +83,9 @@ void CommentPanel::update() {
         return;
     const std::string text = _input->text();
     const int caret = _input->caretPosition();
-    if (const int moved = caretOutOfCodes(text, caret); moved != caret)
-        _input->setCaretPosition(moved);
+    _caret = caretOutOfCodes(text, caret);
+    if (_caret != caret)
+        _input->setCaretPosition(_caret);
 }
 
 // ---- Comments ----
@@ -99,6 +108,8 @@ void CommentPanel::onComments(const APIReply& reply, int page) {
     if (!reply.ok())
         return showToast(reply.isSuccess ? reply.problem() : "加载失败");
     _lastPage = page;
+    if (const Json post = reply.data()["post_id"]; !post.isNull())
+        _postId = post.asText();
     for (const Json& comment : reply.data()["comments"]) {
         if (!_commentIds.insert(comment["id"].asInt64()).second)
             continue;
@@ -303,6 +314,8 @@ void CommentPanel::chooseTarget(int slotNumber) {
 }
 
 void CommentPanel::onSend() {
+    emojiPanel->Hide();
+    placeBar();
     const std::string text = _input->text();
     if (base::trim(text).empty())
         return;
@@ -318,7 +331,8 @@ bool CommentPanel::sendTaken(const APIReply& reply) {
     hideToast();
     if (reply.ok())
         return true;
-    if (reply.isSuccess && reply.error() == badComment)
+    // The reason comes as JSON, as the server wrote it.
+    if (reply.isSuccess && reply.error() == badComment && !reply.data().isNull())
         showToast(reply.data().dump());
     else
         showToast(reply.problem());
@@ -454,10 +468,7 @@ void CommentPanel::onTextChanged(const std::string& text) {
 
 // One to three lines, then the text scrolls within the field.
 void CommentPanel::fitInput() {
-    Text& shown = *_input->textComponent;
-    const float line = shown.fontSize() * TextLayout::lineHeight;
-    const float lines = std::clamp(std::round(shown.preferredHeight() / line), 1.0f, 3.0f);
-    node().at("Sheet/Input").setHeight(barHeight + (lines - 1) * line);
+    growWithText(*_input, node().at("Sheet/Input"), barHeight, 3);
 }
 
 void CommentPanel::askMentions() {
@@ -502,20 +513,49 @@ void CommentPanel::pickMention(const Json& user) {
     fitInput();
 }
 
-// There is no soft keyboard on this device, so the bar stays at the bottom; the tap catcher closes what is open.
+// There is no soft keyboard on this device, so the bar rises only for the emoji keyboard; the tap catcher closes
+// what is open.
 void CommentPanel::placeBar() {
-    node().at("Sheet/ClickBg").setActive(_input->isFocused() || _mentionsShown);
+    const bool picking = emojiPanel->isShow();
+    node().at("Sheet/Input").setAnchoredY(picking ? emojiPanel->node().size().y : 0);
+    node().at("Sheet/ClickBg").setActive(_input->isFocused() || _mentionsShown || picking);
 }
 
 void CommentPanel::onCatcher() {
     _mentionsShown = false;
+    emojiPanel->Hide();
     node().at("Sheet/Input/UserScrollView").setActive(false);
     _input->blur();
     placeBar();
 }
 
 void CommentPanel::onEmojiButton() {
-    _input->focus();
+    if (emojiPanel->isShow()) {
+        emojiPanel->Hide();
+    } else {
+        _input->blur();
+        emojiPanel->Show();
+    }
+    placeBar();
+}
+
+// At the caret that the field last had, or at the end.
+void CommentPanel::insertEmoji(const std::string& code) {
+    const std::string text = _input->text();
+    const int length = base::characterCount(text);
+    const int at = _caret < 0 || _caret >= length ? length : _caret;
+    size_t byte = 0;
+    for (int seen = 0; byte < text.size() && seen < at; ++seen) {
+        ++byte;
+        while (byte < text.size() && (static_cast<unsigned char>(text[byte]) & 0xC0) == 0x80)
+            ++byte;
+    }
+    const std::string changed = text.substr(0, byte) + code + text.substr(byte);
+    _lastText = changed;
+    _input->setTextWithoutNotify(changed);
+    _caret = at + static_cast<int>(base::characterCount(code));
+    _input->setCaretPosition(_caret);
+    fitInput();
 }
 
 // ---- Leaving ----
@@ -543,7 +583,7 @@ void CommentPanel::leave(bool reportCounts) {
                                                       reply.data()["like_count"].asInt());
                                        }));
         }
-        PanelManager::Instance().ClosePanel(UIName::CommentPanel);
+        PanelManager::Instance().ClosePanel(pageName());
     }));
 }
 
