@@ -116,8 +116,8 @@ void buildLeftHand(Node& root, const InstrumentSpec& spec, const Built& instrume
     Node& thumbSpace = point(hand, "thumb_space", wristAt);
     thumbSpace.setLocalRotation(
         base::fromToRotation(LeftHandGestureFix::thumbRest, HandGeometry::thumbRestFromWrist(spec)));
-    thumbSpace.setLocalScale(Vec3(glm::length(HandGeometry::thumbRestFromWrist(spec)) /
-                                  glm::length(LeftHandGestureFix::thumbRest)));
+    thumbSpace.setLocalScale(
+        Vec3(glm::length(HandGeometry::thumbRestFromWrist(spec)) / glm::length(LeftHandGestureFix::thumbRest)));
     left.fingerList[0]->fingerTip->setParent(thumbSpace, true);
     left.thumbDefPoint = point(hand, "thumbDefPoint", wristAt + HandGeometry::thumbRestFromWrist(spec));
 
@@ -168,8 +168,7 @@ void buildRightHand(Node& root, const InstrumentSpec& spec, const Built& instrum
 } // namespace
 
 void HandsRig::describe(Schema<HandsRig> schema) {
-    schema.choice("instrument", &HandsRig::instrument,
-                  {{"Guita", GuitaType::Guita}, {"Ukulele", GuitaType::Ukulele}});
+    schema.choice("instrument", &HandsRig::instrument, {{"Guita", GuitaType::Guita}, {"Ukulele", GuitaType::Ukulele}});
 }
 
 void HandsRig::onCreate() {
