@@ -96,17 +96,21 @@ void buildLeftHand(Node& root, const InstrumentSpec& spec, const Built& instrume
     for (int finger = 0; finger < 5; ++finger) {
         const HandGeometry::FingerBones& bones = HandGeometry::leftFingers()[finger];
         Node& base = point(wrist, fmt::format("{}_base", fingerNames[finger]), bones.knuckle);
-        // The bones lie straight towards the rest tip; the joints bend them there.
+        // Each joint's +y runs along its bone and its +z is the axis that curls the finger towards the palm, so that
+        // a turn about z bends it as the pose's table says.
         const Vec3 rest = finger == 0 ? HandGeometry::thumbRestFromWrist(spec) : HandGeometry::restTip(finger);
         const Vec3 along = glm::normalize(rest - bones.knuckle);
+        const Vec3 curl = glm::normalize(base::projectOnPlane({0, 0, -1}, along));
+        base.setLocalRotation(glm::quat_cast(glm::mat3(-curl, along, glm::cross(along, curl))));
         const int count = finger == 0 ? 2 : 3;
-        Node* joint = &point(base, fmt::format("{}_1", fingerNames[finger]), along * bones.bones[0]);
-        Node* middle = joint;
-        for (int bone = 1; bone < count; ++bone)
-            joint = &point(*joint, fmt::format("{}_{}", fingerNames[finger], bone + 1), along * bones.bones[bone]);
-        Node& tipBone = point(*joint, fmt::format("{}_tip", fingerNames[finger]), Vec3(0));
+        Node* joint = &base;
+        Node* middle = nullptr;
+        for (int bone = 0; bone < count; ++bone) {
+            joint = &point(*joint, fmt::format("{}_{}", fingerNames[finger], bone + 1), {0, bones.bones[bone], 0});
+            middle = middle ? middle : joint;
+        }
         C_Finger& record = base.addComponent<C_Finger>();
-        record.tip = count == 3 ? Ref<Node>(*joint) : Ref<Node>(tipBone);
+        record.tip = *joint;
         record.fingerMidJoint = *middle;
         record.fingerDefPoint = point(wrist, fmt::format("{}_rest", fingerNames[finger]), rest);
         record.fingerTip = point(tips, fmt::format("{}_handle", fingerNames[finger]), wristAt + rest);
@@ -116,8 +120,8 @@ void buildLeftHand(Node& root, const InstrumentSpec& spec, const Built& instrume
     Node& thumbSpace = point(hand, "thumb_space", wristAt);
     thumbSpace.setLocalRotation(
         base::fromToRotation(LeftHandGestureFix::thumbRest, HandGeometry::thumbRestFromWrist(spec)));
-    thumbSpace.setLocalScale(Vec3(glm::length(HandGeometry::thumbRestFromWrist(spec)) /
-                                  glm::length(LeftHandGestureFix::thumbRest)));
+    thumbSpace.setLocalScale(
+        Vec3(glm::length(HandGeometry::thumbRestFromWrist(spec)) / glm::length(LeftHandGestureFix::thumbRest)));
     left.fingerList[0]->fingerTip->setParent(thumbSpace, true);
     left.thumbDefPoint = point(hand, "thumbDefPoint", wristAt + HandGeometry::thumbRestFromWrist(spec));
 
@@ -168,8 +172,7 @@ void buildRightHand(Node& root, const InstrumentSpec& spec, const Built& instrum
 } // namespace
 
 void HandsRig::describe(Schema<HandsRig> schema) {
-    schema.choice("instrument", &HandsRig::instrument,
-                  {{"Guita", GuitaType::Guita}, {"Ukulele", GuitaType::Ukulele}});
+    schema.choice("instrument", &HandsRig::instrument, {{"Guita", GuitaType::Guita}, {"Ukulele", GuitaType::Ukulele}});
 }
 
 void HandsRig::onCreate() {
