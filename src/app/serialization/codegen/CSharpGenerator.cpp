@@ -25,13 +25,6 @@ void uncopied(const FieldTexts& field) {
     Log::EF(csTag, "错误....不支持的类型....{0}..", field[V::CodeName]);
 }
 
-std::vector<FieldTexts> textsOf(const C_Class& type) {
-    std::vector<FieldTexts> fields;
-    for (const C_Field& field : type.o_fields)
-        fields.emplace_back(field, type);
-    return fields;
-}
-
 // Each member group: its opening lines, a table of per-field lines by code, its closing lines, and the message that
 // a row asks for.
 struct Group {

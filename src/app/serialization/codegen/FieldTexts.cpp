@@ -65,6 +65,13 @@ FieldTexts::FieldTexts(const C_Field& field, const C_Class& type) {
     set(V::Zero, "0");
 }
 
+std::vector<FieldTexts> textsOf(const C_Class& type) {
+    std::vector<FieldTexts> fields;
+    for (const C_Field& field : type.o_fields)
+        fields.emplace_back(field, type);
+    return fields;
+}
+
 const Row& rowFor(const Table& table, const FieldTexts& field) {
     for (const Row& row : table)
         if (row.codes.empty() ||

@@ -56,6 +56,9 @@ struct Row {
 };
 using Table = std::vector<Row>;
 
+/// The values of every field of a class, in model order.
+std::vector<FieldTexts> textsOf(const C_Class& type);
+
 const Row& rowFor(const Table& table, const FieldTexts& field);
 /// Appends the row's lines with its values; true when the row asks for a message.
 bool putRow(std::string& out, const Row& row, const FieldTexts& field);

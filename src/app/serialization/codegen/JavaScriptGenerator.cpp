@@ -60,13 +60,6 @@ const Table readLines{
     {{}, {}, {}, true},
 };
 
-std::vector<FieldTexts> textsOf(const C_Class& type) {
-    std::vector<FieldTexts> fields;
-    for (const C_Field& field : type.o_fields)
-        fields.emplace_back(field, type);
-    return fields;
-}
-
 } // namespace
 
 void We_GenerateCodeEditor43_js::S_GenerateCode(E_CodeType, const Assemblies& assemblys) {
