@@ -1,5 +1,6 @@
 #include "engine/templates/Templates.h"
 
+#include "engine/core/Timers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Theme.h"
 #include "engine/templates/TreeBuilder.h"
@@ -56,6 +57,14 @@ bool exists(std::string_view path) {
 
 Node& instantiate(std::string_view path, const Ref<Node>& parent) {
     return Node::adopt(build(path), parent);
+}
+
+void loadAsync(std::string_view path, Callback<void(Node&)> done, const Ref<Node>& parent) {
+    MainQueue::post([path = std::string(path), done = std::move(done), parent, hadParent = bool(parent)] {
+        if (!done || (hadParent && !parent))
+            return;
+        done(instantiate(path, parent));
+    });
 }
 
 std::unique_ptr<Node> build(std::string_view path) {

@@ -1,0 +1,69 @@
+// The values that the generators' templates insert for one field, computed once, and the tables of lines by code.
+#pragma once
+
+#include "CodeModel.h"
+#include "Template.h"
+
+#include <array>
+#include <set>
+#include <vector>
+
+namespace app::CoreUtils::WeDataCore {
+
+/// The named values a template line can take, in the order a row lists them.
+enum class V {
+    Name,
+    TypeText,
+    TypeTextDotted,
+    TypeTextNoArray,
+    ElementText,
+    CodeName,
+    ElementCodeName,
+    Index,
+    Label,
+    Caption,
+    Explain,
+    DefaultText,
+    ClassFullName,
+    ShowType,
+    ValueMin,
+    ValueMax,
+    LinkStruct,
+    SortLayer,
+    DeclaringType,
+    SimpleTypeName,
+    Zero,
+};
+
+struct FieldTexts {
+    explicit FieldTexts(const C_Field& field, const C_Class& type);
+
+    int code;
+    int elementCode;
+    std::array<std::string, size_t(V::Zero) + 1> values;
+
+    const std::string& operator[](V v) const { return values[size_t(v)]; }
+};
+
+/// Lines of one field for the codes of a row; `elementCode` narrows a row to fields with that element code. A row
+/// without codes is the one for every other code, and must come last.
+struct Row {
+    std::set<int> codes;
+    std::vector<std::string_view> lines;
+    std::vector<V> values;
+    bool message = false;
+    int elementCode = 0;
+};
+using Table = std::vector<Row>;
+
+/// The values of every field of a class, in model order.
+std::vector<FieldTexts> textsOf(const C_Class& type);
+
+const Row& rowFor(const Table& table, const FieldTexts& field);
+/// Appends the row's lines with its values; true when the row asks for a message.
+bool putRow(std::string& out, const Row& row, const FieldTexts& field);
+
+/// The codes from `first` to `last`.
+std::set<int> codes(int first, int last, std::initializer_list<int> more = {});
+
+} // namespace app::CoreUtils::WeDataCore

@@ -1,0 +1,115 @@
+#include "Fixture.h"
+#include "app/serialization/codegen/Generators.h"
+#include "base/Files.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace app::CoreUtils::WeDataCore {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+const fs::path testDir = SERIALIZATION_TEST_DIR;
+
+class CodegenTest : public Test {
+protected:
+    void SetUp() override {
+        CC_Fixture::registerAll();
+        out = fs::temp_directory_path() / fmt::format("wedata-gen-{}", ::getpid());
+        fs::remove_all(out);
+        for (const char* name : {"CoreUtils", "ToolkitUtils", "AppCommon", "FixtureUtils"})
+            C_Assembly::S_SetAssemblySavaPath(name, out / name);
+        We_GenerateCodeEditor43_js::outputFile = out / "WeData.js";
+    }
+    void TearDown() override { fs::remove_all(out); }
+
+    static std::vector<const Catalogue::TypeModule*> modules(std::initializer_list<std::string_view> names) {
+        std::vector<const Catalogue::TypeModule*> found;
+        for (std::string_view name : names)
+            found.push_back(Catalogue::TypeCatalogue::findModule(name));
+        return found;
+    }
+    static std::vector<const Catalogue::TypeModule*> all() {
+        return modules({"CoreUtils", "ToolkitUtils", "AppCommon", "FixtureUtils"});
+    }
+
+    // Runs a compiler quietly; its output is kept for the failure message.
+    int run(const std::string& command) {
+        const fs::path log = out / "compiler.log";
+        const int status = std::system((command + " > '" + log.string() + "' 2>&1").c_str());
+        compilerOutput = base::readFile(log).value_or("");
+        return status;
+    }
+
+    CC_Fixture::CapturedLog log;
+    fs::path out;
+    std::string compilerOutput;
+};
+
+void expectSameFile(const fs::path& made, const fs::path& golden) {
+    const auto madeText = base::readFile(made);
+    const auto goldenText = base::readFile(golden);
+    ASSERT_TRUE(madeText) << made;
+    ASSERT_TRUE(goldenText) << golden;
+    EXPECT_TRUE(*madeText == *goldenText) << made << " differs from " << golden;
+}
+
+TEST_F(CodegenTest, CSharpOfTheToolkitModuleMatchesItsGoldenFilesAndASecondRunReplacesThem) {
+    const fs::path folder = out / "ToolkitUtils" / "AutoWeData";
+    for (int round = 0; round < 2; ++round) {
+        We_GenerateCode_Editor::S_GenerateCode(E_CodeType::e12_cs, modules({"ToolkitUtils"}));
+        for (const char* name : {"ToolkitUtils.WeData.Register.cs", "ToolkitUtils.WeData.Assistant.cs"})
+            expectSameFile(folder / name, testDir / "expected" / "cs" / name);
+        base::writeFile(folder / "ToolkitUtils.WeData.Assistant.cs", "changed by hand");
+    }
+}
+
+TEST_F(CodegenTest, JavaScriptOfTheToolkitModuleMatchesItsGoldenFile) {
+    We_GenerateCode_Editor::S_GenerateCode(E_CodeType::e43_js, modules({"ToolkitUtils"}));
+    expectSameFile(out / "WeData.js", testDir / "expected" / "js" / "WeData.js");
+}
+
+TEST_F(CodegenTest, TheCSharpOfTheLibrariesCompilesAgainstTheStandIns) {
+    We_GenerateCode_Editor::S_GenerateCode(E_CodeType::e12_cs, modules({"CoreUtils", "ToolkitUtils", "AppCommon"}));
+    std::string command = "mcs -target:library -nowarn:109 -out:'" + (out / "records.dll").string() + "'";
+    for (const fs::path& file : base::listFiles(testDir / "standins" / "cs"))
+        command += " '" + file.string() + "'";
+    for (const char* name : {"CoreUtils", "ToolkitUtils", "AppCommon"})
+        for (const char* kind : {"Register", "Assistant"})
+            command += " '" + (out / name / "AutoWeData" / fmt::format("{}.WeData.{}.cs", name, kind)).string() + "'";
+    EXPECT_EQ(run(command), 0) << compilerOutput;
+}
+
+TEST_F(CodegenTest, TheFixtureListsRecordsOfArraysOfArraysAndLogsItsUnsupportedCodes) {
+    We_GenerateCode_Editor::S_GenerateCode(E_CodeType::e12_cs, modules({"FixtureUtils"}));
+    const std::string text = *base::readFile(out / "FixtureUtils" / "AutoWeData" / "FixtureUtils.WeData.Assistant.cs");
+    EXPECT_THAT(text, HasSubstr("\t\t\tif(o_recordss!=null){foreach(var n0 in o_recordss)"));
+    EXPECT_THAT(text,
+                HasSubstr("\t\t\tif(o_records!=null){list.AddRange(o_records.Where(n=>n!=null).ToArray());}//数组\n"));
+    EXPECT_THAT(text, HasSubstr("\t\t\t\t\t\to_colour = (CC_Fixture.EColour) binaryReader.ReadInt16();\n"));
+    EXPECT_THAT(log.errors(), Contains("错误....不支持的类型....CC_Fixture.EveryCode....o_sbyte....System.SByte"));
+    EXPECT_THAT(log.errors(), Contains("错误....不支持的类型....e037_dic.."));
+}
+
+TEST_F(CodegenTest, TheJavaScriptOfEveryModuleParsesAndWritesItsTextForm) {
+    We_GenerateCode_Editor::S_GenerateCode(E_CodeType::e43_js, all());
+    const fs::path script = out / "WeData.js";
+    EXPECT_EQ(run("node --check '" + script.string() + "'"), 0) << compilerOutput;
+    std::string runtime;
+    We_GenerateCodeEditor43_js::ddddd(runtime);
+    std::ofstream(out / "run.js") << *base::readFile(script) << runtime
+                                  << *base::readFile(testDir / "standins" / "js" / "Runtime.js")
+                                  << "const w = new ToolkitUtils.WWee(); w.o_name = 'ab';\n"
+                                     "process.stdout.write(JSON.stringify(w.S_SerializableString('')));\n"
+                                     "const r = new ToolkitUtils.WWee(); r.S_DeSerializationString(['72=cd'], {});\n"
+                                     "process.stdout.write(' ' + r.o_name);\n";
+    EXPECT_EQ(run("node '" + (out / "run.js").string() + "'"), 0) << compilerOutput;
+    EXPECT_EQ(compilerOutput, R"("  &72=ab\r\n" cd)");
+}
+
+} // namespace
+} // namespace app::CoreUtils::WeDataCore
