@@ -127,10 +127,29 @@ int CommentPanel::addSlot(Slot slot) {
     return _nextSlot++;
 }
 
+/// A reply to a reply names whom it answers, and that name opens their page as a mention does.
+ShownComment CommentPanel::shownText(const Slot& slot) {
+    const Json record = slot.record();
+    ShownComment shown = showComment(record["content"].asText(), record["call_users"].asText());
+    if (slot.isReply() && record["reply_type"].asInt() == 2 && !record["reply_nickname"].asText().empty()) {
+        const std::string name = record["reply_nickname"].asText();
+        const std::string prefix = "回复 ";
+        const size_t shift = base::characterCount(prefix + name + "：");
+        for (ShownComment::Label& label : shown.labels)
+            label.first += shift;
+        shown.labels.insert(shown.labels.begin(),
+                            {static_cast<size_t>(base::characterCount(prefix)),
+                             static_cast<size_t>(base::characterCount(name)), record["to_uid"].asInt64()});
+        shown.richText = prefix + "<color=" + std::string(mentionColour) + ">" + base::escapeRichText(name) +
+                         "</color>：" + shown.richText;
+    }
+    return shown;
+}
+
 float CommentPanel::slotHeight(const Slot& slot) {
     Text& probe = itemTemplate->at<Text>("CommentText");
     probe.node().setSize({textWidth - (slot.isReply() ? replyIndent : 0), probe.node().size().y});
-    probe.setText(showComment(slot.record()["content"].asText(), slot.record()["call_users"].asText()).richText);
+    probe.setText(shownText(slot).richText);
     const bool hasReplies = !slot.isReply() && slot.comment["reply_count"].asInt() > 0;
     return aboveText + probe.preferredHeight() + (hasReplies ? replyLabelHeight : 0) + belowText;
 }
@@ -154,20 +173,7 @@ void CommentPanel::bindCell(Node& cell, int slotNumber) {
     if (const std::string avatar = record["avatar"].asText(); !avatar.empty())
         ImageLoader::Instance().LoadImage(avatar, cell.at<Image>("Head/HeadMask/Head"));
 
-    // A reply to a reply names whom it answers, and that name opens their page as a mention does.
-    ShownComment shown = showComment(record["content"].asText(), record["call_users"].asText());
-    if (slot.isReply() && record["reply_type"].asInt() == 2 && !record["reply_nickname"].asText().empty()) {
-        const std::string name = record["reply_nickname"].asText();
-        const std::string prefix = "回复 ";
-        const size_t shift = base::characterCount(prefix + name + "：");
-        for (ShownComment::Label& label : shown.labels)
-            label.first += shift;
-        shown.labels.insert(shown.labels.begin(),
-                            {static_cast<size_t>(base::characterCount(prefix)),
-                             static_cast<size_t>(base::characterCount(name)), record["to_uid"].asInt64()});
-        shown.richText = prefix + "<color=" + std::string(mentionColour) + ">" + base::escapeRichText(name) +
-                         "</color>：" + shown.richText;
-    }
+    const ShownComment shown = shownText(slot);
     text.setText(shown.richText);
     text.node().setHeight(text.preferredHeight());
     std::vector<std::pair<Rect, int64_t>> labels;
