@@ -14,6 +14,7 @@
 #include "base/Text.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -86,6 +87,7 @@ void CommentPanel::update() {
     _caret = caretOutOfCodes(text, caret);
     if (_caret != caret)
         _input->setCaretPosition(_caret);
+    placeBar();
 }
 
 // ---- Comments ----
@@ -519,11 +521,12 @@ void CommentPanel::pickMention(const Json& user) {
     fitInput();
 }
 
-// There is no soft keyboard on this device, so the bar rises only for the emoji keyboard; the tap catcher closes
-// what is open.
+// The bar rises over the emoji keyboard, and over the soft keyboard while the field has the focus. The desktop has
+// none, so there it stays down for typing rather than float over an empty band; the tap catcher closes what is open.
 void CommentPanel::placeBar() {
     const bool picking = emojiPanel->isShow();
-    node().at("Sheet/Input").setAnchoredY(picking ? emojiPanel->node().size().y : 0);
+    const float keyboard = _input->isFocused() ? Screen::softKeyboardHeight() : 0;
+    node().at("Sheet/Input").setAnchoredY(picking ? emojiPanel->node().size().y : keyboard);
     node().at("Sheet/ClickBg").setActive(_input->isFocused() || _mentionsShown || picking);
 }
 
