@@ -3,10 +3,12 @@
 #include "app/hands/LeftHandGestureFix.h"
 #include "app/hands/LeftHandPose.h"
 #include "app/hands/RightHandGestureFix.h"
+#include "app/hands/WorldPose.h"
 #include "app/hands/rig/Gestures.h"
 #include "app/native/score/ChordUtils.h"
 #include "base/Files.h"
 #include "base/Paths.h"
+#include "engine/world/MeshRenderer.h"
 #include "platform/score/chords/ChordBook.h"
 #include "tests/support/EngineTest.h"
 
@@ -58,6 +60,12 @@ TEST_F(RigTest, TheGeneratedHandsHaveWhatTheFrontAndItsControllersNeed) {
         EXPECT_EQ(std::ssize(hands.rightHandMgr->stringObjArr), strings);
         EXPECT_TRUE(hands.node().find("hand_left/left_hand_position/fulcrum"));
         EXPECT_NE(hands.rightHandMgr->gestures.gestureDataArr[2][1][0].posi, Vec3(0));
+        hands.SetFinger(chordOf({0, 1, 0, 2}, {-1, 1, -1, 2}), 0);
+        runFrames(2);
+        EXPECT_EQ(lineColorOf(*left.chordObjs[1]), litString);
+        ASSERT_TRUE(left.chordObjs[1]->findComponent<MeshRenderer>());
+        EXPECT_EQ(left.chordObjs[1]->findComponent<MeshRenderer>()->material().shownColor(), litString);
+        EXPECT_EQ(lineColorOf(*left.chordObjs[0]), plainString);
     }
 }
 
