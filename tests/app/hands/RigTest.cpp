@@ -8,6 +8,7 @@
 #include "app/native/score/ChordUtils.h"
 #include "base/Files.h"
 #include "base/Paths.h"
+#include "engine/graphics/Camera.h"
 #include "engine/world/MeshRenderer.h"
 #include "platform/score/chords/ChordBook.h"
 #include "tests/support/EngineTest.h"
@@ -115,6 +116,28 @@ TEST_F(RigTest, EveryLibraryShapePutsItsTipsInTheirFrets) {
             }
         }
     }
+}
+
+TEST_F(RigTest, BothViewsShareOneTextureSizedByTheFirstGetter) {
+    HandCtr& hands = load(HandCtr::InsType::Guita);
+    const auto on = [](const Ref<Node>& camera) { return camera->require<Camera>().isActiveAndEnabled(); };
+    EXPECT_FALSE(on(hands.leftHandCamera1) || on(hands.leftHandCamera2) || on(hands.rightHandCamera));
+    const RenderTexture left = hands.GetLeftHandTexture();
+    EXPECT_EQ(left.size(), PixelSize(1200, 650));
+    EXPECT_TRUE(on(hands.leftHandCamera1) && on(hands.leftHandCamera2));
+    EXPECT_EQ(hands.leftHandCamera1->require<Camera>().targetTexture, left);
+    const RenderTexture right = hands.GetRightHandTexture();
+    EXPECT_EQ(right, left);
+    EXPECT_EQ(right.size(), PixelSize(1200, 650));
+    EXPECT_FALSE(on(hands.leftHandCamera1) || on(hands.leftHandCamera2));
+    EXPECT_TRUE(on(hands.rightHandCamera));
+    EXPECT_FALSE(hands.leftHandCamera1->require<Camera>().targetTexture);
+
+    HandCtr& other = load(HandCtr::InsType::Ukulele);
+    EXPECT_EQ(other.GetRightHandTexture().size(), PixelSize(1200, 700));
+    // The hands let go of their texture as they go; their memory stays to the end of the frame.
+    other.node().destroy();
+    EXPECT_FALSE(other.showTexture);
 }
 
 TEST_F(RigTest, FrettedFingertipsSettleOnTheirFretPoints) {
