@@ -73,7 +73,9 @@ ChordInfor Drusk::chordOf(std::string_view frets, std::string_view fingers) {
     return chord;
 }
 
-void Drusk::onStart() { HandCtr::Load(HandCtr::InsType::Guita, bind(&Drusk::onLoaded)); }
+void Drusk::onStart() {
+    HandCtr::Load(HandCtr::InsType::Guita, bind(&Drusk::onLoaded));
+}
 
 void Drusk::onLoaded(HandCtr& hands) {
     ctr = hands;

@@ -12,7 +12,9 @@ using namespace engine;
 
 namespace {
 
-Material skinMaterial() { return Material(MaterialKind::Lit, skin); }
+Material skinMaterial() {
+    return Material(MaterialKind::Lit, skin);
+}
 
 } // namespace
 

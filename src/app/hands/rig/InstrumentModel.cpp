@@ -34,7 +34,7 @@ constexpr float boardThickness = 0.006f;
 constexpr float topBelowBoard = 0.009f;
 
 struct BodyShape {
-    float joint;       ///< Where the neck meets the body, from the nut.
+    float joint; ///< Where the neck meets the body, from the nut.
     float length;
     float upperRadius, lowerRadius, waist;
     float depth;
@@ -65,9 +65,13 @@ Mat4 at(Vec3 place, Vec3 degrees = Vec3(0)) {
 }
 
 // Upright along y by default; these lie across the neck (y) or stand out of it (z).
-Mat4 standing(Vec3 place) { return at(place, {90, 0, 0}); }
+Mat4 standing(Vec3 place) {
+    return at(place, {90, 0, 0});
+}
 
-float boardEnd(const InstrumentSpec& spec) { return fretDistance(spec, static_cast<float>(spec.frets)) + 0.007f; }
+float boardEnd(const InstrumentSpec& spec) {
+    return fretDistance(spec, static_cast<float>(spec.frets)) + 0.007f;
+}
 
 } // namespace
 
@@ -121,14 +125,12 @@ Mesh body(const InstrumentSpec& spec) {
     const float surface = top + 0.0004f;
     MeshBuilder::merge(mesh, painted(MeshBuilder::cylinder(shape.holeRadius, 0.0008f, 48), hole),
                        standing({shape.holeAt, 0, surface}));
-    MeshBuilder::merge(mesh,
-                       painted(MeshBuilder::tube(shape.holeRadius * 1.22f, shape.holeRadius * 1.06f, 0.0009f, 64),
-                               rosewood),
-                       standing({shape.holeAt, 0, surface}));
-    MeshBuilder::merge(mesh,
-                       painted(MeshBuilder::tube(shape.holeRadius * 1.3f, shape.holeRadius * 1.26f, 0.001f, 64),
-                               binding),
-                       standing({shape.holeAt, 0, surface}));
+    MeshBuilder::merge(
+        mesh, painted(MeshBuilder::tube(shape.holeRadius * 1.22f, shape.holeRadius * 1.06f, 0.0009f, 64), rosewood),
+        standing({shape.holeAt, 0, surface}));
+    MeshBuilder::merge(
+        mesh, painted(MeshBuilder::tube(shape.holeRadius * 1.3f, shape.holeRadius * 1.26f, 0.001f, 64), binding),
+        standing({shape.holeAt, 0, surface}));
     const Vec3 bridgeSize = guitar ? Vec3(0.03f, 0.155f, 0.009f) : Vec3(0.018f, 0.075f, 0.007f);
     MeshBuilder::merge(mesh, painted(MeshBuilder::roundedBox(bridgeSize, 0.003f, 8), ebony),
                        at({spec.scale + 0.006f, 0, top + bridgeSize.z / 2}));
@@ -166,8 +168,8 @@ Mesh fretboard(const InstrumentSpec& spec) {
                        at({0, 0, -boardThickness}));
     // Dots between the wires where players look for them; two at the octave.
     const bool guitar = spec.type == GuitaType::Guita;
-    const std::vector<int> dots = guitar ? std::vector<int>{3, 5, 7, 9, 12, 15, 17, 19}
-                                         : std::vector<int>{5, 7, 10, 12, 15, 17};
+    const std::vector<int> dots =
+        guitar ? std::vector<int>{3, 5, 7, 9, 12, 15, 17, 19} : std::vector<int>{5, 7, 10, 12, 15, 17};
     for (int fret : dots) {
         if (fret > spec.frets)
             continue;
@@ -175,7 +177,8 @@ Mesh fretboard(const InstrumentSpec& spec) {
         const float radius = guitar ? 0.0032f : 0.0026f;
         const float apart = fret == 12 ? boardHalfWidth(spec, x) * 0.45f : 0;
         for (float y : apart > 0 ? std::vector<float>{-apart, apart} : std::vector<float>{0})
-            MeshBuilder::merge(mesh, painted(MeshBuilder::cylinder(radius, 0.0004f, 24), pearl), standing({x, y, 0.0001f}));
+            MeshBuilder::merge(mesh, painted(MeshBuilder::cylinder(radius, 0.0004f, 24), pearl),
+                               standing({x, y, 0.0001f}));
     }
     return mesh;
 }
@@ -226,8 +229,9 @@ Mesh hardware(const InstrumentSpec& spec) {
                        at({-0.002f, 0, nutHeight / 2}));
     const float saddleWidth = stringOffset(spec, spec.strings - 1, spec.scale) * 2 + 0.012f;
     const float top = -topBelowBoard;
-    MeshBuilder::merge(mesh, painted(MeshBuilder::roundedBox({0.003f, saddleWidth, 0.009f + spec.action - 0.0006f}, 0.001f, 6), bone),
-                       at({spec.scale, 0, top + (0.009f + spec.action) / 2}));
+    MeshBuilder::merge(
+        mesh, painted(MeshBuilder::roundedBox({0.003f, saddleWidth, 0.009f + spec.action - 0.0006f}, 0.001f, 6), bone),
+        at({spec.scale, 0, top + (0.009f + spec.action) / 2}));
     return mesh;
 }
 
@@ -271,7 +275,9 @@ Mesh capoFor(const MeshRecipe& recipe) {
 }
 
 REGISTER_MESH_GENERATOR("InstrumentModel", wholeInstrument);
-Mesh cursorMesh(const MeshRecipe&) { return cursor(); }
+Mesh cursorMesh(const MeshRecipe&) {
+    return cursor();
+}
 
 REGISTER_MESH_GENERATOR("InstrumentCapo", capoFor);
 REGISTER_MESH_GENERATOR("InstrumentCursor", cursorMesh);

@@ -121,7 +121,8 @@ void dressRightHand(const RigParts& parts) {
         const int count = finger == 0 ? 2 : 3;
         Node* joint = &base;
         for (int bone = 0; bone < count; ++bone)
-            joint = &part(*joint, fmt::format("bone{}", bone + 1), along * (lengths[finger] / static_cast<float>(count)));
+            joint =
+                &part(*joint, fmt::format("bone{}", bone + 1), along * (lengths[finger] / static_cast<float>(count)));
         dressFinger(base, parts.rightHandles[finger], finger == 0 ? 0.0105f : 0.0088f, {0.03f, 0.04f, -0.02f});
     }
 }
