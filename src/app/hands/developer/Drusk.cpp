@@ -1,5 +1,6 @@
 #include "app/hands/developer/Drusk.h"
 
+#include "app/core/scenes/AISceneManager.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "engine/graphics/RawImage.h"
@@ -73,8 +74,14 @@ ChordInfor Drusk::chordOf(std::string_view frets, std::string_view fingers) {
     return chord;
 }
 
+void Drusk::onCreate() {
+    // The guitar's hands, or the ukulele's when the scene is opened with instrument_type=ukulele.
+    if (AISceneManager::Instance().GetParams("instrument_type") == "ukulele")
+        _instrument = HandCtr::InsType::Ukulele;
+}
+
 void Drusk::onStart() {
-    HandCtr::Load(HandCtr::InsType::Guita, bind(&Drusk::onLoaded));
+    HandCtr::Load(_instrument, bind(&Drusk::onLoaded));
 }
 
 void Drusk::onLoaded(HandCtr& hands) {

@@ -33,6 +33,7 @@ public:
     std::string str11 = "5,-1,-1,-1,-1", str21 = "5,1", str31 = "5", str41 = "1";
     ChordInfor infor;
 
+    void onCreate() override;
     void onStart() override;
 
     void onOk();
@@ -47,6 +48,7 @@ private:
     void showLeft();
     void showRight();
 
+    HandCtr::InsType _instrument = HandCtr::InsType::Guita;
     Ref<InputField> _frets, _fingers, _rightFingers, _strings, _signal;
 };
 

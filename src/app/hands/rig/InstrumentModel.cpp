@@ -28,6 +28,7 @@ constexpr Color nickel = Color::rgb(0xD4D6D8);
 constexpr Color pearl = Color::rgb(0xF4F0E8);
 constexpr Color hole = Color::rgb(0x140D09);
 constexpr Color rubber = Color::rgb(0x26262A);
+constexpr Color blackMetal = Color::rgb(0x3A3B40);
 
 // The fretboard's top is the plane z = 0; the body's top lies this far below it.
 constexpr float boardThickness = 0.006f;
@@ -246,7 +247,8 @@ Mesh capo(const InstrumentSpec& spec) {
     Mesh mesh;
     MeshBuilder::merge(mesh, painted(MeshBuilder::roundedBox({0.011f, across, 0.007f}, 0.003f, 8), rubber),
                        at({0, centre, 0.0035f}));
-    MeshBuilder::merge(mesh, painted(MeshBuilder::roundedBox({0.014f, across + 0.004f, 0.004f}, 0.0015f, 6), nickel),
+    MeshBuilder::merge(mesh,
+                       painted(MeshBuilder::roundedBox({0.014f, across + 0.004f, 0.004f}, 0.0015f, 6), blackMetal),
                        at({0, centre, 0.009f}));
     MeshBuilder::merge(mesh, painted(MeshBuilder::roundedBox({0.012f, 0.012f, 0.03f}, 0.004f, 6), rubber),
                        at({0, centre + across / 2, -0.012f}));
