@@ -24,6 +24,7 @@ protected:
         for (const char* name : {"CoreUtils", "ToolkitUtils", "AppCommon", "FixtureUtils"})
             C_Assembly::S_SetAssemblySavaPath(name, out / name);
         We_GenerateCodeEditor43_js::outputFile = out / "WeData.js";
+        We_GenerateCodeEditor13_java::outputRoot = out / "java";
     }
     void TearDown() override { fs::remove_all(out); }
 
@@ -73,6 +74,26 @@ TEST_F(CodegenTest, JavaScriptOfTheToolkitModuleMatchesItsGoldenFile) {
     expectSameFile(out / "WeData.js", testDir / "expected" / "js" / "WeData.js");
 }
 
+TEST_F(CodegenTest, JavaOfTheToolkitModuleMatchesItsGoldenFiles) {
+    We_GenerateCode_Editor::S_GenerateCode(E_CodeType::e13_java, modules({"ToolkitUtils"}));
+    const fs::path package = out / "java" / "weData" / "dto";
+    expectSameFile(package / "ToolkitUtils" / "weData_RegisterWeData.java",
+                   testDir / "expected" / "java" / "weData_RegisterWeData.java");
+    expectSameFile(package / "CC_M3" / "WWee.java", testDir / "expected" / "java" / "WWee.java");
+}
+
+TEST_F(CodegenTest, TheJavaOfTheLibrariesCompilesAgainstTheStandIns) {
+    We_GenerateCode_Editor::S_GenerateCode(E_CodeType::e13_java, modules({"CoreUtils", "ToolkitUtils", "AppCommon"}));
+    // Classes without namespace lie in the package itself.
+    EXPECT_TRUE(fs::exists(out / "java" / "weData" / "dto" / "BuildAppParas.java"));
+    std::string command = "javac -encoding UTF-8 -d '" + (out / "classes").string() + "'";
+    for (const fs::path& folder : {testDir / "standins" / "java", out / "java"})
+        for (const fs::path& file : base::listFiles(folder, base::Depth::Recursive))
+            if (file.extension() == ".java")
+                command += " '" + file.string() + "'";
+    EXPECT_EQ(run(command), 0) << compilerOutput;
+}
+
 TEST_F(CodegenTest, TheCSharpOfTheLibrariesCompilesAgainstTheStandIns) {
     We_GenerateCode_Editor::S_GenerateCode(E_CodeType::e12_cs, modules({"CoreUtils", "ToolkitUtils", "AppCommon"}));
     std::string command = "mcs -target:library -nowarn:109 -out:'" + (out / "records.dll").string() + "'";
@@ -93,6 +114,14 @@ TEST_F(CodegenTest, TheFixtureListsRecordsOfArraysOfArraysAndLogsItsUnsupportedC
     EXPECT_THAT(text, HasSubstr("\t\t\t\t\t\to_colour = (CC_Fixture.EColour) binaryReader.ReadInt16();\n"));
     EXPECT_THAT(log.errors(), Contains("错误....不支持的类型....CC_Fixture.EveryCode....o_sbyte....System.SByte"));
     EXPECT_THAT(log.errors(), Contains("错误....不支持的类型....e037_dic.."));
+
+    We_GenerateCode_Editor::S_GenerateCode(E_CodeType::e13_java, modules({"FixtureUtils"}));
+    const std::string java = *base::readFile(out / "java" / "weData" / "dto" / "CC_Fixture" / "EveryCode.java");
+    EXPECT_THAT(java, HasSubstr("\t\to_uint = 0L;\n"));
+    EXPECT_THAT(
+        java,
+        HasSubstr("\t\t\t\to_recordss.add(new weData.dto.CC_Fixture.EveryCode[obj.o_recordss.get(a).length]);\n"));
+    EXPECT_THAT(java, HasSubstr("for(weData.dto.CC_Fixture.EveryCode[] n0 : o_recordss)"));
 }
 
 TEST_F(CodegenTest, TheJavaScriptOfEveryModuleParsesAndWritesItsTextForm) {

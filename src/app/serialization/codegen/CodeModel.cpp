@@ -200,6 +200,7 @@ We_GenerateCode_Editor::S_GenerateCode(E_CodeType codeType, const std::vector<co
     }
     static const std::map<E_CodeType, void (*)(E_CodeType, const std::vector<std::shared_ptr<C_Assembly>>&)> generators{
         {E_CodeType::e12_cs, &We_GenerateCodeEditor12_cs::S_GenerateCode},
+        {E_CodeType::e13_java, &We_GenerateCodeEditor13_java::S_GenerateCode},
         {E_CodeType::e43_js, &We_GenerateCodeEditor43_js::S_GenerateCode},
     };
     if (const auto generator = generators.find(codeType); generator != generators.end())

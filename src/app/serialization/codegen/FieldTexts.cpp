@@ -37,7 +37,6 @@ FieldTexts::FieldTexts(const C_Field& field, const C_Class& type) {
     const TypeInfo* element = C_BaseType_Extend::S_GetArraySubType(typeText);
     code = int(field.e_fieldType);
     elementCode = int(CBaseType::S_GetType(element));
-    const auto set = [&](V v, std::string text) { values[size_t(v)] = std::move(text); };
     set(V::Name, field.o_fieldInfo->name);
     set(V::TypeText, typeText);
     set(V::TypeTextDotted, replaced(typeText, "+", "."));

@@ -37,6 +37,9 @@ enum class V {
 
 struct FieldTexts {
     explicit FieldTexts(const C_Field& field, const C_Class& type);
+    /// Values that a generator fills itself, for naming models of its own.
+    FieldTexts(int code, int elementCode) : code(code), elementCode(elementCode) {}
+    void set(V v, std::string text) { values[size_t(v)] = std::move(text); }
 
     int code;
     int elementCode;

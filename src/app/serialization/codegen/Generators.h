@@ -21,6 +21,50 @@ struct We_GenerateCodeEditor12_cs {
     static void S_field(const C_Class& type, std::string& ssb);
 };
 
+/// Complete Java classes, one file each, and a registrar per module, below one output root.
+struct We_GenerateCodeEditor13_java {
+    static constexpr std::string_view tag = "BinaryReader";
+    static const std::string ss_using;
+    /// The output root; the command line sets it.
+    static inline std::filesystem::path outputRoot;
+
+    struct Java_Assembly;
+    struct Java_Class;
+    struct Java_Field {
+        const Java_Class* parent;
+        Xml_Field xml;
+        std::string Name;
+        E_BaseType e_fieldType;
+        E_BaseType o_arraySubType;
+        std::optional<std::string> o_arraySubTypeName;
+        std::optional<std::string> o_typeFullName;
+        Java_Field(const Java_Class& parent, const Xml_Field& xml);
+        static std::optional<std::string> S_getTypeName(E_BaseType code, std::string_view fullName,
+                                                        const std::optional<std::string>& elementName);
+    };
+    struct Java_Class {
+        const Java_Assembly* parent;
+        Xml_Class xml;
+        std::string Name;
+        std::string FullName;
+        std::string o_namespace;
+        std::vector<Java_Field> o_fields;
+        Java_Class(const Java_Assembly& parent, const Xml_Class& xml);
+    };
+    struct Java_Assembly {
+        Xml_Assembly xml;
+        std::string o_savePath;
+        std::string o_namespace;
+        std::vector<Java_Class> o_classList;
+        explicit Java_Assembly(const Xml_Assembly& xml);
+    };
+
+    static void S_GenerateCode(E_CodeType codeType, const Assemblies& assemblys);
+    static void S_gen_assembly(E_CodeType codeType, const Java_Assembly& assembly);
+    static void S_GenRegister(const Java_Assembly& assembly, std::string& ssb);
+    static void S_GenClass(E_CodeType codeType, const Java_Class& type, const std::filesystem::path& root);
+};
+
 /// One JavaScript text for all modules of a run, with a query-like text form per record class.
 struct We_GenerateCodeEditor43_js {
     static constexpr std::string_view tag = "We_GenerateCodeEditor43_js";
