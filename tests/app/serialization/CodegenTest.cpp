@@ -25,6 +25,8 @@ protected:
             C_Assembly::S_SetAssemblySavaPath(name, out / name);
         We_GenerateCodeEditor43_js::outputFile = out / "WeData.js";
         We_GenerateCodeEditor13_java::outputRoot = out / "java";
+        We_GenerateCodeEditor05_c::outputRoot = out / "c";
+        We_GenerateCodeEditor06_cpp::outputRoot = out / "cpp";
     }
     void TearDown() override { fs::remove_all(out); }
 
@@ -92,6 +94,81 @@ TEST_F(CodegenTest, TheJavaOfTheLibrariesCompilesAgainstTheStandIns) {
             if (file.extension() == ".java")
                 command += " '" + file.string() + "'";
     EXPECT_EQ(run(command), 0) << compilerOutput;
+}
+
+TEST_F(CodegenTest, CAndCppOfTheToolkitModuleMatchTheirGoldenFiles) {
+    struct Case {
+        E_CodeType code;
+        fs::path* root;
+        const char* golden;
+        std::vector<const char*> files;
+    };
+    const Case cases[] = {
+        {E_CodeType::e05_c,
+         &We_GenerateCodeEditor05_c::outputRoot,
+         "c",
+         {"WeData_Register.h", "WeData_Register.c", "CC_M3/CC_M3_WWee.h", "CC_M3/CC_M3_WWee.c"}},
+        {E_CodeType::e06_cpp,
+         &We_GenerateCodeEditor06_cpp::outputRoot,
+         "cpp",
+         {"WeData_Register.h", "WeData_Register.cpp", "ToolkitUtils/WWee.h", "ToolkitUtils/WWee.cpp"}},
+    };
+    for (const Case& c : cases) {
+        *c.root = out / c.golden;
+        // A second run replaces the first, since the root holds the registration header of a run.
+        for (int round = 0; round < 2; ++round) {
+            We_GenerateCode_Editor::S_GenerateCode(c.code, modules({"ToolkitUtils"}));
+            for (const char* file : c.files) {
+                // Golden sources of C++ carry a suffix, so that the build does not take them for its own.
+                fs::path golden = testDir / "expected" / c.golden / fs::path(file).filename();
+                if (golden.extension() == ".cpp")
+                    golden += ".expected";
+                expectSameFile(out / c.golden / file, golden);
+            }
+        }
+    }
+}
+
+TEST_F(CodegenTest, CAndCppRefuseAnOutputRootThatHoldsOtherFiles) {
+    const fs::path root = out / "mine";
+    base::writeFile(root / "notes.txt", "mine");
+    for (auto [code, setting] : {std::pair{E_CodeType::e05_c, &We_GenerateCodeEditor05_c::outputRoot},
+                                 std::pair{E_CodeType::e06_cpp, &We_GenerateCodeEditor06_cpp::outputRoot}}) {
+        *setting = root;
+        EXPECT_THROW(We_GenerateCode_Editor::S_GenerateCode(code, modules({"ToolkitUtils"})), std::invalid_argument);
+        *setting = fs::path();
+        EXPECT_THROW(We_GenerateCode_Editor::S_GenerateCode(code, modules({"ToolkitUtils"})), std::invalid_argument);
+    }
+    EXPECT_EQ(base::readFile(root / "notes.txt"), "mine");
+}
+
+TEST_F(CodegenTest, TheCAndCppOfTheLibrariesCompileAgainstTheStandIns) {
+    struct Case {
+        E_CodeType code;
+        fs::path* root;
+        const char* standIns;
+        const char* compiler;
+        const char* extension;
+    };
+    const Case cases[] = {
+        {E_CodeType::e05_c, &We_GenerateCodeEditor05_c::outputRoot, "c", "gcc -fsyntax-only -std=c11", ".c"},
+        {E_CodeType::e06_cpp, &We_GenerateCodeEditor06_cpp::outputRoot, "cpp", "g++ -fsyntax-only -std=c++17", ".cpp"},
+    };
+    for (const Case& c : cases) {
+        // The generated includes reach the record library one folder above the root and the support library two.
+        const fs::path tree = out / c.standIns;
+        fs::create_directories(tree);
+        fs::copy(testDir / "standins" / c.standIns, tree, fs::copy_options::recursive);
+        *c.root = tree / "p" / "root";
+        We_GenerateCode_Editor::S_GenerateCode(c.code, modules({"CoreUtils", "ToolkitUtils", "AppCommon"}));
+        int sources = 0;
+        for (const fs::path& file : base::listFiles(*c.root, base::Depth::Recursive))
+            if (file.extension() == c.extension) {
+                ++sources;
+                EXPECT_EQ(run(std::string(c.compiler) + " '" + file.string() + "'"), 0) << file << compilerOutput;
+            }
+        EXPECT_EQ(sources, 5) << c.standIns;
+    }
 }
 
 TEST_F(CodegenTest, TheCSharpOfTheLibrariesCompilesAgainstTheStandIns) {

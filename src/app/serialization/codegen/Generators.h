@@ -21,6 +21,103 @@ struct We_GenerateCodeEditor12_cs {
     static void S_field(const C_Class& type, std::string& ssb);
 };
 
+/// Refuses an output root that is empty, or a folder that holds files and no "WeData_Register.h" of an earlier run,
+/// with `std::invalid_argument`; otherwise empties it for a new run.
+void clearOutputRoot(const std::filesystem::path& root);
+
+/// The C naming model: names with dots turned into underscores and "C_" taken out.
+struct CC_Assembly;
+struct CC_Class;
+struct CC_Field {
+    const CC_Class* parent;
+    Xml_Field xml;
+    std::string o_name;
+    std::string o_typeName;
+    std::string o_原始类型;
+    std::string o_arraySubTypeName;
+    E_BaseType e_fieldType;
+    E_BaseType o_arraySubType;
+    CC_Field(const CC_Class& parent, const Xml_Field& xml);
+};
+struct CC_Class {
+    Xml_Class xml;
+    const CC_Assembly* parent;
+    std::string o_FullName;
+    std::string o_namespace;
+    std::string a_title4_linkTypeFullName;
+    std::string BaseTypeFullName;
+    std::vector<CC_Field> o_fields;
+    CC_Class(const CC_Assembly& parent, Xml_Class xml);
+    /// Every C class built, by C full name; later ones replace earlier ones.
+    static std::map<std::string, const CC_Class*>& o_dic();
+};
+struct CC_Assembly {
+    Xml_Assembly xml;
+    std::optional<std::string> o_savePath;
+    std::string Namespace;
+    std::vector<std::unique_ptr<CC_Class>> o_classList;
+    explicit CC_Assembly(const Xml_Assembly& xml);
+};
+
+/// A header and a source file per record class as C structs with function tables, and a registration unit.
+struct We_GenerateCodeEditor05_c {
+    static constexpr std::string_view tag = "We_GenerateCodeEditor05_c";
+    static const std::string ss_using0;
+    static const std::string ss_end;
+    /// The output root, emptied at each run; the command line sets it.
+    static inline std::filesystem::path outputRoot;
+
+    static void S_GenerateCode(E_CodeType codeType, const Assemblies& assemblys);
+    static void S_GenRegister(const std::vector<std::unique_ptr<CC_Assembly>>& assemblys,
+                              const std::filesystem::path& root);
+    static void S_GenHead(E_CodeType codeType, const CC_Class& type, std::string& ssb);
+    static void S_GenClass(E_CodeType codeType, const CC_Class& type, std::string& ssb);
+};
+
+/// A header and a source file per record class as C++ classes with a factory and a zeroing function, and a
+/// registration class.
+struct We_GenerateCodeEditor06_cpp {
+    static constexpr std::string_view tag = "We_GenerateCodeEditor06_cpp";
+    static constexpr std::string_view e_BataBase = "weData::WeData";
+    static const std::string ss_using0;
+    /// The output root, emptied at each run; the command line sets it.
+    static inline std::filesystem::path outputRoot;
+
+    struct Cpp_Assembly;
+    struct Cpp_Class;
+    struct Cpp_Field {
+        const Cpp_Class* parent;
+        Xml_Field xml;
+        std::string o_name;
+        std::string o_typeName;
+        E_BaseType e_fieldType;
+        Cpp_Field(const Cpp_Class& parent, const Xml_Field& xml);
+    };
+    struct Cpp_Class {
+        Xml_Class xml;
+        const Cpp_Assembly* parent;
+        std::string Name;
+        std::string FullName;
+        std::string a_title4_linkTypeFullName;
+        std::string BaseTypeFullName;
+        std::vector<Cpp_Field> o_fields;
+        Cpp_Class(const Cpp_Assembly& parent, const Xml_Class& xml);
+    };
+    struct Cpp_Assembly {
+        Xml_Assembly xml;
+        std::optional<std::string> o_savePath;
+        std::string Namespace;
+        std::vector<std::unique_ptr<Cpp_Class>> o_classList;
+        explicit Cpp_Assembly(const Xml_Assembly& xml);
+    };
+
+    static void S_GenerateCode(E_CodeType codeType, const Assemblies& assemblys);
+    static void S_GenRegister(const std::vector<std::unique_ptr<Cpp_Assembly>>& assemblys,
+                              const std::filesystem::path& root);
+    static void S_GenHead(E_CodeType codeType, const Cpp_Class& type, std::string& ssb);
+    static void S_GenClass(E_CodeType codeType, const Cpp_Class& type, std::string& ssb);
+};
+
 /// Complete Java classes, one file each, and a registrar per module, below one output root.
 struct We_GenerateCodeEditor13_java {
     static constexpr std::string_view tag = "BinaryReader";
