@@ -119,9 +119,10 @@ TEST_F(CodegenTest, CAndCppOfTheToolkitModuleMatchTheirGoldenFiles) {
         for (int round = 0; round < 2; ++round) {
             We_GenerateCode_Editor::S_GenerateCode(c.code, modules({"ToolkitUtils"}));
             for (const char* file : c.files) {
-                // Golden sources of C++ carry a suffix, so that the build does not take them for its own.
+                // Golden headers and C++ sources carry a suffix, so that neither the build nor the formatter takes
+                // them for the project's own.
                 fs::path golden = testDir / "expected" / c.golden / fs::path(file).filename();
-                if (golden.extension() == ".cpp")
+                if (golden.extension() == ".cpp" || golden.extension() == ".h")
                     golden += ".expected";
                 expectSameFile(out / c.golden / file, golden);
             }
