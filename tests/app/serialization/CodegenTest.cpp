@@ -218,5 +218,45 @@ TEST_F(CodegenTest, TheJavaScriptOfEveryModuleParsesAndWritesItsTextForm) {
     EXPECT_EQ(compilerOutput, R"("  &72=ab\r\n" cd)");
 }
 
+TEST_F(CodegenTest, TheUncalledEmittersOfTheCAndCppClassesWriteTheirMembers) {
+    const C_Class* wwee = C_Class::S_Find(Catalogue::TypeCatalogue::find("CC_M3.WWee"));
+    ASSERT_TRUE(wwee);
+    std::string copy;
+    We_GenerateCodeEditor05_c::emitters.S_Copy(*wwee, copy);
+    EXPECT_EQ(copy, "\t\tpublic override void S_Copy(WeData obj0) {\n\t\t\tif (obj0 == null) { return; }\n"
+                    "\t\t\tWWee obj = obj0 as WWee;\n\t\t\tif (obj == null) { return; }\n\t\t\to_name = obj.o_name;\n"
+                    "\t\t\tS_DeSerialization();\n\t\t}\n");
+    std::string text;
+    We_GenerateCodeEditor05_c::emitters.S_SerializableString(*wwee, text);
+    EXPECT_THAT(text,
+                StartsWith("\t\tprotected override void S_SerializableString(StringBuilder ssb, bool isAddExplain = "
+                           "cp_false) {\r\n"));
+    EXPECT_THAT(text, HasSubstr("\t\t\tssb.S_WriteStringObj(o_name, E_BaseType.e012_string);\r\n"));
+
+    const C_Class* every = C_Class::S_Find(Catalogue::TypeCatalogue::find("CC_Fixture.EveryCode"));
+    ASSERT_TRUE(every);
+    std::string children;
+    We_GenerateCodeEditor06_cpp::emitters.S_GetClassObjs(*every, children);
+    // The C++ form lists records held directly and in arrays, not those in arrays of arrays.
+    EXPECT_THAT(children, HasSubstr("list.Add(o_next)"));
+    EXPECT_THAT(children, HasSubstr("o_records.Where"));
+    EXPECT_THAT(children, Not(HasSubstr("o_recordss")));
+    std::string reader;
+    We_GenerateCodeEditor06_cpp::emitters.S_DeSerializationByte(*every, reader);
+    EXPECT_THAT(reader, HasSubstr("\t\t\t\t\t\to_float = binaryReader.ReadSingle();\n"));
+    EXPECT_THAT(log.errors(), Contains("错误....不支持的类型....CC_Fixture.EveryCode....o_sbyte....System.SByte"));
+
+    std::string table;
+    We_GenerateCodeEditor43_js::ddddd(table);
+    EXPECT_EQ(std::ranges::count(table, '\n'), 23);
+    EXPECT_THAT(table, HasSubstr("\te037_dic : 37,\n"));
+}
+
+TEST_F(CodegenTest, TheIdleLanguagesWriteNothing) {
+    for (E_CodeType code : {E_CodeType::e07_mm, E_CodeType::e40_python, E_CodeType::e41_php, E_CodeType::e45_lua})
+        We_GenerateCode_Editor::S_GenerateCode(code, all());
+    EXPECT_FALSE(fs::exists(out));
+}
+
 } // namespace
 } // namespace app::CoreUtils::WeDataCore

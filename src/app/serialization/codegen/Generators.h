@@ -21,6 +21,30 @@ struct We_GenerateCodeEditor12_cs {
     static void S_field(const C_Class& type, std::string& ssb);
 };
 
+/// Member emitters that the C and C++ generator classes offer and their runs do not call: C# text of a record's
+/// descriptor table, indexed access, text form, copy and log text, and for the C++ class also its children and byte
+/// form. The two classes differ in a few lines and in the tag they log under.
+class RecordMemberEmitters {
+public:
+    RecordMemberEmitters(std::string_view tag, bool isCpp) : _tag(tag), _isCpp(isCpp) {}
+
+    void S_GetWeFields(const C_Class& type, std::string& ssb) const;
+    void S_GetWeFieldDic(const C_Class& type, std::string& ssb) const;
+    void S_IndexField(const C_Class& type, std::string& ssb) const;
+    void S_SerializableString(const C_Class& type, std::string& ssb) const;
+    void S_DeSerializationString(const C_Class& type, std::string& ssb) const;
+    void S_Copy(const C_Class& type, std::string& ssb) const;
+    void ToString(const C_Class& type, std::string& ssb) const;
+    /// These three belong to the C++ class only; the C class has C forms of them.
+    void S_GetClassObjs(const C_Class& type, std::string& ssb) const;
+    void S_SerializableByes(const C_Class& type, std::string& ssb) const;
+    void S_DeSerializationByte(const C_Class& type, std::string& ssb) const;
+
+private:
+    std::string _tag;
+    bool _isCpp;
+};
+
 /// Refuses an output root that is empty, or a folder that holds files and no "WeData_Register.h" of an earlier run,
 /// with `std::invalid_argument`; otherwise empties it for a new run.
 void clearOutputRoot(const std::filesystem::path& root);
@@ -72,6 +96,7 @@ struct We_GenerateCodeEditor05_c {
                               const std::filesystem::path& root);
     static void S_GenHead(E_CodeType codeType, const CC_Class& type, std::string& ssb);
     static void S_GenClass(E_CodeType codeType, const CC_Class& type, std::string& ssb);
+    static const RecordMemberEmitters emitters;
 };
 
 /// A header and a source file per record class as C++ classes with a factory and a zeroing function, and a
@@ -116,6 +141,7 @@ struct We_GenerateCodeEditor06_cpp {
                               const std::filesystem::path& root);
     static void S_GenHead(E_CodeType codeType, const Cpp_Class& type, std::string& ssb);
     static void S_GenClass(E_CodeType codeType, const Cpp_Class& type, std::string& ssb);
+    static const RecordMemberEmitters emitters;
 };
 
 /// Complete Java classes, one file each, and a registrar per module, below one output root.
