@@ -21,8 +21,23 @@ void update() {
     resumeTasks(TaskPhase::AfterUpdate);
 }
 
+namespace {
+
+std::vector<void (*)()>& lateSteps() {
+    static std::vector<void (*)()> steps;
+    return steps;
+}
+
+} // namespace
+
 void lateUpdate() {
     Lifecycle::lateUpdate();
+    for (const auto step : lateSteps())
+        guarded(step);
+}
+
+void addLateStep(void (*step)()) {
+    lateSteps().push_back(step);
 }
 
 void end() {
