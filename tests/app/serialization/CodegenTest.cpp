@@ -246,6 +246,18 @@ TEST_F(CodegenTest, TheUncalledEmittersOfTheCAndCppClassesWriteTheirMembers) {
     EXPECT_THAT(reader, HasSubstr("\t\t\t\t\t\to_float = binaryReader.ReadSingle();\n"));
     EXPECT_THAT(log.errors(), Contains("错误....不支持的类型....CC_Fixture.EveryCode....o_sbyte....System.SByte"));
 
+    std::string jsWriter;
+    We_GenerateCodeEditor43_js::S_SerializableByes(*every, jsWriter);
+    EXPECT_THAT(jsWriter, HasSubstr("\t\t\tbinaryWriter.Write(m_typeId.d);"));
+    EXPECT_THAT(jsWriter,
+                HasSubstr("\t\t\t\tbinaryWriter.S_WriteByteArrayArray(o_intss,E_BaseType.e006_int);//数组\n"));
+    EXPECT_THAT(jsWriter, Not(HasSubstr("lengths")));
+    std::string jsReader;
+    We_GenerateCodeEditor43_js::S_DeSerializationByte(*every, jsReader);
+    EXPECT_THAT(jsReader, HasSubstr("while(binaryReader.BaseStream.Position < endPosition)"));
+    EXPECT_THAT(jsReader, Not(HasSubstr("ClearData0")));
+    EXPECT_THAT(jsReader, HasSubstr("\t\t\t\t\t\to_float = binaryReader.ReadSingle();\n"));
+
     std::string table;
     We_GenerateCodeEditor43_js::ddddd(table);
     EXPECT_EQ(std::ranges::count(table, '\n'), 23);

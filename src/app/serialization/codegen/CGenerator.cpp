@@ -52,29 +52,11 @@ void unsupported(const FieldTexts& field, std::string_view format) {
 }
 constexpr std::string_view unsupportedText = "错误....不支持的类型....{0}....{1}....{2}";
 
-struct Group {
-    std::vector<std::string_view> open;
-    Table rows;
-    std::vector<std::string_view> close;
-    void (*message)(const FieldTexts&) = nullptr;
-    std::vector<std::string_view> before = {};
-    std::vector<std::string_view> after = {};
-};
-
-void emit(const Group& group, const CC_Class& type, std::string& ssb, std::initializer_list<std::string_view> values) {
-    for (std::string_view line : group.open)
-        put(ssb, line, values);
-    for (const CC_Field& field : type.o_fields) {
-        const FieldTexts texts = textsOf(field);
-        for (std::string_view line : group.before)
-            put(ssb, line, {texts[V::Caption], texts[V::Explain], texts[V::Index]});
-        if (putRow(ssb, rowFor(group.rows, texts), texts) && group.message)
-            group.message(texts);
-        for (std::string_view line : group.after)
-            put(ssb, line);
-    }
-    for (std::string_view line : group.close)
-        put(ssb, line, values);
+std::vector<FieldTexts> textsOf(const CC_Class& type) {
+    std::vector<FieldTexts> fields;
+    for (const CC_Field& field : type.o_fields)
+        fields.push_back(textsOf(field));
+    return fields;
 }
 
 const Group clearing{
@@ -88,7 +70,7 @@ const Group clearing{
     },
     {"}}\r\n"},
     nullptr,
-    {"\t//-{0}----{1}\r\n"},
+    {"\t//-{1}----{2}\r\n"},
 };
 
 const Group children{
@@ -220,7 +202,7 @@ const Group byteReader{
                                ? unsupportedText
                                : "错误....不支持的类型....{0}....{1}....{2}\\n");
     },
-    {"\t\t\tcase {2}:\n"},
+    {"\t\t\tcase {0}:\n"},
     {"\t\t\t\tbreak;\n"},
 };
 
@@ -429,11 +411,11 @@ void We_GenerateCodeEditor05_c::S_GenClass(E_CodeType, const CC_Class& type, std
           "\treturn {0}_TypeId_;\r\n", "}}\r\n\r\n"})
         put(ssb, line, {name, idText(type.xml.a_title4_onlyId)});
 
-    emit(clearing, type, ssb, {name});
-    emit(children, type, ssb, {name});
+    emit(clearing, textsOf(type), ssb, {name});
+    emit(children, textsOf(type), ssb, {name});
     put(ssb, "A_Field * {0}_GetWeFields( {0} *this ,int *len){{ return NULL; }}\r\n", {name});
-    emit(byteWriter, type, ssb, {name});
-    emit(byteReader, type, ssb, {name});
+    emit(byteWriter, textsOf(type), ssb, {name});
+    emit(byteReader, textsOf(type), ssb, {name});
 }
 
 } // namespace app::CoreUtils::WeDataCore

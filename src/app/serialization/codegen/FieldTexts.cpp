@@ -88,6 +88,22 @@ bool putRow(std::string& out, const Row& row, const FieldTexts& field) {
     return row.message;
 }
 
+void emit(const Group& group, const std::vector<FieldTexts>& fields, std::string& ssb,
+          std::initializer_list<std::string_view> values) {
+    for (std::string_view line : group.open)
+        put(ssb, line, values);
+    for (const FieldTexts& field : fields) {
+        for (std::string_view line : group.before)
+            put(ssb, line, {field[V::Index], field[V::Caption], field[V::Explain]});
+        if (putRow(ssb, rowFor(group.rows, field), field) && group.message)
+            group.message(field);
+        for (std::string_view line : group.after)
+            put(ssb, line, {field[V::Index], field[V::Caption], field[V::Explain]});
+    }
+    for (std::string_view line : group.close)
+        put(ssb, line, values);
+}
+
 std::set<int> codes(int first, int last, std::initializer_list<int> more) {
     std::set<int> all(more);
     for (int code = first; code <= last; ++code)

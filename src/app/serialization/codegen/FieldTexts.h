@@ -66,6 +66,23 @@ const Row& rowFor(const Table& table, const FieldTexts& field);
 /// Appends the row's lines with its values; true when the row asks for a message.
 bool putRow(std::string& out, const Row& row, const FieldTexts& field);
 
+/// One member group of a generated class: its opening lines, a table of lines per field by code, lines around each
+/// field's row, and its closing lines.
+struct Group {
+    std::vector<std::string_view> open;
+    Table rows;
+    std::vector<std::string_view> close;
+    /// Called for a field whose row asks for a message.
+    void (*message)(const FieldTexts&) = nullptr;
+    /// Lines before and after each field's row: {0} is the field's index, {1} its caption, {2} its explanation.
+    std::vector<std::string_view> before = {};
+    std::vector<std::string_view> after = {};
+};
+
+/// The opening and closing lines take `values`.
+void emit(const Group& group, const std::vector<FieldTexts>& fields, std::string& ssb,
+          std::initializer_list<std::string_view> values = {});
+
 /// The codes from `first` to `last`.
 std::set<int> codes(int first, int last, std::initializer_list<int> more = {});
 

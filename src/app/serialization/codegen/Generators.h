@@ -199,6 +199,10 @@ struct We_GenerateCodeEditor43_js {
     static void S_Gen_class(const C_Class& type, const C_Assembly& assembly, std::string& ssb);
     /// The table of the base-type codes that the generated text refers to; the pass does not call it.
     static void ddddd(std::string& ssb);
+    /// The byte writer and reader in their C# form, with the type id written part by part; the pass does not call
+    /// them.
+    static void S_SerializableByes(const C_Class& type, std::string& ssb);
+    static void S_DeSerializationByte(const C_Class& type, std::string& ssb);
 };
 
 /// Languages whose generators write nothing.

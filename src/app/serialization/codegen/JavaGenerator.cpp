@@ -49,30 +49,6 @@ void unsupported(const FieldTexts& field, V className) {
     Log::EF(javaTag, "错误....不支持的类型....{0}....{1}....{2}", field[className], field[V::Name], field[V::TypeText]);
 }
 
-struct Group {
-    std::vector<std::string_view> open;
-    Table rows;
-    std::vector<std::string_view> close;
-    void (*message)(const FieldTexts&) = nullptr;
-    std::vector<std::string_view> before = {};
-    std::vector<std::string_view> after = {};
-};
-
-void emit(const Group& group, const Java::Java_Class& type, std::string& ssb, std::string_view openValue = {}) {
-    for (std::string_view line : group.open)
-        put(ssb, line, {openValue});
-    for (const FieldTexts& field : textsOf(type)) {
-        for (std::string_view line : group.before)
-            put(ssb, line, {field[V::Index]});
-        if (putRow(ssb, rowFor(group.rows, field), field) && group.message)
-            group.message(field);
-        for (std::string_view line : group.after)
-            put(ssb, line, {field[V::Index]});
-    }
-    for (std::string_view line : group.close)
-        put(ssb, line, {openValue});
-}
-
 const Group clearing{
     {"\t@Override\n\tprotected void ClearData() {{\n"},
     {
@@ -472,13 +448,13 @@ void We_GenerateCodeEditor13_java::S_GenClass(E_CodeType, const Java_Class& type
     put(ssb, "\tpublic static String m_TypeTag = \"{0}\";\n", {type.xml.a_title4_tag});
 
     put(ssb, "\t@Override\n\tpublic WeData S_GetNewObj() {{\n\t\treturn new {0}();\n\t}}\n", {type.Name});
-    emit(clearing, type, ssb);
-    emit(children, type, ssb);
-    emit(fieldTable, type, ssb);
-    emit(indexGet, type, ssb);
-    emit(indexSet, type, ssb);
-    emit(byteWriter, type, ssb);
-    emit(byteReader, type, ssb, type.FullName);
+    emit(clearing, textsOf(type), ssb);
+    emit(children, textsOf(type), ssb);
+    emit(fieldTable, textsOf(type), ssb);
+    emit(indexGet, textsOf(type), ssb);
+    emit(indexSet, textsOf(type), ssb);
+    emit(byteWriter, textsOf(type), ssb);
+    emit(byteReader, textsOf(type), ssb, {type.FullName});
 
     put(ssb, "\t@Override\n\tprotected void S_SerializableString(StringBuilder ssb, boolean isAddExplain) {{\r\n");
     put(ssb, "\t\tssb.append(String.format(\"%s{0}%d\", m_typeId().toString(), m_SerializableId));\r\n", {mark06});
@@ -503,7 +479,7 @@ void We_GenerateCodeEditor13_java::S_GenClass(E_CodeType, const Java_Class& type
                                   "\t\t\tif (sss0.length < 2) { continue;}\n", "\t\t\ttry {\n",
                                   "\t\t\t\tbyte index = Byte.parseByte(sss0[0]);\n", "\t\t\t\tswitch (index) {\n"})
         plain(ssb, line);
-    emit(textReader, type, ssb);
+    emit(textReader, textsOf(type), ssb);
     put(ssb, "\t\t\t\t\tdefault:\n");
     put(ssb, "\t\t\t\t\t\t//C_Log.LogErrorFormat(\"反序列化错误.____.{0}.__.{{0}}.__.{{1}}\", index, sss[i]);\n",
         {type.FullName});
@@ -512,13 +488,13 @@ void We_GenerateCodeEditor13_java::S_GenClass(E_CodeType, const Java_Class& type
     plain(ssb, "\t\t\t} catch (Exception ignored){ }\n\t\t}\n");
     plain(ssb, "\t}\n");
 
-    emit(copying, type, ssb, type.Name);
+    emit(copying, textsOf(type), ssb, {type.Name});
     for (std::string_view line :
          {"\t@Override\n\tpublic String toString() {\n", "\t\tStringBuilder ssb = new StringBuilder();\n",
           "\t\ttoString(ssb);\n", "\t\treturn ssb.toString();\n", "\t}\n",
           "\t@Override\n\tpublic void toString(StringBuilder ssb) {\n"})
         plain(ssb, line);
-    emit(dump, type, ssb, type.xml.a_title4_tag);
+    emit(dump, textsOf(type), ssb, {type.xml.a_title4_tag});
     plain(ssb, "\t}\n");
     plain(ssb, "\n}\n\n");
 
