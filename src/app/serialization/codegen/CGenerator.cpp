@@ -9,13 +9,6 @@ namespace {
 
 using C = We_GenerateCodeEditor05_c;
 const std::string cTag(C::tag);
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
-std::string replaced(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 // "C_" taken out, then dots turned into underscores.
 std::string cName(const std::string& fullName) {
@@ -208,14 +201,6 @@ const Group byteReader{
 
 #undef READ
 
-std::string prologue(std::string_view prefix) {
-    return replaced(replaced(C::ss_using0, "@", prefix), "?", "\"");
-}
-
-std::string idText(const CInt4* id) {
-    return id ? id->ToString(",") : "0,0,0,0";
-}
-
 } // namespace
 
 const std::string We_GenerateCodeEditor05_c::ss_using0 =
@@ -282,15 +267,7 @@ CC_Assembly::CC_Assembly(const Xml_Assembly& snapshot)
 void We_GenerateCodeEditor05_c::S_GenerateCode(E_CodeType codeType, const Assemblies& assemblys) {
     const std::filesystem::path root = outputRoot;
     clearOutputRoot(root);
-    std::vector<std::unique_ptr<CC_Assembly>> kept;
-    for (std::size_t i = 0; i < assemblys.size(); ++i) {
-        if (!assemblys[i])
-            continue;
-        Log::iF(cTag, "程序集__{0}_____{1}_____{2}", i, assemblys[i]->o_namespace,
-                assemblys[i]->o_savePath.value_or(""));
-        if (!assemblys[i]->o_classList.empty())
-            kept.push_back(std::make_unique<CC_Assembly>(S_ToXml(*assemblys[i])));
-    }
+    const auto kept = modelsOf<CC_Assembly>(assemblys, cTag);
     S_GenRegister(kept, root);
     std::string ssb;
     for (const auto& assembly : kept)
@@ -311,7 +288,7 @@ void We_GenerateCodeEditor05_c::S_GenRegister(const std::vector<std::unique_ptr<
                                               const std::filesystem::path& root) {
     std::string head(byteOrderMark);
     plain(head, "#pragma once");
-    head += prologue("");
+    head += prologue(ss_using0, "");
     plain(head, "void S_RegisterAllWeDataType();\r\n");
     head += ss_end;
     writeGenerated(root / "WeData_Register.h", head);
@@ -351,7 +328,7 @@ void We_GenerateCodeEditor05_c::S_GenHead(E_CodeType, const CC_Class& type, std:
         if (const auto found = CC_Class::o_dic().find(*key); found != CC_Class::o_dic().end())
             put(ssb, "#include \"../{0}/{1}.h\"\n", {found->second->o_namespace, found->second->o_FullName});
     }
-    ssb += prologue("../");
+    ssb += prologue(ss_using0, "../");
     ssb += "\n\n";
     put(ssb, "#define {0}_TypeTag  \"{0}\";\r\n", {name});
     put(ssb, "\n\n\n//----{0}---\r\n", {type.xml.a_title4_tag});

@@ -1,5 +1,5 @@
+#include "FieldTexts.h"
 #include "Generators.h"
-#include "Template.h"
 #include "app/serialization/core/CInt4.h"
 #include "app/toolkit/log/Log.h"
 #include "app/toolkit/text/CString.h"
@@ -9,21 +9,6 @@ namespace {
 
 using Cpp = We_GenerateCodeEditor06_cpp;
 const std::string cppTag(Cpp::tag);
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
-std::string replaced(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-std::string prologue(std::string_view prefix) {
-    return replaced(replaced(Cpp::ss_using0, "@", prefix), "?", "\"");
-}
-
-std::string idText(const CInt4* id) {
-    return id ? id->ToString(",") : "0,0,0,0";
-}
 
 // Kinds that the C++ class does not hold are declared as comments.
 const std::map<int, std::string_view>& cppTypes() {
@@ -100,15 +85,7 @@ We_GenerateCodeEditor06_cpp::Cpp_Assembly::Cpp_Assembly(const Xml_Assembly& snap
 void We_GenerateCodeEditor06_cpp::S_GenerateCode(E_CodeType codeType, const Assemblies& assemblys) {
     const std::filesystem::path root = outputRoot;
     clearOutputRoot(root);
-    std::vector<std::unique_ptr<Cpp_Assembly>> kept;
-    for (std::size_t i = 0; i < assemblys.size(); ++i) {
-        if (!assemblys[i])
-            continue;
-        Log::iF(cppTag, "程序集__{0}_____{1}_____{2}", i, assemblys[i]->o_namespace,
-                assemblys[i]->o_savePath.value_or(""));
-        if (!assemblys[i]->o_classList.empty())
-            kept.push_back(std::make_unique<Cpp_Assembly>(S_ToXml(*assemblys[i])));
-    }
+    const auto kept = modelsOf<Cpp_Assembly>(assemblys, cppTag);
     S_GenRegister(kept, root);
     std::string ssb;
     for (const auto& assembly : kept)
@@ -128,7 +105,7 @@ void We_GenerateCodeEditor06_cpp::S_GenRegister(const std::vector<std::unique_pt
                                                 const std::filesystem::path& root) {
     std::string head(byteOrderMark);
     plain(head, "#pragma once");
-    head += prologue("");
+    head += prologue(ss_using0, "");
     put(head, "namespace {0} {{\r\n", {"weData"});
     for (std::string_view line :
          {"\tclass WeData_Register {\r\n", "\tpublic:\r\n", "\t\tstatic void S_RegisterWeDataType();\r\n", "\t};\r\n}"})
@@ -161,7 +138,7 @@ void We_GenerateCodeEditor06_cpp::S_GenRegister(const std::vector<std::unique_pt
 
 void We_GenerateCodeEditor06_cpp::S_GenHead(E_CodeType, const Cpp_Class& type, std::string& ssb) {
     plain(ssb, "#pragma once");
-    ssb += prologue("../");
+    ssb += prologue(ss_using0, "../");
     put(ssb, "namespace {0} {{\r\n", {type.parent->Namespace});
     put(ssb, "\tclass {0}:public weData::WeData {{\r\n", {type.Name});
     put(ssb, "\n\tpublic:\r\n");

@@ -9,12 +9,6 @@
 namespace app::CoreUtils::WeDataCore {
 namespace {
 
-std::string replaced(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 std::string boundText(const FieldBound& bound) {
     return std::visit(
         [](const auto& held) -> std::string {
@@ -62,6 +56,20 @@ FieldTexts::FieldTexts(const C_Field& field, const C_Class& type) {
                               : "null");
     set(V::SimpleTypeName, field.o_fieldType ? field.o_fieldType->name : "");
     set(V::Zero, "0");
+}
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string idText(const CInt4* id) {
+    return id ? id->ToString(",") : "0,0,0,0";
+}
+
+std::string prologue(const std::string& header, std::string_view prefix) {
+    return replaced(replaced(header, "@", prefix), "?", "\"");
 }
 
 std::vector<FieldTexts> textsOf(const C_Class& type) {

@@ -3,6 +3,7 @@
 
 #include "CodeModel.h"
 #include "Template.h"
+#include "app/toolkit/log/Log.h"
 
 #include <array>
 #include <set>
@@ -83,7 +84,41 @@ struct Group {
 void emit(const Group& group, const std::vector<FieldTexts>& fields, std::string& ssb,
           std::initializer_list<std::string_view> values = {});
 
+/// Every `from` in `text` turned into `to`.
+std::string replaced(std::string text, std::string_view from, std::string_view to);
+/// The type id as its four parts joined by ",".
+std::string idText(const CInt4* id);
+/// A header prologue with its markers filled: "@" is the relative-path prefix and "?" a double quote.
+std::string prologue(const std::string& header, std::string_view prefix);
+/// The C and C++ sources begin with it.
+inline constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+/// The language model of each module that has record classes, in order, with the line that the C and C++ runs log
+/// for every module.
+template <class Model>
+std::vector<std::unique_ptr<Model>> modelsOf(const std::vector<std::shared_ptr<C_Assembly>>& assemblys,
+                                             const std::string& tag);
+
 /// The codes from `first` to `last`.
 std::set<int> codes(int first, int last, std::initializer_list<int> more = {});
+
+} // namespace app::CoreUtils::WeDataCore
+
+namespace app::CoreUtils::WeDataCore {
+
+template <class Model>
+std::vector<std::unique_ptr<Model>> modelsOf(const std::vector<std::shared_ptr<C_Assembly>>& assemblys,
+                                             const std::string& tag) {
+    std::vector<std::unique_ptr<Model>> kept;
+    for (std::size_t i = 0; i < assemblys.size(); ++i) {
+        if (!assemblys[i])
+            continue;
+        Log::iF(tag, "程序集__{0}_____{1}_____{2}", i, assemblys[i]->o_namespace,
+                assemblys[i]->o_savePath.value_or(""));
+        if (!assemblys[i]->o_classList.empty())
+            kept.push_back(std::make_unique<Model>(S_ToXml(*assemblys[i])));
+    }
+    return kept;
+}
 
 } // namespace app::CoreUtils::WeDataCore
