@@ -34,6 +34,9 @@ struct NoteMatch {
     /// The same among the steady partials a semitone or two from the weakest pitch class, where a string fretted wrong
     /// sounds.
     float strongestInPlaceOfWeakest = 0;
+    /// For every expected pitch class, the strongest partial of no expected note a semitone or two from it, over the
+    /// class's strength; the most of those. Above 1 some string sounds louder in place of a tone than the tone itself.
+    float mostOutdoneTone = 0;
     /// Of all that was struck, the share that belongs to the expected notes.
     float explained = 0;
     /// The share of the expected notes' sound that was struck now, and is not just ringing on.
