@@ -98,8 +98,9 @@ void AITrainerEngine::takeTrackFacts(int trackIndex) {
     curStringNum = bgtInfor.stringNumArr[trackIndex];
     curCapo = bgtInfor.capoArr.hasIndex(trackIndex) ? bgtInfor.capoArr[trackIndex] : 0;
     curTuneArr = bgtInfor.tuneArrArr.hasIndex(trackIndex) ? bgtInfor.tuneArrArr[trackIndex] : List<int>::ofSize(0);
-    tuneArr = List<uint8_t>::made(curStringNum,
-                                  [&](uint8_t& pitch, int i) { pitch = static_cast<uint8_t>(curTuneArr.hasIndex(i) ? curTuneArr[i] : 0); });
+    tuneArr = List<uint8_t>::made(curStringNum, [&](uint8_t& pitch, int i) {
+        pitch = static_cast<uint8_t>(curTuneArr.hasIndex(i) ? curTuneArr[i] : 0);
+    });
 }
 
 void AITrainerEngine::_excavateChord(int trackIndex) {

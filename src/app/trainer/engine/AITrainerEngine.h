@@ -19,7 +19,6 @@ namespace app {
 
 class AITrainerFrameController;
 
-
 /// One per visit of the trainer scene (or of the knowledge page). Set up by `Init`, run by `startEngine` and the
 /// frame dispatch, torn down by `Dispose`. UI thread only.
 class AITrainerEngine : public engine::Object {
@@ -35,9 +34,9 @@ public:
 
     // Set-up.
 
-    void Init(const std::string& scoreId, const std::string& scoreVersion, const std::string& bgtPath,
-              int trackIndex, int isTieLyrics, bool isKnowledgeMode,
-              std::shared_ptr<OrvescoScoreData> orvescoScoreData = {}, const std::string& bgtMapGrammar = {});
+    void Init(const std::string& scoreId, const std::string& scoreVersion, const std::string& bgtPath, int trackIndex,
+              int isTieLyrics, bool isKnowledgeMode, std::shared_ptr<OrvescoScoreData> orvescoScoreData = {},
+              const std::string& bgtMapGrammar = {});
     /// Hands the visit's study time to the frame controller, which saves the study log.
     void setStudyTime(float studyTime);
 

@@ -32,11 +32,11 @@ void AITrainerEngine::startStaveExplainSpeek() {
     if (!aiTrainerScene)
         return;
     aiTrainerScene->showStaveBrief(bgtInfor, msRender, bind([this] {
-        if (_aiTrainerFrameController)
-            _aiTrainerFrameController->completeCurrentFrame(true);
-        if (LessonSteps* chain = steps())
-            chain->showChordList();
-    }));
+                                       if (_aiTrainerFrameController)
+                                           _aiTrainerFrameController->completeCurrentFrame(true);
+                                       if (LessonSteps* chain = steps())
+                                           chain->showChordList();
+                                   }));
 }
 
 void AITrainerEngine::onFrameChanged(int frameIndex, AITrainerFrame frame) {
@@ -54,16 +54,10 @@ void AITrainerEngine::onFrameChanged(int frameIndex, AITrainerFrame frame) {
         else if (frame.type == LessonEnd)
             allTrainerDone();
         break;
-    case AITrainerFrameModule::Chord:
-        dispatchChordFrame(frame);
-        break;
+    case AITrainerFrameModule::Chord: dispatchChordFrame(frame); break;
     case AITrainerFrameModule::StrokeRhythm:
-    case AITrainerFrameModule::ResolveRhythm:
-        dispatchRhythmFrame(frame);
-        break;
-    default:
-        base::logWarning("frame {} has no step: {}", frameIndex, frame.ToString());
-        break;
+    case AITrainerFrameModule::ResolveRhythm: dispatchRhythmFrame(frame); break;
+    default: base::logWarning("frame {} has no step: {}", frameIndex, frame.ToString()); break;
     }
 
     const auto changed = onAITrainerFrameChanged;
@@ -86,12 +80,8 @@ void AITrainerEngine::dispatchChordFrame(const AITrainerFrame& frame) {
         return;
     }
     switch (frame.type) {
-    case ChordList:
-        chain->showChordList();
-        break;
-    case ChordExplain:
-        chain->startLearnChord(frame.dataIndex, true);
-        break;
+    case ChordList: chain->showChordList(); break;
+    case ChordExplain: chain->startLearnChord(frame.dataIndex, true); break;
     case ChordPlay:
         if (aiTrainerScene)
             aiTrainerScene->showChord(*chord, false, -1);
@@ -104,9 +94,7 @@ void AITrainerEngine::dispatchChordFrame(const AITrainerFrame& frame) {
         }
         chain->startChordPressPractice();
         break;
-    case ChordPractice:
-        chain->startChordNullPractice();
-        break;
+    case ChordPractice: chain->startChordNullPractice(); break;
     case ChordChangeExplain:
     case ChordChangePractice:
         _curLearnChordIndex = frame.dataIndex;
@@ -119,9 +107,7 @@ void AITrainerEngine::dispatchChordFrame(const AITrainerFrame& frame) {
             aiTrainerScene->showChords(_chordInfoArr, _handModelArr, {}, false);
         chain->startLearnChord(_chordInfoArr.size(), true);
         break;
-    default:
-        base::logWarning("chord frame without a step: {}", frame.ToString());
-        break;
+    default: base::logWarning("chord frame without a step: {}", frame.ToString()); break;
     }
 }
 
@@ -163,25 +149,25 @@ void AITrainerEngine::dispatchRhythmFrame(const AITrainerFrame& frame) {
         bool fromData;
     };
     static constexpr StaveEntry staveEntries[] = {
-        {RhythmListen, 1, false},        {RhythmTry, 2, false},
-        {RhythmChordListen, 3, false},   {RhythmChordPractice, 4, true},
+        {RhythmListen, 1, false},
+        {RhythmTry, 2, false},
+        {RhythmChordListen, 3, false},
+        {RhythmChordPractice, 4, true},
         {RhythmChordChangePractice, 5, true},
     };
     const auto entry = std::ranges::find(staveEntries, frame.type, &StaveEntry::type);
     if (entry != std::end(staveEntries)) {
         if (aiTrainerScene)
             aiTrainerScene->startRhythmStaveSpeek(measure, bind([this] {
-                if (LessonSteps* next = steps())
-                    next->startRSTypeChange();
-            }), patterns,
-                                                  _curRhythmType, entry->playType,
+                                                      if (LessonSteps* next = steps())
+                                                          next->startRSTypeChange();
+                                                  }),
+                                                  patterns, _curRhythmType, entry->playType,
                                                   entry->fromData ? frame.dataAsInt() : 0);
         return;
     }
     switch (frame.type) {
-    case RhythmExplain:
-        chain->startRhythmPractice(patterns, frame.dataIndex);
-        break;
+    case RhythmExplain: chain->startRhythmPractice(patterns, frame.dataIndex); break;
     case RhythmChangeListen:
     case RhythmChangePractice:
         if (aiTrainerScene)
@@ -190,9 +176,7 @@ void AITrainerEngine::dispatchRhythmFrame(const AITrainerFrame& frame) {
         _curRSChangeIndex = frame.dataAsInt();
         chain->startRSTypeChangeStep(frame.type == RhythmChangePractice);
         break;
-    default:
-        base::logWarning("rhythm frame without a step: {}", frame.ToString());
-        break;
+    default: base::logWarning("rhythm frame without a step: {}", frame.ToString()); break;
     }
 }
 

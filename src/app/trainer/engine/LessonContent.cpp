@@ -57,19 +57,21 @@ List<int> patternsToTeach(const TrackRender& track, const List<MeasureRender>& m
         if (n >= AITrainerEngine::RHYTHM_MIN_LENGTH && b > AITrainerEngine::RHYTHM_MIN_BEAT_LENGTH)
             kept.push_back(representatives[i]);
         else
-            base::logWarning("{}类型[{}]不符合：{} >= RHYTHM_MIN_LENGTH({}) && {} > RHYTHM_MIN_BEAT_LENGTH({})", fields.name,
-                             representatives[i], n, AITrainerEngine::RHYTHM_MIN_LENGTH, b,
+            base::logWarning("{}类型[{}]不符合：{} >= RHYTHM_MIN_LENGTH({}) && {} > RHYTHM_MIN_BEAT_LENGTH({})",
+                             fields.name, representatives[i], n, AITrainerEngine::RHYTHM_MIN_LENGTH, b,
                              AITrainerEngine::RHYTHM_MIN_BEAT_LENGTH);
     }
     return groupByRhythm(kept, track.*fields.rhythmIndexArrArr);
 }
 
 List<List<int>> fingersOf(const List<List<int>>& fretArrArr) {
-    return List<List<int>>::made(fretArrArr.size(), [&](List<int>& fingers, int i) { fingers = ChordUtils::fingersOf(fretArrArr[i]); });
+    return List<List<int>>::made(fretArrArr.size(),
+                                 [&](List<int>& fingers, int i) { fingers = ChordUtils::fingersOf(fretArrArr[i]); });
 }
 
 List<std::string> displayNames(const List<std::string>& names) {
-    return List<std::string>::made(names.size(), [&](std::string& name, int i) { name = ChordTools::dealChordNameDisplay(names[i]); });
+    return List<std::string>::made(
+        names.size(), [&](std::string& name, int i) { name = ChordTools::dealChordNameDisplay(names[i]); });
 }
 
 } // namespace
@@ -167,7 +169,8 @@ void AITrainerEngine::orderChords(const List<int>& sortedIndex) {
             base::logError("chord {} is not in the chord table", k);
     }
     const auto chordAt = [&](int k) {
-        return ChordNodeInfor{.name = nameArr1[k], .baseFret = 1, .fretArr = fretArrArr1[k], .fingerArr = fingerArrArr1[k]};
+        return ChordNodeInfor{
+            .name = nameArr1[k], .baseFret = 1, .fretArr = fretArrArr1[k], .fingerArr = fingerArrArr1[k]};
     };
     std::vector<int> grouped;
     const auto isIn = [&](int k) { return std::ranges::find(grouped, k) != grouped.end(); };

@@ -14,7 +14,8 @@ std::string StudyLogs::toJsonText() const {
         chords.add(chordToJson(chord));
     Json rhythms = Json::array();
     for (const RhythmInfor& rhythm : *rhythmInforArr)
-        rhythms.add(Json::object({{"rsType", rhythm.rsType}, {"rsIndex", rhythm.rsIndex}, {"rsModel", rhythm.rsModel}}));
+        rhythms.add(
+            Json::object({{"rsType", rhythm.rsType}, {"rsIndex", rhythm.rsIndex}, {"rsModel", rhythm.rsModel}}));
     Json frames = Json::array();
     for (const AITrainerFrame& frame : studyedFrames)
         frames.add(frame.toJson());

@@ -4,8 +4,8 @@
 #include "app/native/score/BGTParse.h"
 #include "app/native/score/ChordUtils.h"
 #include "app/records/ChordNodeInfor.h"
-#include "engine/core/Callback.h"
 #include "base/Math.h"
+#include "engine/core/Callback.h"
 
 #include <string>
 #include <vector>
@@ -33,8 +33,8 @@ public:
     virtual void showChord(const ChordNodeInfor& chord, bool animate, int index) = 0;
     virtual void show3dImage(const ChordNodeInfor& chord, float delay) = 0;
     virtual void hidden3dImage() = 0;
-    virtual void showChords(const List<ChordNodeInfor>& chords, const List<HandModel>& handModels,
-                            engine::Action done, bool speak) = 0;
+    virtual void showChords(const List<ChordNodeInfor>& chords, const List<HandModel>& handModels, engine::Action done,
+                            bool speak) = 0;
 
     // The games, which a skip closes.
     virtual void hiddenChordRecognize() = 0;
@@ -43,8 +43,8 @@ public:
     virtual void hiddenChordSwitch() = 0;
 
     /// Runs the rhythm lesson of one pattern's measure from one of its entry points, then `done`.
-    virtual void startRhythmStaveSpeek(int measureIndex, engine::Action done, const List<int>& patterns,
-                                       int rhythmType, int playType, int playIndex) = 0;
+    virtual void startRhythmStaveSpeek(int measureIndex, engine::Action done, const List<int>& patterns, int rhythmType,
+                                       int playType, int playIndex) = 0;
 };
 
 } // namespace app

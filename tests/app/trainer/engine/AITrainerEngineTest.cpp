@@ -1,5 +1,5 @@
-#include "app/score/services/RhythmUtil.h"
 #include "app/trainer/engine/AITrainerEngine.h"
+#include "app/score/services/RhythmUtil.h"
 #include "app/trainer/engine/AITrainerFrameController.h"
 #include "engine/storage/Settings.h"
 #include "tests/app/trainer/engine/FakeTrainer.h"
@@ -36,8 +36,7 @@ protected:
     void wire() {
         engine.setView(&view);
         engine.setSteps(&steps);
-        controller().registerProgressChangedCallback(
-            [this](int index, AITrainerFrame) { progress.push_back(index); });
+        controller().registerProgressChangedCallback([this](int index, AITrainerFrame) { progress.push_back(index); });
     }
 
     AITrainerFrameController& controller() { return *engine.FrameController(); }
@@ -80,17 +79,15 @@ TEST_F(AITrainerEngineTest, TeachesOnlyPatternsThatComeOftenEnoughAndCutsSection
     EXPECT_EQ(engine.ChordInfoArr().size(), 3);
 
     const auto& frames = controller().AiTrainerFrames();
-    for (const auto& [module, type] : {std::pair(AITrainerFrameModule::StrokeRhythm, 0),
-                                      std::pair(AITrainerFrameModule::ResolveRhythm, 1)}) {
-        const auto splits = std::ranges::count_if(frames, [&](const AITrainerFrame& frame) {
-            return frame.module == module && frame.type == ScoreSplit;
-        });
+    for (const auto& [module, type] :
+         {std::pair(AITrainerFrameModule::StrokeRhythm, 0), std::pair(AITrainerFrameModule::ResolveRhythm, 1)}) {
+        const auto splits = std::ranges::count_if(
+            frames, [&](const AITrainerFrame& frame) { return frame.module == module && frame.type == ScoreSplit; });
         EXPECT_EQ(splits, engine.sectionsOfType(type).size()) << "rhythm type " << type;
     }
     // Only the second pattern meets one taught before it; the broken chord is alone.
-    const auto changes = std::ranges::count_if(frames, [](const AITrainerFrame& frame) {
-        return frame.type == RhythmChangeListen;
-    });
+    const auto changes =
+        std::ranges::count_if(frames, [](const AITrainerFrame& frame) { return frame.type == RhythmChangeListen; });
     EXPECT_GT(changes, 0);
     for (const AITrainerFrame& frame : frames)
         if (frame.type == RhythmChangeListen) {
@@ -118,8 +115,8 @@ TEST_F(AITrainerEngineTest, ChordFramesComeInFoursAndChangesJoinEachChordWithTho
     }
     const AITrainerFrame practice = controller().getFrame(indexOf(ChordPractice, 1));
     EXPECT_EQ(practice.dataAsChord()->name, chords[1].name);
-    EXPECT_EQ(practice.ToString(), fmt::format("[{}]  -  [和弦] -[{}] - [练习]   isPractice=true", practice.frameIndex,
-                                               chords[1].name));
+    EXPECT_EQ(practice.ToString(),
+              fmt::format("[{}]  -  [和弦] -[{}] - [练习]   isPractice=true", practice.frameIndex, chords[1].name));
 }
 
 TEST_F(AITrainerEngineTest, JumpsClampAndRunTheFrameWhileCompletionsOnlyMoveOn) {
@@ -188,8 +185,9 @@ TEST_F(AITrainerEngineTest, DispatchStartsTheStepOfEachFrameType) {
         {ScoreSplit, 0, {"startScoreSection 0"}},
     };
     for (const Case& test : cases) {
-        const int index = indexOf(test.type, test.dataIndex,
-                                  test.type >= RhythmBrief ? std::optional(AITrainerFrameModule(stroke)) : std::nullopt);
+        const int index =
+            indexOf(test.type, test.dataIndex,
+                    test.type >= RhythmBrief ? std::optional(AITrainerFrameModule(stroke)) : std::nullopt);
         ASSERT_GE(index, 0) << AITrainerFrameNames::NameOfFrameType(test.type);
         log.clear();
         controller().setCurrentFrame(index);

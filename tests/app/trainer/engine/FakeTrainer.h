@@ -76,7 +76,9 @@ public:
         _log.add(fmt::format("startRhythmPractice [{}] {}", fmt::join(patterns, ","), index));
     }
     void startRSTypeChange() override { _log.add("startRSTypeChange"); }
-    void startRSTypeChangeStep(bool isPractice) override { _log.add(fmt::format("startRSTypeChangeStep {}", isPractice)); }
+    void startRSTypeChangeStep(bool isPractice) override {
+        _log.add(fmt::format("startRSTypeChangeStep {}", isPractice));
+    }
     void startScoreSection(int sectionIndex) override { _log.add(fmt::format("startScoreSection {}", sectionIndex)); }
 
 private:
