@@ -9,6 +9,7 @@
 #include "app/sounds/MidiUtil.h"
 #include "app/trainer/engine/AITrainerFrameController.h"
 #include "app/trainer/engine/AITrainerRecorder.h"
+#include "app/trainer/engine/LessonFlows.h"
 #include "base/Files.h"
 #include "base/Log.h"
 
@@ -18,7 +19,9 @@ namespace app {
 
 using com::brisolt::Audio::AudioProcess;
 
-AITrainerEngine::AITrainerEngine() : chordLightColor(ColorUtil::hexToColor("0x0064FF")) {}
+AITrainerEngine::AITrainerEngine()
+    : chordLightColor(ColorUtil::hexToColor("0x0064FF")), _flows(std::make_unique<LessonFlows>(*this)),
+      _steps(_flows.get()) {}
 
 AITrainerEngine::~AITrainerEngine() = default;
 

@@ -18,6 +18,7 @@
 namespace app {
 
 class AITrainerFrameController;
+class LessonFlows;
 
 /// One per visit of the trainer scene (or of the knowledge page). Set up by `Init`, run by `startEngine` and the
 /// frame dispatch, torn down by `Dispose`. UI thread only.
@@ -53,6 +54,7 @@ public:
 
     /// The screen and the step chains. Both must outlive the engine's use of them, or be cleared first.
     void setView(TrainerView* view) { aiTrainerScene = view; }
+    /// Replaces the lesson's own step chains, for tests.
     void setSteps(LessonSteps* steps) { _steps = steps; }
 
     // Chord changes.
@@ -164,6 +166,7 @@ private:
     void dispatchChordFrame(const AITrainerFrame& frame);
     void dispatchRhythmFrame(const AITrainerFrame& frame);
 
+    std::unique_ptr<LessonFlows> _flows;
     LessonSteps* _steps = nullptr;
     bool _disposed = false;
 };

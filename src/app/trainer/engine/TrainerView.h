@@ -29,8 +29,19 @@ public:
     virtual void hidePickerList() = 0;
     virtual void setPickerIndex(int index, base::Color color) = 0;
 
+    // The grid of the song's chords; those before `index` are marked as learnt.
+    virtual void showChordList(int index, const List<ChordNodeInfor>& chords, const List<HandModel>& handModels) = 0;
+    virtual void hiddenChordList() = 0;
+
     // Chord diagrams and the hand.
     virtual void showChord(const ChordNodeInfor& chord, bool animate, int index) = 0;
+    virtual void showChord2(const ChordNodeInfor& chord) = 0;
+    virtual void hiddenChord2() = 0;
+    virtual void hiddenChordLearnPanel() = 0;
+    /// Marks on the first diagram: its barre, and the finger points of strings counted from 0.
+    virtual void highlightChordBarre(base::Color color, bool on) = 0;
+    virtual void highlightChordFingers(const std::vector<int>& strings, base::Color color, bool on,
+                                       bool clearOthers) = 0;
     virtual void show3dImage(const ChordNodeInfor& chord, float delay) = 0;
     virtual void hidden3dImage() = 0;
     virtual void showChords(const List<ChordNodeInfor>& chords, const List<HandModel>& handModels, engine::Action done,

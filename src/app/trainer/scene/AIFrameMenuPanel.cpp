@@ -151,18 +151,13 @@ void AIFrameMenuPanel::onItemClick(Node& itemObj) {
 void AIFrameMenuPanel::syncSliderFrame(const AITrainerFrame& trainerFrame) {
     int button = -1;
     switch (trainerFrame.module) {
-    case AITrainerFrameModule::ResolveRhythm:
-        button = resolveButton;
-        break;
-    case AITrainerFrameModule::StrokeRhythm:
-        button = strokeButton;
-        break;
+    case AITrainerFrameModule::ResolveRhythm: button = resolveButton; break;
+    case AITrainerFrameModule::StrokeRhythm: button = strokeButton; break;
     case AITrainerFrameModule::Chord:
         button = trainerFrame.type == ChordChangeExplain || trainerFrame.type == ChordChangePractice ? changeButton
                                                                                                      : chordButton;
         break;
-    default:
-        break;
+    default: break;
     }
     if (button >= 0 && button < static_cast<int>(moduleButtonList.size()))
         onModuleButtonClick(*moduleButtonList[button]);

@@ -1,8 +1,8 @@
 // The trainer scene's start-up, its controls and the frame slider.
 #include "app/trainer/scene/AITrainerScene.h"
 
-#include "app/core/ApplicationData.h"
 #include "app/common/ListPanel.h"
+#include "app/core/ApplicationData.h"
 #include "app/core/PlatformUtil.h"
 #include "app/core/nodes/TemplateAnimation.h"
 #include "app/core/pages/PanelManager.h"
@@ -102,8 +102,7 @@ void AITrainerScene::onCreate() {
 }
 
 void AITrainerScene::_initEngine(const std::string& bgtPath, int chordTrackIndex, int isTieLyrics,
-                                 std::shared_ptr<OrvescoScoreData> orvescoScoreData,
-                                 const std::string& bgtMapGrammar) {
+                                 std::shared_ptr<OrvescoScoreData> orvescoScoreData, const std::string& bgtMapGrammar) {
     _aiTrainerEngine = std::make_unique<AITrainerEngine>();
     _aiTrainerEngine->setView(this);
     studyTrackIndex = chordTrackIndex;
@@ -146,16 +145,17 @@ void AITrainerScene::_initUI(Action modelLoadedCallback) {
     chordListPanel = node().find("chordListPanel");
     chordLearnPanel = node().find("chordLearnPanel");
     if (chordLearnPanel) {
-        for (auto [field, path] : {std::pair(&chordNodeItem, "chords/chordNodeItem"),
-                                   std::pair(&chordNodeItem2, "chords/chordNodeItem2")}) {
+        for (auto [field, path] :
+             {std::pair(&chordNodeItem, "chords/chordNodeItem"), std::pair(&chordNodeItem2, "chords/chordNodeItem2")}) {
             if (const Ref<Node> found = chordLearnPanel->find(path)) {
                 *field = found->component<ChordNodeItem>();
-                if (*field)
+                if (*field) {
                     (*field)->setStyle(ChordNodeStyle::LearnChord);
+                    (*field)->setScale(1.5f, 0.5f, 0.5f);
+                }
             }
         }
-        if (const Ref<Node> image = chordLearnPanel->find("image3d"))
-            chord3dImage = image->component<RawImage>();
+        chord3dImage = chordLearnPanel->componentInChildren<RawImage>();
     }
 
     // The hands come once the engine knows the instrument; the rest of the start waits for them.
@@ -167,9 +167,9 @@ void AITrainerScene::_initUI(Action modelLoadedCallback) {
         logError("3D指板类型错误!!!");
     } else {
         HandCtr::Load(instrument, bind([this, next = std::move(modelLoadedCallback)](HandCtr& hands) {
-            onHandsLoaded(hands);
-            next();
-        }));
+                          onHandsLoaded(hands);
+                          next();
+                      }));
     }
 
     if (AITrainerFrameController* frames = frameController()) {
@@ -298,8 +298,7 @@ void AITrainerScene::_updateSliderTipText(int frameIndex, const AITrainerFrame& 
     const Node& lane = *framesSliderTipObj->parent();
     const int last = frameController() ? frameController()->getFrameCount() - 1 : 0;
     const float handleX = last > 0 ? lane.size().x * static_cast<float>(frameIndex) / static_cast<float>(last) : 0;
-    const float overhang =
-        lane.rectIn(node()).min.x + handleX + framesSliderTipObj->size().x / 2 - node().rect().max.x;
+    const float overhang = lane.rectIn(node()).min.x + handleX + framesSliderTipObj->size().x / 2 - node().rect().max.x;
     framesSliderTipObj->setAnchoredX(handleX - std::max(overhang, 0.0f));
 }
 

@@ -49,13 +49,16 @@ public:
                     bool goSpeek) override;
     void ShowChordAni(int index, const List<ChordNodeInfor>& chordNodeInfors, const List<HandModel>& handModelArr,
                       Action callabck);
-    void showChordList(int index, const List<ChordNodeInfor>& chordNodeInfors, const List<HandModel>& handModelArr);
-    void hiddenChordList();
+    void showChordList(int index, const List<ChordNodeInfor>& chordNodeInfors,
+                       const List<HandModel>& handModelArr) override;
+    void hiddenChordList() override;
     void showChord(const ChordNodeInfor& chordNodeInfor, bool showAnimation, int chordIndex) override;
-    ChordNodeItem* showChord2(const ChordNodeInfor& chordNodeInfor);
+    void showChord2(const ChordNodeInfor& chordNodeInfor) override;
     void hiddenChord();
-    void hiddenChord2();
-    void hiddenChordLearnPanel();
+    void hiddenChord2() override;
+    void hiddenChordLearnPanel() override;
+    void highlightChordBarre(Color color, bool on) override;
+    void highlightChordFingers(const std::vector<int>& strings, Color color, bool on, bool clearOthers) override;
     void show3dImage(const ChordNodeInfor& chordNodeInfor, float time) override;
     void hidden3dImage() override;
     static ChordInfor convert2ChordInfor(const ChordNodeInfor& chord);
@@ -96,6 +99,7 @@ private:
     void requestSavedProgress();
     void onSavedProgress(const APIReply& reply);
 
+    void placeDiagrams();
     void onTuneClosed(bool isAllRight);
     void endBrief(const std::vector<std::string>& firstWords);
     int sliderIndex() const;

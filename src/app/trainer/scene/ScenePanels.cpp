@@ -1,6 +1,6 @@
 // The trainer scene's score brief, chord grid, chord diagrams and hand image.
-#include "app/core/nodes/TemplateAnimation.h"
 #include "app/common/ListPanel.h"
+#include "app/core/nodes/TemplateAnimation.h"
 #include "app/entrance/AIGameEntrance.h"
 #include "app/score/services/RhythmUtil.h"
 #include "app/trainer/scene/AITrainerScene.h"
@@ -27,7 +27,7 @@ struct GridShape {
     Vec2 spacing;
 };
 constexpr GridShape gridShapes[] = {
-    {4, 0, {100, 60}}, {6, 3, {100, 60}}, {8, 4, {60, 60}}, {10, 5, {20, 60}},
+    {4, 0, {100, 60}}, {6, 3, {100, 60}}, {8, 4, {60, 60}},      {10, 5, {20, 60}},
     {12, 6, {10, 60}}, {18, 6, {10, 30}}, {1 << 30, 7, {10, 8}},
 };
 constexpr int smallDiagramsFrom = 19;
@@ -52,7 +52,8 @@ void AITrainerScene::showStaveBrief(const BgtInfor&, const MusicScoreRender& msR
     const MeasureRender* first = track ? track->measureRenderArr.find(0) : nullptr;
     const int numerator = first ? first->numerator : 4, denominator = first ? first->denominator : 4;
     const int capo = track ? track->capo : 0;
-    const bool nonStandard = track && BriefWords::isNonStandardTuning(track->tuneArr, RhythmUtil::Instance().StringNum());
+    const bool nonStandard =
+        track && BriefWords::isNonStandardTuning(track->tuneArr, RhythmUtil::Instance().StringNum());
     const std::string title = BriefWords::title(scoreTitle, msRender.title);
 
     ClickListener::Get(goTuneObj, 2).onClickAction = bind([this] {
@@ -70,8 +71,10 @@ void AITrainerScene::showStaveBrief(const BgtInfor&, const MusicScoreRender& msR
     titleLabel.setText(title);
     const float widest = node().size().x - 200;
     const float width = titleLabel.preferredWidth();
-    titleLabel.node().setLocalScale(Vec3(width > widest ? widest / width : 1.0f, width > widest ? widest / width : 1.0f, 1));
-    staveBirefPanel->at<Text>("SubText").setText(BriefWords::lines(numerator, denominator, msRender.tempo, capo, nonStandard));
+    titleLabel.node().setLocalScale(
+        Vec3(width > widest ? widest / width : 1.0f, width > widest ? widest / width : 1.0f, 1));
+    staveBirefPanel->at<Text>("SubText").setText(
+        BriefWords::lines(numerator, denominator, msRender.tempo, capo, nonStandard));
 
     AITTSPlayer& voice = AITTSPlayer::Instance();
     voice.speakGroup({"music_connect1"}, {}, false, AITLocalizationConfig::empty0);
@@ -208,17 +211,36 @@ void AITrainerScene::showChord(const ChordNodeInfor& chordNodeInfor, bool showAn
     chordLearnPanel->setActive(true);
     chordNodeItem->node().setActive(true);
     chordNodeItem->setChordData(chordNodeInfor);
+    placeDiagrams();
     if (showAnimation)
         TemplateAnimation::ani_fade(chordNodeItem->node(), 0, 1, 1);
 }
 
-ChordNodeItem* AITrainerScene::showChord2(const ChordNodeInfor& chordNodeInfor) {
+void AITrainerScene::showChord2(const ChordNodeInfor& chordNodeInfor) {
     if (!chordLearnPanel || !chordNodeItem2)
-        return nullptr;
+        return;
     chordLearnPanel->setActive(true);
     chordNodeItem2->node().setActive(true);
     chordNodeItem2->setChordData(chordNodeInfor);
-    return chordNodeItem2.get();
+    placeDiagrams();
+}
+
+void AITrainerScene::placeDiagrams() {
+    // One diagram stands in the middle of its card; two share it.
+    constexpr float half = 160;
+    const bool both = chordNodeItem2 && chordNodeItem2->node().activeSelf();
+    if (chordNodeItem)
+        chordNodeItem->node().setAnchoredX(both ? -half : 0);
+}
+
+void AITrainerScene::highlightChordBarre(Color color, bool on) {
+    if (chordNodeItem)
+        chordNodeItem->highlight_chordCrossFinger(color, on);
+}
+
+void AITrainerScene::highlightChordFingers(const std::vector<int>& strings, Color color, bool on, bool clearOthers) {
+    if (chordNodeItem)
+        chordNodeItem->highlight_fingerPoint(strings, color, on, clearOthers);
 }
 
 void AITrainerScene::hiddenChord() {
@@ -229,6 +251,7 @@ void AITrainerScene::hiddenChord() {
 void AITrainerScene::hiddenChord2() {
     if (chordNodeItem2)
         chordNodeItem2->node().setActive(false);
+    placeDiagrams();
 }
 
 void AITrainerScene::hiddenChordLearnPanel() {

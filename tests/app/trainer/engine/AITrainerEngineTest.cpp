@@ -1,6 +1,7 @@
 #include "app/trainer/engine/AITrainerEngine.h"
 #include "app/score/services/RhythmUtil.h"
 #include "app/trainer/engine/AITrainerFrameController.h"
+#include "app/trainer/engine/LessonFlows.h"
 #include "engine/storage/Settings.h"
 #include "tests/app/trainer/engine/FakeTrainer.h"
 #include "tests/support/EngineTest.h"
@@ -291,6 +292,41 @@ TEST_F(AITrainerEngineTest, AChordScoreRecordTeachesEveryPatternMeasureAndItsOwn
     EXPECT_EQ(engine.ChordInfoArr()[0].handType, 0);
     EXPECT_EQ(engine.OrvescoScoreData(), record);
     EXPECT_EQ(engine.getChordChangeListWithChordIndex(1).size(), 1);
+}
+
+} // namespace
+} // namespace app
+
+namespace app {
+namespace {
+
+TEST(LessonFlows, EncouragesAtTheThirdsHalfAndEnd) {
+    using Keys = std::vector<std::string>;
+    EXPECT_TRUE(LessonFlows::encouragementOf(0, 6).empty());
+    for (const int quiet : {1, 2, 4})
+        EXPECT_TRUE(LessonFlows::encouragementOf(quiet, 6).empty()) << quiet;
+    EXPECT_EQ(LessonFlows::encouragementOf(3, 6), (Keys{"learn_chord_connect7", "empty400", "learn_chord_connect1"}));
+    EXPECT_EQ(LessonFlows::encouragementOf(5, 6), (Keys{"learn_chord_connect11", "empty400", "learn_chord_connect5"}));
+    const Keys third = LessonFlows::encouragementOf(3, 9);
+    ASSERT_EQ(third.size(), 7);
+    EXPECT_EQ(third[1], "count_number3");
+    EXPECT_EQ(third.back(), "learn_chord_connect4");
+    EXPECT_EQ(LessonFlows::encouragementOf(6, 9), (Keys{"learn_chord_connect8", "empty400", "learn_chord_connect2"}));
+    EXPECT_EQ(LessonFlows::encouragementOf(8, 9).front(), "learn_chord_connect11");
+}
+
+TEST_F(AITrainerEngineTest, LearningAChordMakesItsExplanationTheCurrentFrame) {
+    initWith(lessonScore);
+    LessonFlows flows(engine);
+    engine.setSteps(&flows);
+    controller().setCurrentFrame(indexOf(RhythmBrief, 0, AITrainerFrameModule::StrokeRhythm));
+    flows.startLearnChord(2, true);
+    EXPECT_EQ(controller().CurrentFrameIndex(), indexOf(ChordExplain, 2));
+    EXPECT_EQ(progress.back(), indexOf(ChordExplain, 2));
+    EXPECT_EQ(view.headTitle, "和弦");
+    flows.startLearnChord(engine.ChordInfoArr().size(), true);
+    EXPECT_EQ(controller().CurrentFrameIndex(), indexOf(ChordDone, 0));
+    engine.setSteps(&steps);
 }
 
 } // namespace

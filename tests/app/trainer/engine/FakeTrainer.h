@@ -30,7 +30,16 @@ public:
     void showPickerList(std::vector<std::string> items) override { pickerItems = std::move(items); }
     void hidePickerList() override { pickerItems.clear(); }
     void setPickerIndex(int index, base::Color) override { pickerIndex = index; }
+    void showChordList(int index, const List<ChordNodeInfor>&, const List<HandModel>&) override {
+        _log.add(fmt::format("showChordList {}", index));
+    }
+    void hiddenChordList() override {}
     void showChord(const ChordNodeInfor& chord, bool, int) override { _log.add("showChord " + chord.name); }
+    void showChord2(const ChordNodeInfor& chord) override { _log.add("showChord2 " + chord.name); }
+    void hiddenChord2() override {}
+    void hiddenChordLearnPanel() override {}
+    void highlightChordBarre(base::Color, bool) override {}
+    void highlightChordFingers(const std::vector<int>&, base::Color, bool, bool) override {}
     void show3dImage(const ChordNodeInfor& chord, float) override { _log.add("show3dImage " + chord.name); }
     void hidden3dImage() override { _log.add("hidden3dImage"); }
     void showChords(const List<ChordNodeInfor>& chords, const List<HandModel>&, engine::Action, bool) override {

@@ -29,7 +29,8 @@ TEST(BriefWords, SaysATimeSignatureWholeOrByItsNumbers) {
 }
 
 TEST(BriefWords, ListsWhatTheScoreAsks) {
-    EXPECT_EQ(BriefWords::lines(3, 4, 105, 2, false), "1. 拍号 <b>3/4</b>\n2. 节拍速度 <b>105</b>\n3. 变调夹 <b>2品</b>\n");
+    EXPECT_EQ(BriefWords::lines(3, 4, 105, 2, false),
+              "1. 拍号 <b>3/4</b>\n2. 节拍速度 <b>105</b>\n3. 变调夹 <b>2品</b>\n");
     EXPECT_EQ(BriefWords::lines(4, 4, 80, 0, true), "1. 拍号 <b>4/4</b>\n2. 节拍速度 <b>80</b>\n4. 非标准调弦");
     EXPECT_EQ(BriefWords::title("南山下_吉他", "x"), "南山下");
     EXPECT_EQ(BriefWords::title("", "茉莉花"), "茉莉花");
