@@ -37,7 +37,8 @@ protected:
     WorldRenderTest() {
         Screen::setResolution(size.x, size.y);
         fitCanvases();
-        add<RawImage>(canvas, {{0, 0}, Vec2(size)}).setTexture(texture.texture());
+        shown = &add<RawImage>(canvas, {{0, 0}, Vec2(size)});
+        shown->setTexture(texture.texture());
         camera = &addCamera("Camera", 0);
         Node::create("Light", {}, NodeKind::Plain).addComponent<Light>().node().setLocalEulerAngles({50, 30, 0});
     }
@@ -69,6 +70,7 @@ protected:
     GlSurface surface{GlSurface::Kind::Offscreen, "", 100};
     Renderer renderer;
     RenderTexture texture{size};
+    RawImage* shown = nullptr;
     Camera* camera = nullptr;
 };
 
@@ -108,6 +110,22 @@ TEST_F(WorldRenderTest, ACameraSeesItsLayersAndAMirroredMeshStaysOutward) {
     addMesh(MeshBuilder::sphere(1), {9, 0, 0}, Color::rgb(0xFF871B));
     EXPECT_FALSE(renderer.draw(size));
     EXPECT_EQ(renderer.world().views.at(0).draws.size(), 2u);
+}
+
+TEST_F(WorldRenderTest, ACameraWithoutATargetDrawsUnderTheScreen) {
+    camera->setEnabled(false);
+    shown->node().setActive(false);
+    Camera& onScreen = addCamera("Screen", 0);
+    onScreen.targetTexture = {};
+    MeshRenderer& ball = addMesh(MeshBuilder::sphere(1), {0, 0, 0}, Color::rgb(0xFF871B));
+    const Picture picture = shot();
+    EXPECT_GT(picture.color(600, 325).r, 0.5f);
+    EXPECT_TRUE(near(picture.color(5, 5), background, 0.02f));
+    // Seeing nothing of the world, it leaves the screen to the 2D pages, white where they show nothing.
+    ball.node().setActive(false);
+    const Picture empty = shot();
+    EXPECT_TRUE(renderer.world().views.empty());
+    EXPECT_TRUE(near(empty.color(600, 325), Color::white(), 0.01f));
 }
 
 TEST_F(WorldRenderTest, AStillViewCostsNoDrawAndAMovingOneIsDrawnEachFrame) {
