@@ -65,7 +65,8 @@ void MeshRenderer::describe(Schema<MeshRenderer> schema) {
             "color-property", [](const MeshRenderer& renderer) { return renderer._material.shownColorName; },
             [](MeshRenderer& renderer, std::string name) { renderer._material.shownColorName = std::move(name); })
         .copied(&MeshRenderer::_mesh)
-        .copied(&MeshRenderer::_material);
+        .copied(&MeshRenderer::_material)
+        .copied(&MeshRenderer::_shared);
 }
 REGISTER_COMPONENT(MeshRenderer);
 
@@ -76,7 +77,7 @@ const std::shared_ptr<const Mesh>& MeshRenderer::mesh() {
 }
 
 void MeshRenderer::paint(WorldCanvas& canvas) {
-    canvas.draw(mesh(), _material, preciseWorldMatrix(node()));
+    canvas.draw(mesh(), material(), preciseWorldMatrix(node()));
 }
 
 void SkinnedMeshRenderer::describe(Schema<SkinnedMeshRenderer> schema) {

@@ -128,6 +128,29 @@ TEST_F(WorldRenderTest, ACameraWithoutATargetDrawsUnderTheScreen) {
     EXPECT_TRUE(near(empty.color(600, 325), Color::white(), 0.01f));
 }
 
+TEST_F(WorldRenderTest, EachRendererHasItsOwnMaterialUnlessOneIsShared) {
+    MeshRenderer& first = addMesh(MeshBuilder::box({1, 1, 1}), {-1.5f, 0, 0}, Color::white());
+    first.material().setColor("_LineColor2", Color::white());
+    first.material().shownColorName = "_LineColor2";
+    Node& copy = first.node().clone();
+    copy.setLocalPosition({1.5f, 0, 0});
+    MeshRenderer& second = copy.require<MeshRenderer>();
+    first.material().setColor("_LineColor2", Color::rgb(0x00FF00));
+    EXPECT_EQ(second.material().color("_LineColor2"), Color::white());
+    Picture picture = shot();
+    EXPECT_GT(picture.color(431, 325).g, picture.color(431, 325).r * 2);
+    // The copy stays white: grey where lit, as much red as green.
+    EXPECT_LT(std::abs(picture.color(769, 325).g - picture.color(769, 325).r), 0.05f);
+
+    const auto shared = std::make_shared<Material>(MaterialKind::Lit, Color::rgb(0xFF0000));
+    first.setSharedMaterial(shared);
+    second.setSharedMaterial(shared);
+    shared->setColor(Color::rgb(0x0000FF));
+    picture = shot();
+    EXPECT_GT(picture.color(431, 325).b, picture.color(431, 325).r * 2);
+    EXPECT_GT(picture.color(769, 325).b, picture.color(769, 325).r * 2);
+}
+
 TEST_F(WorldRenderTest, AStillViewCostsNoDrawAndAMovingOneIsDrawnEachFrame) {
     MeshRenderer& mesh = addMesh(MeshBuilder::sphere(1), {0, 0, 0}, Color::rgb(0xFF871B));
     EXPECT_TRUE(renderer.draw(size));
