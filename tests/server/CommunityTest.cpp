@@ -100,7 +100,12 @@ TEST_F(CommunityTest, CommentsRepliesAndTheirLikesAreCountedAndNoticed) {
     guest.get("community/post_view", {{"post_id", work}});
     user.post("update_attention", {{"auid", other.uid}});
     EXPECT_EQ(feed(user, {{"page", "0"}}, "community/attention_post")["posts"][0]["view_count"].asInt(), 1);
-    EXPECT_THAT(column(other.get("community/notices")["data"]["notices"], "from_uid"), testing::Contains(user.uid));
+    const Json notices = other.get("community/notices")["data"]["notices"];
+    EXPECT_THAT(column(notices, "from_uid"), testing::Contains(user.uid));
+    const Json detail = other.get("community/notice_detail", {{"notice_id", notices[0]["id"].asText()}, {"page", "0"}});
+    EXPECT_EQ(detail["data"]["post_id"].asText(), work);
+    EXPECT_EQ(detail["data"]["comments"][0]["id"].asText(), commentId);
+    EXPECT_THAT(user.get("community/notice_detail", {{"notice_id", notices[0]["id"].asText()}}), IsRefused());
 }
 
 TEST_F(CommunityTest, AnEmptyOrLongCommentIsTurnedDownWithItsReason) {

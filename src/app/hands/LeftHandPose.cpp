@@ -1,6 +1,7 @@
 #include "app/hands/LeftHandPose.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace app::LeftHandPose {
 
@@ -68,13 +69,22 @@ std::vector<float> spreadOffsets(const ChordInfor& chord, float coreFret) {
         const int c = perFret[fret];
         if (c == 0)
             continue;
+        // The fingers in one fret share it, each a slot of its own: a barre's strings keep their finger's slot, or
+        // a barre beside another finger would push a tip out of the fret.
         float a = 0.5f;
+        std::array<std::optional<float>, fingerCount> slot{};
         for (int string = 0; string < chord.stringCount(); ++string) {
             if (chord.fretAt(string) != fret)
                 continue;
             if (c >= 2) {
-                offsets[string] = 0.5f - a / static_cast<float>(c);
-                a += 1;
+                const int finger = chord.fingerAt(string);
+                if (finger < 0 || finger >= fingerCount)
+                    continue;
+                if (!slot[finger]) {
+                    slot[finger] = 0.5f - a / static_cast<float>(c);
+                    a += 1;
+                }
+                offsets[string] = *slot[finger];
             } else if (static_cast<float>(fret) < coreFret) {
                 offsets[string] = 0.2f;
             } else if (static_cast<float>(fret) > coreFret) {

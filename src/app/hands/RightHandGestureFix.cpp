@@ -51,6 +51,12 @@ void RightHandGestureFix::onStart() {
         stringInitPosiArr.push_back(string ? string->worldPosition() : Vec3(0));
     if (!fingerTipCtrss.empty() && fingerTipCtrss[0])
         fingerTipCtrParnet = fingerTipCtrss[0]->parent();
+    // The hand waits at rest until its first stroke.
+    const Keyframe& rest = keyframe(restKeyframe);
+    SetGestureLerp(rest, rest, 1, setFingerIndexMax);
+    for (int k = 0; k < allFingers && k < std::ssize(fingerTipCtrss); ++k)
+        if (fingerTipCtrss[k])
+            fingerTipCtrss[k]->setWorldRotation(fromEulerAngles(rest[k + 1].angle));
 }
 
 Keyframe RightHandGestureFix::snapshot() const {
@@ -217,17 +223,34 @@ bool RightHandGestureFix::isShaking(int string) const {
     return isTaskRunning(shakeTaskName(string));
 }
 
-Task RightHandGestureFix::StringShock(int string) {
-    Node& moved = *stringObjArr[string];
-    const Vec3 rest = stringInitPosiArr[string];
-    float time = stringShakeTime;
-    for (int cycle = 0; cycle < stringShakeCycles; ++cycle, time *= stringShakeFade) {
-        for (const float side : {1.0f, -1.0f}) {
-            co_await moveWorld(moved, rest + Vec3(0, 0, side * stringShakeSize), time);
-            co_await moveWorld(moved, rest, time);
+float RightHandGestureFix::shakeOffset(float t) {
+    // Each cycle goes out to one side, back, out to the other and back, each leg as long as the cycle's time.
+    float leg = stringShakeTime;
+    for (int cycle = 0; cycle < stringShakeCycles; ++cycle, leg *= stringShakeFade) {
+        if (t < 4 * leg) {
+            const int step = static_cast<int>(t / leg);
+            const float share = t / leg - static_cast<float>(step);
+            const float out = step % 2 == 0 ? share : 1 - share;
+            return (step < 2 ? 1.0f : -1.0f) * out * stringShakeSize;
         }
+        t -= 4 * leg;
     }
-    moved.setWorldPosition(rest);
+    return 0;
+}
+
+Task RightHandGestureFix::StringShock(int string) {
+    const Ref<Node> moved = stringObjArr[string];
+    const Vec3 rest = stringInitPosiArr[string];
+    // Stepped by the time that has passed, so that the short late cycles do not each wait for a frame.
+    for (float t = 0;; t += Time::delta()) {
+        const float offset = shakeOffset(t);
+        if (!moved)
+            co_return;
+        moved->setWorldPosition(rest + Vec3(0, 0, offset));
+        if (offset == 0 && t > 0)
+            co_return;
+        co_await nextFrame();
+    }
 }
 
 Keyframe RightHandGestureFix::LerpGestureData(const Keyframe& from, const Keyframe& to, float offect) const {

@@ -46,6 +46,8 @@ public:
 
     void SetData(const std::vector<int>& fingerIndexArr, const std::vector<int>& stringArr, SignalType signalType,
                  float duration);
+    /// How far along world z a struck string stands, `t` seconds after it was struck.
+    static float shakeOffset(float t);
     /// Whether a string is moving now.
     bool isShaking(int string) const;
     const std::vector<Vec3>& stringRests() const { return stringInitPosiArr; }

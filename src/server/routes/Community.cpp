@@ -224,8 +224,7 @@ void tellMentioned(const Call& call, const std::vector<UserId>& users, const Not
         sendNotice(call, user, {.title = "提到了你", .text = notice.text, .quote = notice.quote, .work = notice.work});
 }
 
-HttpReply comments(const Call& call) {
-    const Json work = publishedWork(call, call.number("post_id"));
+HttpReply commentPage(const Call& call, const Json& work, Json extra = Json::object()) {
     const Page page = call.page(10);
     Json records = Json::array();
     for (const Json& row :
@@ -235,8 +234,22 @@ HttpReply comments(const Call& call) {
                         .set("reply_count",
                              call.database().number("SELECT count(*) FROM replies WHERE comment = ?", row["id"])));
     }
-    return okPagedInside(Json::object({{"comments", records}}), page,
+    return okPagedInside(extra.set("comments", records), page,
                          call.database().number("SELECT count(*) FROM comments WHERE work = ?", work["id"]));
+}
+
+HttpReply comments(const Call& call) {
+    return commentPage(call, publishedWork(call, call.number("post_id")));
+}
+
+/// The comments of the work that one of the caller's notices is about; "post_id" names that work for the sends.
+HttpReply noticeComments(const Call& call) {
+    const Json notice =
+        call.database().row("SELECT work FROM notices WHERE id = ? AND uid = ?", call.number("notice_id"), call.user());
+    if (notice.isMissing())
+        throw Refusal("消息不存在");
+    const Json work = publishedWork(call, notice["work"].asInt64());
+    return commentPage(call, work, Json::object({{"post_id", work["id"]}}));
 }
 
 HttpReply addComment(const Call& call) {
@@ -317,6 +330,7 @@ const Feature feature("", {
                               {"GET", "/v1/community/comment", Access::Anyone, comments},
                               {"POST", "/v1/community/comment", Access::User, addComment},
                               {"GET", "/v1/community/reply", Access::Anyone, replies},
+                              {"GET", "/v1/community/notice_detail", Access::User, noticeComments},
                               {"POST", "/v1/community/reply", Access::User, addReply},
                           });
 

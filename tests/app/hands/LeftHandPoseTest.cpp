@@ -73,6 +73,9 @@ TEST(LeftHandPose, SpreadOffsetsShareAFretAndLeanTowardsTheCore) {
         {"a barre's strings all share its fret",
          chordOf({1, 1, 2, 3, 3, 1}, {1, 1, 2, 4, 3, 1}),
          {0.2f, 0.2f, 0.2f, 0.5f - 0.5f / 2, 0.5f - 1.5f / 2, 0.2f}},
+        {"a barre beside another finger in its fret keeps to its own slot",
+         chordOf({3, 3, 3, 2, 3, -1}, {3, 3, 3, 1, 2, -1}),
+         {0.25f, 0.25f, 0.25f, 0.2f, -0.25f, 0}},
     };
     for (const Case& c : cases) {
         const auto wrist = wristOf(c.chord);

@@ -30,7 +30,9 @@ public:
         std::function<void(E_State state, bool isSuccess, const std::string& message)> onDownLoadEndEvent;
     };
 
-    static std::shared_ptr<AssetsUpdatePart> create() { return std::shared_ptr<AssetsUpdatePart>(new AssetsUpdatePart); }
+    static std::shared_ptr<AssetsUpdatePart> create() {
+        return std::shared_ptr<AssetsUpdatePart>(new AssetsUpdatePart);
+    }
 
     void CheckVersion();
     /// No data on a network error; otherwise the body, whatever the status, and the status.
@@ -98,20 +100,45 @@ class AssetsUpdateToolProxy {
 public:
     static constexpr const char* tag = "AssetsUpdatePart.AssetsUpdateToolProxy";
 
+    /// Asks whether to download; this one always agrees.
+    struct PromptView {
+        void ShowMessage(const std::string& title, const std::string& content, const std::function<void(bool)>& answer);
+    };
+    struct SystemPrompt_TempTest {
+        PromptView* promptView = nullptr;
+        void Init() {}
+    };
+
     /// The app data folder's "AssetBundles".
     static std::string m_persistencePath();
 
     void Start(std::string url, bool isForceCheckMd5, std::function<void(float, const std::string&)> onProgreEent,
                std::function<void(bool, const std::string&)> onEndEent);
+    /// Does nothing.
+    void Start(const std::string&, const std::string&, bool, const std::function<void(float, const std::string&)>&,
+               const std::function<void(bool, const std::string&)>&) {}
     static void DelectVersion();
     void OnCopyProgreEvent(int32_t index, int32_t total);
     void OnCopyCompleteEvent(const std::string& msg0);
 
+    SystemPrompt_TempTest m_systemPrompt;
     std::shared_ptr<AssetsUpdatePart> _assetsUpdatePart;
     std::unique_ptr<StreamingABFileCopy> _streamingAbFileCopy;
     std::string url;
     std::function<void(float, const std::string&)> onProgreEent;
     std::function<void(bool, const std::string&)> onEndEent;
+
+private:
+    /// The copy and the run outlive a proxy that is dropped early; what they report to it then lapses.
+    template <class Function>
+    auto guarded(Function function) {
+        return [alive = std::weak_ptr<bool>(_alive), function = std::move(function)](auto&&... args) {
+            if (!alive.expired())
+                function(std::forward<decltype(args)>(args)...);
+        };
+    }
+
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace app::AssetsUplate

@@ -1,6 +1,7 @@
 #include "app/community/comments/CommentPanel.h"
 
 #include "app/community/comments/CommentTexts.h"
+#include "app/community/comments/GrowingInput.h"
 #include "app/community/posts/PostTexts.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/pages/PanelManager.h"
@@ -13,6 +14,7 @@
 #include "base/Text.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -41,6 +43,7 @@ std::string replyLabelText(int64_t count, bool unfolded) {
 void CommentPanel::describe(Schema<CommentPanel> schema) {
     schema.field("itemTemplate", &CommentPanel::itemTemplate)
         .field("mentionTemplate", &CommentPanel::mentionTemplate)
+        .field("emojiPanel", &CommentPanel::emojiPanel)
         .handler("onClose", &CommentPanel::onClose)
         .handler("onBackground", &CommentPanel::onBackground)
         .handler("onCatcher", &CommentPanel::onCatcher)
@@ -48,6 +51,7 @@ void CommentPanel::describe(Schema<CommentPanel> schema) {
         .handler("onSend", &CommentPanel::onSend);
 }
 REGISTER_COMPONENT(CommentPanel);
+REGISTER_COMPONENT(ProductionDetailPanel);
 
 void CommentPanel::onStart() {
     Node& sheet = node().at("Sheet");
@@ -64,7 +68,12 @@ void CommentPanel::onStart() {
 
     _input = &node().at<MyInputField>("Sheet/Input/CommentInputField");
     _input->onValueChanged.add(bind(&CommentPanel::onTextChanged));
-    _input->onSelect.add(bind([this] { placeBar(); }));
+    _input->onSelect.add(bind([this] {
+        emojiPanel->Hide();
+        placeBar();
+    }));
+    emojiPanel->Init();
+    emojiPanel->onClick.add(bind(&CommentPanel::insertEmoji));
     _input->onDeselect.add(bind([this] { placeBar(); }));
     Request();
 }
@@ -75,8 +84,10 @@ void CommentPanel::update() {
         return;
     const std::string text = _input->text();
     const int caret = _input->caretPosition();
-    if (const int moved = caretOutOfCodes(text, caret); moved != caret)
-        _input->setCaretPosition(moved);
+    _caret = caretOutOfCodes(text, caret);
+    if (_caret != caret)
+        _input->setCaretPosition(_caret);
+    placeBar();
 }
 
 // ---- Comments ----
@@ -99,6 +110,8 @@ void CommentPanel::onComments(const APIReply& reply, int page) {
     if (!reply.ok())
         return showToast(reply.isSuccess ? reply.problem() : "加载失败");
     _lastPage = page;
+    if (const Json post = reply.data()["post_id"]; !post.isNull())
+        _postId = post.asText();
     for (const Json& comment : reply.data()["comments"]) {
         if (!_commentIds.insert(comment["id"].asInt64()).second)
             continue;
@@ -116,10 +129,29 @@ int CommentPanel::addSlot(Slot slot) {
     return _nextSlot++;
 }
 
+/// A reply to a reply names whom it answers, and that name opens their page as a mention does.
+ShownComment CommentPanel::shownText(const Slot& slot) {
+    const Json record = slot.record();
+    ShownComment shown = showComment(record["content"].asText(), record["call_users"].asText());
+    if (slot.isReply() && record["reply_type"].asInt() == 2 && !record["reply_nickname"].asText().empty()) {
+        const std::string name = record["reply_nickname"].asText();
+        const std::string prefix = "回复 ";
+        const size_t shift = base::characterCount(prefix + name + "：");
+        for (ShownComment::Label& label : shown.labels)
+            label.first += shift;
+        shown.labels.insert(shown.labels.begin(),
+                            {static_cast<size_t>(base::characterCount(prefix)),
+                             static_cast<size_t>(base::characterCount(name)), record["to_uid"].asInt64()});
+        shown.richText = prefix + "<color=" + std::string(mentionColour) + ">" + base::escapeRichText(name) +
+                         "</color>：" + shown.richText;
+    }
+    return shown;
+}
+
 float CommentPanel::slotHeight(const Slot& slot) {
     Text& probe = itemTemplate->at<Text>("CommentText");
     probe.node().setSize({textWidth - (slot.isReply() ? replyIndent : 0), probe.node().size().y});
-    probe.setText(showComment(slot.record()["content"].asText(), slot.record()["call_users"].asText()).richText);
+    probe.setText(shownText(slot).richText);
     const bool hasReplies = !slot.isReply() && slot.comment["reply_count"].asInt() > 0;
     return aboveText + probe.preferredHeight() + (hasReplies ? replyLabelHeight : 0) + belowText;
 }
@@ -143,20 +175,7 @@ void CommentPanel::bindCell(Node& cell, int slotNumber) {
     if (const std::string avatar = record["avatar"].asText(); !avatar.empty())
         ImageLoader::Instance().LoadImage(avatar, cell.at<Image>("Head/HeadMask/Head"));
 
-    // A reply to a reply names whom it answers, and that name opens their page as a mention does.
-    ShownComment shown = showComment(record["content"].asText(), record["call_users"].asText());
-    if (slot.isReply() && record["reply_type"].asInt() == 2 && !record["reply_nickname"].asText().empty()) {
-        const std::string name = record["reply_nickname"].asText();
-        const std::string prefix = "回复 ";
-        const size_t shift = base::characterCount(prefix + name + "：");
-        for (ShownComment::Label& label : shown.labels)
-            label.first += shift;
-        shown.labels.insert(shown.labels.begin(),
-                            {static_cast<size_t>(base::characterCount(prefix)),
-                             static_cast<size_t>(base::characterCount(name)), record["to_uid"].asInt64()});
-        shown.richText = prefix + "<color=" + std::string(mentionColour) + ">" + base::escapeRichText(name) +
-                         "</color>：" + shown.richText;
-    }
+    const ShownComment shown = shownText(slot);
     text.setText(shown.richText);
     text.node().setHeight(text.preferredHeight());
     std::vector<std::pair<Rect, int64_t>> labels;
@@ -303,6 +322,8 @@ void CommentPanel::chooseTarget(int slotNumber) {
 }
 
 void CommentPanel::onSend() {
+    emojiPanel->Hide();
+    placeBar();
     const std::string text = _input->text();
     if (base::trim(text).empty())
         return;
@@ -318,7 +339,8 @@ bool CommentPanel::sendTaken(const APIReply& reply) {
     hideToast();
     if (reply.ok())
         return true;
-    if (reply.isSuccess && reply.error() == badComment)
+    // The reason comes as JSON, as the server wrote it.
+    if (reply.isSuccess && reply.error() == badComment && !reply.data().isNull())
         showToast(reply.data().dump());
     else
         showToast(reply.problem());
@@ -454,10 +476,7 @@ void CommentPanel::onTextChanged(const std::string& text) {
 
 // One to three lines, then the text scrolls within the field.
 void CommentPanel::fitInput() {
-    Text& shown = *_input->textComponent;
-    const float line = shown.fontSize() * TextLayout::lineHeight;
-    const float lines = std::clamp(std::round(shown.preferredHeight() / line), 1.0f, 3.0f);
-    node().at("Sheet/Input").setHeight(barHeight + (lines - 1) * line);
+    growWithText(*_input, node().at("Sheet/Input"), barHeight, 3);
 }
 
 void CommentPanel::askMentions() {
@@ -502,20 +521,50 @@ void CommentPanel::pickMention(const Json& user) {
     fitInput();
 }
 
-// There is no soft keyboard on this device, so the bar stays at the bottom; the tap catcher closes what is open.
+// The bar rises over the emoji keyboard, and over the soft keyboard while the field has the focus. The desktop has
+// none, so there it stays down for typing rather than float over an empty band; the tap catcher closes what is open.
 void CommentPanel::placeBar() {
-    node().at("Sheet/ClickBg").setActive(_input->isFocused() || _mentionsShown);
+    const bool picking = emojiPanel->isShow();
+    const float keyboard = _input->isFocused() ? Screen::softKeyboardHeight() : 0;
+    node().at("Sheet/Input").setAnchoredY(picking ? emojiPanel->node().size().y : keyboard);
+    node().at("Sheet/ClickBg").setActive(_input->isFocused() || _mentionsShown || picking);
 }
 
 void CommentPanel::onCatcher() {
     _mentionsShown = false;
+    emojiPanel->Hide();
     node().at("Sheet/Input/UserScrollView").setActive(false);
     _input->blur();
     placeBar();
 }
 
 void CommentPanel::onEmojiButton() {
-    _input->focus();
+    if (emojiPanel->isShow()) {
+        emojiPanel->Hide();
+    } else {
+        _input->blur();
+        emojiPanel->Show();
+    }
+    placeBar();
+}
+
+// At the caret that the field last had, or at the end.
+void CommentPanel::insertEmoji(const std::string& code) {
+    const std::string text = _input->text();
+    const int length = base::characterCount(text);
+    const int at = _caret < 0 || _caret >= length ? length : _caret;
+    size_t byte = 0;
+    for (int seen = 0; byte < text.size() && seen < at; ++seen) {
+        ++byte;
+        while (byte < text.size() && (static_cast<unsigned char>(text[byte]) & 0xC0) == 0x80)
+            ++byte;
+    }
+    const std::string changed = text.substr(0, byte) + code + text.substr(byte);
+    _lastText = changed;
+    _input->setTextWithoutNotify(changed);
+    _caret = at + static_cast<int>(base::characterCount(code));
+    _input->setCaretPosition(_caret);
+    fitInput();
 }
 
 // ---- Leaving ----
@@ -543,7 +592,7 @@ void CommentPanel::leave(bool reportCounts) {
                                                       reply.data()["like_count"].asInt());
                                        }));
         }
-        PanelManager::Instance().ClosePanel(UIName::CommentPanel);
+        PanelManager::Instance().ClosePanel(pageName());
     }));
 }
 

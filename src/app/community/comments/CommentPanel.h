@@ -3,7 +3,10 @@
 // the users the writer follows.
 #pragma once
 
+#include "app/community/comments/CommentTexts.h"
+#include "app/community/emoji/EmojiPanel.h"
 #include "app/core/pages/BasePanel.h"
+#include "app/core/pages/UIName.h"
 #include "app/net/APIReply.h"
 #include "app/widgets/controls/Inputs.h"
 #include "app/widgets/lists/RefreshPool.h"
@@ -22,10 +25,12 @@ public:
     void update() override;
 
 protected:
-    /// Where the comments come from, and which field names the post there.
+    /// Where the comments come from, and which field names them there.
     virtual std::string_view listPath() const { return "community/comment"; }
-    virtual std::pair<std::string, std::string> listSubject() const { return {"post_id", postId()}; }
-    std::string postId() const { return parameter[0].asText(); }
+    virtual std::pair<std::string, std::string> listSubject() const { return {"post_id", parameter[0].asText()}; }
+    virtual UIName pageName() const { return UIName::CommentPanel; }
+    /// The post that sends go to: the one named in the arguments, unless the list's reply names it.
+    std::string postId() const { return _postId.empty() ? parameter[0].asText() : _postId; }
 
 private:
     /// A slot of the list: a comment, or a reply under the comment of slot `parent`.
@@ -57,6 +62,7 @@ private:
     void onComments(const APIReply& reply, int page);
     int addSlot(Slot slot);
     float slotHeight(const Slot& slot);
+    static ShownComment shownText(const Slot& slot);
     void bindCell(Node& cell, int slotNumber);
     void showLabels(Node& cell, const std::vector<std::pair<Rect, int64_t>>& labels);
     void like(Node& cell, int slotNumber);
@@ -82,10 +88,14 @@ private:
     void onBackground();
     void onCatcher();
     void onEmojiButton();
+    void insertEmoji(const std::string& code);
     void leave(bool reportCounts);
 
     Ref<Node> itemTemplate;
     Ref<Node> mentionTemplate;
+    Ref<EmojiPanel> emojiPanel;
+    /// Where the caret stood when the field last had the focus, in characters.
+    int _caret = 0;
     std::unique_ptr<RefreshPool> _pool;
     std::map<int, Slot> _slots;
     int _nextSlot = 0;
@@ -104,6 +114,15 @@ private:
     std::vector<std::string> _pickedCodes;
     bool _mentionsShown = false;
     bool _leaving = false;
+    std::string _postId;
+};
+
+/// The same thread, reached from a notice: its first argument is the notice's id, and the server names the post.
+class ProductionDetailPanel : public CommentPanel {
+protected:
+    std::string_view listPath() const override { return "community/notice_detail"; }
+    std::pair<std::string, std::string> listSubject() const override { return {"notice_id", parameter[0].asText()}; }
+    UIName pageName() const override { return UIName::ProductionDetailPanel; }
 };
 
 } // namespace app

@@ -37,7 +37,14 @@ std::string cutUtf16(std::string_view text, int units) {
         counted += needs;
         at += length;
     }
-    return std::string(text.substr(0, at));
+    // Nor half an emoji or mention code.
+    std::string_view cut = text.substr(0, at);
+    for (const auto& [open, close] : {std::pair{"[e", ']'}, std::pair{"{@", '}'}}) {
+        const size_t start = cut.rfind(open);
+        if (start != std::string_view::npos && cut.find(close, start) == std::string_view::npos)
+            cut = cut.substr(0, start);
+    }
+    return std::string(cut);
 }
 
 void loadPicture(const std::string& url, Node& cell, std::string_view path) {

@@ -11,7 +11,7 @@ namespace {
 struct HandPose {
     float across;
     float height;
-    float tilt;  ///< About the neck's x, in degrees; kept between 0 and 40 so that blends never cross 360.
+    float tilt; ///< About the neck's x, in degrees; kept between 0 and 40 so that blends never cross 360.
     float reach;
 };
 
@@ -28,9 +28,15 @@ constexpr std::array<Vec3, 5> tipOffsets{{
 const std::array<std::array<HandPose, 4>, signalTypeCount> poses{{
     // Single plucks: rest, then the starts for down strokes, up strokes and cuts or mutes.
     {{{0.2f, 0.05f, 20, -0.02f}, {1.1f, 0.04f, 24, -0.012f}, {-1.1f, 0.04f, 16, -0.012f}, {0.6f, 0.05f, 30, -0.02f}}},
-    {{{1.0f, 0.035f, 22, -0.004f}, {-0.9f, 0.03f, 18, 0.002f}, {-1.0f, 0.035f, 18, -0.004f}, {0.9f, 0.03f, 22, 0.002f}}},
+    {{{1.0f, 0.035f, 22, -0.004f},
+      {-0.9f, 0.03f, 18, 0.002f},
+      {-1.0f, 0.035f, 18, -0.004f},
+      {0.9f, 0.03f, 22, 0.002f}}},
     {{{1.3f, 0.04f, 26, -0.008f}, {-1.3f, 0.03f, 14, 0.004f}, {-1.3f, 0.04f, 14, -0.008f}, {1.3f, 0.03f, 26, 0.004f}}},
-    {{{1.3f, 0.045f, 26, -0.02f}, {-1.3f, 0.04f, 14, -0.012f}, {-1.3f, 0.045f, 14, -0.02f}, {1.3f, 0.04f, 26, -0.012f}}},
+    {{{1.3f, 0.045f, 26, -0.02f},
+      {-1.3f, 0.04f, 14, -0.012f},
+      {-1.3f, 0.045f, 14, -0.02f},
+      {1.3f, 0.04f, 26, -0.012f}}},
     {{{1.2f, 0.05f, 30, -0.012f}, {-0.2f, 0.022f, 6, 0.001f}, {-1.2f, 0.05f, 12, -0.012f}, {0.2f, 0.022f, 6, 0.001f}}},
     {{{1.2f, 0.05f, 30, -0.012f}, {0.1f, 0.018f, 2, 0.0f}, {-1.2f, 0.05f, 12, -0.012f}, {0.1f, 0.018f, 2, 0.0f}}},
     // The slap: phase 0 is the hand on the strings, phase 1 lifted before it.

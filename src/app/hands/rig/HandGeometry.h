@@ -10,9 +10,9 @@
 namespace app::HandGeometry {
 
 struct FingerBones {
-    Vec3 knuckle;                ///< From the wrist.
-    std::array<float, 3> bones;  ///< Proximal, middle and distal lengths; the thumb uses the first two.
-    float radius;                ///< Of the proximal bone; the others taper from it.
+    Vec3 knuckle;               ///< From the wrist.
+    std::array<float, 3> bones; ///< Proximal, middle and distal lengths; the thumb uses the first two.
+    float radius;               ///< Of the proximal bone; the others taper from it.
 };
 
 /// Thumb, index, middle, ring, little.

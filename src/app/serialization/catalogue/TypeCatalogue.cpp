@@ -21,7 +21,9 @@ void addBuiltIns(TypeModule& standard) {
         type.fullName = fullName;
         type.displayName = fullName;
         type.nameSpace = std::string(fullName.substr(0, fullName.rfind('.')));
-        type.baseFullName = std::string(Names::Object);
+        // The root object type has no base.
+        if (fullName != Names::Object)
+            type.baseFullName = std::string(Names::Object);
         standard.add(std::move(type));
     };
     plain(Names::Object, "Object");
@@ -72,6 +74,23 @@ std::string displayOfGeneric(std::string_view fullName) {
             shown += c;
     }
     return shown;
+}
+
+// The serialization library's own types.
+void addLibraryTypes(TypeModule& library) {
+    const auto add = [&](std::string_view fullName, bool isWeData, std::string_view name) {
+        TypeInfo type;
+        type.name = name;
+        type.fullName = fullName;
+        type.displayName = fullName;
+        type.nameSpace = std::string(fullName.substr(0, fullName.rfind('.')));
+        type.baseFullName = std::string(Names::Object);
+        type.isWeData = isWeData;
+        library.add(std::move(type));
+    };
+    add(Names::CInt4, false, "CInt4");
+    add(Names::WeData, true, "WeData");
+    add(Names::WeCustomType, false, "WeCustomType");
 }
 
 } // namespace
@@ -141,6 +160,7 @@ TypeModule& TypeCatalogue::module(std::string_view fullName) {
         TypeModule& standard =
             modules.all.emplace_back(std::string(standardModule) + ".dll", std::string(standardModule));
         addBuiltIns(standard);
+        addLibraryTypes(modules.all.emplace_back("CoreUtils.dll", "CoreUtils"));
     }
     const auto found = std::ranges::find(modules.all, fullName, &TypeModule::fullName);
     if (found != modules.all.end())

@@ -44,18 +44,6 @@ struct Tables {
     TypeDescriptor objectType0 = nullptr;
 };
 
-void ensureCInt4Type() {
-    if (TypeCatalogue::find(Names::CInt4))
-        return;
-    TypeInfo type;
-    type.name = "CInt4";
-    type.fullName = Names::CInt4;
-    type.displayName = Names::CInt4;
-    type.nameSpace = "CoreUtils";
-    type.baseFullName = std::string(Names::Object);
-    TypeCatalogue::module("CoreUtils").add(std::move(type));
-}
-
 void registerPlain(Tables& t, E_BaseType tt, TypeDescriptor type) {
     if (!type)
         return;
@@ -72,7 +60,6 @@ void registerText(Tables& t, std::string_view stringType, TypeDescriptor type, E
 Tables& tables() {
     static Tables made = [] {
         Tables t;
-        ensureCInt4Type();
         t.objectType0 = TypeCatalogue::find(Names::Object);
         for (const PlainType& plain : plainTypes)
             if (plain.code != E_BaseType::e002_sbyte)

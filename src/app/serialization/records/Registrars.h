@@ -3,6 +3,10 @@
 
 namespace app::CC_AutoCodeWeData {
 
+/// Enters the record classes and custom value types of the three libraries in the type catalogue; the registrars
+/// do it too.
+void S_EnterTypes();
+
 struct C_Register_ToolkitUtils {
     static void S_RegisterWeDataType();
 };

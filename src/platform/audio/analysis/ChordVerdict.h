@@ -26,8 +26,9 @@ struct ChordRules {
     /// Most of what rings must be the chord's harmonics, and most of the new power must ring at all.
     float minExplained = 0.8f;
     float minTonality = 0.5f;
-    /// A string's pitch settles within its first tenth of a second; beyond that it holds. Voices and whistles glide.
-    float maxDriftCents = 6;
+    /// A string starts a few cents sharp and settles within its first tenth of a second, which the first look at a
+    /// strum still spans; beyond that it holds. Voices and whistles wander by tens of cents.
+    float maxDriftCents = 12;
     /// A struck string rings on: what is left late in the stretch against what was there early.
     float minGrowth = 0.55f;
 };
