@@ -31,7 +31,8 @@ void World3DTest::describe(Schema<World3DTest> schema) {
         .field("sideView", &World3DTest::_sideView)
         .field("bar", &World3DTest::_bar)
         .field("burst", &World3DTest::_burst)
-        .field("clickBox", &World3DTest::_clickBox);
+        .field("clickBox", &World3DTest::_clickBox)
+        .field("label", &World3DTest::_label);
 }
 REGISTER_COMPONENT(World3DTest);
 
@@ -44,6 +45,7 @@ void World3DTest::onCreate() {
     _sideView->setTexture(_texture.texture());
     _sideView->setUvRect({{0.5f, 0}, {1, 1}});
     makeBar();
+    _labelText = _label->text();
 }
 
 void World3DTest::makeBar() {
@@ -58,6 +60,13 @@ void World3DTest::update() {
         bend->setLocalEulerAngles({0, 0, 40 * std::sin(seconds * 2)});
     if (_burst->isStopped())
         _burst->play();
+}
+
+void World3DTest::onGui() {
+    if (button({30, 1276, 220, 50}, "再喷一次"))
+        _burst->play();
+    if (textField({270, 1276, 450, 50}, _labelText))
+        _label->setText(_labelText);
 }
 
 void World3DTest::onPointerClick(const PointerEvent& event) {
