@@ -77,7 +77,7 @@ const std::shared_ptr<const Mesh>& MeshRenderer::mesh() {
 }
 
 void MeshRenderer::paint(WorldCanvas& canvas) {
-    canvas.draw(mesh(), material(), preciseWorldMatrix(node()));
+    canvas.draw(mesh(), material(), node().preciseWorldMatrix());
 }
 
 void SkinnedMeshRenderer::describe(Schema<SkinnedMeshRenderer> schema) {
@@ -89,9 +89,9 @@ REGISTER_COMPONENT(SkinnedMeshRenderer);
 void SkinnedMeshRenderer::setBones(std::vector<Ref<Node>> bones) {
     _bones = std::move(bones);
     _bindPoses.clear();
-    const DMat4 here = preciseWorldMatrix(node());
+    const DMat4 here = node().preciseWorldMatrix();
     for (const Ref<Node>& bone : _bones)
-        _bindPoses.push_back(bone ? glm::inverse(preciseWorldMatrix(*bone)) * here : DMat4(1));
+        _bindPoses.push_back(bone ? glm::inverse(bone->preciseWorldMatrix()) * here : DMat4(1));
 }
 
 void SkinnedMeshRenderer::setBones(std::vector<Ref<Node>> bones, std::vector<Mat4> bindPoses) {
@@ -106,7 +106,7 @@ void SkinnedMeshRenderer::paint(WorldCanvas& canvas) {
     for (size_t i = 0; i < _bones.size(); ++i) {
         if (!_bones[i])
             return;
-        skin.push_back(preciseWorldMatrix(*_bones[i]) * _bindPoses[i]);
+        skin.push_back(_bones[i]->preciseWorldMatrix() * _bindPoses[i]);
     }
     canvas.drawSkinned(mesh(), material(), skin);
 }

@@ -81,13 +81,8 @@ void paintWorld(WorldList& list, PixelSize screen) {
 
 } // namespace
 
-DMat4 preciseWorldMatrix(const Node& node) {
-    const DMat4 local(node.localMatrix());
-    return node.parent() ? preciseWorldMatrix(*node.parent()) * local : local;
-}
-
 WorldCanvas::WorldCanvas(WorldView& view, const Camera& camera) : _view_(view), _camera(camera) {
-    DMat4 place = preciseWorldMatrix(camera.node());
+    DMat4 place = camera.node().preciseWorldMatrix();
     for (int axis = 0; axis < 3; ++axis)
         place[axis] = glm::normalize(place[axis]);
     _view = glm::inverse(place);
