@@ -6,6 +6,7 @@
 #include "engine/world/Light.h"
 #include "engine/world/LineRenderer3D.h"
 #include "engine/world/MeshRenderer.h"
+#include "engine/world/WorldVisual.h"
 #include "tests/engine/graphics/Stage.h"
 
 namespace engine {
@@ -149,6 +150,37 @@ TEST_F(WorldRenderTest, EachRendererHasItsOwnMaterialUnlessOneIsShared) {
     picture = shot();
     EXPECT_GT(picture.color(431, 325).b, picture.color(431, 325).r * 2);
     EXPECT_GT(picture.color(769, 325).b, picture.color(769, 325).r * 2);
+}
+
+TEST_F(WorldRenderTest, ASkinnedMeshFollowsItsBonesFromItsBindPose) {
+    // A bar from y = -1 to 1 whose top corners follow a second bone at its middle.
+    Mesh bar = MeshBuilder::box({0.4f, 2, 0.4f});
+    bar.boneWeights.resize(bar.positions.size());
+    for (size_t i = 0; i < bar.positions.size(); ++i)
+        bar.boneWeights[i] = bar.positions[i].y > 0 ? BoneWeights{{1, 0, 0, 0}, {1, 0, 0, 0}} : BoneWeights{};
+    Node& node = Node::create("Bar", {}, NodeKind::Plain);
+    node.setLocalPosition({1, 0, 0});
+    Node& root = Node::create("Root", node, NodeKind::Plain);
+    Node& bend = Node::create("Bend", root, NodeKind::Plain);
+    SkinnedMeshRenderer& skinned = node.addComponent<SkinnedMeshRenderer>();
+    skinned.setMesh(bar);
+    skinned.material().setColor(Color::rgb(0x4A90D9));
+    skinned.setBones({root, bend});
+    // At rest it looks as the same mesh drawn plainly would.
+    const Picture atRest = shot();
+    skinned.setEnabled(false);
+    addMesh(bar, {1, 0, 0}, Color::rgb(0x4A90D9));
+    EXPECT_LT(difference(atRest, shot()), 0.02f);
+    for (WorldVisual* visual : WorldVisual::enabledVisuals())
+        visual->visible = false;
+    skinned.visible = true;
+    skinned.setEnabled(true);
+    bend.setLocalEulerAngles({0, 0, 90});
+    const Picture bent = shot();
+    // Turned by a quarter about z, the top corners swing to x = 0 at the middle, leaning the box over; where its
+    // top was lies bare.
+    EXPECT_TRUE(near(bent.color(712, 260), background, 0.01f));
+    EXPECT_GT(bent.color(611, 325).b, 0.5f);
 }
 
 TEST_F(WorldRenderTest, AStillViewCostsNoDrawAndAMovingOneIsDrawnEachFrame) {
