@@ -26,9 +26,7 @@ Mesh bendableBar() {
 
 void World3DTest::describe(Schema<World3DTest> schema) {
     schema.field("mainCamera", &World3DTest::_mainCamera)
-        .field("sideCamera", &World3DTest::_sideCamera)
         .field("mainView", &World3DTest::_mainView)
-        .field("sideView", &World3DTest::_sideView)
         .field("bar", &World3DTest::_bar)
         .field("burst", &World3DTest::_burst)
         .field("clickBox", &World3DTest::_clickBox)
@@ -37,13 +35,6 @@ void World3DTest::describe(Schema<World3DTest> schema) {
 REGISTER_COMPONENT(World3DTest);
 
 void World3DTest::onCreate() {
-    _texture = RenderTexture(textureSize);
-    _mainCamera->targetTexture = _texture;
-    _sideCamera->targetTexture = _texture;
-    _mainView->setTexture(_texture.texture());
-    _mainView->setUvRect({{0, 0}, {0.5f, 1}});
-    _sideView->setTexture(_texture.texture());
-    _sideView->setUvRect({{0.5f, 0}, {1, 1}});
     makeBar();
     _labelText = _label->text();
 }

@@ -18,8 +18,6 @@ class World3DTest : public DebugGui, public PressHandler {
 public:
     static void describe(Schema<World3DTest> schema);
 
-    static constexpr PixelSize textureSize{1200, 650};
-
     void onCreate() override;
     void update() override;
     void onPointerClick(const PointerEvent& event) override;
@@ -31,15 +29,12 @@ private:
     void makeBar();
 
     Ref<Camera> _mainCamera;
-    Ref<Camera> _sideCamera;
     Ref<RawImage> _mainView;
-    Ref<RawImage> _sideView;
     Ref<SkinnedMeshRenderer> _bar;
     Ref<ParticleSystem> _burst;
     Ref<MeshRenderer> _clickBox;
     Ref<TextMesh> _label;
     std::string _labelText;
-    RenderTexture _texture;
 };
 
 } // namespace engine
