@@ -1,4 +1,5 @@
 // How fast the listeners are and, when STRUMBOOK_RECORDINGS names the recordings' folder, how well they hear.
+#include "devtools/takes/ChordFigures.h"
 #include "devtools/takes/Recordings.h"
 #include "platform/audio/analysis/ChordChecker.h"
 #include "platform/audio/analysis/PitchTracker.h"
@@ -46,10 +47,12 @@ void hearingFigures(benchmark::State& state) {
             if (guitars) {
                 bench::report(takes::tunerFigures(guitars->notes));
                 bench::report(takes::chordFigures(guitars->chords));
+                bench::report(takes::chordFiguresAcross(guitars->chords));
                 bench::report(takes::beatFigures(guitars->notes, guitars->chords));
             } else {
                 state.SetLabel("skipped: STRUMBOOK_RECORDINGS is not set");
             }
+            bench::report(takes::variedChordFigures());
         }
     } catch (const std::runtime_error& error) {
         state.SkipWithError(error.what());

@@ -48,6 +48,12 @@ tap "取消"
 tap BottomPanel/2
 see CommunityPanel
 frame-time community
+fling CommunityPanel/Feed/CommunityScrollView 0 2500
+frame-time community-scrolling 60
+feed 最新
+tap NewCommunityPanel/Feed/CommunityScrollView/Viewport/Content/0/VideoIcon/Center/Image
+shows-picture Content/0
+frame-time community-video
 tap BottomPanel/3
 see MinePanel
 frame-time mine

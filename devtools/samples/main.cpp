@@ -37,13 +37,19 @@ Sound perform(const Sequence& sequence, std::unique_ptr<platform::midi::Synth> s
     return sound;
 }
 
+/// Also writes the poster that the feeds show before the video plays: its first picture, beside it.
 void film(const Path& file, const Sequence& sequence, const Sound& sound) {
     Mp4Writer writer(file, {sceneWidth, sceneHeight}, picturesPerSecond);
+    Path poster = file;
+    poster.replace_filename(file.stem().string() + "-poster.png");
     const std::vector<float> mono = withChannels(sound.samples, sound.channels, 1);
     constexpr size_t samplesPerPicture = MixRate / picturesPerSecond;
     for (size_t index = 0; index < mono.size() / samplesPerPicture; ++index) {
         const Svg scene = Svg::parse(drawGuitarScene(sequence, secondsOf(index * samplesPerPicture))).value();
-        writer.addPicture(scene.rasterize({sceneWidth, sceneHeight}), index);
+        const auto picture = scene.rasterize({sceneWidth, sceneHeight});
+        if (index == 0 && !picture.savePng(poster))
+            fmt::print(stderr, "could not write {}\n", poster.string());
+        writer.addPicture(picture, index);
         writer.addSound(std::span(mono).subspan(index * samplesPerPicture, samplesPerPicture));
     }
     writer.finish();

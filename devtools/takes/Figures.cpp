@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <random>
-#include <set>
 
-#include "platform/audio/analysis/ChordChecker.h"
 #include "platform/audio/analysis/PitchTracker.h"
 
 namespace takes {
@@ -14,19 +12,6 @@ using namespace platform::audio;
 using enum Figure::Goal;
 
 namespace {
-
-class Share {
-public:
-    void count(bool hit) {
-        _hits += hit;
-        ++_total;
-    }
-    double percent() const { return _total > 0 ? 100.0 * _hits / _total : 0; }
-
-private:
-    int _hits = 0;
-    int _total = 0;
-};
 
 struct TunerRun {
     Share right;
@@ -55,12 +40,6 @@ double worstSteadyError() {
         }
     }
     return worst;
-}
-
-bool isAccepted(const Sound& sound, const std::vector<int>& pitches) {
-    ChordChecker checker;
-    checker.expect(pitches);
-    return std::ranges::any_of(checker.feed(sound), &ChordReading::right);
 }
 
 /// How a take is spliced from recordings.
@@ -144,22 +123,6 @@ std::vector<Figure> tunerFigures(Recordings notes) {
             {"tuner: the same with nothing under 200 Hz, %", thin.right.percent(), AtLeast, 99.5},
             {"tuner: slowest first right reading, ms", whole.slowestMilliseconds, AtMost, 150},
             {"tuner: worst error on steady tones, cents", worstSteadyError(), AtMost, 1}};
-}
-
-std::vector<Figure> chordFigures(Recordings chords) {
-    std::set<std::vector<int>> shapes;
-    for (const Recording& chord : chords) {
-        shapes.insert(chord.pitches);
-    }
-    Share right;
-    Share other;
-    for (const Recording& chord : chords) {
-        for (const std::vector<int>& shape : shapes) {
-            (shape == chord.pitches ? right : other).count(isAccepted(chord.sound, shape));
-        }
-    }
-    return {{"chords: right chord accepted, %", right.percent(), AtLeast, 97},
-            {"chords: other chords accepted, %", other.percent(), AtMost, 1}};
 }
 
 /// The chords of `chords`, each swept by a slow hand over 60 to 120 ms.

@@ -12,6 +12,8 @@ namespace takes {
 struct Recording {
     std::vector<int> pitches;
     Sound sound;
+    /// The file's name without its extension, such as `Am-guitar1-quiet-2`.
+    std::string take;
 };
 
 struct Figure {
@@ -27,8 +29,21 @@ struct Figure {
 
 using Recordings = std::span<const Recording>;
 
+/// The share of the cases counted that were hits.
+class Share {
+public:
+    void count(bool hit) {
+        _hits += hit;
+        ++_total;
+    }
+    double percent() const { return _total > 0 ? 100.0 * _hits / _total : 0; }
+
+private:
+    int _hits = 0;
+    int _total = 0;
+};
+
 std::vector<Figure> tunerFigures(Recordings notes);
-std::vector<Figure> chordFigures(Recordings chords);
 std::vector<Figure> beatFigures(Recordings notes, Recordings chords);
 
 /// Plays `take` to a grader that learns of each beat only when it is due, as during practice.

@@ -39,7 +39,7 @@ std::vector<Recording> readFolder(const base::Path& folder, const PitchesByName&
         if (!sound || sound->samples.empty()) {
             throw std::runtime_error(file.string() + " cannot be read");
         }
-        recordings.push_back({named->second, std::move(sound->samples)});
+        recordings.push_back({named->second, std::move(sound->samples), stem});
     }
     if (recordings.empty()) {
         throw std::runtime_error(folder.string() + " holds no recordings");

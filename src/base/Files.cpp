@@ -248,6 +248,20 @@ std::vector<Path> listFiles(const Path& folder, Depth depth) {
     return files;
 }
 
+std::vector<Path> listFolders(const Path& folder, Depth depth) {
+    std::vector<Path> folders;
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && entry != end(entry); entry.increment(error)) {
+        if (depth == Depth::Top)
+            entry.disable_recursion_pending();
+        if (fs::is_directory(entry->symlink_status(error)))
+            folders.push_back(entry->path());
+    }
+    std::ranges::sort(folders);
+    return folders;
+}
+
 uint64_t folderSize(const Path& folder) {
     uint64_t total = 0;
     for (const Path& file : listFiles(folder, Depth::Recursive))

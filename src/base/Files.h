@@ -75,6 +75,8 @@ bool createFolder(const Path& path);
 enum class Depth { Top, Recursive };
 /// The plain files of a folder, sorted. Links are neither listed nor followed.
 std::vector<Path> listFiles(const Path& folder, Depth depth = Depth::Top);
+/// The folders below a folder, sorted; links are neither listed nor followed.
+std::vector<Path> listFolders(const Path& folder, Depth depth = Depth::Top);
 uint64_t folderSize(const Path& folder);
 /// Removes a file, or a folder with all in it; of a link, only the link. True when nothing is left.
 bool removePath(const Path& path);

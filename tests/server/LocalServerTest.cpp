@@ -140,8 +140,9 @@ TEST(LocalServer, OnAFullDiskShowsScoresAndSaysWhyAChangeFails) {
     const base::TemporaryFolder folder;
     const auto failures = tests::onSmallDisk(folder.path(), 16 << 20, [&] {
         support::SentCode code;
-        const LocalServer server(ServerOptions{.dataFolder = folder.path() / "server",
-                                               .sendTextMessage = [&](const TextMessage& sent) { code.keep(sent.code); }});
+        const LocalServer server(
+            ServerOptions{.dataFolder = folder.path() / "server",
+                          .sendTextMessage = [&](const TextMessage& sent) { code.keep(sent.code); }});
         Client user{server.address()};
         const std::string phone = "13800138000";
         user.post("code?zone=86&phone=" + phone);
@@ -158,9 +159,10 @@ TEST(LocalServer, OnAFullDiskShowsScoresAndSaysWhyAChangeFails) {
         for (int change = 0; change < 2000 && found.empty(); ++change) {
             const Answer answer = user.send("POST", "update_favorites", {{"score_id", "yaolanqu-guitar"}});
             if (answer.status != 200)
-                found = answer.status == 507 && base::Json::parse(answer.body)["msg"].asText() == "存储空间不足，保存失败"
-                            ? "refused"
-                            : "refused without saying why: " + answer.body + "\n";
+                found =
+                    answer.status == 507 && base::Json::parse(answer.body)["msg"].asText() == "存储空间不足，保存失败"
+                        ? "refused"
+                        : "refused without saying why: " + answer.body + "\n";
         }
         return found == "refused" ? std::string() : found.empty() ? "every change was kept on a full disk\n" : found;
     });

@@ -41,11 +41,10 @@ protected:
 
     void start() {
         server.reset();
-        server.emplace(
-            ServerOptions{.dataFolder = folder.path(),
-                          .clock = [this] { return now.load(); },
-                          .sendTextMessage = [this](const TextMessage& sent) { _code.keep(sent.code); },
-                          .keepRequests = true});
+        server.emplace(ServerOptions{.dataFolder = folder.path(),
+                                     .clock = [this] { return now.load(); },
+                                     .sendTextMessage = [this](const TextMessage& sent) { _code.keep(sent.code); },
+                                     .keepRequests = true});
         guest.address = server->address();
     }
 

@@ -101,10 +101,11 @@ TEST_F(SmallTree, TellsFeaturesThatReachEachOther) {
     add("app/score/sheet/Sheet.h", "#include \"app/rhythm/Stave.h\"\n");
 
     const Tree tree = read(_root);
-    EXPECT_EQ(lines(crossings(tree)), "src/app/rhythm/Stave.h:1 includes app/score/drawing, a part of another feature\n"
-                                      "src/app/rhythm/CMakeLists.txt uses app/score/drawing, a part of another feature\n"
-                                      "src/app/score/sheet/Sheet.h:1 includes app/rhythm, a part of another feature\n"
-                                      "src/app/score/sheet/CMakeLists.txt uses app/rhythm, a part of another feature");
+    EXPECT_EQ(lines(crossings(tree)),
+              "src/app/rhythm/Stave.h:1 includes app/score/drawing, a part of another feature\n"
+              "src/app/rhythm/CMakeLists.txt uses app/score/drawing, a part of another feature\n"
+              "src/app/score/sheet/Sheet.h:1 includes app/rhythm, a part of another feature\n"
+              "src/app/score/sheet/CMakeLists.txt uses app/rhythm, a part of another feature");
     EXPECT_EQ(cycle(tree), "");
     EXPECT_EQ(featureCycle(tree), "app/rhythm -> app/score (src/app/rhythm/Stave.h:1) -> app/rhythm "
                                   "(src/app/score/sheet/Sheet.h:1)");

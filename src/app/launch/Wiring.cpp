@@ -1,8 +1,10 @@
 #include "app/launch/Wiring.h"
 
+#include "app/assets/manager/BundleReader.h"
 #include "app/core/ApplicationData.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/resources/CopyFileUtil.h"
+#include "app/core/resources/ResourceManager.h"
 #include "app/core/scenes/AISceneManager.h"
 #include "app/core/scenes/LoadingScenePanel.h"
 #include "app/core/util/UtilTools.h"
@@ -134,6 +136,7 @@ void connectFeatures() {
     GuitarTuner::digitSprite = tablatureDigit;
     audioSystem().onMissingDevice(reportMissingDevice);
     Settings::onNoRoom([] { showToastOnAScreen(showNoRoomToast); });
+    ResourceManager::openBundle = BundleReader::open;
 }
 
 } // namespace app

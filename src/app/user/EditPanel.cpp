@@ -61,12 +61,11 @@ private:
         if (!isChanged())
             return SlidingPage::close();
         // A second Back leaves, as the dialog says, so that Back alone can leave the page.
-        showDialog(
-            "退出", "如果您现在退出, 修改将不会保存", "退出", "取消", bind([this](int button) {
-                if (button == 0)
-                    SlidingPage::close();
-            }),
-            0);
+        showDialog("退出", "如果您现在退出, 修改将不会保存", "退出", "取消", bind([this](int button) {
+                       if (button == 0)
+                           SlidingPage::close();
+                   }),
+                   0);
     }
 
     void SaveBtnClick() {

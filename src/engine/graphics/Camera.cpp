@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Canvas.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ValueText.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -9,7 +10,7 @@ namespace engine {
 
 namespace {
 
-std::vector<Camera*> enabledCameras;
+std::vector<Camera*> living;
 
 float screenAspect() {
     return Screen::size().x / Screen::size().y;
@@ -24,21 +25,53 @@ void Camera::describe(Schema<Camera> schema) {
         .field("field-of-view", &Camera::fieldOfView)
         .field("near", &Camera::nearClipPlane)
         .field("far", &Camera::farClipPlane)
-        .field("background", &Camera::backgroundColor);
+        .field("background", &Camera::backgroundColor)
+        .field("clear", &Camera::clearFlags)
+        .field("depth", &Camera::depth)
+        .field("culling-mask", &Camera::cullingMask)
+        .copied(&Camera::targetTexture)
+        // As "minX minY maxX maxY".
+        .property(
+            "viewport",
+            [](const Camera& camera) {
+                return Vec4(camera.viewportRect.min.x, camera.viewportRect.min.y, camera.viewportRect.max.x,
+                            camera.viewportRect.max.y);
+            },
+            [](Camera& camera, Vec4 corners) {
+                camera.viewportRect = {{corners.x, corners.y}, {corners.z, corners.w}};
+            });
 }
 REGISTER_COMPONENT(Camera);
 
+void parseValue(std::string_view text, ClearMode& mode) {
+    constexpr std::array<std::string_view, 3> names{"color-and-depth", "depth", "nothing"};
+    const auto found = std::ranges::find(names, text);
+    if (found == names.end())
+        throwBadValue(text, "color-and-depth, depth or nothing");
+    mode = static_cast<ClearMode>(found - names.begin());
+}
+
 Camera* Camera::main() {
-    const auto found = std::ranges::find(enabledCameras.rbegin(), enabledCameras.rend(), true, &Camera::isMain);
-    return found != enabledCameras.rend() ? *found : nullptr;
+    const auto found = std::ranges::find(living.rbegin(), living.rend(), true, &Camera::isMain);
+    return found != living.rend() ? *found : nullptr;
+}
+
+std::span<Camera* const> Camera::enabledCameras() {
+    return living;
 }
 
 void Camera::onEnable() {
-    enabledCameras.push_back(this);
+    living.push_back(this);
 }
 
 void Camera::onDisable() {
-    std::erase(enabledCameras, this);
+    std::erase(living, this);
+}
+
+float Camera::aspect() const {
+    const Vec2 whole = targetTexture ? Vec2(targetTexture.size()) : Screen::size();
+    const Vec2 part = whole * viewportRect.size();
+    return part.y > 0 ? part.x / part.y : 1;
 }
 
 Mat4 Camera::view() const {
@@ -67,6 +100,24 @@ Vec2 Camera::halfViewAt(float distance) const {
 Vec3 Camera::worldToScreenPoint(Vec3 world) const {
     const Vec3 seen = view() * Vec4(world, 1);
     return {(Vec2(seen) / halfViewAt(seen.z) + 1.0f) * Screen::size() / 2.0f, seen.z};
+}
+
+Ray Camera::screenPointToRay(Vec2 point) const {
+    return viewportPointToRay(point / Screen::size(), screenAspect());
+}
+
+Ray Camera::viewportPointToRay(Vec2 point, float aspect) const {
+    const Mat4 place = glm::inverse(view());
+    const Vec2 across = (point * 2.0f - 1.0f) * Vec2(aspect, 1);
+    Vec3 start, direction;
+    if (orthographic) {
+        start = Vec3(across * orthographicSize, nearClipPlane);
+        direction = Vec3(0, 0, 1);
+    } else {
+        direction = glm::normalize(Vec3(across * std::tan(glm::radians(fieldOfView) / 2), 1));
+        start = direction * (nearClipPlane / direction.z);
+    }
+    return {Vec3(place * Vec4(start, 1)), glm::normalize(Vec3(place * Vec4(direction, 0)))};
 }
 
 Vec2 screenPosition(const Node& node) {

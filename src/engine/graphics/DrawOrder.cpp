@@ -125,7 +125,7 @@ private:
         for (Component* component : node.components()) {
             Visual* visual = asEnabledVisual(component);
             Graphic* graphic = visual ? visual->asGraphic() : nullptr;
-            if (!graphic)
+            if (!graphic || graphic->drawnInWorld())
                 continue;
             const Vec2 margin = appearance.outline ? glm::abs(appearance.outline->effectDistance()) : Vec2(0);
             const Rect reach = graphic->reach();

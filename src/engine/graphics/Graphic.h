@@ -23,6 +23,11 @@ public:
     bool raycastTarget() const { return _raycastTarget; }
     void setRaycastTarget(bool target) { _raycastTarget = target; }
 
+    /// Drawn by the 3D pass, standing in the world under true perspective, rather than on the screen; the pointer
+    /// never finds it there.
+    bool drawnInWorld() const { return _drawnInWorld; }
+    void setDrawnInWorld(bool inWorld) { _drawnInWorld = inWorld; }
+
     /// The size that the graphic asks of a layout. Valid at once, on an inactive node too.
     virtual float preferredWidth() const { return 0; }
     virtual float preferredHeight(float /*width*/) const { return 0; }
@@ -44,6 +49,7 @@ private:
     Color _color;
     Color _tint;
     bool _raycastTarget;
+    bool _drawnInWorld = false;
 };
 
 } // namespace engine

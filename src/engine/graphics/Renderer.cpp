@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 Renderer* living = nullptr;
+WorldPainter worldPainter = nullptr;
 
 Rect inPixels(const Rect& rect, Vec2 density) {
     return {glm::round(rect.min * density), glm::round(rect.max * density)};
@@ -53,6 +54,10 @@ void paintScreen(DrawList& list, PixelSize size, const Node* lastLayer) {
     list.end();
 }
 
+void setWorldPainter(WorldPainter painter) {
+    worldPainter = painter;
+}
+
 Renderer::Renderer() : _device(std::make_unique<GlDevice>()) {
     living = this;
 }
@@ -61,7 +66,17 @@ Renderer::~Renderer() {
     living = nullptr;
 }
 
+void Renderer::drawWorld() {
+    if (!worldPainter)
+        return;
+    _world.clear();
+    worldPainter(_world);
+    _device->drawWorld(_world);
+}
+
 std::optional<Rect> Renderer::draw(PixelSize windowSize, BackBuffer backBuffer) {
+    // A view drawn afresh counts as a change of its texture, which the 2D list then compares.
+    drawWorld();
     // Comparing the triangles finds every change, with no dirty flag that anyone could forget to set.
     const Rect viewport = Screen::viewport(windowSize);
     paintScreen(_next, viewport.size());
@@ -90,6 +105,7 @@ Picture captureScreen(PixelSize size, const Node* lastLayer) {
         logError("Cannot capture the screen: nothing is drawing it");
         return {};
     }
+    living->drawWorld();
     DrawList list;
     paintScreen(list, size, lastLayer);
     return living->_device->capture(list);

@@ -13,6 +13,11 @@ class Node;
 /// `graphicsInDrawOrder`). Needs no graphics context.
 void paintScreen(DrawList& list, PixelSize size, const Node* lastLayer = nullptr);
 
+/// Fills the list of the 3D pass with what the enabled cameras that have a target see. The 3D layer, which lies above
+/// this one, sets it as it starts.
+using WorldPainter = void (*)(WorldList& list);
+void setWorldPainter(WorldPainter painter);
+
 /// There is one at a time, and an OpenGL ES 3 context must be current for as long as it lives.
 class Renderer {
 public:
@@ -24,6 +29,11 @@ public:
     std::optional<Rect> draw(PixelSize windowSize, BackBuffer backBuffer = BackBuffer::Undefined);
     /// Makes the next call draw, for when the window has lost its content.
     void invalidate() { _windowSize = {0, 0}; }
+    /// Draws the 3D views into their textures, each only if it would look different. `draw` does it first.
+    void drawWorld();
+    const GlDevice& device() const { return *_device; }
+    /// What the 3D pass drew last.
+    const WorldList& world() const { return _world; }
 
 private:
     friend Picture captureScreen(PixelSize size, const Node* lastLayer);
@@ -31,6 +41,7 @@ private:
     std::unique_ptr<GlDevice> _device;
     DrawList _shown;
     DrawList _next;
+    WorldList _world;
     PixelSize _windowSize{0};
 };
 

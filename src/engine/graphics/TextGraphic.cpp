@@ -53,7 +53,7 @@ void TextGraphic::forgetShape() {
 
 const ShapedText& TextGraphic::shaped() const {
     if (!_shaped)
-        _shaped.emplace(_text, _fontStyle);
+        _shaped.emplace(laidOutText(), _fontStyle);
     return *_shaped;
 }
 
@@ -67,8 +67,10 @@ const TextLayout& TextGraphic::layout() const {
 }
 
 void TextGraphic::draw(Painter& painter) const {
-    if (alpha() > 0)
-        painter.text(layout(), _quads, shownColor());
+    if (alpha() <= 0)
+        return;
+    painter.text(layout(), _quads, shownColor());
+    drawOver(painter, layout());
 }
 
 } // namespace engine

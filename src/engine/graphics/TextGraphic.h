@@ -46,6 +46,11 @@ protected:
 
     virtual Rect box() const = 0;
     const ShapedText& shaped() const;
+    /// What is shaped and laid out: the text itself, unless a subclass lays out another string that stands for it
+    /// character for character, as pictures stand in for codes. It must change only when the text does.
+    virtual std::string laidOutText() const { return _text; }
+    /// Drawn over the glyphs, in the space of the box; `layout` indexes the characters of `laidOutText`.
+    virtual void drawOver(Painter& /*painter*/, const TextLayout& /*layout*/) const {}
 
     ParagraphStyle _paragraph;
 

@@ -99,7 +99,8 @@ void Transfer::setHeaders(StringMap headers, const std::optional<HttpResponse>& 
 }
 
 void Transfer::setBody(const HttpRequest& request) {
-    if (request.method == HttpMethod::Get || request.method == HttpMethod::Head) {
+    // A GET may carry a body, which curl then sends with the method named.
+    if ((request.method == HttpMethod::Get && !request.body) || request.method == HttpMethod::Head) {
         curl_easy_setopt(_handle, CURLOPT_NOBODY, long{request.method == HttpMethod::Head});
         return;
     }

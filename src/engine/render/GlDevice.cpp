@@ -298,7 +298,8 @@ private:
 
 GlDevice::GlDevice()
     : _programs{{{link(""), link("#define PLAIN\n")},
-                 {link("#define ROUNDED\n"), link("#define ROUNDED\n#define PLAIN\n")}}} {
+                 {link("#define ROUNDED\n"), link("#define ROUNDED\n#define PLAIN\n")}}},
+      _world([this](const Texture& texture) { bind(texture); }) {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
@@ -461,6 +462,12 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
 }
 
 void GlDevice::bind(const Texture& texture) {
+    if (texture.isRendered()) {
+        // Not drawn into yet: it shows nothing rather than whatever was bound before.
+        if (!_world.bindRendered(texture))
+            glBindTexture(GL_TEXTURE_2D, 0);
+        return;
+    }
     UploadedTexture& uploaded = _textures[texture.id()];
     if (uploaded.name == 0)
         glGenTextures(1, &uploaded.name);

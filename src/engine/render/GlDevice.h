@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/WorldDevice.h"
 
 #include <array>
 #include <unordered_map>
@@ -31,6 +32,10 @@ public:
     void draw(const DrawList& list, PixelSize windowSize, PixelSize corner, const Rect& area, BackBuffer backBuffer);
     /// Draws off screen.
     Picture capture(const DrawList& list);
+    /// Draws the 3D views into their textures, before the 2D list that shows them; only those whose picture would
+    /// differ from the last one.
+    void drawWorld(const WorldList& list) { _world.draw(list); }
+    const WorldDevice& world() const { return _world; }
 
 private:
     struct Program {
@@ -67,6 +72,7 @@ private:
     unsigned _indexBuffer = 0;
     std::unordered_map<int, UploadedTexture> _textures;
     KeptPicture _kept;
+    WorldDevice _world;
 };
 
 } // namespace engine

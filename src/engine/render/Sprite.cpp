@@ -61,14 +61,26 @@ void addInk(Picture& picture, const Picture& ink) {
 
 Sprite::Sprite(Data data) : _data(std::make_shared<const Data>(std::move(data))) {}
 
+static std::vector<std::function<Sprite(std::string_view)>>& spriteSources() {
+    static std::vector<std::function<Sprite(std::string_view)>> sources;
+    return sources;
+}
+
 Sprite Sprite::load(std::string_view path) {
     auto& loaded = loadedSprites();
     if (const auto found = loaded.find(path); found != loaded.end())
         return found->second;
-    const Sprite sprite = readSprite(path).withName(std::string(path));
+    Sprite sprite = readSprite(path);
+    for (auto source = spriteSources().begin(); !sprite && source != spriteSources().end(); ++source)
+        sprite = (*source)(path);
+    sprite = sprite.withName(std::string(path));
     if (sprite)
         loaded.emplace(path, sprite);
     return sprite;
+}
+
+void Sprite::addSource(std::function<Sprite(std::string_view path)> source) {
+    spriteSources().push_back(std::move(source));
 }
 
 void parseValue(std::string_view path, Sprite& sprite) {
@@ -91,6 +103,15 @@ Sprite Sprite::fromTexture(Texture texture, const Rect& pixels) {
         return {};
     const Rect uv{pixels.min / texture.size(), pixels.max / texture.size()};
     return Sprite(Data{.size = pixels.size(), .bitmap = {std::move(texture), uv}});
+}
+
+Sprite Sprite::fromBytes(std::string_view bytes) {
+    // Vector art is kept as vector art, to be rasterised at the size at which it is shown.
+    const size_t start = bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    if (start != std::string_view::npos && bytes[start] == '<')
+        return fromSvg(bytes);
+    Texture texture = Texture::decode(bytes);
+    return texture ? fromTexture(std::move(texture)) : Sprite();
 }
 
 Sprite Sprite::fromSvg(std::string_view text) {

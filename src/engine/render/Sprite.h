@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/render/Texture.h"
+
 #include "engine/text/Font.h"
+#include <functional>
 
 namespace engine {
 
@@ -24,6 +26,8 @@ public:
     /// The file `content/art/<path>` or `generated/art/<path>` with .svg, .png or .jpg, or the icon "icon:arrow_back"
     /// (48 units square). The same path gives the same sprite; none when there is no such art.
     static Sprite load(std::string_view path);
+    /// Asked by `load`, in the order added, for a path that no packaged art has, such as one in a loaded bundle.
+    static void addSource(std::function<Sprite(std::string_view path)> source);
 
     static Sprite fromTexture(Texture texture);
     /// `pixels` counts from the texture's bottom-left corner.
@@ -32,6 +36,9 @@ public:
     /// Shapes, paths and gradients; no text, masks, filters or <use>. The size is the root's width and height, or its
     /// viewBox; `data-slice="left top right bottom"` (or one number) on the root gives the border.
     static Sprite fromSvg(std::string_view svg);
+
+    /// The bytes of an SVG, PNG or JPEG file, such as a bundle's member; none when they are no picture.
+    static Sprite fromBytes(std::string_view bytes);
 
     /// A glyph (see `Font::findGlyph`) at a font size, in the box of its ink.
     static Sprite fromGlyph(const Font& font, std::string_view glyph, float fontSize);

@@ -26,6 +26,8 @@ struct Texture::Data : std::enable_shared_from_this<Data> {
     /// The latest changes, each with the revision it made and where it lies in texture coordinates.
     std::deque<std::pair<uint64_t, Rect>> recent;
     std::optional<bool> opaque;
+    /// The size of a rendered texture, which has no picture.
+    std::optional<PixelSize> rendered;
 };
 
 Texture::Texture(Picture picture) : _data(std::make_shared<Data>(std::move(picture))) {}
@@ -45,6 +47,27 @@ Texture Texture::fromId(int id) {
     if (const auto found = Data::living().find(id); found != Data::living().end())
         texture._data = found->second->shared_from_this();
     return texture;
+}
+
+Texture Texture::rendered(PixelSize size) {
+    Texture texture{Picture()};
+    texture._data->rendered = size;
+    texture._data->opaque = false;
+    return texture;
+}
+
+PixelSize Texture::pixelSize() const {
+    if (!_data)
+        return PixelSize(0);
+    return _data->rendered ? *_data->rendered : _data->picture.size();
+}
+
+bool Texture::isRendered() const {
+    return _data && _data->rendered;
+}
+
+void Texture::markRendered() const {
+    remember({{0, 0}, pixelSize()});
 }
 
 int Texture::id() const {
@@ -142,7 +165,7 @@ void Texture::markChanged(Part part) const {
 void Texture::remember(Part part) const {
     constexpr size_t kept = 64;
     Data& data = this->data();
-    const Vec2 size = glm::max(Vec2(data.picture.size()), Vec2(1));
+    const Vec2 size = glm::max(Vec2(pixelSize()), Vec2(1));
     // Rows count from the top, texture coordinates from the bottom.
     data.recent.emplace_back(++data.revision, Rect{{part.min.x / size.x, 1 - part.max.y / size.y},
                                                    {part.max.x / size.x, 1 - part.min.y / size.y}});

@@ -22,6 +22,8 @@ public:
     static Texture load(const std::filesystem::path& file);
     /// The living texture with that `id()`, for code that can pass on only a number.
     static Texture fromId(int id);
+    /// A picture that the device draws into, of that size; it holds no pixels here (see `RenderTexture`).
+    static Texture rendered(PixelSize size);
 
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Texture&) const = default;
@@ -29,15 +31,20 @@ public:
     /// Above 0 and never used again; 0 for none.
     int id() const;
     const Picture& picture() const;
-    Vec2 size() const { return picture().size(); }
-    int width() const { return picture().width(); }
-    int height() const { return picture().height(); }
+    Vec2 size() const { return pixelSize(); }
+    PixelSize pixelSize() const;
+    int width() const { return pixelSize().x; }
+    int height() const { return pixelSize().y; }
+    bool isRendered() const;
 
     /// These change what every holder shows.
     void setPicture(Picture picture) const;
     /// Takes a video frame: four bytes a pixel, top row first, rows without padding.
     void setPixels(PixelSize size, std::span<const uint8_t> bytes, PixelOrder order) const;
     void paste(const Picture& patch, PixelSize corner) const;
+
+    /// For a rendered texture: the device drew into it, all of it may look different.
+    void markRendered() const;
 
     /// Counts the changes; 0 while the picture is the first one.
     uint64_t revision() const;

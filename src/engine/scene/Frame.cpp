@@ -16,13 +16,29 @@ void begin(double seconds) {
 }
 
 void update() {
+    resumeFixedTicks();
     Lifecycle::update();
     Timers::fireDue();
     resumeTasks(TaskPhase::AfterUpdate);
 }
 
+namespace {
+
+std::vector<void (*)()>& lateSteps() {
+    static std::vector<void (*)()> steps;
+    return steps;
+}
+
+} // namespace
+
 void lateUpdate() {
     Lifecycle::lateUpdate();
+    for (const auto step : lateSteps())
+        guarded(step);
+}
+
+void addLateStep(void (*step)()) {
+    lateSteps().push_back(step);
 }
 
 void end() {

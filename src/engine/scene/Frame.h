@@ -7,9 +7,13 @@ namespace engine::Frame {
 
 /// Advances the clocks, activates loaded scenes, empties the main-thread queue and runs pending start hooks.
 void begin(double seconds);
-/// Update hooks, then timers, then timed tasks.
+/// Tasks on the fixed clock, update hooks, then timers, then timed tasks.
 void update();
+/// Late update hooks, then the steps added below.
 void lateUpdate();
+/// Adds work that runs in every frame after the late updates and before layout and drawing, such as solving the
+/// joints of the world's chains after their owners have moved the targets.
+void addLateStep(void (*step)());
 /// Tasks that wait for the end of the frame, unloads, and the freeing of what was destroyed.
 void end();
 

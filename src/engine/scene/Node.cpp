@@ -146,12 +146,19 @@ void Node::notify(void (Component::*hook)()) {
 }
 
 void Node::setParent(const Ref<Node>& parent) {
+    setParent(parent, false);
+}
+
+void Node::setParent(const Ref<Node>& parent, bool keepWorld) {
     Node* target = parent.get();
     if (_destroyed || !_parent || (target && target->isWithin(*this)))
         return;
+    const Node* newParent = target;
     if (!target)
         for (target = _parent; target->_parent;)
             target = target->_parent;
+    if (keepWorld)
+        keepWorldPoseUnder(newParent, *target);
     unlink();
     link(*target);
     notify(&Component::onParentChanged);

@@ -51,6 +51,11 @@ public:
     Node* parent() const { return _parent && !_parent->_holdsRoots ? _parent : nullptr; }
     /// Makes the node the last child, keeping its local values. With no parent it becomes a root of its scene.
     void setParent(const Ref<Node>& parent);
+    /// The same, but with `keepWorld` it keeps its place, turn and scale in the world: its local values are made anew
+    /// under the new parent. Under a parent whose scale is zero on an axis, or that is scaled unevenly and turned
+    /// against the node, only the world position and `worldRotation` are kept exactly, and the scale as near as a
+    /// scale can come; nothing is divided by zero.
+    void setParent(const Ref<Node>& parent, bool keepWorld);
     /// True for the node itself too.
     bool isWithin(const Node& ancestor) const;
 
@@ -65,7 +70,7 @@ public:
     void setAsFirstSibling() { setSiblingIndex(0); }
     void setAsLastSibling();
 
-    /// The node at a path of names, "." and "..", active or not; empty when there is none.
+    /// The node at a path of names, "." and "..", below this one, active or not; empty when there is none.
     Ref<Node> find(std::string_view path);
     /// For what a template must have: raises an error that names the path when it is missing.
     Node& at(std::string_view path);
@@ -108,7 +113,8 @@ public:
         T* found = findComponent<T>();
         return found ? *found : addComponent<T>();
     }
-    /// These look at the node itself first, and at hidden nodes too.
+    /// These look at the node itself first, and at hidden nodes too: `componentInChildren` and `componentsInChildren`
+    /// search the whole subtree, parents first.
     template <class T>
     Ref<T> componentInParents() const {
         for (const Node* node = this; node; node = node->_parent)
@@ -149,11 +155,38 @@ public:
     void setLocalScale(Vec3 scale) { _place.scale = scale; }
 
     Mat4 localMatrix() const;
+    /// Made from the local values of the node and its parents when asked, so it is current right after any set.
     Mat4 worldMatrix() const;
+    /// The same, composed in double precision, for a renderer that takes it relative to a camera far from the origin.
+    DMat4 preciseWorldMatrix() const;
     Vec3 worldPosition() const { return toWorld(Vec3(0)); }
     void setWorldPosition(Vec3 position);
     Vec3 toWorld(Vec3 local) const;
+    /// The inverse of `toWorld`. An axis that a scale of zero flattens maps to 0: nothing is divided by zero.
     Vec3 toLocal(Vec3 world) const;
+
+    /// The node's turn in the world: the parents' turns and its own, with the scales left out.
+    Quat worldRotation() const;
+    void setWorldRotation(Quat rotation);
+    /// As `localEulerAngles`: about z, then x, then y, each in [0, 360).
+    Vec3 worldEulerAngles() const { return toEulerAngles(worldRotation()); }
+    void setWorldEulerAngles(Vec3 degrees) { setWorldRotation(fromEulerAngles(degrees)); }
+    /// The product of the scales down to the node: exact unless a parent is scaled unevenly and turned against a child.
+    Vec3 worldScale() const;
+    /// The node's +z, +y and +x axes in the world, of unit length.
+    Vec3 forward() const { return worldRotation() * Vec3(0, 0, 1); }
+    Vec3 up() const { return worldRotation() * Vec3(0, 1, 0); }
+    Vec3 right() const { return worldRotation() * Vec3(1, 0, 0); }
+    /// Turns the node's +z towards a point in the world, with its +y as near to `up` as it can be. Nothing happens when
+    /// the point is where the node is.
+    void lookAt(Vec3 target, Vec3 up = {0, 1, 0});
+    void lookAt(const Node& target, Vec3 up = {0, 1, 0}) { lookAt(target.worldPosition(), up); }
+    /// Turns by `turn` about the node's own axes, or about the world's.
+    void rotate(Quat turn, bool inWorld = false);
+    /// Directions turn only; vectors are scaled too.
+    Vec3 toWorldDirection(Vec3 direction) const { return worldRotation() * direction; }
+    Vec3 toLocalDirection(Vec3 direction) const { return glm::inverse(worldRotation()) * direction; }
+    Vec3 toWorldVector(Vec3 vector) const { return glm::mat3(worldMatrix()) * vector; }
 
     // The rectangle. On a plain node it is empty, and the anchored position is the local one.
 
@@ -208,7 +241,11 @@ private:
         Vec2 sizeDelta{100};
     };
 
-    Vec2 anchorPoint() const;
+    Vec2 anchorPoint() const { return anchorPointIn(_parent); }
+    Vec2 anchorPointIn(const Node* parent) const;
+    void keepWorldPoseUnder(const Node* parent, const Node& holder);
+    /// From the parent's space to the node's own, without dividing by a zero scale.
+    Vec3 fromParentSpace(Vec3 point) const;
     void resize();
     void link(Node& parent);
     void unlink();

@@ -53,6 +53,10 @@ void Scene::activate() {
         Lifecycle::refresh(*component);
 }
 
+const Scenes::Source& Scenes::source() {
+    return state().source;
+}
+
 void Scenes::setSource(Source source) {
     state().source = std::move(source);
 }

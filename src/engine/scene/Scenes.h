@@ -45,6 +45,7 @@ public:
         std::function<void(std::string_view name, Node& holder)> build;
     };
     static void setSource(Source source);
+    static const Source& source();
     static bool exists(std::string_view name);
 
     /// Replaces all scenes at the start of the next frame. An unknown name is logged and gives an empty handle.

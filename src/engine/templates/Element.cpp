@@ -63,10 +63,13 @@ Element readElement(const Path& file) {
     const std::optional<std::string> text = readFile(templateFolder() / file);
     if (!text)
         throw TemplateError(file.string(), "there is no such template");
+    return parseElement(file.string(), *text);
+}
 
-    const SourceFile source{file.string(), *text};
+Element parseElement(const std::string& origin, const std::string& text) {
+    const SourceFile source{origin, text};
     pugi::xml_document document;
-    if (const pugi::xml_parse_result result = document.load_buffer(text->data(), text->size()); !result)
+    if (const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size()); !result)
         throw TemplateError(source.origin(result.offset), result.description());
     return source.convert(document.document_element());
 }

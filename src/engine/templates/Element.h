@@ -37,5 +37,7 @@ Path templateFolder();
 
 /// The root element of a file under the template folder.
 Element readElement(const Path& file);
+/// The root element of a template's text that came from elsewhere, such as a bundle; `origin` names it in errors.
+Element parseElement(const std::string& origin, const std::string& text);
 
 } // namespace engine

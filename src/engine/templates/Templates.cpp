@@ -1,5 +1,6 @@
 #include "engine/templates/Templates.h"
 
+#include "engine/core/Timers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Theme.h"
 #include "engine/templates/TreeBuilder.h"
@@ -58,8 +59,27 @@ Node& instantiate(std::string_view path, const Ref<Node>& parent) {
     return Node::adopt(build(path), parent);
 }
 
+void loadAsync(std::string_view path, Callback<void(Node&)> done, const Ref<Node>& parent) {
+    MainQueue::post([path = std::string(path), done = std::move(done), parent, hadParent = bool(parent)] {
+        if (!done || (hadParent && !parent))
+            return;
+        done(instantiate(path, parent));
+    });
+}
+
 std::unique_ptr<Node> build(std::string_view path) {
     return buildTree(expanded(path));
+}
+
+std::unique_ptr<Node> buildFromText(const std::string& origin, const std::string& text, std::string_view name) {
+    Element root = parseElement(origin, text);
+    if (!root.find("name"))
+        root.set({"name", std::string(name), root.origin});
+    return buildTree(library().theme.expand(root));
+}
+
+void buildChildrenFromText(const std::string& origin, const std::string& text, Node& holder) {
+    buildChildren(library().theme.expand(parseElement(origin, text)), holder);
 }
 
 std::vector<std::string> list() {

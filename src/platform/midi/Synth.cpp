@@ -67,7 +67,7 @@ fluid_preset_t* findPreset(fluid_sfont_t* font, Patch patch) {
 struct Synth::SharedFont {
     std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings{keeperSettings(), delete_fluid_settings};
     std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> keeper{new_fluid_synth(settings.get()),
-                                                                     delete_fluid_synth};
+                                                                    delete_fluid_synth};
     fluid_sfont_t* font = nullptr;
 
     /// It never sounds, so it needs no room for voices or effects.

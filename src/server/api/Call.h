@@ -46,6 +46,8 @@ public:
     Instrument instrument() const { return static_cast<Instrument>(number("instrument")); }
     /// The content of an uploaded file, or null.
     const std::string* file(std::string_view field) const { return _request.files.find(field); }
+    /// As it arrived, for what reads the raw request, such as a signature check.
+    const HttpRequest& request() const { return _request; }
     /// What the "*" of the route's path stood for.
     const std::string& tail() const { return _tail; }
 

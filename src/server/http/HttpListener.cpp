@@ -24,7 +24,7 @@ void addFields(HttpRequest& request, std::string_view encoded) {
 }
 
 HttpRequest readHead(const httplib::Request& raw) {
-    HttpRequest request{.method = raw.method, .path = raw.path};
+    HttpRequest request{.method = raw.method, .path = raw.path, .target = raw.target};
     for (const auto& [name, value] : raw.headers)
         request.headers.set(base::toLower(name), value);
     if (const size_t mark = raw.target.find('?'); mark != std::string::npos)
@@ -52,7 +52,10 @@ bool readBody(HttpRequest& request, const httplib::Request& raw, const httplib::
         return reader(beginPart, append);
     }
     const bool complete = reader(append);
-    addFields(request, form);
+    // A PUT carries a file, not a form, unless it says otherwise.
+    if (raw.method != "PUT" || raw.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
+        addFields(request, form);
+    request.body = std::move(form);
     return complete;
 }
 

@@ -13,6 +13,8 @@ struct HttpRequest {
     base::StringMap headers; ///< By lower-case name.
     base::StringMap fields;  ///< The query's parameters, then the form's, in the order sent.
     base::StringMap files;   ///< The content of each uploaded file, by field name.
+    std::string target;      ///< The path and query as they were sent, escaped, for what checks a signature.
+    std::string body;        ///< The body as it came, but for a multipart form.
 };
 
 } // namespace server

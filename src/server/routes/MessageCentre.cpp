@@ -24,7 +24,8 @@ Json noticeRecord(const Call& call, const Json& row) {
         layout = quotes ? NoticeLayout::QuoteAndVideo : NoticeLayout::Video;
         content.add(work["accessory_url"]).add(work["score_cover"]);
     }
-    return Json::object({{"notice_type", static_cast<int>(layout)},
+    return Json::object({{"id", row["id"]},
+                         {"notice_type", static_cast<int>(layout)},
                          {"from_uid", sender.id},
                          {"nick_name", sender.nickname},
                          {"avatar", sender.avatarUrl},

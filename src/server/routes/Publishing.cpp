@@ -97,23 +97,6 @@ HttpReply worksOfUser(const Call& call) {
                          call.database().number("SELECT count(*) FROM works WHERE uid = ? AND is_published", user));
 }
 
-HttpReply toggleLike(const Call& call) {
-    Database& database = call.database();
-    const Json work = database.row("SELECT * FROM works WHERE id = ? AND is_published", call.number("other_id"));
-    if (call.number("like_type") != 0 || work.isMissing())
-        throw Refusal("作品不存在");
-
-    const bool wasLiked = database.run("DELETE FROM likes WHERE work = ? AND uid = ?", work["id"], call.user());
-    if (!wasLiked) {
-        database.run("INSERT INTO likes VALUES (?, ?)", work["id"], call.user());
-        sendNotice(call, work["uid"].asInt64(),
-                   {.title = "赞了你",
-                    .text = fmt::format("赞了你的作品《{}》", work["score_name"].asText()),
-                    .work = work["id"].asInt64()});
-    }
-    return ok(Json::object({{"has_like", int{!wasLiked}}}));
-}
-
 const Feature feature("", {
                               {"POST", "/v1/community/post", Access::User, post},
                               {"POST", "/upload", Access::Open, upload},
@@ -121,7 +104,6 @@ const Feature feature("", {
                               {"DELETE", "/v1/community/post", Access::User, withdraw},
                               {"GET", "/v1/community/user_post", Access::Anyone, worksOfUser},
                               {"GET", "/v1/csongs", Access::Anyone, worksOfUser},
-                              {"POST", "/v1/community/like", Access::User, toggleLike},
                           });
 
 } // namespace

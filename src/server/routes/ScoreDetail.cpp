@@ -32,8 +32,8 @@ void noteVisit(const Call& call, const Score& score) {
             [&] { call.database().run("REPLACE INTO visits VALUES (?, ?)", call.user(), score.id); });
 }
 
-HttpReply detail(const Call& call) {
-    const Score& score = scoreNamed(call, call.tail());
+HttpReply detailOf(const Call& call, std::string_view id) {
+    const Score& score = scoreNamed(call, id);
     const Page page = call.page(5);
     noteVisit(call, score);
 
@@ -58,6 +58,15 @@ HttpReply detail(const Call& call) {
         .set("segements", Json::array({hasFile, hasFile, 1}))
         .set("name_search", scoreRecords(call, page.of(relatedScores(call, score))));
     return ok(record);
+}
+
+HttpReply detail(const Call& call) {
+    return detailOf(call, call.tail());
+}
+
+/// The same record, for the community's Study button, which names the score in the query.
+HttpReply detailByQuery(const Call& call) {
+    return detailOf(call, call.text("score_id"));
 }
 
 const Score& scoreWithChords(const Call& call) {
@@ -123,6 +132,7 @@ HttpReply visitedScores(const Call& call) {
 
 const Feature feature(tables, {
                                   {"GET", "/v1/manage/score/*", Access::Anyone, detail},
+                                  {"GET", "/v1/manage/score", Access::Anyone, detailByQuery},
                                   {"GET", "/v1/kp/chord_grade", Access::Anyone, chordGrades},
                                   {"GET", "/v1/kp/chord_score", Access::Anyone, chordScore},
                                   {"GET", "/v1/kp/score_collection_share", Access::Anyone, countShare},

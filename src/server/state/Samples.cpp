@@ -52,6 +52,44 @@ void addUsers(Database& database, const Json& users, int64_t now) {
                  static_cast<int>(Counter::Visits));
 }
 
+/// "callUsers" lists the ids of the users that the text mentions, in order; the text holds their codes.
+Json mentionOf(const Json& entry) {
+    std::string ids;
+    for (const Json& user : entry["callUsers"])
+        ids += (ids.empty() ? "" : ",") + user.asText();
+    return Json(ids);
+}
+
+std::string mentionCodesOf(const Json& entry) {
+    std::string codes;
+    const std::string text = entry["text"].asText();
+    for (size_t start = text.find("{@"); start != std::string::npos; start = text.find("{@", start + 1)) {
+        const size_t end = text.find('}', start);
+        if (end == std::string::npos)
+            break;
+        codes += text.substr(start, end + 1 - start);
+    }
+    return codes;
+}
+
+void addComments(Database& database, int64_t work, const Json& comments, int64_t now) {
+    for (const Json& comment : comments) {
+        const int64_t id = database.number(R"(
+            INSERT INTO comments (work, uid, content, call_users, call_users_name, time) VALUES (?, ?, ?, ?, ?, ?)
+            RETURNING id)",
+                                           work, comment["uid"], comment["text"], mentionOf(comment),
+                                           mentionCodesOf(comment), now - comment["hoursAgo"].asInt() * hour);
+        for (const Json& admirer : comment["likedBy"])
+            database.run("INSERT INTO comment_likes VALUES (1, ?, ?)", id, admirer);
+        for (const Json& reply : comment["replies"]) {
+            database.run(R"(INSERT INTO replies (comment, uid, to_uid, content, call_users, call_users_name, time)
+                            VALUES (?, ?, ?, ?, ?, ?, ?))",
+                         id, reply["uid"], comment["uid"], reply["text"], mentionOf(reply), mentionCodesOf(reply),
+                         now - reply["minutesAgo"].asInt() * minute);
+        }
+    }
+}
+
 void addWork(Database& database, const Json& work, int64_t now) {
     const std::string file = work["file"].asText();
     if (!hasMedia(file) || database.number("SELECT 1 FROM works WHERE media = ?", mediaPath(file)))
@@ -63,6 +101,8 @@ void addWork(Database& database, const Json& work, int64_t now) {
         file.ends_with(".mp4") ? videoWork : audioWork, now - work["hoursAgo"].asInt() * hour, mediaPath(file));
     for (const Json& admirer : work["likedBy"])
         database.run("INSERT INTO likes VALUES (?, ?)", id, admirer);
+    database.run("INSERT INTO post_texts VALUES (?, ?, ?)", id, work["content"].asText(), work["views"].asInt());
+    addComments(database, id, work["comments"], now);
 }
 
 } // namespace

@@ -31,6 +31,38 @@ const Feature works(R"(
         work INTEGER NOT NULL REFERENCES works ON DELETE CASCADE,
         uid INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
         UNIQUE (work, uid));
+    -- What a published work says, and how often it was played.
+    CREATE TABLE IF NOT EXISTS post_texts (
+        work INTEGER PRIMARY KEY REFERENCES works ON DELETE CASCADE,
+        content TEXT NOT NULL DEFAULT '',
+        views INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS comments (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        work INTEGER NOT NULL REFERENCES works ON DELETE CASCADE,
+        uid INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        content TEXT NOT NULL,
+        call_users TEXT NOT NULL DEFAULT '',
+        call_users_name TEXT NOT NULL DEFAULT '',
+        time INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS comments_by_work ON comments (work);
+    -- "reply_to" is the answered reply of a reply to a reply.
+    CREATE TABLE IF NOT EXISTS replies (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        comment INTEGER NOT NULL REFERENCES comments ON DELETE CASCADE,
+        uid INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        to_uid INTEGER NOT NULL,
+        reply_to INTEGER,
+        content TEXT NOT NULL,
+        call_users TEXT NOT NULL DEFAULT '',
+        call_users_name TEXT NOT NULL DEFAULT '',
+        time INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS replies_by_comment ON replies (comment);
+    -- "kind" is the app's "like_type" of a comment (1) or a reply (2).
+    CREATE TABLE IF NOT EXISTS comment_likes (
+        kind INTEGER NOT NULL,
+        target INTEGER NOT NULL,
+        uid INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
+        UNIQUE (kind, target, uid));
 )");
 
 } // namespace

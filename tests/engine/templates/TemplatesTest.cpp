@@ -49,6 +49,12 @@ protected:
         writeFile(_content.path() / "ui" / (path + ".xml"), xml);
     }
 
+    static void nextFrame() {
+        Frame::begin(1.0 / 60);
+        Frame::update();
+        Frame::end();
+    }
+
     Node& instantiate(std::string_view xml) {
         const std::string path = fmt::format("Page{}", _count++);
         write(path, xml);
@@ -106,6 +112,28 @@ TEST_F(TemplatesTest, AMistakeIsNamedWithItsLine) {
                     testing::ThrowsMessage<std::exception>(
                         testing::AllOf(testing::HasSubstr(".xml:2"), testing::HasSubstr(std::string(name)))));
     }
+}
+
+TEST_F(TemplatesTest, AnAsynchronousLoadCompletesInALaterFrameUnlessItsOwnerIsGone) {
+    write("Loaded", R"(<node><label name="title">装好了</label></node>)");
+    Node& owner = Node::create("Owner");
+    Label& label = owner.addComponent<Label>();
+    std::vector<std::string> loaded;
+    Templates::loadAsync("Loaded", label.bind([&](Node& node) { loaded.push_back(node.at<Label>("title").text); }));
+    EXPECT_TRUE(loaded.empty());
+    nextFrame();
+    EXPECT_EQ(loaded, std::vector<std::string>{"装好了"});
+
+    // Under a parent that goes first, or for an owner that does, nothing is built.
+    Node& parent = Node::create("Parent");
+    Templates::loadAsync("Loaded", label.bind([&](Node& node) { loaded.push_back(node.path()); }), &parent);
+    parent.destroy();
+    Templates::loadAsync("Loaded", label.bind([&](Node& node) { loaded.push_back(node.path()); }));
+    owner.destroy();
+    const int64_t nodes = Node::liveCount();
+    nextFrame();
+    EXPECT_EQ(loaded.size(), 1u);
+    EXPECT_LE(Node::liveCount(), nodes);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "app/core/pages/PanelManager.h"
 
+#include "app/core/AppConfig.h"
 #include "app/core/PlatformUtil.h"
 #include "app/core/pages/Alerts.h"
+#include "app/core/resources/ResourceManager.h"
 #include "engine/templates/Templates.h"
 #include "engine/tween/Tween.h"
 
@@ -26,7 +28,11 @@ void setShown(const Ref<Node>& node, bool shown) {
 
 Ref<Node> PanelManager::ShowPanle(UIName name, const Ref<Node>& parent, const Args& parameter) {
     const std::string path = basePanelPath + std::string(nameOf(name));
-    const bool hasTemplate = Templates::exists(path);
+    // In bundle mode a page's template comes from the templates' bundle when it has one.
+    std::unique_ptr<Node> fromBundle =
+        AppConfig::BundleMode ? ResourceManager::Instance().buildFromBundle("Panels/" + std::string(nameOf(name)))
+                              : nullptr;
+    const bool hasTemplate = fromBundle || Templates::exists(path);
     const Ref<Node> canvas = Scenes::find("Canvas");
     if (!hasTemplate || !(parent || canvas)) {
         logError("The page {} has no {}", nameOf(name), hasTemplate ? "canvas" : "template");
@@ -41,7 +47,8 @@ Ref<Node> PanelManager::ShowPanle(UIName name, const Ref<Node>& parent, const Ar
         currCanvasHeight = canvas->size().y;
     }
 
-    const Ref<Node> page = Templates::instantiate(path, parent ? parent : canvas);
+    const Ref<Node> page = fromBundle ? Node::adopt(std::move(fromBundle), parent ? parent : canvas)
+                                      : Templates::instantiate(path, parent ? parent : canvas);
     if (const Ref<BasePanel> panel = page ? page->component<BasePanel>() : nullptr; panel && !parameter.empty())
         panel->setActiveParameter(parameter);
     if (!page)

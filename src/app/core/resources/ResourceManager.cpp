@@ -73,13 +73,18 @@ void ResourceManager::onDestroy() {
     logInfo("ResourceManager____________________destroy!");
 }
 
+std::unique_ptr<Node> ResourceManager::buildFromBundle(const std::string& assetName) {
+    if (!AppConfig::BundleMode)
+        return nullptr;
+    const auto found = mLoadedAssetBundles.find(prefabsName);
+    if (found == mLoadedAssetBundles.end() || !found->second.m_AssetBundle)
+        return nullptr;
+    return found->second.m_AssetBundle->buildTemplate(pathInBundle(assetName));
+}
+
 std::unique_ptr<Node> ResourceManager::build(const std::string& packagedFolder, const std::string& assetName) {
-    if (AppConfig::BundleMode) {
-        const auto found = mLoadedAssetBundles.find(prefabsName);
-        if (found == mLoadedAssetBundles.end() || !found->second.m_AssetBundle)
-            return nullptr;
-        return found->second.m_AssetBundle->buildTemplate(pathInBundle(assetName));
-    }
+    if (AppConfig::BundleMode)
+        return buildFromBundle(assetName);
     for (const std::string& path : {packagedFolder + assetName, assetName}) {
         if (Templates::exists(path))
             return Templates::build(path);

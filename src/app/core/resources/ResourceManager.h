@@ -29,6 +29,9 @@ public:
     Ref<Node> getGameObjectCache(const std::string& assetName);
     /// The one live node of the template "Prefabs/Panels/" + name, which all callers share.
     Ref<Node> getGameObject(const std::string& assetName);
+    /// In bundle mode, a new tree of the template "Prefabs/" + name from the templates' bundle; null otherwise, or when
+    /// the bundle has none.
+    std::unique_ptr<Node> buildFromBundle(const std::string& assetName);
     /// The sprite "Textures/" + name, or else the one at the name itself.
     Sprite getSprite(const std::string& name);
 

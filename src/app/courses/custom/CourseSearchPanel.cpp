@@ -95,9 +95,7 @@ private:
             return slideIn(UIName::SingleDetailPanel, {score.id()});
         score.prepareForEntry();
         EnterCustomCourses(node(), score.json,
-                           {.statisticsSource = "课程搜索",
-                            .loadingText = "",
-                            .successLabel = "HomeSearchPage"});
+                           {.statisticsSource = "课程搜索", .loadingText = "", .successLabel = "HomeSearchPage"});
     }
 
     void search(std::string text) {

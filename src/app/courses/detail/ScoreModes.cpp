@@ -177,9 +177,7 @@ void ScoreModes::enterChordScore() {
 
 void ScoreModes::enterCustomCourse() {
     onCustomCourseEntered();
-    EnterCustomCourses(*_page, _record,
-                       {.statisticsSource = statisticsSource,
-                        .instrument = _subject->instrument});
+    EnterCustomCourses(*_page, _record, {.statisticsSource = statisticsSource, .instrument = _subject->instrument});
 }
 
 void ScoreModes::enterCustomArrangement() {

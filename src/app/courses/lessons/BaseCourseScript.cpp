@@ -78,8 +78,9 @@ class BaseCourseScript : public Component {
     }
 
     void GetGridData(const PageRequest& request) {
-        APIRequest::Create(kAPIPianoUrl)
-            ->Send(Get, "kp/lessons", {}, bind([this, request](const APIReply& reply) { onLoaded(request, reply); }));
+        APIRequest::Create(kAPIPianoUrl)->Send(Get, "kp/lessons", {}, bind([this, request](const APIReply& reply) {
+                                                   onLoaded(request, reply);
+                                               }));
     }
 
     void onLoaded(const PageRequest& request, const APIReply& reply) {

@@ -3,6 +3,8 @@
 
 #include "base/Files.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <map>
 
@@ -30,6 +32,24 @@ struct CString_Extend {
     /// The text before the first start mark, between it and the end mark that matches it, and after that.
     static std::array<std::string, 3> S_SplitModule(std::string_view str, std::string_view startString,
                                                     std::string_view endString);
+    /// The elements' texts (decimal for numbers), or those of `mapper`, with `separator` between neighbours; "null"
+    /// for an empty list.
+    static std::string ToStringLog(const auto& list, std::string_view separator, const auto& mapper) {
+        if (std::empty(list))
+            return "null";
+        std::string text;
+        bool first = true;
+        for (const auto& element : list) {
+            if (!first)
+                text += separator;
+            first = false;
+            text += fmt::to_string(mapper(element));
+        }
+        return text;
+    }
+    static std::string ToStringLog(const auto& list, std::string_view separator = ",_") {
+        return ToStringLog(list, separator, [](const auto& element) -> const auto& { return element; });
+    }
     static std::string S_DirectoryNameLengthLimit(std::string_view directoryName, int lengthLimit);
 
     static std::string S_GetMD5(std::string_view text);

@@ -15,15 +15,10 @@ constexpr SampleCount Patience = samplesIn(0.5);
 constexpr SampleCount LongestStrum = samplesIn(1.2);
 
 constexpr float FaintestStrength = 0.03f;
-constexpr float HarmlessStranger = 0.008f;
-constexpr float MinExplained = 0.8f;
-constexpr float MinTonality = 0.5f;
-constexpr float MaxStranger = 0.4f;
 
 constexpr float SteadyDriftCents = 6;
 constexpr float MinSteadyShare = 0.6f;
 constexpr float MinLateOverEarly = 0.7f;
-constexpr float MinGrowth = 0.55f;
 
 constexpr float MinRisenShare = 0.1f;
 
@@ -45,12 +40,6 @@ bool soundsLikeStrings(const Strike& strike) {
         }
     }
     return steadyPower > MinSteadyShare * strike.risenPower;
-}
-
-bool isRight(const NoteMatch& match) {
-    return match.hasChordTones(HarmlessStranger) && match.strongestStranger < MaxStranger &&
-           match.explained > MinExplained && match.tonality > MinTonality && match.driftCents < SteadyDriftCents &&
-           match.growth > MinGrowth;
 }
 
 /// Spreads the audible strengths evenly in decibels over the bar heights.
@@ -124,7 +113,10 @@ std::optional<ChordReading> ChordChecker::look() const {
         return std::nullopt;
     }
     const NoteMatch match = NoteMatch::of(strike, _pitches, NoteMatch::Strangers::All);
-    ChordReading reading{.right = isRight(match), .strengths = {}};
+    if (_watcher) {
+        _watcher(match);
+    }
+    ChordReading reading{.right = holdsChord(match, _rules), .strengths = {}};
     if (!reading.right && !soundsLikeStrings(strike)) {
         return std::nullopt;
     }

@@ -1,10 +1,12 @@
 // Says for each strum whether it was the expected chord, and how strongly each string sounded.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "platform/audio/analysis/ChordVerdict.h"
 #include "platform/audio/analysis/OnsetDetector.h"
 
 namespace platform::audio {
@@ -22,6 +24,12 @@ struct ChordReading {
 /// A strum gets one reading, because the games count wrong readings as wrong strums. Other sounds get none.
 class ChordChecker {
 public:
+    /// Is told what each look at a strum measured, before the verdict, so that other rules can be tried on it.
+    using LookWatcher = std::function<void(const NoteMatch&)>;
+
+    explicit ChordChecker(ChordRules rules = {}, LookWatcher watcher = {})
+        : _rules(rules), _watcher(std::move(watcher)) {}
+
     void setGate(float decibels) { _gate = amplitudeOfDecibels(decibels); }
 
     /// The MIDI pitches of the played strings. A strum that began before this call is not judged.
@@ -47,6 +55,8 @@ private:
     std::vector<int> _pitches;
     std::optional<Strum> _strum;
     float _gate = amplitudeOfDecibels(DefaultGateDecibels);
+    ChordRules _rules;
+    LookWatcher _watcher;
 };
 
 } // namespace platform::audio

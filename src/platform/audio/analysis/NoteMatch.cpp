@@ -24,6 +24,10 @@ constexpr float RumbleFrequency = 200;
 /// A strum may catch the guitar's open bass strings that its shape leaves out. Chord tones among them are no fault.
 constexpr std::array OpenBassStrings{40, 45};
 constexpr int LowestUkuleleString = 55;
+/// The strings that a guitar chord leaves out ring in sympathy with the harmonics they share with it, faintly, at their
+/// own low harmonics.
+constexpr std::array OpenStrings{40, 45, 50, 55, 59, 64};
+constexpr int SympatheticHarmonics = 4;
 
 /// Some partials waver, where strings beat or the body pulls at them; in a voice all of them move.
 constexpr float SteadyShare = 0.3f;
@@ -42,6 +46,11 @@ constexpr float NearestNeighbour = 0.75f;
 constexpr float FarthestNeighbour = 2.5f;
 /// A string holds its pitch this closely; where two partials blur into one peak, it wanders.
 constexpr float HeldPitchCents = 15;
+/// One fret from a note, give or take a third of a semitone for a rough tuning. Only beside the fundamental: above it
+/// the other tones' harmonics may lie a semitone from the note's octave, as a root's fifth harmonic does from a minor
+/// third's.
+constexpr float NearestFret = 0.65f;
+constexpr float FarthestFret = 1.35f;
 constexpr float Tiny = 1e-12f;
 
 /// Which harmonic of `fundamental` a frequency is; 0 for none.
@@ -83,6 +92,13 @@ std::vector<float> allowedFundamentals(std::span<const int> pitches) {
     return fundamentals;
 }
 
+bool isOpenStringHarmonic(float frequency, float resolution) {
+    return std::ranges::any_of(OpenStrings, [&](int pitch) {
+        const int number = harmonicNumber(frequency, frequencyOfPitch(static_cast<float>(pitch)), resolution);
+        return number > 0 && number <= SympatheticHarmonics;
+    });
+}
+
 /// How well being its harmonic `number` proves a note, for a partial that is harmonic `numbers` of all the notes.
 float proofOf(int number, std::span<const int> numbers) {
     if (number != 1 && number != 2 && number != 4) {
@@ -94,12 +110,25 @@ float proofOf(int number, std::span<const int> numbers) {
     return (borrowed ? BorrowedProof : 1) * (number == 4 ? FourthHarmonicProof : 1);
 }
 
+/// Whether a partial is the third or the fifth harmonic, or their octaves, of another note than `note`: a fifth or a
+/// third above that note, which it sounds whether the string of the tone does or not.
+bool isOthersOddHarmonic(size_t note, std::span<const int> numbers) {
+    for (size_t other = 0; other < numbers.size(); ++other) {
+        if (other != note && numbers[other] > 0 && (numbers[other] % 3 == 0 || numbers[other] % 5 == 0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// The partials in range, sorted into those of the expected notes and the rest.
 struct Attribution {
     std::vector<Partial> own;
     std::vector<Partial> strangers;
     /// For each note, the weighted amplitude of its strongest partial that has the note's own pitch class.
     std::vector<float> noteAmplitudes;
+    /// The same from partials that are no other note's third or fifth harmonic.
+    std::vector<float> ownNoteAmplitudes;
     float oddHarmonics = 0;
     float powerOutOfRange = 0;
     /// For each allowed note, the weighted amplitude of all partials that are its harmonics.
@@ -113,6 +142,7 @@ Attribution attribute(const Strike& strike, std::span<const int> pitches, float 
 
     Attribution result;
     result.noteAmplitudes.resize(pitches.size());
+    result.ownNoteAmplitudes.resize(pitches.size());
     result.harmonicSums.resize(fundamentals.size());
     std::vector<int> numbers(fundamentals.size());
     for (Partial partial : strike.partials) {
@@ -132,6 +162,10 @@ Attribution attribute(const Strike& strike, std::span<const int> pitches, float 
         for (size_t note = 0; note < pitches.size(); ++note) {
             result.noteAmplitudes[note] =
                 std::max(result.noteAmplitudes[note], amplitude * sustainOf(partial) * proofOf(numbers[note], numbers));
+            if (!isOthersOddHarmonic(note, numbers)) {
+                result.ownNoteAmplitudes[note] = std::max(
+                    result.ownNoteAmplitudes[note], amplitude * sustainOf(partial) * proofOf(numbers[note], numbers));
+            }
         }
         for (size_t note = 0; note < numbers.size(); ++note) {
             result.harmonicSums[note] += numbers[note] > 0 ? amplitude : 0;
@@ -215,8 +249,20 @@ NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Stra
     match.weakestClass = sorted.front();
     match.nextWeakestClass = sorted[std::min<size_t>(1, sorted.size() - 1)];
     match.strongestStranger = strongestOf(found.strangers) / strongest;
+    const bool onGuitar = std::ranges::min(pitches) < LowestUkuleleString;
+    for (const Partial& stranger : found.strangers) {
+        if (!onGuitar || !isOpenStringHarmonic(stranger.frequency, strike.resolution)) {
+            match.strongestStrangerOffOpenStrings =
+                std::max(match.strongestStrangerOffOpenStrings, stranger.amplitude * weightOf(stranger) / strongest);
+        }
+    }
     const auto lacking =
         static_cast<float>(std::ranges::min_element(classes, {}, &std::pair<const int, float>::second)->first);
+    std::vector<float> ownStrengths;
+    for (const float amplitude : found.ownNoteAmplitudes) {
+        ownStrengths.push_back(amplitude / strongest);
+    }
+    match.weakestClassOwn = classStrengths(pitches, ownStrengths).at(static_cast<int>(lacking));
     for (const Partial& stranger : found.strangers) {
         const float distance = semitonesFromClass(stranger.frequency, lacking);
         if (distance > NearestNeighbour && distance < FarthestNeighbour && stranger.driftCents < HeldPitchCents) {
@@ -231,6 +277,21 @@ NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Stra
             if (distance > NearestNeighbour && distance < FarthestNeighbour) {
                 const float outdoing = stranger.amplitude * weightOf(stranger) / strongest / (strength + Tiny);
                 match.mostOutdoneTone = std::max(match.mostOutdoneTone, outdoing);
+            }
+        }
+    }
+
+    for (size_t note = 0; note < pitches.size(); ++note) {
+        if (pitches[note] % Octave != static_cast<int>(lacking)) {
+            continue;
+        }
+        const float fundamental = frequencyOfPitch(static_cast<float>(pitches[note]));
+        for (const Partial& partial : strike.partials) {
+            const float distance = std::abs(centsAbove(fundamental, partial.frequency)) / 100;
+            if (distance > NearestFret && distance < FarthestFret) {
+                match.strongestBesideWeakest =
+                    std::max(match.strongestBesideWeakest,
+                             partial.amplitude * sustainOf(partial) * weightOf(partial) / strongest);
             }
         }
     }

@@ -27,16 +27,26 @@ struct NoteMatch {
     /// The strength of the weakest expected pitch class. Doubled notes cannot be told from each other's harmonics.
     float weakestClass = 0;
     float nextWeakestClass = 0;
+    /// The strength of that weakest class from partials that no other expected note sounds as its third or fifth
+    /// harmonic: what the class's own strings give.
+    float weakestClassOwn = 0;
     /// The share of the expected notes' sound that no one note could make alone.
     float polyphony = 0;
     /// The strength of the strongest partial that belongs to no expected note.
     float strongestStranger = 0;
+    /// The same among the strangers that are no low harmonic of an open string of a guitar, for a guitar chord: the
+    /// strings that it leaves out ring faintly in sympathy there.
+    float strongestStrangerOffOpenStrings = 0;
     /// The same among the steady partials a semitone or two from the weakest pitch class, where a string fretted wrong
     /// sounds.
     float strongestInPlaceOfWeakest = 0;
     /// For every expected pitch class, the strongest partial of no expected note a semitone or two from it, over the
     /// class's strength; the most of those. Above 1 some string sounds louder in place of a tone than the tone itself.
     float mostOutdoneTone = 0;
+    /// The strongest partial one semitone from the fundamental of a note of the weakest pitch class, whichever note it
+    /// belongs to: a string fretted one fret off sounds there, even where its note is another tone of the chord. Its
+    /// pitch may still be settling, as it is when the string has just been struck.
+    float strongestBesideWeakest = 0;
     /// Of all that was struck, the share that belongs to the expected notes.
     float explained = 0;
     /// The share of the expected notes' sound that was struck now, and is not just ringing on.

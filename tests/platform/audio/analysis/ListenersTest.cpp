@@ -1,3 +1,4 @@
+#include "devtools/takes/ChordFigures.h"
 #include "devtools/takes/Recordings.h"
 #include "platform/audio/analysis/ChordChecker.h"
 #include "platform/audio/analysis/LatencyFinder.h"

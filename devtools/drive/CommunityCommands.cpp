@@ -1,0 +1,58 @@
+// The commands of the community's journeys: turning to a feed, telling whether a video shows its picture, and the
+// phone's soft keyboard.
+#include "devtools/drive/Driver.h"
+#include "devtools/drive/Targets.h"
+#include "engine/render/Screen.h"
+#include "engine/video/playback/VideoDisplay.h"
+
+namespace drive {
+namespace {
+
+/// `feed 推荐|最新|关注`: the community tab, then that feed's tab.
+void turnToFeed(Driver& driver, const Step& step) {
+    const std::string& name = step.text(0);
+    if (name != "推荐" && name != "最新" && name != "关注")
+        fail("there is no feed {}", name);
+    driver.waitForHome();
+    press(driver, reachTarget(driver, {"社区", true}).point);
+    driver.wait(0.2);
+    press(driver, reachTarget(driver, {name, true}).point);
+    driver.wait(0.5);
+}
+
+bool showsPicture(const Target& target) {
+    for (const Ref<VideoDisplay>& display : target.node->componentsInChildren<VideoDisplay>()) {
+        if (display->node().activeInHierarchy() && display->player && display->player->texture() &&
+            display->player->currentMs() > 0)
+            return true;
+    }
+    return false;
+}
+
+/// `shows-picture TARGET`: a video display on or below the target shows a playing player's picture, within 5 s.
+void expectPicture(Driver& driver, const Step& step) {
+    const Word& word = step.word(0);
+    const bool shown = driver.waitUntil([&] {
+        for (const Target& target : visibleTargets(word)) {
+            if (showsPicture(target))
+                return true;
+        }
+        return false;
+    });
+    if (!shown)
+        fail("no video shows a picture in {}", word.text);
+}
+
+/// `keyboard HEIGHT`: the phone's soft keyboard covers that much of the screen while a field has the focus.
+void setKeyboard(Driver&, const Step& step) {
+    Screen::setSoftKeyboardHeight(step.number(0));
+}
+
+const Commands commands{
+    {"keyboard", setKeyboard},
+    {"feed", turnToFeed},
+    {"shows-picture", expectPicture},
+};
+
+} // namespace
+} // namespace drive

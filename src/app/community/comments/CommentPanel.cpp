@@ -1,0 +1,599 @@
+#include "app/community/comments/CommentPanel.h"
+
+#include "app/community/comments/CommentTexts.h"
+#include "app/community/comments/GrowingInput.h"
+#include "app/community/posts/PostTexts.h"
+#include "app/core/pages/Alerts.h"
+#include "app/core/pages/PanelManager.h"
+#include "app/core/util/UtilTools.h"
+#include "app/net/APIRequest.h"
+#include "app/net/ImageLoader.h"
+#include "app/net/UserHelper.h"
+#include "app/widgets/clicks/ClickListener.h"
+#include "base/Log.h"
+#include "base/Text.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Text.h"
+#include "engine/render/Screen.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace app {
+
+namespace {
+
+constexpr int pageSize = 10;
+/// A reply stands further in than its comment.
+constexpr float replyIndent = 84;
+constexpr float textWidth = 608;
+constexpr float aboveText = 104;
+constexpr float belowText = 28;
+constexpr float replyLabelHeight = 56;
+constexpr float sheetHeight = 1000;
+constexpr float barHeight = 124;
+constexpr int badComment = 10009;
+constexpr std::string_view mentionColour = "#521FB0";
+
+std::string replyLabelText(int64_t count, bool unfolded) {
+    return unfolded ? "收起回复" : std::to_string(count) + "条回复";
+}
+
+} // namespace
+
+void CommentPanel::describe(Schema<CommentPanel> schema) {
+    schema.field("itemTemplate", &CommentPanel::itemTemplate)
+        .field("mentionTemplate", &CommentPanel::mentionTemplate)
+        .field("emojiPanel", &CommentPanel::emojiPanel)
+        .handler("onClose", &CommentPanel::onClose)
+        .handler("onBackground", &CommentPanel::onBackground)
+        .handler("onCatcher", &CommentPanel::onCatcher)
+        .handler("onEmojiButton", &CommentPanel::onEmojiButton)
+        .handler("onSend", &CommentPanel::onSend);
+}
+REGISTER_COMPONENT(CommentPanel);
+REGISTER_COMPONENT(ProductionDetailPanel);
+
+void CommentPanel::onStart() {
+    Node& sheet = node().at("Sheet");
+    sheet.setAnchoredY(-sheetHeight);
+    tween(sheet).anchoredY(0, 0.35f).ease(Ease::OutCubic);
+
+    auto& scroll = node().at<ScrollRect>("Sheet/CommentScrollView");
+    _pool = std::make_unique<RefreshPool>(scroll.content);
+    _pool->AddTemplate("item", itemTemplate);
+    _pool->AddTemplate("answerItem", itemTemplate);
+    _pool->endSpace = 40;
+    _pool->onItemInit = bind([this](Node& cell, const std::string&, int slot) { bindCell(cell, slot); });
+    scroll.onValueChanged.add(bind([this](Vec2) { _pool->Refresh(); }));
+
+    _input = &node().at<MyInputField>("Sheet/Input/CommentInputField");
+    _input->onValueChanged.add(bind(&CommentPanel::onTextChanged));
+    _input->onSelect.add(bind([this] {
+        emojiPanel->Hide();
+        placeBar();
+    }));
+    emojiPanel->Init();
+    emojiPanel->onClick.add(bind(&CommentPanel::insertEmoji));
+    _input->onDeselect.add(bind([this] { placeBar(); }));
+    Request();
+}
+
+// A caret that lands inside a code, by a tap or an arrow key, goes to one of its ends.
+void CommentPanel::update() {
+    if (!_input || !_input->isFocused())
+        return;
+    const std::string text = _input->text();
+    const int caret = _input->caretPosition();
+    _caret = caretOutOfCodes(text, caret);
+    if (_caret != caret)
+        _input->setCaretPosition(_caret);
+    placeBar();
+}
+
+// ---- Comments ----
+
+void CommentPanel::Request() {
+    if (_isLoading)
+        return;
+    _isLoading = true;
+    const int page = _lastPage + 1;
+    showSpinner("正在加载", node());
+    const auto [field, value] = listSubject();
+    APIRequest::Create()->Send(Get, std::string(listPath()),
+                               {{"page", std::to_string(page)}, {"size", std::to_string(pageSize)}, {field, value}},
+                               bind([this, page](const APIReply& reply) { onComments(reply, page); }));
+}
+
+void CommentPanel::onComments(const APIReply& reply, int page) {
+    hideToast();
+    _isLoading = false;
+    if (!reply.ok())
+        return showToast(reply.isSuccess ? reply.problem() : "加载失败");
+    _lastPage = page;
+    if (const Json post = reply.data()["post_id"]; !post.isNull())
+        _postId = post.asText();
+    for (const Json& comment : reply.data()["comments"]) {
+        if (!_commentIds.insert(comment["id"].asInt64()).second)
+            continue;
+        const int slot = addSlot({.comment = comment});
+        _received.push_back(slot);
+        _pool->AddItem("item", slot, {0, slotHeight(_slots[slot])});
+    }
+    _total = reply.data()["paging"]["Total"].asInt();
+    node().at("Sheet/CommentScrollView/Empty").setActive(_slots.empty());
+    _pool->Refresh();
+}
+
+int CommentPanel::addSlot(Slot slot) {
+    _slots.emplace(_nextSlot, std::move(slot));
+    return _nextSlot++;
+}
+
+/// A reply to a reply names whom it answers, and that name opens their page as a mention does.
+ShownComment CommentPanel::shownText(const Slot& slot) {
+    const Json record = slot.record();
+    ShownComment shown = showComment(record["content"].asText(), record["call_users"].asText());
+    if (slot.isReply() && record["reply_type"].asInt() == 2 && !record["reply_nickname"].asText().empty()) {
+        const std::string name = record["reply_nickname"].asText();
+        const std::string prefix = "回复 ";
+        const size_t shift = base::characterCount(prefix + name + "：");
+        for (ShownComment::Label& label : shown.labels)
+            label.first += shift;
+        shown.labels.insert(shown.labels.begin(),
+                            {static_cast<size_t>(base::characterCount(prefix)),
+                             static_cast<size_t>(base::characterCount(name)), record["to_uid"].asInt64()});
+        shown.richText = prefix + "<color=" + std::string(mentionColour) + ">" + base::escapeRichText(name) +
+                         "</color>：" + shown.richText;
+    }
+    return shown;
+}
+
+float CommentPanel::slotHeight(const Slot& slot) {
+    Text& probe = itemTemplate->at<Text>("CommentText");
+    probe.node().setSize({textWidth - (slot.isReply() ? replyIndent : 0), probe.node().size().y});
+    probe.setText(shownText(slot).richText);
+    const bool hasReplies = !slot.isReply() && slot.comment["reply_count"].asInt() > 0;
+    return aboveText + probe.preferredHeight() + (hasReplies ? replyLabelHeight : 0) + belowText;
+}
+
+void CommentPanel::bindCell(Node& cell, int slotNumber) {
+    const auto found = _slots.find(slotNumber);
+    if (found == _slots.end())
+        return logError("The comments have no slot {}", slotNumber);
+    const Slot& slot = found->second;
+    const Json record = slot.record();
+    const float indent = slot.isReply() ? replyIndent : 0;
+    cell.at("Head").setAnchoredX(indent);
+    Text& text = cell.at<Text>("CommentText");
+    text.node().setAnchoredX(aboveText + 8 + indent);
+    text.node().setSize({textWidth - indent, text.node().size().y});
+    cell.at("Labels").setAnchoredX(text.node().anchoredPosition().x);
+    cell.at("Labels").setSize(text.node().size());
+
+    cell.at<Text>("Head/Name").setText(base::escapeRichText(record["nick_name"].asText()));
+    cell.at<Text>("Head/Time").setText(postTimeOf(record));
+    if (const std::string avatar = record["avatar"].asText(); !avatar.empty())
+        ImageLoader::Instance().LoadImage(avatar, cell.at<Image>("Head/HeadMask/Head"));
+
+    const ShownComment shown = shownText(slot);
+    text.setText(shown.richText);
+    text.node().setHeight(text.preferredHeight());
+    std::vector<std::pair<Rect, int64_t>> labels;
+    for (const ShownComment::Label& label : shown.labels) {
+        Rect area = text.layout().characterRect(label.first);
+        for (size_t index = 1; index < label.count; ++index) {
+            const Rect next = text.layout().characterRect(label.first + index);
+            if (std::abs(next.center().y - area.center().y) < 1)
+                area = {glm::min(area.min, next.min), glm::max(area.max, next.max)};
+        }
+        labels.emplace_back(area, label.uid);
+    }
+    showLabels(cell, labels);
+
+    const int replyCount = slot.isReply() ? 0 : slot.comment["reply_count"].asInt();
+    Node& count = cell.at("CommentNumber");
+    count.setActive(replyCount > 0);
+    if (replyCount > 0) {
+        const Thread& thread = _threads[slotNumber];
+        const bool unfolded = !thread.slots.empty() && std::ssize(thread.slots) >= thread.total;
+        Text& label = count.require<Text>();
+        label.setText(replyLabelText(replyCount, unfolded));
+        count.setAnchoredX(aboveText + 8);
+        Node& arrow = count.at("Arrow");
+        arrow.setAnchoredX(label.preferredWidth() + 4);
+        arrow.setLocalRotation(glm::angleAxis(glm::radians(unfolded ? 180.0f : 0.0f), Vec3(0, 0, 1)));
+        ClickListener::Get(count.at("Image")).onClick = bind([this, slotNumber](Node&) { toggleReplies(slotNumber); });
+    }
+
+    cell.at<Image>("Support/Icon")
+        .setColor(UtilTools::hexToColor(readFlag(record["has_like"]) ? "#FF871B" : "#999999"));
+    cell.at<Text>("Support/SupportNumber").setText(record["like_count"].asText());
+    ClickListener::Get(cell.at("Support")).onClick =
+        bind([this, slotNumber](Node& button) { like(*button.parent(), slotNumber); });
+    ClickListener::Get(cell.at("Head/Image")).onClick = bind([uid = record["user_id"].asInt()](Node&) {
+        PanelManager::Instance().ShowPanle(UIName::UserHomePage, {}, {uid});
+    });
+    ClickListener& press = ClickListener::Get(cell);
+    press.onClick = bind([this, slotNumber](Node&) { chooseTarget(slotNumber); });
+    press.onClickDown =
+        bind([](Node& pressed) { pressed.at<Image>("ClickBg").setColor(UtilTools::hexToColor("#F2F2F2")); });
+    press.onClickUp = bind([](Node& pressed) { pressed.at<Image>("ClickBg").setColor(Color::white()); });
+
+    // The next page of comments, once the last one received is in view.
+    if (!_isLoading && !_received.empty() && slotNumber == _received.back() && std::ssize(_received) < _total)
+        Request();
+}
+
+void CommentPanel::showLabels(Node& cell, const std::vector<std::pair<Rect, int64_t>>& labels) {
+    Node& holder = cell.at("Labels");
+    for (int index = holder.childCount() - 1; index >= 0; --index)
+        holder.child(index).destroy();
+    for (const auto& [area, uid] : labels) {
+        Node& label = cell.at("LabelArea").clone(holder);
+        label.setActive(true);
+        label.setAnchoredPosition(area.center());
+        label.setSize(area.size());
+        ClickListener::Get(label).onClick = bind([uid](Node&) {
+            if (uid > 0)
+                PanelManager::Instance().ShowPanle(UIName::UserHomePage, {}, {static_cast<int>(uid)});
+        });
+    }
+}
+
+// The cell shows the new state at once; a refusal leaves it so, and the record as it was.
+void CommentPanel::like(Node& cell, int slotNumber) {
+    const Slot& slot = _slots.at(slotNumber);
+    Json record = slot.record();
+    if (!UserHelper::checkLoginForAction())
+        return;
+    const bool liked = !readFlag(record["has_like"]);
+    cell.at<Image>("Support/Icon").setColor(UtilTools::hexToColor(liked ? "#FF871B" : "#999999"));
+    cell.at<Text>("Support/SupportNumber")
+        .setText(std::to_string(std::max(0, record["like_count"].asInt() + (liked ? 1 : -1))));
+    APIRequest::Create()->Send(Post, "community/like",
+                               {{"other_id", record["id"].asText()},
+                                {"like_type", slot.isReply() ? "2" : "1"},
+                                {"to_uid", record["user_id"].asText()}},
+                               bind([record](const APIReply& reply) mutable {
+                                   if (!reply.ok())
+                                       return showToast(reply.problem());
+                                   const bool now = readFlag(reply.data());
+                                   if (now != readFlag(record["has_like"]))
+                                       record.set("like_count",
+                                                  std::max(0, record["like_count"].asInt() + (now ? 1 : -1)));
+                                   record.set("has_like", now);
+                               }));
+}
+
+// ---- Replies ----
+
+void CommentPanel::toggleReplies(int commentSlot) {
+    Thread& thread = _threads[commentSlot];
+    if (thread.isLoading)
+        return;
+    if (!thread.slots.empty() && std::ssize(thread.slots) >= thread.total) {
+        for (const int slot : thread.slots) {
+            _pool->RemoveByIndex("answerItem", slot, true);
+            _slots.erase(slot);
+        }
+        thread = {};
+        _pool->Refresh(true);
+        return;
+    }
+    thread.isLoading = true;
+    showSpinner("正在加载", node());
+    APIRequest::Create()->Send(Get, "community/reply",
+                               {{"page", std::to_string(thread.lastPage + 1)},
+                                {"size", std::to_string(pageSize)},
+                                {"comment_id", _slots.at(commentSlot).comment["id"].asText()}},
+                               bind([this, commentSlot](const APIReply& reply) { onReplies(commentSlot, reply); }));
+}
+
+void CommentPanel::onReplies(int commentSlot, const APIReply& reply) {
+    hideToast();
+    Thread& thread = _threads[commentSlot];
+    thread.isLoading = false;
+    if (!reply.ok())
+        return showToast(reply.isSuccess ? reply.problem() : "加载失败");
+    ++thread.lastPage;
+    thread.total = reply.data()["paging"]["Total"].asInt();
+    const Json comment = _slots.at(commentSlot).comment;
+    for (const Json& answer : reply.data()["replys"]) {
+        if (!thread.ids.insert(answer["id"].asInt64()).second)
+            continue;
+        const int slot = addSlot({.comment = comment, .reply = answer, .parent = commentSlot});
+        const int after = thread.slots.empty() ? commentSlot : thread.slots.back();
+        _pool->AddByIndex(thread.slots.empty() ? "item" : "answerItem", after, "answerItem", slot,
+                          {0, slotHeight(_slots[slot])});
+        thread.slots.push_back(slot);
+    }
+    _pool->Refresh(true);
+}
+
+// ---- Sending ----
+
+void CommentPanel::chooseTarget(int slotNumber) {
+    const Slot& slot = _slots.at(slotNumber);
+    _target = {slotNumber, slot.isReply()};
+    if (Ref<Text> placeholder = _input->placeholder)
+        placeholder->setText("回复 " + slot.record()["nick_name"].asText() + "：");
+    _input->focus();
+    placeBar();
+}
+
+void CommentPanel::onSend() {
+    emojiPanel->Hide();
+    placeBar();
+    const std::string text = _input->text();
+    if (base::trim(text).empty())
+        return;
+    if (!UserHelper::checkLoginForAction())
+        return;
+    if (_target.slot < 0)
+        sendComment(text);
+    else
+        sendReply(text);
+}
+
+bool CommentPanel::sendTaken(const APIReply& reply) {
+    hideToast();
+    if (reply.ok())
+        return true;
+    // The reason comes as JSON, as the server wrote it.
+    if (reply.isSuccess && reply.error() == badComment && !reply.data().isNull())
+        showToast(reply.data().dump());
+    else
+        showToast(reply.problem());
+    return false;
+}
+
+void CommentPanel::sendComment(const std::string& text) {
+    const MentionLists mentions = mentionsLeft(text, _pickedIds, _pickedCodes);
+    showSpinner("正在发送", node());
+    APIRequest::Create()->Send(Post, "community/comment",
+                               {{"post_id", postId()},
+                                {"comment_type", "0"},
+                                {"content", text},
+                                {"to_uid", parameter[5].asText()},
+                                {"call_users", mentions.callUsers},
+                                {"call_users_name", mentions.callUsersName}},
+                               bind([this, text, mentions](const APIReply& reply) {
+                                   if (!sendTaken(reply))
+                                       return;
+                                   const UserHelper& user = UserHelper::Instance();
+                                   const Json comment = Json::object({{"id", reply.data()["id"]},
+                                                                      {"user_id", user.uid()},
+                                                                      {"nick_name", user.getUserName()},
+                                                                      {"avatar", user.getUserAvatar()},
+                                                                      {"content", text},
+                                                                      {"created_at", "刚刚"},
+                                                                      {"like_count", 0},
+                                                                      {"has_like", false},
+                                                                      {"reply_count", 0},
+                                                                      {"call_users", mentions.callUsers},
+                                                                      {"call_users_name", mentions.callUsersName}});
+                                   _commentIds.insert(comment["id"].asInt64());
+                                   const int slot = addSlot({.comment = comment});
+                                   _pool->AddByIndex("", -1, "item", slot, {0, slotHeight(_slots[slot])});
+                                   ++_total;
+                                   node().at("Sheet/CommentScrollView/Empty").setActive(false);
+                                   _pool->Refresh(true);
+                                   scrollTo(slot);
+                                   clearInput();
+                               }));
+}
+
+void CommentPanel::sendReply(const std::string& text) {
+    const Slot& slot = _slots.at(_target.slot);
+    const int commentSlot = slot.isReply() ? slot.parent : _target.slot;
+    const Json answered = slot.record();
+    const MentionLists mentions = mentionsLeft(text, _pickedIds, _pickedCodes);
+    const bool answersReply = slot.isReply();
+    showSpinner("正在发送", node());
+    APIRequest::Create()->Send(
+        Post, "community/reply",
+        {{"post_id", postId()},
+         {"reply_type", answersReply ? "2" : "0"},
+         {"content", text},
+         {"to_uid", answered["user_id"].asText()},
+         {"reply_id", answered["id"].asText()},
+         {"comment_id", slot.comment["id"].asText()},
+         {"call_users", mentions.callUsers},
+         {"call_users_name", mentions.callUsersName}},
+        bind([this, text, mentions, commentSlot, answered, answersReply](const APIReply& reply) {
+            if (!sendTaken(reply))
+                return;
+            const UserHelper& user = UserHelper::Instance();
+            const Json record = Json::object({{"id", reply.data()["id"]},
+                                              {"user_id", user.uid()},
+                                              {"nick_name", user.getUserName()},
+                                              {"avatar", user.getUserAvatar()},
+                                              {"content", text},
+                                              {"created_at", "刚刚"},
+                                              {"like_count", reply.data()["like_count"]},
+                                              {"has_like", false},
+                                              {"reply_type", answersReply ? 2 : 0},
+                                              {"reply_nickname", answersReply ? answered["nick_name"] : Json("")},
+                                              {"to_uid", answered["user_id"]},
+                                              {"call_users", mentions.callUsers},
+                                              {"call_users_name", mentions.callUsersName}});
+            Thread& thread = _threads[commentSlot];
+            if (thread.ids.insert(record["id"].asInt64()).second) {
+                ++thread.total;
+                const int slot =
+                    addSlot({.comment = _slots.at(commentSlot).comment, .reply = record, .parent = commentSlot});
+                _pool->AddByIndex("item", commentSlot, "answerItem", slot, {0, slotHeight(_slots[slot])});
+                thread.slots.insert(thread.slots.begin(), slot);
+                _pool->Refresh(true);
+            }
+            scrollTo(commentSlot);
+            clearInput();
+        }));
+}
+
+void CommentPanel::clearInput() {
+    _lastText.clear();
+    _input->setTextWithoutNotify("");
+    _pickedIds.clear();
+    _pickedCodes.clear();
+    _target = {};
+    if (Ref<Text> placeholder = _input->placeholder)
+        placeholder->setText("说点什么吧…");
+    fitInput();
+    _input->blur();
+    placeBar();
+}
+
+void CommentPanel::scrollTo(int slotNumber) {
+    const auto& scroll = node().at<ScrollRect>("Sheet/CommentScrollView");
+    const std::string key = _slots.at(slotNumber).isReply() ? "answerItem" : "item";
+    const float top = -_pool->GetItemPosition(key, slotNumber).y;
+    const float most = std::max(0.0f, scroll.content->size().y - scroll.viewRect().size().y);
+    scroll.content->setAnchoredY(std::clamp(top, 0.0f, most));
+    _pool->Refresh();
+}
+
+// ---- The input bar ----
+
+void CommentPanel::onTextChanged(const std::string& text) {
+    Mended mended = mendCodes(_lastText, text);
+    if (text.size() >= 2 && text.ends_with(' '))
+        mended.text = withNoBreakSpaces(mended.text);
+    const bool asksMention = mended.text.ends_with('@') && mended.text.size() > _lastText.size();
+    if (mended.text != text) {
+        _input->setTextWithoutNotify(mended.text);
+        _input->setCaretPosition(mended.caret);
+    }
+    _lastText = mended.text;
+    if (asksMention)
+        askMentions();
+    else if (_mentionsShown && !mended.text.ends_with('@')) {
+        _mentionsShown = false;
+        node().at("Sheet/Input/UserScrollView").setActive(false);
+    }
+    fitInput();
+}
+
+// One to three lines, then the text scrolls within the field.
+void CommentPanel::fitInput() {
+    growWithText(*_input, node().at("Sheet/Input"), barHeight, 3);
+}
+
+void CommentPanel::askMentions() {
+    if (!UserHelper::Instance().isLogin())
+        return;
+    APIRequest::Create()->Send(Get, "get_attention_list",
+                               {{"type", "0"}, {"uid", UserHelper::Instance().UID()}, {"page", "0"}, {"size", "10"}},
+                               bind([this](const APIReply& reply) {
+                                   if (!reply.ok())
+                                       return;
+                                   Node& list = node().at("Sheet/Input/UserScrollView");
+                                   Node& rows = *list.at<ScrollRect>("List").content;
+                                   for (int index = rows.childCount() - 1; index >= 0; --index)
+                                       rows.child(index).destroy();
+                                   for (const Json& user : reply.data()) {
+                                       Node& row = mentionTemplate->clone(rows);
+                                       row.setActive(true);
+                                       row.at<Text>("Name").setText(user["nickname"].asText());
+                                       if (const std::string avatar = user["avatar_url"].asText(); !avatar.empty())
+                                           ImageLoader::Instance().LoadImage(avatar, row.at<Image>("HeadMask/Head"));
+                                       ClickListener::Get(row).onClick =
+                                           bind([this, user](Node&) { pickMention(user); });
+                                   }
+                                   const int count = std::min(reply.data().size(), 4);
+                                   list.setHeight(count == 0 ? 0 : 60 + count * 96.0f);
+                                   list.setActive(count > 0);
+                                   _mentionsShown = count > 0;
+                               }));
+}
+
+void CommentPanel::pickMention(const Json& user) {
+    const std::string code = mentionCode(user["nickname"].asText());
+    _pickedIds.push_back(user["uid"].asInt64());
+    _pickedCodes.push_back(code);
+    _mentionsShown = false;
+    node().at("Sheet/Input/UserScrollView").setActive(false);
+    const std::string text = _input->text() + code + "\u00a0";
+    _lastText = text;
+    _input->setTextWithoutNotify(text);
+    _input->setCaretPosition(base::characterCount(text));
+    _input->focus();
+    fitInput();
+}
+
+// The bar rises over the emoji keyboard, and over the soft keyboard while the field has the focus. The desktop has
+// none, so there it stays down for typing rather than float over an empty band; the tap catcher closes what is open.
+void CommentPanel::placeBar() {
+    const bool picking = emojiPanel->isShow();
+    const float keyboard = _input->isFocused() ? Screen::softKeyboardHeight() : 0;
+    node().at("Sheet/Input").setAnchoredY(picking ? emojiPanel->node().size().y : keyboard);
+    node().at("Sheet/ClickBg").setActive(_input->isFocused() || _mentionsShown || picking);
+}
+
+void CommentPanel::onCatcher() {
+    _mentionsShown = false;
+    emojiPanel->Hide();
+    node().at("Sheet/Input/UserScrollView").setActive(false);
+    _input->blur();
+    placeBar();
+}
+
+void CommentPanel::onEmojiButton() {
+    if (emojiPanel->isShow()) {
+        emojiPanel->Hide();
+    } else {
+        _input->blur();
+        emojiPanel->Show();
+    }
+    placeBar();
+}
+
+// At the caret that the field last had, or at the end.
+void CommentPanel::insertEmoji(const std::string& code) {
+    const std::string text = _input->text();
+    const int length = base::characterCount(text);
+    const int at = _caret < 0 || _caret >= length ? length : _caret;
+    size_t byte = 0;
+    for (int seen = 0; byte < text.size() && seen < at; ++seen) {
+        ++byte;
+        while (byte < text.size() && (static_cast<unsigned char>(text[byte]) & 0xC0) == 0x80)
+            ++byte;
+    }
+    const std::string changed = text.substr(0, byte) + code + text.substr(byte);
+    _lastText = changed;
+    _input->setTextWithoutNotify(changed);
+    _caret = at + static_cast<int>(base::characterCount(code));
+    _input->setCaretPosition(_caret);
+    fitInput();
+}
+
+// ---- Leaving ----
+
+void CommentPanel::onClose() {
+    leave(true);
+}
+
+void CommentPanel::onBackground() {
+    leave(false);
+}
+
+// The counts come after the page is gone, so the reply is the feed's: its callback lapses with the feed.
+void CommentPanel::leave(bool reportCounts) {
+    if (_leaving)
+        return;
+    _leaving = true;
+    const auto report = parameter[6].as<Callback<void(int, int)>>();
+    tween(node().at("Sheet")).anchoredY(-sheetHeight, 0.3f).onComplete(bind([this, reportCounts, report] {
+        if (reportCounts && report) {
+            APIRequest::Create()->Send(Get, "community/post_info", {{"post_id", postId()}},
+                                       APIResponseCallback([report](const APIReply& reply) {
+                                           if (reply.ok())
+                                               report(reply.data()["comment_count"].asInt(),
+                                                      reply.data()["like_count"].asInt());
+                                       }));
+        }
+        PanelManager::Instance().ClosePanel(pageName());
+    }));
+}
+
+} // namespace app

@@ -1,0 +1,128 @@
+// The comments of one community post, opened over the feed: pages of comments, each with pages of replies that
+// unfold below it, likes, and a bar at the bottom to comment, answer a comment or answer a reply, with mentions of
+// the users the writer follows.
+#pragma once
+
+#include "app/community/comments/CommentTexts.h"
+#include "app/community/emoji/EmojiPanel.h"
+#include "app/core/pages/BasePanel.h"
+#include "app/core/pages/UIName.h"
+#include "app/net/APIReply.h"
+#include "app/widgets/controls/Inputs.h"
+#include "app/widgets/lists/RefreshPool.h"
+
+#include <set>
+
+namespace app {
+
+class CommentPanel : public BasePanel {
+public:
+    static void describe(Schema<CommentPanel> schema);
+
+    /// Its arguments: the post's "id", "created_at", "content", "like_count", "has_like" and "user_id", and a
+    /// `Callback<void(int comments, int likes)>` that hears the post's fresh counts when the close button closes it.
+    void onStart() override;
+    void update() override;
+
+protected:
+    /// Where the comments come from, and which field names them there.
+    virtual std::string_view listPath() const { return "community/comment"; }
+    virtual std::pair<std::string, std::string> listSubject() const { return {"post_id", parameter[0].asText()}; }
+    virtual UIName pageName() const { return UIName::CommentPanel; }
+    /// The post that sends go to: the one named in the arguments, unless the list's reply names it.
+    std::string postId() const { return _postId.empty() ? parameter[0].asText() : _postId; }
+
+private:
+    /// A slot of the list: a comment, or a reply under the comment of slot `parent`.
+    struct Slot {
+        Json comment;
+        Json reply;
+        int parent = -1;
+
+        bool isReply() const { return parent >= 0; }
+        Json record() const { return isReply() ? reply : comment; }
+    };
+    /// The replies of one comment that are shown, and the next page of them.
+    struct Thread {
+        int lastPage = -1;
+        int total = 0;
+        bool isLoading = false;
+        std::vector<int> slots;
+        std::set<int64_t> ids;
+    };
+    /// Whom the next send answers; none is a comment on the post.
+    struct Target {
+        int slot = -1;
+        bool isReply = false;
+    };
+
+    static std::string keyOf(const Slot& slot) { return slot.isReply() ? "answerItem" : "item"; }
+
+    void Request();
+    void onComments(const APIReply& reply, int page);
+    int addSlot(Slot slot);
+    float slotHeight(const Slot& slot);
+    static ShownComment shownText(const Slot& slot);
+    void bindCell(Node& cell, int slotNumber);
+    void showLabels(Node& cell, const std::vector<std::pair<Rect, int64_t>>& labels);
+    void like(Node& cell, int slotNumber);
+    void toggleReplies(int commentSlot);
+    void onReplies(int commentSlot, const APIReply& reply);
+    void chooseTarget(int slotNumber);
+    void scrollTo(int slotNumber);
+
+    void onSend();
+    void sendComment(const std::string& text);
+    void sendReply(const std::string& text);
+    /// True when the send was taken; a refusal keeps the text.
+    bool sendTaken(const APIReply& reply);
+    void clearInput();
+
+    void onTextChanged(const std::string& text);
+    void fitInput();
+    void askMentions();
+    void pickMention(const Json& user);
+    void placeBar();
+
+    void onClose();
+    void onBackground();
+    void onCatcher();
+    void onEmojiButton();
+    void insertEmoji(const std::string& code);
+    void leave(bool reportCounts);
+
+    Ref<Node> itemTemplate;
+    Ref<Node> mentionTemplate;
+    Ref<EmojiPanel> emojiPanel;
+    /// Where the caret stood when the field last had the focus, in characters.
+    int _caret = 0;
+    std::unique_ptr<RefreshPool> _pool;
+    std::map<int, Slot> _slots;
+    int _nextSlot = 0;
+    /// The comments received, in order, as slot numbers; and those sent here, newest first.
+    std::vector<int> _received;
+    std::set<int64_t> _commentIds;
+    std::map<int, Thread> _threads;
+    int _lastPage = -1;
+    int _total = 0;
+    bool _isLoading = false;
+    Target _target;
+
+    MyInputField* _input = nullptr;
+    std::string _lastText;
+    std::vector<int64_t> _pickedIds;
+    std::vector<std::string> _pickedCodes;
+    bool _mentionsShown = false;
+    bool _leaving = false;
+    std::string _postId;
+};
+
+/// The same thread, reached from a notice: its first argument is the notice's id, and the server names the post.
+class ProductionDetailPanel : public CommentPanel {
+protected:
+    std::string_view listPath() const override { return "community/notice_detail"; }
+    std::pair<std::string, std::string> listSubject() const override { return {"notice_id", parameter[0].asText()}; }
+    UIName pageName() const override { return UIName::ProductionDetailPanel; }
+};
+
+} // namespace app

@@ -1,0 +1,56 @@
+// What the comment page does to the text of comments: it shows mention codes as labels and keeps emoji and mention
+// codes whole while the writer edits.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// A comment as its cell shows it: rich text in which each mention reads "@name" in purple.
+struct ShownComment {
+    struct Label {
+        size_t first = 0; ///< In characters of the shown text, without tags.
+        size_t count = 0;
+        int64_t uid = 0;
+    };
+    std::string richText;
+    std::vector<Label> labels;
+};
+
+/// The writer's text is escaped, codes aside; the "@" that was typed before a mention code is left out.
+ShownComment showComment(std::string_view content, std::string_view callUsers);
+
+/// Emoji codes, "[e" letters or digits "]", and mention codes, "{@" name "}", in order, as byte ranges.
+struct Code {
+    size_t start = 0;
+    size_t end = 0;
+};
+std::vector<Code> findCodes(std::string_view text);
+
+/// The text after an edit from `before` to `after`, such that any code that the edit cut into is gone whole; and the
+/// caret after it, in characters.
+struct Mended {
+    std::string text;
+    int caret = 0;
+};
+Mended mendCodes(std::string_view before, std::string_view after);
+
+/// Where a caret, in characters, goes so that it stands at neither end of a code but never inside it: to the start of
+/// the code when it is in its first half, or else just after it.
+int caretOutOfCodes(std::string_view text, int caret);
+
+/// `text` with every space a no-break space, so that a mention stays with the word after it.
+std::string withNoBreakSpaces(std::string_view text);
+
+/// The mentions that `text` still holds: their ids, joined by ",", and their codes, run together. `pickedIds` and
+/// `pickedCodes` are those that were picked, in order.
+struct MentionLists {
+    std::string callUsers;
+    std::string callUsersName;
+};
+MentionLists mentionsLeft(std::string_view text, const std::vector<int64_t>& pickedIds,
+                          const std::vector<std::string>& pickedCodes);
+
+} // namespace app

@@ -1,0 +1,245 @@
+#include "app/community/feeds/FeedMedia.h"
+
+#include "app/community/feeds/FeedPage.h"
+#include "app/core/pages/PanelManager.h"
+#include "app/core/util/UtilTools.h"
+#include "app/net/APIRequest.h"
+#include "app/voice/AudioManager.h"
+#include "app/widgets/clicks/ClickListener.h"
+#include "base/Log.h"
+#include "engine/core/Timers.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Text.h"
+#include "engine/ui/Slider.h"
+#include "engine/video/playback/VideoDisplay.h"
+
+namespace app {
+
+namespace {
+
+/// A post's media must come from a web address: a path would open a file of this device.
+bool isWebAddress(std::string_view address) {
+    return address.starts_with("http://") || address.starts_with("https://");
+}
+
+std::string timeText(float seconds, float total) {
+    return UtilTools::GetMinuteWithSecond(seconds) + "/" + UtilTools::GetMinuteWithSecond(total);
+}
+
+} // namespace
+
+VideoPlayer& FeedMedia::player() {
+    return _page.node().require<VideoPlayer>();
+}
+
+void FeedMedia::bind(Node& cell, int index, const Json& post) {
+    const bool current = isCurrent(post);
+    const bool audio = isAudio(post);
+    if (current)
+        _card = cell;
+    else if (_card.get() == &cell)
+        _card = {};
+    cell.at<VideoDisplay>("VideoIcon").player = current && !audio ? Ref<VideoPlayer>(player()) : Ref<VideoPlayer>();
+    cell.at("VideoIcon/Cover").setActive(!current || audio);
+    cell.at("VideoIcon/PlayTimes").setActive(!current);
+    cell.at("VideoIcon/Bottom/Slider_video").setActive(current);
+    cell.at("VideoIcon/Bottom/Full").setActive(current && !audio);
+    cell.at("VideoIcon/Bottom").setActive(current);
+    cell.at("VideoIcon/Center").setActive(true);
+    Slider& slider = cell.at<Slider>("VideoIcon/Bottom/Slider_video");
+    slider.setInteractable(!audio);
+    if (!current) {
+        slider.setValueWithoutNotify(0);
+        cell.at<Text>("VideoIcon/Bottom/timeLB").setText(timeText(0, 0));
+    }
+    showPlaying(cell, current && (audio ? _audioPlaying : player().isPlaying()));
+
+    ClickListener::Get(cell.at("VideoIcon/Center/Image")).onClick =
+        _page.bind([this, index](Node& button) { onPlayTapped(*button.parent()->parent()->parent(), index); });
+    ClickListener::Get(cell.at("VideoIcon/Image")).onClick =
+        _page.bind([this](Node& area) { onVideoTapped(*area.parent()->parent()); });
+    ClickListener::Get(cell.at("VideoIcon/Bottom/Full"), 1).onClick = _page.bind([this](Node&) { openFullScreen(); });
+
+    slider.onPressed.clear();
+    slider.onReleased.clear();
+    slider.onValueChanged.clear();
+    if (audio)
+        return;
+    slider.onPressed.set(_page.bind([this] {
+        _dragging = true;
+        Timers::cancel(tapTag);
+    }));
+    slider.onValueChanged.set(_page.bind([this](float value) {
+        if (_dragging)
+            player().seek(player().durationMs() * value);
+    }));
+    slider.onReleased.set(_page.bind([this] {
+        _dragging = false;
+        player().play();
+        hideControlsSoon();
+    }));
+}
+
+void FeedMedia::onPlayTapped(Node& cell, int index) {
+    const Json post = _page.postAt(index);
+    if (post.isMissing())
+        return;
+    APIRequest::Create()->Send(Get, "community/post_view", {{"post_id", post["id"].asText()}});
+    if (isCurrent(post)) {
+        if (isAudio(post)) {
+            AudioManager::Instance().PlayOrPause();
+            _audioPlaying = !_audioPlaying;
+        } else if (player().isPlaying()) {
+            player().pause();
+        } else {
+            if (player().isFinished())
+                player().seek(0);
+            player().play();
+            hideControlsSoon();
+        }
+        showPlaying(cell, isAudio(post) ? _audioPlaying : player().isPlaying());
+        return;
+    }
+    reset();
+    _current = post["id"].asInt64();
+    _currentPost = post;
+    bind(cell, index, post);
+    start(cell, post);
+}
+
+void FeedMedia::start(Node& cell, const Json& post) {
+    const std::string address = post["accessory_url"].asText();
+    if (!isWebAddress(address))
+        return logError("A post's media is no web address: {}", address);
+    AudioManager& mp3 = AudioManager::Instance();
+    if (isAudio(post)) {
+        player().pause();
+        mp3.StopMp3();
+        _audioSeconds = _audioTotal = 0;
+        _audioPlaying = true;
+        mp3.PlayUrl(address, _page.bind([this](float seconds, float total) { onAudioProgress(seconds, total); }),
+                    _page.bind([this] {
+                        _audioPlaying = false;
+                        if (Node* card = currentCard()) {
+                            showPlaying(*card, false);
+                            card->at<Slider>("VideoIcon/Bottom/Slider_video").setValueWithoutNotify(0);
+                            card->at<Text>("VideoIcon/Bottom/timeLB").setText(timeText(0, _audioTotal));
+                        }
+                    }));
+    } else {
+        mp3.StopMp3();
+        _audioPlaying = false;
+        player().open(address, true);
+        hideControlsSoon();
+    }
+    showPlaying(cell, true);
+}
+
+void FeedMedia::onAudioProgress(float seconds, float total) {
+    _audioSeconds = seconds;
+    _audioTotal = total;
+    if (Node* card = currentCard()) {
+        card->at<Slider>("VideoIcon/Bottom/Slider_video").setValueWithoutNotify(total > 0 ? seconds / total : 0);
+        card->at<Text>("VideoIcon/Bottom/timeLB").setText(timeText(seconds, total));
+    }
+}
+
+void FeedMedia::onVideoTapped(Node& cell) {
+    const bool playing = _current && currentCard() == &cell && !isAudio(_currentPost) && player().isPlaying();
+    showControls(cell, true);
+    if (!playing)
+        return;
+    Timers::cancel(hideTag);
+    Timers::after(3, _page.bind([this] { hideControlsSoon(); }), Clock::Real, std::string(tapTag));
+}
+
+void FeedMedia::hideControlsSoon() {
+    Timers::after(1, _page.bind([this] {
+        if (Node* card = currentCard(); card && player().isPlaying() && !_dragging)
+            showControls(*card, false);
+    }),
+                  Clock::Real, std::string(hideTag));
+}
+
+void FeedMedia::showControls(Node& cell, bool shown) {
+    cell.at("VideoIcon/Center").setActive(shown);
+    cell.at("VideoIcon/Bottom").setActive(shown && currentCard() == &cell);
+}
+
+void FeedMedia::showPlaying(Node& cell, bool playing) {
+    cell.at("VideoIcon/Center/Image/PlayIcon").setActive(!playing);
+    cell.at("VideoIcon/Center/Image/PauseIcon").setActive(playing);
+}
+
+void FeedMedia::onCardGone() {
+    if (_current && !isAudio(_currentPost) && player().isPlaying())
+        player().pause();
+}
+
+void FeedMedia::pauseAll() {
+    if (player().isPlaying())
+        player().pause();
+    if (_audioPlaying) {
+        AudioManager::Instance().PlayOrPause();
+        _audioPlaying = false;
+    }
+    Timers::cancel(tapTag);
+    if (Node* card = currentCard()) {
+        showPlaying(*card, false);
+        showControls(*card, true);
+    }
+}
+
+void FeedMedia::reset() {
+    if (!_current)
+        return;
+    player().pause();
+    if (isAudio(_currentPost))
+        AudioManager::Instance().StopMp3();
+    _audioPlaying = false;
+    Timers::cancel(hideTag);
+    Timers::cancel(tapTag);
+    _current = 0;
+    if (Node* card = currentCard()) {
+        card->at<VideoDisplay>("VideoIcon").player = {};
+        card->at("VideoIcon/Cover").setActive(true);
+        card->at("VideoIcon/PlayTimes").setActive(true);
+        card->at("VideoIcon/Bottom").setActive(false);
+        card->at("VideoIcon/Center").setActive(true);
+        showPlaying(*card, false);
+    }
+    _card = {};
+    _currentPost = {};
+}
+
+void FeedMedia::openFullScreen() {
+    if (!_current || isAudio(_currentPost))
+        return;
+    PanelManager::Instance().ShowPanle(UIName::PlayVideoPanel, {},
+                                       {Ref<VideoPlayer>(player()), true, Action(_page.bind([this] { SetStatus(); }))});
+}
+
+void FeedMedia::SetStatus() {
+    if (Node* card = currentCard()) {
+        showPlaying(*card, player().isPlaying());
+        showControls(*card, true);
+        if (player().isPlaying())
+            hideControlsSoon();
+    }
+}
+
+void FeedMedia::update() {
+    Node* card = currentCard();
+    if (!card || !_current || isAudio(_currentPost))
+        return;
+    VideoPlayer& video = player();
+    if (!_dragging)
+        card->at<Slider>("VideoIcon/Bottom/Slider_video").setValueWithoutNotify(video.progress());
+    card->at<Image>("VideoIcon/Bottom/Slider_video/Buffer").setFillAmount(video.bufferingProgress());
+    card->at<Text>("VideoIcon/Bottom/timeLB").setText(timeText(video.currentMs() / 1000, video.durationMs() / 1000));
+    showPlaying(*card, video.isPlaying());
+    if (video.isFinished())
+        showControls(*card, true);
+}
+
+} // namespace app

@@ -1,0 +1,68 @@
+// The one video or mp3 of a feed that plays, inside its card. Videos play through the page's own player, which only
+// the current card's display shows; mp3s through the app's mp3 player.
+#pragma once
+
+#include "base/Json.h"
+#include "engine/scene/Node.h"
+#include "engine/video/playback/VideoPlayer.h"
+
+namespace engine {
+class Slider;
+class Text;
+} // namespace engine
+
+namespace app {
+
+using namespace engine;
+
+class FeedPage;
+
+class FeedMedia {
+public:
+    static constexpr int audioFileType = 1;
+    /// The app-wide timer tags: the controls hide a second after they show, and come back for three after a tap.
+    static constexpr std::string_view hideTag = "hide";
+    static constexpr std::string_view tapTag = "timer";
+
+    explicit FeedMedia(FeedPage& page) : _page(page) {}
+
+    /// Shows the player in the card of the current post, and the cover in any other.
+    void bind(Node& cell, int index, const Json& post);
+    /// The card left the view: a playing video pauses.
+    void onCardGone();
+    /// Everything stands still, the current post is forgotten and its card shows its cover again.
+    void reset();
+    /// Both players pause; the current post stays.
+    void pauseAll();
+    /// After the full-screen page: the card shows what the player does.
+    void SetStatus();
+    void update();
+
+private:
+    bool isAudio(const Json& post) const { return post["file_type"].asInt() == audioFileType; }
+    bool isCurrent(const Json& post) const { return _current && post["id"].asInt64() == _current; }
+    /// The card of the current post, when it is in view.
+    Node* currentCard() const { return _card ? _card.get() : nullptr; }
+
+    void onPlayTapped(Node& cell, int index);
+    void onVideoTapped(Node& cell);
+    void start(Node& cell, const Json& post);
+    void showPlaying(Node& cell, bool playing);
+    void showControls(Node& cell, bool shown);
+    void hideControlsSoon();
+    void showCover(Node& cell, const Json& post);
+    void onAudioProgress(float seconds, float total);
+    void openFullScreen();
+    VideoPlayer& player();
+
+    FeedPage& _page;
+    int64_t _current = 0;
+    Json _currentPost;
+    Ref<Node> _card;
+    float _audioSeconds = 0;
+    float _audioTotal = 0;
+    bool _audioPlaying = false;
+    bool _dragging = false;
+};
+
+} // namespace app

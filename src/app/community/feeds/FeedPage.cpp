@@ -1,0 +1,217 @@
+#include "app/community/feeds/FeedPage.h"
+
+#include "app/catalogue/HomeTabs.h"
+#include "app/community/posts/PostTexts.h"
+#include "app/core/ApplicationData.h"
+#include "app/core/EventManager.h"
+#include "app/core/pages/Alerts.h"
+#include "app/core/pages/PanelManager.h"
+#include "app/net/APIRequest.h"
+#include "app/net/UserHelper.h"
+#include "app/voice/AudioManager.h"
+#include "base/Log.h"
+#include "engine/graphics/Text.h"
+
+#include <unordered_set>
+
+namespace app {
+
+namespace {
+
+constexpr float itemSpacing = 0;
+
+const FeedKind recommended{.path = "community/post", .gatesHomePage = false, .gatesStudy = true, .label = "音乐圈推荐"};
+const FeedKind newest{.path = "community/post",
+                      .asksNewest = true,
+                      .followsAtOnce = true,
+                      .gatesHomePage = true,
+                      .gatesStudy = true,
+                      .label = "音乐圈最新"};
+const FeedKind following{
+    .path = "community/attention_post", .followsAtOnce = true, .gatesStudy = false, .label = "音乐圈关注列表"};
+
+} // namespace
+
+const FeedKind& CommunityPanel::kind() const {
+    return recommended;
+}
+const FeedKind& NewCommunityPanel::kind() const {
+    return newest;
+}
+const FeedKind& AttentionCommunityPanel::kind() const {
+    return following;
+}
+
+REGISTER_COMPONENT(CommunityPanel);
+REGISTER_COMPONENT(NewCommunityPanel);
+REGISTER_COMPONENT(AttentionCommunityPanel);
+
+void FeedPage::describe(Schema<FeedPage> schema) {
+    schema.field("list", &FeedPage::_list)
+        .field("itemTemplate", &FeedPage::_itemTemplate)
+        .handler("retry", &FeedPage::retry);
+}
+
+void FeedPage::onStart() {
+    _started = true;
+    if (&kind() == &recommended) {
+        EventManager::Instance().Register(HomeEvent::communityShown, bind([this] { CutInstrumentType(); }));
+    }
+    SendRequset();
+}
+
+void FeedPage::SendRequset() {
+    Node& content = *list().node().require<CustomScrollRect>().content;
+    _pool = std::make_unique<RefreshPool>(content);
+    _pool->AddTemplate("item", _itemTemplate);
+    _pool->space = itemSpacing;
+    _pool->endSpace = 24;
+    _pool->onItemInit = bind([this](Node& cell, const std::string&, int index) {
+        _cells.bind(cell, index, postAt(index));
+        if (index + 1 == posts().size())
+            list().loadMore();
+    });
+    _pool->onRemoveCallBack = bind([this](const std::string&, int) { _media.onCardGone(); });
+    list().node().require<CustomScrollRect>().onScrollValueChanged = bind([this](Vec2) { _pool->Refresh(); });
+    list().fetch = bind(&FeedPage::fetch);
+    list().onRows = bind(&FeedPage::showRows);
+    _instrument = ApplicationData::Instance().instrumentTypeInt();
+    list().show(std::to_string(_instrument));
+}
+
+void FeedPage::fetch(const PageRequest& ask) {
+    if (AudioManager::Instance().isPlaying())
+        _media.pauseAll();
+    if (ask.load == PageLoad::First)
+        showSpinner("正在加载", node());
+    const FeedKind& feed = kind();
+    StringMap parameters{{"page", std::to_string(ask.page)},
+                         {"size", std::to_string(ask.size)},
+                         {"instrument_type", std::to_string(ApplicationData::Instance().instrumentTypeInt())},
+                         {"in_review", ApplicationData::Instance().inReviewParameter()}};
+    if (feed.asksNewest)
+        parameters.set("is_new", "1");
+    APIRequest::Create()->Send(Get, std::string(feed.path), parameters, bind([this, ask](const APIReply& reply) {
+                                   if (ask.load == PageLoad::First)
+                                       hideToast();
+                                   if (!reply.ok()) {
+                                       // An empty feed says so itself, with a button to try again.
+                                       if (list().fail(ask) && !posts().empty())
+                                           showToast(reply.isSuccess ? reply.problem() : "加载失败");
+                                       return;
+                                   }
+                                   // A post that is shown already, as when the feed has grown between two pages, is not
+                                   // shown twice.
+                                   std::unordered_set<int64_t> shown;
+                                   if (ask.isMore()) {
+                                       for (const Json& post : posts())
+                                           shown.insert(post["id"].asInt64());
+                                   }
+                                   Json fresh = Json::array();
+                                   for (const Json& post : reply.data()["posts"]) {
+                                       if (shown.insert(post["id"].asInt64()).second)
+                                           fresh.add(post);
+                                   }
+                                   list().deliver(ask, fresh);
+                               }));
+}
+
+float FeedPage::itemHeight(const Json& post) {
+    Text& probe = _itemTemplate->at<Text>("ContentText");
+    return PostCell::cardHeight(PostCell::fitText(probe, post, _expanded.contains(post["id"].asInt64())));
+}
+
+void FeedPage::showRows(int firstNew) {
+    if (!_pool)
+        return;
+    if (firstNew == 0) {
+        _media.reset();
+        _pool->Clear(false);
+    }
+    const Json all = posts();
+    for (int index = firstNew; index < all.size(); ++index)
+        _pool->AddItem("item", index, {0, itemHeight(all[index])});
+    _pool->Refresh();
+}
+
+void FeedPage::CutInstrumentType(bool) {
+    if (!_started || _instrument == ApplicationData::Instance().instrumentTypeInt())
+        return;
+    _instrument = ApplicationData::Instance().instrumentTypeInt();
+    list().show(std::to_string(_instrument));
+}
+
+void FeedPage::setFollowing(int64_t uid, bool isFollowing) {
+    for (Json post : posts()) {
+        if (post["user_id"].asInt64() == uid)
+            post.set("has_attention", isFollowing);
+    }
+    for (const RefreshPool::Item& item : _pool->GetAllVisibleItem()) {
+        if (item.obj)
+            PostCell::showFollowing(*item.obj, readFlag(postAt(item.index)["has_attention"]));
+    }
+}
+
+void FeedPage::follow(int index, bool isFollowing) {
+    const Json post = postAt(index);
+    if (post.isMissing() || !UserHelper::checkLoginForAction())
+        return;
+    const int64_t uid = post["user_id"].asInt64();
+    APIRequest::Create()->Send(
+        Post, "update_attention", {{"auid", std::to_string(uid)}},
+        bind([this, uid, isFollowing](const APIReply& reply) { onFollowAnswered(uid, isFollowing, reply); }));
+}
+
+void FeedPage::onFollowAnswered(int64_t uid, bool isFollowing, const APIReply& reply) {
+    if (!reply.ok())
+        return showToast(reply.problem());
+    if (!kind().followsAtOnce)
+        return setFollowing(uid, readFlag(reply.data()["is_attention"]));
+
+    setFollowing(uid, isFollowing);
+    for (int index = posts().size() - 1; index >= 0; --index) {
+        if (postAt(index)["user_id"].asInt64() != uid)
+            continue;
+        OnGetUidAction(static_cast<int>(uid));
+        if (!isFollowing)
+            list().removeRow(index);
+    }
+}
+
+void FeedPage::RefreshItem(int uid) {
+    APIRequest::Create()->Send(Get, "is_attention",
+                               {{"auid", std::to_string(uid)}, {"uid", UserHelper::Instance().UID()}},
+                               bind([this, uid](const APIReply& reply) {
+                                   if (reply.ok())
+                                       setFollowing(uid, readFlag(reply.data()));
+                               }));
+}
+
+void FeedPage::openComments(const Json& post) {
+    if (post.isMissing())
+        return;
+    _commentsOf = post["id"].asInt64();
+    PanelManager::Instance().ShowPanle(
+        UIName::CommentPanel, {},
+        {post["id"], post["created_at"], post["content"], post["like_count"], post["has_like"], post["user_id"],
+         Callback<void(int, int)>(bind([this](int comments, int likes) { UpdateCommentNumber(comments, likes); }))});
+}
+
+void FeedPage::UpdateCommentNumber(int commentNum, int supportNum) {
+    for (Json post : posts()) {
+        if (post["id"].asInt64() != _commentsOf)
+            continue;
+        post.set("comment_count", commentNum);
+        post.set("like_count", supportNum);
+    }
+    for (const RefreshPool::Item& item : _pool->GetAllVisibleItem()) {
+        if (item.obj && postAt(item.index)["id"].asInt64() == _commentsOf)
+            _cells.bind(*item.obj, item.index, postAt(item.index));
+    }
+}
+
+void FeedPage::onDisable() {
+    _media.pauseAll();
+}
+
+} // namespace app

@@ -1,0 +1,106 @@
+// The three community feeds, recommended, newest and following: one page design, told apart by a table of what
+// differs. Each lists published works in cards of different heights, plays one work's media inside its card, and
+// opens comments, the author's home page, the score and the custom course of the score.
+#pragma once
+
+#include "app/community/feeds/FeedMedia.h"
+#include "app/community/feeds/PostCell.h"
+#include "app/core/pages/BasePanel.h"
+#include "app/net/APIReply.h"
+#include "app/widgets/lists/PagedList.h"
+#include "app/widgets/lists/RefreshPool.h"
+
+#include <set>
+
+namespace app {
+
+/// What sets a feed apart from the other two.
+struct FeedKind {
+    std::string_view path;
+    bool asksNewest = false;
+    /// The follow button flips at once and the page then updates every post of the author; otherwise it waits for
+    /// the server's answer.
+    bool followsAtOnce = false;
+    /// The author's home page and "Study" ask for a login first.
+    bool gatesHomePage = false;
+    bool gatesStudy = true;
+    /// Of the usage statistics.
+    std::string_view label;
+};
+
+class FeedPage : public BasePanel {
+public:
+    static void describe(Schema<FeedPage> schema);
+
+    virtual const FeedKind& kind() const = 0;
+
+    /// Sets the list up and loads the first page, with the loading toast.
+    void SendRequset();
+    /// Pull-down and pull-up, as the list's gestures do.
+    void SendRefreshRequest() { list().reload(PageLoad::Refresh); }
+    void SendLoadMoreRequest() { list().loadMore(); }
+
+    /// The comment page's report of the post's fresh counts, for the post whose comments are open.
+    void UpdateCommentNumber(int commentNum, int supportNum);
+    /// Asks whether the user follows `uid`, and shows the answer on every post of that author.
+    void RefreshItem(int uid);
+    /// The recommended feed reloads from its first page when the instrument has changed since it was loaded.
+    void CutInstrumentType(bool isInstrumentType = false);
+    /// The media stand still, as when the feed's tab is chosen again.
+    void ReshStatus() { _media.pauseAll(); }
+
+    /// Each id of an author whose follow state this page changed, once for each of their posts.
+    Callback<void(int uid)> OnGetUidAction;
+
+    void onStart() override;
+    void onDisable() override;
+    void update() override { _media.update(); }
+
+private:
+    friend class PostCell;
+    friend class FeedMedia;
+
+    PagedList& list() const { return *_list; }
+    Json posts() const { return list().rows(); }
+    /// The post that list item `index` shows; missing when there is none.
+    Json postAt(int index) const { return posts()[index]; }
+    float itemHeight(const Json& post);
+    void fetch(const PageRequest& ask);
+    void showRows(int firstNew);
+    void retry() { list().reload(); }
+
+    /// Every post of that author gets the state; the cards in view show it.
+    void setFollowing(int64_t uid, bool following);
+    void follow(int index, bool following);
+    void onFollowAnswered(int64_t uid, bool following, const APIReply& reply);
+    void openComments(const Json& post);
+
+    Ref<PagedList> _list;
+    Ref<Node> _itemTemplate;
+    std::unique_ptr<RefreshPool> _pool;
+    PostCell _cells{*this};
+    FeedMedia _media{*this};
+    /// The posts whose whole text is shown, by id; a card built again keeps it.
+    std::set<int64_t> _expanded;
+    /// The post whose comments are open, by id.
+    int64_t _commentsOf = 0;
+    int _instrument = -1;
+    bool _started = false;
+};
+
+class CommunityPanel : public FeedPage {
+public:
+    const FeedKind& kind() const override;
+};
+
+class NewCommunityPanel : public FeedPage {
+public:
+    const FeedKind& kind() const override;
+};
+
+class AttentionCommunityPanel : public FeedPage {
+public:
+    const FeedKind& kind() const override;
+};
+
+} // namespace app

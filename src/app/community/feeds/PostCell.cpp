@@ -1,0 +1,211 @@
+#include "app/community/feeds/PostCell.h"
+
+#include "app/catalogue/Links.h"
+#include "app/community/feeds/FeedPage.h"
+#include "app/community/posts/PostTexts.h"
+#include "app/core/pages/Alerts.h"
+#include "app/core/pages/PanelManager.h"
+#include "app/core/util/UtilTools.h"
+#include "app/entrance/AIGameEntrance.h"
+#include "app/net/ApiManager.h"
+#include "app/net/FileUtil.h"
+#include "app/net/ImageLoader.h"
+#include "app/net/UserHelper.h"
+#include "app/widgets/TextExtend.h"
+#include "app/widgets/clicks/ClickListener.h"
+#include "base/Log.h"
+#include "base/Text.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Text.h"
+
+namespace app {
+
+namespace {
+
+constexpr float longestName = 300;
+
+/// The first `units` UTF-16 units of `text`, never half a character.
+std::string cutUtf16(std::string_view text, int units) {
+    size_t at = 0;
+    int counted = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const int needs = length == 4 ? 2 : 1;
+        if (counted + needs > units)
+            break;
+        counted += needs;
+        at += length;
+    }
+    // Nor half an emoji or mention code.
+    std::string_view cut = text.substr(0, at);
+    for (const auto& [open, close] : {std::pair{"[e", ']'}, std::pair{"{@", '}'}}) {
+        const size_t start = cut.rfind(open);
+        if (start != std::string_view::npos && cut.find(close, start) == std::string_view::npos)
+            cut = cut.substr(0, start);
+    }
+    return std::string(cut);
+}
+
+void loadPicture(const std::string& url, Node& cell, std::string_view path) {
+    if (!url.empty())
+        ImageLoader::Instance().LoadImage(url, cell.at<Image>(path));
+}
+
+} // namespace
+
+PostCell::TextFit PostCell::fitText(Text& probe, const Json& post, bool expanded) {
+    const std::string content = base::escapeRichText(post["content"].asText());
+    probe.setText(content);
+    const float whole = content.empty() ? 0 : probe.preferredHeight();
+    if (whole <= collapsedHeight)
+        return {content, whole, false};
+    if (expanded)
+        return {content, whole, true};
+    return {base::escapeRichText(cutUtf16(post["content"].asText(), collapsedUnits)) + "…", collapsedHeight, true};
+}
+
+void PostCell::showFollowing(Node& cell, bool following) {
+    Node& button = cell.at("Follow");
+    button.require<Image>().setColor(UtilTools::hexToColor(following ? "#F0F0F0" : "#FF871B"));
+    Text& text = button.at<Text>("Text");
+    text.setText(following ? "已关注" : "+关注");
+    text.setColor(UtilTools::hexToColor(following ? "#CCCCCC" : "#FFFFFF"));
+}
+
+void PostCell::showLike(Node& cell, bool liked, int count) {
+    cell.at<Image>("Support/Icon").setColor(UtilTools::hexToColor(liked ? "#FF871B" : "#999999"));
+    Text& number = cell.at<Text>("Support/NumberText");
+    number.setText(std::to_string(count));
+    number.setColor(UtilTools::hexToColor(liked ? "#FF871B" : "#666666"));
+}
+
+void PostCell::bind(Node& cell, int index, const Json& post) {
+    if (post.isMissing())
+        return logError("The feed has no post {}", index);
+    const bool isAudio = post["file_type"].asInt() == FeedMedia::audioFileType;
+    const int64_t author = post["user_id"].asInt64();
+
+    Text& name = cell.at<Text>("Name");
+    name.setText(base::escapeRichText(post["nick_name"].asText()));
+    TextExtend::ResetTextWidth(name, longestName);
+    cell.at<Text>("Time").setText(postTimeOf(post));
+    cell.at<Text>("SourceText").setText(base::escapeRichText(post["score_name"].asText()));
+    Text& level = cell.at<Text>("SourceText/Text");
+    level.setText(base::escapeRichText(post["level"].asText()));
+    level.node().setAnchoredX(cell.at<Text>("SourceText").preferredWidth() - cell.at("SourceText").size().x + 12);
+    cell.at<Text>("VideoIcon/PlayTimes/Text").setText(playCountText(post["view_count"].asInt64()));
+    cell.at("Study").setActive(post["can_custom"].asInt() == 1);
+
+    Text& content = cell.at<Text>("ContentText");
+    const TextFit fit = fitText(content, post, _page._expanded.contains(post["id"].asInt64()));
+    content.setText(fit.shown);
+    content.node().setHeight(fit.height);
+    content.node().setActive(!fit.shown.empty());
+    Node& fold = cell.at("ContentText/ShowAll");
+    fold.setActive(fit.isCut);
+    const bool expanded = _page._expanded.contains(post["id"].asInt64());
+    fold.at<Text>("Text").setText(expanded ? "收起" : "显示全文");
+    fold.at("Image").setLocalRotation(glm::angleAxis(glm::radians(expanded ? 180.0f : 0.0f), Vec3(0, 0, 1)));
+
+    showLike(cell, readFlag(post["has_like"]), post["like_count"].asInt());
+    cell.at<Text>("Comment/NumberText").setText(post["comment_count"].asText());
+    cell.at("Follow").setActive(author != UserHelper::Instance().uid());
+    showFollowing(cell, readFlag(post["has_attention"]));
+
+    loadPicture(post["avatar"].asText(), cell, "HeadMask/Head");
+    loadPicture(post["score_cover"].asText(), cell, "SourceImgMask/SourceImg");
+    loadPicture(post[isAudio ? "score_cover" : "accessory_cover"].asText(), cell, "VideoIcon/Cover");
+    _page._media.bind(cell, index, post);
+
+    FeedPage& page = _page;
+    const FeedKind& kind = page.kind();
+    ClickListener::Get(cell.at("HeadMask/Image")).onClick = page.bind([&kind, author](Node&) {
+        if (!kind.gatesHomePage || UserHelper::checkLoginForAction())
+            slideIn(UIName::UserHomePage, {static_cast<int>(author)});
+    });
+    ClickListener::Get(cell.at("ContentText/ShowAll")).onClick =
+        page.bind([this, index](Node& button) { toggleText(*button.parent()->parent(), index); });
+    ClickListener::Get(cell.at("Support")).onClick =
+        page.bind([this, index](Node& button) { like(*button.parent(), index); });
+    ClickListener::Get(cell.at("ThreePoint")).onClick = {};
+    ClickListener::Get(cell.at("Follow")).onClick = page.bind([&page, index](Node& button) {
+        const Json shown = page.postAt(index);
+        page.follow(index, !readFlag(shown["has_attention"]));
+        if (page.kind().followsAtOnce)
+            showFollowing(*button.parent(), !readFlag(shown["has_attention"]));
+    });
+    ClickListener::Get(cell.at("SourceText/Image")).onClick =
+        page.bind([id = post["score_id"].asText()](Node&) { slideIn(UIName::SingleDetailPanel, {id}); });
+    ClickListener::Get(cell.at("Comment")).onClick =
+        page.bind([&page, index](Node&) { page.openComments(page.postAt(index)); });
+    ClickListener::Get(cell.at("Study/ClickBg")).onClick =
+        page.bind([this, index](Node&) { study(_page.postAt(index)); });
+}
+
+void PostCell::toggleText(Node& cell, int index) {
+    const Json post = _page.postAt(index);
+    const int64_t id = post["id"].asInt64();
+    if (!_page._expanded.erase(id))
+        _page._expanded.insert(id);
+    bind(cell, index, post);
+    _page._pool->ReviseByIndex("item", index, {0, _page.itemHeight(post)});
+    _page._pool->Refresh();
+}
+
+// The card shows the new state at once; a refusal leaves it so, and the post as it was.
+void PostCell::like(Node& cell, int index) {
+    Json post = _page.postAt(index);
+    if (post.isMissing() || !UserHelper::checkLoginForAction())
+        return;
+    const bool liked = !readFlag(post["has_like"]);
+    const int shownCount = std::max(0, post["like_count"].asInt() + (liked ? 1 : -1));
+    showLike(cell, liked, shownCount);
+    APIRequest::Create()->Send(
+        Post, "community/like",
+        {{"other_id", post["id"].asText()}, {"like_type", "0"}, {"to_uid", post["user_id"].asText()}},
+        _page.bind([post](const APIReply& reply) mutable {
+            if (!reply.ok())
+                return showToast(reply.problem());
+            const bool now = readFlag(reply.data());
+            if (now != readFlag(post["has_like"]))
+                post.set("like_count", std::max(0, post["like_count"].asInt() + (now ? 1 : -1)));
+            post.set("has_like", now);
+        }));
+}
+
+void PostCell::study(const Json& post) {
+    if (_page.kind().gatesStudy && !UserHelper::checkLoginForAction())
+        return;
+    const std::string scoreId = post["score_id"].asText();
+    APIRequest::Create(kAPIPianoUrl)
+        ->Send(Get, "manage/score", {{"app", "1"}, {"score_id", scoreId}, {"uid", UserHelper::Instance().UID()}},
+               _page.bind([this, scoreId](const APIReply& reply) {
+                   if (!reply.ok())
+                       return showToast(reply.problem());
+                   Json record = reply.data();
+                   record.set("user_is_custom", "0");
+                   enterCustomCourses(record, scoreId);
+               }));
+}
+
+void PostCell::enterCustomCourses(const Json& record, const std::string& scoreId) {
+    if (!UserHelper::Instance().isLogin())
+        return void(PanelManager::Instance().ShowPanleWithAnim(UIName::SigninPanel));
+    const std::string label(_page.kind().label);
+    if (record["is_only_chord"].asInt() == 1) {
+        ApiManager::StatisticsData("和弦谱定制", label, scoreId);
+        return AIGameEntrance::enterCustom("", record, AIGameEntrance::chordSheetMode, -1, {});
+    }
+    ApiManager::StatisticsData("曲谱定制", label, scoreId);
+    showSpinner("正在加载", _page.node());
+    FileUtil::downloadBgt(record["bgt"].asText(), _page.bind([record](const DownloadResult& result) {
+        hideToast();
+        if (!result.isSuccess)
+            return showToast("曲谱下载失败！");
+        logInfo("download ok {}", result.savePath);
+        AIGameEntrance::enterCustom(result.savePath, record, 1, -1, {});
+    }));
+}
+
+} // namespace app

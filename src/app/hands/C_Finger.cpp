@@ -1,0 +1,109 @@
+#include "app/hands/C_Finger.h"
+
+#include "app/hands/LeftHandGestureFix.h"
+#include "app/hands/WorldPose.h"
+#include "base/Log.h"
+
+namespace app {
+
+namespace {
+
+float length(const Node* node) {
+    return node ? glm::length(node->localPosition()) : 0.0f;
+}
+
+} // namespace
+
+int C_Finger::bendAngle(float ratio) {
+    int angle = 0;
+    for (const auto& [key, value] : ratioDic) {
+        if (key < ratio)
+            break;
+        angle = value;
+    }
+    return angle;
+}
+
+float C_Finger::bendZ(int tableAngle, int pressChordNumber, float lerp) {
+    return static_cast<float>(tableAngle) + (pressChordNumber == 2 ? (1 - lerp) * 25 : 0.0f);
+}
+
+Node* C_Finger::base() const {
+    Node* joint = tip.get();
+    for (int up = 0; joint && up < 3; ++up)
+        joint = joint->parent();
+    return joint;
+}
+
+void C_Finger::Init(int index, LeftHandGestureFix& host) {
+    fingerIndex = index;
+    _host = host;
+    if (!tip || !fingerMidJoint || !fingerDefPoint || !fingerTip) {
+        base::logError("Finger {} of {} lacks a joint or a handle", index, node().path());
+        return;
+    }
+    const Node* parent = tip->parent();
+    fingerToTalLength = length(tip.get()) + length(parent);
+    if (index != 0)
+        fingerToTalLength += length(parent ? parent->parent() : nullptr);
+    defAngle = fingerMidJoint->localEulerAngles();
+    recordRest();
+}
+
+void C_Finger::recordRest() {
+    if (fingerDefPoint)
+        fingerDefPoint0 = fingerDefPoint->worldPosition();
+}
+
+void C_Finger::FingerMove(Vec3 posi, float animTime) {
+    if (!fingerTip)
+        return;
+    fingerMove.pause();
+    fingerMove = moveWorld(*fingerTip, posi, animTime);
+}
+
+void C_Finger::S_SetDefPosi() {
+    if (fingerIndex == 0 || !_host || !fingerMidJoint)
+        return;
+    FingerMove(fingerDefPoint0, _host->animTime);
+    tween(*fingerMidJoint).rotation(defAngle, _host->animTime);
+}
+
+void C_Finger::SetAngle() {
+    const Node* root = base();
+    if (!root || !fingerMidJoint || !fingerTip || fingerToTalLength <= 0)
+        return;
+    const float reach = glm::distance(targetPosi, root->worldPosition());
+    const float ratio = reach / fingerToTalLength;
+    const int angle = bendAngle(ratio);
+    temp_angle = {reach, ratio, static_cast<float>(angle)};
+    test_targetDistance = glm::distance(targetPosi, fingerTip->worldPosition());
+    test_lerp = std::clamp(2 * test_targetDistance / fingerToTalLength, 0.0f, 1.0f);
+    const Quat current = fingerMidJoint->localRotation();
+    const Vec3 euler = fingerMidJoint->localEulerAngles();
+    const Quat bent = fromEulerAngles({euler.x, euler.y, bendZ(angle, pressChordNumber, test_lerp)});
+    // As the tip arrives the joint takes the bend; far from its target it keeps its turn.
+    fingerMidJoint->setLocalRotation(base::nlerp(bent, current, test_lerp));
+}
+
+float MidJointCtr::followZ(float parentZ, float mult, float initRotate) {
+    return (parentZ > 180 ? 0.0f : parentZ) / mult + initRotate;
+}
+
+void MidJointCtr::onStart() {
+    tipJointTrans = node().childCount() > 0 ? Ref<Node>(node().child(0)) : Ref<Node>();
+    parentJointTrans = node().parent();
+    startRotate = node().localEulerAngles();
+}
+
+void MidJointCtr::update() {
+    if (!parentJointTrans)
+        return;
+    const float z = followZ(parentJointTrans->localEulerAngles().z, mult, initRotate);
+    node().setLocalEulerAngles({startRotate.x, startRotate.y, z});
+}
+
+REGISTER_COMPONENT(C_Finger);
+REGISTER_COMPONENT(MidJointCtr);
+
+} // namespace app

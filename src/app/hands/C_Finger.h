@@ -1,0 +1,87 @@
+// One finger of the left hand: its joints, rest point and target. It moves the tip handle and bends the middle joint
+// by how far the target lies from the finger's base.
+#pragma once
+
+#include "engine/tween/Tween.h"
+
+#include <array>
+#include <utility>
+
+namespace app {
+
+using namespace engine;
+
+class LeftHandGestureFix;
+
+class C_Finger : public Component {
+public:
+    static void describe(Schema<C_Finger> schema) {
+        schema.field("fingerTip", &C_Finger::fingerTip)
+            .field("fingerMidJoint", &C_Finger::fingerMidJoint)
+            .field("tip", &C_Finger::tip)
+            .field("fingerDefPoint", &C_Finger::fingerDefPoint);
+    }
+
+    /// Reach ratio to bend angle, walked in this order with 100 first: the first key below the ratio stops the walk.
+    static constexpr std::array<std::pair<float, int>, 9> ratioDic{{{100, 30},
+                                                                    {0.9f, 40},
+                                                                    {0.85f, 45},
+                                                                    {0.8f, 50},
+                                                                    {0.7f, 65},
+                                                                    {0.63f, 70},
+                                                                    {0.6f, 80},
+                                                                    {0.55f, 85},
+                                                                    {0.45f, 95}}};
+    static int bendAngle(float ratio);
+    /// The middle joint's z: the table's bend, and 25 degrees more as the tip arrives on a two-string press.
+    static float bendZ(int tableAngle, int pressChordNumber, float lerp);
+
+    Ref<Node> fingerTip;      ///< The handle that the pose moves.
+    Ref<Node> fingerMidJoint; ///< Turned by the bend.
+    Ref<Node> tip;            ///< The tip bone; its ancestors up to the third are the finger's joints.
+    Ref<Node> fingerDefPoint; ///< The rest point, which moves with the hand.
+
+    float fingerToTalLength = 0;
+    int fingerIndex = 0;
+    Vec3 fingerDefPoint0{0};
+    int pressChordNumber = 0;
+    Vec3 targetPosi{0}; ///< (0, 0, 0) is no target.
+    Vec3 defAngle{0};
+    std::array<float, 3> temp_angle{};
+    float test_targetDistance = 0, test_lerp = 0;
+
+    void Init(int index, LeftHandGestureFix& host);
+    void FingerMove(Vec3 posi, float animTime);
+    void S_SetDefPosi();
+    void SetAngle();
+    void recordRest();
+    bool hasTarget() const { return targetPosi != Vec3(0); }
+
+private:
+    Node* base() const;
+
+    Ref<LeftHandGestureFix> _host;
+    Tween fingerMove;
+};
+
+/// A joint that follows the bend of the joint above it: a share of its parent's z turn.
+class MidJointCtr : public Component {
+public:
+    static void describe(Schema<MidJointCtr> schema) {
+        schema.field("initRotate", &MidJointCtr::initRotate).field("mult", &MidJointCtr::mult);
+    }
+
+    /// A parent z above 180 counts as 0.
+    static float followZ(float parentZ, float mult, float initRotate);
+
+    Ref<Node> parentJointTrans;
+    Ref<Node> tipJointTrans;
+    Vec3 startRotate{0};
+    float initRotate = 0;
+    float mult = 2.5f;
+
+    void onStart() override;
+    void update() override;
+};
+
+} // namespace app

@@ -1,0 +1,226 @@
+#include "app/hands/CameraPointSet.h"
+
+#include "app/hands/GuitaBodyCtr.h"
+#include "app/hands/HandTypes.h"
+#include "app/hands/LeftHandGestureFix.h"
+#include "app/hands/WorldPose.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+
+#include <cstring>
+#include <variant>
+
+namespace app {
+
+namespace {
+
+constexpr float dragFollow = 20;    // The share a second by which a drag pulls the camera to its target.
+constexpr float settleShare = 0.2f; // The share a frame by which the orbit settles when nobody drags.
+
+Node* sceneRoot(Node& node) {
+    Node* root = &node;
+    while (root->parent())
+        root = root->parent();
+    return root;
+}
+
+} // namespace
+
+void CameraPointSet::describe(Schema<CameraPointSet> schema) {
+    schema.field("moveTime", &CameraPointSet::moveTime)
+        .field("cameraTrans", &CameraPointSet::cameraTrans)
+        .field("front", &CameraPointSet::front)
+        .field("topFollow", &CameraPointSet::topFollow)
+        .field("right", &CameraPointSet::right)
+        .field("top", &CameraPointSet::top)
+        .field("back", &CameraPointSet::back)
+        .field("distance", &CameraPointSet::distance)
+        .field("topPointDis", &CameraPointSet::topPointDis)
+        .field("dragAreaVec2", &CameraPointSet::dragAreaVec2)
+        .field("x", &CameraPointSet::x)
+        .field("y", &CameraPointSet::y)
+        .field("camHeight", &CameraPointSet::camHeight)
+        .field("aroundDistance", &CameraPointSet::aroundDistance);
+}
+
+void CameraPointSet::onCreate() {
+    isFollow = false;
+    freedomStartRot = {0, 180, 0};
+    ishide = false;
+    RspeedX = 0.1f;
+    localDragAreaVec2 = dragAreaVec2;
+    Node& root = *sceneRoot(node());
+    finger0TipTrans = root.find(std::string_view(fulcrumPath, std::strlen(fulcrumPath) - 1));
+    lefthandMgr = root.componentInChildren<LeftHandGestureFix>();
+    guitaBodyCtr = root.componentInChildren<GuitaBodyCtr>();
+    ChangeCameraPoint(3);
+}
+
+void CameraPointSet::ChangeCameraPoint(int cameraPoint) {
+    isFreedom = false;
+    isFollow = false;
+    switch (cameraPoint) {
+    case 0:
+        if (lefthandMgr)
+            lefthandMgr->HideHandOnly(false);
+        return CameraMoveCtr(top, {});
+    case 1:
+        if (lefthandMgr)
+            lefthandMgr->HideHandOnly(false);
+        waitTime = 0;
+        isFreedom = true;
+        return;
+    case 2: return CameraMoveCtr(front, {});
+    case 3:
+        if (topFollow && finger0TipTrans)
+            topFollow->setWorldPosition(finger0TipTrans->worldPosition() + topPointDis);
+        return CameraMoveCtr(topFollow, [this] { return follow(); });
+    case 4:
+        CameraMoveCtr(back, {});
+        if (!ishide && guitaBodyCtr) {
+            guitaBodyCtr->HideTheBody(false);
+            ishide = true;
+        }
+        return;
+    case 5: return CameraMoveCtr(distance, {});
+    case 6: return CameraMoveCtr(right, {});
+    default: return;
+    }
+}
+
+void CameraPointSet::CameraMoveCtr(const Ref<Node>& trans, StartOnMoveEnd onEnd) {
+    stopAllTasks();
+    if (trans && cameraTrans)
+        startTask(moveTo(trans, std::move(onEnd)));
+}
+
+void CameraPointSet::ChangeGuita(int entry) {
+    if (lefthandMgr)
+        lefthandMgr->SetGuitaType(entry == 0 ? GuitaType::Guita : GuitaType::Ukulele);
+}
+
+Task CameraPointSet::moveTo(Ref<Node> target, StartOnMoveEnd onEnd) {
+    Vec3 p = cameraTrans->worldPosition();
+    Quat q = cameraTrans->worldRotation();
+    for (float elapsed = 0;;) {
+        if (!target || !cameraTrans)
+            co_return;
+        const float share = elapsed / moveTime;
+        p = glm::mix(p, target->worldPosition(), share);
+        q = base::slerp(q, target->worldRotation(), share);
+        cameraTrans->setWorldRotation(q);
+        cameraTrans->setWorldPosition(p);
+        if (p == target->worldPosition() || share >= 1)
+            break;
+        elapsed += Time::delta();
+        co_await endOfFrame();
+    }
+    // Riding on the viewpoint, the camera follows it wherever it goes next.
+    cameraTrans->setParent(target, true);
+    if (onEnd)
+        startTask(onEnd());
+}
+
+Task CameraPointSet::follow() {
+    isFollow = true;
+    while (true) {
+        co_await endOfFrame();
+        if (cameraTrans && topFollow)
+            topFollow->setWorldPosition(
+                glm::mix(cameraTrans->worldPosition(), topFollow->worldPosition(), Time::delta()));
+    }
+}
+
+void CameraPointSet::update() {
+    orbit();
+    if (isFollow && finger0TipTrans && topFollow) {
+        const Vec3 fulcrum = finger0TipTrans->worldPosition();
+        if (glm::distance(fulcrum, fingerTransLastVec3) > followJump) {
+            fingerTransLastVec3 = fulcrum;
+            topFollow->setWorldPosition(fulcrum + topPointDis);
+        }
+    }
+}
+
+void CameraPointSet::orbitTowards(Quat rotation, float share) {
+    freedomTargerRot = rotation;
+    aroundDirection = {0, camHeight, -aroundDistance};
+    freedomTargetPos = (finger0TipTrans ? finger0TipTrans->worldPosition() : Vec3(0)) + rotation * aroundDirection;
+    share = std::clamp(share, 0.0f, 1.0f);
+    cameraTrans->setWorldRotation(base::slerp(cameraTrans->worldRotation(), freedomTargerRot, share));
+    cameraTrans->setWorldPosition(glm::mix(cameraTrans->worldPosition(), freedomTargetPos, share));
+}
+
+void CameraPointSet::orbit() {
+    // The first pointer's phase this frame; a frame without one keeps the last.
+    std::optional<Vec2> pointer;
+    bool released = false;
+    for (const input::Event& event : Input::events()) {
+        if (const auto* pressed = std::get_if<input::PointerPressed>(&event)) {
+            touchMode = TouchMode::Down;
+            pointer = pressed->position;
+        } else if (const auto* moved = std::get_if<input::PointerMoved>(&event)) {
+            if (touchMode != TouchMode::NULL_ && touchMode != TouchMode::UP)
+                touchMode = TouchMode::Move;
+            pointer = moved->position;
+        } else if (std::holds_alternative<input::PointerReleased>(event)) {
+            touchMode = TouchMode::UP;
+            released = true;
+        }
+    }
+    if (pointer)
+        _lastPointer = *pointer;
+    if (!cameraTrans)
+        return;
+    const Vec2 screen = Screen::size();
+    if (touchMode == TouchMode::Down) {
+        if (_lastPointer.x / screen.x < localDragAreaVec2.x || _lastPointer.y / screen.y < localDragAreaVec2.y)
+            return;
+        oldPosX = _lastPointer.x;
+        oldPosY = _lastPointer.y;
+        freedomStartRot = cameraTrans->worldEulerAngles();
+        isbegintouch = true;
+        return;
+    }
+    if (!isFreedom)
+        return;
+    if (touchMode == TouchMode::Move && isbegintouch) {
+        const float dx = _lastPointer.x - oldPosX, dy = _lastPointer.y - oldPosY;
+        orbitTowards(fromEulerAngles(freedomStartRot + Vec3(RspeedX * dy, -(RspeedX * dx), 0)),
+                     dragFollow * Time::delta());
+        return;
+    }
+    if (touchMode == TouchMode::UP && released) {
+        isbegintouch = false;
+        return;
+    }
+    freedomStartRot = cameraTrans->worldEulerAngles();
+    orbitTowards(fromEulerAngles(freedomStartRot + Vec3(y, x, 0)), settleShare);
+}
+
+void ChordForwardToCamera::onStart() {
+    if (Camera* camera = Camera::main())
+        m_Camera = camera->node();
+    direction = base::fromToRotation(Vec3(0, 1, 0), Normal);
+}
+
+void ChordForwardToCamera::update() {
+    if (m_Camera)
+        node().setWorldRotation(m_Camera->worldRotation() * direction);
+}
+
+void Rotate::onStart() {
+    angle = node().worldEulerAngles();
+}
+
+void Rotate::update() {
+    angle.y += 100 * Time::delta();
+    node().setWorldEulerAngles(angle);
+}
+
+REGISTER_COMPONENT(CameraPointSet);
+REGISTER_COMPONENT(ChordForwardToCamera);
+REGISTER_COMPONENT(Rotate);
+
+} // namespace app

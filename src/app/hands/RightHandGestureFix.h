@@ -1,0 +1,87 @@
+// Plays the right hand's strokes and plucks from keyframes, as a chain of timed blends stepped every frame, and sets
+// the strings it passes vibrating.
+#pragma once
+
+#include "app/hands/GestureText.h"
+#include "app/hands/RightHandStroke.h"
+#include "engine/tween/Tween.h"
+
+#include <functional>
+#include <optional>
+
+namespace app {
+
+using namespace engine;
+
+class RightHandGestureFix : public Component {
+public:
+    static void describe(Schema<RightHandGestureFix> schema);
+
+    static constexpr int _refreshFinger = 2;
+    static constexpr int setFingerIndexMax = 10;
+    /// One string cycle's offset along world z, the first cycle's time, and how each next cycle shortens.
+    static constexpr float stringShakeSize = 0.002f, stringShakeTime = 0.04f, stringShakeFade = 0.7f;
+    static constexpr int stringShakeCycles = 6;
+
+    // Authored in the hands template.
+    GuitaType guitaType = GuitaType::Guita;
+    Ref<Node> wristCtr;
+    Ref<Node> wristDefPosiObj;
+    std::vector<Ref<Node>> fingerTipCtrss; ///< Thumb first.
+    Ref<Node> _pizzicatoPoint;
+    std::string _gestureData; ///< The packaged keyframe text's path.
+    Ref<Node> guitaObj;
+    std::vector<Ref<Node>> stringObjArr; ///< String 1 first.
+    float playSpeedScale = 0.5f;
+
+    GestureData gestures;
+    StrokeState stroke;
+    std::array<int, 2> stringIndexRange{};
+    std::vector<int> currStringArr;
+    bool isUpElastic = false;
+    bool stringIsShock = false;
+    int isRefreshFinger = 0;
+    float curTime = 0, TotalTime = -2;
+    std::string animTag;
+
+    void SetData(const std::vector<int>& fingerIndexArr, const std::vector<int>& stringArr, SignalType signalType,
+                 float duration);
+    /// How far along world z a struck string stands, `t` seconds after it was struck.
+    static float shakeOffset(float t);
+    /// Whether a string is moving now.
+    bool isShaking(int string) const;
+    const std::vector<Vec3>& stringRests() const { return stringInitPosiArr; }
+    /// Seconds from the wrist's pose to a start keyframe: a degree a hundredth, a metre three.
+    float GetGotoTime(const Keyframe& start) const;
+    Keyframe LerpGestureData(const Keyframe& from, const Keyframe& to, float offect) const;
+    void LerpGestureDatas(Keyframe& from, Keyframe& to, const std::vector<int>& stringArr, bool up) const;
+
+    void onStart() override;
+    void update() override;
+
+private:
+    using Step = std::function<void()>;
+
+    Node* root() const { return node().parent(); }
+    Vec3 rootPosition() const { return root() ? root()->worldPosition() : Vec3(0); }
+    const Keyframe& keyframe(KeyframeRef ref) const { return gestures.gestureDataArr[ref.signal][ref.phase]; }
+    Keyframe snapshot() const;
+
+    void blend(const Keyframe& from, const Keyframe& to, float time, int fingers, std::string tag, Step onEnd);
+    void SetGestureLerp(const Keyframe& from, const Keyframe& to, float lerp, int n);
+    void play_AotuGesture(const Keyframe& target, float time, Step callback);
+    void playStroke(const StrokePlan& plan);
+    void Update_CheckStringShock(float lerp, bool isEnd);
+    Task pluck(int string, int finger);
+    void PlayStringAnim(int string);
+    Task StringShock(int string);
+
+    std::vector<Vec3> stringInitPosiArr;
+    std::vector<Ref<Node>> chordKeys;
+    Ref<Node> fingerTipCtrParnet;
+    std::optional<Keyframe> gestureData0, gestureData1;
+    std::optional<StringSweep> _stringShockIsFinishs;
+    Step d_callback;
+};
+
+} // namespace app

@@ -1,0 +1,23 @@
+// The marker points of an instrument, generated under a point container: 20 fret rows of six children with the last
+// child of a row string 1, then the pin, two end points and two pluck points per string. `PointCtr` files the markers
+// by their numbers and the left hand reads the rows by their order; both come from the one table here.
+#pragma once
+
+#include "app/hands/rig/Instrument.h"
+#include "engine/scene/Node.h"
+
+namespace app {
+
+struct FretGridLayout {
+    static constexpr int rows = 20;       ///< Row r is fret r + 1.
+    static constexpr int columns = 6;     ///< Even on the ukulele, whose two missing strings are empty cells.
+    static constexpr int markedRows = 18; ///< The rows whose points carry numbers.
+
+    /// The string index that the child at `column` of a row stands for.
+    static constexpr int stringOfColumn(int column) { return columns - 1 - column; }
+};
+
+/// Fills `container` (in the instrument's neck space) with the markers of `spec`.
+void buildFretGrid(engine::Node& container, const InstrumentSpec& spec);
+
+} // namespace app

@@ -1,0 +1,57 @@
+#include "app/hands/rig/HandGeometry.h"
+
+#include "app/hands/LeftHandData.h"
+
+namespace app::HandGeometry {
+
+const std::array<FingerBones, 5>& leftFingers() {
+    static const std::array<FingerBones, 5> fingers{{
+        {{-0.012f, 0.022f, -0.012f}, {0.040f, 0.032f, 0}, 0.0105f},
+        {{-0.024f, 0.040f, 0.015f}, {0.042f, 0.025f, 0.020f}, 0.0095f},
+        {{-0.005f, 0.042f, 0.016f}, {0.046f, 0.028f, 0.021f}, 0.0098f},
+        {{0.014f, 0.040f, 0.015f}, {0.043f, 0.026f, 0.020f}, 0.0092f},
+        {{0.031f, 0.036f, 0.012f}, {0.034f, 0.020f, 0.018f}, 0.0080f},
+    }};
+    return fingers;
+}
+
+Vec3 wristAtFirstFret(const InstrumentSpec& spec) {
+    return {fretDistance(spec, 1.5f) - 0.005f, -0.07f, -0.03f};
+}
+
+Vec3 wristPoseAngles(int pose) {
+    if (pose == 22 || pose == 23)
+        return {345, 0, pose == 22 ? 4.0f : 356.0f}; // the thumb wraps over the bass edge
+    if (pose == 24 || pose == 25)
+        return {10, 0, pose == 24 ? 3.0f : 357.0f}; // the index lies flat across the strings
+    const auto& table = LeftHandData::handDataDic();
+    const auto found = table.find(pose);
+    if (found == table.end())
+        return Vec3(0);
+    // The table's angles are small turns; keep them on the near side of 0 so that blends never cross 360.
+    const Vec3 turn = found->second.angleOffect;
+    return {turn.x < 0 ? 360 + turn.x : turn.x, turn.y, turn.z};
+}
+
+Vec3 wristPoseShift(int pose) {
+    if (pose == 24 || pose == 25)
+        return {0, -0.006f, -0.004f};
+    const auto& table = LeftHandData::handDataDic();
+    const auto found = table.find(pose);
+    return found == table.end() ? Vec3(0) : found->second.wristPosiOffect;
+}
+
+Vec3 restTip(int finger) {
+    const FingerBones& bones = leftFingers()[finger];
+    return bones.knuckle + Vec3(0.004f, 0.03f, 0.045f);
+}
+
+Vec3 thumbRestFromWrist(const InstrumentSpec&) {
+    return {0.004f, 0.072f, -0.022f};
+}
+
+Vec3 rightHandRoot(const InstrumentSpec& spec) {
+    return {spec.scale * 0.8f, 0, 0.06f};
+}
+
+} // namespace app::HandGeometry

@@ -1,0 +1,32 @@
+// The proportions of the generated hands, in metres, in the neck's space (see Instrument.h). The left hand waits
+// below the treble edge of the neck with its thumb behind it; the right hand hovers over the strings by the sound
+// hole.
+#pragma once
+
+#include "app/hands/rig/Instrument.h"
+
+#include <array>
+
+namespace app::HandGeometry {
+
+struct FingerBones {
+    Vec3 knuckle;               ///< From the wrist.
+    std::array<float, 3> bones; ///< Proximal, middle and distal lengths; the thumb uses the first two.
+    float radius;               ///< Of the proximal bone; the others taper from it.
+};
+
+/// Thumb, index, middle, ring, little.
+const std::array<FingerBones, 5>& leftFingers();
+/// Where the wrist stands for a chord at fret 1, and how it is turned (Euler degrees) for a wrist pose.
+Vec3 wristAtFirstFret(const InstrumentSpec& spec);
+Vec3 wristPoseAngles(int pose);
+Vec3 wristPoseShift(int pose);
+/// A finger's tip at rest, from the wrist: curled above the strings.
+Vec3 restTip(int finger);
+/// The thumb's tip at rest behind the neck, from the wrist.
+Vec3 thumbRestFromWrist(const InstrumentSpec& spec);
+
+/// The right hand's root, over the strings by the sound hole.
+Vec3 rightHandRoot(const InstrumentSpec& spec);
+
+} // namespace app::HandGeometry

@@ -1,0 +1,210 @@
+#include "app/hands/rig/HandsRig.h"
+
+#include "app/hands/CameraPointSet.h"
+#include "app/hands/GuitaBodyCtr.h"
+#include "app/hands/LeftHandGestureFix.h"
+#include "app/hands/RightHandGestureFix.h"
+#include "app/hands/rig/FretGrid.h"
+#include "app/hands/rig/Gestures.h"
+#include "app/hands/rig/HandGeometry.h"
+#include "app/hands/rig/RigVisuals.h"
+#include "engine/graphics/Camera.h"
+
+#include <fmt/format.h>
+
+namespace app {
+
+namespace {
+
+using namespace engine;
+
+constexpr std::array<const char*, 5> fingerNames{"thumb", "index", "middle", "ring", "little"};
+
+Node& point(Node& parent, std::string name, Vec3 position = Vec3(0)) {
+    Node& node = Node::create(std::move(name), parent, NodeKind::Plain);
+    node.setLocalPosition(position);
+    return node;
+}
+
+// A viewpoint looking from `from` at `at`, both in its parent's space. By default the player's own view: string 1
+// at the top, the nut on the left.
+Node& viewpoint(Node& parent, std::string name, Vec3 from, Vec3 at, Vec3 up = {0, -1, 0}) {
+    Node& node = point(parent, std::move(name), from);
+    node.lookAt(parent.toWorld(at), parent.toWorldDirection(up));
+    return node;
+}
+
+Camera& camera(Node& parent, std::string name) {
+    Camera& view = point(parent, std::move(name)).addComponent<Camera>();
+    view.isMain = false;
+    view.orthographic = false;
+    view.fieldOfView = 40;
+    view.nearClipPlane = 0.01f;
+    view.farClipPlane = 10;
+    view.backgroundColor = Color::rgb(0xF5F5F5);
+    return view;
+}
+
+struct Built {
+    Node* guitar;
+    std::vector<Ref<Node>> strings;
+    PointCtr* points;
+};
+
+Built buildInstrument(Node& root, const InstrumentSpec& spec) {
+    Built built;
+    Node& guitar = point(root, "guitar");
+    built.guitar = &guitar;
+    GuitaBodyCtr& body = guitar.addComponent<GuitaBodyCtr>();
+    for (const char* part : {"body", "neck", "fretboard", "headstock"})
+        body.qinshen.emplace_back(point(guitar, part));
+    for (int string = 0; string < spec.strings; ++string) {
+        const auto ends = stringEnds(spec, string);
+        Node& line = point(guitar, fmt::format("string{}", string + 1), (ends[0] + ends[1]) / 2.0f);
+        // Its own y runs along the string, so that its -x is sideways, across the neck.
+        line.setLocalEulerAngles({0, 0, 270});
+        built.strings.emplace_back(line);
+    }
+    body.qinxian = built.strings;
+    Node& grid = point(guitar, "Point");
+    buildFretGrid(grid, spec);
+    built.points = &grid.addComponent<PointCtr>();
+    return built;
+}
+
+void buildLeftHand(Node& root, const InstrumentSpec& spec, const Built& instrument, RigParts& parts) {
+    Node& controller = point(root, "LeftHandCtr");
+    LeftHandGestureFix& left = controller.addComponent<LeftHandGestureFix>();
+    left.guitaType = spec.type;
+    left.guitaObj = *instrument.guitar;
+    left.chordObjs = instrument.strings;
+    left.pointCtr = *instrument.points;
+
+    const Vec3 wristAt = HandGeometry::wristAtFirstFret(spec);
+    Node& poses = point(controller, "handTypePoints");
+    for (int pose = 0; pose < wristPoseCount; ++pose) {
+        Node& at = point(poses, fmt::format("pose{}", pose), wristAt + HandGeometry::wristPoseShift(pose));
+        at.setLocalEulerAngles(HandGeometry::wristPoseAngles(pose));
+        left.handTypePointObjs.emplace_back(at);
+    }
+
+    Node& hand = point(root, "hand_left");
+    Node& wrist = point(hand, "left_hand_position", wristAt);
+    left.wristObj = wrist;
+    parts.leftWrist = &wrist;
+    point(wrist, "fulcrum", HandGeometry::leftFingers()[2].knuckle);
+    left.handSkinObj = point(wrist, "skin");
+    Node& tips = point(hand, "tips");
+    for (int finger = 0; finger < 5; ++finger) {
+        const HandGeometry::FingerBones& bones = HandGeometry::leftFingers()[finger];
+        Node& base = point(wrist, fmt::format("{}_base", fingerNames[finger]), bones.knuckle);
+        // Each joint's +y runs along its bone and its +z is the axis that curls the finger towards the palm, so that
+        // a turn about z bends it as the pose's table says.
+        const Vec3 rest = finger == 0 ? HandGeometry::thumbRestFromWrist(spec) : HandGeometry::restTip(finger);
+        const Vec3 along = glm::normalize(rest - bones.knuckle);
+        const Vec3 curl = glm::normalize(base::projectOnPlane({0, 0, -1}, along));
+        base.setLocalRotation(glm::quat_cast(glm::mat3(-curl, along, glm::cross(along, curl))));
+        const int count = finger == 0 ? 2 : 3;
+        Node* joint = &base;
+        Node* middle = nullptr;
+        for (int bone = 0; bone < count; ++bone) {
+            joint = &point(*joint, fmt::format("{}_{}", fingerNames[finger], bone + 1), {0, bones.bones[bone], 0});
+            middle = middle ? middle : joint;
+        }
+        C_Finger& record = base.addComponent<C_Finger>();
+        record.tip = *joint;
+        record.fingerMidJoint = *middle;
+        record.fingerDefPoint = point(wrist, fmt::format("{}_rest", fingerNames[finger]), rest);
+        record.fingerTip = point(tips, fmt::format("{}_handle", fingerNames[finger]), wristAt + rest);
+        left.fingerList.emplace_back(record);
+        parts.leftFingerBases.emplace_back(base);
+        parts.leftHandles.push_back(record.fingerTip);
+    }
+    // The thumb's handle is placed at its rest by its own numbers, in a space turned to match them.
+    Node& thumbSpace = point(hand, "thumb_space", wristAt);
+    thumbSpace.setLocalRotation(
+        base::fromToRotation(LeftHandGestureFix::thumbRest, HandGeometry::thumbRestFromWrist(spec)));
+    thumbSpace.setLocalScale(
+        Vec3(glm::length(HandGeometry::thumbRestFromWrist(spec)) / glm::length(LeftHandGestureFix::thumbRest)));
+    left.fingerList[0]->fingerTip->setParent(thumbSpace, true);
+    left.thumbDefPoint = point(hand, "thumbDefPoint", wristAt + HandGeometry::thumbRestFromWrist(spec));
+
+    // The left view: a rig that rides along the neck with the hand.
+    Node& rig = point(controller, "CameraPoint");
+    left.cameraRootObj = rig;
+    CameraPointSet& presets = rig.addComponent<CameraPointSet>();
+    const Vec3 fulcrum = wristAt + HandGeometry::leftFingers()[2].knuckle;
+    presets.topPointDis = {0.015f, 0.11f, 0.21f};
+    Node& topFollow = viewpoint(rig, "TopFollow", fulcrum + presets.topPointDis, fulcrum + Vec3(0.015f, 0.0f, -0.01f));
+    presets.topFollow = topFollow;
+    Camera& main = camera(topFollow, "Main Camera");
+    main.cullingMask = ~(1 << frontLayer);
+    // The second camera draws the cursors over the hand, so that a pressed point shows through the finger on it.
+    Camera& front = camera(main.node(), "FrontCamera");
+    front.cullingMask = 1 << frontLayer;
+    front.clearFlags = ClearMode::DepthOnly;
+    front.depth = 1;
+    presets.cameraTrans = main.node();
+    const Vec3 neck{0.09f, 0, 0};
+    presets.front = viewpoint(rig, "front", neck + Vec3(0, -0.3f, 0.16f), neck);
+    presets.right = viewpoint(rig, "right", Vec3(spec.scale * 0.7f, -0.06f, 0.14f), neck);
+    presets.top = viewpoint(rig, "top", neck + Vec3(0, 0, 0.32f), neck);
+    presets.back = viewpoint(rig, "back", neck + Vec3(0, 0.06f, -0.3f), neck, {0, 1, 0});
+    presets.distance = viewpoint(rig, "distance", Vec3(spec.scale * 0.4f, -0.55f, 0.8f), Vec3(spec.scale * 0.5f, 0, 0));
+    presets.camHeight = 0.12f;
+    presets.aroundDistance = 0.28f;
+}
+
+void buildRightHand(Node& root, const InstrumentSpec& spec, const Built& instrument, RigParts& parts) {
+    Node& hand = point(root, "hand_right");
+    const Vec3 at = HandGeometry::rightHandRoot(spec);
+    Camera& view = camera(hand, "RightHandCamera");
+    // From above the bass side, as the player looks down at the strumming hand.
+    view.node().setLocalPosition(at + Vec3(-0.02f, 0.2f, 0.26f));
+    view.node().lookAt(hand.toWorld(at + Vec3(-0.01f, 0, -0.03f)), {0, -1, 0});
+    Node& handRoot = point(hand, "right_hand_root", at);
+    RightHandGestureFix& right = point(handRoot, "gesture").addComponent<RightHandGestureFix>();
+    right.guitaType = spec.type;
+    right.guitaObj = *instrument.guitar;
+    right.stringObjArr = instrument.strings;
+    right._gestureData = gestureFileOf(spec.type);
+    right.wristCtr = point(handRoot, "wrist");
+    parts.rightWrist = right.wristCtr.get();
+    right.wristDefPosiObj = point(handRoot, "wrist_rest");
+    for (const char* name : fingerNames)
+        right.fingerTipCtrss.emplace_back(point(handRoot, fmt::format("{}_tip", name)));
+    parts.rightHandles = right.fingerTipCtrss;
+    Node& plucks = point(handRoot, "pizzicato");
+    for (int string = 0; string < spec.strings; ++string)
+        for (int sub = 0; sub < 2; ++sub)
+            point(plucks, fmt::format("pluck_{}_{}", string + 1, sub), pluckPoint(spec, string, sub) - at);
+    right._pizzicatoPoint = plucks;
+}
+
+} // namespace
+
+void HandsRig::describe(Schema<HandsRig> schema) {
+    schema.choice("instrument", &HandsRig::instrument, {{"Guita", GuitaType::Guita}, {"Ukulele", GuitaType::Ukulele}});
+}
+
+void HandsRig::onCreate() {
+    // Built hidden, so that the controllers wake with their parts in place.
+    Node& rig = point(node(), "rig");
+    rig.setActive(false);
+    const InstrumentSpec& spec = instrumentSpec(instrument);
+    const Built instrumentParts = buildInstrument(rig, spec);
+    RigParts parts{instrumentParts.guitar, instrumentParts.strings};
+    buildLeftHand(rig, spec, instrumentParts, parts);
+    buildRightHand(rig, spec, instrumentParts, parts);
+    dressInstrument(spec, parts);
+    dressLeftHand(parts);
+    dressRightHand(parts);
+    // The left hand's presets look for the hand by its path, so it comes out first.
+    for (const char* part : {"hand_left", "guitar", "LeftHandCtr", "hand_right"})
+        rig.at(part).setParent(node(), false);
+    rig.destroy();
+}
+
+REGISTER_COMPONENT(HandsRig);
+
+} // namespace app

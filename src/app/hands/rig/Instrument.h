@@ -1,0 +1,42 @@
+// The measurements of the two generated instruments, and where a fret, a string or a pluck point lies on them. Every
+// generator of the rig reads these, so that the fret grid, the strings and the hand agree.
+#pragma once
+
+#include "app/hands/HandTypes.h"
+#include "base/Math.h"
+
+#include <array>
+
+namespace app {
+
+using base::Vec3;
+
+/// In metres. The neck's own space: x runs from the nut towards the bridge, y across the strings (string 1, the
+/// thinnest, at -y), z out of the fretboard towards the player's fingers.
+struct InstrumentSpec {
+    GuitaType type;
+    int strings;
+    int frets;
+    float scale;
+    float nutSpread;             ///< From the outer strings' centres, at the nut.
+    float saddleSpread;          ///< The same at the saddle.
+    float action;                ///< The strings' height above the frets.
+    std::array<float, 6> gauges; ///< Diameters, string 1 first.
+};
+
+const InstrumentSpec& instrumentSpec(GuitaType type);
+
+/// From the nut to fret n's wire.
+float fretDistance(const InstrumentSpec& spec, float fret);
+/// Across the neck at a distance from the nut.
+float stringOffset(const InstrumentSpec& spec, int string, float distance);
+/// On string `string`'s line at that distance, at the height of the string.
+Vec3 onString(const InstrumentSpec& spec, int string, float distance);
+/// Where a fingertip presses string `string` at fret `fret` (1 and up): a little behind the wire.
+Vec3 fretPoint(const InstrumentSpec& spec, int string, int fret);
+/// The string's two ends, at the nut and at the saddle.
+std::array<Vec3, 2> stringEnds(const InstrumentSpec& spec, int string);
+/// Where a plucking fingertip first goes above string `string` (sub 0), and where it ends the pluck (sub 1).
+Vec3 pluckPoint(const InstrumentSpec& spec, int string, int sub);
+
+} // namespace app

@@ -1,0 +1,65 @@
+// Triangles for the 3D pass: positions with normals, texture coordinates, colours and, for skinning, bone weights.
+#pragma once
+
+#include "engine/render/Picture.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Up to four bones move a vertex, by weights that sum to 1.
+struct BoneWeights {
+    glm::u8vec4 bones{0};
+    Vec4 weights{1, 0, 0, 0};
+
+    bool operator==(const BoneWeights&) const = default;
+};
+
+/// A plain value: the arrays are public, and whoever changes them calls `markChanged`, by which the device knows to
+/// upload them again. The optional arrays are empty or as long as `positions`.
+class Mesh {
+public:
+    Mesh();
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
+    ~Mesh();
+
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Vec2> uvs;
+    std::vector<Color> colors;
+    std::vector<BoneWeights> boneWeights;
+    std::vector<uint32_t> indices;
+
+    /// Above 0, never used again; a copy has its own.
+    uint64_t id() const { return _id; }
+    /// Counts the changes, so that the device uploads each once.
+    uint64_t generation() const { return _generation; }
+    void markChanged() { ++_generation; }
+    /// Takes the arrays of `other`, and counts a change only when they differ: geometry built afresh each frame costs
+    /// no upload while it stays the same.
+    void assign(Mesh&& other);
+    static bool isLiving(uint64_t id);
+
+    /// Whether the indices fit in 16 bits, as they are then uploaded.
+    bool hasShortIndices() const { return positions.size() <= 0x10000; }
+    size_t triangleCount() const { return indices.size() / 3; }
+    /// The box around the positions; empty at the origin for none.
+    std::pair<Vec3, Vec3> bounds() const;
+
+    /// Smooth normals: each vertex takes the mean of its triangles' normals, weighted by their area.
+    void recalculateNormals();
+    /// Why the device cannot draw it: no triangles, an index out of range, a position that is no number, an array
+    /// of the wrong length. Checked once a generation.
+    std::optional<std::string> fault() const;
+
+    bool sameGeometry(const Mesh& other) const;
+
+private:
+    uint64_t _id;
+    uint64_t _generation = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,426 @@
+#include "engine/render/WorldDevice.h"
+
+#include "base/Log.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* vertexShader = R"(
+uniform mat4 modelView;
+uniform mat4 projection;
+uniform mat3 normalMatrix;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+#ifdef SKINNED
+uniform mat4 bones[BONES];
+layout(location = 4) in vec4 boneIndex;
+layout(location = 5) in vec4 boneWeight;
+#endif
+out vec3 viewPoint;
+out vec3 viewNormal;
+out vec2 texturePoint;
+out vec4 tint;
+
+void main() {
+    vec4 place = vec4(position, 1.0);
+    vec3 facing = normal;
+#ifdef SKINNED
+    // Linear blend skinning: the bones' matrices already lead to the camera's space.
+    mat4 skin = bones[int(boneIndex.x)] * boneWeight.x + bones[int(boneIndex.y)] * boneWeight.y +
+                bones[int(boneIndex.z)] * boneWeight.z + bones[int(boneIndex.w)] * boneWeight.w;
+    vec4 seen = skin * place;
+    viewNormal = mat3(skin) * facing;
+#else
+    vec4 seen = modelView * place;
+    viewNormal = normalMatrix * facing;
+#endif
+    viewPoint = seen.xyz;
+    gl_Position = projection * seen;
+    texturePoint = vec2(uv.x, 1.0 - uv.y);
+    tint = color;
+})";
+
+// Half-Lambert wraps the light round the dark side, and a soft rim lifts the outline, so that a rounded shape reads
+// as round without shadows.
+constexpr const char* fragmentShader = R"(
+precision highp float;
+uniform vec4 color;
+uniform vec3 lightDirection;
+uniform vec3 lightColor;
+uniform vec3 ambient;
+uniform sampler2D picture;
+in vec3 viewPoint;
+in vec3 viewNormal;
+in vec2 texturePoint;
+in vec4 tint;
+out vec4 result;
+
+void main() {
+    vec4 base = color * tint;
+#ifdef TEXTURED
+    vec4 sampled = texture(picture, texturePoint);
+    // Pictures are premultiplied; the colour is not yet.
+    base = vec4(base.rgb * sampled.rgb / max(sampled.a, 0.0001), base.a * sampled.a);
+#endif
+#ifdef LIT
+    vec3 n = normalize(viewNormal);
+    if (!gl_FrontFacing)
+        n = -n;
+    float wrapped = dot(n, lightDirection) * 0.5 + 0.5;
+    float diffuse = wrapped * wrapped;
+    float facingEye = max(dot(n, normalize(-viewPoint)), 0.0);
+    float rim = pow(1.0 - facingEye, 3.0) * 0.35;
+    vec3 shaded = base.rgb * (ambient + lightColor * diffuse) + rim * (lightColor * 0.6 + ambient) * 0.5;
+    base.rgb = min(shaded, vec3(1.0));
+#endif
+    result = vec4(base.rgb * base.a, base.a);
+})";
+
+struct GpuVertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    Pixel color;
+    glm::u8vec4 bones;
+    Vec4 weights;
+};
+
+void attach(GLuint program, GLenum kind, const std::string& defines, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* parts[] = {"#version 300 es\n", defines.c_str(), source};
+    glShaderSource(shader, std::size(parts), parts, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void attribute(GLuint location, GLint count, GLenum type, bool normalised, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, normalised, sizeof(GpuVertex), reinterpret_cast<void*>(offset));
+}
+
+Pixel toPixel(Color color) {
+    return Pixel(glm::round(glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f));
+}
+
+std::vector<GpuVertex> interleave(const Mesh& mesh) {
+    std::vector<GpuVertex> vertices(mesh.positions.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        GpuVertex& vertex = vertices[i];
+        vertex.position = mesh.positions[i];
+        vertex.normal = mesh.normals.empty() ? Vec3(0, 1, 0) : mesh.normals[i];
+        vertex.uv = mesh.uvs.empty() ? Vec2(0) : mesh.uvs[i];
+        vertex.color = mesh.colors.empty() ? Pixel(255) : toPixel(mesh.colors[i]);
+        const BoneWeights weights = mesh.boneWeights.empty() ? BoneWeights{} : mesh.boneWeights[i];
+        vertex.bones = weights.bones;
+        vertex.weights = weights.weights;
+    }
+    return vertices;
+}
+
+} // namespace
+
+WorldDevice::WorldDevice(std::function<void(const Texture&)> bindPicture) : _bindPicture(std::move(bindPicture)) {}
+
+WorldDevice::~WorldDevice() {
+    for (auto& [id, target] : _targets)
+        freeTarget(target);
+    for (auto& [id, buffers] : _meshes) {
+        glDeleteVertexArrays(1, &buffers.vertexArray);
+        glDeleteBuffers(1, &buffers.vertices);
+        glDeleteBuffers(1, &buffers.indices);
+    }
+    for (const Program& program : _programs)
+        glDeleteProgram(program.name);
+}
+
+const WorldDevice::Program& WorldDevice::programFor(bool lit, bool textured, bool skinned) {
+    Program& program = _programs[size_t(lit) | size_t(textured) << 1 | size_t(skinned) << 2];
+    if (program.name != 0)
+        return program;
+    std::string defines = fmt::format("#define BONES {}\n", mostBones);
+    if (lit)
+        defines += "#define LIT\n";
+    if (textured)
+        defines += "#define TEXTURED\n";
+    if (skinned)
+        defines += "#define SKINNED\n";
+    program.name = glCreateProgram();
+    attach(program.name, GL_VERTEX_SHADER, defines, vertexShader);
+    attach(program.name, GL_FRAGMENT_SHADER, defines, fragmentShader);
+    glLinkProgram(program.name);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 1024> reason{};
+        glGetProgramInfoLog(program.name, reason.size(), nullptr, reason.data());
+        throw std::runtime_error(std::string("The graphics driver refused the 3D shaders: ") + reason.data());
+    }
+    const auto at = [&](const char* name) { return glGetUniformLocation(program.name, name); };
+    program.modelView = at("modelView");
+    program.projection = at("projection");
+    program.normalMatrix = at("normalMatrix");
+    program.bones = at("bones");
+    program.color = at("color");
+    program.lightDirection = at("lightDirection");
+    program.lightColor = at("lightColor");
+    program.ambient = at("ambient");
+    return program;
+}
+
+bool WorldDevice::makeTarget(Target& target, PixelSize size, int samples) {
+    freeTarget(target);
+    target = {};
+    target.size = size;
+    target.samples = samples;
+    // Without multisampling the picture is drawn at twice the size and filtered down, which smooths edges as well.
+    target.drawn = samples > 1 ? size : size * 2;
+    glGenFramebuffers(1, &target.framebuffer);
+    glGenRenderbuffers(1, &target.color);
+    glGenRenderbuffers(1, &target.depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_RGBA8, target.drawn.x,
+                                     target.drawn.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH_COMPONENT24, target.drawn.x,
+                                     target.drawn.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && glGetError() == 0;
+
+    glGenTextures(1, &target.resolvedTexture);
+    glBindTexture(GL_TEXTURE_2D, target.resolvedTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &target.resolved);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.resolved);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.resolvedTexture, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return complete;
+}
+
+void WorldDevice::freeTarget(const Target& target) {
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteFramebuffers(1, &target.resolved);
+    glDeleteRenderbuffers(1, &target.color);
+    glDeleteRenderbuffers(1, &target.depth);
+    glDeleteTextures(1, &target.resolvedTexture);
+}
+
+WorldDevice::Target& WorldDevice::targetFor(const RenderTexture& texture) {
+    Target& target = _targets[texture.texture().id()];
+    const int samples = _multisampled ? std::max(texture.samples(), 1) : 1;
+    if (target.framebuffer != 0 && target.size == texture.size() && target.samples == samples)
+        return target;
+    if (!makeTarget(target, texture.size(), samples) && samples > 1) {
+        logWarning("The graphics driver cannot draw {} samples a pixel; 3D views are drawn twice as large instead",
+                   samples);
+        _multisampled = false;
+        makeTarget(target, texture.size(), 1);
+    }
+    return target;
+}
+
+WorldDevice::Buffers& WorldDevice::buffersFor(const Mesh& mesh) {
+    Buffers& buffers = _meshes[mesh.id()];
+    if (buffers.vertexArray == 0) {
+        glGenVertexArrays(1, &buffers.vertexArray);
+        glGenBuffers(1, &buffers.vertices);
+        glGenBuffers(1, &buffers.indices);
+        glBindVertexArray(buffers.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+        attribute(0, 3, GL_FLOAT, false, offsetof(GpuVertex, position));
+        attribute(1, 3, GL_FLOAT, false, offsetof(GpuVertex, normal));
+        attribute(2, 2, GL_FLOAT, false, offsetof(GpuVertex, uv));
+        attribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, color));
+        attribute(4, 4, GL_UNSIGNED_BYTE, false, offsetof(GpuVertex, bones));
+        attribute(5, 4, GL_FLOAT, false, offsetof(GpuVertex, weights));
+        buffers.generation = ~mesh.generation();
+    }
+    glBindVertexArray(buffers.vertexArray);
+    if (buffers.generation == mesh.generation())
+        return buffers;
+    const std::vector<GpuVertex> vertices = interleave(mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
+    buffers.shortIndices = mesh.hasShortIndices();
+    if (buffers.shortIndices) {
+        const std::vector<uint16_t> narrow(mesh.indices.begin(), mesh.indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, narrow.size() * sizeof(uint16_t), narrow.data(), GL_STATIC_DRAW);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(uint32_t), mesh.indices.data(),
+                     GL_STATIC_DRAW);
+    }
+    buffers.indexCount = mesh.indices.size();
+    buffers.generation = mesh.generation();
+    return buffers;
+}
+
+void WorldDevice::draw(const WorldList& list) {
+    _drawCalls = 0;
+    // Views that share a target are drawn together, and all again when any of them changed.
+    for (size_t first = 0; first < list.views.size();) {
+        const RenderTexture& texture = list.views[first].target;
+        size_t end = first;
+        while (end < list.views.size() && list.views[end].target == texture)
+            ++end;
+        const auto sameTarget = [&](const WorldView& view) { return view.target == texture; };
+        std::vector<const WorldView*> before;
+        for (const WorldView& view : _last.views)
+            if (sameTarget(view))
+                before.push_back(&view);
+        bool same = before.size() == end - first && _targets.contains(texture.texture().id());
+        for (size_t i = 0; same && i < before.size(); ++i)
+            same = *before[i] == list.views[first + i];
+        if (!same) {
+            Target& target = targetFor(texture);
+            for (size_t i = first; i < end; ++i)
+                drawView(list.views[i], target);
+            resolve(target);
+            texture.texture().markRendered();
+        }
+        first = end;
+    }
+    _last = list;
+    releaseDead();
+}
+
+void WorldDevice::drawView(const WorldView& view, Target& target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    const Vec2 drawn(target.drawn);
+    const PixelSize from(glm::round(view.viewport.min * drawn));
+    const PixelSize to(glm::round(view.viewport.max * drawn));
+    // The picture is kept top row first, as pictures are: the view is drawn upside down.
+    const PixelSize size = to - from;
+    glViewport(from.x, target.drawn.y - to.y, size.x, size.y);
+    glScissor(from.x, target.drawn.y - to.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    if (view.clear == ClearMode::ColorAndDepth) {
+        const Color& color = view.background;
+        glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (view.clear == ClearMode::DepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    for (const WorldDraw& draw : view.draws)
+        drawOne(view, draw);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void WorldDevice::drawOne(const WorldView& view, const WorldDraw& draw) {
+    const Material& material = draw.material;
+    const bool textured = static_cast<bool>(material.texture);
+    const bool skinned = !draw.bones.empty();
+    const Program& program = programFor(material.isLit(), textured, skinned);
+    glUseProgram(program.name);
+    glUniformMatrix4fv(program.projection, 1, GL_FALSE, &view.projection[0][0]);
+    if (skinned) {
+        glUniformMatrix4fv(program.bones, GLsizei(std::min<size_t>(draw.bones.size(), mostBones)), GL_FALSE,
+                           &draw.bones[0][0][0]);
+    } else {
+        glUniformMatrix4fv(program.modelView, 1, GL_FALSE, &draw.modelView[0][0]);
+        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(draw.modelView)));
+        glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, &normals[0][0]);
+    }
+    const Color color = material.shownColor();
+    glUniform4f(program.color, color.r, color.g, color.b, color.a);
+    if (material.isLit()) {
+        const WorldLight& light = view.light;
+        glUniform3f(program.lightDirection, light.direction.x, light.direction.y, light.direction.z);
+        glUniform3f(program.lightColor, light.color.r, light.color.g, light.color.b);
+        glUniform3f(program.ambient, light.ambient.r, light.ambient.g, light.ambient.b);
+    }
+    if (textured)
+        _bindPicture(material.texture);
+
+    if (material.isBlended()) {
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        switch (material.blend) {
+        case BlendMode::Alpha:
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive: glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE); break;
+        case BlendMode::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE); break;
+        }
+    } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+    // The picture is drawn upside down, which turns the winding of what faces the camera round; a mirror turns it
+    // back.
+    glFrontFace(draw.mirrored ? GL_CW : GL_CCW);
+    if (material.doubleSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+
+    const Buffers& buffers = buffersFor(*draw.mesh);
+    glDrawElements(GL_TRIANGLES, GLsizei(buffers.indexCount),
+                   buffers.shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
+    ++_drawCalls;
+    glBindVertexArray(0);
+}
+
+void WorldDevice::resolve(const Target& target) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolved);
+    if (target.drawn == target.size) {
+        glBlitFramebuffer(0, 0, target.size.x, target.size.y, 0, 0, target.size.x, target.size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    } else {
+        glBlitFramebuffer(0, 0, target.drawn.x, target.drawn.y, 0, 0, target.size.x, target.size.y, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_BLEND);
+}
+
+bool WorldDevice::bindRendered(const Texture& texture) {
+    const auto found = _targets.find(texture.id());
+    if (found == _targets.end())
+        return false;
+    glBindTexture(GL_TEXTURE_2D, found->second.resolvedTexture);
+    return true;
+}
+
+void WorldDevice::releaseDead() {
+    std::erase_if(_targets, [this](auto& entry) {
+        const bool dead = !Texture::fromId(entry.first);
+        if (dead)
+            freeTarget(entry.second);
+        return dead;
+    });
+    std::erase_if(_meshes, [](auto& entry) {
+        const bool dead = !Mesh::isLiving(entry.first);
+        if (dead) {
+            glDeleteVertexArrays(1, &entry.second.vertexArray);
+            glDeleteBuffers(1, &entry.second.vertices);
+            glDeleteBuffers(1, &entry.second.indices);
+        }
+        return dead;
+    });
+}
+
+} // namespace engine

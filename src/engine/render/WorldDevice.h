@@ -1,0 +1,77 @@
+// The 3D pass of the graphics device: draws a world list into render textures, with depth, multisampling and a light.
+#pragma once
+
+#include "engine/render/WorldList.h"
+
+#include <array>
+#include <functional>
+#include <unordered_map>
+
+namespace engine {
+
+/// Part of `GlDevice`, whose context it shares. A target is drawn again only when what its cameras see differs from
+/// what they saw the last time, so a still view costs no GL work at all.
+class WorldDevice {
+public:
+    static constexpr int mostBones = 32;
+
+    /// `bindPicture` binds a texture that holds a picture, uploading it as the 2D pass does.
+    explicit WorldDevice(std::function<void(const Texture&)> bindPicture);
+    ~WorldDevice();
+    WorldDevice(const WorldDevice&) = delete;
+    WorldDevice& operator=(const WorldDevice&) = delete;
+
+    void draw(const WorldList& list);
+    /// Binds what was drawn into a rendered texture; false when nothing has been.
+    bool bindRendered(const Texture& texture);
+    /// Of the last `draw`.
+    size_t drawCalls() const { return _drawCalls; }
+    /// Whether targets are multisampled, or drawn twice as large and filtered down where the driver cannot.
+    bool multisampled() const { return _multisampled; }
+
+private:
+    struct Target {
+        unsigned framebuffer = 0;
+        unsigned color = 0;
+        unsigned depth = 0;
+        unsigned resolved = 0;
+        unsigned resolvedTexture = 0;
+        PixelSize size{0};  ///< Of the picture shown.
+        PixelSize drawn{0}; ///< Of the buffers drawn into.
+        int samples = 0;
+    };
+    struct Buffers {
+        unsigned vertexArray = 0;
+        unsigned vertices = 0;
+        unsigned indices = 0;
+        uint64_t generation = 0;
+        bool shortIndices = true;
+        size_t indexCount = 0;
+    };
+    struct Program {
+        unsigned name = 0;
+        int modelView = -1, projection = -1, normalMatrix = -1, bones = -1;
+        int color = -1, lightDirection = -1, lightColor = -1, ambient = -1;
+    };
+
+    Target& targetFor(const RenderTexture& texture);
+    bool makeTarget(Target& target, PixelSize size, int samples);
+    void freeTarget(const Target& target);
+    Buffers& buffersFor(const Mesh& mesh);
+    const Program& programFor(bool lit, bool textured, bool skinned);
+    void drawView(const WorldView& view, Target& target);
+    void drawOne(const WorldView& view, const WorldDraw& draw);
+    void resolve(const Target& target);
+    void releaseDead();
+
+    std::function<void(const Texture&)> _bindPicture;
+    std::unordered_map<int, Target> _targets;
+    std::unordered_map<uint64_t, Buffers> _meshes;
+    std::array<Program, 8> _programs{};
+    WorldList _last;
+    size_t _drawCalls = 0;
+    bool _multisampled = true;
+    bool _checkedMultisampling = false;
+};
+
+} // namespace engine

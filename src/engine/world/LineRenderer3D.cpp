@@ -1,0 +1,79 @@
+#include "engine/world/LineRenderer3D.h"
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+
+namespace {
+
+/// Steps of a round join or end: enough for a line a few pixels wide.
+constexpr int roundSteps = 10;
+
+/// A disc facing the camera, which fills the gap that two segments leave at a bend.
+void addDisc(Mesh& mesh, Vec3 centre, Vec3 right, Vec3 up, float radius) {
+    const uint32_t middle = uint32_t(mesh.positions.size());
+    mesh.positions.push_back(centre);
+    for (int i = 0; i < roundSteps; ++i) {
+        const float angle = 2 * glm::pi<float>() * float(i) / roundSteps;
+        mesh.positions.push_back(centre + (right * std::cos(angle) + up * std::sin(angle)) * radius);
+        mesh.indices.insert(mesh.indices.end(),
+                            {middle, middle + 1 + uint32_t((i + 1) % roundSteps), middle + 1 + uint32_t(i)});
+    }
+}
+
+} // namespace
+
+void LineRenderer3D::describe(Schema<LineRenderer3D> schema) {
+    WorldVisual::describe(schema);
+    schema.field("points", &LineRenderer3D::points)
+        .field("world-space", &LineRenderer3D::worldSpace)
+        .field("width", &LineRenderer3D::width)
+        .field("width-in-pixels", &LineRenderer3D::widthInPixels)
+        .field("color", &LineRenderer3D::color)
+        .field("loop", &LineRenderer3D::loop);
+}
+REGISTER_COMPONENT(LineRenderer3D);
+
+void LineRenderer3D::paint(WorldCanvas& canvas) {
+    if (points.size() < 2 || width <= 0)
+        return;
+    // Built relative to the first point, in double precision, so that a line far from the origin keeps its shape.
+    const DMat4 place = worldSpace ? DMat4(1) : preciseWorldMatrix(node());
+    std::vector<DVec3> world;
+    for (const Vec3 point : points)
+        world.push_back(DVec3(place * glm::dvec4(DVec3(point), 1)));
+    if (loop)
+        world.push_back(world.front());
+    const DVec3 origin = world.front();
+    const auto halfWidthAt = [&](const DVec3& point) {
+        if (!widthInPixels)
+            return width / 2;
+        const float distance = float(glm::dot(point - canvas.eye(), DVec3(canvas.forward())));
+        return width / 2 * canvas.unitsPerPixel(std::max(distance, 1e-4f));
+    };
+    Mesh mesh;
+    for (size_t i = 0; i + 1 < world.size(); ++i) {
+        const Vec3 from(world[i] - origin), to(world[i + 1] - origin);
+        const Vec3 along = to - from;
+        if (glm::length(along) <= 0)
+            continue;
+        const Vec3 toEye(canvas.eye() - (world[i] + world[i + 1]) / 2.0);
+        Vec3 side = glm::cross(along, toEye);
+        if (glm::length(side) <= 0)
+            continue;
+        side = glm::normalize(side);
+        const Vec3 sideFrom = side * halfWidthAt(world[i]), sideTo = side * halfWidthAt(world[i + 1]);
+        const uint32_t first = uint32_t(mesh.positions.size());
+        mesh.positions.insert(mesh.positions.end(), {from - sideFrom, from + sideFrom, to + sideTo, to - sideTo});
+        mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    for (const DVec3& point : world)
+        addDisc(mesh, Vec3(point - origin), canvas.right(), canvas.up(), halfWidthAt(point));
+    mesh.normals.assign(mesh.positions.size(), -canvas.forward());
+    Material material(MaterialKind::Unlit, color);
+    material.doubleSided = true;
+    canvas.draw(_meshes.take(canvas, std::move(mesh)), material, glm::translate(DMat4(1), origin));
+}
+
+} // namespace engine

@@ -1,0 +1,195 @@
+#include "engine/world/WorldVisual.h"
+
+#include "base/Log.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/world/Light.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+std::vector<WorldVisual*> living;
+
+/// By mesh, the generation last checked and whether it could be drawn, so that each is checked and reported once.
+std::unordered_map<uint64_t, std::pair<uint64_t, bool>>& checkedMeshes() {
+    static auto& checked = *new std::unordered_map<uint64_t, std::pair<uint64_t, bool>>;
+    return checked;
+}
+
+Mat4 toFloat(const DMat4& matrix) {
+    return Mat4(matrix);
+}
+
+/// The picture is kept top row first, as pictures are, so the view is drawn upside down.
+Mat4 upsideDown(const Mat4& projection) {
+    return glm::scale(Mat4(1), Vec3(1, -1, 1)) * projection;
+}
+
+void paintWorld(WorldList& list) {
+    std::vector<Camera*> cameras;
+    for (Camera* camera : Camera::enabledCameras())
+        if (camera->targetTexture)
+            cameras.push_back(camera);
+    std::ranges::stable_sort(cameras, [](const Camera* a, const Camera* b) {
+        if (a->targetTexture.texture().id() != b->targetTexture.texture().id())
+            return a->targetTexture.texture().id() < b->targetTexture.texture().id();
+        return a->depth < b->depth;
+    });
+    const Light* light = Light::current();
+    for (Camera* camera : cameras) {
+        WorldView& view = list.views.emplace_back();
+        view.target = camera->targetTexture;
+        view.viewport = camera->viewportRect;
+        view.clear = camera->clearFlags;
+        view.background = camera->backgroundColor;
+        view.projection = upsideDown(camera->projection(camera->aspect()));
+        WorldCanvas canvas(view, *camera);
+        if (light) {
+            const Vec3 towards = -light->node().toWorld(Vec3(0, 0, 1)) + light->node().worldPosition();
+            view.light = {glm::normalize(Vec3(canvas.view() * glm::dvec4(towards, 0))),
+                          light->color * Color{light->intensity, light->intensity, light->intensity, 1},
+                          light->ambient};
+        }
+        for (WorldVisual* visual : WorldVisual::enabledVisuals())
+            if (visual->visible && camera->cullingMask.contains(visual->layer))
+                visual->paint(canvas);
+        canvas.finish();
+    }
+}
+
+[[maybe_unused]] const bool registered = (setWorldPainter(&paintWorld), true);
+
+} // namespace
+
+DMat4 preciseWorldMatrix(const Node& node) {
+    const DMat4 local(node.localMatrix());
+    return node.parent() ? preciseWorldMatrix(*node.parent()) * local : local;
+}
+
+WorldCanvas::WorldCanvas(WorldView& view, const Camera& camera) : _view_(view), _camera(camera) {
+    DMat4 place = preciseWorldMatrix(camera.node());
+    for (int axis = 0; axis < 3; ++axis)
+        place[axis] = glm::normalize(place[axis]);
+    _view = glm::inverse(place);
+    _eye = DVec3(place[3]);
+    _right = Vec3(place[0]);
+    _up = Vec3(place[1]);
+    _forward = Vec3(place[2]);
+    const Mat4 rows = glm::transpose(view.projection);
+    _sides = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+              rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+}
+
+bool WorldCanvas::inSight(Vec3 centre, float radius) const {
+    return std::ranges::all_of(_sides, [&](const Vec4& side) {
+        return glm::dot(Vec3(side), centre) + side.w >= -radius * glm::length(Vec3(side));
+    });
+}
+
+float WorldCanvas::unitsPerPixel(float distance) const {
+    const float height = float(_view_.target.height()) * _view_.viewport.height();
+    if (height <= 0)
+        return 0;
+    if (_camera.orthographic)
+        return 2 * _camera.orthographicSize / height;
+    return 2 * distance * std::tan(glm::radians(_camera.fieldOfView) / 2) / height;
+}
+
+bool WorldCanvas::drawable(const Mesh& mesh) {
+    auto& [generation, fine] = checkedMeshes()[mesh.id()];
+    if (generation == mesh.generation() + 1)
+        return fine;
+    generation = mesh.generation() + 1;
+    const std::optional<std::string> fault = mesh.fault();
+    fine = !fault;
+    if (fault)
+        logError("A mesh is left undrawn: it has {}", *fault);
+    return fine;
+}
+
+void WorldCanvas::draw(const std::shared_ptr<const Mesh>& mesh, const Material& material, const DMat4& world) {
+    if (!mesh || !drawable(*mesh))
+        return;
+    const DMat4 modelView = _view * world;
+    const auto [low, high] = mesh->bounds();
+    const Vec3 centre(modelView * glm::dvec4((DVec3(low) + DVec3(high)) / 2.0, 1));
+    const glm::dmat3 turn(modelView);
+    const double scale = std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])});
+    if (!inSight(centre, float(glm::length(DVec3(high) - DVec3(low)) / 2 * scale)))
+        return;
+    WorldDraw& draw = _view_.draws.emplace_back();
+    draw.mesh = mesh;
+    draw.generation = mesh->generation();
+    draw.modelView = toFloat(modelView);
+    draw.material = material;
+    draw.mirrored = glm::determinant(turn) < 0;
+    draw.distance = glm::length(centre);
+}
+
+void WorldCanvas::drawSkinned(const std::shared_ptr<const Mesh>& mesh, const Material& material,
+                              std::span<const DMat4> skin) {
+    if (!mesh || !drawable(*mesh))
+        return;
+    if (skin.empty() || skin.size() > WorldDevice::mostBones) {
+        logError("A skinned mesh with {} bones is left undrawn: it may have 1 to {}", skin.size(),
+                 WorldDevice::mostBones);
+        return;
+    }
+    for (const BoneWeights& weights : mesh->boneWeights)
+        for (int i = 0; i < 4; ++i)
+            if (weights.weights[i] != 0 && weights.bones[i] >= skin.size()) {
+                logError("A skinned mesh is left undrawn: a vertex names the bone {} of {}", weights.bones[i],
+                         skin.size());
+                return;
+            }
+    WorldDraw& draw = _view_.draws.emplace_back();
+    draw.mesh = mesh;
+    draw.generation = mesh->generation();
+    draw.material = material;
+    for (const DMat4& bone : skin)
+        draw.bones.push_back(toFloat(_view * bone));
+    draw.mirrored = glm::determinant(glm::dmat3(_view * skin.front())) < 0;
+    draw.distance = float(glm::length(DVec3((_view * skin.front())[3])));
+}
+
+void WorldCanvas::finish() {
+    std::vector<WorldDraw>& draws = _view_.draws;
+    const auto blended =
+        std::ranges::stable_partition(draws, [](const WorldDraw& draw) { return !draw.material.isBlended(); });
+    std::stable_sort(blended.begin(), blended.end(),
+                     [](const WorldDraw& a, const WorldDraw& b) { return a.distance > b.distance; });
+}
+
+const std::shared_ptr<Mesh>& CameraMeshes::take(const WorldCanvas& canvas, Mesh built) {
+    std::erase_if(_meshes, [](const auto& entry) { return !entry.first; });
+    auto found = std::ranges::find(_meshes, &canvas.camera(), [](const auto& entry) { return entry.first.get(); });
+    if (found == _meshes.end()) {
+        _meshes.emplace_back(const_cast<Camera*>(&canvas.camera()), std::make_shared<Mesh>());
+        found = _meshes.end() - 1;
+    }
+    found->second->assign(std::move(built));
+    return found->second;
+}
+
+void WorldVisual::describe(Schema<WorldVisual> schema) {
+    schema.field("layer", &WorldVisual::layer).field("visible", &WorldVisual::visible);
+}
+
+std::span<WorldVisual* const> WorldVisual::enabledVisuals() {
+    return living;
+}
+
+void WorldVisual::onEnable() {
+    living.push_back(this);
+}
+
+void WorldVisual::onDisable() {
+    std::erase(living, this);
+}
+
+} // namespace engine

@@ -1,0 +1,339 @@
+// The community: the feeds of published works, their likes and plays, and the comments and replies under them.
+#include "base/Numbers.h"
+#include "base/Text.h"
+#include "server/api/Feature.h"
+#include "server/catalogue/Content.h"
+#include "server/state/Inbox.h"
+#include "server/state/Records.h"
+#include "server/state/Users.h"
+#include "server/state/Works.h"
+
+#include <fmt/format.h>
+
+namespace server {
+
+namespace {
+
+constexpr int postLike = 0;
+constexpr int commentLike = 1;
+constexpr int replyLike = 2;
+/// The app shows this error's "data" as the reason.
+constexpr int badComment = 10009;
+constexpr int longestComment = 500;
+constexpr int replyToReply = 2;
+
+// ---- Posts ----
+
+Instrument instrumentOfWork(const Call& call, const Json& row) {
+    if (const Score* score = call.catalogue().findScore(row["score_id"].asText()))
+        return score->instrument;
+    return row["score_id"].asText().ends_with("-ukulele") ? Instrument::Ukulele : Instrument::Guitar;
+}
+
+/// A video's poster lies beside it, when the sample maker drew one.
+std::string posterOf(const Call& call, const Json& row) {
+    std::string media = row["media"].asText();
+    if (!media.ends_with(".mp4"))
+        return {};
+    const std::string poster = media.substr(media.rfind('/') + 1, media.size() - media.rfind('/') - 5) + "-poster.png";
+    return hasMedia(poster) ? call.url(mediaPath(poster)) : std::string();
+}
+
+Json postRecord(const Call& call, const Json& row) {
+    Json record = workRecord(call, row);
+    const Json extra = call.database().row(R"(
+        SELECT ifnull((SELECT content FROM post_texts WHERE work = ?1), '') AS content,
+               ifnull((SELECT views FROM post_texts WHERE work = ?1), 0) AS views,
+               (SELECT count(*) FROM comments WHERE work = ?1)
+                 + (SELECT count(*) FROM replies JOIN comments ON comment = comments.id WHERE work = ?1) AS comments)",
+                                           row["id"]);
+    const Score* score = call.catalogue().findScore(row["score_id"].asText());
+    const std::string poster = posterOf(call, row);
+    return record.set("created_at", row["time"].asInt64())
+        .set("need_format", 1)
+        .set("content", extra["content"])
+        .set("comment_count", extra["comments"])
+        .set("view_count", extra["views"])
+        .set("has_attention", int{follows(call, call.user(), row["uid"].asInt64())})
+        .set("accessory_cover", poster.empty() ? record["score_cover"].asText() : poster)
+        .set("can_custom", int{score && score->hasChords});
+}
+
+/// The page of `rows` that the call asks for, as the feeds send it.
+HttpReply postPage(const Call& call, const Json& rows) {
+    const Page page = call.page(10);
+    std::vector<Json> kept;
+    const auto instrument = static_cast<Instrument>(call.number("instrument_type"));
+    for (const Json& row : rows) {
+        if (!call.has("instrument_type") || instrumentOfWork(call, row) == instrument)
+            kept.push_back(row);
+    }
+    Json records = Json::array();
+    for (const Json& row : page.of(kept))
+        records.add(postRecord(call, row));
+    return okPagedInside(Json::object({{"posts", records}}), page, std::ssize(kept));
+}
+
+/// The recommended feed puts the most liked first, then the most played; "is_new" puts the newest first.
+HttpReply posts(const Call& call) {
+    const bool newest = call.number("is_new") == 1;
+    return postPage(call, call.database().rows(newest ? R"(
+        SELECT * FROM works WHERE is_published ORDER BY time DESC, id DESC)"
+                                                      : R"(
+        SELECT works.* FROM works LEFT JOIN post_texts ON work = works.id WHERE is_published
+        ORDER BY (SELECT count(*) FROM likes WHERE likes.work = works.id) DESC, ifnull(views, 0) DESC,
+                 time DESC, works.id DESC)"));
+}
+
+HttpReply followedPosts(const Call& call) {
+    return postPage(call, call.database().rows(R"(
+        SELECT works.* FROM works JOIN follows ON followed = works.uid
+        WHERE follower = ? AND is_published ORDER BY time DESC, id DESC)",
+                                               call.user()));
+}
+
+HttpReply isFollowing(const Call& call) {
+    return ok(Json(follows(call, call.user(), call.number("auid"))));
+}
+
+Json publishedWork(const Call& call, int64_t id) {
+    const Json work = call.database().row("SELECT * FROM works WHERE id = ? AND is_published", id);
+    if (work.isMissing())
+        throw Refusal("作品不存在");
+    return work;
+}
+
+HttpReply countView(const Call& call) {
+    const Json work = publishedWork(call, call.number("post_id"));
+    call.database().run(R"(INSERT INTO post_texts (work, views) VALUES (?, 1)
+                           ON CONFLICT (work) DO UPDATE SET views = views + 1)",
+                        work["id"]);
+    return ok();
+}
+
+HttpReply postInfo(const Call& call) {
+    const Json record = postRecord(call, publishedWork(call, call.number("post_id")));
+    return ok(Json::object({{"comment_count", record["comment_count"]}, {"like_count", record["like_count"]}}));
+}
+
+// ---- Likes ----
+
+struct Liked {
+    UserId owner;
+    Notice notice;
+};
+
+/// The thing that a like names, whose owner is told; the target's own record decides who that is.
+Liked likedThing(const Call& call, int kind, int64_t id) {
+    if (kind == postLike) {
+        const Json work = publishedWork(call, id);
+        return {work["uid"].asInt64(),
+                {.title = "赞了你",
+                 .text = fmt::format("赞了你的作品《{}》", work["score_name"].asText()),
+                 .work = work["id"].asInt64()}};
+    }
+    const Json row = call.database().row(kind == commentLike ? R"(
+        SELECT comments.uid, comments.content, work FROM comments JOIN works ON works.id = work
+        WHERE comments.id = ? AND is_published)"
+                                                             : R"(
+        SELECT replies.uid, replies.content, work FROM replies JOIN comments ON comments.id = comment
+        JOIN works ON works.id = work WHERE replies.id = ? AND is_published)",
+                                         id);
+    if (row.isMissing())
+        throw Refusal(kind == commentLike ? "评论不存在" : "回复不存在");
+    return {row["uid"].asInt64(),
+            {.title = "赞了你",
+             .text = kind == commentLike ? "赞了你的评论" : "赞了你的回复",
+             .quote = row["content"].asText(),
+             .work = row["work"].asInt64()}};
+}
+
+/// Toggles; "data" is whether the caller likes it now. "to_uid" is not trusted: the liked record names its owner.
+HttpReply toggleLike(const Call& call) {
+    const int kind = static_cast<int>(call.number("like_type"));
+    if (kind != postLike && kind != commentLike && kind != replyLike)
+        throw Refusal("无法点赞");
+    const int64_t id = call.number("other_id");
+    const Liked liked = likedThing(call, kind, id);
+    Database& database = call.database();
+    const bool wasLiked = kind == postLike
+                              ? database.run("DELETE FROM likes WHERE work = ? AND uid = ?", id, call.user())
+                              : database.run("DELETE FROM comment_likes WHERE kind = ? AND target = ? AND uid = ?",
+                                             kind, id, call.user());
+    if (!wasLiked) {
+        if (kind == postLike)
+            database.run("INSERT INTO likes VALUES (?, ?)", id, call.user());
+        else
+            database.run("INSERT INTO comment_likes VALUES (?, ?, ?)", kind, id, call.user());
+        sendNotice(call, liked.owner, liked.notice);
+    }
+    return ok(Json(!wasLiked));
+}
+
+// ---- Comments and replies ----
+
+Json commentLikes(const Call& call, int kind, const Json& id) {
+    return call.database().row(
+        "SELECT count(*) AS count, ifnull(max(uid = ?), 0) AS mine FROM comment_likes WHERE kind = ? AND target = ?",
+        call.user(), kind, id);
+}
+
+Json writerFields(const Call& call, const Json& row, int kind) {
+    const Profile writer = profileOf(call, row["uid"].asInt64());
+    const Json likes = commentLikes(call, kind, row["id"]);
+    return Json::object({
+        {"id", row["id"]},
+        {"user_id", writer.id},
+        {"nick_name", writer.nickname},
+        {"avatar", writer.avatarUrl},
+        {"content", row["content"]},
+        {"created_at", row["time"].asInt64()},
+        {"need_format", 1},
+        {"like_count", likes["count"]},
+        {"has_like", likes["mine"]},
+        {"call_users", row["call_users"]},
+        {"call_users_name", row["call_users_name"]},
+    });
+}
+
+/// Comments are 10009 when empty or too long, with the reason as "data".
+std::string commentText(const Call& call) {
+    const std::string text = call.text("content");
+    if (base::trim(text).empty())
+        throw Refusal("评论内容不能为空", badComment, Json("评论内容不能为空"));
+    if (base::characterCount(text) > longestComment)
+        throw Refusal("评论太长了", badComment, Json(fmt::format("评论不能超过{}个字", longestComment)));
+    return text;
+}
+
+/// The mentioned users that exist, as the text sent joined them. Unknown ids are dropped with their places.
+std::string mentionedIds(const Call& call, std::vector<UserId>& users) {
+    std::string joined;
+    for (const std::string& part : base::split(call.text("call_users"), ',')) {
+        const int64_t id = base::parseInt64(part).value_or(0);
+        if (id <= 0 || !call.database().number("SELECT 1 FROM users WHERE uid = ?", id))
+            continue;
+        users.push_back(id);
+        joined += (joined.empty() ? "" : ",") + std::to_string(id);
+    }
+    return joined;
+}
+
+void tellMentioned(const Call& call, const std::vector<UserId>& users, const Notice& notice) {
+    for (const UserId user : users)
+        sendNotice(call, user, {.title = "提到了你", .text = notice.text, .quote = notice.quote, .work = notice.work});
+}
+
+HttpReply commentPage(const Call& call, const Json& work, Json extra = Json::object()) {
+    const Page page = call.page(10);
+    Json records = Json::array();
+    for (const Json& row :
+         call.database().rows("SELECT * FROM comments WHERE work = ? ORDER BY time DESC, id DESC LIMIT ? OFFSET ?",
+                              work["id"], page.size, page.offset())) {
+        records.add(writerFields(call, row, commentLike)
+                        .set("reply_count",
+                             call.database().number("SELECT count(*) FROM replies WHERE comment = ?", row["id"])));
+    }
+    return okPagedInside(extra.set("comments", records), page,
+                         call.database().number("SELECT count(*) FROM comments WHERE work = ?", work["id"]));
+}
+
+HttpReply comments(const Call& call) {
+    return commentPage(call, publishedWork(call, call.number("post_id")));
+}
+
+/// The comments of the work that one of the caller's notices is about; "post_id" names that work for the sends.
+HttpReply noticeComments(const Call& call) {
+    const Json notice =
+        call.database().row("SELECT work FROM notices WHERE id = ? AND uid = ?", call.number("notice_id"), call.user());
+    if (notice.isMissing())
+        throw Refusal("消息不存在");
+    const Json work = publishedWork(call, notice["work"].asInt64());
+    return commentPage(call, work, Json::object({{"post_id", work["id"]}}));
+}
+
+HttpReply addComment(const Call& call) {
+    const Json work = publishedWork(call, call.number("post_id"));
+    const std::string text = commentText(call);
+    std::vector<UserId> mentioned;
+    const std::string ids = mentionedIds(call, mentioned);
+    const int64_t id = call.database().number(R"(
+        INSERT INTO comments (work, uid, content, call_users, call_users_name, time) VALUES (?, ?, ?, ?, ?, ?)
+        RETURNING id)",
+                                              work["id"], call.user(), text, ids,
+                                              call.text("call_users_name", "提到的人", longestComment), call.now());
+    const Notice notice{.title = "评论了你", .text = text, .work = work["id"].asInt64()};
+    sendNotice(call, work["uid"].asInt64(), notice);
+    tellMentioned(call, mentioned, notice);
+    return ok(Json::object({{"id", id}}));
+}
+
+Json commentOf(const Call& call, int64_t id) {
+    const Json comment = call.database().row(
+        "SELECT comments.* FROM comments JOIN works ON works.id = work WHERE comments.id = ? AND is_published", id);
+    if (comment.isMissing())
+        throw Refusal("评论不存在");
+    return comment;
+}
+
+HttpReply replies(const Call& call) {
+    const Json comment = commentOf(call, call.number("comment_id"));
+    const Page page = call.page(10);
+    Json records = Json::array();
+    for (const Json& row :
+         call.database().rows("SELECT * FROM replies WHERE comment = ? ORDER BY time, id LIMIT ? OFFSET ?",
+                              comment["id"], page.size, page.offset())) {
+        const bool answersReply = !row["reply_to"].isNull();
+        records.add(writerFields(call, row, replyLike)
+                        .set("reply_type", answersReply ? replyToReply : 0)
+                        .set("reply_nickname", answersReply ? profileOf(call, row["to_uid"].asInt64()).nickname : "")
+                        .set("to_uid", row["to_uid"]));
+    }
+    return okPagedInside(Json::object({{"replys", records}}), page,
+                         call.database().number("SELECT count(*) FROM replies WHERE comment = ?", comment["id"]));
+}
+
+/// Whom a reply answers comes from the answered record, never from "to_uid".
+HttpReply addReply(const Call& call) {
+    const Json comment = commentOf(call, call.number("comment_id"));
+    const std::string text = commentText(call);
+    Json answered = comment;
+    Json replyTo;
+    if (call.number("reply_type") == replyToReply) {
+        answered = call.database().row("SELECT * FROM replies WHERE id = ? AND comment = ?", call.number("reply_id"),
+                                       comment["id"]);
+        if (answered.isMissing())
+            throw Refusal("回复不存在");
+        replyTo = answered["id"];
+    }
+    std::vector<UserId> mentioned;
+    const std::string ids = mentionedIds(call, mentioned);
+    const int64_t id = call.database().number(R"(
+        INSERT INTO replies (comment, uid, to_uid, reply_to, content, call_users, call_users_name, time)
+        VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id)",
+                                              comment["id"], call.user(), answered["uid"], replyTo, text, ids,
+                                              call.text("call_users_name", "提到的人", longestComment), call.now());
+    const Notice notice{
+        .title = "回复了你", .text = text, .quote = answered["content"].asText(), .work = comment["work"].asInt64()};
+    sendNotice(call, answered["uid"].asInt64(), notice);
+    tellMentioned(call, mentioned, notice);
+    return ok(Json::object({{"id", id}, {"like_count", 0}}));
+}
+
+const Feature feature("", {
+                              {"GET", "/v1/community/post", Access::Anyone, posts},
+                              {"GET", "/v1/community/attention_post", Access::User, followedPosts},
+                              {"GET", "/v1/is_attention", Access::Anyone, isFollowing},
+                              {"POST", "/v1/community/like", Access::User, toggleLike},
+                              {"GET", "/v1/community/post_view", Access::Anyone, countView},
+                              {"GET", "/v1/community/post_info", Access::Anyone, postInfo},
+                              {"GET", "/v1/community/comment", Access::Anyone, comments},
+                              {"POST", "/v1/community/comment", Access::User, addComment},
+                              {"GET", "/v1/community/reply", Access::Anyone, replies},
+                              {"GET", "/v1/community/notice_detail", Access::User, noticeComments},
+                              {"POST", "/v1/community/reply", Access::User, addReply},
+                          });
+
+} // namespace
+
+} // namespace server

@@ -1,0 +1,82 @@
+#include "app/assets/loader/CLoadAssetBundles.h"
+#include "base/Paths.h"
+#include "devtools/bundles/packer/BundlePacker.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace app::CC_Module {
+namespace {
+
+using testing::ElementsAre;
+
+// Bundles "icons" and "ui/main" in a folder "Android" with its manifest bundle; the main bundle names an icon.
+class LoadAssetBundlesTest : public engine::EngineTest {
+protected:
+    LoadAssetBundlesTest() {
+        base::writeFile(project.path() / "AssetBundleCfg.txt", "icons = icons\nui = ui/main\n");
+        base::writeFile(project.path() / "icons/Star.svg",
+                        R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2"/>)");
+        base::writeFile(project.path() / "ui/Cube.xml", R"(<box><image sprite="icons/star.svg"/></box>)");
+        EXPECT_THAT(devtools::packBundles({.source = project.path(), .output = folder()}).error, testing::IsEmpty());
+        loader().InitWithRootPath(folder().string(), "Android");
+    }
+
+    base::Path folder() const { return out.path() / "Android"; }
+    static CLoadAssetBundles& loader() { return CLoadAssetBundles::GetInstance(); }
+
+    base::TemporaryFolder project, out;
+};
+
+TEST_F(LoadAssetBundlesTest, TwoSpriteCallsLoadTheBundleAndTheAssetOnce) {
+    const AssetObject first = CLoadAssetBundles::GetSprite("Icons", "star");
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->sprite());
+    EXPECT_EQ(CLoadAssetBundles::GetSprite("icons", "star"), first);
+    EXPECT_EQ(loader().allAssetBundleDic.size(), 1u);
+    EXPECT_EQ(loader().GetAssetBundleWithName("ICONS")->cacheDic.size(), 1u);
+    EXPECT_FALSE(CLoadAssetBundles::GetAudio("icons", "star"));
+}
+
+TEST_F(LoadAssetBundlesTest, ADependencyIsLoadedOnceAndUnloadingLeavesNoDeadBundle) {
+    EXPECT_THAT(loader().GetAssetBundleDependencies("ui_main"), ElementsAre("icons"));
+    const AssetObject cube = CLoadAssetBundles::GetGameObject("UI_Main", "cube");
+    ASSERT_TRUE(cube);
+    EXPECT_TRUE(cube->buildTemplate());
+    ASSERT_TRUE(loader().dependsAssetbundleList.contains("icons"));
+    const auto icons = CLoadAssetBundles::S_LoadAssetBundleFromFile("icons");
+    EXPECT_EQ(icons->assetBundle, loader().dependsAssetbundleList.at("icons"));
+
+    loader().UnloadAssetBundle("icons", true);
+    EXPECT_FALSE(loader().dependsAssetbundleList.contains("icons"));
+    EXPECT_TRUE(icons->name.empty());
+    const auto again = CLoadAssetBundles::S_LoadAssetBundleFromFile("icons");
+    ASSERT_TRUE(again->assetBundle);
+    EXPECT_TRUE(again->LoadAssetWithCache("star", engine::AssetKind::Sprite));
+}
+
+TEST_F(LoadAssetBundlesTest, AutoKillHandsOverAUsableAssetAndUnregisters) {
+    AssetObject star;
+    CLoadAssetBundles::GetAssetWithAutoKill("icons", "star", engine::AssetKind::Sprite,
+                                            [&star](AssetObject asset) { star = std::move(asset); });
+    ASSERT_TRUE(star);
+    EXPECT_TRUE(star->sprite());
+    EXPECT_FALSE(loader().GetAssetBundleWithName("icons"));
+
+    std::vector<float> reports;
+    loader().LoadAssetsBundlesFromFile({"icons", "ui_main", "missing"}, {});
+    EXPECT_FALSE(loader().GetAssetBundleWithName("missing")->assetBundle);
+    loader().UnloadAssetBundles({"icons", "ui_main", "missing"}, [&reports](float value) { reports.push_back(value); });
+    EXPECT_THAT(reports, ElementsAre(0.0f, 1.0f / 3, 2.0f / 3));
+    EXPECT_TRUE(loader().allAssetBundleDic.empty());
+}
+
+TEST_F(LoadAssetBundlesTest, WithoutAManifestABundleLoadsWithoutDependencies) {
+    loader().manifest.reset();
+    const AssetObject cube = CLoadAssetBundles::GetGameObject("ui_main", "cube");
+    EXPECT_TRUE(cube);
+    EXPECT_TRUE(loader().dependsAssetbundleList.empty());
+}
+
+} // namespace
+} // namespace app::CC_Module

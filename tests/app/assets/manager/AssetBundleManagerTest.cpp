@@ -1,0 +1,136 @@
+#include "app/assets/manager/AssetBundleManager.h"
+#include "app/assets/manager/BundleReader.h"
+#include "app/core/AppConfig.h"
+#include "app/core/resources/ResourceManager.h"
+#include "app/core/util/UtilTools.h"
+#include "base/Config.h"
+#include "base/Paths.h"
+#include "base/Text.h"
+#include "devtools/bundles/packer/BundlePacker.h"
+#include "server/Database.h"
+#include "server/LocalServer.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace app {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+// The packaged set 1.7.0.0 and, on the local server, a set 2.0.0.2 in which only the templates changed.
+class AssetBundleManagerTest : public engine::EngineTest {
+protected:
+    AssetBundleManagerTest() {
+        // The packaged folder holds the packaged bundles, beside the theme that templates are built with.
+        const base::Path theme = base::contentFolder() / "ui" / "theme";
+        for (const base::Path& file : base::listFiles(theme, base::Depth::Recursive))
+            base::copyFile(file, packaged.path() / "ui" / "theme" / file.lexically_relative(theme));
+        base::setContentFolder(packaged.path());
+        base::config().hosts.set("api", server.address());
+        AppConfig::BundleMode = true;
+        ResourceManager::openBundle = BundleReader::open;
+        writeProject("旧的");
+        pack(packaged.path() / "AssetBundles", "1.7.0.0");
+        writeProject("新的");
+        pack(served(), "2.0.0.2");
+        server.withDatabase([this](server::Database& database) {
+            const std::vector<std::pair<std::string, std::string>> settings{
+                {"assetbundle_version", "2.0.0.2"},
+                {"is_open_update", "1"},
+                {"index_file_url", server.address() + "/bundles/v2/files2.0.0.2.md5"},
+                {"assetbundle_url_prefix", server.address() + "/bundles/v2"}};
+            for (const auto& [name, value] : settings)
+                database.run("INSERT OR REPLACE INTO service_settings (name, value) VALUES (?, ?)", name, value);
+        });
+    }
+    ~AssetBundleManagerTest() override {
+        AppConfig::BundleMode = false;
+        ResourceManager::openBundle = nullptr;
+        base::setContentFolder({});
+    }
+
+    void writeProject(const std::string& words) {
+        base::writeFile(project.path() / "AssetBundleCfg.txt",
+                        "Assets/BundlesResources/Prefabs = prefabs.bundle\nAssets/Art = art.bundle\n");
+        base::writeFile(project.path() / "Assets/BundlesResources/Prefabs/Panels/Note.xml",
+                        "<box><text name=\"words\">" + words + "</text></box>");
+        base::writeFile(project.path() / "Assets/Art/dot.svg",
+                        R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2"/>)");
+    }
+
+    void pack(const base::Path& into, const std::string& version) {
+        ASSERT_THAT(devtools::packBundles({.source = project.path(), .output = into, .version = version}).error,
+                    testing::IsEmpty());
+    }
+
+    base::Path served() const { return serverData.path() / "server" / "bundles" / "v2"; }
+    std::string flag() const { return base::readFile(UtilTools::assetBundleFlagFilePath()).value_or(""); }
+
+    std::vector<std::string> fetchedBundles() const {
+        std::vector<std::string> names;
+        for (const server::HttpRequest& request : server.requests())
+            if (request.path.starts_with("/bundles/v2/"))
+                names.push_back(request.path.substr(12));
+        return names;
+    }
+
+    void start() {
+        AssetBundleManager::Instance().Init(
+            [this](bool ok) { completed = ok; },
+            [this](float value, const std::string& text) {
+                reports.emplace_back(value, text);
+                if (text == "解压完成")
+                    flagAfterUnpacking = flag();
+            },
+            [this](int err, const std::string& text) { errors.emplace_back(err, text); }, {},
+            AssetInitMode::UpdateAsset);
+        for (int frame = 0; !completed && errors.empty() && frame < 600; ++frame)
+            runFrames();
+    }
+
+    base::TemporaryFolder project, packaged, serverData;
+    server::LocalServer server{{.dataFolder = serverData.path(), .keepRequests = true}};
+    std::optional<bool> completed;
+    std::vector<std::pair<float, std::string>> reports;
+    std::vector<std::pair<int, std::string>> errors;
+    std::string flagAfterUnpacking;
+};
+
+TEST_F(AssetBundleManagerTest, UnpacksThenFetchesOnlyTheChangedBundlesAndLoadsTheirTemplates) {
+    start();
+
+    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_EQ(completed, true);
+    EXPECT_EQ(flagAfterUnpacking, "1.7.0.0");
+    EXPECT_EQ(flag(), "2.0.0.2");
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), std::pair(1.0f, std::string("加载资源....")));
+    EXPECT_THAT(fetchedBundles(), Contains("prefabs.bundle"));
+    EXPECT_THAT(fetchedBundles(), Not(Contains("art.bundle")));
+
+    const Ref<Node> note = ResourceManager::Instance().getGameObjectCache("Panels/Note");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->name(), "Note");
+    EXPECT_TRUE(note->find("words"));
+}
+
+TEST_F(AssetBundleManagerTest, AWrongDigestIsTriedFourTimesAndLeavesTheOldBundle) {
+    const base::Path index = served() / "files2.0.0.2.md5";
+    std::string text = base::readFile(index).value();
+    const size_t at = text.find("prefabs.bundle|") + std::string("prefabs.bundle|").size();
+    text.replace(at, 32, std::string(32, '0'));
+    base::writeFile(index, text);
+
+    start();
+
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], std::pair(0, std::string("文件校验失败")));
+    EXPECT_EQ(std::ranges::count(fetchedBundles(), std::string("prefabs.bundle")), 4);
+    EXPECT_TRUE(base::fileExists(UtilTools::AssetBundleLocalExtractPath() + "prefabs.bundle"));
+    EXPECT_EQ(flag(), "1.7.0.0");
+}
+
+} // namespace
+} // namespace app

@@ -1,0 +1,125 @@
+#include "app/assets/storage/COssClientAgent.h"
+#include "server/Database.h"
+#include "server/LocalServer.h"
+#include "tests/support/Command.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+#include <sstream>
+
+namespace app::CC_HotFixUsing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string textOf(std::istream& stream) {
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+int statusOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const ObjectStoreError& error) {
+        return error.status;
+    }
+    return 200;
+}
+
+class ObjectStoreTest : public testing::Test {
+protected:
+    ObjectStoreTest() {
+        server.withDatabase([](server::Database& database) {
+            database.run("INSERT INTO service_settings (name, value) VALUES ('oss_access_key_id', 'publisher'), "
+                         "('oss_access_key_secret', 'a secret of the settings')");
+        });
+    }
+
+    std::string endpoint() const { return server.address() + "/oss"; }
+    int64_t now() const { return std::time(nullptr); }
+
+    base::TemporaryFolder folder;
+    server::LocalServer server{{.dataFolder = folder.path()}};
+    COssClientAgent agent{endpoint(), "publisher", "a secret of the settings"};
+};
+
+TEST_F(ObjectStoreTest, PutsListsGetsAndDeletesSignedObjects) {
+    std::istringstream content("版本 2");
+    std::optional<bool> put;
+    agent.S_PutObject("updates", "android/ab-version.xen", content, [&put](bool ok) { put = ok; });
+    EXPECT_EQ(put, true);
+    base::writeFile(folder.path() / "list.xen", "the list");
+    std::promise<std::any> begun;
+    const auto pending = agent.S_BeginPutObject(
+        "updates", "android/ab-md5List.xen", (folder.path() / "list.xen").string(),
+        [&begun](const auto& operation) { begun.set_value(operation->AsyncState); }, std::string("caller's state"));
+    EXPECT_EQ(std::any_cast<std::string>(begun.get_future().get()), "caller's state");
+    pending->wait();
+    agent.ossClient->putObject("updates", "ios/ab-version.xen", "1");
+
+    EXPECT_TRUE(agent.S_DoesObjectExist("updates", "android/ab-version.xen"));
+    EXPECT_FALSE(agent.S_DoesObjectExist("updates", "android/none"));
+    const auto listing = agent.S_BeginListObjects("updates", "android/", {}, {});
+    listing->wait();
+    ASSERT_EQ(listing->listing.size(), 2u);
+    EXPECT_EQ(listing->listing[0].key, "android/ab-md5List.xen");
+    EXPECT_EQ(listing->listing[1].size, 8);
+
+    EXPECT_EQ(textOf(*agent.S_GetObject("updates", "android/ab-version.xen")), "版本 2");
+    const Uri signed_ = agent.ossClient->generatePresignedUri("updates", "android/ab-md5List.xen", 60, now());
+    EXPECT_EQ(textOf(*agent.S_GetObject(signed_)), "the list");
+
+    agent.S_DeleteObject("updates", "android/ab-version.xen");
+    EXPECT_FALSE(agent.S_DoesObjectExist("updates", "android/ab-version.xen"));
+    EXPECT_EQ(statusOf([&] { agent.S_GetObject("updates", "android/ab-version.xen"); }), 404);
+}
+
+TEST_F(ObjectStoreTest, AnOutsideClientSignsItsOwnRequests) {
+    const std::string user = "--aws-sigv4 aws:amz:us-east-1:s3 --user 'publisher:a secret of the settings' ";
+    base::writeFile(folder.path() / "bundle.ab", "bundle bytes");
+    EXPECT_EQ(support::runCommand("curl -s -o /dev/null -w '%{http_code}' " + user +
+                                  "-X PUT -H 'Content-Type: application/octet-stream' " + "--data-binary @'" +
+                                  (folder.path() / "bundle.ab").string() + "' " + endpoint() +
+                                  "/updates/android/bundle.ab"),
+              "200");
+    EXPECT_EQ(agent.ossClient->getObject("updates", "android/bundle.ab"), "bundle bytes");
+
+    agent.ossClient->putObject("updates", "android/other.ab", "x");
+    const std::string listed =
+        support::runCommand("curl -sf " + user + "'" + endpoint() + "/updates?list-type=2&prefix=android%2F'");
+    EXPECT_THAT(listed, HasSubstr("<Key>android/bundle.ab</Key>"));
+    EXPECT_THAT(listed, HasSubstr("<Key>android/other.ab</Key>"));
+}
+
+TEST_F(ObjectStoreTest, AWrongSecretAnExpiredAddressOrNoSignatureIsRefused) {
+    agent.ossClient->putObject("updates", "a.ab", "a");
+    const ObjectStoreClient intruder(endpoint(), "publisher", "a guess");
+    EXPECT_EQ(statusOf([&] { intruder.getObject("updates", "a.ab"); }), 403);
+    EXPECT_EQ(statusOf([&] { intruder.putObject("updates", "a.ab", "b"); }), 403);
+
+    const Uri expired = agent.ossClient->generatePresignedUri("updates", "a.ab", 60, now() - 3600);
+    EXPECT_EQ(statusOf([&] { agent.S_GetObject(expired); }), 403);
+    Uri altered = agent.ossClient->generatePresignedUri("updates", "a.ab", 60, now());
+    altered.text.replace(altered.text.find("a.ab"), 4, "b.ab");
+    EXPECT_EQ(statusOf([&] { agent.S_GetObject(altered); }), 403);
+    EXPECT_EQ(statusOf([&] { agent.S_GetObject(Uri{endpoint() + "/updates/a.ab"}); }), 403);
+    EXPECT_EQ(support::runCommand("curl -s -o /dev/null -w '%{http_code}' " + endpoint() + "/updates/a.ab"), "403");
+    EXPECT_EQ(agent.ossClient->getObject("updates", "a.ab"), "a");
+}
+
+TEST_F(ObjectStoreTest, KeysStayInsideTheirBucket) {
+    const std::string user = "--aws-sigv4 aws:amz:us-east-1:s3 --user 'publisher:a secret of the settings' ";
+    for (const char* path : {"/updates/../escape", "/../server/escape", "/updates/a/./b"})
+        EXPECT_EQ(support::runCommand("curl -s --path-as-is -o /dev/null -w '%{http_code}' " + user +
+                                      "-X PUT -H 'Content-Type: application/octet-stream' --data-binary x '" +
+                                      endpoint() + path + "'"),
+                  "400")
+            << path;
+    EXPECT_TRUE(base::listFiles(folder.path() / "server" / "objects", base::Depth::Recursive).empty());
+}
+
+} // namespace
+} // namespace app::CC_HotFixUsing

@@ -1,0 +1,59 @@
+#include "app/community/comments/CommentTexts.h"
+
+#include <gmock/gmock.h>
+
+namespace app {
+
+TEST(CommentTextsTest, AnEditThatCutsIntoACodeTakesTheWholeCode) {
+    struct Case {
+        std::string before, after, mended;
+        int caret;
+    };
+    const Case cases[] = {
+        {"ab[e001]", "ab[e001", "ab", 2},                       // Backspace after the code
+        {"ab[e001]cd", "ab001]cd", "abcd", 2},                  // Delete before it, as a selection of two
+        {"ab[e001]cd", "abe001]cd", "abcd", 2},                 // Delete before it
+        {"[e001][e002]", "[e001][e002", "[e001]", 6},           // the second of two side by side
+        {"@{@阿木}\u00a0hi", "@{@阿}\u00a0hi", "@\u00a0hi", 1}, // inside a mention
+        {"ab[e001]", "ab[e0x01]", "abx", 3},                    // typing inside a code
+        {"ab[e001]", "ab[e001]c", "ab[e001]c", 9},              // typing after it leaves it
+        {"ab[e001]", "xab[e001]", "xab[e001]", 1},              // typing before it too
+        {"[e-]", "[e-", "[e-", 3},                              // no code at all
+    };
+    for (const Case& c : cases) {
+        const Mended mended = mendCodes(c.before, c.after);
+        EXPECT_EQ(mended.text, c.mended) << c.before << " -> " << c.after;
+        EXPECT_EQ(mended.caret, c.caret) << c.before << " -> " << c.after;
+    }
+}
+
+TEST(CommentTextsTest, ACaretInsideACodeGoesToItsNearerEnd) {
+    const std::string text = "ab[e001]c";
+    const std::pair<int, int> cases[] = {{0, 0}, {2, 2}, {3, 2}, {4, 2}, {5, 8}, {7, 8}, {8, 8}, {9, 9}};
+    for (const auto& [caret, moved] : cases)
+        EXPECT_EQ(caretOutOfCodes(text, caret), moved) << caret;
+    EXPECT_EQ(caretOutOfCodes("好[e001]", 2), 1);
+}
+
+TEST(CommentTextsTest, MentionsShowAsLabelsWithTheirIds) {
+    const ShownComment shown = showComment("@{@阿木}\u00a0@{@小<鹿>}\u00a0好听", "2,3");
+    EXPECT_EQ(shown.richText, "<color=#521FB0>@阿木</color>\u00a0<color=#521FB0>@小&lt;鹿&gt;</color>\u00a0好听");
+    ASSERT_EQ(shown.labels.size(), 2);
+    EXPECT_EQ(shown.labels[0].first, 0);
+    EXPECT_EQ(shown.labels[0].count, 3);
+    EXPECT_EQ(shown.labels[0].uid, 2);
+    EXPECT_EQ(shown.labels[1].first, 4);
+    EXPECT_EQ(shown.labels[1].uid, 3);
+    EXPECT_EQ(showComment("没有提到谁 [e001]", "").richText, "没有提到谁 [e001]");
+}
+
+TEST(CommentTextsTest, OnlyTheMentionsLeftInTheTextAreSent) {
+    const std::vector<int64_t> ids{7, 8, 7};
+    const std::vector<std::string> codes{"{@甲}", "{@乙}", "{@甲}"};
+    const MentionLists kept = mentionsLeft("@{@乙}\u00a0@{@甲}\u00a0hi", ids, codes);
+    EXPECT_EQ(kept.callUsers, "8,7");
+    EXPECT_EQ(kept.callUsersName, "{@乙}{@甲}");
+    EXPECT_EQ(mentionsLeft("no one", ids, codes).callUsers, "");
+}
+
+} // namespace app

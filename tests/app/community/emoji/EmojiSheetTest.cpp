@@ -1,0 +1,39 @@
+#include "app/community/emoji/EmojiSheet.h"
+
+#include <gmock/gmock.h>
+
+namespace app {
+
+const EmojiSheet sheet = EmojiSheet::parse("index\tcode\tcharacter\tx\ty\tsize\n"
+                                           "1\t[e001]\tU+1F600\t0\t64\t64\n"
+                                           "\n"
+                                           "2\t[e002]\tU+1F603\t64\t64\t64\n"
+                                           "3\t[e1]\tbroken\t1\t1\t1\n"
+                                           "4\t[e003]\tno number\tx\t0\t64\n");
+
+TEST(EmojiSheetTest, TheSheetListsItsCodesInOrderAndSkipsWhatDoesNotRead) {
+    EXPECT_THAT(sheet.codes(), testing::ElementsAre("[e001]", "[e002]"));
+    ASSERT_TRUE(sheet.find("[e002]"));
+    EXPECT_EQ(sheet.find("[e002]")->x, 64);
+    EXPECT_FALSE(sheet.find("[e003]"));
+    EXPECT_TRUE(EmojiSheet::parse("header only\n").codes().empty());
+}
+
+TEST(EmojiSheetTest, KnownCodesGiveWayToAsManyPlaceholders) {
+    const std::string nbsp6 = "\u00a0\u00a0\u00a0\u00a0\u00a0\u00a0";
+    struct Case {
+        std::string text, laidOut;
+    };
+    const Case cases[] = {
+        {"hi", "hi"},
+        {"a[e001]b", "a" + nbsp6 + "b"},
+        {"[e001][e002]", nbsp6 + nbsp6},
+        {"[e009] [e1]", "[e009] [e1]"},
+        {"好\n[e002]", "好\n" + nbsp6},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(emojiPlaceholders(c.text, sheet), c.laidOut) << c.text;
+    EXPECT_EQ(findEmoji("x[e002]", sheet).at(0).byte, 1);
+}
+
+} // namespace app

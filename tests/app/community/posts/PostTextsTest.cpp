@@ -1,0 +1,63 @@
+#include "app/community/posts/PostTexts.h"
+
+#include <gmock/gmock.h>
+
+namespace app {
+
+using std::chrono::system_clock;
+
+system_clock::time_point localTime(int year, int month, int day, int hour, int minute) {
+    std::tm fields{.tm_min = minute, .tm_hour = hour, .tm_mday = day, .tm_mon = month - 1, .tm_year = year - 1900};
+    fields.tm_isdst = -1;
+    return system_clock::from_time_t(std::mktime(&fields));
+}
+
+TEST(PostTextsTest, TimesReadAsTheirAge) {
+    const auto now = localTime(2026, 3, 8, 12, 0);
+    const auto ago = [&](int64_t seconds) { return std::to_string(system_clock::to_time_t(now) - seconds); };
+    struct Case {
+        std::string seconds, shown;
+    };
+    const Case cases[] = {
+        {ago(59), "刚刚"},
+        {ago(-30), "刚刚"},
+        {ago(599), "刚刚"},
+        {ago(11 * 60), "11分钟前"},
+        {ago(23 * 3600 + 59 * 60), "23小时前"},
+        {std::to_string(system_clock::to_time_t(localTime(2026, 3, 5, 9, 0))), "3月05日"},
+        {std::to_string(system_clock::to_time_t(localTime(2019, 3, 5, 9, 0))), "2019年03月05日"},
+        {"2020-06-03 12:00", "2020-06-03 12:00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(postTime(c.seconds, now), c.shown) << c.seconds;
+}
+
+TEST(PostTextsTest, PlayCountsAboveTenThousandAreCutToATenth) {
+    const std::pair<int64_t, std::string> cases[] = {{0, "0"},         {10000, "10000"}, {10001, "1.0W"},
+                                                     {10999, "1.0W"},  {12345, "1.2W"},  {25500, "2.5W"},
+                                                     {100000, "10.0W"}};
+    for (const auto& [count, text] : cases)
+        EXPECT_EQ(playCountText(count), text) << count;
+}
+
+TEST(PostTextsTest, FlagsAreYesOnlyForTrueAndNonZeroNumbers) {
+    const std::pair<base::Json, bool> cases[] = {
+        {base::Json(true), true}, {base::Json(1), true},    {base::Json("1"), true}, {base::Json(false), false},
+        {base::Json(0), false},   {base::Json("0"), false}, {base::Json(), false},   {base::Json("false"), false}};
+    for (const auto& [value, yes] : cases)
+        EXPECT_EQ(readFlag(value), yes) << value.dump();
+}
+
+TEST(PostTextsTest, MentionsPairWithTheIdsInOrder) {
+    const std::string text = "@" + mentionCode("阿木") + "\u00a0@" + mentionCode("小鹿") + "\u00a0好听 {@";
+    const std::vector<Mention> found = findMentions(text, "2,3");
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[0].name, "阿木");
+    EXPECT_EQ(found[0].uid, 2);
+    EXPECT_EQ(text.substr(found[1].start, found[1].length), "{@小鹿}");
+    EXPECT_EQ(found[1].uid, 3);
+    EXPECT_EQ(findMentions("{@a}{@b}", "7")[1].uid, 0);
+    EXPECT_EQ(joinIds({1023, 877}), "1023,877");
+}
+
+} // namespace app

@@ -1,0 +1,178 @@
+#include "Chords.h"
+#include "app/hands/HandCtr.h"
+#include "app/hands/LeftHandGestureFix.h"
+#include "app/hands/LeftHandPose.h"
+#include "app/hands/RightHandGestureFix.h"
+#include "app/hands/WorldPose.h"
+#include "app/hands/rig/Gestures.h"
+#include "app/native/score/ChordUtils.h"
+#include "base/Files.h"
+#include "base/Paths.h"
+#include "engine/graphics/Camera.h"
+#include "engine/world/MeshRenderer.h"
+#include "platform/score/chords/ChordBook.h"
+#include "tests/support/EngineTest.h"
+
+namespace app {
+namespace {
+
+class RigTest : public EngineTest {
+protected:
+    HandCtr& load(HandCtr::InsType type) {
+        HandCtr* loaded = nullptr;
+        Node& owner = Node::create("owner");
+        HandCtr::Load(type, owner.bind([&](HandCtr& hands) { loaded = &hands; }));
+        runFrames(2);
+        EXPECT_TRUE(loaded);
+        return *loaded;
+    }
+};
+
+TEST(Gestures, ThePackagedKeyframesAreTheGeneratedOnes) {
+    for (const GuitaType type : {GuitaType::Guita, GuitaType::Ukulele}) {
+        const auto text = base::readTextFile(base::packagedFile(gestureFileOf(type)));
+        ASSERT_TRUE(text) << gestureFileOf(type);
+        EXPECT_EQ(*text, writeGestureText(gestureKeyframes(instrumentSpec(type)))) << gestureFileOf(type);
+    }
+}
+
+TEST(Gestures, AStrumsTipsPassThroughTheStringsAndAnEmptyOnesStayAbove) {
+    const InstrumentSpec& spec = instrumentSpec(GuitaType::Guita);
+    const GestureData data = gestureKeyframes(spec);
+    const float strings = spec.action - 0.06f; // the strings' height under the hand's root
+    EXPECT_LT(data.gestureDataArr[2][1][2].posi.z, strings);
+    EXPECT_GT(data.gestureDataArr[3][1][2].posi.z, strings);
+    // Down from the last string's side to string 1's, and back.
+    EXPECT_GT(data.gestureDataArr[2][0][0].posi.y, 0);
+    EXPECT_LT(data.gestureDataArr[2][1][0].posi.y, 0);
+}
+
+TEST_F(RigTest, TheGeneratedHandsHaveWhatTheFrontAndItsControllersNeed) {
+    for (const auto type : {HandCtr::InsType::Guita, HandCtr::InsType::Ukulele}) {
+        HandCtr& hands = load(type);
+        const int strings = type == HandCtr::InsType::Guita ? 6 : 4;
+        ASSERT_TRUE(hands.leftHandMgr && hands.rightHandMgr && hands.cameraCtr);
+        EXPECT_TRUE(hands.leftHandCamera1 && hands.leftHandCamera2 && hands.rightHandCamera);
+        EXPECT_EQ(hands.node().worldPosition(), HandCtr::placeInWorld);
+        const LeftHandGestureFix& left = *hands.leftHandMgr;
+        EXPECT_EQ(left.handTypePointObjs.size(), 34u);
+        EXPECT_EQ(left.fingerList.size(), 5u);
+        EXPECT_EQ(std::ssize(left.chordObjs), strings);
+        EXPECT_EQ(std::ssize(hands.rightHandMgr->stringObjArr), strings);
+        EXPECT_TRUE(hands.node().find("hand_left/left_hand_position/fulcrum"));
+        EXPECT_NE(hands.rightHandMgr->gestures.gestureDataArr[2][1][0].posi, Vec3(0));
+        hands.SetFinger(chordOf({0, 1, 0, 2}, {-1, 1, -1, 2}), 0);
+        runFrames(2);
+        EXPECT_EQ(lineColorOf(*left.chordObjs[1]), litString);
+        ASSERT_TRUE(left.chordObjs[1]->findComponent<MeshRenderer>());
+        EXPECT_EQ(left.chordObjs[1]->findComponent<MeshRenderer>()->material().shownColor(), litString);
+        EXPECT_EQ(lineColorOf(*left.chordObjs[0]), plainString);
+    }
+}
+
+// Every shape with a fingering that the chord library gives for these symbols, string 1 first.
+std::vector<ChordInfor> libraryShapes(bool guitar) {
+    using namespace platform::score::chords;
+    const ChordBook book(guitar ? std::vector<int>{40, 45, 50, 55, 59, 64} : std::vector<int>{67, 60, 64, 69}, guitar);
+    std::vector<ChordInfor> shapes;
+    for (const char* root : {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"})
+        for (const char* kind : {"", "m", "7", "m7", "maj7", "sus2", "sus4", "dim", "aug", "6", "9", "add9"}) {
+            const auto name = ChordName::parse(std::string(root) + kind);
+            const auto frets = name ? book.usualShape(*name) : std::nullopt;
+            if (!frets)
+                continue;
+            const List<int> stringOneFirst = List<int>::of(std::vector<int>(frets->rbegin(), frets->rend()));
+            const List<int> fingers = ChordUtils::fingersOf(stringOneFirst);
+            ChordInfor chord;
+            chord.fretArr = List<int8_t>::of(stringOneFirst);
+            chord.fingerArr = List<int8_t>::of(fingers);
+            chord.handType = ChordUtils::calHandModel(stringOneFirst, fingers).handType;
+            if (LeftHandPose::wristOf(chord))
+                shapes.push_back(chord);
+        }
+    return shapes;
+}
+
+TEST_F(RigTest, EveryLibraryShapePutsItsTipsInTheirFrets) {
+    for (const bool guitar : {true, false}) {
+        HandCtr& hands = load(guitar ? HandCtr::InsType::Guita : HandCtr::InsType::Ukulele);
+        const LeftHandGestureFix& left = *hands.leftHandMgr;
+        const InstrumentSpec& spec = instrumentSpec(left.guitaType);
+        const auto shapes = libraryShapes(guitar);
+        EXPECT_GT(shapes.size(), 60u);
+        for (const ChordInfor& chord : shapes) {
+            hands.SetFinger(chord, 0);
+            runSeconds(0.2);
+            for (const Ref<C_Finger>& finger : left.fingerList) {
+                if (!finger->hasTarget())
+                    continue;
+                const auto press = LeftHandPose::pressesOf(chord)[finger->fingerIndex];
+                const float along = left.guitaObj->toLocal(finger->fingerTip->worldPosition()).x;
+                EXPECT_GT(along, fretDistance(spec, press->fret - 1.0f))
+                    << testing::PrintToString(chord.fretArr) << testing::PrintToString(chord.fingerArr) << " finger "
+                    << finger->fingerIndex << " target " << left.guitaObj->toLocal(finger->targetPosi).x;
+                EXPECT_LT(along, fretDistance(spec, static_cast<float>(press->fret)))
+                    << testing::PrintToString(chord.fretArr);
+            }
+        }
+    }
+}
+
+TEST_F(RigTest, BothViewsShareOneTextureSizedByTheFirstGetter) {
+    HandCtr& hands = load(HandCtr::InsType::Guita);
+    const auto on = [](const Ref<Node>& camera) { return camera->require<Camera>().isActiveAndEnabled(); };
+    EXPECT_FALSE(on(hands.leftHandCamera1) || on(hands.leftHandCamera2) || on(hands.rightHandCamera));
+    const RenderTexture left = hands.GetLeftHandTexture();
+    EXPECT_EQ(left.size(), PixelSize(1200, 650));
+    EXPECT_TRUE(on(hands.leftHandCamera1) && on(hands.leftHandCamera2));
+    EXPECT_EQ(hands.leftHandCamera1->require<Camera>().targetTexture, left);
+    const RenderTexture right = hands.GetRightHandTexture();
+    EXPECT_EQ(right, left);
+    EXPECT_EQ(right.size(), PixelSize(1200, 650));
+    EXPECT_FALSE(on(hands.leftHandCamera1) || on(hands.leftHandCamera2));
+    EXPECT_TRUE(on(hands.rightHandCamera));
+    EXPECT_FALSE(hands.leftHandCamera1->require<Camera>().targetTexture);
+
+    HandCtr& other = load(HandCtr::InsType::Ukulele);
+    EXPECT_EQ(other.GetRightHandTexture().size(), PixelSize(1200, 700));
+    // The hands let go of their texture as they go; their memory stays to the end of the frame.
+    other.node().destroy();
+    EXPECT_FALSE(other.showTexture);
+}
+
+TEST_F(RigTest, FrettedFingertipsSettleOnTheirFretPoints) {
+    struct Case {
+        HandCtr::InsType type;
+        ChordInfor chord;
+    };
+    const std::vector<Case> cases{
+        {HandCtr::InsType::Guita, chordOf({3, 3, 0, 0, 2, 3}, {3, 2, -1, -1, 1, 4}, 2)},
+        {HandCtr::InsType::Guita, chordOf({0, 1, 0, 2, 3, -1}, {-1, 1, -1, 2, 3, -1}, 1)},
+        {HandCtr::InsType::Guita, chordOf({1, 1, 2, 3, 3, 1}, {1, 1, 2, 4, 3, 1}, 5)},
+        {HandCtr::InsType::Guita, chordOf({8, 8, 9, 10, 10, 8}, {1, 1, 2, 4, 3, 1}, 5)},
+        {HandCtr::InsType::Ukulele, chordOf({0, 2, 2, 2}, {-1, 3, 2, 1}, 3)},
+        {HandCtr::InsType::Ukulele, chordOf({0, 1, 0, 2}, {-1, 1, -1, 2}, 4)},
+    };
+    for (const Case& c : cases) {
+        HandCtr& hands = load(c.type);
+        hands.SetFinger(c.chord, 0);
+        runSeconds(0.3);
+        const LeftHandGestureFix& left = *hands.leftHandMgr;
+        const InstrumentSpec& spec = instrumentSpec(left.guitaType);
+        const Node& neck = *left.guitaObj;
+        for (const Ref<C_Finger>& finger : left.fingerList) {
+            if (!finger->hasTarget())
+                continue;
+            EXPECT_LT(glm::distance(finger->fingerTip->worldPosition(), finger->targetPosi), 0.003f)
+                << finger->fingerIndex;
+            // Between the wires of the fret it presses, whatever the spread.
+            const auto press = LeftHandPose::pressesOf(c.chord)[finger->fingerIndex];
+            const float along = neck.toLocal(finger->targetPosi).x;
+            EXPECT_GT(along, fretDistance(spec, static_cast<float>(press->fret - 1))) << finger->fingerIndex;
+            EXPECT_LT(along, fretDistance(spec, static_cast<float>(press->fret))) << finger->fingerIndex;
+        }
+    }
+}
+
+} // namespace
+} // namespace app

@@ -1,0 +1,143 @@
+#include "engine/world/MeshBuilder.h"
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+constexpr double pi = glm::pi<double>();
+
+struct Shape {
+    const char* name;
+    std::function<Mesh()> make;
+    double volume;
+};
+
+/// A closed mesh wound outwards has a positive signed volume, which comes near the shape's own. Shared vertices must
+/// also carry normals that point out of the shape, or it is shaded as if lit from inside.
+TEST(MeshBuilderTest, EveryShapeIsClosedOutwardAndOfItsVolume) {
+    const Vec2 star[] = {{0, 1},     {0.25f, 0.3f},  {1, 0.3f},       {0.4f, -0.15f}, {0.6f, -0.9f},
+                         {0, -0.4f}, {-0.6f, -0.9f}, {-0.4f, -0.15f}, {-1, 0.3f},     {-0.25f, 0.3f}};
+    double starArea = 0;
+    for (size_t i = 0; i < std::size(star); ++i) {
+        const Vec2 a = star[i], b = star[(i + 1) % std::size(star)];
+        starArea += (double(a.x) * b.y - double(b.x) * a.y) / 2;
+    }
+    const Vec2 square[] = {{-0.1f, -0.1f}, {0.1f, -0.1f}, {0.1f, 0.1f}, {-0.1f, 0.1f}};
+    std::vector<Vec3> arc;
+    for (int i = 0; i <= 16; ++i)
+        arc.emplace_back(std::cos(i * pi / 32) * 2, std::sin(i * pi / 32) * 2, 0.5f * i / 16);
+    const double arcLength = std::sqrt(std::pow(2 * pi / 2, 2) + 0.25);
+    const Vec2 vase[] = {{0.5f, 0}, {0.5f, 1}, {0.25f, 2}};
+    // Bottom and top spheres of radii 0.5 and 0.25, 2 apart in all, joined by the cone that touches both.
+    const double r1 = 0.5, r2 = 0.25, between = 2 - r1 - r2, sine = (r1 - r2) / between,
+                 cosine = std::sqrt(1 - sine * sine);
+    const auto cap = [](double r, double h) { return pi * h * h * (3 * r - h) / 3; };
+    const double frustumHeight = between - (r1 - r2) * sine;
+    const double taperedVolume = cap(r1, r1 * (1 + sine)) + cap(r2, r2 * (1 - sine)) +
+                                 pi * frustumHeight / 3 * (r1 * r1 + r1 * r2 + r2 * r2) * cosine * cosine;
+    const Shape shapes[] = {
+        {"box",
+         [] {
+             return MeshBuilder::box({1, 2, 3});
+         },
+         6},
+        {"rounded box",
+         [] {
+             return MeshBuilder::roundedBox({1, 2, 3}, 0.25f, 48);
+         },
+         0.5 * 1.5 * 2.5 + 2 * 0.25 * (0.5 * 1.5 + 1.5 * 2.5 + 2.5 * 0.5) + pi * 0.0625 * (0.5 + 1.5 + 2.5) +
+             4.0 / 3 * pi * std::pow(0.25, 3)},
+        {"sphere", [] { return MeshBuilder::sphere(1, 64); }, 4.0 / 3 * pi},
+        {"flat sphere", [] { return MeshBuilder::sphere(1, 64, Normals::Flat); }, 4.0 / 3 * pi},
+        {"capsule", [] { return MeshBuilder::capsule(0.5f, 3, 64); }, pi * 0.25 * 2 + 4.0 / 3 * pi * 0.125},
+        {"tapered capsule", [] { return MeshBuilder::taperedCapsule(0.5f, 0.25f, 2, 64); }, taperedVolume},
+        {"cylinder", [] { return MeshBuilder::cylinder(1, 2, 64); }, 2 * pi},
+        {"tube", [] { return MeshBuilder::tube(1, 0.5f, 2, 64); }, 2 * pi * 0.75},
+        {"cone", [] { return MeshBuilder::cone(1, 3, 64); }, pi},
+        {"lathe", [&] { return MeshBuilder::lathe(vase, 64); }, pi * 0.25 + pi / 3 * (0.25 + 0.125 + 0.0625)},
+        {"extrusion", [&] { return MeshBuilder::extrude(star, 0.5f); }, std::abs(starArea) * 0.5},
+        {"bevelled extrusion", [&] { return MeshBuilder::extrude(square, 1, 0.02f); },
+         // Between the bevels, and two frusta from the inset square to the whole one.
+         0.96 * 0.04 + 2 * 0.02 / 3 * (0.16 * 0.16 + 0.04 + 0.16 * 0.2)},
+        {"sweep", [&] { return MeshBuilder::sweep(square, arc); }, 0.04 * arcLength},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const Mesh mesh = shape.make();
+        EXPECT_FALSE(mesh.fault());
+        EXPECT_NEAR(MeshBuilder::signedVolume(mesh) / shape.volume, 1, 0.01);
+        // Closed: every edge is met by exactly one other triangle going the other way.
+        std::map<std::pair<std::tuple<int, int, int>, std::tuple<int, int, int>>, int> edges;
+        const auto place = [&](uint32_t index) {
+            const glm::ivec3 p(glm::round(mesh.positions[index] * 1e4f));
+            return std::tuple(p.x, p.y, p.z);
+        };
+        for (size_t i = 0; i < mesh.indices.size(); i += 3)
+            for (int k = 0; k < 3; ++k) {
+                const auto a = place(mesh.indices[i + k]), b = place(mesh.indices[i + (k + 1) % 3]);
+                if (a != b)
+                    ++edges[{a, b}];
+            }
+        for (const auto& [edge, count] : edges) {
+            const int back = edges[{edge.second, edge.first}];
+            EXPECT_EQ(count, back);
+        }
+    }
+}
+
+TEST(MeshBuilderTest, NormalsAreSmoothOrFlatAsAsked) {
+    const Mesh smooth = MeshBuilder::sphere(1, 32);
+    for (size_t i = 0; i < smooth.positions.size(); ++i)
+        EXPECT_GT(glm::dot(smooth.normals[i], glm::normalize(smooth.positions[i])), 0.99f);
+    // Flat: a vertex for each corner of a face, all with the face's normal.
+    const Mesh flat = MeshBuilder::sphere(1, 32, Normals::Flat);
+    EXPECT_GT(flat.positions.size(), smooth.positions.size() * 2);
+    const Mesh box = MeshBuilder::box({1, 1, 1});
+    EXPECT_EQ(box.positions.size(), 24u);
+    for (size_t i = 0; i < box.positions.size(); ++i)
+        EXPECT_NEAR(glm::dot(box.normals[i], box.positions[i]), 0.5f, 1e-5f);
+}
+
+TEST(MeshBuilderTest, EarClippingFillsAConcavePolygonInEitherWinding) {
+    std::vector<Vec2> arrow{{0, 0}, {2, 0}, {2, 2}, {1, 1}, {0, 2}};
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::vector<uint32_t> triangles = MeshBuilder::triangulate(arrow);
+        ASSERT_EQ(triangles.size(), 9u);
+        double area = 0;
+        for (size_t i = 0; i < triangles.size(); i += 3) {
+            const Vec2 a = arrow[triangles[i]], b = arrow[triangles[i + 1]], c = arrow[triangles[i + 2]];
+            const double twice = double(b.x - a.x) * (c.y - a.y) - double(b.y - a.y) * (c.x - a.x);
+            EXPECT_GT(pass == 0 ? twice : -twice, 0);
+            area += std::abs(twice) / 2;
+        }
+        EXPECT_NEAR(area, 3, 1e-6);
+        std::ranges::reverse(arrow);
+    }
+}
+
+TEST(MeshBuilderTest, MergingMovesThePartAndKeepsAMirroredOneOutward) {
+    Mesh merged = MeshBuilder::box({1, 1, 1});
+    MeshBuilder::merge(merged, MeshBuilder::box({1, 1, 1}), glm::translate(Mat4(1), Vec3(3, 0, 0)));
+    MeshBuilder::merge(merged, MeshBuilder::box({1, 1, 1}), glm::scale(Mat4(1), Vec3(-2, 1, 1)));
+    EXPECT_NEAR(MeshBuilder::signedVolume(merged), 4, 1e-4);
+    EXPECT_EQ(merged.bounds().second.x, 3.5f);
+}
+
+TEST(MeshBuilderTest, AMeshThatCannotBeDrawnSaysWhy) {
+    Mesh mesh = MeshBuilder::box({1, 1, 1});
+    EXPECT_FALSE(mesh.fault());
+    Mesh none = mesh;
+    none.indices.clear();
+    Mesh beyond = mesh;
+    beyond.indices[4] = 99;
+    Mesh notANumber = mesh;
+    notANumber.positions[2].y = std::nanf("");
+    for (const Mesh* bad : {&none, &beyond, &notANumber})
+        EXPECT_TRUE(bad->fault());
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,238 @@
+#include "base/Log.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/RawImage.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/window/GlSurface.h"
+#include "engine/world/Light.h"
+#include "engine/world/LineRenderer3D.h"
+#include "engine/world/MeshRenderer.h"
+#include "tests/engine/graphics/Stage.h"
+
+namespace engine {
+namespace {
+
+const Color background = Color::rgb(0x202830);
+
+bool near(Color seen, Color expected, float within) {
+    return std::abs(seen.r - expected.r) < within && std::abs(seen.g - expected.g) < within &&
+           std::abs(seen.b - expected.b) < within;
+}
+
+/// The largest difference of a channel between two pictures of one size, from 0 to 1.
+float difference(const Picture& a, const Picture& b) {
+    float most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Vec4 d = glm::abs(Vec4(a.row(y)[x]) - Vec4(b.row(y)[x]));
+            most = std::max({most, d.r, d.g, d.b});
+        }
+    return most / 255;
+}
+
+/// 3D views drawn into a texture of 1200 x 650 that fills a screen of that size, a pixel to a pixel.
+class WorldRenderTest : public Stage {
+protected:
+    static constexpr PixelSize size{1200, 650};
+
+    WorldRenderTest() {
+        Screen::setResolution(size.x, size.y);
+        fitCanvases();
+        add<RawImage>(canvas, {{0, 0}, Vec2(size)}).setTexture(texture.texture());
+        camera = &addCamera("Camera", 0);
+        Node::create("Light", {}, NodeKind::Plain).addComponent<Light>().node().setLocalEulerAngles({50, 30, 0});
+    }
+
+    Camera& addCamera(const char* name, float depth, const Ref<Node>& parent = {}) {
+        Node& eye = Node::create(name, parent, NodeKind::Plain);
+        eye.setLocalPosition({0, 0, -5});
+        Camera& added = eye.addComponent<Camera>();
+        added.isMain = false;
+        added.orthographic = false;
+        added.targetTexture = texture;
+        added.backgroundColor = background;
+        added.depth = depth;
+        return added;
+    }
+
+    MeshRenderer& addMesh(Mesh mesh, Vec3 position, Color color, const Ref<Node>& parent = {}) {
+        Node& node = Node::create("Mesh", parent, NodeKind::Plain);
+        node.setLocalPosition(position);
+        MeshRenderer& renderer = node.addComponent<MeshRenderer>();
+        renderer.setMesh(std::move(mesh));
+        renderer.material().setColor(color);
+        return renderer;
+    }
+
+    Picture shot() { return captureScreen(size); }
+    size_t worldDraws() const { return renderer.device().world().drawCalls(); }
+
+    GlSurface surface{GlSurface::Kind::Offscreen, "", 100};
+    Renderer renderer;
+    RenderTexture texture{size};
+    Camera* camera = nullptr;
+};
+
+TEST_F(WorldRenderTest, DrawsLitMeshesInDepth) {
+    addMesh(MeshBuilder::sphere(1), {-1.5f, 0, 0}, Color::rgb(0xFF871B));
+    addMesh(MeshBuilder::roundedBox({1.5f, 1.5f, 1.5f}, 0.3f), {1.5f, 0, 0}, Color::rgb(0x4A90D9));
+    // In front of the sphere's lower half, though drawn first.
+    addMesh(MeshBuilder::box({0.6f, 0.6f, 0.6f}), {-1.5f, -0.6f, -1.5f}, Color::rgb(0x33CC33));
+    const Picture picture = shot();
+    EXPECT_TRUE(near(picture.color(5, 5), background, 0.01f));
+    // Lit from the upper left: brighter there than on the lower right, and of its hue either way.
+    const Color lit = picture.color(390, 280), dark = picture.color(480, 370);
+    EXPECT_GT(lit.r + lit.g, dark.r + dark.g);
+    EXPECT_GT(dark.r, dark.b * 2);
+    const Color box = picture.color(769, 325);
+    EXPECT_GT(box.b, box.r * 1.5f);
+    const Color front = picture.color(359, 421);
+    EXPECT_GT(front.g, front.r * 1.5f);
+}
+
+TEST_F(WorldRenderTest, ACameraSeesItsLayersAndAMirroredMeshStaysOutward) {
+    MeshRenderer& hidden = addMesh(MeshBuilder::sphere(1), {-1.5f, 0, 0}, Color::rgb(0xFF871B));
+    hidden.layer = Layer::named("Unseen");
+    camera->cullingMask = LayerMask::of({Layer{}});
+    // A box seen from its side mirrors into itself: only culling that did not turn round with it would change that.
+    MeshRenderer& box = addMesh(MeshBuilder::box({1, 1, 1}), {1.5f, 0, 0}, Color::rgb(0x4A90D9));
+    const Picture plain = shot();
+    EXPECT_TRUE(near(plain.color(431, 325), background, 0.01f));
+    box.node().setLocalScale({-1, 1, 1});
+    EXPECT_LT(difference(plain, shot()), 0.02f);
+    camera->cullingMask = LayerMask::everything();
+    EXPECT_GT(shot().color(431, 325).r, 0.5f);
+
+    // What lies behind the camera, or beside what it sees, is left out and changes nothing.
+    renderer.draw(size);
+    addMesh(MeshBuilder::sphere(1), {0, 0, -8}, Color::rgb(0xFF871B));
+    addMesh(MeshBuilder::sphere(1), {9, 0, 0}, Color::rgb(0xFF871B));
+    EXPECT_FALSE(renderer.draw(size));
+    EXPECT_EQ(renderer.world().views.at(0).draws.size(), 2u);
+}
+
+TEST_F(WorldRenderTest, AStillViewCostsNoDrawAndAMovingOneIsDrawnEachFrame) {
+    MeshRenderer& mesh = addMesh(MeshBuilder::sphere(1), {0, 0, 0}, Color::rgb(0xFF871B));
+    EXPECT_TRUE(renderer.draw(size));
+    EXPECT_EQ(worldDraws(), 1u);
+    EXPECT_FALSE(renderer.draw(size));
+    EXPECT_EQ(worldDraws(), 0u);
+    // The texture keeps its handle; the screen that shows it must still be drawn again.
+    for (int frame = 0; frame < 3; ++frame) {
+        mesh.node().setLocalPosition({0.1f * frame + 0.1f, 0, 0});
+        EXPECT_TRUE(renderer.draw(size));
+        EXPECT_EQ(worldDraws(), 1u);
+    }
+    mesh.material().setColor(Color::rgb(0x4A90D9));
+    EXPECT_TRUE(renderer.draw(size));
+    EXPECT_FALSE(renderer.draw(size));
+    // Switched off, a camera costs nothing, and its texture keeps the last picture.
+    camera->setEnabled(false);
+    mesh.node().setLocalPosition({-1, 0, 0});
+    EXPECT_FALSE(renderer.draw(size));
+    EXPECT_EQ(worldDraws(), 0u);
+}
+
+TEST_F(WorldRenderTest, FarFromTheOriginTheViewKeepsItsDetail) {
+    // A thin bar at 0.3 in front of the camera, with a sphere behind it, under a rig at the origin or far below,
+    // where a float's step is 0.00006: a tenth of a pixel here.
+    Node& rig = Node::create("Rig", {}, NodeKind::Plain);
+    camera->node().setParent(rig);
+    camera->node().setLocalPosition({0, 0, 0});
+    camera->fieldOfView = 60;
+    camera->nearClipPlane = 0.01f;
+    MeshRenderer& bar = addMesh(MeshBuilder::box({0.1f, 0.0008f, 0.0008f}), {0, 0, 0.3f}, Color::white(), rig);
+    addMesh(MeshBuilder::sphere(0.5f), {0.8f, 0.2f, 3}, Color::rgb(0xFF871B), rig);
+    const auto barCentre = [&](const Picture& picture) {
+        double weight = 0, sum = 0;
+        for (int y = 285; y < 365; ++y) {
+            const double bright = std::max(0.0, double(picture.color(600, y).g) - background.g);
+            weight += bright;
+            sum += bright * y;
+        }
+        return sum / weight;
+    };
+    const Picture atOrigin = shot();
+    rig.setLocalPosition({0, -1000, 0});
+    const Picture farBelow = shot();
+    EXPECT_LT(difference(atOrigin, farBelow), 0.02f);
+
+    bar.node().setLocalPosition({0, 0.001f, 0.3f});
+    const Picture moved = shot();
+
+    // 650 rows span 2 x 0.3 x tan(30 degrees) at that distance. Four samples a pixel tell a quarter of one.
+    const double expected = 0.001 * size.y / (2 * 0.3 * std::tan(glm::radians(30.0)));
+    EXPECT_NEAR(barCentre(farBelow) - barCentre(moved), expected, 0.26);
+    // Finer than the pixels show: the bar's place relative to the camera has lost nothing to the rig's.
+    const std::vector<WorldDraw>& draws = renderer.world().views.at(0).draws;
+    const auto drawn = std::ranges::find(draws, bar.mesh(), &WorldDraw::mesh);
+    ASSERT_NE(drawn, draws.end());
+    EXPECT_NEAR(drawn->modelView[3].y, 0.001f, 1e-7f);
+}
+
+TEST_F(WorldRenderTest, TwoCamerasShareATextureInTheOrderOfTheirDepth) {
+    // The later camera keeps the earlier one's picture and draws over it, nearer and in a part of the texture.
+    addMesh(MeshBuilder::sphere(1), {0, 0, 0}, Color::rgb(0xFF871B));
+    Camera& front = addCamera("Front", 1, camera->node());
+    front.clearFlags = ClearMode::DepthOnly;
+    front.node().setLocalPosition({0, 0, 3});
+    front.viewportRect = {{0.5f, 0}, {1, 0.5f}};
+    camera->depth = 0;
+    const Picture both = shot();
+    EXPECT_TRUE(near(both.color(100, 100), background, 0.01f));
+    // The front camera, 2 from the sphere and close to it, sees it fill its part.
+    const Color closeUp = both.color(900, 487);
+    EXPECT_GT(closeUp.r, 0.5f);
+    const Color whole = both.color(600, 325);
+    EXPECT_GT(whole.r, 0.5f);
+
+    front.setEnabled(false);
+    const Picture alone = shot();
+    EXPECT_TRUE(near(alone.color(900, 487), background, 0.01f));
+    front.setEnabled(true);
+    camera->setEnabled(false);
+    const Picture frontAlone = shot();
+    EXPECT_GT(frontAlone.color(900, 487).r, 0.5f);
+}
+
+TEST_F(WorldRenderTest, AMeshThatCannotBeDrawnIsReportedOnceAndLeftOut) {
+    std::vector<std::string> errors;
+    const LogSubscription log([&](const LogLine& line) {
+        if (line.level == LogLevel::Error)
+            errors.push_back(line.text);
+    });
+    Mesh beyond = MeshBuilder::box({1, 1, 1});
+    beyond.indices[4] = 999;
+    addMesh(beyond, {-1.5f, 0, 0}, Color::rgb(0xFF871B));
+    Mesh none;
+    addMesh(none, {0, 0, 0}, Color::rgb(0xFF871B));
+    addMesh(MeshBuilder::box({1, 1, 1}), {1.5f, 0, 0}, Color::rgb(0x4A90D9));
+    const Picture picture = shot();
+    shot();
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(near(picture.color(431, 325), background, 0.01f));
+    EXPECT_GT(picture.color(769, 325).b, 0.5f);
+}
+
+TEST_F(WorldRenderTest, ALineKeepsItsWidthInPixelsNearAndFar) {
+    // Two upright lines, one four times as far as the other.
+    const auto addLine = [](float x, float z) {
+        LineRenderer3D& line = Node::create("Line", {}, NodeKind::Plain).addComponent<LineRenderer3D>();
+        line.points = {{x, -1, z}, {x, 0, z}, {x + 0.001f, 1, z}};
+        line.width = 6;
+        return &line;
+    };
+    addLine(-1, 0);
+    addLine(4, 15);
+    const Picture picture = shot();
+    const auto widthAt = [&](int from, int to, int row) {
+        float covered = 0;
+        for (int x = from; x < to; ++x)
+            covered += (picture.color(x, row).g - background.g) / (1 - background.g);
+        return covered;
+    };
+    EXPECT_NEAR(widthAt(450, 530, 300), 6, 0.5);
+    EXPECT_NEAR(widthAt(640, 720, 320), 6, 0.5);
+}
+
+} // namespace
+} // namespace engine

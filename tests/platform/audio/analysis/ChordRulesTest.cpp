@@ -1,0 +1,77 @@
+#include "devtools/takes/VariedStrums.h"
+#include "platform/audio/analysis/ChordChecker.h"
+
+#include <gmock/gmock.h>
+
+namespace platform::audio {
+namespace {
+
+using namespace takes;
+
+constexpr Frets C{0, 1, 0, 2, 3, -1};
+constexpr Frets D{2, 3, 2, 0, -1, -1};
+constexpr Frets E{0, 0, 1, 2, 2, 0};
+constexpr Frets EWithG3{0, 0, 0, 2, 2, 0};
+constexpr Frets A{0, 2, 2, 2, 0, -1};
+constexpr Frets AWithF4{1, 2, 2, 2, 0, -1};
+
+bool accepted(const Guitar& guitar, const Frets& played, const Frets& expected) {
+    ChordChecker checker;
+    checker.expect(pitchesOf(expected));
+    return std::ranges::any_of(checker.feed(strumOn(guitar, played, 3)), &ChordReading::right);
+}
+
+Guitar tunedFlat() {
+    Guitar guitar;
+    guitar.offsetCents = -12;
+    guitar.stringCents = {3, -2, 1, -3, 2, 0};
+    return guitar;
+}
+
+Guitar withOpenA() {
+    Guitar guitar;
+    guitar.strayString = 4;
+    return guitar;
+}
+
+Guitar nylon() {
+    Guitar guitar;
+    guitar.dullness = 2.2f;
+    guitar.ringSeconds = 2;
+    guitar.dampingFrequency = 250;
+    guitar.stiffness = 1e-5f;
+    guitar.bodyCutoff = 110;
+    guitar.resonances = {{{100, 15, 2}, {210, 40, 2.5f}, {420, 100, 1}}};
+    return guitar;
+}
+
+Guitar withStringDamped(int string) {
+    Guitar guitar;
+    guitar.dampedString = string;
+    return guitar;
+}
+
+TEST(ChordRules, JudgeTonesNotTheGuitarThatPlaysThem) {
+    struct Case {
+        const char* what;
+        Guitar guitar;
+        Frets played;
+        Frets expected;
+        bool right;
+    };
+    const Case cases[] = {
+        {"a chord tuned 12 cents flat", tunedFlat(), C, C, true},
+        {"a dull nylon-like chord", nylon(), C, C, true},
+        {"a chord with a stray open string of its own", withOpenA(), D, D, true},
+        {"a chord with one string damped", withStringDamped(1), A, A, true},
+        {"E with G3 in place of G sharp 3", Guitar{}, EWithG3, E, false},
+        {"E for E with G3 in place of G sharp 3", Guitar{}, E, EWithG3, false},
+        {"A for A with F4 in place of E4", Guitar{}, A, AWithF4, false},
+    };
+    for (const Case& one : cases) {
+        EXPECT_EQ(accepted(one.guitar, one.played, one.expected), one.right) << one.what;
+    }
+}
+
+} // namespace
+} // namespace platform::audio
