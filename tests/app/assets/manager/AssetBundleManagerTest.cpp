@@ -132,5 +132,17 @@ TEST_F(AssetBundleManagerTest, AWrongDigestIsTriedFourTimesAndLeavesTheOldBundle
     EXPECT_EQ(flag(), "1.7.0.0");
 }
 
+TEST_F(AssetBundleManagerTest, AFailedCopyEndsTheUnpackingWithoutAFlag) {
+    const base::Path index = packaged.path() / "AssetBundles" / "files1.7.0.0.md5";
+    base::writeFile(index, base::readFile(index).value() + "gone.bundle|" + std::string(32, '0') + "|1\n");
+
+    start();
+
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], std::pair(-1, std::string("读取文件列表出错")));
+    EXPECT_TRUE(AssetBundleManager::Instance().extractErr);
+    EXPECT_FALSE(base::fileExists(UtilTools::assetBundleFlagFilePath()));
+}
+
 } // namespace
 } // namespace app
