@@ -86,8 +86,14 @@ protected:
             },
             [this](int err, const std::string& text) { errors.emplace_back(err, text); }, {},
             AssetInitMode::UpdateAsset);
-        for (int frame = 0; !completed && errors.empty() && frame < 600; ++frame)
+        for (int frame = 0; !completed && errors.empty() && frame < 600; ++frame) {
+            // A download in flight is cancelled before its end is handed over.
+            if (cancelsDownload && AssetBundleManager::Instance().curAPIRequest) {
+                AssetBundleManager::Instance().Cancel();
+                cancelsDownload = false;
+            }
             runFrames();
+        }
     }
 
     base::TemporaryFolder project, packaged, serverData;
@@ -96,6 +102,7 @@ protected:
     std::vector<std::pair<float, std::string>> reports;
     std::vector<std::pair<int, std::string>> errors;
     std::string flagAfterUnpacking;
+    bool cancelsDownload = false;
 };
 
 TEST_F(AssetBundleManagerTest, UnpacksThenFetchesOnlyTheChangedBundlesAndLoadsTheirTemplates) {
@@ -129,6 +136,17 @@ TEST_F(AssetBundleManagerTest, AWrongDigestIsTriedFourTimesAndLeavesTheOldBundle
     EXPECT_EQ(errors[0], std::pair(0, std::string("文件校验失败")));
     EXPECT_EQ(std::ranges::count(fetchedBundles(), std::string("prefabs.bundle")), 4);
     EXPECT_TRUE(base::fileExists(UtilTools::AssetBundleLocalExtractPath() + "prefabs.bundle"));
+    EXPECT_EQ(flag(), "1.7.0.0");
+}
+
+TEST_F(AssetBundleManagerTest, ACancelEndsTheUpdateWithoutAnotherAttempt) {
+    cancelsDownload = true;
+    start();
+
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0].second, testing::StartsWith("下载失败-"));
+    EXPECT_LE(std::ranges::count(fetchedBundles(), std::string("prefabs.bundle")), 1); // no attempt after it
+    EXPECT_EQ(completed, std::nullopt);
     EXPECT_EQ(flag(), "1.7.0.0");
 }
 
