@@ -12,10 +12,13 @@ namespace app {
 
 namespace {
 
-void switchCamera(const Ref<Node>& camera, bool on) {
+// A camera on draws into the texture; off, it goes back to the screen's target.
+void aim(const Ref<Node>& camera, const RenderTexture& texture) {
     if (camera)
-        if (Camera* view = camera->findComponent<Camera>())
-            view->setEnabled(on);
+        if (Camera* view = camera->findComponent<Camera>()) {
+            view->targetTexture = texture;
+            view->setEnabled(static_cast<bool>(texture));
+        }
 }
 
 } // namespace
@@ -69,8 +72,40 @@ void HandCtr::Init() {
     leftHandCamera2 = node().find(leftCamera2Path);
     rightHandCamera = node().find(rightCameraPath);
     for (const Ref<Node>& camera : {leftHandCamera1, leftHandCamera2, rightHandCamera})
-        switchCamera(camera, false);
+        aim(camera, {});
     init = true;
+}
+
+RenderTexture HandCtr::GetLeftHandTexture() {
+    if (!showTexture)
+        showTexture = RenderTexture(leftTextureSize);
+    HideRightHandTexture();
+    aim(leftHandCamera1, showTexture);
+    aim(leftHandCamera2, showTexture);
+    return showTexture;
+}
+
+RenderTexture HandCtr::GetRightHandTexture() {
+    if (!showTexture)
+        showTexture = RenderTexture(rightTextureSize);
+    HideLeftHandTexture();
+    aim(rightHandCamera, showTexture);
+    return showTexture;
+}
+
+void HandCtr::HideLeftHandTexture() {
+    aim(leftHandCamera1, {});
+    aim(leftHandCamera2, {});
+}
+
+void HandCtr::HideRightHandTexture() {
+    aim(rightHandCamera, {});
+}
+
+void HandCtr::onDestroy() {
+    HideLeftHandTexture();
+    HideRightHandTexture();
+    showTexture = {};
 }
 
 void HandCtr::SetFinger(const ChordInfor& chord, float time, Callback<void()> callback) {

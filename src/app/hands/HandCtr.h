@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/hands/ChordInfor.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
@@ -33,6 +34,13 @@ public:
 
     void Init();
 
+    /// The one texture of both views, made by the first getter at its size; the other getter shows its view in it.
+    static constexpr PixelSize leftTextureSize{1200, 650}, rightTextureSize{1200, 700};
+    RenderTexture GetLeftHandTexture();
+    RenderTexture GetRightHandTexture();
+    void HideLeftHandTexture();
+    void HideRightHandTexture();
+
     /// Stops a running timed placement, whose callback then never runs. With `time` above 0 the fingers go down one
     /// at a time, a step every `time` seconds, and then `callback` runs; otherwise the chord is posed at once.
     void SetFinger(const ChordInfor& chord, float time, Callback<void()> callback = {});
@@ -53,10 +61,12 @@ public:
     ChordInfor currentChord;
     Ref<Node> leftHandCamera1, leftHandCamera2, rightHandCamera;
     bool init = false;
+    RenderTexture showTexture;
 
     bool isPlacing() const { return isTaskRunning(raiseAniCorou); }
 
     void onCreate() override { Init(); }
+    void onDestroy() override;
 
 private:
     static constexpr const char* raiseAniCorou = "raiseAniCorou";

@@ -4,8 +4,10 @@
 #include "app/hands/LeftHandData.h"
 #include "app/hands/LeftHandPose.h"
 #include "app/hands/WorldPose.h"
+#include "app/hands/rig/Instrument.h"
 #include "base/Log.h"
 #include "engine/templates/Templates.h"
+#include "engine/world/MeshRenderer.h"
 
 namespace app {
 
@@ -283,6 +285,9 @@ void LeftHandGestureFix::ShowCapo(int capo) {
         }
         Node* holder = guitaObj->parent() ? guitaObj->parent() : guitaObj.get();
         capoObj = makeFrom(capoTemplate, *holder);
+        // The capo's generator takes the instrument by its scale.
+        if (auto* renderer = capoObj->findComponent<MeshRenderer>())
+            renderer->recipe.height = instrumentSpec(guitaType).scale;
     }
     capoObj->setActive(true);
     const Ref<Node> point = pointCtr ? pointCtr->GetPoint(capo - 1, 0) : Ref<Node>();

@@ -51,6 +51,12 @@ void RightHandGestureFix::onStart() {
         stringInitPosiArr.push_back(string ? string->worldPosition() : Vec3(0));
     if (!fingerTipCtrss.empty() && fingerTipCtrss[0])
         fingerTipCtrParnet = fingerTipCtrss[0]->parent();
+    // The hand waits at rest until its first stroke.
+    const Keyframe& rest = keyframe(restKeyframe);
+    SetGestureLerp(rest, rest, 1, setFingerIndexMax);
+    for (int k = 0; k < allFingers && k < std::ssize(fingerTipCtrss); ++k)
+        if (fingerTipCtrss[k])
+            fingerTipCtrss[k]->setWorldRotation(fromEulerAngles(rest[k + 1].angle));
 }
 
 Keyframe RightHandGestureFix::snapshot() const {

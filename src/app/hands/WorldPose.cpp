@@ -1,5 +1,7 @@
 #include "app/hands/WorldPose.h"
 
+#include "engine/world/MeshRenderer.h"
+
 #include <memory>
 #include <optional>
 
@@ -34,11 +36,17 @@ Tween turnWorld(Node& node, Vec3 endDegrees, float duration) {
     });
 }
 
+// A string drawn by a mesh shows the colour on its material; a bare one keeps it on a component of its own.
 void setLineColor(Node& string, Color color) {
-    string.ensureComponent<LineColor>().color = color;
+    if (MeshRenderer* renderer = string.findComponent<MeshRenderer>())
+        renderer->material().setColor(lineColorName, color);
+    else
+        string.ensureComponent<LineColor>().color = color;
 }
 
 Color lineColorOf(const Node& string) {
+    if (const MeshRenderer* renderer = string.findComponent<MeshRenderer>())
+        return renderer->material().color(lineColorName);
     const LineColor* found = string.findComponent<LineColor>();
     return found ? found->color : plainString;
 }

@@ -12,6 +12,7 @@ Tween moveWorld(Node& node, Vec3 end, float duration);
 Tween turnWorld(Node& node, Vec3 endDegrees, float duration);
 
 /// The line colour of a string of the rig; white is plain, green lit.
+inline constexpr const char* lineColorName = "_LineColor2";
 inline constexpr Color plainString = Color::white();
 inline constexpr Color litString{0.18f, 0.8f, 0.25f, 1};
 void setLineColor(Node& string, Color color);

@@ -3,10 +3,13 @@
 #include "app/hands/LeftHandGestureFix.h"
 #include "app/hands/LeftHandPose.h"
 #include "app/hands/RightHandGestureFix.h"
+#include "app/hands/WorldPose.h"
 #include "app/hands/rig/Gestures.h"
 #include "app/native/score/ChordUtils.h"
 #include "base/Files.h"
 #include "base/Paths.h"
+#include "engine/graphics/Camera.h"
+#include "engine/world/MeshRenderer.h"
 #include "platform/score/chords/ChordBook.h"
 #include "tests/support/EngineTest.h"
 
@@ -58,6 +61,12 @@ TEST_F(RigTest, TheGeneratedHandsHaveWhatTheFrontAndItsControllersNeed) {
         EXPECT_EQ(std::ssize(hands.rightHandMgr->stringObjArr), strings);
         EXPECT_TRUE(hands.node().find("hand_left/left_hand_position/fulcrum"));
         EXPECT_NE(hands.rightHandMgr->gestures.gestureDataArr[2][1][0].posi, Vec3(0));
+        hands.SetFinger(chordOf({0, 1, 0, 2}, {-1, 1, -1, 2}), 0);
+        runFrames(2);
+        EXPECT_EQ(lineColorOf(*left.chordObjs[1]), litString);
+        ASSERT_TRUE(left.chordObjs[1]->findComponent<MeshRenderer>());
+        EXPECT_EQ(left.chordObjs[1]->findComponent<MeshRenderer>()->material().shownColor(), litString);
+        EXPECT_EQ(lineColorOf(*left.chordObjs[0]), plainString);
     }
 }
 
@@ -107,6 +116,28 @@ TEST_F(RigTest, EveryLibraryShapePutsItsTipsInTheirFrets) {
             }
         }
     }
+}
+
+TEST_F(RigTest, BothViewsShareOneTextureSizedByTheFirstGetter) {
+    HandCtr& hands = load(HandCtr::InsType::Guita);
+    const auto on = [](const Ref<Node>& camera) { return camera->require<Camera>().isActiveAndEnabled(); };
+    EXPECT_FALSE(on(hands.leftHandCamera1) || on(hands.leftHandCamera2) || on(hands.rightHandCamera));
+    const RenderTexture left = hands.GetLeftHandTexture();
+    EXPECT_EQ(left.size(), PixelSize(1200, 650));
+    EXPECT_TRUE(on(hands.leftHandCamera1) && on(hands.leftHandCamera2));
+    EXPECT_EQ(hands.leftHandCamera1->require<Camera>().targetTexture, left);
+    const RenderTexture right = hands.GetRightHandTexture();
+    EXPECT_EQ(right, left);
+    EXPECT_EQ(right.size(), PixelSize(1200, 650));
+    EXPECT_FALSE(on(hands.leftHandCamera1) || on(hands.leftHandCamera2));
+    EXPECT_TRUE(on(hands.rightHandCamera));
+    EXPECT_FALSE(hands.leftHandCamera1->require<Camera>().targetTexture);
+
+    HandCtr& other = load(HandCtr::InsType::Ukulele);
+    EXPECT_EQ(other.GetRightHandTexture().size(), PixelSize(1200, 700));
+    // The hands let go of their texture as they go; their memory stays to the end of the frame.
+    other.node().destroy();
+    EXPECT_FALSE(other.showTexture);
 }
 
 TEST_F(RigTest, FrettedFingertipsSettleOnTheirFretPoints) {

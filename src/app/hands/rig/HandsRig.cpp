@@ -7,6 +7,7 @@
 #include "app/hands/rig/FretGrid.h"
 #include "app/hands/rig/Gestures.h"
 #include "app/hands/rig/HandGeometry.h"
+#include "app/hands/rig/RigVisuals.h"
 #include "engine/graphics/Camera.h"
 
 #include <fmt/format.h>
@@ -71,7 +72,7 @@ Built buildInstrument(Node& root, const InstrumentSpec& spec) {
     return built;
 }
 
-void buildLeftHand(Node& root, const InstrumentSpec& spec, const Built& instrument) {
+void buildLeftHand(Node& root, const InstrumentSpec& spec, const Built& instrument, RigParts& parts) {
     Node& controller = point(root, "LeftHandCtr");
     LeftHandGestureFix& left = controller.addComponent<LeftHandGestureFix>();
     left.guitaType = spec.type;
@@ -90,6 +91,7 @@ void buildLeftHand(Node& root, const InstrumentSpec& spec, const Built& instrume
     Node& hand = point(root, "hand_left");
     Node& wrist = point(hand, "left_hand_position", wristAt);
     left.wristObj = wrist;
+    parts.leftWrist = &wrist;
     point(wrist, "fulcrum", HandGeometry::leftFingers()[2].knuckle);
     left.handSkinObj = point(wrist, "skin");
     Node& tips = point(hand, "tips");
@@ -115,6 +117,8 @@ void buildLeftHand(Node& root, const InstrumentSpec& spec, const Built& instrume
         record.fingerDefPoint = point(wrist, fmt::format("{}_rest", fingerNames[finger]), rest);
         record.fingerTip = point(tips, fmt::format("{}_handle", fingerNames[finger]), wristAt + rest);
         left.fingerList.emplace_back(record);
+        parts.leftFingerBases.emplace_back(base);
+        parts.leftHandles.push_back(record.fingerTip);
     }
     // The thumb's handle is placed at its rest by its own numbers, in a space turned to match them.
     Node& thumbSpace = point(hand, "thumb_space", wristAt);
@@ -130,11 +134,16 @@ void buildLeftHand(Node& root, const InstrumentSpec& spec, const Built& instrume
     left.cameraRootObj = rig;
     CameraPointSet& presets = rig.addComponent<CameraPointSet>();
     const Vec3 fulcrum = wristAt + HandGeometry::leftFingers()[2].knuckle;
-    presets.topPointDis = {0.02f, -0.16f, 0.20f};
-    Node& topFollow = viewpoint(rig, "TopFollow", fulcrum + presets.topPointDis, fulcrum + Vec3(0.02f, 0, 0));
+    presets.topPointDis = {0.015f, 0.11f, 0.21f};
+    Node& topFollow = viewpoint(rig, "TopFollow", fulcrum + presets.topPointDis, fulcrum + Vec3(0.015f, 0.0f, -0.01f));
     presets.topFollow = topFollow;
     Camera& main = camera(topFollow, "Main Camera");
-    camera(main.node(), "FrontCamera").setEnabled(false);
+    main.cullingMask = ~(1 << frontLayer);
+    // The second camera draws the cursors over the hand, so that a pressed point shows through the finger on it.
+    Camera& front = camera(main.node(), "FrontCamera");
+    front.cullingMask = 1 << frontLayer;
+    front.clearFlags = ClearMode::DepthOnly;
+    front.depth = 1;
     presets.cameraTrans = main.node();
     const Vec3 neck{0.09f, 0, 0};
     presets.front = viewpoint(rig, "front", neck + Vec3(0, -0.3f, 0.16f), neck);
@@ -146,12 +155,13 @@ void buildLeftHand(Node& root, const InstrumentSpec& spec, const Built& instrume
     presets.aroundDistance = 0.28f;
 }
 
-void buildRightHand(Node& root, const InstrumentSpec& spec, const Built& instrument) {
+void buildRightHand(Node& root, const InstrumentSpec& spec, const Built& instrument, RigParts& parts) {
     Node& hand = point(root, "hand_right");
     const Vec3 at = HandGeometry::rightHandRoot(spec);
     Camera& view = camera(hand, "RightHandCamera");
-    view.node().setLocalPosition(at + Vec3(0.02f, -0.28f, 0.2f));
-    view.node().lookAt(hand.toWorld(at + Vec3(0, 0, 0.01f)), {0, -1, 0});
+    // From above the bass side, as the player looks down at the strumming hand.
+    view.node().setLocalPosition(at + Vec3(-0.02f, 0.2f, 0.26f));
+    view.node().lookAt(hand.toWorld(at + Vec3(-0.01f, 0, -0.03f)), {0, -1, 0});
     Node& handRoot = point(hand, "right_hand_root", at);
     RightHandGestureFix& right = point(handRoot, "gesture").addComponent<RightHandGestureFix>();
     right.guitaType = spec.type;
@@ -159,9 +169,11 @@ void buildRightHand(Node& root, const InstrumentSpec& spec, const Built& instrum
     right.stringObjArr = instrument.strings;
     right._gestureData = gestureFileOf(spec.type);
     right.wristCtr = point(handRoot, "wrist");
+    parts.rightWrist = right.wristCtr.get();
     right.wristDefPosiObj = point(handRoot, "wrist_rest");
     for (const char* name : fingerNames)
         right.fingerTipCtrss.emplace_back(point(handRoot, fmt::format("{}_tip", name)));
+    parts.rightHandles = right.fingerTipCtrss;
     Node& plucks = point(handRoot, "pizzicato");
     for (int string = 0; string < spec.strings; ++string)
         for (int sub = 0; sub < 2; ++sub)
@@ -181,8 +193,12 @@ void HandsRig::onCreate() {
     rig.setActive(false);
     const InstrumentSpec& spec = instrumentSpec(instrument);
     const Built instrumentParts = buildInstrument(rig, spec);
-    buildLeftHand(rig, spec, instrumentParts);
-    buildRightHand(rig, spec, instrumentParts);
+    RigParts parts{instrumentParts.guitar, instrumentParts.strings};
+    buildLeftHand(rig, spec, instrumentParts, parts);
+    buildRightHand(rig, spec, instrumentParts, parts);
+    dressInstrument(spec, parts);
+    dressLeftHand(parts);
+    dressRightHand(parts);
     // The left hand's presets look for the hand by its path, so it comes out first.
     for (const char* part : {"hand_left", "guitar", "LeftHandCtr", "hand_right"})
         rig.at(part).setParent(node(), false);

@@ -1,0 +1,30 @@
+// The meshes of the generated instruments, in the neck's space of Instrument.h: the body with its sound hole and
+// rosette, the neck and headstock with tuners, the fretboard with nut, frets and inlay dots, the bridge and saddle,
+// and the strings. Wood is coloured by vertex, with a grain along its length.
+#pragma once
+
+#include "app/hands/rig/Instrument.h"
+#include "engine/render/Mesh.h"
+
+namespace app::InstrumentModel {
+
+using engine::Mesh;
+
+/// The parts that the body hides as one, for a view from behind the neck.
+Mesh body(const InstrumentSpec& spec);
+Mesh neck(const InstrumentSpec& spec);
+Mesh fretboard(const InstrumentSpec& spec);
+Mesh headstock(const InstrumentSpec& spec);
+/// Frets, nut, saddle and tuner posts: the metal and bone, which stay in every view.
+Mesh hardware(const InstrumentSpec& spec);
+/// A string along its own y, centred, as long as it runs from nut to saddle.
+Mesh string(const InstrumentSpec& spec, int index);
+/// A capo's padded bar across the neck, centred on string 1's line.
+Mesh capo(const InstrumentSpec& spec);
+/// A small disc that marks a pressed point.
+Mesh cursor();
+
+/// The body's outline: two bouts and a waist, from the neck joint (x = 0) towards the tail.
+std::vector<base::Vec2> bodyOutline(const InstrumentSpec& spec);
+
+} // namespace app::InstrumentModel

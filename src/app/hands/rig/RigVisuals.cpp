@@ -1,0 +1,130 @@
+#include "app/hands/rig/RigVisuals.h"
+
+#include "app/hands/WorldPose.h"
+#include "app/hands/rig/HandGeometry.h"
+#include "app/hands/rig/HandModel.h"
+#include "app/hands/rig/InstrumentModel.h"
+#include "engine/world/IkChain.h"
+#include "engine/world/Light.h"
+#include "engine/world/MeshRenderer.h"
+
+#include <fmt/format.h>
+
+namespace app {
+
+using namespace engine;
+
+namespace {
+
+MeshRenderer& show(Node& node, Mesh mesh, Material material = Material(MaterialKind::Lit, Color::white())) {
+    MeshRenderer& renderer = node.ensureComponent<MeshRenderer>();
+    renderer.setMesh(std::move(mesh));
+    renderer.setMaterial(std::move(material));
+    return renderer;
+}
+
+Node& part(Node& parent, std::string name, Vec3 position = Vec3(0)) {
+    Node& node = Node::create(std::move(name), parent, NodeKind::Plain);
+    node.setLocalPosition(position);
+    return node;
+}
+
+// The bones from a finger's base to its tip, each below the one before.
+std::vector<Ref<Node>> chainOf(Node& base) {
+    std::vector<Ref<Node>> bones{base};
+    for (Node* joint = &base; joint->childCount() > 0;) {
+        Node* next = nullptr;
+        for (Node* child : joint->children())
+            if (child->name() != "skin" && !next)
+                next = child;
+        if (!next)
+            break;
+        bones.emplace_back(*next);
+        joint = next;
+    }
+    return bones;
+}
+
+// Skin on every bone, tapering to the tip, and a chain that brings the tip to its handle, bending towards the hint.
+void dressFinger(Node& base, const Ref<Node>& handle, float radius, Vec3 hintFromBase) {
+    std::vector<Ref<Node>> bones = chainOf(base);
+    const int count = static_cast<int>(bones.size());
+    for (int bone = 0; bone + 1 < count; ++bone) {
+        const float from = radius * (1 - 0.12f * static_cast<float>(bone));
+        HandModel::coverBone(*bones[bone], from, from * 0.88f);
+    }
+    IkChain& chain = base.addComponent<IkChain>();
+    chain.bones = bones;
+    chain.target = handle;
+    chain.hint = part(*base.parent(), base.name() + "_hint", base.localPosition() + hintFromBase);
+    chain.iterations = 16;
+}
+
+} // namespace
+
+void dressInstrument(const InstrumentSpec& spec, const RigParts& parts) {
+    Node& guitar = *parts.guitar;
+    show(guitar.at("body"), InstrumentModel::body(spec));
+    show(guitar.at("neck"), InstrumentModel::neck(spec));
+    show(guitar.at("fretboard"), InstrumentModel::fretboard(spec));
+    show(guitar.at("headstock"), InstrumentModel::headstock(spec));
+    show(part(guitar, "hardware"), InstrumentModel::hardware(spec));
+    for (int string = 0; string < std::ssize(parts.strings); ++string) {
+        // Flat, as a line is: a lit thin cylinder is nearly all rim light, which would wash the highlight out.
+        Material line(MaterialKind::Unlit, Color::white());
+        line.shownColorName = lineColorName;
+        line.setColor(lineColorName, plainString);
+        show(*parts.strings[string], InstrumentModel::string(spec, string), std::move(line));
+    }
+    // A soft key light from above the player's shoulder.
+    Node& light = part(guitar, "light", {0.2f, 0.3f, 0.6f});
+    light.lookAt(guitar.toWorld({0.2f, 0, 0}));
+    light.addComponent<Light>().ambient = {0.34f, 0.33f, 0.34f, 1};
+}
+
+void dressLeftHand(const RigParts& parts) {
+    Node& wrist = *parts.leftWrist;
+    const auto& fingers = HandGeometry::leftFingers();
+    // The palm from the wrist to the knuckles, and the forearm that the wrist hangs from.
+    Node& palm = part(wrist, "palm", {0.004f, 0.019f, 0.004f});
+    palm.setLocalEulerAngles({20, 0, 0});
+    show(palm, HandModel::palm(0.062f, 0.082f, 0.026f), Material(MaterialKind::Lit, HandModel::skin));
+    Node& forearm = part(wrist, "forearm", {0.0f, -0.09f, -0.05f});
+    forearm.setLocalRotation(base::fromToRotation({0, 1, 0}, {0, 0.09f, 0.05f}));
+    show(forearm, engine::MeshBuilder::taperedCapsule(0.027f, 0.022f, 0.2f, 24),
+         Material(MaterialKind::Lit, HandModel::skin));
+    for (int finger = 0; finger < std::ssize(parts.leftFingerBases); ++finger) {
+        const Vec3 hint = finger == 0 ? Vec3(0.01f, 0.02f, -0.06f) : Vec3(0, 0.02f, 0.09f);
+        dressFinger(*parts.leftFingerBases[finger], parts.leftHandles[finger], fingers[finger].radius, hint);
+    }
+}
+
+void dressRightHand(const RigParts& parts) {
+    Node& wrist = *parts.rightWrist;
+    Node& palm = part(wrist, "palm", {-0.012f, 0, -0.034f});
+    palm.setLocalEulerAngles({90, 0, 0});
+    show(palm, HandModel::palm(0.07f, 0.08f, 0.026f), Material(MaterialKind::Lit, HandModel::skin));
+    Node& forearm = part(wrist, "forearm", {0.09f, 0.02f, 0.05f});
+    forearm.setLocalRotation(base::fromToRotation({0, 1, 0}, {-0.09f, -0.02f, -0.05f}));
+    show(forearm, engine::MeshBuilder::taperedCapsule(0.028f, 0.023f, 0.2f, 24),
+         Material(MaterialKind::Lit, HandModel::skin));
+    // Fingers hang from the knuckles towards their handles, straight until the chains bend them.
+    static constexpr std::array<Vec3, 5> knuckles{{{-0.040f, 0.004f, -0.022f},
+                                                   {-0.034f, 0, -0.066f},
+                                                   {-0.014f, 0, -0.07f},
+                                                   {0.006f, 0, -0.067f},
+                                                   {0.024f, 0, -0.06f}}};
+    static constexpr std::array<float, 5> lengths{0.06f, 0.07f, 0.078f, 0.072f, 0.058f};
+    for (int finger = 0; finger < 5 && finger < std::ssize(parts.rightHandles); ++finger) {
+        Node& base = part(wrist, fmt::format("finger{}", finger), knuckles[finger]);
+        const Vec3 along = glm::normalize(Vec3(0.004f, 0.01f, -1));
+        const int count = finger == 0 ? 2 : 3;
+        Node* joint = &base;
+        for (int bone = 0; bone < count; ++bone)
+            joint =
+                &part(*joint, fmt::format("bone{}", bone + 1), along * (lengths[finger] / static_cast<float>(count)));
+        dressFinger(base, parts.rightHandles[finger], finger == 0 ? 0.0105f : 0.0088f, {0.03f, 0.04f, -0.02f});
+    }
+}
+
+} // namespace app

@@ -1,0 +1,27 @@
+// Dresses a generated hands rig for the 3D pass: the instrument's meshes, the strings with their line colour, the
+// hands' skin on their bones with a chain of inverse kinematics a finger, and the light.
+#pragma once
+
+#include "app/hands/rig/Instrument.h"
+#include "engine/scene/Node.h"
+
+namespace app {
+
+/// The layer of what the left view's front camera draws over the hand: the cursors.
+inline constexpr int frontLayer = 8;
+
+struct RigParts {
+    engine::Node* guitar;
+    std::vector<engine::Ref<engine::Node>> strings;
+    engine::Node* leftWrist;
+    std::vector<engine::Ref<engine::Node>> leftFingerBases; ///< Thumb first; each a chain of joints to its tip.
+    std::vector<engine::Ref<engine::Node>> leftHandles;
+    engine::Node* rightWrist;
+    std::vector<engine::Ref<engine::Node>> rightHandles;
+};
+
+void dressInstrument(const InstrumentSpec& spec, const RigParts& parts);
+void dressLeftHand(const RigParts& parts);
+void dressRightHand(const RigParts& parts);
+
+} // namespace app
