@@ -216,8 +216,8 @@ const Group byteReader{
     {"\t\t\t\t\tbreak;\n"},
 };
 
-const std::string mark06 = "◉";
-const std::string mark08 = "◆";
+const std::string mark06(CString::e_split06);
+const std::string mark08(CString::e_split08);
 
 const Table textWrites{
     {codes(3, 12, {1, 14, 17}), {"\t\tssb.append({0}).append(\"{1}\");\r\n"}, {V::Name, V::Zero}},
