@@ -3,6 +3,7 @@
 #include "app/serialization/core/TextCut.h"
 #include "app/serialization/core/WeDataTools.h"
 #include "app/toolkit/log/Log.h"
+#include "app/toolkit/text/CString.h"
 #include "app/toolkit/text/CString_Extend.h"
 #include "base/Numbers.h"
 
@@ -11,8 +12,6 @@
 
 namespace app::CoreUtils::WeDataCore {
 namespace {
-
-constexpr std::string_view e_split06 = "◉";
 
 std::vector<FieldSpec> byIndex(std::vector<FieldSpec> fields) {
     std::ranges::stable_sort(fields, {}, &FieldSpec::index);
@@ -250,11 +249,11 @@ void RecordTable::readBytes(WeData& record, coo_util::BinaryReader& reader, cons
 }
 
 void RecordTable::writeText(const WeData& record, std::string& ssb, bool isExplain) const {
-    ssb += fmt::format("{0}{2}{1}", typeId->ToString(), record.m_SerializableId, e_split06);
+    ssb += fmt::format("{0}{2}{1}", typeId->ToString(), record.m_SerializableId, CString::e_split06);
     if (isExplain)
         ssb += " //___." + title.tag + "______." + fullName + "\r\n ";
     for (const FieldSpec& spec : fields) {
-        ssb += fmt::format(" {0}{1}= ", e_split06, spec.index);
+        ssb += fmt::format(" {0}{1}= ", CString::e_split06, spec.index);
         const Value value = spec.get(record);
         if (spec.code == E_BaseType::e018_array)
             WeDataTools::S_WriteStringObjArray(ssb, value, spec.code, spec.subType, spec.customType);
