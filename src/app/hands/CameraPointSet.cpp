@@ -4,9 +4,11 @@
 #include "app/hands/HandTypes.h"
 #include "app/hands/LeftHandGestureFix.h"
 #include "app/hands/WorldPose.h"
+#include "base/Numbers.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Toggle.h"
 
 #include <cstring>
 #include <variant>
@@ -28,7 +30,8 @@ Node* sceneRoot(Node& node) {
 } // namespace
 
 void CameraPointSet::describe(Schema<CameraPointSet> schema) {
-    schema.field("moveTime", &CameraPointSet::moveTime)
+    schema.field("toggleGp", &CameraPointSet::toggleGp)
+        .field("moveTime", &CameraPointSet::moveTime)
         .field("cameraTrans", &CameraPointSet::cameraTrans)
         .field("front", &CameraPointSet::front)
         .field("topFollow", &CameraPointSet::topFollow)
@@ -52,9 +55,21 @@ void CameraPointSet::onCreate() {
     localDragAreaVec2 = dragAreaVec2;
     Node& root = *sceneRoot(node());
     finger0TipTrans = root.find(std::string_view(fulcrumPath, std::strlen(fulcrumPath) - 1));
+    if (toggleGp)
+        SetToggleGroup(*toggleGp);
     lefthandMgr = root.componentInChildren<LeftHandGestureFix>();
     guitaBodyCtr = root.componentInChildren<GuitaBodyCtr>();
     ChangeCameraPoint(3);
+}
+
+void CameraPointSet::SetToggleGroup(Node& group) {
+    toggleGp = group;
+    toggleArr = group.componentsInChildren<Toggle>();
+    for (const Ref<Toggle>& toggle : toggleArr) {
+        const auto preset = base::parseInt(toggle->node().name());
+        if (preset)
+            toggle->onValueChanged.add(bind([this, number = *preset](bool) { ChangeCameraPoint(number); }));
+    }
 }
 
 void CameraPointSet::ChangeCameraPoint(int cameraPoint) {

@@ -1,33 +1,14 @@
 #include "app/hands/developer/Drusk.h"
 
 #include "app/core/scenes/AISceneManager.h"
+#include "app/hands/CameraPointSet.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "engine/graphics/RawImage.h"
 #include "engine/ui/InputField.h"
 
 namespace app {
-
-namespace {
-
-std::vector<std::string_view> piecesOf(std::string_view text, char split) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    for (size_t at; (at = text.find(split, start)) != std::string_view::npos; start = at + 1)
-        pieces.push_back(text.substr(start, at - start));
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
-} // namespace
 
 void Drusk::describe(Schema<Drusk> schema) {
     schema.field("frets", &Drusk::_frets)
@@ -35,6 +16,7 @@ void Drusk::describe(Schema<Drusk> schema) {
         .field("rightFingers", &Drusk::_rightFingers)
         .field("strings", &Drusk::_strings)
         .field("signal", &Drusk::_signal)
+        .field("presets", &Drusk::_presets)
         .handler("onOk", &Drusk::onOk)
         .handler("onRaise", &Drusk::onRaise)
         .handler("onLights", &Drusk::onLights)
@@ -44,15 +26,15 @@ void Drusk::describe(Schema<Drusk> schema) {
 
 std::vector<int> Drusk::StrToIntArr(std::string_view str, char split) {
     std::vector<int> numbers;
-    for (std::string_view piece : piecesOf(str, split))
-        numbers.push_back(base::parseInt(trimmed(piece)).value_or(0));
+    for (const std::string& piece : base::split(str, split))
+        numbers.push_back(base::parseInt(base::trim(piece)).value_or(0));
     return numbers;
 }
 
 std::optional<std::vector<int>> Drusk::strictIntArr(std::string_view str, char split) {
     std::vector<int> numbers;
-    for (std::string_view piece : piecesOf(str, split)) {
-        const auto number = base::parseInt(trimmed(piece));
+    for (const std::string& piece : base::split(str, split)) {
+        const auto number = base::parseInt(base::trim(piece));
         if (!number)
             return std::nullopt;
         numbers.push_back(*number);
@@ -87,6 +69,8 @@ void Drusk::onStart() {
 void Drusk::onLoaded(HandCtr& hands) {
     ctr = hands;
     img = node().componentInChildren<RawImage>();
+    if (_presets && hands.cameraCtr)
+        hands.cameraCtr->SetToggleGroup(*_presets);
     showRight();
 }
 
@@ -146,7 +130,7 @@ void Drusk::onGo() {
     readFields();
     showRight();
     const auto fingers = strictIntArr(str11, ','), strings = strictIntArr(str21, ',');
-    const auto signal = base::parseInt(trimmed(str31));
+    const auto signal = base::parseInt(base::trim(str31));
     if (!fingers || !strings || strings->size() < 2 || !signal) {
         base::logWarning("The stroke's fields do not read: {} | {} | {}", str11, str21, str31);
         return;

@@ -49,6 +49,7 @@ private:
     void showRight();
 
     HandCtr::InsType _instrument = HandCtr::InsType::Guita;
+    Ref<Node> _presets;
     Ref<InputField> _frets, _fingers, _rightFingers, _strings, _signal;
 };
 
