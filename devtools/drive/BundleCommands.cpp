@@ -21,8 +21,9 @@ void useBundles(Driver& driver, const Step& step) {
     base::writeFile(project.path() / "AssetBundleCfg.txt", "Assets/BundlesResources/Prefabs = prefabs.bundle\n");
     base::writeFile(project.path() / "Assets/BundlesResources/Prefabs" / (name + ".xml"),
                     base::replaceAll(*packaged, step.text(1), step.text(2)));
-    const devtools::PackResult packed = devtools::packBundles(
-        {.source = project.path(), .output = app::UtilTools::AssetBundleLocalExtractPath(), .version = app::AppConfig::AppVersion});
+    const devtools::PackResult packed = devtools::packBundles({.source = project.path(),
+                                                               .output = app::UtilTools::AssetBundleLocalExtractPath(),
+                                                               .version = app::AppConfig::AppVersion});
     if (!packed.error.empty())
         fail("the bundles were not packed: {}", packed.error);
     // As though the packaged bundles had been unpacked before.

@@ -1,6 +1,8 @@
-// The commands of the community's journeys: turning to a feed, and telling whether a video shows its picture.
+// The commands of the community's journeys: turning to a feed, telling whether a video shows its picture, and the
+// phone's soft keyboard.
 #include "devtools/drive/Driver.h"
 #include "devtools/drive/Targets.h"
+#include "engine/render/Screen.h"
 #include "engine/video/playback/VideoDisplay.h"
 
 namespace drive {
@@ -41,7 +43,13 @@ void expectPicture(Driver& driver, const Step& step) {
         fail("no video shows a picture in {}", word.text);
 }
 
+/// `keyboard HEIGHT`: the phone's soft keyboard covers that much of the screen while a field has the focus.
+void setKeyboard(Driver&, const Step& step) {
+    Screen::setSoftKeyboardHeight(step.number(0));
+}
+
 const Commands commands{
+    {"keyboard", setKeyboard},
     {"feed", turnToFeed},
     {"shows-picture", expectPicture},
 };

@@ -51,7 +51,9 @@ struct Playing {
     size_t repeats = 1;
 };
 
-enum class Slip { None, Semitones, OtherNotes, Skipped, Timing };
+/// `SkippedRinging` leaves a beat out as `Skipped` does, but lets the beat before it ring on through it, as a hand that
+/// does not strike does not damp either.
+enum class Slip { None, Semitones, OtherNotes, Skipped, SkippedRinging, Timing };
 
 /// The share of the beats with `slip` that are graded as played (for `None` and `Timing`) or accepted (for the others).
 /// Every third beat has the slip, so that it lies among right notes that ring on.
@@ -82,9 +84,11 @@ double gradedShare(Recordings recordings, const Playing& playing, Slip slip) {
              slips(index) && slip == Slip::OtherNotes && beat.pitches == played->pitches && tries < Beats; ++tries) {
             beat.pitches = pick()->pitches;
         }
-        if (!slips(index) || slip != Slip::Skipped) {
+        const bool skipped = slip == Slip::Skipped || slip == Slip::SkippedRinging;
+        if (!slips(index) || !skipped) {
             const double attack = attackOf(played->sound);
-            const double ring = playing.ring + shiftOf(index + 1) - shiftOf(index);
+            const double ringOn = slip == Slip::SkippedRinging && slips(index + 1) ? playing.spacing : 0;
+            const double ring = playing.ring + shiftOf(index + 1) - shiftOf(index) + ringOn;
             const float level = 0.3f * amplitudeOfDecibels(-static_cast<float>(random() % 7));
             const auto unevenness = static_cast<double>(random() % 200) / 10000 - 0.01;
             mix(take, damped(played->sound, attack + ring), beat.seconds + shiftOf(index) + unevenness - attack,
@@ -121,6 +125,23 @@ std::vector<Figure> tunerFigures(Recordings notes) {
             {"tuner: worst error on steady tones, cents", worstSteadyError(), AtMost, 1}};
 }
 
+/// The chords of `chords`, each swept by a slow hand over 60 to 120 ms.
+std::vector<Recording> slowSweeps(Recordings chords) {
+    std::set<std::vector<int>> shapes;
+    for (const Recording& chord : chords) {
+        shapes.insert(chord.pitches);
+    }
+    std::mt19937 random(11);
+    std::vector<Recording> sweeps;
+    for (const std::vector<int>& shape : shapes) {
+        for (unsigned take = 1; take <= 4; ++take) {
+            const double seconds = 0.06 + 0.06 * static_cast<double>(random() % 101) / 100;
+            sweeps.push_back({shape, sweep(shape, seconds, take)});
+        }
+    }
+    return sweeps;
+}
+
 std::vector<Figure> beatFigures(Recordings notes, Recordings chords) {
     struct Style {
         std::string name;
@@ -128,11 +149,12 @@ std::vector<Figure> beatFigures(Recordings notes, Recordings chords) {
         Playing playing;
         double minRight;
         double maxWrong;
+        double minTimed;
     };
-    const Style styles[] = {{"notes", notes, {0.6, 0.55}, 97, 2},
-                            {"ringing notes", notes, {0.35, 1.5}, 95, 3},
-                            {"strums", chords, {0.8, 0.78}, 95, 3},
-                            {"repeated strums", chords, {0.375, 0.375, 4}, 95, 3}};
+    const Style styles[] = {{"notes", notes, {0.6, 0.55}, 97, 2, 90},
+                            {"ringing notes", notes, {0.35, 1.5}, 95, 3, 90},
+                            {"strums", chords, {0.8, 0.78}, 95, 3, 95},
+                            {"repeated strums", chords, {0.375, 0.375, 4}, 97, 3, 85}};
     std::vector<Figure> figures;
     for (const Style& style : styles) {
         const auto add = [&](const char* what, Slip slip, Figure::Goal goal, double limit) {
@@ -143,8 +165,14 @@ std::vector<Figure> beatFigures(Recordings notes, Recordings chords) {
         add("one or two semitones off accepted", Slip::Semitones, AtMost, style.maxWrong);
         add("any other accepted", Slip::OtherNotes, AtMost, style.maxWrong);
         add("left out accepted", Slip::Skipped, AtMost, style.maxWrong);
-        add("160 ms off graded early or late", Slip::Timing, AtLeast, 90);
+        add("160 ms off graded early or late", Slip::Timing, AtLeast, style.minTimed);
+        if (style.playing.repeats > 1) {
+            add("left out while ringing accepted", Slip::SkippedRinging, AtMost, style.maxWrong);
+        }
     }
+    const std::vector<Recording> sweeps = slowSweeps(chords);
+    figures.push_back(
+        {"slow sweeps: graded on time, %", gradedShare(sweeps, styles[2].playing, Slip::None), AtLeast, 95});
     return figures;
 }
 

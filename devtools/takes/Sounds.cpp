@@ -68,10 +68,15 @@ Sound pluck(float midiPitch, unsigned seed) {
 }
 
 Sound strum(std::span<const int> pitches, unsigned seed) {
+    return sweep(pitches, 0.008 * static_cast<double>(pitches.size() - 1), seed);
+}
+
+Sound sweep(std::span<const int> pitches, double seconds, unsigned seed) {
+    const double gap = pitches.size() > 1 ? seconds / static_cast<double>(pitches.size() - 1) : 0;
     Sound sound;
     for (size_t order = 0; order < pitches.size(); ++order) {
         const auto pitch = static_cast<float>(pitches[pitches.size() - 1 - order]);
-        mix(sound, pluck(pitch, seed * 8 + static_cast<unsigned>(order)), 0.008 * static_cast<double>(order), 0.6f);
+        mix(sound, pluck(pitch, seed * 8 + static_cast<unsigned>(order)), gap * static_cast<double>(order), 0.6f);
     }
     return sound;
 }

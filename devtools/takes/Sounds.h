@@ -21,6 +21,9 @@ Sound pluck(float midiPitch, unsigned seed = 1);
 /// The strings plucked 8 ms apart, from the last pitch to the first.
 Sound strum(std::span<const int> pitches, unsigned seed = 1);
 
+/// The strings plucked evenly one after another over `seconds`, from the last pitch to the first, as by a slow hand.
+Sound sweep(std::span<const int> pitches, double seconds, unsigned seed = 1);
+
 /// A wood block's knock.
 Sound click(float frequency);
 

@@ -1,6 +1,7 @@
 // Writes the record classes of chosen modules as source text of another language:
-//   wedata-gen --lang cs|js --out FOLDER MODULE...
-// C# goes to FOLDER/MODULE/AutoWeData, JavaScript to FOLDER/WeData.js.
+//   wedata-gen --lang c|cpp|cs|java|js --out FOLDER MODULE...
+// C# goes to FOLDER/MODULE/AutoWeData, Java below FOLDER by package, JavaScript to FOLDER/WeData.js. C and C++
+// replace FOLDER, and so refuse a folder that holds other files.
 #include "app/serialization/codegen/Generators.h"
 #include "app/serialization/records/Registrars.h"
 #include "app/toolkit/log/Log.h"
@@ -26,7 +27,7 @@ public:
 };
 
 int usage(std::string_view problem) {
-    fmt::print(stderr, "wedata-gen: {}\nusage: wedata-gen --lang cs|js --out FOLDER MODULE...\n", problem);
+    fmt::print(stderr, "wedata-gen: {}\nusage: wedata-gen --lang c|cpp|cs|java|js --out FOLDER MODULE...\n", problem);
     return 2;
 }
 
@@ -46,11 +47,14 @@ int main(int argc, char** argv) {
         else
             modules.emplace_back(arg);
     }
-    static const std::map<std::string, E_CodeType, std::less<>> languages{{"cs", E_CodeType::e12_cs},
+    static const std::map<std::string, E_CodeType, std::less<>> languages{{"c", E_CodeType::e05_c},
+                                                                          {"cpp", E_CodeType::e06_cpp},
+                                                                          {"cs", E_CodeType::e12_cs},
+                                                                          {"java", E_CodeType::e13_java},
                                                                           {"js", E_CodeType::e43_js}};
     const auto code = languages.find(language);
     if (code == languages.end())
-        return usage("--lang must be cs or js");
+        return usage("--lang must be c, cpp, cs, java or js");
     if (out.empty())
         return usage("--out needs a folder");
     if (modules.empty())
@@ -68,6 +72,9 @@ int main(int argc, char** argv) {
                                           std::filesystem::path(out) / name);
     }
     We_GenerateCodeEditor43_js::outputFile = std::filesystem::path(out) / "WeData.js";
+    We_GenerateCodeEditor13_java::outputRoot = out;
+    We_GenerateCodeEditor05_c::outputRoot = out;
+    We_GenerateCodeEditor06_cpp::outputRoot = out;
     try {
         We_GenerateCode_Editor::S_GenerateCode(code->second, chosen);
     } catch (const std::exception& error) {

@@ -81,8 +81,8 @@ std::string signatureOf(const CanonicalRequest& request, std::string_view secret
     std::string key = "AWS4" + std::string(secret);
     for (const std::string& part : scope)
         key = hmacSha256(key, part);
-    const std::string toSign = fmt::format("{}\n{}\n{}\n{}", algorithm, request.amzDate, request.scope,
-                                           sha256(canonicalText(request)));
+    const std::string toSign =
+        fmt::format("{}\n{}\n{}\n{}", algorithm, request.amzDate, request.scope, sha256(canonicalText(request)));
     return toHex(hmacSha256(key, toSign));
 }
 

@@ -18,7 +18,7 @@ using engine::AssetKind;
 
 struct Planned {
     std::string fileName;
-    std::string prefix; ///< The folder of its entries, relative to the project, with a closing "/".
+    std::string prefix;              ///< The folder of its entries, relative to the project, with a closing "/".
     std::vector<std::string> assets; ///< Relative, lower-cased.
     std::set<std::string> dependencies;
 };
@@ -83,8 +83,8 @@ PackResult packBundles(const PackOptions& options) {
             if (namesOthers(engine::kindOfPath(asset))) {
                 const std::string text = base::toLower(*bytes);
                 for (const auto& [other, at] : bundleOfAsset)
-                    if (&planned[at] != &bundle && (text.find(other) != std::string::npos ||
-                                                    text.find(withoutSuffix(other)) != std::string::npos))
+                    if (&planned[at] != &bundle &&
+                        (text.find(other) != std::string::npos || text.find(withoutSuffix(other)) != std::string::npos))
                         bundle.dependencies.insert(planned[at].fileName);
             }
             contents[asset] = std::move(*bytes);
@@ -122,7 +122,8 @@ PackResult packBundles(const PackOptions& options) {
     manifestBundle.add("assetbundlemanifest.json", manifest.toJson());
     const std::string mapName = "files" + options.version + ".map";
     index += fmt::format("{}|{}|{}\n", mapName, base::md5(map), map.size());
-    const bool written = manifestBundle.write(out / out.filename()) && base::writeFile(out / "ab-fileList.txt", fileList) &&
+    const bool written = manifestBundle.write(out / out.filename()) &&
+                         base::writeFile(out / "ab-fileList.txt", fileList) &&
                          base::writeFile(out / "ab-rely.txt", relyList) && base::writeFile(out / mapName, map) &&
                          base::writeFile(out / ("files" + options.version + ".md5"), index);
     if (!written)

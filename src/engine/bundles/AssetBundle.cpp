@@ -42,15 +42,17 @@ void offerScenes() {
     if (std::exchange(offered, true))
         return;
     const Scenes::Source packaged = Scenes::source();
-    Scenes::setSource({.exists = [packaged](std::string_view name) {
-                           return findLoadedScene(name) || (packaged.exists && packaged.exists(name));
-                       },
-                       .build = [packaged](std::string_view name, Node& holder) {
-                           if (const std::shared_ptr<BundleAsset> scene = findLoadedScene(name))
-                               Templates::buildChildrenFromText(scene->path(), scene->bytes(), holder);
-                           else if (packaged.build)
-                               packaged.build(name, holder);
-                       }});
+    Scenes::setSource({.exists =
+                           [packaged](std::string_view name) {
+                               return findLoadedScene(name) || (packaged.exists && packaged.exists(name));
+                           },
+                       .build =
+                           [packaged](std::string_view name, Node& holder) {
+                               if (const std::shared_ptr<BundleAsset> scene = findLoadedScene(name))
+                                   Templates::buildChildrenFromText(scene->path(), scene->bytes(), holder);
+                               else if (packaged.build)
+                                   packaged.build(name, holder);
+                           }});
 }
 
 /// Art of loaded bundles, for templates that name it by its path.
@@ -96,8 +98,7 @@ std::shared_ptr<BundleAsset> BundleAsset::loadPackaged(std::string_view path, As
         std::optional<std::string> text = base::readFile(base::packagedFile("/" + name));
         return text ? std::make_shared<BundleAsset>(name, kind, std::move(*text)) : nullptr;
     }
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 
@@ -224,7 +225,9 @@ std::vector<std::string> AssetBundle::getAllAssetNames() const {
 
 std::string AssetBundle::findAsset(std::string_view name, AssetKind kind) const {
     const std::string wanted = base::toLower(name);
-    const auto fits = [kind](const BundleManifest::Entry& entry) { return kind == AssetKind::None || entry.kind == kind; };
+    const auto fits = [kind](const BundleManifest::Entry& entry) {
+        return kind == AssetKind::None || entry.kind == kind;
+    };
     for (const auto& [path, entry] : manifest().assets)
         if (path == wanted && fits(entry))
             return path;

@@ -118,7 +118,8 @@ AssetKind kindOfPath(std::string_view path) {
     if (lower.ends_with(".scene.xml") && (lower.starts_with("scenes/") || lower.find("/scenes/") != std::string::npos))
         return AssetKind::Scene;
     const size_t dot = lower.rfind('.');
-    return dot == std::string::npos || dot < 1 ? AssetKind::None : kindOfSuffix(std::string_view(lower).substr(dot + 1));
+    return dot == std::string::npos || dot < 1 ? AssetKind::None
+                                               : kindOfSuffix(std::string_view(lower).substr(dot + 1));
 }
 
 std::string_view nameOf(AssetKind kind) {

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace engine {
@@ -41,6 +42,7 @@ struct RunningTask {
 namespace {
 
 std::vector<std::weak_ptr<RunningTask>> allTasks;
+int64_t fixedTicksDone = 0;
 
 } // namespace
 
@@ -79,11 +81,25 @@ Wait endOfFrame() {
     return {[] { return true; }, TaskPhase::EndOfFrame};
 }
 
+Wait fixedTick() {
+    return {[] { return true; }, TaskPhase::FixedTick};
+}
+
 Wait until(std::function<bool()> condition) {
     return {std::move(condition)};
 }
 
-void TaskGroup::start(Task task, std::string name) {
+void TaskHandle::stop() const {
+    if (const auto task = _task.lock(); task && task->active())
+        task->stop();
+}
+
+bool TaskHandle::isRunning() const {
+    const auto task = _task.lock();
+    return task && task->active();
+}
+
+TaskHandle TaskGroup::start(Task task, std::string name) {
     std::erase_if(_tasks, [](const auto& other) { return !other->root; });
 
     const auto running = std::make_shared<RunningTask>();
@@ -94,6 +110,7 @@ void TaskGroup::start(Task task, std::string name) {
     _tasks.push_back(running);
     allTasks.push_back(running);
     running->resume();
+    return TaskHandle(running);
 }
 
 void TaskGroup::stop(std::string_view name) {
@@ -128,6 +145,18 @@ void resumeTasks(TaskPhase phase) {
         const auto task = weak.lock();
         return !task || !task->root;
     });
+}
+
+void resumeFixedTicks() {
+    // Rounded, so that 0.02 s summed from frames counts as one tick.
+    const auto due = static_cast<int64_t>(std::floor(Time::now() * fixedTicksPerSecond + 1e-6));
+    if (due < fixedTicksDone) // The clock started again.
+        fixedTicksDone = due;
+    constexpr int64_t mostInAFrame = 5;
+    const int64_t ticks = std::min(due - fixedTicksDone, mostInAFrame);
+    fixedTicksDone = due;
+    for (int64_t tick = 0; tick < ticks; ++tick)
+        resumeTasks(TaskPhase::FixedTick);
 }
 
 } // namespace engine

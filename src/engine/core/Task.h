@@ -13,7 +13,7 @@
 
 namespace engine {
 
-enum class TaskPhase { AfterUpdate, EndOfFrame };
+enum class TaskPhase { FixedTick, AfterUpdate, EndOfFrame };
 
 struct RunningTask;
 
@@ -67,8 +67,29 @@ struct Wait {
 Wait seconds(float duration, Clock clock = Clock::Scaled);
 Wait nextFrame();
 Wait endOfFrame();
+/// The fixed clock ticks this often in a second of the scaled clock, whatever the frame rate.
+constexpr int fixedTicksPerSecond = 50;
+constexpr float fixedTickSeconds = 1.0f / fixedTicksPerSecond;
+/// Ends at the next tick of the fixed clock, before the updates of a frame. A frame that covers several ticks resumes
+/// the task once for each, so that a task that counts its ticks keeps time at any frame rate.
+Wait fixedTick();
 /// Asks once a frame. The condition may refer to the task's locals.
 Wait until(std::function<bool()> condition);
+
+/// Names one started task, to stop it by; an empty handle names none.
+class TaskHandle {
+public:
+    TaskHandle() = default;
+    /// Harmless on a task that has ended, and on an empty handle.
+    void stop() const;
+    bool isRunning() const;
+
+private:
+    friend class TaskGroup;
+    explicit TaskHandle(std::weak_ptr<RunningTask> task) : _task(std::move(task)) {}
+
+    std::weak_ptr<RunningTask> _task;
+};
 
 /// The tasks of one owner; they stop when the group is destroyed.
 class TaskGroup {
@@ -79,7 +100,7 @@ public:
     ~TaskGroup() { stopAll(); }
 
     /// Runs the task up to its first wait.
-    void start(Task task, std::string name = {});
+    TaskHandle start(Task task, std::string name = {});
     /// A task may stop itself; it then runs on to its next wait.
     void stop(std::string_view name);
     void stopAll();
@@ -90,5 +111,7 @@ private:
 };
 
 void resumeTasks(TaskPhase phase);
+/// Resumes the tasks that wait for the fixed clock once for each of its ticks since the last call, at most five.
+void resumeFixedTicks();
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/render/WorldList.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 
 #include <span>
 
@@ -32,8 +33,8 @@ public:
     ClearMode clearFlags = ClearMode::ColorAndDepth;
     /// Cameras that share a target draw from the lowest depth up, the later over the earlier.
     float depth = 0;
-    /// A bit for each layer that the camera sees.
-    int cullingMask = -1;
+    /// The layers that the camera sees.
+    LayerMask cullingMask = LayerMask::everything();
     /// The part of the target drawn into, from (0, 0) at its bottom left to (1, 1).
     Rect viewportRect{{0, 0}, {1, 1}};
 

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "base/Log.h"
+
 #include <set>
 #include <utility>
 #include <vector>
@@ -7,17 +9,70 @@
 namespace engine {
 namespace {
 
+/// The mouse as a finger, from frame to frame.
+struct Pointer {
+    bool down = false;
+    Vec2 position{0};
+    Vec2 lastPosition{0};
+    bool began = false;
+    bool ended = false;
+    bool endsNext = false; ///< Pressed and released in one frame: the touch begins in it and ends in the next.
+
+    void startFrame() {
+        lastPosition = position;
+        began = false;
+        ended = std::exchange(endsNext, false);
+    }
+
+    std::optional<Touch> touch() const {
+        if (!down && !began && !ended)
+            return std::nullopt;
+        const TouchPhase phase = began                      ? TouchPhase::Began
+                                 : ended                    ? TouchPhase::Ended
+                                 : position != lastPosition ? TouchPhase::Moved
+                                                            : TouchPhase::Stationary;
+        return Touch{0, position, position - lastPosition, phase};
+    }
+};
+
 struct State {
     std::vector<input::Event> fed;
     std::vector<input::Event> events;
     std::set<Key> keysDown;
+    std::set<Key> keysHeld;
+    std::set<Key> keysUp;
+    bool typing = false; ///< A text field had the focus as the frame began.
+    Pointer pointer;
     std::optional<Rect> textCaret;
     PointerShape pointerShape = PointerShape::Arrow;
 
     void apply(const input::KeyPressed& event) {
+        keysHeld.insert(event.key);
         if (textCaret || event.repeat)
             return;
         keysDown.insert(event.key);
+    }
+
+    void apply(const input::KeyReleased& event) {
+        if (keysHeld.erase(event.key) && !textCaret)
+            keysUp.insert(event.key);
+    }
+
+    void apply(const input::PointerPressed& event) {
+        pointer.position = event.position;
+        if (!pointer.down)
+            pointer.began = true;
+        pointer.down = true;
+    }
+
+    void apply(const input::PointerMoved& event) { pointer.position = event.position; }
+
+    void apply(const input::PointerReleased& event) {
+        pointer.position = event.position;
+        if (!pointer.down)
+            return;
+        pointer.down = false;
+        (pointer.began ? pointer.endsNext : pointer.ended) = true;
     }
 
     /// The other events leave no state behind.
@@ -42,6 +97,9 @@ void Input::feed(input::Event event) {
 void Input::beginFrame() {
     state.events = std::exchange(state.fed, {});
     state.keysDown.clear();
+    state.keysUp.clear();
+    state.typing = state.textCaret.has_value();
+    state.pointer.startFrame();
     for (const input::Event& event : state.events)
         std::visit([](const auto& each) { state.apply(each); }, event);
 }
@@ -60,6 +118,29 @@ bool Input::keyDown(Key key) {
 
 void Input::consumeKey(Key key) {
     state.keysDown.erase(key);
+}
+
+bool Input::keyHeld(Key key) {
+    return !state.typing && state.keysHeld.contains(key);
+}
+
+bool Input::keyUp(Key key) {
+    return state.keysUp.contains(key);
+}
+
+int Input::touchCount() {
+    return state.pointer.touch() ? 1 : 0;
+}
+
+Touch Input::touch(int index) {
+    if (const std::optional<Touch> touch = state.pointer.touch(); touch && index == 0)
+        return *touch;
+    logWarning("There is no touch {} of {}", index, touchCount());
+    return {0, state.pointer.position, Vec2(0), TouchPhase::Ended};
+}
+
+Vec2 Input::pointerPosition() {
+    return state.pointer.position;
 }
 
 std::optional<Rect> Input::textCaret() {

@@ -63,6 +63,17 @@ using Event = std::variant<PointerMoved, PointerPressed, PointerReleased, WheelT
 
 } // namespace input
 
+/// How a touch has changed since the frame before.
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+/// A finger on the screen, as the mouse stands for one.
+struct Touch {
+    int fingerId = 0;
+    Vec2 position{0};      ///< In screen units from the bottom-left corner.
+    Vec2 deltaPosition{0}; ///< Since the frame before.
+    TouchPhase phase = TouchPhase::Began;
+};
+
 class Input {
 public:
     /// The event shows in the next frame.
@@ -78,6 +89,18 @@ public:
     static bool keyDown(Key key);
     /// Hides a key of this frame from whoever asks later, so that one Escape closes one thing.
     static void consumeKey(Key key);
+    /// Whether a key is down now, and whether it came up in this frame. Both are false, as `keyDown` is, in a frame
+    /// that began with a text field focused.
+    static bool keyHeld(Key key);
+    static bool keyUp(Key key);
+
+    /// The touches of this frame, polled: the mouse is one while its button is down, and in the frame in which the
+    /// button comes up, with the phase `Ended`.
+    static int touchCount();
+    /// An index out of range gives an ended touch where the pointer is.
+    static Touch touch(int index);
+    /// Where the pointer was last, in screen units from the bottom-left corner.
+    static Vec2 pointerPosition();
 
     /// Where the caret of the focused text field is on the screen; none while no field has the focus. The window shows
     /// the input method there.

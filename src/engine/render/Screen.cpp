@@ -11,6 +11,7 @@ struct State {
     int height = 1334;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
     bool keepsAwake = false;
+    float softKeyboardHeight = 0;
 } state;
 
 bool isSideways(ScreenOrientation orientation) {
@@ -54,6 +55,14 @@ bool Screen::keepsAwake() {
 
 void Screen::setKeepsAwake(bool awake) {
     state.keepsAwake = awake;
+}
+
+float Screen::softKeyboardHeight() {
+    return state.softKeyboardHeight;
+}
+
+void Screen::setSoftKeyboardHeight(float height) {
+    state.softKeyboardHeight = std::max(height, 0.0f);
 }
 
 void Screen::reset() {

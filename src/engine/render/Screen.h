@@ -27,7 +27,11 @@ public:
     /// Whether the display is kept from sleeping; the window follows it.
     static bool keepsAwake();
     static void setKeepsAwake(bool awake);
-    /// Back to portrait, 750 x 1334.
+    /// The height, in screen units, that the device's soft keyboard covers while a text field has the focus: 0 on the
+    /// desktop, whose keyboard covers nothing. A host or a tool that stands in for a phone sets it.
+    static float softKeyboardHeight();
+    static void setSoftKeyboardHeight(float height);
+    /// Back to portrait, 750 x 1334, with no soft keyboard.
     static void reset();
 
     /// The largest centred part of a window that has the screen's shape, in whole pixels.

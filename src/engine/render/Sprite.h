@@ -3,8 +3,8 @@
 
 #include "engine/render/Texture.h"
 
-#include <functional>
 #include "engine/text/Font.h"
+#include <functional>
 
 namespace engine {
 

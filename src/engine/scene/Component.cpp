@@ -18,11 +18,11 @@ void Component::destroy() {
     Lifecycle::bury(this);
 }
 
-void Component::startTask(Task task, std::string name) {
+TaskHandle Component::startTask(Task task, std::string name) {
     if (_node->activeInHierarchy() && !_destroyed)
-        _tasks.start(std::move(task), std::move(name));
-    else
-        logWarning("A task of {} was not started, because {} is hidden", _type->name, _node->name());
+        return _tasks.start(std::move(task), std::move(name));
+    logWarning("A task of {} was not started, because {} is hidden", _type->name, _node->name());
+    return {};
 }
 
 void Component::connect(const Event& event, Component& target, const Handler& handler, HandlerValue value) {

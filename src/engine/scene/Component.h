@@ -31,9 +31,11 @@ public:
     /// Takes the component off its node at once. Doing so twice is harmless.
     void destroy();
 
-    /// The task runs up to its first wait at once. It ends when the node is hidden, and is dropped if it is hidden now.
-    void startTask(Task task, std::string name = {});
+    /// The task runs up to its first wait at once. It ends when the node is hidden, and is dropped if it is hidden now,
+    /// with an empty handle.
+    TaskHandle startTask(Task task, std::string name = {});
     void stopTask(std::string_view name) { _tasks.stop(name); }
+    void stopTask(const TaskHandle& task) { task.stop(); }
     void stopAllTasks() { _tasks.stopAll(); }
     bool isTaskRunning(std::string_view name) const { return _tasks.isRunning(name); }
 

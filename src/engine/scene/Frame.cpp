@@ -16,6 +16,7 @@ void begin(double seconds) {
 }
 
 void update() {
+    resumeFixedTicks();
     Lifecycle::update();
     Timers::fireDue();
     resumeTasks(TaskPhase::AfterUpdate);

@@ -7,7 +7,7 @@ namespace engine::Frame {
 
 /// Advances the clocks, activates loaded scenes, empties the main-thread queue and runs pending start hooks.
 void begin(double seconds);
-/// Update hooks, then timers, then timed tasks.
+/// Tasks on the fixed clock, update hooks, then timers, then timed tasks.
 void update();
 /// Late update hooks, then the steps added below.
 void lateUpdate();

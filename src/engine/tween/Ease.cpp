@@ -1,5 +1,6 @@
 #include "engine/tween/Ease.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -32,6 +33,7 @@ float eased(Ease ease, float t) {
     case Ease::OutQuad: return 1 - rest * rest;
     case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
     case Ease::OutCubic: return 1 - rest * rest * rest;
+    case Ease::OutCirc: return std::sqrt(std::max(1 - rest * rest, 0.0f));
     case Ease::InSine: return 1 - std::cos(t * std::numbers::pi_v<float> / 2);
     case Ease::InOutSine: return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
     case Ease::InBack: return inBack(t);

@@ -32,6 +32,29 @@ std::vector<Vec2> shakeOffsets(int swings, Vec2 strength, float randomness) {
     return offsets;
 }
 
+// The offsets of a punch, from rest through the hit and the swings back to rest.
+std::vector<Vec3> punchOffsets(int swings, Vec3 punch, float elasticity) {
+    std::vector<Vec3> offsets(swings + 1, Vec3(0));
+    float reach = 1;
+    for (int i = 1; i < swings; ++i) {
+        const float fade = 1 - static_cast<float>(i - 1) / swings;
+        offsets[i] = punch * (reach * fade);
+        reach *= -std::clamp(elasticity, 0.0f, 1.0f);
+    }
+    return offsets;
+}
+
+/// Moves the local position through `offsets` at an even pace, adding to it, so that overlapping moves still leave the
+/// node where they take it.
+Tween::Step offsetWalk(Node& node, std::vector<Vec3> offsets) {
+    const int swings = static_cast<int>(offsets.size()) - 1;
+    return [&node, swings, offsets = std::move(offsets), applied = Vec3(0)](float t) mutable {
+        const int swing = std::clamp(static_cast<int>(t * swings), 0, swings - 1);
+        const Vec3 offset = glm::mix(offsets[swing], offsets[swing + 1], t * swings - swing);
+        node.setLocalPosition(node.localPosition() + offset - std::exchange(applied, offset));
+    };
+}
+
 } // namespace
 
 Tween NodeTweenTarget::anchoredPosition(Vec2 end, float duration) const {
@@ -50,6 +73,10 @@ Tween NodeTweenTarget::localPosition(Vec3 end, float duration) const {
     return to(&Node::localPosition, &Node::setLocalPosition, end, duration);
 }
 
+Tween NodeTweenTarget::worldPosition(Vec3 end, float duration) const {
+    return to(&Node::worldPosition, &Node::setWorldPosition, end, duration);
+}
+
 Tween NodeTweenTarget::sizeDelta(Vec2 end, float duration) const {
     return to(&Node::sizeDelta, &Node::setSizeDelta, end, duration);
 }
@@ -60,6 +87,14 @@ Tween NodeTweenTarget::scale(Vec3 end, float duration) const {
 
 Tween NodeTweenTarget::rotation(Vec3 end, float duration) const {
     return to(&Node::localEulerAngles, &Node::setLocalEulerAngles, end, duration);
+}
+
+Tween NodeTweenTarget::localRotation(Quat end, float duration) const {
+    return to(&Node::localRotation, &Node::setLocalRotation, end, duration);
+}
+
+Tween NodeTweenTarget::worldRotation(Quat end, float duration) const {
+    return to(&Node::worldRotation, &Node::setWorldRotation, end, duration);
 }
 
 Tween NodeTweenTarget::jump(Vec3 end, float height, int count, float duration) const {
@@ -82,6 +117,14 @@ Tween NodeTweenTarget::shake(float duration, Vec2 strength, int vibrato, float r
             const Vec2 offset = glm::mix(offsets[swing], offsets[swing + 1], t * swings - swing);
             node.setAnchoredPosition(node.anchoredPosition() + offset - std::exchange(applied, offset));
         };
+    };
+    return Tween(_target, duration, begin).ease(Ease::Linear);
+}
+
+Tween NodeTweenTarget::punchPosition(Vec3 punch, float duration, int vibrato, float elasticity) const {
+    const int swings = std::max(2, static_cast<int>(std::max(vibrato, 1) * duration) + 1);
+    const auto begin = [&node = _target, offsets = punchOffsets(swings, punch, elasticity)]() -> Tween::Step {
+        return offsetWalk(node, offsets);
     };
     return Tween(_target, duration, begin).ease(Ease::Linear);
 }

@@ -24,7 +24,7 @@ struct TweenState {
     float duration;
     std::function<Tween::Step()> begin;
     Tween::Step step;
-    Ease ease = Ease::OutQuad;
+    Ease ease = defaultEase;
     float delay = 0;
     int loopCount = 1;
     Loop loop = Loop::Restart;

@@ -24,7 +24,7 @@ public:
     /// `begin` reads the start values when the delay is over.
     Tween(const Object& target, float duration, std::function<Step()> begin);
 
-    /// `OutQuad` by default.
+    /// `defaultEase` unless set.
     Tween ease(Ease ease) const;
     Tween delay(float seconds) const;
     Tween loops(int count, Loop loop = Loop::Restart) const;
@@ -54,6 +54,11 @@ private:
 inline Color mix(Color from, Color to, float t) {
     const Vec4 mixed = glm::mix(Vec4(from.r, from.g, from.b, from.a), Vec4(to.r, to.g, to.b, to.a), t);
     return {mixed.r, mixed.g, mixed.b, mixed.a};
+}
+
+/// The shortest way round, at an even rate of turn; an ease that overshoots turns on beyond the end.
+inline Quat mix(Quat from, Quat to, float t) {
+    return glm::slerp(from, to, t);
 }
 
 /// Starts tweens on a component or any other object. A shortcut exists where the target has the getter and setter.
@@ -94,14 +99,21 @@ public:
     Tween anchoredX(float end, float duration) const;
     Tween anchoredY(float end, float duration) const;
     Tween localPosition(Vec3 end, float duration) const;
+    Tween worldPosition(Vec3 end, float duration) const;
     Tween sizeDelta(Vec2 end, float duration) const;
     Tween scale(Vec3 end, float duration) const;
     /// To these Euler angles as numbers, so that 720 is two turns.
     Tween rotation(Vec3 end, float duration) const;
+    /// To a rotation the shortest way round, at an even rate of turn.
+    Tween localRotation(Quat end, float duration) const;
+    Tween worldRotation(Quat end, float duration) const;
     /// To a local position, in `count` arcs of the given height.
     Tween jump(Vec3 end, float height, int count, float duration) const;
     /// Shakes `vibrato` times a second, fading, up to `randomness` degrees off straight back, and ends where it began.
     Tween shake(float duration, Vec2 strength, int vibrato = 10, float randomness = 90) const;
+    /// Hits the local position by `punch` and springs back, swinging past it `vibrato` times a second, each swing
+    /// `elasticity` times as far as the one before and fading, and ends where it began.
+    Tween punchPosition(Vec3 punch, float duration, int vibrato = 10, float elasticity = 1) const;
 };
 
 template <std::derived_from<Object> T>

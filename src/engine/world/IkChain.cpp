@@ -18,7 +18,8 @@ D3 placeOf(const Node& node) {
     return D3(node.preciseWorldMatrix()[3]);
 }
 
-/// Of the turn from `from` to `to` about `axis`, which both lie across; positive by the right hand.
+/// Of the turn from `from` to `to` about `axis`, which both lie across; positive when it is anticlockwise as seen from
+/// the tip of the axis.
 double signedDegrees(D3 from, D3 to, D3 axis) {
     return glm::degrees(std::atan2(glm::dot(glm::cross(from, to), axis), glm::dot(from, to)));
 }

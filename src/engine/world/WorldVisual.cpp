@@ -56,7 +56,7 @@ void paintWorld(WorldList& list) {
                           light->ambient};
         }
         for (WorldVisual* visual : WorldVisual::enabledVisuals())
-            if (visual->visible && (camera->cullingMask >> (visual->layer & 31) & 1))
+            if (visual->visible && camera->cullingMask.contains(visual->layer))
                 visual->paint(canvas);
         canvas.finish();
     }
@@ -80,6 +80,15 @@ WorldCanvas::WorldCanvas(WorldView& view, const Camera& camera) : _view_(view), 
     _right = Vec3(place[0]);
     _up = Vec3(place[1]);
     _forward = Vec3(place[2]);
+    const Mat4 rows = glm::transpose(view.projection);
+    _sides = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+              rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+}
+
+bool WorldCanvas::inSight(Vec3 centre, float radius) const {
+    return std::ranges::all_of(_sides, [&](const Vec4& side) {
+        return glm::dot(Vec3(side), centre) + side.w >= -radius * glm::length(Vec3(side));
+    });
 }
 
 float WorldCanvas::unitsPerPixel(float distance) const {
@@ -107,14 +116,19 @@ void WorldCanvas::draw(const std::shared_ptr<const Mesh>& mesh, const Material& 
     if (!mesh || !drawable(*mesh))
         return;
     const DMat4 modelView = _view * world;
+    const auto [low, high] = mesh->bounds();
+    const Vec3 centre(modelView * glm::dvec4((DVec3(low) + DVec3(high)) / 2.0, 1));
+    const glm::dmat3 turn(modelView);
+    const double scale = std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])});
+    if (!inSight(centre, float(glm::length(DVec3(high) - DVec3(low)) / 2 * scale)))
+        return;
     WorldDraw& draw = _view_.draws.emplace_back();
     draw.mesh = mesh;
     draw.generation = mesh->generation();
     draw.modelView = toFloat(modelView);
     draw.material = material;
-    draw.mirrored = glm::determinant(glm::dmat3(modelView)) < 0;
-    const auto [low, high] = mesh->bounds();
-    draw.distance = float(glm::length(DVec3(modelView * glm::dvec4((DVec3(low) + DVec3(high)) / 2.0, 1))));
+    draw.mirrored = glm::determinant(turn) < 0;
+    draw.distance = glm::length(centre);
 }
 
 void WorldCanvas::drawSkinned(const std::shared_ptr<const Mesh>& mesh, const Material& material,

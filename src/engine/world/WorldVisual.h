@@ -3,6 +3,9 @@
 
 #include "engine/render/WorldList.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
+
+#include <array>
 
 namespace engine {
 
@@ -41,12 +44,16 @@ public:
 
 private:
     bool drawable(const Mesh& mesh);
+    /// Whether a ball in the camera's space lies in what the camera sees, wholly or in part.
+    bool inSight(Vec3 centre, float radius) const;
 
     WorldView& _view_;
     const Camera& _camera;
     DMat4 _view;
     DVec3 _eye;
     Vec3 _right, _up, _forward;
+    /// The sides of what the camera sees, in its space: a point is inside where each gives a positive distance.
+    std::array<Vec4, 6> _sides;
 };
 
 /// Geometry that faces each camera, and so is built for each: the mesh for a camera keeps its upload while what is
@@ -67,7 +74,7 @@ public:
     /// The enabled ones, in the order in which they were enabled.
     static std::span<WorldVisual* const> enabledVisuals();
 
-    int layer = 0;
+    Layer layer;
     bool visible = true;
 
     virtual void paint(WorldCanvas& canvas) = 0;

@@ -17,28 +17,24 @@ struct InfoKey {
     Kind kind;
 };
 constexpr InfoKey infoKeys[] = {
-    {"index_file_url", Kind::Text},         {"assetbundle_version", Kind::Text},
-    {"assetbundle_url_prefix", Kind::Text}, {"is_open_update", Kind::Bool},
-    {"in_review", Kind::Bool},              {"has_new_version", Kind::Bool},
-    {"force_update", Kind::Bool},           {"new_version_code", Kind::Text},
-    {"ios_download_url", Kind::Text},       {"android_download_url", Kind::Text},
-    {"update_description", Kind::Text},     {"advertising_video_url", Kind::Text},
+    {"index_file_url", Kind::Text},       {"assetbundle_version", Kind::Text}, {"assetbundle_url_prefix", Kind::Text},
+    {"is_open_update", Kind::Bool},       {"in_review", Kind::Bool},           {"has_new_version", Kind::Bool},
+    {"force_update", Kind::Bool},         {"new_version_code", Kind::Text},    {"ios_download_url", Kind::Text},
+    {"android_download_url", Kind::Text}, {"update_description", Kind::Text},  {"advertising_video_url", Kind::Text},
     {"musical_instruments", Kind::Ints},
 };
 
 Json valueOf(const Json& row, Kind kind) {
     const std::string text = row["value"].asText();
     switch (kind) {
-    case Kind::Bool:
-        return text == "1" || text == "true";
+    case Kind::Bool: return text == "1" || text == "true";
     case Kind::Ints: {
         Json numbers = Json::array();
         for (const std::string& part : base::split(text, ',', base::EmptyParts::Drop))
             numbers.add(Json::parse(base::trim(part)).asInt());
         return numbers;
     }
-    case Kind::Text:
-        break;
+    case Kind::Text: break;
     }
     return text;
 }

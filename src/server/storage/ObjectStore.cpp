@@ -21,9 +21,10 @@ constexpr int64_t longestExpiry = 7 * 24 * 3600;
 HttpReply error(int status, std::string_view code, std::string_view message) {
     return {.status = status,
             .contentType = "application/xml",
-            .body = fmt::format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Error><Code>{}</Code><Message>{}</Message>"
-                                "</Error>\n",
-                                code, message)};
+            .body =
+                fmt::format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Error><Code>{}</Code><Message>{}</Message>"
+                            "</Error>\n",
+                            code, message)};
 }
 
 HttpReply denied(std::string_view code, std::string_view message) {
@@ -75,8 +76,7 @@ struct Claim {
     int64_t expires = -1; ///< For a pre-signed address.
 };
 
-std::optional<Claim> claimOf(const HttpRequest& request,
-                             std::vector<std::pair<std::string, std::string>>& query) {
+std::optional<Claim> claimOf(const HttpRequest& request, std::vector<std::pair<std::string, std::string>>& query) {
     const std::string header = request.headers.get("authorization");
     if (header.starts_with(signing::algorithm)) {
         const base::StringMap parts = authorizationOf(header);

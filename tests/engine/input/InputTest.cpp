@@ -184,4 +184,74 @@ TEST(TextEditor, TheCaretStepsOverWhatShowsAsOneCharacter) {
     EXPECT_EQ(toUtf8(flags.text()), "🇨🇳");
 }
 
+TEST(Input, TheMouseIsATouchThatCanBePolled) {
+    Input::reset();
+    struct Frame {
+        std::vector<input::Event> events;
+        int count;
+        TouchPhase phase;
+        Vec2 position, delta;
+    };
+    const Frame frames[] = {
+        {{input::PointerMoved{{5, 5}}}, 0, {}, {}, {}},
+        {{input::PointerPressed{{10, 20}}}, 1, TouchPhase::Began, {10, 20}, {5, 15}},
+        {{}, 1, TouchPhase::Stationary, {10, 20}, {0, 0}},
+        {{input::PointerMoved{{13, 24}}}, 1, TouchPhase::Moved, {13, 24}, {3, 4}},
+        {{input::PointerMoved{{14, 24}}, input::PointerReleased{{15, 25}}}, 1, TouchPhase::Ended, {15, 25}, {2, 1}},
+        {{}, 0, {}, {}, {}},
+        // A click within one frame begins in it and ends in the next.
+        {{input::PointerPressed{{1, 2}}, input::PointerReleased{{1, 2}}}, 1, TouchPhase::Began, {1, 2}, {-14, -23}},
+        {{}, 1, TouchPhase::Ended, {1, 2}, {0, 0}},
+        {{}, 0, {}, {}, {}},
+    };
+    int index = 0;
+    for (const Frame& frame : frames) {
+        for (const input::Event& event : frame.events)
+            Input::feed(event);
+        Input::beginFrame();
+        ASSERT_EQ(Input::touchCount(), frame.count) << index;
+        if (frame.count > 0) {
+            const Touch touch = Input::touch(0);
+            EXPECT_EQ(touch.phase, frame.phase) << index;
+            EXPECT_EQ(touch.position, frame.position) << index;
+            EXPECT_EQ(touch.deltaPosition, frame.delta) << index;
+        }
+        ++index;
+    }
+    EXPECT_EQ(Input::pointerPosition(), Vec2(1, 2));
+    EXPECT_EQ(Input::touch(3).phase, TouchPhase::Ended);
+}
+
+TEST(Input, KeysAreHeldUntilTheyComeUp) {
+    Input::reset();
+    Input::feed(input::KeyPressed{Key::Q});
+    Input::beginFrame();
+    EXPECT_TRUE(Input::keyDown(Key::Q));
+    EXPECT_TRUE(Input::keyHeld(Key::Q));
+    EXPECT_FALSE(Input::keyUp(Key::Q));
+
+    Input::feed(input::KeyPressed{.key = Key::Q, .repeat = true});
+    Input::beginFrame();
+    EXPECT_FALSE(Input::keyDown(Key::Q));
+    EXPECT_TRUE(Input::keyHeld(Key::Q));
+
+    Input::feed(input::KeyReleased{Key::Q});
+    Input::beginFrame();
+    EXPECT_FALSE(Input::keyHeld(Key::Q));
+    EXPECT_TRUE(Input::keyUp(Key::Q));
+    Input::beginFrame();
+    EXPECT_FALSE(Input::keyUp(Key::Q));
+    EXPECT_FALSE(Input::keyUp(Key::W));
+
+    // Typed into a field, a letter is no key of the app's.
+    Input::setTextCaret(Rect{});
+    Input::feed(input::KeyPressed{Key::W});
+    Input::beginFrame();
+    EXPECT_FALSE(Input::keyHeld(Key::W));
+    Input::feed(input::KeyReleased{Key::W});
+    Input::beginFrame();
+    EXPECT_FALSE(Input::keyUp(Key::W));
+    Input::setTextCaret(std::nullopt);
+}
+
 } // namespace engine

@@ -212,21 +212,21 @@ TEST_F(TransformTest, DividesByNoZeroScale) {
 }
 
 TEST_F(TransformTest, WorldPlacesAreCurrentRightAfterASet) {
-    Node& wrist = plain("wrist");
-    Node& finger = plain("finger", wrist);
-    Node& tip = plain("tip", finger);
-    finger.setLocalPosition({0, 1, 0});
+    Node& arm = plain("arm");
+    Node& joint = plain("joint", arm);
+    Node& tip = plain("tip", joint);
+    joint.setLocalPosition({0, 1, 0});
     tip.setLocalPosition({0, 1, 0});
     EXPECT_EQ(tip.worldPosition(), Vec3(0, 2, 0));
 
-    // A wrist moved for a moment, read at once, and put back.
-    const Vec3 rest = wrist.localPosition();
-    wrist.setLocalPosition({0, -1000, 0});
-    wrist.setLocalEulerAngles({0, 0, 90});
+    // An arm moved for a moment, read at once, and put back.
+    const Vec3 rest = arm.localPosition();
+    arm.setLocalPosition({0, -1000, 0});
+    arm.setLocalEulerAngles({0, 0, 90});
     EXPECT_LT(glm::distance(tip.worldPosition(), Vec3(-2, -1000, 0)), 1e-4f);
     EXPECT_LT(glm::distance(Vec3(tip.worldMatrix()[3]), Vec3(-2, -1000, 0)), 1e-4f);
-    wrist.setLocalPosition(rest);
-    wrist.setLocalRotation(Quat(1, 0, 0, 0));
+    arm.setLocalPosition(rest);
+    arm.setLocalRotation(Quat(1, 0, 0, 0));
     EXPECT_EQ(tip.worldPosition(), Vec3(0, 2, 0));
 
     tip.setWorldPosition({3, 3, 3});
@@ -236,12 +236,12 @@ TEST_F(TransformTest, WorldPlacesAreCurrentRightAfterASet) {
 TEST_F(TransformTest, ComposesFarFromTheOriginInDoublePrecision) {
     Node& rig = plain("rig");
     rig.setLocalPosition({0, -1000, 0});
-    Node& string = plain("string", rig);
-    string.setLocalPosition({0.001f, 0.3f, 0});
-    const DMat4 world = string.preciseWorldMatrix();
+    Node& wire = plain("wire", rig);
+    wire.setLocalPosition({0.001f, 0.3f, 0});
+    const DMat4 world = wire.preciseWorldMatrix();
     EXPECT_NEAR(world[3].x, 0.001, 1e-9);
     EXPECT_NEAR(world[3].y, -999.7, 1e-4);
-    EXPECT_LT(matrixGap(Mat4(world), string.worldMatrix()), 1e-4f);
+    EXPECT_LT(matrixGap(Mat4(world), wire.worldMatrix()), 1e-4f);
 }
 
 TEST_F(TransformTest, TurnsAboutItsOwnAxesOrTheWorlds) {
@@ -259,20 +259,20 @@ TEST_F(TransformTest, TurnsAboutItsOwnAxesOrTheWorlds) {
 TEST_F(TransformTest, FindsByPathAndByComponentAmongHiddenNodes) {
     Node& root = plain("root");
     Node& arm = plain("arm", root);
-    Node& hand = plain("hand", arm);
-    Node& finger = plain("finger", hand);
-    finger.addComponent<Marker>();
+    Node& elbow = plain("elbow", arm);
+    Node& tip = plain("tip", elbow);
+    tip.addComponent<Marker>();
     arm.setActive(false);
-    hand.setActive(false);
+    elbow.setActive(false);
 
-    EXPECT_EQ(root.find("arm/hand/finger"), &finger);
-    EXPECT_EQ(hand.find("../hand/./finger"), &finger);
+    EXPECT_EQ(root.find("arm/elbow/tip"), &tip);
+    EXPECT_EQ(elbow.find("../elbow/./tip"), &tip);
     EXPECT_EQ(root.find("arm/none"), nullptr);
-    EXPECT_EQ(root.find("arm/hand/finger/deeper"), nullptr);
-    EXPECT_EQ(root.componentInChildren<Marker>(), finger.findComponent<Marker>());
+    EXPECT_EQ(root.find("arm/elbow/tip/deeper"), nullptr);
+    EXPECT_EQ(root.componentInChildren<Marker>(), tip.findComponent<Marker>());
     EXPECT_EQ(root.componentsInChildren<Marker>().size(), 1u);
-    EXPECT_EQ(finger.componentInParents<Marker>(), finger.findComponent<Marker>());
-    EXPECT_EQ(arm.componentInChildren<Marker>()->node().path(), "root/arm/hand/finger");
+    EXPECT_EQ(tip.componentInParents<Marker>(), tip.findComponent<Marker>());
+    EXPECT_EQ(arm.componentInChildren<Marker>()->node().path(), "root/arm/elbow/tip");
 }
 
 TEST_F(TransformTest, TakesBrokenPlacesAsNothing) {

@@ -101,7 +101,7 @@ TEST_F(IkChainTest, BringsAReachableTipToItsTargetInTenIterations) {
 }
 
 TEST_F(IkChainTest, ReachesTargetsAllAroundFromWhereverItWas) {
-    // Each target from the pose that the last one left, as a finger goes from chord to chord.
+    // Each target from the pose that the last one left, as a chain follows a target that jumps about.
     std::mt19937 random(7);
     std::uniform_real_distribution<float> unit(-1, 1);
     int missed = 0;

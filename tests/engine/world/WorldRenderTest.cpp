@@ -89,6 +89,27 @@ TEST_F(WorldRenderTest, DrawsLitMeshesInDepth) {
     EXPECT_GT(front.g, front.r * 1.5f);
 }
 
+TEST_F(WorldRenderTest, ACameraSeesItsLayersAndAMirroredMeshStaysOutward) {
+    MeshRenderer& hidden = addMesh(MeshBuilder::sphere(1), {-1.5f, 0, 0}, Color::rgb(0xFF871B));
+    hidden.layer = Layer::named("Unseen");
+    camera->cullingMask = LayerMask::of({Layer{}});
+    // A box seen from its side mirrors into itself: only culling that did not turn round with it would change that.
+    MeshRenderer& box = addMesh(MeshBuilder::box({1, 1, 1}), {1.5f, 0, 0}, Color::rgb(0x4A90D9));
+    const Picture plain = shot();
+    EXPECT_TRUE(near(plain.color(431, 325), background, 0.01f));
+    box.node().setLocalScale({-1, 1, 1});
+    EXPECT_LT(difference(plain, shot()), 0.02f);
+    camera->cullingMask = LayerMask::everything();
+    EXPECT_GT(shot().color(431, 325).r, 0.5f);
+
+    // What lies behind the camera, or beside what it sees, is left out and changes nothing.
+    renderer.draw(size);
+    addMesh(MeshBuilder::sphere(1), {0, 0, -8}, Color::rgb(0xFF871B));
+    addMesh(MeshBuilder::sphere(1), {9, 0, 0}, Color::rgb(0xFF871B));
+    EXPECT_FALSE(renderer.draw(size));
+    EXPECT_EQ(renderer.world().views.at(0).draws.size(), 2u);
+}
+
 TEST_F(WorldRenderTest, AStillViewCostsNoDrawAndAMovingOneIsDrawnEachFrame) {
     MeshRenderer& mesh = addMesh(MeshBuilder::sphere(1), {0, 0, 0}, Color::rgb(0xFF871B));
     EXPECT_TRUE(renderer.draw(size));

@@ -1,5 +1,6 @@
 #include "app/assets/catalogue/AssetBundleData.h"
 
+#include "app/assets/update/FileTool.h"
 #include "app/toolkit/log/Log.h"
 #include "app/toolkit/tasks/HiddenHost.h"
 #include "app/toolkit/text/CString_Extend.h"
@@ -39,9 +40,11 @@ std::string withoutTab(std::string_view line) {
 engine::Task loadSceneTask(std::string url, std::string sceneName, LoadSceneMode mode, bool async,
                            std::function<void()> callback) {
     // A scene bundle is fetched by its file name with ".ab"; the packer writes it without, so both are tried.
-    std::shared_ptr<engine::AssetBundle> bundle = engine::AssetBundle::loadFromCacheOrDownload(url + ".ab", 1);
-    if (!bundle)
-        bundle = engine::AssetBundle::loadFromCacheOrDownload(url, 1);
+    const std::string file = url.starts_with("file://") ? url.substr(std::string_view("file://").size()) : url;
+    const bool hasSuffix = !file.empty() && base::fileExists(file + ".ab");
+    // Held for the task, as the scene is built from it.
+    const std::shared_ptr<engine::AssetBundle> bundle =
+        file.empty() ? nullptr : engine::AssetBundle::loadFromCacheOrDownload(hasSuffix ? url + ".ab" : url, 1);
     co_await engine::nextFrame();
     if (!async) {
         mode == LoadSceneMode::Single ? engine::Scenes::load(sceneName) : engine::Scenes::loadAdditive(sceneName);
@@ -235,6 +238,12 @@ void ABData::ReadABFileList(const std::vector<std::string>& lines, CatalogueTabl
                 Log::E(data.dataTag, "错误..........info=" + line + "..");
                 continue;
             }
+            // A bundle's name is joined to the bundle folder, so it must stay inside it.
+            if (!AssetsUplate::FileTool::isSafeRelativePath(pieces[1])) {
+                Log::E(data.dataTag, "错误..........info=" + line + "..");
+                selected = nullptr;
+                continue;
+            }
             selected = ABPackage::Set(pieces[1], pieces[2], data);
             continue;
         }
@@ -283,9 +292,8 @@ AssetObject CatalogueOperations::Load(CatalogueTables& data, const std::string& 
     if (entry && data.isUseAssetBundleLoad())
         if (const std::shared_ptr<ABPackage> package = entry->m_abPackage.lock())
             object = package->LoadAsset(entry->assetsPath, kind, data);
-    Log::i(data.tag,
-           CoreUtils::CString_Extend::S_SetColor("加载Assets__________" + key + "_____" + (entry ? entry->assetsPath : ""),
-                                                 "996699"));
+    Log::i(data.tag, CoreUtils::CString_Extend::S_SetColor(
+                         "加载Assets__________" + key + "_____" + (entry ? entry->assetsPath : ""), "996699"));
     std::string used = path;
     if (!object)
         object = engine::BundleAsset::loadPackaged(used, kind);
@@ -353,8 +361,8 @@ void CatalogueOperations::LoadScene(CatalogueTables& data, const std::string& sc
         return;
     }
     package->LoadAssetBundle(data, "");
-    AssetBundleUtils::Host::host().startTask(
-        loadSceneTask("file://" + data.root() + "/" + package->abFileName, sceneName, mode, false, std::move(callback)));
+    AssetBundleUtils::Host::host().startTask(loadSceneTask("file://" + data.root() + "/" + package->abFileName,
+                                                           sceneName, mode, false, std::move(callback)));
 }
 
 void CatalogueOperations::LoadSceneAsync(CatalogueTables& data, const std::string& sceneName, LoadSceneMode mode,

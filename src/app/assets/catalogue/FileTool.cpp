@@ -27,10 +27,9 @@ bool isAsset(const std::string& lowerPath) {
 
 // Our templates are ".xml" files.
 const std::vector<std::string> FileTool::suffixArr{
-    ".png", ".jpeg",   ".jpg",    ".tif",   ".tga",    "psd",           ".xml",   ".mat",          ".shader", ".cginc",
-    ".wav", ".mp3",    ".ogg",    ".mp4",   ".anim",   ".controller",   ".fbx",   ".maya",         ".obj",    ".max",
-    ".ttf", ".otf",    ".renderTexture",    ".json",   ".txt",          ".asset", ".spriteatlas",  ".lua",    ".bytes",
-    ".svg"};
+    ".png", ".jpeg", ".jpg",           ".tif",  ".tga",  "psd",         ".xml",         ".mat",  ".shader", ".cginc",
+    ".wav", ".mp3",  ".ogg",           ".mp4",  ".anim", ".controller", ".fbx",         ".maya", ".obj",    ".max",
+    ".ttf", ".otf",  ".renderTexture", ".json", ".txt",  ".asset",      ".spriteatlas", ".lua",  ".bytes",  ".svg"};
 
 const std::vector<std::string> FileTool::filterArr{"/plugins/", "/editor/", "/.", "/_", "/streamingassets/"};
 
@@ -86,7 +85,8 @@ base::OrderedMap<FileTool::FileDir> FileTool::GetDirFileList(const std::string& 
         const std::string path = base::toLower(slashed(folder));
         if (containsAny(path, filterArr) || containsAny(path, ignoreArr) || !base::folderExists(folder))
             continue;
-        FileDir found{.assetsDir = path, .abPackageName = path, .loadPathIsIgnore = containsAny(path, loadPathIgnoreArr)};
+        FileDir found{
+            .assetsDir = path, .abPackageName = path, .loadPathIsIgnore = containsAny(path, loadPathIgnoreArr)};
         for (const auto& [merged, bundle] : mergeDic) {
             if (path.starts_with(merged)) {
                 found.assetsDir = merged;

@@ -2,8 +2,8 @@
 
 #include "app/toolkit/log/Log.h"
 #include "base/Paths.h"
-#include "engine/core/Background.h"
 #include "base/Text.h"
+#include "engine/core/Background.h"
 
 #include <algorithm>
 
@@ -76,12 +76,13 @@ void MainAssetsManager::ABData::StartUpdate(bool isForceCheckMd5, const std::str
 }
 
 void MainAssetsManager::ABData::TestAllLoad(std::function<void()> callback) {
-    startUpdate(base::dataFolder().string() + "/../AssetBundles", true, [](float, const std::string&) {},
-                [callback = std::move(callback)](bool, const std::string&) {
-                    LoadData();
-                    if (callback)
-                        callback();
-                });
+    startUpdate(
+        base::dataFolder().string() + "/../AssetBundles", true, [](float, const std::string&) {},
+        [callback = std::move(callback)](bool, const std::string&) {
+            LoadData();
+            if (callback)
+                callback();
+        });
 }
 
 AssetObject MainAssetsManager::Load(const std::string& path, AssetKind kind) {

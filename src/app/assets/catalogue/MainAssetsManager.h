@@ -49,7 +49,9 @@ public:
 class AssetsManager {
 public:
     static AssetsManager& instance();
-    AssetObject getSprite(const std::string& assetsPath) { return MainAssetsManager::Load(assetsPath, AssetKind::Sprite); }
+    AssetObject getSprite(const std::string& assetsPath) {
+        return MainAssetsManager::Load(assetsPath, AssetKind::Sprite);
+    }
     AssetObject getGameObjectCache(const std::string& assetsPath) { return MainAssetsManager::Load(assetsPath); }
 };
 

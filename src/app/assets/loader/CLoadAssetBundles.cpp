@@ -169,8 +169,9 @@ engine::Task CLoadAssetBundles::m_LoadScene(std::string assetBundleName, bool au
         finishCallBack(nullptr);
 }
 
-std::vector<std::shared_ptr<AssetBundlePackage>> CLoadAssetBundles::LoadAssetsBundlesFromFile(
-    const std::vector<std::string>& list, const std::function<void(float)>& progressCallback) {
+std::vector<std::shared_ptr<AssetBundlePackage>>
+CLoadAssetBundles::LoadAssetsBundlesFromFile(const std::vector<std::string>& list,
+                                             const std::function<void(float)>& progressCallback) {
     std::vector<std::shared_ptr<AssetBundlePackage>> packages;
     for (const std::string& name : list) {
         packages.push_back(S_LoadAssetBundleFromFile(name));

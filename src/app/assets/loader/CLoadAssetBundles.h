@@ -51,8 +51,8 @@ public:
 
     void LoadScene(const std::string& assetBundleName, bool autoJump, const std::string& sceneName,
                    std::function<void(AssetBundlePackage*)> finishCallBack);
-    std::vector<std::shared_ptr<AssetBundlePackage>> LoadAssetsBundlesFromFile(
-        const std::vector<std::string>& list, const std::function<void(float)>& progressCallback);
+    std::vector<std::shared_ptr<AssetBundlePackage>>
+    LoadAssetsBundlesFromFile(const std::vector<std::string>& list, const std::function<void(float)>& progressCallback);
     void LoadAssetsBundlesFromFileAsyc(std::vector<std::string> list, std::function<void(float)> progressCallback);
     std::shared_ptr<AssetBundlePackage> GetAssetBundleWithName(const std::string& name) const;
     void UnloadAssetBundle(const std::string& name, bool b);

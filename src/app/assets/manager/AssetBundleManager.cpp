@@ -39,7 +39,8 @@ std::vector<std::string> nonEmptyLines(const std::string& file) {
 } // namespace
 
 AssetBundleManager::AssetBundleManager()
-    : packageVersion(AppConfig::AppVersion), localVersion(AppConfig::AppVersion), serverVersion(AppConfig::AppVersion) {}
+    : packageVersion(AppConfig::AppVersion), localVersion(AppConfig::AppVersion), serverVersion(AppConfig::AppVersion) {
+}
 
 std::string AssetBundleManager::extractionFolder() const {
     return UtilTools::AssetBundleLocalExtractPath();
@@ -231,20 +232,21 @@ void AssetBundleManager::updateAssetBundle() {
 void AssetBundleManager::downloadIndexFile(const std::string& url, const std::string& ver) {
     const std::string path = extractionFolder() + "files" + ver + ".md5";
     APIRequest::Create()->DownloadFile(url, path, {}, bind([this, path](const DownloadResult& result) {
-        base::logInfo("onDownloadIndexFile {}", result.isSuccess ? "True" : "False");
-        if (result.isSuccess) {
-            retryTime = 0;
-            startTask(IEInitDownloadResourceList(path));
-            return;
-        }
-        base::logInfo("下载IndexFile失败-{}-{}", result.code, indexFileUrl);
-        if (++retryTime < 3) {
-            downloadIndexFile(indexFileUrl, serverVersion);
-            return;
-        }
-        serverErr = true;
-        fail(0, "下载IndexFile失败: " + std::to_string(result.code));
-    }), true);
+                                           base::logInfo("onDownloadIndexFile {}", result.isSuccess ? "True" : "False");
+                                           if (result.isSuccess) {
+                                               retryTime = 0;
+                                               startTask(IEInitDownloadResourceList(path));
+                                               return;
+                                           }
+                                           base::logInfo("下载IndexFile失败-{}-{}", result.code, indexFileUrl);
+                                           if (++retryTime < 3) {
+                                               downloadIndexFile(indexFileUrl, serverVersion);
+                                               return;
+                                           }
+                                           serverErr = true;
+                                           fail(0, "下载IndexFile失败: " + std::to_string(result.code));
+                                       }),
+                                       true);
 }
 
 engine::Task AssetBundleManager::IEInitDownloadResourceList(std::string indexFilePath) {
@@ -294,7 +296,8 @@ void AssetBundleManager::downloadAssetBundle() {
     base::removePath(entry.savePath + ".tmp");
     cancelled = false;
     curAPIRequest = APIRequest::Create();
-    curAPIRequest->DownloadFile(entry.url, entry.savePath + ".tmp", bind(&AssetBundleManager::onDownloadProgressCallback),
+    curAPIRequest->DownloadFile(entry.url, entry.savePath + ".tmp",
+                                bind(&AssetBundleManager::onDownloadProgressCallback),
                                 bind(&AssetBundleManager::onDownloadCompleteCallback), true);
 }
 
@@ -442,9 +445,9 @@ void AssetBundleManager::loadAssetBundle() {
         return;
     }
     ResourceManager::Instance().Init(resBundleNameList, bind([this] {
-        report(1, "加载资源....");
-        initFinish();
-    }));
+                                         report(1, "加载资源....");
+                                         initFinish();
+                                     }));
 }
 
 void AssetBundleManager::InitBundlePath(const std::string& filePath) {

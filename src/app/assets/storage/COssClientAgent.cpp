@@ -226,8 +226,8 @@ bool COssClientAgent::S_DoesObjectExist(const std::string& bucketName, const std
 std::shared_ptr<PendingOperation> COssClientAgent::S_BeginListObjects(const std::string& bucketName,
                                                                       const std::string& prefix, Completion callback,
                                                                       std::any state) {
-    return begin([client = ossClient.get(), bucketName, prefix](
-                     PendingOperation& operation) { operation.listing = client->listObjects(bucketName, prefix); },
+    return begin([client = ossClient.get(), bucketName,
+                  prefix](PendingOperation& operation) { operation.listing = client->listObjects(bucketName, prefix); },
                  std::move(callback), std::move(state));
 }
 

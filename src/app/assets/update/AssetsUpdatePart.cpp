@@ -93,8 +93,9 @@ void AssetsUpdatePart::onVersion(std::optional<std::string> body) {
     } else if (const std::optional<int64_t> parsed = readVersion(*text)) {
         local = *parsed;
     } else {
-        CoreUtils::Log::EF(tag, "{}__本地版本..解析错误_{}{}__{} is no version__", engine::Time::now(engine::Clock::Real),
-                       parameter.m_persistenceAssetPath, FileTool::c_assetsVersionName, base::trim(*text));
+        CoreUtils::Log::EF(tag, "{}__本地版本..解析错误_{}{}__{} is no version__",
+                           engine::Time::now(engine::Clock::Real), parameter.m_persistenceAssetPath,
+                           FileTool::c_assetsVersionName, base::trim(*text));
     }
     if (local == m_networkVersion) {
         UpdateCompleteSaveVersion(true, E_State::e03_版本相同不需要下载, fmt::format("版本相同.不用更新....{}", local));
@@ -125,7 +126,8 @@ engine::Task AssetsUpdatePart::ICheckUpdate(std::shared_ptr<AssetsUpdatePart> se
         co_return;
     }
     CoreUtils::Log::iF(tag, "{}",
-                  CoreUtils::CString_Extend::S_SetColor(fmt::format("检测完成________本地与远程的文件___{}个不同", change.size()), "ff5500"));
+                       CoreUtils::CString_Extend::S_SetColor(
+                           fmt::format("检测完成________本地与远程的文件___{}个不同", change.size()), "ff5500"));
     DeleteResources(change);
     downloadTotalSize = 0;
     waitDownLoadMd5Dic.clear();
@@ -135,11 +137,10 @@ engine::Task AssetsUpdatePart::ICheckUpdate(std::shared_ptr<AssetsUpdatePart> se
     }
     downloadTotal = static_cast<int32_t>(waitDownLoadMd5Dic.size());
     if (parameter.onPromptIsDownLoadEvent) {
-        parameter.onPromptIsDownLoadEvent(static_cast<float>(downloadTotalSize) / mbSize,
-                                          [self](bool yes) {
-                                              if (yes)
-                                                  self->StartDownLoadNewResources();
-                                          });
+        parameter.onPromptIsDownLoadEvent(static_cast<float>(downloadTotalSize) / mbSize, [self](bool yes) {
+            if (yes)
+                self->StartDownLoadNewResources();
+        });
     } else {
         StartDownLoadNewResources();
     }
@@ -165,7 +166,8 @@ void AssetsUpdatePart::DeleteResources(Md5List& changeDic) {
 void AssetsUpdatePart::StartDownLoadNewResources() {
     engine::Screen::setKeepsAwake(true);
     FileTool::FileMd5DicSaveToBytes(m_networkFileMd5Dic, parameter.m_persistenceAssetPath);
-    localBytes = base::readBytes(parameter.m_persistenceAssetPath + FileTool::c_assetsMd5ListBytesName).value_or(base::Bytes());
+    localBytes =
+        base::readBytes(parameter.m_persistenceAssetPath + FileTool::c_assetsMd5ListBytesName).value_or(base::Bytes());
     localBytesOpen = true;
     if (parameter.onDownLoadStartEvent)
         parameter.onDownLoadStartEvent();
@@ -300,7 +302,8 @@ void AssetsUpdatePart::DeleteUncontrolledFile(const std::string& persistenceAsse
     }
 }
 
-StreamingABFileCopy::StreamingABFileCopy() : m_streamingAssetsPath(slashed(base::contentFolder().string()) + "/AssetBundles") {}
+StreamingABFileCopy::StreamingABFileCopy()
+    : m_streamingAssetsPath(slashed(base::contentFolder().string()) + "/AssetBundles") {}
 
 void StreamingABFileCopy::CopyAssetsCheck(const std::string& persistencePath, bool isUseNetworkUpdate,
                                           std::function<void(int32_t, int32_t)> onProgress,
@@ -330,8 +333,8 @@ void StreamingABFileCopy::CopyAssetsCheck(const std::string& persistencePath, bo
         base::removePath(persistencePath);
     }
     CoreUtils::Log::iF(tag, "新设备_开始拷贝___StreamingAssets数据_____");
-    HostTool::host().startTask(IStartCopy(m_streamingAssetsPath, persistencePath, *packaged, std::move(onProgress),
-                                          std::move(onComplete)));
+    HostTool::host().startTask(
+        IStartCopy(m_streamingAssetsPath, persistencePath, *packaged, std::move(onProgress), std::move(onComplete)));
 }
 
 engine::Task StreamingABFileCopy::IStartCopy(std::string sourcePath, std::string targetPath, Md5List streamingAssetDic,
@@ -364,7 +367,8 @@ engine::Task StreamingABFileCopy::IStartCopy(std::string sourcePath, std::string
         base::writeFile(targetPath + FileTool::c_assetsVersionName, *version);
     }
     CoreUtils::Log::iF(tag, "{}",
-                  CoreUtils::CString_Extend::S_SetColor("第一次打开_默认数据拷贝完成________" + sourcePath + "____/ab-version.xen___", "00ff88"));
+                       CoreUtils::CString_Extend::S_SetColor(
+                           "第一次打开_默认数据拷贝完成________" + sourcePath + "____/ab-version.xen___", "00ff88"));
     if (onComplete)
         onComplete("拷贝完成");
 }
@@ -379,13 +383,14 @@ void AssetsUpdateToolProxy::Start(std::string url, bool isForceCheckMd5,
     onProgreEent = std::move(onProgress);
     onEndEent = std::move(onEnd);
     _streamingAbFileCopy = std::make_unique<StreamingABFileCopy>();
-    const auto progress = [this](int32_t index, int32_t total) { OnCopyProgreEvent(index, total); };
+    const auto progress = guarded([this](int32_t index, int32_t total) { OnCopyProgreEvent(index, total); });
     if (url.empty()) {
         CoreUtils::Log::EF(tag, "更新资源.......//url==null..只拷贝,不网络更新");
-        _streamingAbFileCopy->CopyAssetsCheck(m_persistencePath(), false, progress, [this](const std::string& text) {
-            if (onEndEent)
-                onEndEent(true, text);
-        });
+        _streamingAbFileCopy->CopyAssetsCheck(m_persistencePath(), false, progress,
+                                              guarded([this](const std::string& text) {
+                                                  if (onEndEent)
+                                                      onEndEent(true, text);
+                                              }));
         return;
     }
     if (!url.starts_with("http"))
@@ -397,7 +402,7 @@ void AssetsUpdateToolProxy::Start(std::string url, bool isForceCheckMd5,
     if (isForceCheckMd5)
         DelectVersion();
     _streamingAbFileCopy->CopyAssetsCheck(m_persistencePath(), true, progress,
-                                          [this](const std::string& text) { OnCopyCompleteEvent(text); });
+                                          guarded([this](const std::string& text) { OnCopyCompleteEvent(text); }));
 }
 
 void AssetsUpdateToolProxy::DelectVersion() {
@@ -418,16 +423,17 @@ void AssetsUpdateToolProxy::OnCopyCompleteEvent(const std::string& msg0) {
     AssetsUpdatePart::Parameter& parameter = _assetsUpdatePart->parameter;
     parameter.m_networkPath = url;
     parameter.m_persistenceAssetPath = m_persistencePath();
-    parameter.onDownLoadEndEvent = [this](AssetsUpdatePart::E_State state, bool isSuccess, const std::string& message) {
-        CoreUtils::Log::iF(tag, "{}_____更新完成", url);
-        if (onEndEent)
-            onEndEent(isSuccess, AssetsUpdatePart::E_StateNa.at(static_cast<size_t>(state)) + "......" + message);
-    };
-    parameter.onDownLoadProgressEvent = [this](int32_t finished, int32_t total, const std::string& sizes) {
+    parameter.onDownLoadEndEvent =
+        guarded([this](AssetsUpdatePart::E_State state, bool isSuccess, const std::string& message) {
+            CoreUtils::Log::iF(tag, "{}_____更新完成", url);
+            if (onEndEent)
+                onEndEent(isSuccess, AssetsUpdatePart::E_StateNa.at(static_cast<size_t>(state)) + "......" + message);
+        });
+    parameter.onDownLoadProgressEvent = guarded([this](int32_t finished, int32_t total, const std::string& sizes) {
         if (onProgreEent)
             onProgreEent(total == 0 ? 1.0f : static_cast<float>(finished) / static_cast<float>(total),
                          "下载资源 " + sizes);
-    };
+    });
     parameter.onPromptIsDownLoadEvent = [](float, std::function<void(bool)> answer) { answer(true); };
     _assetsUpdatePart->CheckVersion();
     m_systemPrompt.Init();

@@ -30,7 +30,9 @@ public:
         std::function<void(E_State state, bool isSuccess, const std::string& message)> onDownLoadEndEvent;
     };
 
-    static std::shared_ptr<AssetsUpdatePart> create() { return std::shared_ptr<AssetsUpdatePart>(new AssetsUpdatePart); }
+    static std::shared_ptr<AssetsUpdatePart> create() {
+        return std::shared_ptr<AssetsUpdatePart>(new AssetsUpdatePart);
+    }
 
     void CheckVersion();
     /// No data on a network error; otherwise the body, whatever the status, and the status.
@@ -125,6 +127,18 @@ public:
     std::string url;
     std::function<void(float, const std::string&)> onProgreEent;
     std::function<void(bool, const std::string&)> onEndEent;
+
+private:
+    /// The copy and the run outlive a proxy that is dropped early; what they report to it then lapses.
+    template <class Function>
+    auto guarded(Function function) {
+        return [alive = std::weak_ptr<bool>(_alive), function = std::move(function)](auto&&... args) {
+            if (!alive.expired())
+                function(std::forward<decltype(args)>(args)...);
+        };
+    }
+
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace app::AssetsUplate

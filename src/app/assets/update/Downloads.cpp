@@ -30,19 +30,19 @@ void CDownFileReference::DownFileStart(int32_t StartIndex) {
     const std::string name = nameInUrl(url);
     const std::string target = (base::dataFolder() / name).string();
     Log::E(tag, url + "_____" + target + ".temp" + "_________" + target);
-    _download = TemporaryDownload::start(
-        {.url = url,
-         .target = target,
-         .timeout = 2000,
-         .startIndex = StartIndex,
-         .sendsRange = true,
-         .tag = tag,
-         .logsChunks = false,
-         .onProgress = [textbox = textbox](const std::string& text) {
-             if (textbox)
-                 textbox->setText(text);
-         }},
-        {});
+    _download = TemporaryDownload::start({.url = url,
+                                          .target = target,
+                                          .timeout = 2000,
+                                          .startIndex = StartIndex,
+                                          .sendsRange = true,
+                                          .tag = tag,
+                                          .logsChunks = false,
+                                          .onProgress =
+                                              [textbox = textbox](const std::string& text) {
+                                                  if (textbox)
+                                                      textbox->setText(text);
+                                              }},
+                                         {});
 }
 
 void CDownLoaderDemo::onStart() {
@@ -58,16 +58,17 @@ void CDownLoaderDemo::onStart() {
 }
 
 void CDownFile::send(engine::HttpRequest request, BodyCallback callback) {
-    engine::HttpCall::send(std::move(request), bind([callback = std::move(callback)](const engine::HttpResponse& response) {
-        if (response.state != engine::HttpState::Finished) {
-            Log::E(tag, "服务器列表获取失败______");
-            if (callback)
-                callback(std::nullopt);
-            return;
-        }
-        if (callback)
-            callback(response.body);
-    }));
+    engine::HttpCall::send(std::move(request),
+                           bind([callback = std::move(callback)](const engine::HttpResponse& response) {
+                               if (response.state != engine::HttpState::Finished) {
+                                   Log::E(tag, "服务器列表获取失败______");
+                                   if (callback)
+                                       callback(std::nullopt);
+                                   return;
+                               }
+                               if (callback)
+                                   callback(response.body);
+                           }));
 }
 
 void CDownFile::I_HttGet(const std::string& url, int32_t timeout, BodyCallback callback) {
@@ -117,20 +118,22 @@ CDownload& CDownload::S_Get() {
 
 void CDownload::S_下载图片(Del_图片 vdd, const std::string& vPath) {
     base::logInfo("{}", vPath);
-    engine::HttpCall::read(vPath, bind([vdd = std::move(vdd), vPath](const engine::HttpResponse& response) {
-        if (response.state != engine::HttpState::Finished || !response.hasSuccessStatus()) {
-            Log::E(tag, "访问web_出错:" + (response.error.empty() ? std::to_string(response.status) : response.error) +
-                            "   " + vPath);
-            return;
-        }
-        engine::Texture texture = engine::Texture::decode(response.body);
-        if (!texture) {
-            Log::E(tag, "访问web_加载出错: " + vPath);
-            return;
-        }
-        if (vdd)
-            vdd(std::move(texture));
-    }));
+    engine::HttpCall::read(
+        vPath, bind([vdd = std::move(vdd), vPath](const engine::HttpResponse& response) {
+            if (response.state != engine::HttpState::Finished || !response.hasSuccessStatus()) {
+                Log::E(tag,
+                       "访问web_出错:" + (response.error.empty() ? std::to_string(response.status) : response.error) +
+                           "   " + vPath);
+                return;
+            }
+            engine::Texture texture = engine::Texture::decode(response.body);
+            if (!texture) {
+                Log::E(tag, "访问web_加载出错: " + vPath);
+                return;
+            }
+            if (vdd)
+                vdd(std::move(texture));
+        }));
 }
 
 } // namespace app::AssetsUplate

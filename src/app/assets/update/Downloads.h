@@ -58,7 +58,8 @@ private:
 /// A static GET; the callback is required.
 struct HttpReq {
     static constexpr const char* tag = "HttpReq";
-    using Callback = std::function<void(bool isSuccess, std::optional<std::string> text, std::optional<std::string> data)>;
+    using Callback =
+        std::function<void(bool isSuccess, std::optional<std::string> text, std::optional<std::string> data)>;
 
     class Host : public engine::Component {
     public:

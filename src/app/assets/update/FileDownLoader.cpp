@@ -1,10 +1,10 @@
 #include "app/assets/update/FileDownLoader.h"
 
-#include "base/Digest.h"
 #include "app/toolkit/log/Log.h"
+#include "app/toolkit/tasks/HiddenHost.h"
+#include "base/Digest.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
-#include "app/toolkit/tasks/HiddenHost.h"
 
 #include <filesystem>
 
@@ -39,7 +39,9 @@ std::shared_ptr<TemporaryDownload> TemporaryDownload::start(Options options, std
             if (onEnd)
                 onEnd(ok);
         },
-        [download](const engine::HttpResponse& response, std::string_view bytes) { download->receive(response, bytes); });
+        [download](const engine::HttpResponse& response, std::string_view bytes) {
+            download->receive(response, bytes);
+        });
     return download;
 }
 

@@ -1,7 +1,7 @@
 #include "app/assets/update/FileTool.h"
 
-#include "base/Digest.h"
 #include "app/toolkit/log/Log.h"
+#include "base/Digest.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
@@ -191,7 +191,7 @@ bool FileTool::WWWCopyFile(const std::string& targetPath, const std::string& sou
     const engine::HttpResponse response = engine::fetchBlocking(sourceName);
     if (!response.isSuccess()) {
         CoreUtils::Log::EF(tag, "读取出错____ {}___{}___{}", sourceName, targetPath,
-                       response.error.empty() ? std::to_string(response.status) : response.error);
+                           response.error.empty() ? std::to_string(response.status) : response.error);
         return false;
     }
     return static_cast<bool>(base::writeFile(targetPath, response.body, base::FileAccess::Default, base::Sync::Later));

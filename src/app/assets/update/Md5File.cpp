@@ -4,7 +4,6 @@
 #include "app/toolkit/log/Log.h"
 #include "base/Log.h"
 
-
 namespace app::AssetsUplate {
 
 namespace {
@@ -35,8 +34,9 @@ const std::string& Md5File::name() const {
 
 void Md5File::Write(const Md5File& nn, std::span<uint8_t> bytes) {
     uint32_t position = nn.index * c_length;
-    CoreUtils::Log::iF(std::to_string(nn.index), "写入文件信息到bytes......index=={}........posi=={}......path=={}......totalLength=={}",
-                  nn.index, position, nn.m_path, bytes.size());
+    CoreUtils::Log::iF(std::to_string(nn.index),
+                       "写入文件信息到bytes......index=={}........posi=={}......path=={}......totalLength=={}",
+                       nn.index, position, nn.m_path, bytes.size());
     BytesUtils::Write(bytes, position, pathSlot, nn.m_path, tag);
     BytesUtils::Write(bytes, position, digestSlot, nn.m_md5, tag);
     BytesUtils::Write(bytes, position, nn.m_fileSize);
@@ -46,8 +46,8 @@ void Md5File::Write(const Md5File& nn, std::span<uint8_t> bytes) {
 
 std::shared_ptr<Md5File> Md5File::Read(std::span<const uint8_t> bytes, uint32_t posi, uint32_t index) {
     std::string path = BytesUtils::ReadString(bytes, posi, pathSlot, tag);
-    CoreUtils::Log::iF(tag, "读取..信息bytes....index=={}........posi=={}......path=={}......totalLength=={}", index, posi,
-                  path, bytes.size());
+    CoreUtils::Log::iF(tag, "读取..信息bytes....index=={}........posi=={}......path=={}......totalLength=={}", index,
+                       posi, path, bytes.size());
     std::string md5 = BytesUtils::ReadString(bytes, posi, digestSlot, tag);
     const int64_t size = BytesUtils::ReadInt64(bytes, posi);
     auto entry = std::make_shared<Md5File>(std::move(path), std::move(md5), size, index);
@@ -58,8 +58,8 @@ std::shared_ptr<Md5File> Md5File::Read(std::span<const uint8_t> bytes, uint32_t 
 
 void Md5File::RefreshProgress(const Md5File& nn, std::span<uint8_t> localBytes) {
     uint32_t position = nn.index * c_length + c_progressPosi;
-    CoreUtils::Log::iF(tag, "写入进度....{}.....index=={}......posi=={}.......Length=={}", nn.m_path, nn.index, position,
-                  localBytes.size());
+    CoreUtils::Log::iF(tag, "写入进度....{}.....index=={}......posi=={}.......Length=={}", nn.m_path, nn.index,
+                       position, localBytes.size());
     if (position + 8 > localBytes.size()) {
         CoreUtils::Log::EF(tag, "记录不存在....index=={}", nn.index);
         return;

@@ -14,6 +14,7 @@
 #include "base/Text.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -86,6 +87,7 @@ void CommentPanel::update() {
     _caret = caretOutOfCodes(text, caret);
     if (_caret != caret)
         _input->setCaretPosition(_caret);
+    placeBar();
 }
 
 // ---- Comments ----
@@ -127,10 +129,29 @@ int CommentPanel::addSlot(Slot slot) {
     return _nextSlot++;
 }
 
+/// A reply to a reply names whom it answers, and that name opens their page as a mention does.
+ShownComment CommentPanel::shownText(const Slot& slot) {
+    const Json record = slot.record();
+    ShownComment shown = showComment(record["content"].asText(), record["call_users"].asText());
+    if (slot.isReply() && record["reply_type"].asInt() == 2 && !record["reply_nickname"].asText().empty()) {
+        const std::string name = record["reply_nickname"].asText();
+        const std::string prefix = "回复 ";
+        const size_t shift = base::characterCount(prefix + name + "：");
+        for (ShownComment::Label& label : shown.labels)
+            label.first += shift;
+        shown.labels.insert(shown.labels.begin(),
+                            {static_cast<size_t>(base::characterCount(prefix)),
+                             static_cast<size_t>(base::characterCount(name)), record["to_uid"].asInt64()});
+        shown.richText = prefix + "<color=" + std::string(mentionColour) + ">" + base::escapeRichText(name) +
+                         "</color>：" + shown.richText;
+    }
+    return shown;
+}
+
 float CommentPanel::slotHeight(const Slot& slot) {
     Text& probe = itemTemplate->at<Text>("CommentText");
     probe.node().setSize({textWidth - (slot.isReply() ? replyIndent : 0), probe.node().size().y});
-    probe.setText(showComment(slot.record()["content"].asText(), slot.record()["call_users"].asText()).richText);
+    probe.setText(shownText(slot).richText);
     const bool hasReplies = !slot.isReply() && slot.comment["reply_count"].asInt() > 0;
     return aboveText + probe.preferredHeight() + (hasReplies ? replyLabelHeight : 0) + belowText;
 }
@@ -154,20 +175,7 @@ void CommentPanel::bindCell(Node& cell, int slotNumber) {
     if (const std::string avatar = record["avatar"].asText(); !avatar.empty())
         ImageLoader::Instance().LoadImage(avatar, cell.at<Image>("Head/HeadMask/Head"));
 
-    // A reply to a reply names whom it answers, and that name opens their page as a mention does.
-    ShownComment shown = showComment(record["content"].asText(), record["call_users"].asText());
-    if (slot.isReply() && record["reply_type"].asInt() == 2 && !record["reply_nickname"].asText().empty()) {
-        const std::string name = record["reply_nickname"].asText();
-        const std::string prefix = "回复 ";
-        const size_t shift = base::characterCount(prefix + name + "：");
-        for (ShownComment::Label& label : shown.labels)
-            label.first += shift;
-        shown.labels.insert(shown.labels.begin(),
-                            {static_cast<size_t>(base::characterCount(prefix)),
-                             static_cast<size_t>(base::characterCount(name)), record["to_uid"].asInt64()});
-        shown.richText = prefix + "<color=" + std::string(mentionColour) + ">" + base::escapeRichText(name) +
-                         "</color>：" + shown.richText;
-    }
+    const ShownComment shown = shownText(slot);
     text.setText(shown.richText);
     text.node().setHeight(text.preferredHeight());
     std::vector<std::pair<Rect, int64_t>> labels;
@@ -513,11 +521,12 @@ void CommentPanel::pickMention(const Json& user) {
     fitInput();
 }
 
-// There is no soft keyboard on this device, so the bar rises only for the emoji keyboard; the tap catcher closes
-// what is open.
+// The bar rises over the emoji keyboard, and over the soft keyboard while the field has the focus. The desktop has
+// none, so there it stays down for typing rather than float over an empty band; the tap catcher closes what is open.
 void CommentPanel::placeBar() {
     const bool picking = emojiPanel->isShow();
-    node().at("Sheet/Input").setAnchoredY(picking ? emojiPanel->node().size().y : 0);
+    const float keyboard = _input->isFocused() ? Screen::softKeyboardHeight() : 0;
+    node().at("Sheet/Input").setAnchoredY(picking ? emojiPanel->node().size().y : keyboard);
     node().at("Sheet/ClickBg").setActive(_input->isFocused() || _mentionsShown || picking);
 }
 

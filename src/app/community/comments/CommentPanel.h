@@ -3,6 +3,7 @@
 // the users the writer follows.
 #pragma once
 
+#include "app/community/comments/CommentTexts.h"
 #include "app/community/emoji/EmojiPanel.h"
 #include "app/core/pages/BasePanel.h"
 #include "app/core/pages/UIName.h"
@@ -61,6 +62,7 @@ private:
     void onComments(const APIReply& reply, int page);
     int addSlot(Slot slot);
     float slotHeight(const Slot& slot);
+    static ShownComment shownText(const Slot& slot);
     void bindCell(Node& cell, int slotNumber);
     void showLabels(Node& cell, const std::vector<std::pair<Rect, int64_t>>& labels);
     void like(Node& cell, int slotNumber);

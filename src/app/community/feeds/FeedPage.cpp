@@ -95,7 +95,8 @@ void FeedPage::fetch(const PageRequest& ask) {
                                    if (ask.load == PageLoad::First)
                                        hideToast();
                                    if (!reply.ok()) {
-                                       if (list().fail(ask))
+                                       // An empty feed says so itself, with a button to try again.
+                                       if (list().fail(ask) && !posts().empty())
                                            showToast(reply.isSuccess ? reply.problem() : "加载失败");
                                        return;
                                    }

@@ -138,10 +138,10 @@ void buildLeftHand(Node& root, const InstrumentSpec& spec, const Built& instrume
     Node& topFollow = viewpoint(rig, "TopFollow", fulcrum + presets.topPointDis, fulcrum + Vec3(0.015f, 0.0f, -0.01f));
     presets.topFollow = topFollow;
     Camera& main = camera(topFollow, "Main Camera");
-    main.cullingMask = ~(1 << frontLayer);
+    main.cullingMask = engine::LayerMask{~(1u << frontLayer)};
     // The second camera draws the cursors over the hand, so that a pressed point shows through the finger on it.
     Camera& front = camera(main.node(), "FrontCamera");
-    front.cullingMask = 1 << frontLayer;
+    front.cullingMask = engine::LayerMask{1u << frontLayer};
     front.clearFlags = ClearMode::DepthOnly;
     front.depth = 1;
     presets.cameraTrans = main.node();

@@ -25,34 +25,6 @@ void uncopied(const FieldTexts& field) {
     Log::EF(csTag, "错误....不支持的类型....{0}..", field[V::CodeName]);
 }
 
-// Each member group: its opening lines, a table of per-field lines by code, its closing lines, and the message that
-// a row asks for.
-struct Group {
-    std::vector<std::string_view> open;
-    Table rows;
-    std::vector<std::string_view> close;
-    void (*message)(const FieldTexts&) = nullptr;
-    /// Lines around each field's row, with the field's index or name.
-    std::vector<std::string_view> before = {};
-    std::vector<std::string_view> after = {};
-    V aroundValue = V::Index;
-};
-
-void emit(const Group& group, const C_Class& type, std::string& ssb, std::string_view openValue = {}) {
-    for (std::string_view line : group.open)
-        put(ssb, line, {openValue});
-    for (const FieldTexts& field : textsOf(type)) {
-        for (std::string_view line : group.before)
-            put(ssb, line, {field[group.aroundValue]});
-        if (putRow(ssb, rowFor(group.rows, field), field) && group.message)
-            group.message(field);
-        for (std::string_view line : group.after)
-            put(ssb, line, {field[group.aroundValue]});
-    }
-    for (std::string_view line : group.close)
-        put(ssb, line, {openValue});
-}
-
 const std::set<int> plainNumbers = codes(3, 11);
 
 const Group clearing{
@@ -364,6 +336,63 @@ const Group dump{
     [](const FieldTexts& field) { unsupported(field, field[V::Label]); },
 };
 
+// The C# byte groups as the JavaScript generator class offers them: the type id part by part, arrays without their
+// lengths, no custom values, and the reader of the older stream form.
+Row& rowWith(Table& rows, int code) {
+    return *std::ranges::find_if(rows, [&](const Row& row) { return row.codes.contains(code); });
+}
+
+void dropRow(Table& rows, int code) {
+    std::erase_if(rows, [&](const Row& row) { return row.codes.contains(code); });
+}
+
+void jsUnsupported(const FieldTexts& field) {
+    unsupported(field, std::string(We_GenerateCodeEditor43_js::tag));
+}
+
+const Group& jsByteWriter() {
+    static const Group group = [] {
+        Group js = byteWriter;
+        js.open = {"\t\tprotected override void S_SerializableByte(BinaryWriter binaryWriter) {{\n",
+                   "\t\t\tbinaryWriter.Write(m_typeId.a);//类型id.a\n",
+                   "\t\t\tbinaryWriter.Write(m_typeId.b);//类型id.b\n",
+                   "\t\t\tbinaryWriter.Write(m_typeId.c);//类型id.c\n",
+                   "\t\t\tbinaryWriter.Write(m_typeId.d);//类型id.d\n",
+                   "\t\t\tbinaryWriter.Write(m_InstanceId);//实例id\n",
+                   "\t\t\tlong startPosition = binaryWriter.S_WriterByteHead();\n\n"};
+        rowWith(js.rows, 18).lines[2] = "\t\t\t\tbinaryWriter.S_WriteByteArray({0},E_BaseType.{2});//数组\n";
+        Row& nested = rowWith(js.rows, 19);
+        nested.lines = {nested.lines[0], nested.lines[1],
+                        "\t\t\t\tbinaryWriter.S_WriteByteArrayArray({0},E_BaseType.{2});//数组\n"};
+        dropRow(js.rows, 22);
+        js.message = &jsUnsupported;
+        return js;
+    }();
+    return group;
+}
+
+const Group& jsByteReader() {
+    static const Group group = [] {
+        Group js = byteReader;
+        js.open = {
+            "\t\tprotected override void S_DeSerializationByte(BinaryReader binaryReader, Dictionary<uint, WeData> "
+            "uintObjDic,long endPosition) {{\n",
+            "\t\t\t//C_Log0.LogErrorFormat(\".反序列化...开始.___________________________.{0}.____{{0}}.___.{{1}}\","
+            "binaryReader.BaseStream.Position, endPosition);\n",
+            "\t\t\twhile(binaryReader.BaseStream.Position < endPosition) {{\n",
+            js.open[4],
+            js.open[5],
+            js.open[6]};
+        rowWith(js.rows, 8).lines = {"\t\t\t\t\t\t{0} = binaryReader.ReadSingle();\n"};
+        dropRow(js.rows, 22);
+        js.close[1] = "\t\t\t\t\t\tC_Log.LogErrorFormat(\"反序列化错误.____.{0}.__.{{0}}.__.{{1}}\", index, "
+                      "binaryReader.BaseStream.Position);\n";
+        js.message = &jsUnsupported;
+        return js;
+    }();
+    return group;
+}
+
 std::string linkTypeName(const CTitle4& title, std::string_view prefix, std::string_view suffix) {
     return title.o_linkType ? std::string(prefix) + title.o_linkType->fullName + std::string(suffix) : "null";
 }
@@ -443,7 +472,7 @@ void textReaderGroup(const C_Class& type, std::string& ssb) {
                                   "{\n",
                                   "\t\t\tswitch (index) {\n"})
         plain(ssb, line);
-    emit(textReader, type, ssb);
+    emit(textReader, textsOf(type), ssb);
     put(ssb, "\t\t\t\tdefault:\n");
     put(ssb, "\t\t\t\t\t//Log.EF(_tag,\"反序列化错误.____.{0}.__.{{0}}.__.{{1}}\", index, sss[i]);\n",
         {type.o_type->fullName});
@@ -458,7 +487,7 @@ void dumpGroup(const C_Class& type, std::string& ssb) {
           "\t\t\tToString(ssb);\n", "\t\t\treturn ssb.ToString();\n", "\t\t}\n",
           "\t\tpublic override void ToString(StringBuilder ssb) {\n"})
         plain(ssb, line);
-    emit(dump, type, ssb, type.title4->o_tag);
+    emit(dump, textsOf(type), ssb, {type.title4->o_tag});
     plain(ssb, "\t\t}\n");
 }
 
@@ -534,19 +563,27 @@ void We_GenerateCodeEditor12_cs::S_GenClass(E_CodeType codeType, const C_Class& 
     put(ssb, "\t\tpublic static new readonly string m_TypeTag = \"{0}\";\n", {type.title4->o_tag});
 
     put(ssb, "\t\tpublic override WeData S_GetNewObj() {{\n\t\t\treturn new {0}();\n\t\t}}\n", {info.name});
-    emit(clearing, type, ssb);
-    emit(children, type, ssb);
+    emit(clearing, textsOf(type), ssb);
+    emit(children, textsOf(type), ssb);
     title(type, ssb);
     fieldTable(type, ssb);
-    emit(indexedGet, type, ssb);
-    emit(indexedSet, type, ssb);
-    emit(byteWriter, type, ssb);
-    emit(byteReader, type, ssb, info.fullName);
+    emit(indexedGet, textsOf(type), ssb);
+    emit(indexedSet, textsOf(type), ssb);
+    emit(byteWriter, textsOf(type), ssb);
+    emit(byteReader, textsOf(type), ssb, {info.fullName});
     textWriterGroup(type, ssb);
     textReaderGroup(type, ssb);
-    emit(copying, type, ssb, info.name);
+    emit(copying, textsOf(type), ssb, {info.name});
     dumpGroup(type, ssb);
     plain(ssb, info.nameSpace ? "\t}\n}\n\n" : "\t}\n\n");
+}
+
+void We_GenerateCodeEditor43_js::S_SerializableByes(const C_Class& type, std::string& ssb) {
+    emit(jsByteWriter(), textsOf(type), ssb);
+}
+
+void We_GenerateCodeEditor43_js::S_DeSerializationByte(const C_Class& type, std::string& ssb) {
+    emit(jsByteReader(), textsOf(type), ssb, {type.o_type->fullName});
 }
 
 void We_GenerateCodeEditor12_cs::S_field(const C_Class& type, std::string& ssb) {

@@ -199,7 +199,10 @@ We_GenerateCode_Editor::S_GenerateCode(E_CodeType codeType, const std::vector<co
         C_BaseType_Extend::S_AddAssembly(present);
     }
     static const std::map<E_CodeType, void (*)(E_CodeType, const std::vector<std::shared_ptr<C_Assembly>>&)> generators{
+        {E_CodeType::e05_c, &We_GenerateCodeEditor05_c::S_GenerateCode},
+        {E_CodeType::e06_cpp, &We_GenerateCodeEditor06_cpp::S_GenerateCode},
         {E_CodeType::e12_cs, &We_GenerateCodeEditor12_cs::S_GenerateCode},
+        {E_CodeType::e13_java, &We_GenerateCodeEditor13_java::S_GenerateCode},
         {E_CodeType::e43_js, &We_GenerateCodeEditor43_js::S_GenerateCode},
     };
     if (const auto generator = generators.find(codeType); generator != generators.end())

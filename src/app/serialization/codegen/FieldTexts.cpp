@@ -9,12 +9,6 @@
 namespace app::CoreUtils::WeDataCore {
 namespace {
 
-std::string replaced(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 std::string boundText(const FieldBound& bound) {
     return std::visit(
         [](const auto& held) -> std::string {
@@ -37,7 +31,6 @@ FieldTexts::FieldTexts(const C_Field& field, const C_Class& type) {
     const TypeInfo* element = C_BaseType_Extend::S_GetArraySubType(typeText);
     code = int(field.e_fieldType);
     elementCode = int(CBaseType::S_GetType(element));
-    const auto set = [&](V v, std::string text) { values[size_t(v)] = std::move(text); };
     set(V::Name, field.o_fieldInfo->name);
     set(V::TypeText, typeText);
     set(V::TypeTextDotted, replaced(typeText, "+", "."));
@@ -65,6 +58,20 @@ FieldTexts::FieldTexts(const C_Field& field, const C_Class& type) {
     set(V::Zero, "0");
 }
 
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string idText(const CInt4* id) {
+    return id ? id->ToString(",") : "0,0,0,0";
+}
+
+std::string prologue(const std::string& header, std::string_view prefix) {
+    return replaced(replaced(header, "@", prefix), "?", "\"");
+}
+
 std::vector<FieldTexts> textsOf(const C_Class& type) {
     std::vector<FieldTexts> fields;
     for (const C_Field& field : type.o_fields)
@@ -87,6 +94,22 @@ bool putRow(std::string& out, const Row& row, const FieldTexts& field) {
     for (std::string_view line : row.lines)
         put(out, line, {args[0], args[1], args[2], args[3], args[4], args[5]});
     return row.message;
+}
+
+void emit(const Group& group, const std::vector<FieldTexts>& fields, std::string& ssb,
+          std::initializer_list<std::string_view> values) {
+    for (std::string_view line : group.open)
+        put(ssb, line, values);
+    for (const FieldTexts& field : fields) {
+        for (std::string_view line : group.before)
+            put(ssb, line, {field[V::Index], field[V::Caption], field[V::Explain]});
+        if (putRow(ssb, rowFor(group.rows, field), field) && group.message)
+            group.message(field);
+        for (std::string_view line : group.after)
+            put(ssb, line, {field[V::Index], field[V::Caption], field[V::Explain]});
+    }
+    for (std::string_view line : group.close)
+        put(ssb, line, values);
 }
 
 std::set<int> codes(int first, int last, std::initializer_list<int> more) {

@@ -3,6 +3,7 @@
 
 #include "CodeModel.h"
 #include "Template.h"
+#include "app/toolkit/log/Log.h"
 
 #include <array>
 #include <set>
@@ -37,6 +38,9 @@ enum class V {
 
 struct FieldTexts {
     explicit FieldTexts(const C_Field& field, const C_Class& type);
+    /// Values that a generator fills itself, for naming models of its own.
+    FieldTexts(int code, int elementCode) : code(code), elementCode(elementCode) {}
+    void set(V v, std::string text) { values[size_t(v)] = std::move(text); }
 
     int code;
     int elementCode;
@@ -63,7 +67,58 @@ const Row& rowFor(const Table& table, const FieldTexts& field);
 /// Appends the row's lines with its values; true when the row asks for a message.
 bool putRow(std::string& out, const Row& row, const FieldTexts& field);
 
+/// One member group of a generated class: its opening lines, a table of lines per field by code, lines around each
+/// field's row, and its closing lines.
+struct Group {
+    std::vector<std::string_view> open;
+    Table rows;
+    std::vector<std::string_view> close;
+    /// Called for a field whose row asks for a message.
+    void (*message)(const FieldTexts&) = nullptr;
+    /// Lines before and after each field's row: {0} is the field's index, {1} its caption, {2} its explanation.
+    std::vector<std::string_view> before = {};
+    std::vector<std::string_view> after = {};
+};
+
+/// The opening and closing lines take `values`.
+void emit(const Group& group, const std::vector<FieldTexts>& fields, std::string& ssb,
+          std::initializer_list<std::string_view> values = {});
+
+/// Every `from` in `text` turned into `to`.
+std::string replaced(std::string text, std::string_view from, std::string_view to);
+/// The type id as its four parts joined by ",".
+std::string idText(const CInt4* id);
+/// A header prologue with its markers filled: "@" is the relative-path prefix and "?" a double quote.
+std::string prologue(const std::string& header, std::string_view prefix);
+/// The C and C++ sources begin with it.
+inline constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+/// The language model of each module that has record classes, in order, with the line that the C and C++ runs log
+/// for every module.
+template <class Model>
+std::vector<std::unique_ptr<Model>> modelsOf(const std::vector<std::shared_ptr<C_Assembly>>& assemblys,
+                                             const std::string& tag);
+
 /// The codes from `first` to `last`.
 std::set<int> codes(int first, int last, std::initializer_list<int> more = {});
+
+} // namespace app::CoreUtils::WeDataCore
+
+namespace app::CoreUtils::WeDataCore {
+
+template <class Model>
+std::vector<std::unique_ptr<Model>> modelsOf(const std::vector<std::shared_ptr<C_Assembly>>& assemblys,
+                                             const std::string& tag) {
+    std::vector<std::unique_ptr<Model>> kept;
+    for (std::size_t i = 0; i < assemblys.size(); ++i) {
+        if (!assemblys[i])
+            continue;
+        Log::iF(tag, "程序集__{0}_____{1}_____{2}", i, assemblys[i]->o_namespace,
+                assemblys[i]->o_savePath.value_or(""));
+        if (!assemblys[i]->o_classList.empty())
+            kept.push_back(std::make_unique<Model>(S_ToXml(*assemblys[i])));
+    }
+    return kept;
+}
 
 } // namespace app::CoreUtils::WeDataCore

@@ -10,13 +10,26 @@ namespace {
 constexpr SampleCount Reach = samplesIn(0.22);
 constexpr SampleCount OnsetMemory = samplesIn(1.5);
 
-/// Onsets this soon after a struck one are further strings of the same stroke, unless the beat is short.
-constexpr SampleCount NoteSpread = samplesIn(0.1);
-constexpr SampleCount ChordSpread = samplesIn(0.34);
-constexpr double SpreadShareOfBeat = 0.6;
+/// A hand sweeps six strings in 20 to 60 ms and a slow one in up to 120, so onsets this close one after another are
+/// one sweep, up to the longest. A short beat gets a share of itself, for its strokes come that close.
+constexpr SampleCount SweepGap = samplesIn(0.07);
+constexpr double SweepGapShareOfBeat = 0.25;
+constexpr SampleCount LongestSweep = samplesIn(0.15);
+/// The onset detector names an onset this long after it, so a sweep is whole this long after it can take no more.
+constexpr SampleCount DetectionDelay = samplesIn(0.04);
 
-/// An onset this much sharper is a stroke of its own, however soon it comes.
-constexpr float NewStrokeFactor = 2.5f;
+/// A sweep sounds from its first onset that is at least this share as sharp as its sharpest: a string brushed on the
+/// way in is not yet the strum.
+constexpr float AudibleShareOfSweep = 0.5f;
+
+/// A string that buzzes, the hand's second touch or the body's swell come within this time of a strum, and sound its
+/// notes on. Off the beat, such a sweep is taken for a stroke only if the notes were struck anew at it. A string struck
+/// again as loud as it still rings renews about this share of its sound, the new vibration adding to the old in a
+/// random phase; struck harder, more. A buzz or a swell renews less.
+constexpr SampleCount AftermathLength = samplesIn(0.3);
+constexpr float MinRenewal = 0.4f;
+/// Strokes that renewed the notes within this share of the clearest one are as good, and the nearest of them wins.
+constexpr float EvenRenewal = 0.1f;
 
 /// A stroke is heard out for this share of its beat at most, and looked at again at this interval until then.
 constexpr double ListenShareOfBeat = 0.9;
@@ -32,23 +45,21 @@ bool isOnTime(SampleCount offset) {
     return std::abs(stepsIn(offset)) <= BeatResult::OnTimeSteps;
 }
 
-bool continuesStroke(const Onset& onset, const Onset& stroke, const ExpectedBeat& beat) {
-    const SampleCount spread =
-        std::min(isChord(beat.pitches) ? ChordSpread : NoteSpread, samplesIn(beat.duration * SpreadShareOfBeat));
-    const SampleCount distance = onset.position - stroke.position;
-    return distance >= 0 && distance < spread && onset.strength <= NewStrokeFactor * stroke.strength;
+SampleCount sweepGapOf(const ExpectedBeat& beat) {
+    return std::min(SweepGap, samplesIn(beat.duration * SweepGapShareOfBeat));
 }
 
 /// When the result is due: a stroke at the edge of the reach is heard out as long as one on time.
-SampleCount deadlineOf(const ExpectedBeat& beat) {
-    return Reach + usualStrokeLength(beat.pitches);
+SampleCount deadlineOf(SampleCount usualLength) {
+    return Reach + usualLength;
 }
 
 /// The most that is heard of a stroke `offset` after its beat.
-SampleCount longestStroke(const ExpectedBeat& beat, SampleCount offset) {
+SampleCount longestStroke(const ExpectedBeat& beat, SampleCount usualLength, SampleCount offset) {
     const SampleCount wanted =
-        usualStrokeLength(beat.pitches) + (isChord(beat.pitches) ? FurtherChordLooks : FurtherNoteLooks) * LookInterval;
-    const SampleCount available = std::min(samplesIn(beat.duration * ListenShareOfBeat), deadlineOf(beat) - offset);
+        usualLength + (isChord(beat.pitches) ? FurtherChordLooks : FurtherNoteLooks) * LookInterval;
+    const SampleCount available =
+        std::min(samplesIn(beat.duration * ListenShareOfBeat), deadlineOf(usualLength) - offset);
     return std::clamp(available, Stroke::ShortestLength, wanted);
 }
 
@@ -58,14 +69,14 @@ void BeatGrader::expect(ExpectedBeat beat) {
     // A beat of unknown length is taken to be long enough.
     beat.duration = beat.duration > 0 ? std::min(beat.duration, 1.0) : 1.0;
     const SampleCount position = samplesIn(beat.seconds);
-    _beats.push_back(
-        {.expected = std::move(beat), .position = position, .examinedUntil = position - Reach, .stroke = {}});
+    const SampleCount usualLength = usualStrokeLength(beat.pitches, beat.duration);
+    _beats.push_back({.expected = std::move(beat), .position = position, .usualLength = usualLength, .verdicts = {}});
 }
 
 std::vector<BeatResult> BeatGrader::feed(std::span<const float> samples) {
     std::vector<BeatResult> results;
     _history.append(samples, OnsetDetector::Hop, [&] {
-        if (const std::optional<Onset> onset = _detector.advance(_history)) {
+        if (const std::optional<Onset> onset = _detector.advance(_history); onset && onset->position >= _strumEnd) {
             std::erase_if(_onsets, [&](const Onset& old) { return old.position < onset->position - OnsetMemory; });
             _onsets.push_back(*onset);
         }
@@ -77,9 +88,10 @@ std::vector<BeatResult> BeatGrader::feed(std::span<const float> samples) {
 void BeatGrader::gradeDueBeats(std::vector<BeatResult>& results) {
     while (!_beats.empty()) {
         OpenBeat& beat = _beats.front();
-        examineOnsets(beat);
-        const bool onTime = beat.stroke && isOnTime(beat.stroke->position - beat.position);
-        if (!onTime && _history.end() < beat.position + deadlineOf(beat.expected)) {
+        examineStrokes(beat);
+        const auto stroke = strokeOf(beat);
+        const bool onTime = stroke != beat.verdicts.end() && isOnTime(stroke->position - beat.position);
+        if (!onTime && _history.end() < beat.position + deadlineOf(beat.usualLength)) {
             return;
         }
         results.push_back(close(beat));
@@ -87,39 +99,86 @@ void BeatGrader::gradeDueBeats(std::vector<BeatResult>& results) {
     }
 }
 
-void BeatGrader::examineOnsets(OpenBeat& beat) const {
+std::vector<BeatGrader::Sweep> BeatGrader::sweepsFor(const ExpectedBeat& beat) const {
+    std::vector<Sweep> sweeps;
+    std::vector<float> sharpest;
     for (const Onset& onset : _onsets) {
-        if (onset.position < beat.examinedUntil) {
+        if (!sweeps.empty() && onset.position - sweeps.back().last < sweepGapOf(beat) &&
+            onset.position - sweeps.back().first < LongestSweep) {
+            sweeps.back().last = onset.position;
+            if (onset.strength > sharpest.back()) {
+                sharpest.back() = onset.strength;
+                sweeps.back().loudest = onset.position;
+            }
+        } else {
+            sweeps.push_back({onset.position, onset.position, onset.position, onset.position});
+            sharpest.push_back(onset.strength);
+        }
+    }
+    for (size_t index = 0; index < sweeps.size(); ++index) {
+        sweeps[index].position =
+            std::ranges::find_if(_onsets, [&](const Onset& onset) {
+                return onset.position >= sweeps[index].first && onset.strength >= AudibleShareOfSweep * sharpest[index];
+            })->position;
+    }
+    return sweeps;
+}
+
+bool BeatGrader::followsClosely(const Sweep& sweep, SampleCount stroke, const OpenBeat& beat) const {
+    return isChord(beat.expected.pitches) && sweep.position > stroke && sweep.position < stroke + AftermathLength &&
+           !isOnTime(sweep.position - beat.position);
+}
+
+bool BeatGrader::isAftermath(const Sweep& sweep, std::span<const Sweep> earlier, const OpenBeat& beat,
+                             float renewal) const {
+    const bool close =
+        (_lastStroke && followsClosely(sweep, *_lastStroke, beat)) ||
+        std::ranges::any_of(earlier, [&](const Sweep& other) { return followsClosely(sweep, other.position, beat); });
+    return close && renewal < MinRenewal;
+}
+
+void BeatGrader::examineStrokes(OpenBeat& beat) const {
+    const std::vector<Sweep> sweeps = sweepsFor(beat.expected);
+    for (auto sweep = sweeps.begin(); sweep != sweeps.end(); ++sweep) {
+        const SampleCount offset = sweep->position - beat.position;
+        if (offset < -Reach) {
             continue;
         }
-        if (!examine(beat, onset)) {
+        const SampleCount whole = std::min(sweep->last + sweepGapOf(beat.expected), sweep->first + LongestSweep);
+        if (offset > Reach || _history.end() < whole + DetectionDelay) {
             return;
         }
-        beat.examinedUntil = onset.position + 1;
-        beat.looks = 0;
+        auto verdict = std::ranges::find(beat.verdicts, sweep->position, &Verdict::position);
+        if (verdict == beat.verdicts.end()) {
+            const float renewal =
+                beat.expected.pitches.empty() ? 0 : renewalOf(_history, sweep->position, beat.expected.pitches);
+            const bool aftermath = isAftermath(*sweep, {sweeps.begin(), sweep}, beat, renewal);
+            beat.verdicts.push_back({.position = sweep->position,
+                                     .loudest = sweep->loudest,
+                                     .looks = 0,
+                                     .struck = aftermath ? std::optional(false) : std::nullopt,
+                                     .renewal = renewal});
+            verdict = beat.verdicts.end() - 1;
+        }
+        if (!verdict->struck && !judge(beat, *verdict)) {
+            return;
+        }
     }
 }
 
 /// Answers false while more sound is needed.
-bool BeatGrader::examine(OpenBeat& beat, const Onset& onset) const {
-    const SampleCount offset = onset.position - beat.position;
-    const SampleCount bestDistance = beat.stroke ? std::abs(beat.stroke->position - beat.position) : Reach;
-    const bool leftOver = !isOnTime(offset) && offset < 0 && onset.position < _strumEnd;
-    if (offset > bestDistance || leftOver || (beat.stroke && continuesStroke(onset, *beat.stroke, beat.expected))) {
-        return true;
-    }
-    const SampleCount longest = longestStroke(beat.expected, offset);
-    for (;; ++beat.looks) {
-        const SampleCount length =
-            std::min(usualStrokeLength(beat.expected.pitches) + beat.looks * LookInterval, longest);
-        if (_history.end() < onset.position + length) {
+bool BeatGrader::judge(OpenBeat& beat, Verdict& verdict) const {
+    // What sounds is told where the sweep is loudest, when all its strings ring.
+    const SampleCount offset = verdict.position - beat.position;
+    const SampleCount longest = longestStroke(beat.expected, beat.usualLength, verdict.loudest - beat.position);
+    for (;; ++verdict.looks) {
+        const SampleCount length = std::min(beat.usualLength + verdict.looks * LookInterval, longest);
+        if (_history.end() < verdict.loudest + length) {
             return false;
         }
-        const bool struck = isStruck(beat.expected, onset.position, length);
-        if (struck && (offset < 0 || isOnTime(offset) || !belongsToLaterBeat(onset.position, length))) {
-            beat.stroke = onset;
-        }
+        const bool struck = isStruck(beat, verdict.loudest, length);
         if (struck || length == longest) {
+            verdict.struck = struck && (offset < 0 || isOnTime(offset) || !belongsToLaterBeat(verdict.loudest, length));
             return true;
         }
     }
@@ -127,24 +186,45 @@ bool BeatGrader::examine(OpenBeat& beat, const Onset& onset) const {
 
 bool BeatGrader::belongsToLaterBeat(SampleCount onset, SampleCount length) const {
     return std::any_of(_beats.begin() + 1, _beats.end(), [&](const OpenBeat& later) {
-        return isOnTime(onset - later.position) && isStruck(later.expected, onset, length);
+        return isOnTime(onset - later.position) && isStruck(later, onset, length);
     });
 }
 
-bool BeatGrader::isStruck(const ExpectedBeat& beat, SampleCount onset, SampleCount length) const {
+bool BeatGrader::isStruck(const OpenBeat& beat, SampleCount onset, SampleCount length) const {
     return _history.peak(onset, length) >= _gate &&
-           (beat.pitches.empty() || soundsNotes(_history, {onset, onset + length}, beat.pitches));
+           (beat.expected.pitches.empty() ||
+            soundsNotes(_history, {onset, onset + length}, beat.expected.pitches, beat.usualLength));
+}
+
+std::vector<BeatGrader::Verdict>::const_iterator BeatGrader::strokeOf(const OpenBeat& beat) {
+    const auto struck = [](const Verdict& verdict) { return verdict.struck.value_or(false); };
+    float clearest = 0;
+    for (const Verdict& verdict : beat.verdicts) {
+        clearest = struck(verdict) ? std::max(clearest, verdict.renewal) : clearest;
+    }
+    auto chosen = beat.verdicts.end();
+    for (auto verdict = beat.verdicts.begin(); verdict != beat.verdicts.end(); ++verdict) {
+        const bool even = struck(*verdict) && verdict->renewal >= clearest - EvenRenewal;
+        if (even && (chosen == beat.verdicts.end() ||
+                     std::abs(verdict->position - beat.position) < std::abs(chosen->position - beat.position))) {
+            chosen = verdict;
+        }
+    }
+    return chosen;
 }
 
 BeatResult BeatGrader::close(const OpenBeat& beat) {
-    if (!beat.stroke) {
+    const auto stroke = strokeOf(beat);
+    if (stroke == beat.verdicts.end()) {
         return {.index = beat.expected.index};
     }
-    const size_t claimed =
-        std::erase_if(_onsets, [&](const Onset& onset) { return continuesStroke(onset, *beat.stroke, beat.expected); });
-    const bool slowStrum = claimed > 1 && isChord(beat.expected.pitches);
-    _strumEnd = beat.stroke->position + (slowStrum ? ChordSpread : 0);
-    return {.index = beat.expected.index, .heard = true, .offsetSteps = stepsIn(beat.stroke->position - beat.position)};
+    const std::vector<Sweep> sweeps = sweepsFor(beat.expected);
+    const auto sweep = std::ranges::find(sweeps, stroke->position, &Sweep::position);
+    _lastStroke = stroke->position;
+    // Nothing before the stroke can be a later beat's, nor can the strings of its own sweep.
+    _strumEnd = (sweep != sweeps.end() ? sweep->last : stroke->position) + 1;
+    std::erase_if(_onsets, [&](const Onset& onset) { return onset.position < _strumEnd; });
+    return {.index = beat.expected.index, .heard = true, .offsetSteps = stepsIn(stroke->position - beat.position)};
 }
 
 } // namespace platform::audio

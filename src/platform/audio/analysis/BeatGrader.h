@@ -30,8 +30,10 @@ struct BeatResult {
 };
 
 /// Every beat gets one result, in the order given: a beat played on time before it ends, unless it is too short to tell
-/// its pitch, and any other within 350 ms for a note and 410 ms for a chord, which hears out a stroke 220 ms late as
-/// long as one on time. An onset serves one beat only.
+/// its pitch, and any other once a stroke at the edge of its reach (220 ms) could be heard out as long as one on time.
+/// Onsets close together are one sweep of the hand. What soon follows a strum without striking the strings anew is that
+/// strum's aftermath, not a stroke. Of the rest that sound the notes, the one that renewed them most is the beat's, the
+/// nearest among those about as clear. A stroke serves one beat only.
 class BeatGrader {
 public:
     void setGate(float decibels) { _gate = amplitudeOfDecibels(decibels); }
@@ -44,22 +46,46 @@ public:
     std::vector<BeatResult> feed(std::span<const float> samples);
 
 private:
+    /// The onsets that one sweep of the hand makes.
+    struct Sweep {
+        /// When it sounds: its first onset that is nearly as sharp as its sharpest.
+        SampleCount position = 0;
+        SampleCount first = 0;
+        SampleCount last = 0;
+        SampleCount loudest = 0;
+    };
+
+    struct Verdict {
+        SampleCount position = 0;
+        SampleCount loudest = 0;
+        /// How often the stroke has been looked at again for lack of a verdict.
+        int looks = 0;
+        std::optional<bool> struck;
+        /// See `renewalOf`.
+        float renewal = 0;
+    };
+
     struct OpenBeat {
         ExpectedBeat expected;
         SampleCount position = 0;
-        /// Onsets before this position are done with.
-        SampleCount examinedUntil = 0;
-        /// How often the next onset has been looked at.
-        int looks = 0;
-        /// The nearest onset so far at which the notes were struck.
-        std::optional<Onset> stroke;
+        SampleCount usualLength = 0;
+        /// The strokes in reach looked at so far, in order.
+        std::vector<Verdict> verdicts;
     };
 
+    /// The stroke that a beat takes of those that sounded its notes, or the end of its verdicts.
+    static std::vector<Verdict>::const_iterator strokeOf(const OpenBeat& beat);
     void gradeDueBeats(std::vector<BeatResult>& results);
-    void examineOnsets(OpenBeat& beat) const;
-    bool examine(OpenBeat& beat, const Onset& onset) const;
+    void examineStrokes(OpenBeat& beat) const;
+    std::vector<Sweep> sweepsFor(const ExpectedBeat& beat) const;
+    /// Whether `sweep` came so soon after `stroke`, and off the beat, that it must strike the strings anew to count.
+    bool followsClosely(const Sweep& sweep, SampleCount stroke, const OpenBeat& beat) const;
+    /// Whether `sweep`, which renewed the notes by `renewal`, is what followed the last claimed stroke or an earlier
+    /// sweep.
+    bool isAftermath(const Sweep& sweep, std::span<const Sweep> earlier, const OpenBeat& beat, float renewal) const;
+    bool judge(OpenBeat& beat, Verdict& verdict) const;
     bool belongsToLaterBeat(SampleCount onset, SampleCount length) const;
-    bool isStruck(const ExpectedBeat& beat, SampleCount onset, SampleCount length) const;
+    bool isStruck(const OpenBeat& beat, SampleCount onset, SampleCount length) const;
     BeatResult close(const OpenBeat& beat);
 
     SampleHistory _history;
@@ -67,7 +93,9 @@ private:
     /// The recent onsets that no beat has claimed, ascending.
     std::deque<Onset> _onsets;
     std::deque<OpenBeat> _beats;
-    /// Until here the last strings of a slow strum may still come. They are not the next beat played early.
+    /// Where the last stroke that a beat claimed sounded.
+    std::optional<SampleCount> _lastStroke;
+    /// Until here the strings of the last claimed sweep came. They are not the next beat played early.
     SampleCount _strumEnd = 0;
     float _gate = amplitudeOfDecibels(DefaultGateDecibels);
 };

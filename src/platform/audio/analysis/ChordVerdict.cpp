@@ -18,8 +18,9 @@ bool hasTones(const NoteMatch& match, const ChordRules& rules) {
     const bool oneToneShort = match.nextWeakestClass > rules.solidTone && match.polyphony > rules.minPolyphony &&
                               match.strongestInPlaceOfWeakest <= rules.solidTone &&
                               match.strongestBesideWeakest <= rules.harmlessStranger;
-    // A string left out rings in sympathy, but never as loud as a solid tone; only a struck one gets that loud.
-    const float faintestTone = match.weakestClass + rules.harmlessStranger;
+    // A stranger fainter than a tone would have to be to count as heard is no string of the strum either. A string left
+    // out rings in sympathy, but never as loud as a solid tone; only a struck one gets that loud.
+    const float faintestTone = std::max(match.weakestClass, rules.audibleTone) + rules.harmlessStranger;
     const bool sympathetic = match.strongestStranger < rules.solidTone;
     return (complete || oneToneShort) && faintestTone > match.strongestStrangerOffOpenStrings &&
            (sympathetic || faintestTone > match.strongestStranger);

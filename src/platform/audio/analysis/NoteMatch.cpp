@@ -286,6 +286,16 @@ NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Stra
         }
     }
 
+    for (const Partial& stranger : found.strangers) {
+        for (const auto& [pitchClass, strength] : classes) {
+            const float distance = semitonesFromClass(stranger.frequency, static_cast<float>(pitchClass));
+            if (distance > NearestNeighbour && distance < FarthestNeighbour) {
+                const float outdoing = stranger.amplitude * weightOf(stranger) / strongest / (strength + Tiny);
+                match.mostOutdoneTone = std::max(match.mostOutdoneTone, outdoing);
+            }
+        }
+    }
+
     float struckPower = 0;
     float lastingStruck = 0;
     for (const Partial& partial : found.own) {

@@ -1,20 +1,18 @@
 #include "platform/audio/analysis/StrokeJudge.h"
 
-#include "platform/audio/analysis/NoteMatch.h"
+#include "platform/audio/analysis/ChordJudgement.h"
 
 namespace platform::audio {
 namespace {
 
 constexpr SampleCount NoteLength = samplesIn(0.128);
 constexpr SampleCount ChordLength = samplesIn(0.19);
+/// The longer look at a chord is taken where it fits in this share of the beat.
+constexpr double ChordLookShareOfBeat = 0.9;
 
 constexpr float MinNoteExplained = 0.6f;
 constexpr float MinNoteStrength = 0.1f;
 constexpr float MaxNoteDriftCents = 8;
-
-constexpr float MinChordExplained = 0.68f;
-constexpr float HarmlessStranger = 0.2f;
-constexpr float MaxChordDriftCents = 15;
 
 constexpr float MinStruck = 0.24f;
 constexpr float MinTonality = 0.25f;
@@ -29,26 +27,28 @@ bool isRightNote(const NoteMatch& match) {
            match.driftCents < MaxNoteDriftCents;
 }
 
-bool isRightChord(const NoteMatch& match) {
-    return match.explained > MinChordExplained && match.driftCents < MaxChordDriftCents &&
-           match.hasChordTones(HarmlessStranger);
-}
-
 bool ringsLikeStrings(const NoteMatch& match) {
     return match.tonality > MinTonality && match.growth > MinGrowth;
 }
 
 } // namespace
 
-SampleCount usualStrokeLength(std::span<const int> pitches) {
-    return isChord(pitches) ? ChordLength : NoteLength;
+SampleCount usualStrokeLength(std::span<const int> pitches, double beatSeconds) {
+    if (!isChord(pitches)) {
+        return NoteLength;
+    }
+    return samplesIn(ChordLookShareOfBeat * beatSeconds) >= ChordLookLength ? ChordLookLength : ChordLength;
 }
 
-bool soundsNotes(const SampleHistory& history, Stroke stroke, std::span<const int> pitches) {
-    const SampleCount length = std::min(stroke.end - stroke.onset, usualStrokeLength(pitches));
+float renewalOf(const SampleHistory& history, SampleCount onset, std::span<const int> pitches) {
+    return NoteMatch::of(Strike::at(history, onset, Stroke::ShortestLength), pitches).struck;
+}
+
+bool soundsNotes(const SampleHistory& history, Stroke stroke, std::span<const int> pitches, SampleCount usualLength) {
+    const SampleCount length = std::min(stroke.end - stroke.onset, usualLength);
     const NoteMatch match =
         NoteMatch::of(Strike::at(history, stroke.onset, length, stroke.end - length - stroke.onset), pitches);
-    const bool right = isChord(pitches) ? isRightChord(match) : isRightNote(match);
+    const bool right = isChord(pitches) ? soundsChord(match) : isRightNote(match);
     if (!right || !ringsLikeStrings(match) || match.ownOctave < MinOwnOctave) {
         return false;
     }

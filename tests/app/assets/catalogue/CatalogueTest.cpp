@@ -13,7 +13,8 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr const char* star = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
+constexpr const char* star =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
 
 // A project of three bundles: the templates and the art name each other's assets, and a scene has one of its own.
 class CatalogueTest : public engine::EngineTest {
@@ -87,7 +88,8 @@ TEST_F(CatalogueTest, ADependencyCycleIsLoggedOnceAndBothBundlesLoad) {
     EXPECT_TRUE(card->buildTemplate());
     EXPECT_EQ(std::ranges::count(logText, '\n') > 0, true);
     size_t cycles = 0;
-    for (size_t at = logText.find("依赖文件..循环"); at != std::string::npos; at = logText.find("依赖文件..循环", at + 1))
+    for (size_t at = logText.find("依赖文件..循环"); at != std::string::npos;
+         at = logText.find("依赖文件..循环", at + 1))
         ++cycles;
     EXPECT_EQ(cycles, 1u);
     EXPECT_TRUE(ABPackage::Get("ui.ab", catalogue.tables)->assetBundleObj);
@@ -114,6 +116,15 @@ TEST_F(CatalogueTest, AMissingBundleFileIsFoundOnceItArrivesAndUnloadingEmptiesT
     const AssetObject again = catalogue.Load("uses", AssetKind::Text);
     ASSERT_TRUE(again);
     EXPECT_NE(again, uses);
+}
+
+TEST_F(CatalogueTest, ABundleNameThatLeavesTheFolderIsRefused) {
+    base::writeFile(bundles() / "ab-fileList.txt", "\u2588../outside.ab\u2588assets/\n\tx.txt\n");
+    AssetBundleData catalogue;
+    catalogue.isUseAssetBundleLoad = true;
+    catalogue.Init();
+    EXPECT_FALSE(ABPackage::Get("../outside.ab", catalogue.tables));
+    EXPECT_FALSE(ABObj::Find("assets/x.txt", AssetKind::Text, catalogue.tables));
 }
 
 TEST_F(CatalogueTest, ASceneLoadsFromItsBundleAtOnceAndAsynchronously) {

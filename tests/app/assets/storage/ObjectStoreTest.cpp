@@ -1,10 +1,10 @@
 #include "app/assets/storage/COssClientAgent.h"
 #include "server/Database.h"
 #include "server/LocalServer.h"
+#include "tests/support/Command.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdio>
 #include <future>
 #include <sstream>
 
@@ -13,16 +13,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-std::string run(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, read);
-    pclose(pipe);
-    return output;
-}
 
 std::string textOf(std::istream& stream) {
     std::ostringstream text;
@@ -63,9 +53,9 @@ TEST_F(ObjectStoreTest, PutsListsGetsAndDeletesSignedObjects) {
     EXPECT_EQ(put, true);
     base::writeFile(folder.path() / "list.xen", "the list");
     std::promise<std::any> begun;
-    const auto pending = agent.S_BeginPutObject("updates", "android/ab-md5List.xen", (folder.path() / "list.xen").string(),
-                                                [&begun](const auto& operation) { begun.set_value(operation->AsyncState); },
-                                                std::string("caller's state"));
+    const auto pending = agent.S_BeginPutObject(
+        "updates", "android/ab-md5List.xen", (folder.path() / "list.xen").string(),
+        [&begun](const auto& operation) { begun.set_value(operation->AsyncState); }, std::string("caller's state"));
     EXPECT_EQ(std::any_cast<std::string>(begun.get_future().get()), "caller's state");
     pending->wait();
     agent.ossClient->putObject("updates", "ios/ab-version.xen", "1");
@@ -90,14 +80,16 @@ TEST_F(ObjectStoreTest, PutsListsGetsAndDeletesSignedObjects) {
 TEST_F(ObjectStoreTest, AnOutsideClientSignsItsOwnRequests) {
     const std::string user = "--aws-sigv4 aws:amz:us-east-1:s3 --user 'publisher:a secret of the settings' ";
     base::writeFile(folder.path() / "bundle.ab", "bundle bytes");
-    EXPECT_EQ(run("curl -s -o /dev/null -w '%{http_code}' " + user + "-X PUT -H 'Content-Type: application/octet-stream' " +
-                  "--data-binary @'" + (folder.path() / "bundle.ab").string() + "' " + endpoint() +
-                  "/updates/android/bundle.ab"),
+    EXPECT_EQ(support::runCommand("curl -s -o /dev/null -w '%{http_code}' " + user +
+                                  "-X PUT -H 'Content-Type: application/octet-stream' " + "--data-binary @'" +
+                                  (folder.path() / "bundle.ab").string() + "' " + endpoint() +
+                                  "/updates/android/bundle.ab"),
               "200");
     EXPECT_EQ(agent.ossClient->getObject("updates", "android/bundle.ab"), "bundle bytes");
 
     agent.ossClient->putObject("updates", "android/other.ab", "x");
-    const std::string listed = run("curl -sf " + user + "'" + endpoint() + "/updates?list-type=2&prefix=android%2F'");
+    const std::string listed =
+        support::runCommand("curl -sf " + user + "'" + endpoint() + "/updates?list-type=2&prefix=android%2F'");
     EXPECT_THAT(listed, HasSubstr("<Key>android/bundle.ab</Key>"));
     EXPECT_THAT(listed, HasSubstr("<Key>android/other.ab</Key>"));
 }
@@ -114,15 +106,16 @@ TEST_F(ObjectStoreTest, AWrongSecretAnExpiredAddressOrNoSignatureIsRefused) {
     altered.text.replace(altered.text.find("a.ab"), 4, "b.ab");
     EXPECT_EQ(statusOf([&] { agent.S_GetObject(altered); }), 403);
     EXPECT_EQ(statusOf([&] { agent.S_GetObject(Uri{endpoint() + "/updates/a.ab"}); }), 403);
-    EXPECT_EQ(run("curl -s -o /dev/null -w '%{http_code}' " + endpoint() + "/updates/a.ab"), "403");
+    EXPECT_EQ(support::runCommand("curl -s -o /dev/null -w '%{http_code}' " + endpoint() + "/updates/a.ab"), "403");
     EXPECT_EQ(agent.ossClient->getObject("updates", "a.ab"), "a");
 }
 
 TEST_F(ObjectStoreTest, KeysStayInsideTheirBucket) {
     const std::string user = "--aws-sigv4 aws:amz:us-east-1:s3 --user 'publisher:a secret of the settings' ";
     for (const char* path : {"/updates/../escape", "/../server/escape", "/updates/a/./b"})
-        EXPECT_EQ(run("curl -s --path-as-is -o /dev/null -w '%{http_code}' " + user +
-                      "-X PUT -H 'Content-Type: application/octet-stream' --data-binary x '" + endpoint() + path + "'"),
+        EXPECT_EQ(support::runCommand("curl -s --path-as-is -o /dev/null -w '%{http_code}' " + user +
+                                      "-X PUT -H 'Content-Type: application/octet-stream' --data-binary x '" +
+                                      endpoint() + path + "'"),
                   "400")
             << path;
     EXPECT_TRUE(base::listFiles(folder.path() / "server" / "objects", base::Depth::Recursive).empty());

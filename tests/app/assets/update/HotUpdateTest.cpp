@@ -1,8 +1,8 @@
 #include "app/assets/update/AssetsUpdatePart.h"
 #include "base/Digest.h"
 #include "base/Paths.h"
-#include "server/LocalServer.h"
 #include "engine/runtime/Application.h"
+#include "server/LocalServer.h"
 #include "tests/support/EngineTest.h"
 
 #include <thread>
@@ -46,8 +46,11 @@ protected:
     End update(const std::string& from, bool settled = true) {
         std::optional<End> end;
         AssetsUpdateToolProxy proxy;
-        proxy.Start(from, false, [this](float fraction, const std::string&) { progress.push_back(fraction); },
-                    [&](bool ok, const std::string& text) { end = End{ok, text}; });
+        proxy.Start(
+            from, false, [this](float fraction, const std::string&) { progress.push_back(fraction); },
+            [&](bool ok, const std::string& text) {
+                end = End{ok, text};
+            });
         for (int frame = 0; !end && frame < 3000; ++frame) {
             if (settled) {
                 runFrames();
@@ -132,7 +135,7 @@ TEST_F(HotUpdateTest, DownloadsAtMostTwentyAtOnceAndClearsWhatIsNoLongerListed) 
 
 TEST_F(HotUpdateTest, AFailedOrWrongDownloadLeavesNoVersionAndIsFetchedAgain) {
     publish({{"a.ab", "a"}, {"b.ab", "b"}, {"c.ab", "c"}}, remote());
-    base::removePath(remote() / "a.ab");                  // answers 404
+    base::removePath(remote() / "a.ab");                      // answers 404
     base::writeFile(remote() / "b.ab", "not what is listed"); // a wrong body with status 200
 
     const End first = update(url());

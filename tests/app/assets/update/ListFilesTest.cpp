@@ -38,8 +38,9 @@ TEST(ListFilesTest, TheTextListGroupsByFolderAndReadsBack) {
 }
 
 TEST(ListFilesTest, TheTextReaderSkipsShortLinesAndRefusesBadSizesAndUnsafePaths) {
-    const std::optional<Md5List> read = FileTool::FileMd5DicReadTxt("\u2588\u2588\n\tabc\u258812\u2588x\u2588y\n\u2588a\n"
-                                                                     "\tabc\u258812\n\tdef\u25883\u2588z\n");
+    const std::optional<Md5List> read =
+        FileTool::FileMd5DicReadTxt("\u2588\u2588\n\tabc\u258812\u2588x\u2588y\n\u2588a\n"
+                                    "\tabc\u258812\n\tdef\u25883\u2588z\n");
     ASSERT_TRUE(read);
     EXPECT_THAT(pathsOf(*read), ElementsAre("x", "a/z"));
     EXPECT_EQ(read->find("x")->m_fileSize, 12);

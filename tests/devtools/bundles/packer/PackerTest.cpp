@@ -4,10 +4,9 @@
 #include "base/Digest.h"
 #include "base/Text.h"
 #include "engine/bundles/AssetBundle.h"
+#include "tests/support/Command.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdio>
 
 namespace devtools {
 namespace {
@@ -15,16 +14,6 @@ namespace {
 using testing::Contains;
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
-
-std::string run(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, read);
-    pclose(pipe);
-    return output;
-}
 
 std::string quoted(const base::Path& path) {
     return "'" + path.string() + "'";
@@ -64,12 +53,12 @@ TEST_F(PackerTest, TarListsAndExtractsEveryAssetAsItWas) {
             continue;
         const std::string member = base::toLower(path);
         const base::Path bundle = output / (member.starts_with("assets/ui/") ? "ui.bundle" : "art.bundle");
-        const std::string listed = run("tar -tf " + quoted(bundle));
+        const std::string listed = support::runCommand("tar -tf " + quoted(bundle));
         EXPECT_THAT(listed, testing::StartsWith("bundle.json\n"));
         EXPECT_THAT(listed, testing::HasSubstr(member + "\n"));
-        const std::string extracted = run("tar -xOf " + quoted(bundle) + " " + member + " | md5sum");
+        const std::string extracted = support::runCommand("tar -xOf " + quoted(bundle) + " " + member + " | md5sum");
         EXPECT_EQ(extracted.substr(0, 32), base::md5(content)) << member;
-        EXPECT_EQ(run("md5sum " + quoted(project / path)).substr(0, 32), base::md5(content));
+        EXPECT_EQ(support::runCommand("md5sum " + quoted(project / path)).substr(0, 32), base::md5(content));
     }
 }
 

@@ -146,8 +146,9 @@ TEST(BeatGrader, AnswersBeforeAPlayedBeatEndsAndOtherwiseOnceALateStrokeCouldBeH
     EXPECT_THAT(grader.feed(damped(pluck(60), 0.16)), ElementsAre(testing::FieldsAre(7, true, 0)));
     grader.expect({8, grader.now(), 2, {62}});
     EXPECT_THAT(grader.feed(silence(0.35)), ElementsAre(testing::FieldsAre(8, false, 0)));
+    // A chord on a long beat is looked at longer, for chords a semitone apart to come apart.
     grader.expect({9, grader.now(), 2, CMajor});
-    EXPECT_THAT(grader.feed(silence(0.4)), testing::IsEmpty());
+    EXPECT_THAT(grader.feed(silence(0.47)), testing::IsEmpty());
     EXPECT_THAT(grader.feed(silence(0.01)), ElementsAre(testing::FieldsAre(9, false, 0)));
 }
 
@@ -156,6 +157,99 @@ TEST(BeatGrader, HearsAStrumOutAtTheEdgeOfItsReach) {
         Sound take;
         mix(take, strum(AMinor, 1), 1 + offset);
         EXPECT_THAT(verdicts(take, {{0, 1, 0.8, AMinor}}), ElementsAre(offset < 0 ? "early" : "late")) << offset;
+    }
+}
+
+const std::vector<int> EMajor{64, 59, 56, 52, 47, 40};
+const std::vector<int> EMinor{64, 59, 55, 52, 47, 40};
+
+/// Strums of `pitches` a beat apart, each ringing on until the hand strikes the strings again, and the beats they
+/// should fall on.
+struct Strums {
+    static constexpr double Spacing = 0.375;
+
+    std::vector<ExpectedBeat> beats;
+    /// When each strum was played, and how loud.
+    std::vector<std::pair<double, float>> played;
+
+    Strums(const std::vector<int>& pitches, int count) {
+        for (int index = 0; index < count; ++index) {
+            beats.push_back({index, 1 + Spacing * index, Spacing, pitches});
+        }
+    }
+    /// Strums beat `index` `offset` seconds off, at `gain`.
+    Strums& play(int index, double offset = 0, float gain = 1) {
+        played.emplace_back(beats[static_cast<size_t>(index)].seconds + offset, gain);
+        return *this;
+    }
+    Sound take() const {
+        Sound sound;
+        for (size_t index = 0; index < played.size(); ++index) {
+            const auto [seconds, gain] = played[index];
+            Sound one = strum(beats.front().pitches, static_cast<unsigned>(index) + 1);
+            if (index + 1 < played.size()) {
+                one = damped(std::move(one), played[index + 1].first - seconds);
+            }
+            mix(sound, one, seconds, gain);
+        }
+        return sound;
+    }
+};
+
+TEST(BeatGrader, TakesWhatFollowsAStrumForItsAftermathAndNotForTheNextBeat) {
+    // A knock of the body 200 ms after the strum, while the chord still rings, and the next strum left out.
+    Strums strums(CMajor, 3);
+    Sound take = strums.play(0).play(2).take();
+    mix(take, click(196), 1.2, 0.5f);
+    mix(take, click(330), 1.2, 0.3f);
+    EXPECT_THAT(verdicts(take, strums.beats), ElementsAre("on time", "-", "on time"));
+}
+
+TEST(BeatGrader, FindsAReStrikeOfARingingChordOnTime) {
+    for (const float gain : {1.0f, 0.7f}) {
+        Strums strums(CMajor, 4);
+        strums.play(0).play(1, 0, gain).play(2).play(3, 0, gain);
+        EXPECT_THAT(verdicts(strums.take(), strums.beats), ElementsAre("on time", "on time", "on time", "on time"))
+            << gain;
+    }
+}
+
+TEST(BeatGrader, GradesAReStrikeEarlyOrLateAmongRingingStrums) {
+    for (const double offset : {-0.16, 0.16}) {
+        Strums strums(CMajor, 4);
+        strums.play(0).play(1).play(2, offset).play(3);
+        EXPECT_THAT(verdicts(strums.take(), strums.beats),
+                    ElementsAre("on time", "on time", offset < 0 ? "early" : "late", "on time"))
+            << offset;
+    }
+}
+
+TEST(BeatGrader, TellsChordsASemitoneApart) {
+    struct Case {
+        std::vector<int> played;
+        std::vector<int> asked;
+        double duration;
+        std::string verdict;
+    };
+    const Case cases[] = {{EMajor, EMajor, 0.8, "on time"}, {EMinor, EMinor, 0.8, "on time"},
+                          {EMinor, EMajor, 0.8, "-"},       {EMajor, EMinor, 0.8, "-"},
+                          {EMinor, EMajor, 0.25, "-"},      {EMajor, EMinor, 0.25, "-"}};
+    for (const Case& one : cases) {
+        Sound take;
+        mix(take, strum(one.played, 3), 1);
+        EXPECT_THAT(verdicts(take, {{0, 1, one.duration, one.asked}}), ElementsAre(one.verdict))
+            << (one.played == EMajor ? "E" : "Em") << " for " << (one.asked == EMajor ? "E" : "Em") << " in "
+            << one.duration;
+    }
+}
+
+TEST(BeatGrader, TimesASlowSweepWhereItStarts) {
+    for (const double seconds : {0.06, 0.12}) {
+        Sound take;
+        mix(take, sweep(AMinor, seconds, 2), 1);
+        mix(take, sweep(AMinor, seconds, 3), 1.8);
+        EXPECT_THAT(verdicts(take, {{0, 1, 0.8, AMinor}, {1, 1.8, 0.8, AMinor}}), ElementsAre("on time", "on time"))
+            << seconds;
     }
 }
 

@@ -1,0 +1,3 @@
+#pragma once
+
+int string_IsNullOrEmpty(const char* text);
