@@ -11,7 +11,6 @@
 #include "engine/ui/Toggle.h"
 
 #include <cstring>
-#include <variant>
 
 namespace app {
 
@@ -168,24 +167,21 @@ void CameraPointSet::orbitTowards(Quat rotation, float share) {
 }
 
 void CameraPointSet::orbit() {
-    // The first pointer's phase this frame; a frame without one keeps the last.
-    std::optional<Vec2> pointer;
+    // The first touch's phase this frame; a still touch, or none, keeps the last.
     bool released = false;
-    for (const input::Event& event : Input::events()) {
-        if (const auto* pressed = std::get_if<input::PointerPressed>(&event)) {
-            touchMode = TouchMode::Down;
-            pointer = pressed->position;
-        } else if (const auto* moved = std::get_if<input::PointerMoved>(&event)) {
-            if (touchMode != TouchMode::NULL_ && touchMode != TouchMode::UP)
-                touchMode = TouchMode::Move;
-            pointer = moved->position;
-        } else if (std::holds_alternative<input::PointerReleased>(event)) {
+    if (Input::touchCount() > 0) {
+        const Touch touch = Input::touch(0);
+        _lastPointer = touch.position;
+        switch (touch.phase) {
+        case TouchPhase::Began: touchMode = TouchMode::Down; break;
+        case TouchPhase::Moved: touchMode = TouchMode::Move; break;
+        case TouchPhase::Ended:
             touchMode = TouchMode::UP;
             released = true;
+            break;
+        case TouchPhase::Stationary: break;
         }
     }
-    if (pointer)
-        _lastPointer = *pointer;
     if (!cameraTrans)
         return;
     const Vec2 screen = Screen::size();

@@ -6,22 +6,11 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "engine/graphics/RawImage.h"
-#include "engine/ui/InputField.h"
 
 namespace app {
 
 void Drusk::describe(Schema<Drusk> schema) {
-    schema.field("frets", &Drusk::_frets)
-        .field("fingers", &Drusk::_fingers)
-        .field("rightFingers", &Drusk::_rightFingers)
-        .field("strings", &Drusk::_strings)
-        .field("signal", &Drusk::_signal)
-        .field("presets", &Drusk::_presets)
-        .handler("onOk", &Drusk::onOk)
-        .handler("onRaise", &Drusk::onRaise)
-        .handler("onLights", &Drusk::onLights)
-        .handler("onCapo", &Drusk::onCapo)
-        .handler("onGo", &Drusk::onGo);
+    DebugGui::describe(schema);
 }
 
 std::vector<int> Drusk::StrToIntArr(std::string_view str, char split) {
@@ -69,21 +58,32 @@ void Drusk::onStart() {
 void Drusk::onLoaded(HandCtr& hands) {
     ctr = hands;
     img = node().componentInChildren<RawImage>();
-    if (_presets && hands.cameraCtr)
-        hands.cameraCtr->SetToggleGroup(*_presets);
     showRight();
 }
 
-void Drusk::readFields() {
-    const auto read = [](const Ref<InputField>& field, std::string& into) {
-        if (field)
-            into = field->text();
-    };
-    read(_frets, str1);
-    read(_fingers, str2);
-    read(_rightFingers, str11);
-    read(_strings, str21);
-    read(_signal, str31);
+// Rectangles in screen units from the top left, on the turned screen.
+void Drusk::onGui() {
+    setFontSize(30);
+    textField({0, 0, 300, 100}, str1);
+    textField({300, 0, 300, 100}, str2);
+    if (button({700, 0, 100, 100}, "OK"))
+        onOk();
+    if (button({800, 0, 150, 100}, "抬起手指"))
+        onRaise();
+    if (button({950, 0, 150, 100}, "控制亮灯"))
+        onLights();
+    if (button({1100, 0, 150, 100}, "变调夹"))
+        onCapo();
+    textField({0, 650, 200, 100}, str11);
+    textField({200, 650, 150, 100}, str21);
+    textField({350, 650, 150, 100}, str31);
+    if (button({500, 650, 100, 100}, "GO"))
+        onGo();
+    // The left view's camera presets, which the hands' own rig offers no buttons for.
+    for (int preset = 0; preset <= 6; ++preset)
+        if (button({724 + 86.0f * static_cast<float>(preset), 670, 76, 76}, std::to_string(preset)) && ctr &&
+            ctr->cameraCtr)
+            ctr->cameraCtr->ChangeCameraPoint(preset);
 }
 
 void Drusk::showLeft() {
@@ -99,7 +99,6 @@ void Drusk::showRight() {
 void Drusk::onOk() {
     if (!ctr)
         return;
-    readFields();
     showLeft();
     infor = chordOf(str1, str2);
     for (int string = 0; string < 6; ++string)
@@ -115,7 +114,6 @@ void Drusk::onRaise() {
 void Drusk::onLights() {
     if (!ctr)
         return;
-    readFields();
     ctr->ShowHighlightLines(StrToIntArr(str1, ','), true);
 }
 
@@ -127,7 +125,6 @@ void Drusk::onCapo() {
 void Drusk::onGo() {
     if (!ctr)
         return;
-    readFields();
     showRight();
     const auto fingers = strictIntArr(str11, ','), strings = strictIntArr(str21, ',');
     const auto signal = base::parseInt(base::trim(str31));
