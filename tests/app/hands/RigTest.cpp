@@ -113,7 +113,49 @@ TEST_F(RigTest, EveryLibraryShapePutsItsTipsInTheirFrets) {
                     << finger->fingerIndex << " target " << left.guitaObj->toLocal(finger->targetPosi).x;
                 EXPECT_LT(along, fretDistance(spec, static_cast<float>(press->fret)))
                     << testing::PrintToString(chord.fretArr);
+                // The joints' chain has brought the finger's own tip to its handle.
+                EXPECT_LT(glm::distance(finger->tip->worldPosition(), finger->fingerTip->worldPosition()), 0.005f)
+                    << testing::PrintToString(chord.fretArr) << " finger " << finger->fingerIndex;
             }
+        }
+    }
+}
+
+// How deep a finger's bones run inside the neck, at the deepest sample: the neck and board as one block under the
+// strings, from the nut to the body.
+float deepestInNeck(const LeftHandGestureFix& left, const InstrumentSpec& spec) {
+    const Node& neck = *left.guitaObj;
+    const float halfWidth = spec.type == GuitaType::Guita ? 0.0215f : 0.0175f;
+    float deepest = 0;
+    for (const Ref<C_Finger>& finger : left.fingerList)
+        for (const Node* joint = finger->tip->parent(); joint && joint != left.wristObj.get();
+             joint = joint->parent()) {
+            for (const Node* child : joint->children()) {
+                if (child->name() == "skin")
+                    continue;
+                for (float t = 0; t <= 1; t += 0.1f) {
+                    const Vec3 at = neck.toLocal(glm::mix(joint->worldPosition(), child->worldPosition(), t));
+                    if (at.x < 0 || at.x > fretDistance(spec, 14))
+                        continue;
+                    const float inside = std::min({halfWidth - std::abs(at.y), -at.z, at.z + 0.027f});
+                    deepest = std::max(deepest, inside);
+                }
+            }
+        }
+    return deepest;
+}
+
+TEST_F(RigTest, NoFingerRunsThroughTheNeck) {
+    for (const bool guitar : {true, false}) {
+        HandCtr& hands = load(guitar ? HandCtr::InsType::Guita : HandCtr::InsType::Ukulele);
+        const LeftHandGestureFix& left = *hands.leftHandMgr;
+        for (const ChordInfor& chord : libraryShapes(guitar)) {
+            hands.SetFinger(chord, 0);
+            runSeconds(0.2);
+            // A finger's skin may graze the neck's edge as it curls over it; through the neck is a bone's centre
+            // deeper in than the finger is thick.
+            EXPECT_LT(deepestInNeck(left, instrumentSpec(left.guitaType)), 0.005f)
+                << testing::PrintToString(chord.fretArr) << testing::PrintToString(chord.fingerArr);
         }
     }
 }

@@ -17,11 +17,11 @@ struct HandPose {
 
 // Fingertips hang below the wrist, curled towards the palm: thumb, index, middle, ring, little.
 constexpr std::array<Vec3, 5> tipOffsets{{
-    {-0.012f, 0.010f, 0},
-    {-0.004f, 0, 0},
-    {0.010f, 0.002f, 0.002f},
-    {0.023f, 0.004f, 0.006f},
-    {0.034f, 0.006f, 0.012f},
+    {-0.026f, 0.012f, 0.004f},
+    {-0.010f, 0, 0},
+    {0.006f, 0.003f, 0.003f},
+    {0.021f, 0.005f, 0.007f},
+    {0.034f, 0.007f, 0.012f},
 }};
 
 // Down prepare, down play, up prepare, up play, for each kind of stroke.
@@ -47,7 +47,7 @@ Keyframe keyframeOf(const InstrumentSpec& spec, const HandPose& pose) {
     const Vec3 root = HandGeometry::rightHandRoot(spec);
     const float across = pose.across * stringOffset(spec, spec.strings - 1, root.x);
     // The wrist stands a little towards the bridge, above its fingertips.
-    const Vec3 wrist{root.x + 0.03f, across, spec.action + pose.height + 0.04f};
+    const Vec3 wrist{root.x + 0.03f, across, spec.action + pose.height + 0.068f};
     Keyframe frame{};
     frame[0] = {wrist - root, {pose.tilt, 0, 10}};
     for (int tip = 0; tip < 5; ++tip) {
