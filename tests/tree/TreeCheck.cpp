@@ -16,9 +16,9 @@ namespace {
 
 // The app's folders that the features share, as docs/architecture.md lists them. Every other folder of app/ but launch
 // is a feature: features reach each other by page name, scene name or event, and include none of each other's files.
-const std::set<std::string> sharedFolders{"assets",  "catalogue", "common",        "core",   "entrance", "hands",
-                                          "native",  "net",       "records",       "results", "serialization",
-                                          "sounds",  "toolkit",   "voice",         "widgets"};
+const std::set<std::string> sharedFolders{"assets",        "catalogue", "common",  "core",    "entrance",
+                                          "hands",         "native",    "net",     "records", "results",
+                                          "serialization", "sounds",    "toolkit", "voice",   "widgets"};
 
 // The parts of one feature that another still builds on, by target, each with the reason why it cannot go otherwise.
 const std::map<std::string, std::set<std::string>> featureExceptions{

@@ -48,7 +48,8 @@ struct CString_Extend {
         return text;
     }
     static std::string ToStringLog(const auto& list, std::string_view separator = ",_") {
-        return ToStringLog(list, separator, [](const auto& element) -> const auto& { return element; });
+        return ToStringLog(
+            list, separator, [](const auto& element) -> const auto& { return element; });
     }
     static std::string S_DirectoryNameLengthLimit(std::string_view directoryName, int lengthLimit);
 
