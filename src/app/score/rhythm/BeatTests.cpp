@@ -30,13 +30,25 @@ bool sameStrings(const Notes& a, const Notes& b) {
 
 } // namespace
 
-bool getIsTied(const Notes& notes) { return anyNote(notes, &NoteRender::isTied); }
-bool getIsDead(const Notes& notes) { return anyNote(notes, &NoteRender::isDead); }
-bool getIsStatcato(const Notes& notes) { return anyNote(notes, &NoteRender::isStaccato); }
-bool getIsAccented(const Notes& notes) { return !getIsStatcato(notes) && anyNote(notes, &NoteRender::isAccented); }
+bool getIsTied(const Notes& notes) {
+    return anyNote(notes, &NoteRender::isTied);
+}
+bool getIsDead(const Notes& notes) {
+    return anyNote(notes, &NoteRender::isDead);
+}
+bool getIsStatcato(const Notes& notes) {
+    return anyNote(notes, &NoteRender::isStaccato);
+}
+bool getIsAccented(const Notes& notes) {
+    return !getIsStatcato(notes) && anyNote(notes, &NoteRender::isAccented);
+}
 
-bool getIsStroke(const BeatRender& beat) { return beat.upStroke != 0 || beat.downStroke != 0; }
-bool getIsSlapping(const BeatRender& beat) { return beat.isSlapping == 1; }
+bool getIsStroke(const BeatRender& beat) {
+    return beat.upStroke != 0 || beat.downStroke != 0;
+}
+bool getIsSlapping(const BeatRender& beat) {
+    return beat.isSlapping == 1;
+}
 
 int getStrokeUpDownType(const BeatRender& beat) {
     if (beat.upStroke != 0)
@@ -51,7 +63,9 @@ bool isSpecialBeat(const BeatRender& beat) {
     return beat.isEmpty == 1 || getIsDead(notes) || getIsTied(notes) || getIsStatcato(notes) || getIsAccented(notes);
 }
 
-bool isSingleNote(const BeatRender& beat) { return beat.isEmpty != 1 && beat.noteRenderArr.size() == 1; }
+bool isSingleNote(const BeatRender& beat) {
+    return beat.isEmpty != 1 && beat.noteRenderArr.size() == 1;
+}
 
 bool isTheSameWayPlayTwoBeats(const BeatRender& a, const BeatRender& b) {
     if (!a.noteRenderArr || !b.noteRenderArr || a.upStroke != b.upStroke || a.downStroke != b.downStroke ||
@@ -67,6 +81,8 @@ bool getIsAreaEqual(const BeatRender& a, const BeatRender& b) {
     return a.isEmpty == b.isEmpty && a.noteRenderArr && sameStrings(a.noteRenderArr, b.noteRenderArr);
 }
 
-bool isTheSameWayOfAreaWithTwoBeats(const Notes& a, const Notes& b) { return a && b && sameStrings(a, b); }
+bool isTheSameWayOfAreaWithTwoBeats(const Notes& a, const Notes& b) {
+    return a && b && sameStrings(a, b);
+}
 
 } // namespace app::rhythm

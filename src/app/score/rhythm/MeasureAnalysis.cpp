@@ -32,9 +32,13 @@ std::vector<T> without(const std::vector<T>& candidates, const std::vector<T>& t
     return left;
 }
 
-const BeatRender& beatAt(const Measure& measure, int index) { return measure.beatRenderArr[index]; }
+const BeatRender& beatAt(const Measure& measure, int index) {
+    return measure.beatRenderArr[index];
+}
 
-bool inMeasure(const Measure& measure, int index) { return index >= 0 && index < measure.beatCount(); }
+bool inMeasure(const Measure& measure, int index) {
+    return index >= 0 && index < measure.beatCount();
+}
 
 /// Beats `a + i` and `b + i` for every i below `count` exist and pass `alike`.
 template <class Alike>

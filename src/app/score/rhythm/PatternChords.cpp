@@ -18,7 +18,8 @@ PatternChords PatternChords::_dealChordsData(const RSTypeChords& chords, int rsI
         const ChordNodeInfor shape{.name = chords.nameArr1[k],
                                    .baseFret = 1,
                                    .fretArr = chords.fretArrArr1[k],
-                                   .fingerArr = k < chords.fingerArrArr1.size() ? chords.fingerArrArr1[k] : List<int>{}};
+                                   .fingerArr =
+                                       k < chords.fingerArrArr1.size() ? chords.fingerArrArr1[k] : List<int>{}};
         for (int beat : chords.chordBeatIndexArrArr1[k]) {
             std::vector<ChordNodeInfor>& list = table._rsTypeChordDict[beat];
             if (std::ranges::find(list, shape) == list.end())
@@ -50,8 +51,12 @@ int PatternChords::getChordIndex(int beatIndex, const std::vector<int>& chordPos
     return -1;
 }
 
-bool PatternChords::GetIsStroke(std::string_view s) { return s.find_first_of("dsurwW") != std::string_view::npos; }
+bool PatternChords::GetIsStroke(std::string_view s) {
+    return s.find_first_of("dsurwW") != std::string_view::npos;
+}
 
-int PatternChords::getStrings(char c) { return c >= '1' && c <= '6' ? c - '0' : -1; }
+int PatternChords::getStrings(char c) {
+    return c >= '1' && c <= '6' ? c - '0' : -1;
+}
 
 } // namespace app

@@ -41,15 +41,25 @@ int toInt(std::string_view text) {
     return value;
 }
 
-char digit(int string) { return static_cast<char>('0' + string); }
+char digit(int string) {
+    return static_cast<char>('0' + string);
+}
 
-bool holds(const std::string& token, int string) { return token.find(digit(string)) != std::string::npos; }
+bool holds(const std::string& token, int string) {
+    return token.find(digit(string)) != std::string::npos;
+}
 
-void replaceDigit(std::string& token, int from, int to) { std::ranges::replace(token, digit(from), digit(to)); }
+void replaceDigit(std::string& token, int from, int to) {
+    std::ranges::replace(token, digit(from), digit(to));
+}
 
-bool isMuted(const std::vector<int>& muted, int string) { return std::ranges::find(muted, string) != muted.end(); }
+bool isMuted(const std::vector<int>& muted, int string) {
+    return std::ranges::find(muted, string) != muted.end();
+}
 
-std::string listText(const std::vector<int>& values) { return fmt::format("[{}]", fmt::join(values, ",")); }
+std::string listText(const std::vector<int>& values) {
+    return fmt::format("[{}]", fmt::join(values, ","));
+}
 
 } // namespace
 
@@ -68,8 +78,8 @@ std::string PracticeScoreText::chordToken(const ChordNodeInfor& chord) {
 std::string PracticeScoreText::_generateGrammer(int repeatTimes, const std::string& grammer,
                                                 const ChordNodeInfor& chord) const {
     const std::string token = chordToken(chord);
-    return header() + _generateGrammer_EmptyBar(grammer) + _generateGrammer_filter(grammer, {chord}, {0}) + "," + token +
-           ";" + repeated(token + ";", repeatTimes - 1);
+    return header() + _generateGrammer_EmptyBar(grammer) + _generateGrammer_filter(grammer, {chord}, {0}) + "," +
+           token + ";" + repeated(token + ";", repeatTimes - 1);
 }
 
 std::string PracticeScoreText::_generateGrammer(int repeatTimes, const std::string& grammer_1,
@@ -126,7 +136,8 @@ std::string PracticeScoreText::_generateGrammer_filter(const std::string& gramme
     if (pieces.size() == 3) {
         notesPiece = 2;
     } else {
-        const auto durations = std::ranges::find_if(pieces, [](const std::string& p) { return p.find('`') != std::string::npos; });
+        const auto durations =
+            std::ranges::find_if(pieces, [](const std::string& p) { return p.find('`') != std::string::npos; });
         if (durations != pieces.end())
             notesPiece = durations - pieces.begin() + 1;
     }

@@ -1,5 +1,5 @@
-// The small scores in which the rhythm lesson grades a pattern: a rest bar to count in, then the pattern's rhythm on one
-// chord or on a chord change, with notes and strum ends moved off the strings that the chord does not sound.
+// The small scores in which the rhythm lesson grades a pattern: a rest bar to count in, then the pattern's rhythm on
+// one chord or on a chord change, with notes and strum ends moved off the strings that the chord does not sound.
 #pragma once
 
 #include "app/records/ChordNodeInfor.h"

@@ -16,7 +16,6 @@ const ChordNodeInfor mutesTwo{.name = "D", .fretArr = {-1, -1, 0, 2, 3, 2}};
 const ChordNodeInfor chordC{.name = "C", .fretArr = {0, 1, 0, 2, 3, -1}};
 const ChordNodeInfor chordG{.name = "G", .fretArr = {3, 0, 0, 0, 2, 3}};
 
-
 TEST(PracticeScoreText, WritesARestBarInTheRhythmsTime) {
     EXPECT_EQ(PracticeScoreText::_generateGrammer_EmptyBar("{\\time 4/4},`4 8 8 4 4`,d16 d16 u13 d16 o"),
               "{\\time 4/4},`4 4 4 4 `,o o o o ;");
@@ -63,8 +62,8 @@ TEST(PracticeScoreText, WritesChordTokensAndScores) {
               "{\\time 4/4},`4`,d15 d15 u13 d15 ,C:01023x;C:01023x;C:01023x;");
 
     // Chords at beats 4 and 0 are written in beat order, and the second governs every beat.
-    const std::string two = text._generateGrammer(1, "{\\time 4/4},`8`,d16 d16 u13 d16 d16 d16 u13 d16", model, chordC,
-                                                  mutesFirst, 4, 0);
+    const std::string two =
+        text._generateGrammer(1, "{\\time 4/4},`8`,d16 d16 u13 d16 d16 d16 u13 d16", model, chordC, mutesFirst, 4, 0);
     EXPECT_THAT(two, HasSubstr("d26 d26 u23 d26 d26 d26 u23 d26 ,C:x32010.0 C:01023x.4;"));
 }
 
@@ -95,7 +94,8 @@ TEST(PracticeScoreText, ParsesAsTheBarsItMeans) {
     const MusicScoreRender high = BGTParse::render({.spaceHeight = 30, .baseNoteWidth = 40});
     const BeatRender& first = high.trackRenderArr[0].measureRenderArr[1].beatRenderArr[0];
     ASSERT_TRUE(first.fretArr);
-    EXPECT_THAT(std::vector<int>(first.fretArr.begin(), first.fretArr.begin() + 6), ElementsAre(10, 10, 11, 12, 12, 10));
+    EXPECT_THAT(std::vector<int>(first.fretArr.begin(), first.fretArr.begin() + 6),
+                ElementsAre(10, 10, 11, 12, 12, 10));
     BGTParse::bgt_free();
 }
 

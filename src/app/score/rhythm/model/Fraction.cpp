@@ -53,9 +53,8 @@ Fraction Fraction::Sub(const Fraction& minuend, const Fraction& subtrahend) {
     refuseZero(minuend);
     refuseZero(subtrahend);
     const double m = CalculateLeaseCommonMultiple(minuend._denominator, subtrahend._denominator);
-    return withDenominator(minuend.Numerator * (m / minuend._denominator) -
-                               subtrahend.Numerator * (m / subtrahend._denominator),
-                           m);
+    return withDenominator(
+        minuend.Numerator * (m / minuend._denominator) - subtrahend.Numerator * (m / subtrahend._denominator), m);
 }
 
 Fraction Fraction::Multiple(const Fraction& f1, const Fraction& f2) {
@@ -66,7 +65,9 @@ Fraction Fraction::Divided(const Fraction& dividend, const Fraction& divisor) {
     return withDenominator(dividend.Numerator * divisor._denominator, dividend._denominator * divisor.Numerator);
 }
 
-std::string Fraction::GetFractionValueString() const { return fmt::format("{}/{}", Numerator, _denominator); }
+std::string Fraction::GetFractionValueString() const {
+    return fmt::format("{}/{}", Numerator, _denominator);
+}
 
 double Fraction::CalculateLeaseCommonMultiple(double x, double y) {
     if (x == 0 || y == 0 || !std::isfinite(x) || !std::isfinite(y))
