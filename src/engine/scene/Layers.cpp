@@ -15,7 +15,7 @@ std::array<std::string, Layer::count>& names() {
         std::array<std::string, Layer::count> made;
         made[Layer::Default] = "Default";
         made[1] = "TransparentFX";
-        made[Layer::IgnoreRaycast] = "Ignore Raycast";
+        made[Layer::NoRays] = "NoRays";
         made[4] = "Water";
         made[Layer::Ui] = "UI";
         return made;

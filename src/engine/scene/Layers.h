@@ -7,12 +7,12 @@
 
 namespace engine {
 
-/// 0 is "Default", 2 "Ignore Raycast" and 5 "UI"; any other name takes the first free number from 8 on when it is
+/// 0 is "Default", 2 "NoRays" and 5 "UI"; any other name takes the first free number from 8 on when it is
 /// first named, for the rest of the run. A template writes the name or the number.
 struct Layer {
     static constexpr int count = 32;
     static constexpr int Default = 0;
-    static constexpr int IgnoreRaycast = 2;
+    static constexpr int NoRays = 2;
     static constexpr int Ui = 5;
 
     int index = Default;
@@ -26,9 +26,9 @@ struct Layer {
     bool operator==(const Layer&) const = default;
 };
 
-/// A set of layers. By default every layer but "Ignore Raycast", as rays take them.
+/// A set of layers. By default every layer but "NoRays", which holds what rays pass through.
 struct LayerMask {
-    uint32_t bits = ~(1u << Layer::IgnoreRaycast);
+    uint32_t bits = ~(1u << Layer::NoRays);
 
     static constexpr LayerMask everything() { return {~0u}; }
     static constexpr LayerMask nothing() { return {0}; }

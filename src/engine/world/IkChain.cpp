@@ -310,7 +310,8 @@ bool IkChain::solve() {
             const double turn = std::clamp(signedDegrees(from, to, axis), -step, step);
             const Quat rest = _rest[i];
             const float angle = wrapped(twistDegrees(glm::inverse(rest) * bone.localRotation(), own));
-            const float limited = std::clamp(angle + float(turn), joint.minAngle, joint.maxAngle);
+            const float low = std::min(joint.minAngle, joint.maxAngle), high = std::max(joint.minAngle, joint.maxAngle);
+            const float limited = std::clamp(angle + float(turn), low, high);
             bone.setLocalRotation(glm::normalize(rest * angleAxis(limited, own)));
         }
         if (reached())

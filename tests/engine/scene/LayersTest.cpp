@@ -24,7 +24,7 @@ TEST(LayersTest, NamesLayersOnceAndReadsMasks) {
     EXPECT_EQ(LayerMask::load("Path|5"), mask);
     EXPECT_EQ(LayerMask::of({path, Layer{Layer::Ui}}), mask);
     EXPECT_TRUE(LayerMask().contains(Layer{}));
-    EXPECT_FALSE(LayerMask().contains(Layer{Layer::IgnoreRaycast}));
+    EXPECT_FALSE(LayerMask().contains(Layer{Layer::NoRays}));
     EXPECT_EQ(LayerMask::load("everything"), LayerMask::everything());
     EXPECT_EQ(LayerMask::load("nothing"), LayerMask::nothing());
     EXPECT_FALSE(LayerMask::everything().contains(Layer{40}));

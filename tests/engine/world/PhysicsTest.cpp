@@ -128,7 +128,7 @@ TEST_F(PhysicsTest, RaysChooseLayersAndListAllHitsNearestFirst) {
     shape<BoxCollider>("third", {0, 0, 30}).layer = path;
     shape<BoxCollider>("first", {0, 0, 10});
     shape<SphereCollider>("second", {0, 0, 20}).layer = Layer{Layer::Ui};
-    shape<BoxCollider>("ignored", {0, 0, 5}).layer = Layer{Layer::IgnoreRaycast};
+    shape<BoxCollider>("ignored", {0, 0, 5}).layer = Layer{Layer::NoRays};
     Node& hidden = Node::create("hidden", {}, NodeKind::Plain);
     hidden.setLocalPosition({0, 0, 3});
     hidden.addComponent<SphereCollider>();

@@ -12,8 +12,6 @@
 #include "base/Log.h"
 #include "engine/graphics/Text.h"
 
-#include <unordered_set>
-
 namespace app {
 
 namespace {
@@ -102,17 +100,8 @@ void FeedPage::fetch(const PageRequest& ask) {
                                    }
                                    // A post that is shown already, as when the feed has grown between two pages, is not
                                    // shown twice.
-                                   std::unordered_set<int64_t> shown;
-                                   if (ask.isMore()) {
-                                       for (const Json& post : posts())
-                                           shown.insert(post["id"].asInt64());
-                                   }
-                                   Json fresh = Json::array();
-                                   for (const Json& post : reply.data()["posts"]) {
-                                       if (shown.insert(post["id"].asInt64()).second)
-                                           fresh.add(post);
-                                   }
-                                   list().deliver(ask, fresh);
+                                   list().deliver(
+                                       ask, unseenPosts(ask.isMore() ? posts() : Json::array(), reply.data()["posts"]));
                                }));
 }
 

@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <fmt/format.h>
+#include <unordered_set>
 
 namespace app {
 
@@ -51,6 +52,18 @@ bool readFlag(const base::Json& value) {
     if (value.isText())
         return base::parseInt64(value.asText()).value_or(0) != 0 || value.asText() == "true";
     return false;
+}
+
+base::Json unseenPosts(const base::Json& shown, const base::Json& received) {
+    std::unordered_set<int64_t> ids;
+    for (const base::Json& post : shown)
+        ids.insert(post["id"].asInt64());
+    base::Json fresh = base::Json::array();
+    for (const base::Json& post : received) {
+        if (ids.insert(post["id"].asInt64()).second)
+            fresh.add(post);
+    }
+    return fresh;
 }
 
 std::vector<Mention> findMentions(std::string_view text, std::string_view callUsers) {

@@ -48,6 +48,25 @@ TEST(PostTextsTest, FlagsAreYesOnlyForTrueAndNonZeroNumbers) {
         EXPECT_EQ(readFlag(value), yes) << value.dump();
 }
 
+TEST(PostTextsTest, APostIsShownOnceWhoeverWroteIt) {
+    const auto posts = [](std::initializer_list<std::pair<int, int>> idsAndAuthors) {
+        base::Json list = base::Json::array();
+        for (const auto& [id, author] : idsAndAuthors)
+            list.add(base::Json::object({{"id", id}, {"user_id", author}}));
+        return list;
+    };
+    const auto ids = [](const base::Json& list) {
+        std::vector<int> found;
+        for (const base::Json& post : list)
+            found.push_back(post["id"].asInt());
+        return found;
+    };
+    // One author's second page stays whole; a post that moved into the next page is not shown twice.
+    EXPECT_THAT(ids(unseenPosts(posts({{1, 7}, {2, 7}}), posts({{3, 7}, {4, 7}}))), testing::ElementsAre(3, 4));
+    EXPECT_THAT(ids(unseenPosts(posts({{1, 7}, {2, 8}}), posts({{2, 8}, {3, 9}, {3, 9}}))), testing::ElementsAre(3));
+    EXPECT_TRUE(unseenPosts(posts({}), base::Json()).empty());
+}
+
 TEST(PostTextsTest, MentionsPairWithTheIdsInOrder) {
     const std::string text = "@" + mentionCode("阿木") + "\u00a0@" + mentionCode("小鹿") + "\u00a0好听 {@";
     const std::vector<Mention> found = findMentions(text, "2,3");
