@@ -66,8 +66,12 @@ std::vector<std::string> LessonFlows::encouragementOf(int i, int n) {
             return {"learn_chord_connect7", Config::empty400, "learn_chord_connect1"};
         if (n - i == 3)
             return {"learn_chord_connect8", Config::empty400, "learn_chord_connect2"};
-        return {"learn_chord_connect9",  countKey(i),     "chord",
-                Config::empty200,        "learn_chord_connect10", Config::empty400,
+        return {"learn_chord_connect9",
+                countKey(i),
+                "chord",
+                Config::empty200,
+                "learn_chord_connect10",
+                Config::empty400,
                 i % 2 == 1 ? "learn_chord_connect4" : "learn_chord_connect3"};
     }
     if (n - i == 1)
@@ -138,7 +142,8 @@ void LessonFlows::playOneChordSound(int i) {
     append(keys, {Config::empty600, "learn_chord_connection2"});
     voice().speakGroup(keys, bind([this] {
                            MidiUtil::Instance().PlayChordInforInterval(_chord, 0.5f);
-                           const auto sounding = std::ranges::count_if(_chord.fretArr, [](int fret) { return fret >= 0; });
+                           const auto sounding =
+                               std::ranges::count_if(_chord.fretArr, [](int fret) { return fret >= 0; });
                            LessonDelays::after(static_cast<float>(1 + sounding) * 0.5f, bind([this] {
                                                    MidiUtil::Instance().PlayChordInfor(_chord, false);
                                                    LessonDelays::after(1, bind(&LessonFlows::chordSoundPlayOver));
@@ -183,14 +188,25 @@ void LessonFlows::sameShapeExplanation(HandCompare compare) {
     const int s = ChordTools::calHandMoveString(_previous.fretArr, _chord.fretArr);
     Keys move;
     if (compare == HandCompare_UpDown && f != 0)
-        move = {"learn_chord_connection10", f > 0 ? "up" : "strokeDown", "move", countKey(std::abs(f)),
-                "learn_chord_connection9", Config::empty400, Config::empty400};
+        move = {"learn_chord_connection10",
+                f > 0 ? "up" : "strokeDown",
+                "move",
+                countKey(std::abs(f)),
+                "learn_chord_connection9",
+                Config::empty400,
+                Config::empty400};
     else if (compare == HandCompare_LeftRight)
-        move = {"learn_chord_connection8", s > 0 ? "right" : "left", "move", stringCountKey(std::abs(s)),
-                Config::empty400, Config::empty400};
+        move = {"learn_chord_connection8",   s > 0 ? "right" : "left", "move",
+                stringCountKey(std::abs(s)), Config::empty400,         Config::empty400};
     else if (compare == HandCompare_LeftRightUpDwown)
-        move = {"learn_chord_connection8", f > 0 ? "up" : "strokeDown", s > 0 ? "right" : "left", "move",
-                stringCountKey(std::abs(s)), countKey(std::abs(f)), "learn_chord_connection9", Config::empty400,
+        move = {"learn_chord_connection8",
+                f > 0 ? "up" : "strokeDown",
+                s > 0 ? "right" : "left",
+                "move",
+                stringCountKey(std::abs(s)),
+                countKey(std::abs(f)),
+                "learn_chord_connection9",
+                Config::empty400,
                 Config::empty400};
     voice().speakGroup(move);
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/native/score/ChordUtils.h"
-#include "app/trainer/engine/LessonSteps.h"
 #include "app/records/ChordNodeInfor.h"
+#include "app/trainer/engine/LessonSteps.h"
 #include "engine/core/Object.h"
 
 #include <functional>
