@@ -51,8 +51,11 @@ void AITrainerEngine::Init(const std::string& scoreId, const std::string& scoreV
     }
 
     initAudioProcess();
+    // The rhythm service keeps the library's results up to the whole score's layout and frees those after it. That
+    // is the newest result of the set-up, which a map of the rhythms moves on even when no chord grade applied.
+    const int wholeScore = std::max(BGTParse::getMusicScoreRenderCount() - 1, 0);
     RhythmUtil::Instance().Init(bgtInfor, curTrackIndex, msRender, excavateTrackRender, 26, 44, orvescoScoreData,
-                                lastRenderIndex > 0 ? std::to_string(lastRenderIndex) : std::string());
+                                wholeScore > 0 ? std::to_string(wholeScore) : std::string());
     MidiUtil::Instance().InitMidi(tuneArr, curCapo, msRender.tempo);
     if (!_isKnowledgeMode) {
         AITrainerRecorder& recorder = AITrainerRecorder::Instance();

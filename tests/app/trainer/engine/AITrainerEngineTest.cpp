@@ -331,3 +331,23 @@ TEST_F(AITrainerEngineTest, LearningAChordMakesItsExplanationTheCurrentFrame) {
 
 } // namespace
 } // namespace app
+
+namespace app {
+namespace {
+
+TEST_F(AITrainerEngineTest, KeepsTheWholeScoreOfARhythmMapThroughTheFrames) {
+    const base::Path path = folder.path() / "lesson.bgt";
+    base::writeFile(path, lessonScore);
+    engine.Init("42", "0", path.string(), 0, 0, false, {}, "{\\time 4/4},`2`,d d");
+    wire();
+    // The set-up's slices of the patterns are gone again; the layout the lesson shows is not.
+    ASSERT_NE(engine.msPtr, nullptr);
+    EXPECT_EQ(BGTParse::getMusicScoreRenderPtr(BGTParse::getMusicScoreRenderCount() - 1), engine.msPtr);
+    RhythmUtil::Instance().sliceMusicScores(engine.StrokeTypeIndexList());
+    RhythmUtil::Instance().clearRhythmRenderPtr();
+    EXPECT_EQ(BGTParse::getMusicScoreRenderPtr(BGTParse::getMusicScoreRenderCount() - 1), engine.msPtr);
+    EXPECT_GE(BGTParse::getMusicScoreRenderCount(), 2);
+}
+
+} // namespace
+} // namespace app
