@@ -142,6 +142,7 @@ void AITrainerScene::_initUI(Action modelLoadedCallback) {
         navigationBar->at("tuneButton").setAnchoredX(-50);
     }
 
+    lastTimeTips = node().find("lastTimeTips");
     chordListPanel = node().find("chordListPanel");
     chordLearnPanel = node().find("chordLearnPanel");
     if (chordLearnPanel) {
@@ -400,6 +401,8 @@ void AITrainerScene::Play(bool resumeGame, bool doUIChange) {
 
 void AITrainerScene::stopAllJobs() {
     AITTSPlayer::Instance().cancelSpeak();
+    // The voice keeps its last caption; after a jump it belongs to nothing on screen.
+    onCaptionCallback(false, "");
     if (staveBirefPanel)
         staveBirefPanel->setActive(false);
     hiddenChordList();
