@@ -66,15 +66,15 @@ void AITrainerTestScene::onCreate() {
     if (!PlatformUtil::isAndroid())
         return;
     std::filesystem::create_directories(base::dataFolder() / "bgt");
-    Utils::CopyFileUtil::Instance().copyList(
-        packagedScores(), 0, base::packagedFile("/bgt").string() + "/", (base::dataFolder() / "bgt").string() + "/",
-        [] {
-            Utils::CopyFileUtil::Instance().copyMp3List([] {
-                const base::Path font = base::packagedFile("/MIDI/default.sf2");
-                if (base::fileExists(font) && !base::fileExists(base::dataFolder() / "default.sf2"))
-                    base::copyFile(font, base::dataFolder() / "default.sf2");
-            });
-        });
+    Utils::CopyFileUtil::Instance().copyList(packagedScores(), 0, base::packagedFile("/bgt").string() + "/",
+                                             (base::dataFolder() / "bgt").string() + "/", [] {
+                                                 Utils::CopyFileUtil::Instance().copyMp3List([] {
+                                                     const base::Path font = base::packagedFile("/MIDI/default.sf2");
+                                                     if (base::fileExists(font) &&
+                                                         !base::fileExists(base::dataFolder() / "default.sf2"))
+                                                         base::copyFile(font, base::dataFolder() / "default.sf2");
+                                                 });
+                                             });
 }
 
 void AITrainerTestScene::onStart() {
@@ -108,8 +108,9 @@ std::string AITrainerTestScene::sniffText(const std::string& filePath, int& chor
     chordTrackIndex = sniff.chordTrackIndex;
     std::string shown;
     if (sniff.chordTrackIndex < 0) {
-        shown = fmt::format("这个曲谱不适合陪练！ \n\n instrumentArr={0} \n\n chordTrackIndex = {1} \n melodyTrackIndex = {2}",
-                            listText(summary.instrumentArr), sniff.chordTrackIndex, sniff.melodyTrackIndex);
+        shown = fmt::format(
+            "这个曲谱不适合陪练！ \n\n instrumentArr={0} \n\n chordTrackIndex = {1} \n melodyTrackIndex = {2}",
+            listText(summary.instrumentArr), sniff.chordTrackIndex, sniff.melodyTrackIndex);
     } else {
         const MusicScoreRender analysis = BGTParse::excavete(sniff.chordTrackIndex);
         const TrackRender* track = analysis.trackRenderArr.find(sniff.chordTrackIndex);
@@ -136,9 +137,9 @@ void AITrainerTestScene::onGoClick() {
             AITTSPlayer::Instance().speak("这首歌曲没有适合练习的轨道！", {}, false, AITTS::SpeakType::TTS);
             return;
         }
-        AISceneManager::Instance().Open("AITrainerScene",
-                                        {{"bgtPath", selectedFilePath}, {"chordTrackIndex", std::to_string(chordTrackIndex)}},
-                                        ScreenOrientation::LandscapeLeft);
+        AISceneManager::Instance().Open(
+            "AITrainerScene", {{"bgtPath", selectedFilePath}, {"chordTrackIndex", std::to_string(chordTrackIndex)}},
+            ScreenOrientation::LandscapeLeft);
         return;
     }
     settings().setString(lastScoreIdKey, typed);

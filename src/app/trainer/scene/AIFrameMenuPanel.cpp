@@ -191,21 +191,20 @@ void AIFrameMenuPanel::_checkItemToTop(Node& obj) {
 }
 
 void AIFrameMenuPanel::_selectedButton(Node& obj, bool hasImage) {
-    if (const Ref<Node> text = obj.find("Text"))
-        if (const Ref<Text> label = text->component<Text>())
-            label->setColor(ColorUtil::hexToColor("FFFFFF"));
-    if (hasImage)
-        if (const Ref<Node> image = obj.find("SelectedImage"))
-            image->setActive(true);
+    paint(obj, hasImage, true);
 }
 
 void AIFrameMenuPanel::_deselectedButton(Node& obj, bool hasImage) {
+    paint(obj, hasImage, false);
+}
+
+void AIFrameMenuPanel::paint(Node& obj, bool hasImage, bool selected) {
     if (const Ref<Node> text = obj.find("Text"))
         if (const Ref<Text> label = text->component<Text>())
-            label->setColor(ColorUtil::hexToColor("9F9F9F"));
+            label->setColor(ColorUtil::hexToColor(selected ? "FFFFFF" : "9F9F9F"));
     if (hasImage)
         if (const Ref<Node> image = obj.find("SelectedImage"))
-            image->setActive(false);
+            image->setActive(selected);
 }
 
 void AIFrameMenuPanel::showPanel() {

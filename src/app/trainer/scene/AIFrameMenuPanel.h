@@ -38,6 +38,7 @@ private:
     void _showFrameList(const std::vector<AITrainerFrame>& frameList);
     static void _selectedButton(Node& obj, bool hasImage);
     static void _deselectedButton(Node& obj, bool hasImage);
+    static void paint(Node& obj, bool hasImage, bool selected);
     void _checkItemToTop(Node& obj);
 
     Ref<AITrainerScene> _aiTrainerScene;
