@@ -4,6 +4,7 @@
 #include "app/common/ListPanel.h"
 #include "app/core/ApplicationData.h"
 #include "app/core/PlatformUtil.h"
+#include "app/core/nodes/ObjectPool.h"
 #include "app/core/nodes/TemplateAnimation.h"
 #include "app/core/pages/PanelManager.h"
 #include "app/core/scenes/AISceneManager.h"
@@ -18,6 +19,7 @@
 #include "app/voice/AITTSPlayer.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
 #include "app/widgets/chord/ChordNodeItem.h"
+#include "app/widgets/chord/ChordNodeStyleData.h"
 #include "app/widgets/clicks/ClickListener.h"
 #include "base/Numbers.h"
 #include "base/Paths.h"
@@ -228,6 +230,8 @@ void AITrainerScene::onDestroy() {
         _aiTrainerEngine.reset();
     }
     LessonDelays::clear();
+    ChordNodeStyleData::ClearCacheDatas();
+    ObjectPool::getInstance().clear();
     AITTSPlayer::Instance().stopSpeak();
     AITTSPlayer::Instance().Release();
     AITrainerFrameController::Instance().Release();
