@@ -29,7 +29,6 @@ constexpr float textWidth = 608;
 constexpr float aboveText = 104;
 constexpr float belowText = 28;
 constexpr float replyLabelHeight = 56;
-constexpr float sheetHeight = 1000;
 constexpr float barHeight = 124;
 constexpr int badComment = 10009;
 constexpr std::string_view mentionColour = "#521FB0";
@@ -55,7 +54,7 @@ REGISTER_COMPONENT(ProductionDetailPanel);
 
 void CommentPanel::onStart() {
     Node& sheet = node().at("Sheet");
-    sheet.setAnchoredY(-sheetHeight);
+    sheet.setAnchoredY(-sheet.size().y);
     tween(sheet).anchoredY(0, 0.35f).ease(Ease::OutCubic);
 
     auto& scroll = node().at<ScrollRect>("Sheet/CommentScrollView");
@@ -386,7 +385,8 @@ void CommentPanel::sendComment(const std::string& text) {
                                                                       {"call_users_name", mentions.callUsersName}});
                                    _commentIds.insert(comment["id"].asInt64());
                                    const int slot = addSlot({.comment = comment});
-                                   _pool->AddByIndex("", -1, "item", slot, {0, slotHeight(_slots[slot])});
+                                   // No slot is numbered -1, so the new one goes first.
+                                   _pool->AddByIndex("item", -1, "item", slot, {0, slotHeight(_slots[slot])});
                                    ++_total;
                                    node().at("Sheet/CommentScrollView/Empty").setActive(false);
                                    _pool->Refresh(true);
@@ -597,7 +597,8 @@ void CommentPanel::leave(bool reportCounts) {
         return;
     _leaving = true;
     const auto report = parameter[6].as<Callback<void(int, int)>>();
-    tween(node().at("Sheet")).anchoredY(-sheetHeight, 0.3f).onComplete(bind([this, reportCounts, report] {
+    Node& sheet = node().at("Sheet");
+    tween(sheet).anchoredY(-sheet.size().y, 0.3f).onComplete(bind([this, reportCounts, report] {
         if (reportCounts && report) {
             APIRequest::Create()->Send(Get, "community/post_info", {{"post_id", postId()}},
                                        APIResponseCallback([report](const APIReply& reply) {
