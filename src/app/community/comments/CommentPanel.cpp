@@ -224,7 +224,8 @@ void CommentPanel::bindCell(Node& cell, int slotNumber) {
     press.onClickUp = bind([](Node& pressed) { pressed.at<Image>("ClickBg").setColor(Color::white()); });
 
     // The next page of comments, once the last one received is in view.
-    if (!_isLoading && !_received.empty() && slotNumber == _received.back() && std::ssize(_received) < _total)
+    if (!_isLoading && !_received.empty() && slotNumber == _received.back() &&
+        std::ssize(_received) + _sentHere < _total)
         Request();
 }
 
@@ -388,6 +389,7 @@ void CommentPanel::sendComment(const std::string& text) {
                                    // No slot is numbered -1, so the new one goes first.
                                    _pool->AddByIndex("item", -1, "item", slot, {0, slotHeight(_slots[slot])});
                                    ++_total;
+                                   ++_sentHere;
                                    node().at("Sheet/CommentScrollView/Empty").setActive(false);
                                    _pool->Refresh(true);
                                    scrollTo(slot);
@@ -512,7 +514,8 @@ void CommentPanel::askMentions() {
                                        ClickListener::Get(row).onClick =
                                            bind([this, user](Node&) { pickMention(user); });
                                    }
-                                   const int count = std::min(reply.data().size(), 4);
+                                   const bool shows = !_thread.mentionsOnlyAlone || _input->text() == "@";
+                                   const int count = shows ? std::min(reply.data().size(), 4) : 0;
                                    list.setHeight(count == 0 ? 0 : 60 + count * 96.0f);
                                    list.setActive(count > 0);
                                    _mentionsShown = count > 0;
