@@ -9,10 +9,6 @@ namespace app {
 
 namespace {
 
-bool startsTied(const BeatRender& beat) {
-    return !beat.noteRenderArr.empty() && beat.noteRenderArr[0].isTied;
-}
-
 struct TuningRule {
     int firstInstrument, lastInstrument;
     int strings; ///< 0 for any count.
