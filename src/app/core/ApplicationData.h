@@ -95,6 +95,17 @@ public:
     bool is_open_update = true;
     bool force_update = false;
 
+    // What the asset-info reply says of the bundle set.
+
+    std::string index_file_url;
+    std::string new_asset_bundle_ver;
+    std::string assetbundle_url_prefix;
+    std::string advertising_video_url;
+    std::vector<int> instrumentsShowList;
+    /// The app's edition, which chooses a few texts.
+    enum class Appersion { Music_basis = 0, ChannelVersion = 1, SchoolEdition = 2, Organization = 3 };
+    Appersion appType = Appersion::Music_basis;
+
     // What one screen leaves for another.
 
     Json gameRuleDict;

@@ -21,7 +21,7 @@ protected:
         CC_Fixture::registerAll();
         out = fs::temp_directory_path() / fmt::format("wedata-gen-{}", ::getpid());
         fs::remove_all(out);
-        for (const char* name : {"CoreUtils", "ToolkitUtils", "AppCommon", "FixtureUtils"})
+        for (const char* name : {"CoreUtils", "ToolkitUtils", "AppCommon", "FixtureUtils", "FixtureSupported"})
             C_Assembly::S_SetAssemblySavaPath(name, out / name);
         We_GenerateCodeEditor43_js::outputFile = out / "WeData.js";
         We_GenerateCodeEditor13_java::outputRoot = out / "java";
@@ -37,7 +37,11 @@ protected:
         return found;
     }
     static std::vector<const Catalogue::TypeModule*> all() {
-        return modules({"CoreUtils", "ToolkitUtils", "AppCommon", "FixtureUtils"});
+        return modules({"CoreUtils", "ToolkitUtils", "AppCommon", "FixtureUtils", "FixtureSupported"});
+    }
+    /// The three libraries and the fixture of the kinds that every language compiles.
+    static std::vector<const Catalogue::TypeModule*> compiled() {
+        return modules({"CoreUtils", "ToolkitUtils", "AppCommon", "FixtureSupported"});
     }
 
     // Runs a compiler quietly; its output is kept for the failure message.
@@ -85,7 +89,7 @@ TEST_F(CodegenTest, JavaOfTheToolkitModuleMatchesItsGoldenFiles) {
 }
 
 TEST_F(CodegenTest, TheJavaOfTheLibrariesCompilesAgainstTheStandIns) {
-    We_GenerateCode_Editor::S_GenerateCode(E_CodeType::e13_java, modules({"CoreUtils", "ToolkitUtils", "AppCommon"}));
+    We_GenerateCode_Editor::S_GenerateCode(E_CodeType::e13_java, compiled());
     // Classes without namespace lie in the package itself.
     EXPECT_TRUE(fs::exists(out / "java" / "weData" / "dto" / "BuildAppParas.java"));
     std::string command = "javac -encoding UTF-8 -d '" + (out / "classes").string() + "'";
@@ -161,23 +165,23 @@ TEST_F(CodegenTest, TheCAndCppOfTheLibrariesCompileAgainstTheStandIns) {
         fs::create_directories(tree);
         fs::copy(testDir / "standins" / c.standIns, tree, fs::copy_options::recursive);
         *c.root = tree / "p" / "root";
-        We_GenerateCode_Editor::S_GenerateCode(c.code, modules({"CoreUtils", "ToolkitUtils", "AppCommon"}));
+        We_GenerateCode_Editor::S_GenerateCode(c.code, compiled());
         int sources = 0;
         for (const fs::path& file : base::listFiles(*c.root, base::Depth::Recursive))
             if (file.extension() == c.extension) {
                 ++sources;
                 EXPECT_EQ(run(std::string(c.compiler) + " '" + file.string() + "'"), 0) << file << compilerOutput;
             }
-        EXPECT_EQ(sources, 5) << c.standIns;
+        EXPECT_EQ(sources, 6) << c.standIns;
     }
 }
 
 TEST_F(CodegenTest, TheCSharpOfTheLibrariesCompilesAgainstTheStandIns) {
-    We_GenerateCode_Editor::S_GenerateCode(E_CodeType::e12_cs, modules({"CoreUtils", "ToolkitUtils", "AppCommon"}));
+    We_GenerateCode_Editor::S_GenerateCode(E_CodeType::e12_cs, compiled());
     std::string command = "mcs -target:library -nowarn:109 -out:'" + (out / "records.dll").string() + "'";
     for (const fs::path& file : base::listFiles(testDir / "standins" / "cs"))
         command += " '" + file.string() + "'";
-    for (const char* name : {"CoreUtils", "ToolkitUtils", "AppCommon"})
+    for (const char* name : {"CoreUtils", "ToolkitUtils", "AppCommon", "FixtureSupported"})
         for (const char* kind : {"Register", "Assistant"})
             command += " '" + (out / name / "AutoWeData" / fmt::format("{}.WeData.{}.cs", name, kind)).string() + "'";
     EXPECT_EQ(run(command), 0) << compilerOutput;

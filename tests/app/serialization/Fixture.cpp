@@ -63,6 +63,35 @@ const RecordTable& EveryCode::S_Table() {
     return table;
 }
 
+const RecordTable& Supported::S_Table() {
+    using S = Supported;
+    using B = E_BaseType;
+    const FieldKind self{B::e021_weData, B::e021_weData, "CC_Fixture.Supported"};
+    const FieldKind ints = plainKind(B::e006_int);
+    static const RecordTable table{
+        {7, 1, 2, 4, "可编译"},
+        {"Supported", "CC_Fixture", "FixtureSupported"},
+        {
+            field<&S::o_bool>(1, "o_bool", plainKind(B::e001_bool), "bool", false),
+            field<&S::o_byte>(3, "o_byte", plainKind(B::e003_byte), "byte", uint8_t(0)),
+            field<&S::o_short>(4, "o_short", plainKind(B::e004_short), "short", int16_t(0)),
+            field<&S::o_int>(6, "o_int", ints, "int", int32_t(0)),
+            field<&S::o_float>(8, "o_float", plainKind(B::e008_float), "float", 0.0f),
+            field<&S::o_double>(9, "o_double", plainKind(B::e009_double), "double", 0.0),
+            field<&S::o_long>(10, "o_long", plainKind(B::e010_long), "long", int64_t(0)),
+            field<&S::o_ulong>(11, "o_ulong", plainKind(B::e011_ulong), "ulong", uint64_t(0)),
+            field<&S::o_text>(12, "o_text", plainKind(B::e012_string), "text", std::string()),
+            field<&S::o_id>(14, "o_id", plainKind(B::e014_Int4), "id", &CInt4::zero()),
+            field<&S::o_ints>(18, "o_ints", arrayOf(ints), "ints", {}),
+            field<&S::o_intss>(19, "o_intss", arrayArrayOf(ints), "intss", {}),
+            field<&S::o_next>(21, "o_next", self, "next", {}),
+            field<&S::o_records>(50, "o_records", arrayOf(self), "records", {}),
+            field<&S::o_recordss>(51, "o_recordss", arrayArrayOf(self), "recordss", {}),
+        },
+    };
+    return table;
+}
+
 void registerAll() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -72,6 +101,9 @@ void registerAll() {
         const auto& title = EveryCode::S_Table().title;
         WeData::Graph::S_RegisterWeDataType(title.a, title.b, title.c, title.d, std::make_unique<EveryCode>(),
                                             title.tag);
+        const auto& supported = Supported::S_Table().title;
+        WeData::Graph::S_RegisterWeDataType(supported.a, supported.b, supported.c, supported.d,
+                                            std::make_unique<Supported>(), supported.tag);
     });
 }
 

@@ -39,6 +39,28 @@ public:
     std::optional<std::vector<std::optional<std::vector<EveryCode*>>>> o_recordss;
 };
 
+/// The kinds that every generated language compiles, in a module of their own ("FixtureSupported").
+class Supported : public CoreUtils::WeDataCore::TableRecord<Supported> {
+public:
+    static const CoreUtils::WeDataCore::RecordTable& S_Table();
+
+    bool o_bool = false;
+    uint8_t o_byte = 0;
+    int16_t o_short = 0;
+    int32_t o_int = 0;
+    float o_float = 0;
+    double o_double = 0;
+    int64_t o_long = 0;
+    uint64_t o_ulong = 0;
+    std::optional<std::string> o_text;
+    const CoreUtils::CInt4* o_id = nullptr;
+    std::optional<std::vector<int32_t>> o_ints;
+    std::optional<std::vector<std::optional<std::vector<int32_t>>>> o_intss;
+    Supported* o_next = nullptr;
+    std::optional<std::vector<Supported*>> o_records;
+    std::optional<std::vector<std::optional<std::vector<Supported*>>>> o_recordss;
+};
+
 /// Registers the fixture, the records of the three libraries and the custom types, once.
 void registerAll();
 

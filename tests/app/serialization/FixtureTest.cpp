@@ -84,8 +84,8 @@ struct TableDecoder {
         skip(form <= 4 ? form : 16);
     }
     void value(int code) {
-        static const std::map<int, int> widths{{1, 1}, {3, 1}, {4, 2},  {5, 2},  {6, 4},  {7, 4},
-                                               {8, 4}, {9, 8}, {10, 8}, {11, 8}, {17, 2}, {21, 4}, {22, 8}};
+        static const std::map<int, int> widths{{1, 1}, {3, 1},  {4, 2},  {5, 2},  {6, 4},  {7, 4}, {8, 4},
+                                               {9, 8}, {10, 8}, {11, 8}, {17, 2}, {21, 4}, {22, 8}};
         if (code == 12)
             skip(number(2));
         else if (code == 14)
@@ -109,7 +109,8 @@ struct TableDecoder {
         if (kind == 18)
             skip(number(4) * 4);
         int count = 0;
-        static const std::map<int, std::pair<int, int>> arrays{{18, {6, 0}}, {19, {6, 1}}, {50, {21, 0}}, {51, {21, 1}}};
+        static const std::map<int, std::pair<int, int>> arrays{
+            {18, {6, 0}}, {19, {6, 1}}, {50, {21, 0}}, {51, {21, 1}}};
         while (at < data.size()) {
             typeId();
             skip(4);

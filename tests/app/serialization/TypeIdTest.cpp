@@ -113,6 +113,9 @@ TEST(TypeIdTest, BaseTypesClassifyNamesAndGiveTextNames) {
     EXPECT_EQ(CBaseType::S_GetArrayObj(E_BaseType::e011_ulong, 3), (ValueList(3, uint64_t(0))));
     EXPECT_EQ(CBaseType::S_GetArrayObj(E_BaseType::e019_arrayArray, 3), std::nullopt);
 
+    EXPECT_EQ(CBaseType::S_GetFFClassName(TypeCatalogue::find(list)), "System.Collections.Generic.List<System.Int32>");
+    EXPECT_EQ(C_BaseType_Extend::S_GetListSubTypeString(list), "System.Int32");
+    EXPECT_EQ(C_BaseType_Extend::S_GetListSubTypeString("List`1[[System.Int32"), "");
     EXPECT_EQ(C_BaseType_Extend::S_GetTypeString(dic), "Dictionary<System.String,List<System.Int32>>");
     EXPECT_EQ(C_BaseType_Extend::S_GetTypeString("System.Int32[][]"), "null");
     EXPECT_EQ(C_BaseType_Extend::S_GetTypeString("System.Int32[]"), "System.Int32[]");

@@ -6,7 +6,9 @@
 #include "app/toolkit/text/CString_Extend.h"
 #include "base/Paths.h"
 #include "base/Text.h"
+#include "engine/graphics/Image.h"
 #include "engine/scene/Scenes.h"
+#include "engine/sound/AudioSource.h"
 
 #include <algorithm>
 
@@ -324,17 +326,49 @@ AssetObject CatalogueOperations::Load(CatalogueTables& data, const std::string& 
 
 void CatalogueOperations::SetRefObj(const AssetObject& object, std::map<AssetObject, std::string>& map,
                                     bool isThoroughDelete, bool, const std::string& tag) {
-    // Our templates name their sprites, fonts and clips by path and hold no loaded objects of their own, so the
-    // template itself is what is recorded.
-    if (object && object->kind() == AssetKind::Template)
-        map[object] = fmt::format("{}_{}", isThoroughDelete ? 1 : 0, tag);
+    if (!object || object->kind() != AssetKind::Template)
+        return;
+    const std::string value = fmt::format("{}_{}", isThoroughDelete ? 1 : 0, tag);
+    std::unique_ptr<engine::Node> tree;
+    try {
+        tree = object->buildTemplate();
+    } catch (const std::exception& error) {
+        // The template is still handed out; its own build will tell what is wrong with it.
+        Log::E("AssetBundleUtils", std::string("引用记录失败: ") + error.what());
+    }
+    if (!tree)
+        return;
+    // The art and the sounds that the template's images and audio sources show, inactive ones included, as the
+    // loaded bundles hold them. Our fonts come with the app and are no bundle's to unload.
+    const auto record = [&map, &value](const std::string& name, AssetKind kind) {
+        for (const std::shared_ptr<engine::AssetBundle>& bundle : engine::AssetBundle::allLoaded())
+            if (AssetObject referenced = bundle->loadAsset(name, kind))
+                map[referenced] = value;
+    };
+    std::vector<const engine::Node*> pending{tree.get()};
+    while (!pending.empty()) {
+        const engine::Node* node = pending.back();
+        pending.pop_back();
+        for (const engine::Component* component : node->components()) {
+            if (const auto* image = dynamic_cast<const engine::Image*>(component); image && image->sprite())
+                record(image->sprite().name(), AssetKind::Sprite);
+            else if (const auto* source = dynamic_cast<const engine::AudioSource*>(component); source && source->clip())
+                record(source->clip()->name(), AssetKind::Audio);
+        }
+        pending.insert(pending.end(), node->children().begin(), node->children().end());
+    }
 }
 
 void CatalogueOperations::UnLoadAssetBundle(CatalogueTables& data) {
     Log::E(data.tag, "..UnLoadAssetBundle............");
-    for (const auto& [object, value] : data.currRefObjDic)
+    for (const auto& [object, value] : data.currRefObjDic) {
         Log::iF(data.tag, ".删除资源_内存对象__tag=={0}_____________{1}______________{2}", value, object->path(),
                 object->shortName());
+        // A thorough delete lets the object go at once: no cache hands it out again.
+        if (value.starts_with("1_"))
+            std::erase_if(data.assetsPath_memoryObjDic,
+                          [&object](const auto& entry) { return entry.second == object; });
+    }
     data.currRefObjDic.clear();
     if (data.isUseAssetBundleLoad())
         for (const auto& [name, package] : data.m_abFileName_abPackageDic)

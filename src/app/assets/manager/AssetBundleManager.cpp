@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "engine/http/HttpCall.h"
 
 #include <cmath>
 #include <regex>
@@ -119,13 +120,13 @@ void AssetBundleManager::onAssetBundleInfo(AssetInitMode initMode, const APIRepl
     }
     retryTime = 0;
     ApplicationData& app = ApplicationData::Instance();
-    assetInfo.index_file_url = data["index_file_url"].asText();
-    assetInfo.new_asset_bundle_ver = data["assetbundle_version"].asText();
-    assetInfo.assetbundle_url_prefix = data["assetbundle_url_prefix"].asText();
-    assetInfo.advertising_video_url = data["advertising_video_url"].asText();
-    assetInfo.instrumentsShowList.clear();
+    app.index_file_url = data["index_file_url"].asText();
+    app.new_asset_bundle_ver = data["assetbundle_version"].asText();
+    app.assetbundle_url_prefix = data["assetbundle_url_prefix"].asText();
+    app.advertising_video_url = data["advertising_video_url"].asText();
+    app.instrumentsShowList.clear();
     for (const base::Json& instrument : data["musical_instruments"])
-        assetInfo.instrumentsShowList.push_back(instrument.asInt());
+        app.instrumentsShowList.push_back(instrument.asInt());
     app.is_open_update = data["is_open_update"].asBool();
     app.in_review = data["in_review"].asBool();
     app.has_new_version = data["has_new_version"].asBool();
@@ -134,9 +135,9 @@ void AssetBundleManager::onAssetBundleInfo(AssetInitMode initMode, const APIRepl
     app.ios_download_url = data["ios_download_url"].asText();
     app.android_download_url = data["android_download_url"].asText();
     app.update_description = data["update_description"].asText();
-    serverVersion = assetInfo.new_asset_bundle_ver;
-    indexFileUrl = assetInfo.index_file_url;
-    assetBundlePrefix = assetInfo.assetbundle_url_prefix;
+    serverVersion = app.new_asset_bundle_ver;
+    indexFileUrl = app.index_file_url;
+    assetBundlePrefix = app.assetbundle_url_prefix;
     if (app.has_new_version && app.force_update)
         base::logWarning("force_update_____________________");
     is_open_update_ab = app.is_open_update;
@@ -205,16 +206,17 @@ void AssetBundleManager::checkUpdate() {
         updateAssetBundle();
         return;
     }
-    if (assetInfo.new_asset_bundle_ver.empty()) {
+    const ApplicationData& app = ApplicationData::Instance();
+    if (app.new_asset_bundle_ver.empty()) {
         if (serverErr)
             fail(1, "获取更新失败...");
         base::logInfo("have not get asset info________________");
         return;
     }
-    serverVersion = assetInfo.new_asset_bundle_ver;
-    indexFileUrl = assetInfo.index_file_url;
-    assetBundlePrefix = assetInfo.assetbundle_url_prefix;
-    if (!ApplicationData::Instance().is_open_update)
+    serverVersion = app.new_asset_bundle_ver;
+    indexFileUrl = app.index_file_url;
+    assetBundlePrefix = app.assetbundle_url_prefix;
+    if (!app.is_open_update)
         loadAssetBundle();
     else
         updateAssetBundle();
@@ -384,8 +386,8 @@ engine::Task AssetBundleManager::IEExtractResource(AssetInitMode initMode) {
     base::removePath(target);
     base::removePath(extractionFolder() + "files" + packageVersion + ".map");
     base::removePath(localFlagPath);
-    base::copyFile(source, target);
-    co_await engine::endOfFrame();
+    bool copied = false;
+    co_await copyPackaged(source, target, copied);
 
     report(progress, "读取文件列表....");
     const std::vector<std::string> lines = nonEmptyLines(target);
@@ -397,18 +399,22 @@ engine::Task AssetBundleManager::IEExtractResource(AssetInitMode initMode) {
     const float count = static_cast<float>(lines.size() + 1);
     float position = 1;
     progress = 1 / count;
-    const std::string text = PlatformUtil::isIOS() ? "正在加载...." : "正在解压....";
+    const std::string text =
+        PlatformUtil::isIOS() || ApplicationData::Instance().appType == ApplicationData::Appersion::SchoolEdition
+            ? "正在加载...."
+            : "正在解压....";
     report(progress, text);
     for (const std::string& line : lines) {
         const std::string path = base::split(line, '|').front();
         const std::string from = packagedFolder() + path, to = extractionFolder() + path;
         // A copy that fails ends the unpacking, with no flag file, so that the next start unpacks again.
-        if (!FileTool::isSafeRelativePath(path) || !base::copyFile(from, to)) {
+        if (FileTool::isSafeRelativePath(path))
+            co_await copyPackaged(from, to, copied);
+        if (!FileTool::isSafeRelativePath(path) || !copied) {
             extractErr = true;
             fail(-1, "读取文件列表出错");
             co_return;
         }
-        co_await engine::endOfFrame();
         progress = ++position / count;
         if (progressCallback) {
             base::logInfo("{}  |   {}", from, to);
@@ -427,6 +433,18 @@ engine::Task AssetBundleManager::IEExtractResource(AssetInitMode initMode) {
         checkUpdate();
     else
         loadAssetBundle();
+}
+
+engine::Task AssetBundleManager::copyPackaged(std::string from, std::string to, bool& copied) {
+    if (PlatformUtil::isAndroid()) {
+        const std::shared_ptr<engine::HttpCall> call = engine::HttpCall::read(from);
+        co_await engine::endOf(call);
+        copied = call->response().isSuccess() && base::writeFile(to, call->response().body);
+        co_await engine::nextFrame();
+    } else {
+        copied = static_cast<bool>(base::copyFile(from, to));
+    }
+    co_await engine::endOfFrame();
 }
 
 void AssetBundleManager::clearAssetBundle() {

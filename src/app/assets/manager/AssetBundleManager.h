@@ -19,15 +19,6 @@ struct DownloadFileInfo {
     std::string savePath;
 };
 
-/// The fields of the asset-info reply that the app's data has no place for.
-struct AssetBundleServerInfo {
-    std::string index_file_url;
-    std::string new_asset_bundle_ver;
-    std::string assetbundle_url_prefix;
-    std::string advertising_video_url;
-    std::vector<int> instrumentsShowList;
-};
-
 class AssetBundleManager : public SceneSingleton<AssetBundleManager> {
 public:
     using DoCompleteCallback = std::function<void(bool isSuccess)>;
@@ -71,7 +62,6 @@ public:
     bool serverErr = false;
     AssetInitMode assetInitMode = AssetInitMode::UpdateAsset;
     APIRequest::Pointer curAPIRequest;
-    AssetBundleServerInfo assetInfo;
 
     AssetBundleManager();
 
@@ -92,6 +82,8 @@ private:
     void retryDownload(const std::string& finalText);
     void allDownloaded();
     engine::Task IEExtractResource(AssetInitMode initMode);
+    /// On Android through the engine's loader, as the packaged folder is no folder there; elsewhere a file copy.
+    engine::Task copyPackaged(std::string from, std::string to, bool& copied);
     void loadAssetBundle();
     void InitBundlePath(const std::string& filePath);
     void InitBundleMap(const std::string& mapFilepath);

@@ -216,8 +216,8 @@ const Group byteReader{
     {"\t\t\t\t\tbreak;\n"},
 };
 
-const std::string mark06 = "◉";
-const std::string mark08 = "◆";
+const std::string mark06(CString::e_split06);
+const std::string mark08(CString::e_split08);
 
 const Table textWrites{
     {codes(3, 12, {1, 14, 17}), {"\t\tssb.append({0}).append(\"{1}\");\r\n"}, {V::Name, V::Zero}},
@@ -372,12 +372,15 @@ We_GenerateCodeEditor13_java::Java_Field::Java_Field(const Java_Class& parent, c
 We_GenerateCodeEditor13_java::Java_Class::Java_Class(const Java_Assembly& parent, const Xml_Class& xml)
     : parent(&parent), xml(xml), Name(CString::ClearChinese0(xml.o_name, 40)),
       FullName("weData.dto." + CString::ClearChinese0(xml.o_fullName, 60)), o_namespace(package(xml.o_namespace)) {
+    // The fields point at their class, and the classes at their module: neither list may move once filled.
+    o_fields.reserve(xml.o_fields.size());
     for (const Xml_Field& field : xml.o_fields)
         o_fields.emplace_back(*this, field);
 }
 
 We_GenerateCodeEditor13_java::Java_Assembly::Java_Assembly(const Xml_Assembly& xml)
     : xml(xml), o_savePath(xml.o_savePath.value_or("")), o_namespace(package(xml.o_namespace)) {
+    o_classList.reserve(xml.o_classList.size());
     for (const Xml_Class& type : xml.o_classList)
         o_classList.emplace_back(*this, type);
 }

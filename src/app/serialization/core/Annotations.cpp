@@ -113,6 +113,15 @@ std::string cutAtComma(const std::string& text) {
     return text.substr(0, text.find(','));
 }
 
+// Names whose brackets do not match give no inside part rather than an error, since none of these lookups throws.
+std::array<std::string, 3> splitModule(std::string_view text) {
+    try {
+        return CString_Extend::S_SplitModule(text, "[", "]");
+    } catch (const std::invalid_argument&) {
+        return {std::string(text), "", ""};
+    }
+}
+
 } // namespace
 
 TypeDescriptor C_BaseType_Extend::objectType0() {
@@ -162,8 +171,8 @@ TypeDescriptor C_BaseType_Extend::S_GetArraySubType(TypeDescriptor type) {
 }
 
 std::string C_BaseType_Extend::S_GetListSubTypeString(std::string_view fullName) {
-    const auto outer = CString_Extend::S_SplitModule(fullName, "[", "]");
-    const auto inner = CString_Extend::S_SplitModule(outer[1], "[", "]");
+    const auto outer = splitModule(fullName);
+    const auto inner = splitModule(outer[1]);
     return cutAtComma(inner[1]);
 }
 
@@ -177,9 +186,9 @@ TypeDescriptor C_BaseType_Extend::S_GetListSubType(TypeDescriptor type) {
 }
 
 std::array<std::string, 2> C_BaseType_Extend::S_GetDictionarySubTypeString(std::string_view fullName) {
-    const auto outer = CString_Extend::S_SplitModule(fullName, "[", "]");
-    const auto first = CString_Extend::S_SplitModule(outer[1], "[", "]");
-    const auto second = CString_Extend::S_SplitModule(first[2], "[", "]");
+    const auto outer = splitModule(fullName);
+    const auto first = splitModule(outer[1]);
+    const auto second = splitModule(first[2]);
     std::array<std::string, 2> pair{first[1], second[1]};
     if (pair[0].empty()) {
         Log::E(extendTag, "致命错误._________type1==null");

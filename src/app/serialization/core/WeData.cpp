@@ -4,6 +4,7 @@
 #include "CInt4.h"
 #include "TextCut.h"
 #include "app/toolkit/log/Log.h"
+#include "app/toolkit/text/CString.h"
 #include "base/Numbers.h"
 
 #include <unordered_map>
@@ -88,9 +89,6 @@ struct ReadRecords {
         return array;
     }
 };
-
-constexpr std::string_view e_split06 = "◉";
-constexpr std::string_view e_split08 = "◆";
 
 } // namespace
 
@@ -355,11 +353,11 @@ std::optional<std::string> WeData::Graph::S_SerializableString(WeData* obj, bool
     std::vector<WeData*> list;
     S_Recursion(obj, list);
     text += "\r\n";
-    text += e_split08;
+    text += CString::e_split08;
     for (WeData* record : list) {
         record->S_SerializableString(text, isAddExplain);
         text += "\r\n";
-        text += e_split08;
+        text += CString::e_split08;
     }
     return text;
 }
@@ -370,16 +368,16 @@ std::optional<std::string> WeData::Graph::S_SerializableString(std::span<WeData*
     if (ids.empty())
         return std::nullopt;
     std::string text = textHeader("18");
-    const auto piece = [&](auto number) { text += fmt::format(" {0}{1} ", e_split06, number); };
+    const auto piece = [&](auto number) { text += fmt::format(" {0}{1} ", CString::e_split06, number); };
     piece(ids.size());
     for (int32_t id : ids)
         piece(id);
     text += "\r\n";
-    text += e_split08;
+    text += CString::e_split08;
     for (WeData* record : list) {
         record->S_SerializableString(text, isAddExplain);
         text += "\r\n";
-        text += e_split08;
+        text += CString::e_split08;
     }
     return text;
 }
@@ -389,10 +387,10 @@ WeData::Graph::AnyRead WeData::Graph::S_DeSerializationString(std::optional<std:
     result.value = static_cast<WeData*>(nullptr);
     if (!content || content->empty())
         return result;
-    const auto groups = cutAt(*content, {e_split08}, true);
+    const auto groups = cutAt(*content, {CString::e_split08}, true);
     if (groups.empty())
         return result;
-    const auto header = cutAt(groups[0], {e_split06, "\r\n"}, true);
+    const auto header = cutAt(groups[0], {CString::e_split06, "\r\n"}, true);
     const auto number = [&](std::size_t i) {
         const auto parsed = i < header.size() ? base::parseInt64(trimmed(header[i])) : std::nullopt;
         if (!parsed)
@@ -411,7 +409,7 @@ WeData::Graph::AnyRead WeData::Graph::S_DeSerializationString(std::optional<std:
     ReadRecords records;
     std::unordered_map<const WeData*, std::vector<std::string_view>> pieces;
     for (std::size_t g = 1; g < groups.size(); ++g) {
-        std::vector<std::string_view> parts = cutAt(groups[g], {e_split06}, false);
+        std::vector<std::string_view> parts = cutAt(groups[g], {CString::e_split06}, false);
         if (parts.size() < 2)
             continue;
         const auto idParts = cutAt(parts[1], {"=", ";", "\t", "\n", "\r\n", "/", " "}, true);

@@ -6,6 +6,11 @@
 namespace app::CoreUtils {
 
 struct CString {
+    /// The separators of the records' text form: a piece inside a line group starts with the first, and a group ends
+    /// with the second.
+    static constexpr std::string_view e_split06 = "◉";
+    static constexpr std::string_view e_split08 = "◆";
+
     /// Of an overlong last path segment, the end is kept and an error logged.
     static std::string ClearChinese(std::string_view str, int limitLength = 60, bool isToLower = true);
     /// For identifiers: never starts with a digit.

@@ -9,8 +9,8 @@ namespace platform::audio {
 /// are 12 Hz apart.
 inline constexpr SampleCount ChordLookLength = Strike::MaxLength;
 
-/// Whether `match`, made of a chord's stroke, has every tone of the chord (or all but one, with nothing sounding in
-/// its place), no tone outdone by a string a semitone or two from it, and little else.
+/// Whether `match`, made of a chord's stroke, holds the chord by the judgement that every listener shares, with the
+/// bounds of a stroke, and has no tone outdone by a string a semitone or two from it.
 bool soundsChord(const NoteMatch& match);
 
 } // namespace platform::audio

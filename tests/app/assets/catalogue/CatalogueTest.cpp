@@ -94,6 +94,12 @@ TEST_F(CatalogueTest, ADependencyCycleIsLoggedOnceAndBothBundlesLoad) {
     EXPECT_EQ(cycles, 1u);
     EXPECT_TRUE(ABPackage::Get("ui.ab", catalogue.tables)->assetBundleObj);
     EXPECT_TRUE(ABPackage::Get("art.ab", catalogue.tables)->assetBundleObj);
+
+    // The template's art is recorded with it, for the next unload.
+    std::vector<std::string> recorded;
+    for (const auto& [object, value] : catalogue.tables.currRefObjDic)
+        recorded.push_back(object->path() + " " + value);
+    EXPECT_THAT(recorded, testing::ElementsAre("assets/bundlesresources/textures/icons/star.svg 1_fff"));
 }
 
 TEST_F(CatalogueTest, AMissingBundleFileIsFoundOnceItArrivesAndUnloadingEmptiesTheCache) {

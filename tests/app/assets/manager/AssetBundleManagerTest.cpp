@@ -86,8 +86,14 @@ protected:
             },
             [this](int err, const std::string& text) { errors.emplace_back(err, text); }, {},
             AssetInitMode::UpdateAsset);
-        for (int frame = 0; !completed && errors.empty() && frame < 600; ++frame)
+        for (int frame = 0; !completed && errors.empty() && frame < 600; ++frame) {
+            // A download in flight is cancelled before its end is handed over.
+            if (cancelsDownload && AssetBundleManager::Instance().curAPIRequest) {
+                AssetBundleManager::Instance().Cancel();
+                cancelsDownload = false;
+            }
             runFrames();
+        }
     }
 
     base::TemporaryFolder project, packaged, serverData;
@@ -96,6 +102,7 @@ protected:
     std::vector<std::pair<float, std::string>> reports;
     std::vector<std::pair<int, std::string>> errors;
     std::string flagAfterUnpacking;
+    bool cancelsDownload = false;
 };
 
 TEST_F(AssetBundleManagerTest, UnpacksThenFetchesOnlyTheChangedBundlesAndLoadsTheirTemplates) {
@@ -130,6 +137,29 @@ TEST_F(AssetBundleManagerTest, AWrongDigestIsTriedFourTimesAndLeavesTheOldBundle
     EXPECT_EQ(std::ranges::count(fetchedBundles(), std::string("prefabs.bundle")), 4);
     EXPECT_TRUE(base::fileExists(UtilTools::AssetBundleLocalExtractPath() + "prefabs.bundle"));
     EXPECT_EQ(flag(), "1.7.0.0");
+}
+
+TEST_F(AssetBundleManagerTest, ACancelEndsTheUpdateWithoutAnotherAttempt) {
+    cancelsDownload = true;
+    start();
+
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0].second, testing::StartsWith("下载失败-"));
+    EXPECT_LE(std::ranges::count(fetchedBundles(), std::string("prefabs.bundle")), 1); // no attempt after it
+    EXPECT_EQ(completed, std::nullopt);
+    EXPECT_EQ(flag(), "1.7.0.0");
+}
+
+TEST_F(AssetBundleManagerTest, AFailedCopyEndsTheUnpackingWithoutAFlag) {
+    const base::Path index = packaged.path() / "AssetBundles" / "files1.7.0.0.md5";
+    base::writeFile(index, base::readFile(index).value() + "gone.bundle|" + std::string(32, '0') + "|1\n");
+
+    start();
+
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], std::pair(-1, std::string("读取文件列表出错")));
+    EXPECT_TRUE(AssetBundleManager::Instance().extractErr);
+    EXPECT_FALSE(base::fileExists(UtilTools::assetBundleFlagFilePath()));
 }
 
 } // namespace

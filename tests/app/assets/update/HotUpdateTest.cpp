@@ -42,12 +42,12 @@ protected:
     };
 
     /// Settled, every call has its reply by the next frame; unsettled, the transfers overlap over frames as they would
-    /// on a real network.
-    End update(const std::string& from, bool settled = true) {
+    /// on a real network. `force` compares the lists whatever the versions say.
+    End update(const std::string& from, bool settled = true, bool force = false) {
         std::optional<End> end;
         AssetsUpdateToolProxy proxy;
         proxy.Start(
-            from, false, [this](float fraction, const std::string&) { progress.push_back(fraction); },
+            from, force, [this](float fraction, const std::string&) { progress.push_back(fraction); },
             [&](bool ok, const std::string& text) {
                 end = End{ok, text};
             });
@@ -169,6 +169,45 @@ TEST_F(HotUpdateTest, AMissingOrUnsafeListChangesNothing) {
     EXPECT_FALSE(end.ok);
     EXPECT_EQ(base::readFile(local() / "a.ab"), "a");
     EXPECT_FALSE(base::fileExists(local().parent_path() / "x"));
+}
+
+TEST_F(HotUpdateTest, AForcedCheckComparesTheListsAtTheSameVersion) {
+    publish({{"a.ab", "a"}, {"b.ab", "b"}}, remote());
+    ASSERT_TRUE(update(url()).ok);
+    base::removePath(local() / "b.ab");
+
+    EXPECT_THAT(update(url()).text, StartsWith("版本相同不需要下载"));
+    EXPECT_FALSE(base::fileExists(local() / "b.ab"));
+    server.forgetRequests();
+    EXPECT_TRUE(update(url(), true, true).ok);
+    EXPECT_EQ(base::readFile(local() / "b.ab"), "b");
+    EXPECT_THAT(fetched(), testing::UnorderedElementsAre("ab-version.xen", "ab-md5List.xen", "b.ab"));
+}
+
+TEST_F(HotUpdateTest, ADownloadDeclinedAtThePromptStopsAfterTheDeletions) {
+    publish({{"a.ab", "a"}, {"old.ab", "old"}}, remote());
+    ASSERT_TRUE(update(url()).ok);
+    publish({{"a.ab", "changed"}}, remote());
+
+    const auto run = AssetsUpdatePart::create();
+    std::optional<float> asked;
+    bool ended = false;
+    run->parameter = {.m_persistenceAssetPath = local().string(),
+                      .m_networkPath = url(),
+                      .onPromptIsDownLoadEvent =
+                          [&asked](float megabytes, std::function<void(bool)> answer) {
+                              asked = megabytes;
+                              answer(false);
+                          },
+                      .onDownLoadEndEvent = [&ended](auto, bool, const std::string&) { ended = true; }};
+    run->CheckVersion();
+    runFrames(5);
+
+    EXPECT_EQ(asked, 7.0f / AssetsUpdatePart::mbSize);
+    EXPECT_FALSE(ended);
+    EXPECT_FALSE(base::fileExists(local() / "a.ab"));
+    EXPECT_FALSE(base::fileExists(local() / "old.ab"));
+    EXPECT_TRUE(base::fileExists(local() / "ab-version.xen"));
 }
 
 TEST_F(HotUpdateTest, WithoutAUrlThePackagedBundlesAreCopiedOnce) {

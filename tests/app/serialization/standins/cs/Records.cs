@@ -33,3 +33,23 @@ public partial class Wedata_AppInfo : WeData {
 	public string anme;
 	public string version;
 }
+
+namespace CC_Fixture {
+	public partial class Supported : WeData {
+		public bool o_bool;
+		public byte o_byte;
+		public short o_short;
+		public int o_int;
+		public float o_float;
+		public double o_double;
+		public long o_long;
+		public ulong o_ulong;
+		public string o_text;
+		public CoreUtils.CInt4 o_id;
+		public int[] o_ints;
+		public int[][] o_intss;
+		public Supported o_next;
+		public Supported[] o_records;
+		public Supported[][] o_recordss;
+	}
+}

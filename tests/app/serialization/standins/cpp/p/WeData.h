@@ -1,8 +1,9 @@
 // Minimal declarations of the C++ record library that the generated sources name, enough for them to compile.
 #pragma once
-#include <cstddef>
 
-typedef unsigned char byte;
+// The generated headers name "byte" after "using namespace std", where a type of that name would be ambiguous with
+// the standard one.
+#define byte unsigned char
 typedef signed char sbyte;
 typedef unsigned short ushort;
 typedef unsigned int uint;
