@@ -84,6 +84,11 @@ bool hasBeats(const TrackRender& track) {
            track.beatTimeOffsetArr.size() >= track.beatRenderArr.size();
 }
 
+bool canOfferTrack(const MusicScoreRender& render, int index, int stringNum) {
+    const TrackRender* track = render.trackRenderArr.find(index);
+    return track && hasBeats(*track) && track->stringNum == stringNum;
+}
+
 void MusicData::SetData(const MusicScoreRender& render, std::vector<std::string> accompaniment, int64_t handle) {
     msRender = render;
     // Every track that the game may switch to is scaled, not only the first: a track left in layout units would be

@@ -39,6 +39,8 @@ void scaleTrack(TrackRender& track, float scale);
 
 /// Whether a track of the render has anything to play.
 bool hasBeats(const TrackRender& track);
+/// Whether the play-type switch may offer track `index`: one with beats, of the instrument's string count.
+bool canOfferTrack(const MusicScoreRender& render, int index, int stringNum);
 
 /// The controller's view of the render and of the track being played.
 class DataInfo {

@@ -19,4 +19,10 @@ bool accompanimentMayPlay(float time, float headTime, float speedFactor) {
     return time >= headTime && speedFactor >= 0.95f && speedFactor <= 1.05f;
 }
 
+bool metronomeMayPlay(float time, float lastMeasureStart, float totalTime, int numerator) {
+    if (numerator <= 0)
+        return time < totalTime;
+    return time < lastMeasureStart + (totalTime - lastMeasureStart) * static_cast<float>(numerator - 1) / numerator;
+}
+
 } // namespace app::PlayTime

@@ -12,4 +12,8 @@ float curTime(float trackX, float sumLength, float sumTime);
 /// The accompaniment only plays at the song's own pace, past the lead-in.
 bool accompanimentMayPlay(float time, float headTime, float speedFactor);
 
+/// The click starts only before the last beat of the final measure, so that resuming at the very end stays quiet.
+/// `lastMeasureStart` is that measure's start time; `totalTime` the song's length.
+bool metronomeMayPlay(float time, float lastMeasureStart, float totalTime, int numerator);
+
 } // namespace app::PlayTime

@@ -20,6 +20,10 @@ TEST(PlayTimeTest, TheTracksPositionGivesThePlayTimeAndTheAccompanimentKeepsToTh
     EXPECT_FALSE(PlayTime::accompanimentMayPlay(1.9f, 2, 1));
     EXPECT_FALSE(PlayTime::accompanimentMayPlay(3, 2, 0.9f));
     EXPECT_EQ(GameThemes::at(7).ball, GameThemes::all[GameThemes::scoring].ball);
+    // A 4/4 last measure from 8 s to 10 s: the click may start until its last beat, at 9.5 s.
+    EXPECT_TRUE(PlayTime::metronomeMayPlay(9.4f, 8, 10, 4));
+    EXPECT_FALSE(PlayTime::metronomeMayPlay(9.5f, 8, 10, 4));
+    EXPECT_FALSE(PlayTime::metronomeMayPlay(10, 8, 10, 0));
 }
 
 } // namespace
