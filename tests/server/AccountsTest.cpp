@@ -109,6 +109,14 @@ TEST_F(AccountsTest, RemovingAnAccountLeavesNothing) {
     EXPECT_NE(logIn().uid, user.uid);
 }
 
+TEST_F(AccountsTest, SignUpsAreNumberedAfterTheFirstSamplesAndNeverTakeTheSamplesBlock) {
+    const Client first = logIn();
+    EXPECT_EQ(first.uid, "6");
+    EXPECT_EQ(first.get("me", {{"uid", "900001"}})["data"]["api_user"]["nickname"].asText(), "示例·晴川");
+    EXPECT_THAT(first.post("remove"), IsOk());
+    EXPECT_EQ(logIn().uid, "7");
+}
+
 TEST_F(AccountsTest, FollowingTogglesAndTellsTheOtherOnce) {
     const Client fan = logIn();
     const Client star = logIn("13900139000");

@@ -25,9 +25,25 @@ const Feature users(R"(
         follower INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
         followed INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
         UNIQUE (follower, followed));
+    CREATE TABLE IF NOT EXISTS user_numbers (last INTEGER NOT NULL);
 )");
 
 } // namespace
+
+UserId newUserId(Database& database) {
+    // A database from before the counter starts it after the highest number handed out below the block, deleted
+    // users' included.
+    database.run(R"(
+        INSERT INTO user_numbers
+        SELECT ifnull(max(number), 0) FROM (
+            SELECT max(uid) AS number FROM users WHERE uid < ?1
+            UNION ALL SELECT seq FROM sqlite_sequence WHERE name = 'users' AND seq < ?1)
+        WHERE NOT EXISTS (SELECT 1 FROM user_numbers))",
+                 firstSampleUser);
+    return database.number("UPDATE user_numbers SET last = CASE WHEN last + 1 BETWEEN ?1 AND ?2 THEN ?2 + 1 "
+                           "ELSE last + 1 END RETURNING last",
+                           firstSampleUser, lastSampleUser);
+}
 
 Profile profileOf(const Call& call, UserId user) {
     const Json row = call.database().row("SELECT nickname, avatar_file FROM users WHERE uid = ?", user);

@@ -98,9 +98,10 @@ void CommentPanel::Request() {
     _isLoading = true;
     const int page = _lastPage + 1;
     showSpinner("正在加载", node());
-    const auto [field, value] = listSubject();
-    APIRequest::Create()->Send(Get, std::string(listPath()),
-                               {{"page", std::to_string(page)}, {"size", std::to_string(pageSize)}, {field, value}},
+    APIRequest::Create()->Send(Get, std::string(_thread.listPath),
+                               {{"page", std::to_string(page)},
+                                {"size", std::to_string(pageSize)},
+                                {std::string(_thread.subjectField), parameter[0].asText()}},
                                bind([this, page](const APIReply& reply) { onComments(reply, page); }));
 }
 
@@ -130,8 +131,12 @@ int CommentPanel::addSlot(Slot slot) {
 }
 
 /// A reply to a reply names whom it answers, and that name opens their page as a mention does.
-ShownComment CommentPanel::shownText(const Slot& slot) {
+ShownComment CommentPanel::shownText(const Slot& slot) const {
     const Json record = slot.record();
+    const bool leading = _thread.mentions == CommentThread::Mentions::LeadingName;
+    const std::string mentioned = record["call_users_name"].asText();
+    if (leading && !mentioned.empty())
+        return showLeadingMention(record["content"].asText(), mentioned, record["call_users"].asText());
     ShownComment shown = showComment(record["content"].asText(), record["call_users"].asText());
     if (slot.isReply() && record["reply_type"].asInt() == 2 && !record["reply_nickname"].asText().empty()) {
         const std::string name = record["reply_nickname"].asText();
@@ -317,7 +322,8 @@ void CommentPanel::chooseTarget(int slotNumber) {
     _target = {slotNumber, slot.isReply()};
     if (Ref<Text> placeholder = _input->placeholder)
         placeholder->setText("回复 " + slot.record()["nick_name"].asText() + "：");
-    _input->focus();
+    if (_thread.targetFocuses)
+        _input->focus();
     placeBar();
 }
 
@@ -325,7 +331,8 @@ void CommentPanel::onSend() {
     emojiPanel->Hide();
     placeBar();
     const std::string text = _input->text();
-    if (base::trim(text).empty())
+    const bool unsent = _thread.sendsBlank ? text.empty() && _target.slot < 0 : base::trim(text).empty();
+    if (unsent)
         return;
     if (!UserHelper::checkLoginForAction())
         return;
@@ -347,8 +354,13 @@ bool CommentPanel::sendTaken(const APIReply& reply) {
     return false;
 }
 
+MentionLists CommentPanel::mentionsToSend(const std::string& text) const {
+    return _thread.mentions == CommentThread::Mentions::Codes ? mentionsLeft(text, _pickedIds, _pickedCodes)
+                                                              : namesLeft(text, _pickedIds, _pickedCodes);
+}
+
 void CommentPanel::sendComment(const std::string& text) {
-    const MentionLists mentions = mentionsLeft(text, _pickedIds, _pickedCodes);
+    const MentionLists mentions = mentionsToSend(text);
     showSpinner("正在发送", node());
     APIRequest::Create()->Send(Post, "community/comment",
                                {{"post_id", postId()},
@@ -387,7 +399,7 @@ void CommentPanel::sendReply(const std::string& text) {
     const Slot& slot = _slots.at(_target.slot);
     const int commentSlot = slot.isReply() ? slot.parent : _target.slot;
     const Json answered = slot.record();
-    const MentionLists mentions = mentionsLeft(text, _pickedIds, _pickedCodes);
+    const MentionLists mentions = mentionsToSend(text);
     const bool answersReply = slot.isReply();
     showSpinner("正在发送", node());
     APIRequest::Create()->Send(
@@ -508,12 +520,14 @@ void CommentPanel::askMentions() {
 }
 
 void CommentPanel::pickMention(const Json& user) {
-    const std::string code = mentionCode(user["nickname"].asText());
+    const bool codes = _thread.mentions == CommentThread::Mentions::Codes;
+    const std::string nickname = user["nickname"].asText();
+    const std::string written = codes ? mentionCode(nickname) : nickname;
     _pickedIds.push_back(user["uid"].asInt64());
-    _pickedCodes.push_back(code);
+    _pickedCodes.push_back(written);
     _mentionsShown = false;
     node().at("Sheet/Input/UserScrollView").setActive(false);
-    const std::string text = _input->text() + code + "\u00a0";
+    const std::string text = _input->text() + written + "\u00a0";
     _lastText = text;
     _input->setTextWithoutNotify(text);
     _input->setCaretPosition(base::characterCount(text));
@@ -527,7 +541,7 @@ void CommentPanel::placeBar() {
     const bool picking = emojiPanel->isShow();
     const float keyboard = _input->isFocused() ? Screen::softKeyboardHeight() : 0;
     node().at("Sheet/Input").setAnchoredY(picking ? emojiPanel->node().size().y : keyboard);
-    node().at("Sheet/ClickBg").setActive(_input->isFocused() || _mentionsShown || picking);
+    node().at("Sheet/ClickBg").setActive(_thread.hasTapCatcher && (_input->isFocused() || _mentionsShown || picking));
 }
 
 void CommentPanel::onCatcher() {
@@ -592,7 +606,7 @@ void CommentPanel::leave(bool reportCounts) {
                                                       reply.data()["like_count"].asInt());
                                        }));
         }
-        PanelManager::Instance().ClosePanel(pageName());
+        PanelManager::Instance().ClosePanel(_thread.page);
     }));
 }
 

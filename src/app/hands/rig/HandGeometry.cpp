@@ -15,8 +15,8 @@ const std::array<FingerBones, 5>& leftFingers() {
     return fingers;
 }
 
-Vec3 wristAtFirstFret(const InstrumentSpec& spec) {
-    return {fretDistance(spec, 1.5f) - 0.005f, -0.07f, -0.03f};
+Vec3 wristAtFirstFret(const InstrumentMetrics& metrics) {
+    return {fretDistance(metrics, 1.5f) - 0.005f, -0.07f, -0.03f};
 }
 
 Vec3 wristPoseAngles(int pose) {
@@ -46,12 +46,12 @@ Vec3 restTip(int finger) {
     return bones.knuckle + Vec3(0.004f, 0.03f, 0.045f);
 }
 
-Vec3 thumbRestFromWrist(const InstrumentSpec&) {
+Vec3 thumbRestFromWrist(const InstrumentMetrics&) {
     return {0.004f, 0.072f, -0.022f};
 }
 
-Vec3 rightHandRoot(const InstrumentSpec& spec) {
-    return {spec.scale * 0.8f, 0, 0.06f};
+Vec3 rightHandRoot(const InstrumentMetrics& metrics) {
+    return {metrics.scale * 0.8f, 0, 0.06f};
 }
 
 } // namespace app::HandGeometry
