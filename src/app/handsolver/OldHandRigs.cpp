@@ -1,0 +1,64 @@
+#include "app/handsolver/OldHandRigs.h"
+
+#include "app/hands/GuitaBodyCtr.h"
+#include "app/hands/PointCtr.h"
+#include "app/hands/rig/FretGrid.h"
+#include "app/hands/rig/Instrument.h"
+
+#include <fmt/format.h>
+
+namespace app {
+
+namespace {
+
+using engine::Node;
+using engine::NodeKind;
+
+Node& point(Node& parent, std::string name, Vec3 position = Vec3(0)) {
+    Node& node = Node::create(std::move(name), parent, NodeKind::Plain);
+    node.setLocalPosition(position);
+    return node;
+}
+
+Node& buildInstrument(Node& qinPoint, const InstrumentMetrics& metrics) {
+    Node& guitar = point(qinPoint, "guitar");
+    GuitaBodyCtr& body = guitar.addComponent<GuitaBodyCtr>();
+    for (int string = 0; string < metrics.strings; ++string) {
+        const auto ends = stringEnds(metrics, string);
+        Node& line = point(guitar, fmt::format("string{}", string + 1), (ends[0] + ends[1]) / 2.0f);
+        line.setLocalEulerAngles({0, 0, 270});
+        body.qinxian.emplace_back(line);
+    }
+    Node& grid = point(guitar, "Point");
+    buildFretGrid(grid, metrics);
+    grid.addComponent<PointCtr>();
+    return guitar;
+}
+
+} // namespace
+
+Node& buildLeftHandRig(Node& parent, GuitaType type) {
+    const InstrumentMetrics& metrics = instrumentMetrics(type);
+    Node& root = point(parent, "hands", rigStand);
+    root.setActive(false);
+    buildInstrument(point(root, "qinPoint"), metrics);
+
+    Node& hand = point(root, "hand_left");
+    // The arm hangs from the shoulder behind the neck; its last link carries the hand node that the arm move turns.
+    const Vec3 firstFret = fretPoint(metrics, metrics.strings - 1, 1);
+    Node& target = point(hand, "left_hand_position", firstFret);
+    Node* link = &point(hand, "upperarm_l", firstFret + Vec3(0.25f, -0.05f, -0.3f));
+    for (const char* name : {"lowerarm1_l", "lowerarm2_l", "lowerarm3_l"})
+        link = &point(*link, name, Vec3(-0.08f, 0.017f, 0.1f));
+    Node& fulcrum = point(*link, "fulcrum");
+    Node& rotate = point(fulcrum, "rotateCtr");
+    Node& palm = point(rotate, "hand_l");
+    for (int finger = 0; finger < 5; ++finger) {
+        Node& knuckle = point(palm, fmt::format("{}_1", finger), Vec3(-0.018f * float(finger - 2), 0.03f, 0.06f));
+        point(knuckle, fmt::format("{}_2", finger), Vec3(0, 0, 0.03f));
+        point(target, fmt::format("left_hand_finger_{}_position", finger));
+    }
+    return root;
+}
+
+} // namespace app
