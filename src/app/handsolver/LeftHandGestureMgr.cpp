@@ -12,7 +12,7 @@ namespace app {
 
 namespace {
 
-const LeftHandGestureMgr::Rig leftHandRig{"hands/qinPoint", "hands(Clone)/qinPoint", leftHandPolicy, true, true};
+const LeftHandGestureMgr::Rig leftHandRig{"hands/qinPoint", "hands(Clone)/qinPoint", leftHandPolicy, true, true, true};
 
 std::string pathWithFinger(std::string_view pattern, int finger) {
     std::string path(pattern);
@@ -120,7 +120,7 @@ void LeftHandGestureMgr::ShowHighlightLines(const std::vector<int>& chordNums, b
         for (int string = 0; string < currentChordTotalNum; ++string)
             guitaBodyCtr->HideHighlight(string);
     for (int string : chordNums)
-        CreateChordLines(string);
+        CreateChordLines(string, Vec3(0), -1);
 }
 
 void LeftHandGestureMgr::TestDebugLogErr(const std::string& text) const {
@@ -151,7 +151,20 @@ void LeftHandGestureMgr::AddChordNum(int chordNum) {
     _chordHasHandNum = std::max(_chordHasHandNum, 0) * 10 + (chordNum == 0 ? 6 : chordNum);
 }
 
-void LeftHandGestureMgr::CreateChordLines(int chordNum) {
+Ref<engine::LineRenderer3D> LeftHandGestureMgr::GetChordLineRender() {
+    for (const Ref<Node>& line : _chordLineCache)
+        if (line && !line->activeSelf()) {
+            line->setActive(true);
+            return line->findComponent<engine::LineRenderer3D>();
+        }
+    if (!_hasLineTemplate)
+        return {};
+    Node& line = Templates::instantiate(chordLinePath, node());
+    _chordLineCache.emplace_back(line);
+    return line.findComponent<engine::LineRenderer3D>();
+}
+
+void LeftHandGestureMgr::CreateChordLines(int chordNum, Vec3, int) {
     if (guitaBodyCtr)
         guitaBodyCtr->ShowHighlight(stringOfDigit(chordNum));
 }
@@ -165,8 +178,9 @@ void LeftHandGestureMgr::HideTheChordLine() {
 
 void LeftHandGestureMgr::CreateTheIcon() {
     HideTheChordLine();
-    auto placeIcon = [&](int fret, int string) -> Ref<Node> {
-        const Ref<Node> point = pointCtr ? pointCtr->GetPoint(fret, string) : Ref<Node>{};
+    // Marks one point: an icon there and its string, for `finger` or -1 for one string of several.
+    auto mark = [&](int fret, int string, int finger) -> Ref<Node> {
+        const Ref<Node> point = pointCtr ? pointCtr->GetPoint(fret, stringOfDigit(string)) : Ref<Node>{};
         if (!point) {
             base::logWarning("left hand: no grid point at fret {} string {} for an icon", fret, string);
             return {};
@@ -174,6 +188,7 @@ void LeftHandGestureMgr::CreateTheIcon() {
         const Ref<Node> icon = GetCursorIcon();
         if (icon)
             icon->setWorldPosition(point->worldPosition());
+        CreateChordLines(string, point->worldPosition(), finger);
         return icon;
     };
     for (int k = _rig.policy.firstIconFinger; k < _params.fingerTotalNum; ++k) {
@@ -182,13 +197,10 @@ void LeftHandGestureMgr::CreateTheIcon() {
             continue;
         AddChordNum(read._chord);
         if (read.isPressureFinger) {
-            for (int digits = read._chord; digits > 0; digits /= 10) {
-                placeIcon(read._fret, stringOfDigit(digits % 10));
-                CreateChordLines(digits % 10);
-            }
+            for (int digits = read._chord; digits > 0; digits /= 10)
+                mark(read._fret, digits % 10, -1);
         } else {
-            _fingerStateList[size_t(k)].fingerIconObj = placeIcon(read._fret, read._chord);
-            CreateChordLines(read._chord);
+            _fingerStateList[size_t(k)].fingerIconObj = mark(read._fret, read._chord, k);
         }
     }
 }
@@ -217,7 +229,7 @@ bool LeftHandGestureMgr::SetHandPosition(const SharedTable& parameters, std::vec
         base::logWarning("left hand: no chord table to solve");
         return false;
     }
-    if (_rig.policy.liftList && handSkinObj && !handSkinObj->activeSelf())
+    if (_rig.showSkinOnSolve && handSkinObj && !handSkinObj->activeSelf())
         handSkinObj->setActive(true);
     HideTheCursorIcon();
     currentParameters = parameters;

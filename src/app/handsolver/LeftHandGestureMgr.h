@@ -46,7 +46,7 @@ public:
     void onCreate() override;
     void update() override;
 
-    void SetGuitaType(GuitaType gt);
+    virtual void SetGuitaType(GuitaType gt);
     void ShowCapo(int capo);
     void HideCapo();
     void HideHandOnly(bool hide);
@@ -82,6 +82,7 @@ public:
         RigPolicy policy;
         bool hideSkinOnCreate;
         bool logHideHand;
+        bool showSkinOnSolve;
     };
     LeftHandGestureMgr();
 
@@ -90,11 +91,13 @@ protected:
 
     virtual void InitRig();
     virtual HandParams paramsFor(GuitaType gt) const { return leftHandParams(gt); }
-    virtual void CreateTheIcon();
-    void HideTheChordLine();
+    void CreateTheIcon();
+    virtual void HideTheChordLine();
     Ref<Node> GetCursorIcon();
     void HideTheCursorIcon();
-    void CreateChordLines(int chordNum);
+    /// Marks string `chordNum` of an icon at `iconPos`, for `finger` or -1 for one string of several.
+    virtual void CreateChordLines(int chordNum, Vec3 iconPos, int finger);
+    Ref<engine::LineRenderer3D> GetChordLineRender();
     void AddChordNum(int chordNum);
     void TestDebugLogErr(const std::string& text) const;
     Ref<Node> findRigNode(std::string_view path) const;

@@ -20,9 +20,9 @@ Node& point(Node& parent, std::string name, Vec3 position = Vec3(0)) {
     return node;
 }
 
-Node& buildInstrument(Node& qinPoint, const InstrumentMetrics& metrics) {
-    Node& guitar = point(qinPoint, "guitar");
-    GuitaBodyCtr& body = guitar.addComponent<GuitaBodyCtr>();
+/// The strings and the grid under `guitar`, handed to `body`.
+void buildStringsAndGrid(Node& guitar, GuitaBodyCtr& body, const InstrumentMetrics& metrics) {
+    body.qinxian.clear();
     for (int string = 0; string < metrics.strings; ++string) {
         const auto ends = stringEnds(metrics, string);
         Node& line = point(guitar, fmt::format("string{}", string + 1), (ends[0] + ends[1]) / 2.0f);
@@ -32,6 +32,11 @@ Node& buildInstrument(Node& qinPoint, const InstrumentMetrics& metrics) {
     Node& grid = point(guitar, "Point");
     buildFretGrid(grid, metrics);
     grid.addComponent<PointCtr>();
+}
+
+Node& buildInstrument(Node& qinPoint, const InstrumentMetrics& metrics) {
+    Node& guitar = point(qinPoint, "guitar");
+    buildStringsAndGrid(guitar, guitar.addComponent<GuitaBodyCtr>(), metrics);
     return guitar;
 }
 
@@ -60,5 +65,33 @@ Node& buildLeftHandRig(Node& parent, GuitaType type) {
     }
     return root;
 }
+
+Node& buildHandTestRig(Node& parent) {
+    const InstrumentMetrics& metrics = instrumentMetrics(GuitaType::Guita);
+    Node& root = point(parent, "hand", rigStand);
+    root.setActive(false);
+    point(root, "qinPoint");
+    const Vec3 firstFret = fretPoint(metrics, metrics.strings - 1, 1);
+    Node& ctr = point(point(root, "hand_left"), "ctr");
+    point(ctr, "art", firstFret);
+    for (int finger = 0; finger < 5; ++finger)
+        point(ctr, fmt::format("finger{}", finger), firstFret);
+    point(point(root, "nullJoint"), "hand_l", firstFret);
+    return root;
+}
+
+void OldInstrumentBody::describe(engine::Schema<OldInstrumentBody> schema) {
+    schema.choice("instrument", &OldInstrumentBody::instrument,
+                  {{"Guita", GuitaType::Guita}, {"Ukulele", GuitaType::Ukulele}});
+}
+
+void OldInstrumentBody::onCreate() {
+    GuitaBodyCtr& body = node().ensureComponent<GuitaBodyCtr>();
+    buildStringsAndGrid(node(), body, instrumentMetrics(instrument));
+    // The body woke before its strings existed: let it take their rest places now.
+    body.onCreate();
+}
+
+REGISTER_COMPONENT(OldInstrumentBody);
 
 } // namespace app

@@ -4,12 +4,24 @@
 #pragma once
 
 #include "app/hands/HandTypes.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Component.h"
 
 namespace app {
 
 /// Builds "hands" under `parent`, hidden until it is whole; the caller adds the hand component afterwards.
 engine::Node& buildLeftHandRig(engine::Node& parent, GuitaType type);
+
+/// Builds "hand" under `parent`: an empty "qinPoint" for the body that `HandTest` makes, the arm target
+/// "hand_left/ctr/art" with the tips "ctr/finger0" to "ctr/finger4", and the hand node "nullJoint/hand_l".
+engine::Node& buildHandTestRig(engine::Node& parent);
+
+/// Makes the instrument body of the hand test rig's templates on its node: the strings and the fret grid.
+class OldInstrumentBody : public engine::Component {
+public:
+    static void describe(engine::Schema<OldInstrumentBody> schema);
+    GuitaType instrument = GuitaType::Guita;
+    void onCreate() override;
+};
 
 /// The point the rigs stand at, so that the older right hand's arcs about the world origin are nearly straight.
 inline constexpr base::Vec3 rigStand{0.5f, -1000.4f, 0.05f};
