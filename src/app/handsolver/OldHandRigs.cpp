@@ -36,7 +36,10 @@ void buildStringsAndGrid(Node& guitar, GuitaBodyCtr& body, const InstrumentMetri
 
 Node& buildInstrument(Node& qinPoint, const InstrumentMetrics& metrics) {
     Node& guitar = point(qinPoint, "guitar");
+    // Hidden while it is built, so that the body wakes with its strings in place.
+    guitar.setActive(false);
     buildStringsAndGrid(guitar, guitar.addComponent<GuitaBodyCtr>(), metrics);
+    guitar.setActive(true);
     return guitar;
 }
 
@@ -78,6 +81,23 @@ Node& buildHandTestRig(Node& parent) {
         point(ctr, fmt::format("finger{}", finger), firstFret);
     point(point(root, "nullJoint"), "hand_l", firstFret);
     return root;
+}
+
+RightHandRig buildRightHandRig(Node& parent) {
+    const InstrumentMetrics& metrics = instrumentMetrics(GuitaType::Guita);
+    RightHandRig rig{};
+    Node& qinPoint = point(parent, "qinPoint", rigStand);
+    buildInstrument(qinPoint, metrics);
+    // The hand rests above the strings between the sound hole and the bridge, the tips reaching down to them.
+    const Vec3 hand = rigStand + pluckPoint(metrics, 2, 0) + Vec3(0, 0.08f, 0.09f);
+    Node& right = point(parent, "right_hand", hand - Vec3(-0.2076f, -0.2697f, -0.3994f));
+    rig.root = &right;
+    rig.controller = &point(right, "artificeCtr", Vec3(-0.2076f, -0.2697f, -0.3994f));
+    for (int finger = 0; finger < 5; ++finger)
+        rig.tips[size_t(finger)] = &point(*rig.controller, fmt::format("tip{}", finger));
+    rig.wrist = &point(right, "wristDefPosi", rig.controller->localPosition());
+    rig.sweep = &point(right, "sweepArtificePosi", rig.controller->localPosition() + Vec3(0, 0.01f, 0));
+    return rig;
 }
 
 void OldInstrumentBody::describe(engine::Schema<OldInstrumentBody> schema) {

@@ -6,6 +6,8 @@
 #include "app/hands/HandTypes.h"
 #include "engine/scene/Component.h"
 
+#include <array>
+
 namespace app {
 
 /// Builds "hands" under `parent`, hidden until it is whole; the caller adds the hand component afterwards.
@@ -14,6 +16,18 @@ engine::Node& buildLeftHandRig(engine::Node& parent, GuitaType type);
 /// Builds "hand" under `parent`: an empty "qinPoint" for the body that `HandTest` makes, the arm target
 /// "hand_left/ctr/art" with the tips "ctr/finger0" to "ctr/finger4", and the hand node "nullJoint/hand_l".
 engine::Node& buildHandTestRig(engine::Node& parent);
+
+/// The older right hand's scene: "qinPoint" with the guitar as its first child, and "right_hand" holding the
+/// hand controller "artificeCtr" with the fingertip controls "tip0" to "tip4" under it, the wrist marker and the
+/// sweep marker. The hand component goes on "right_hand".
+struct RightHandRig {
+    engine::Node* root;
+    engine::Node* controller;
+    std::array<engine::Node*, 5> tips;
+    engine::Node* wrist;
+    engine::Node* sweep;
+};
+RightHandRig buildRightHandRig(engine::Node& parent);
 
 /// Makes the instrument body of the hand test rig's templates on its node: the strings and the fret grid.
 class OldInstrumentBody : public engine::Component {
