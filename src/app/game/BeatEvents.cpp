@@ -1,5 +1,7 @@
 #include "app/game/BeatEvents.h"
 
+#include "app/game/GameRecords.h"
+
 #include "app/native/audio/BeatSounds.h"
 #include "app/native/audio/ExpectedSound.h"
 #include "base/Log.h"
@@ -14,10 +16,6 @@ namespace app {
 using com::brisolt::Audio::ExpectedSound;
 
 namespace {
-
-bool startsTied(const BeatRender& beat) {
-    return !beat.noteRenderArr.empty() && beat.noteRenderArr[0].isTied;
-}
 
 List<int> pairsOf(const BeatRender& beat) {
     std::vector<int> pairs, pitches;

@@ -9,10 +9,6 @@ namespace app {
 
 namespace {
 
-bool startsTied(const BeatRender& beat) {
-    return !beat.noteRenderArr.empty() && beat.noteRenderArr[0].isTied;
-}
-
 struct TuningRule {
     int firstInstrument, lastInstrument;
     int strings; ///< 0 for any count.
@@ -86,6 +82,11 @@ bool hasBeats(const TrackRender& track) {
            track.beatWidthOffsetArr.size() >= track.beatRenderArr.size() &&
            track.beatTimeArr.size() >= track.beatRenderArr.size() &&
            track.beatTimeOffsetArr.size() >= track.beatRenderArr.size();
+}
+
+bool canOfferTrack(const MusicScoreRender& render, int index, int stringNum) {
+    const TrackRender* track = render.trackRenderArr.find(index);
+    return track && hasBeats(*track) && track->stringNum == stringNum;
 }
 
 void MusicData::SetData(const MusicScoreRender& render, std::vector<std::string> accompaniment, int64_t handle) {

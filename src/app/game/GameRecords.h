@@ -28,12 +28,19 @@ public:
     int scale = 78;
 };
 
+/// A beat that goes on holding the notes of the one before it.
+inline bool startsTied(const BeatRender& beat) {
+    return !beat.noteRenderArr.empty() && beat.noteRenderArr[0].isTied;
+}
+
 /// Divides a track's widths by `scale`. A beat whose first note is tied lengthens the beat before it, so that a held
 /// note reads as one block; the first beat has none to lengthen.
 void scaleTrack(TrackRender& track, float scale);
 
 /// Whether a track of the render has anything to play.
 bool hasBeats(const TrackRender& track);
+/// Whether the play-type switch may offer track `index`: one with beats, of the instrument's string count.
+bool canOfferTrack(const MusicScoreRender& render, int index, int stringNum);
 
 /// The controller's view of the render and of the track being played.
 class DataInfo {

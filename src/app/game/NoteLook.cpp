@@ -1,5 +1,7 @@
 #include "app/game/NoteLook.h"
 
+#include "app/game/TrackLayout.h"
+
 #include <algorithm>
 
 namespace app::NoteLook {
@@ -86,13 +88,9 @@ std::vector<TechniqueLabel> techniqueLabels(const BeatRender& beat, int k, const
 }
 
 StrumSign strumSign(const BeatRender& beat, float spaceHeight, int stringNum, float nodeHeight) {
-    int lowest = 255, highest = 0;
-    for (const NoteRender& note : beat.noteRenderArr) {
-        lowest = std::min<int>(lowest, note.index);
-        highest = std::max<int>(highest, note.index);
-    }
-    if (beat.noteRenderArr.empty())
-        lowest = highest = 0;
+    const bool none = beat.noteRenderArr.empty();
+    const int lowest = none ? 0 : TrackLayout::minNodeIndex(beat.noteRenderArr);
+    const int highest = TrackLayout::maxNodeIndex(beat.noteRenderArr);
     const int d = highest - lowest;
     const auto rolls = [](int value) { return value >= 1 && value <= 16; };
     StrumSign sign;

@@ -9,10 +9,6 @@ namespace app {
 
 namespace {
 
-bool startsTied(const BeatRender& beat) {
-    return !beat.noteRenderArr.empty() && beat.noteRenderArr[0].isTied;
-}
-
 bool isStroke(const BeatRender& beat) {
     return beat.upStroke || beat.downStroke;
 }

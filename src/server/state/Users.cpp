@@ -31,8 +31,8 @@ const Feature users(R"(
 } // namespace
 
 UserId newUserId(Database& database) {
-    // A database from before the counter starts it after the highest number handed out below the block, deleted
-    // users' included.
+    // The counter starts after the highest number handed out below the block, deleted users' included, and passes
+    // any number that was given by hand since.
     database.run(R"(
         INSERT INTO user_numbers
         SELECT ifnull(max(number), 0) FROM (
@@ -40,8 +40,11 @@ UserId newUserId(Database& database) {
             UNION ALL SELECT seq FROM sqlite_sequence WHERE name = 'users' AND seq < ?1)
         WHERE NOT EXISTS (SELECT 1 FROM user_numbers))",
                  firstSampleUser);
-    return database.number("UPDATE user_numbers SET last = CASE WHEN last + 1 BETWEEN ?1 AND ?2 THEN ?2 + 1 "
-                           "ELSE last + 1 END RETURNING last",
+    return database.number(R"(
+        UPDATE user_numbers SET last = (
+            SELECT CASE WHEN next BETWEEN ?1 AND ?2 THEN ?2 + 1 ELSE next END FROM (
+                SELECT max(last, ifnull((SELECT max(uid) FROM users WHERE uid < ?1 OR uid > ?2), 0)) + 1 AS next))
+        RETURNING last)",
                            firstSampleUser, lastSampleUser);
 }
 

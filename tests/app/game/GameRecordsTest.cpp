@@ -48,6 +48,12 @@ TEST(GameRecordsTest, EveryTrackWithBeatsIsScaledOnceAndAnEmptyOneIsLeftAlone) {
     EXPECT_THAT(data.msRender.trackRenderArr[2].beatWidthArr, ElementsAre(1, 2));
     EXPECT_FALSE(hasBeats(data.msRender.trackRenderArr[1]));
     EXPECT_EQ(data.intptr, 7);
+    // The play-type switch offers only a track with beats and of the instrument's strings.
+    data.msRender.trackRenderArr[2].stringNum = 4;
+    EXPECT_FALSE(canOfferTrack(data.msRender, 1, 0));
+    EXPECT_TRUE(canOfferTrack(data.msRender, 2, 4));
+    EXPECT_FALSE(canOfferTrack(data.msRender, 2, 6));
+    EXPECT_FALSE(canOfferTrack(data.msRender, 3, 4));
 
     DataInfo info;
     info.GetMusic(data.msRender, 750);

@@ -9,12 +9,12 @@
 
 namespace app::test {
 
-/// The render of a score, lead-in measure first, with its tracks scaled into game units.
+/// The render of a score as the game asks for it, lead-in measure first, with its tracks scaled into game units.
 inline MusicScoreRender gameRender(const BgtInfor& info) {
     List<int> tracks = List<int>::ofSize(info.trackNum);
     for (int i = 0; i < info.trackNum; ++i)
         tracks[i] = i;
-    MusicScoreRender render = BGTParse::render({.spaceHeight = 20, .baseNoteWidth = 20}, tracks);
+    MusicScoreRender render = BGTParse::render({.spaceHeight = 32, .baseNoteWidth = 60}, tracks);
     for (TrackRender& track : render.trackRenderArr) {
         if (hasBeats(track))
             scaleTrack(track, 78);

@@ -29,7 +29,6 @@ constexpr float textWidth = 608;
 constexpr float aboveText = 104;
 constexpr float belowText = 28;
 constexpr float replyLabelHeight = 56;
-constexpr float sheetHeight = 1000;
 constexpr float barHeight = 124;
 constexpr int badComment = 10009;
 constexpr std::string_view mentionColour = "#521FB0";
@@ -55,7 +54,7 @@ REGISTER_COMPONENT(ProductionDetailPanel);
 
 void CommentPanel::onStart() {
     Node& sheet = node().at("Sheet");
-    sheet.setAnchoredY(-sheetHeight);
+    sheet.setAnchoredY(-sheet.size().y);
     tween(sheet).anchoredY(0, 0.35f).ease(Ease::OutCubic);
 
     auto& scroll = node().at<ScrollRect>("Sheet/CommentScrollView");
@@ -225,7 +224,8 @@ void CommentPanel::bindCell(Node& cell, int slotNumber) {
     press.onClickUp = bind([](Node& pressed) { pressed.at<Image>("ClickBg").setColor(Color::white()); });
 
     // The next page of comments, once the last one received is in view.
-    if (!_isLoading && !_received.empty() && slotNumber == _received.back() && std::ssize(_received) < _total)
+    if (!_isLoading && !_received.empty() && slotNumber == _received.back() &&
+        std::ssize(_received) + _sentHere < _total)
         Request();
 }
 
@@ -386,8 +386,10 @@ void CommentPanel::sendComment(const std::string& text) {
                                                                       {"call_users_name", mentions.callUsersName}});
                                    _commentIds.insert(comment["id"].asInt64());
                                    const int slot = addSlot({.comment = comment});
-                                   _pool->AddByIndex("", -1, "item", slot, {0, slotHeight(_slots[slot])});
+                                   // No slot is numbered -1, so the new one goes first.
+                                   _pool->AddByIndex("item", -1, "item", slot, {0, slotHeight(_slots[slot])});
                                    ++_total;
+                                   ++_sentHere;
                                    node().at("Sheet/CommentScrollView/Empty").setActive(false);
                                    _pool->Refresh(true);
                                    scrollTo(slot);
@@ -512,7 +514,8 @@ void CommentPanel::askMentions() {
                                        ClickListener::Get(row).onClick =
                                            bind([this, user](Node&) { pickMention(user); });
                                    }
-                                   const int count = std::min(reply.data().size(), 4);
+                                   const bool shows = !_thread.mentionsOnlyAlone || _input->text() == "@";
+                                   const int count = shows ? std::min(reply.data().size(), 4) : 0;
                                    list.setHeight(count == 0 ? 0 : 60 + count * 96.0f);
                                    list.setActive(count > 0);
                                    _mentionsShown = count > 0;
@@ -597,7 +600,8 @@ void CommentPanel::leave(bool reportCounts) {
         return;
     _leaving = true;
     const auto report = parameter[6].as<Callback<void(int, int)>>();
-    tween(node().at("Sheet")).anchoredY(-sheetHeight, 0.3f).onComplete(bind([this, reportCounts, report] {
+    Node& sheet = node().at("Sheet");
+    tween(sheet).anchoredY(-sheet.size().y, 0.3f).onComplete(bind([this, reportCounts, report] {
         if (reportCounts && report) {
             APIRequest::Create()->Send(Get, "community/post_info", {{"post_id", postId()}},
                                        APIResponseCallback([report](const APIReply& reply) {

@@ -33,17 +33,26 @@ struct CommentThread {
     bool targetFocuses;
     /// Only an empty text stays unsent: a blank comment, or any reply, goes to the server, which judges it.
     bool sendsBlank;
+    /// The list of users to mention shows only for an "@" that is the whole text; another "@" still asks for it.
+    bool mentionsOnlyAlone;
 };
 
-inline constexpr CommentThread postComments{
-    UIName::CommentPanel, "community/comment", "post_id", CommentThread::Mentions::Codes, true, true, false};
-inline constexpr CommentThread noticeComments{UIName::ProductionDetailPanel,
-                                              "community/notice_detail",
-                                              "notice_id",
-                                              CommentThread::Mentions::LeadingName,
-                                              false,
-                                              false,
-                                              true};
+inline constexpr CommentThread postComments{.page = UIName::CommentPanel,
+                                            .listPath = "community/comment",
+                                            .subjectField = "post_id",
+                                            .mentions = CommentThread::Mentions::Codes,
+                                            .hasTapCatcher = true,
+                                            .targetFocuses = true,
+                                            .sendsBlank = false,
+                                            .mentionsOnlyAlone = false};
+inline constexpr CommentThread noticeComments{.page = UIName::ProductionDetailPanel,
+                                              .listPath = "community/notice_detail",
+                                              .subjectField = "notice_id",
+                                              .mentions = CommentThread::Mentions::LeadingName,
+                                              .hasTapCatcher = false,
+                                              .targetFocuses = false,
+                                              .sendsBlank = true,
+                                              .mentionsOnlyAlone = true};
 
 class CommentPanel : public BasePanel {
 public:
@@ -133,7 +142,9 @@ private:
     std::set<int64_t> _commentIds;
     std::map<int, Thread> _threads;
     int _lastPage = -1;
+    /// The server's count, which takes in the comments sent here, as the pages received never do.
     int _total = 0;
+    int _sentHere = 0;
     bool _isLoading = false;
     Target _target;
 
