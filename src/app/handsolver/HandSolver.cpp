@@ -158,33 +158,20 @@ constexpr uint8_t bits(std::initializer_list<int> items) {
 }
 
 // In each span's group the first row that fits applies.
+// clang-format off
 const BetweenRule betweenRules[] = {
-    {bits({1, 2}),
-     bits({1, 4}),
-     bits({2, 3}),
-     nullptr,
-     {Blend{2, 1, 4, .75f, .25f, .65f}, Blend{3, 1, 4, .25f, .75f, .35f}},
-     2},
-    {bits({1, 2}), bits({2, 4}), bits({3}), nullptr, {Blend{3, 2, 4, .65f, .35f, .5f}}, 1},
-    {bits({1, 2}), bits({1, 3}), bits({2}), nullptr, {Blend{2, 1, 3, .75f, .25f, .6f}}, 1},
-    {bits({1, 2}), bits({1, 2}), bits({3}), "222", {Blend{3, 2, 4, .75f, .25f, .6f}}, 1},
-    {bits({3}), bits({1, 3}), bits({2}), nullptr, {Blend{2, 1, 3, .5f, .5f, .5f}}, 1},
-    {bits({3}), bits({2, 4}), bits({3}), nullptr, {Blend{3, 2, 4, .5f, .5f, .5f}}, 1},
-    {bits({3}),
-     bits({1, 4}),
-     bits({2, 3}),
-     nullptr,
-     {Blend{2, 1, 4, .75f, .25f, .7f}, Blend{3, 1, 4, .25f, .75f, .3f}},
-     2},
-    {bits({4}), bits({1, 3}), bits({2}), nullptr, {Blend{2, 1, 3, .5f, .5f, .5f}}, 1},
-    {bits({4}), bits({2, 4}), bits({3}), nullptr, {Blend{3, 2, 4, .5f, .5f, .5f}}, 1},
-    {bits({4}),
-     bits({1, 4}),
-     bits({2, 3}),
-     nullptr,
-     {Blend{2, 1, 4, .75f, .25f, .65f}, Blend{3, 1, 4, .25f, .75f, .35f}},
-     2},
+    {bits({1, 2}), bits({1, 4}), bits({2, 3}), nullptr, {Blend{2, 1, 4, .75f, .25f, .65f}, Blend{3, 1, 4, .25f, .75f, .35f}}, 2},
+    {bits({1, 2}), bits({2, 4}), bits({3}),    nullptr, {Blend{3, 2, 4, .65f, .35f, .5f}}, 1},
+    {bits({1, 2}), bits({1, 3}), bits({2}),    nullptr, {Blend{2, 1, 3, .75f, .25f, .6f}}, 1},
+    {bits({1, 2}), bits({1, 2}), bits({3}),    "222",   {Blend{3, 2, 4, .75f, .25f, .6f}}, 1},
+    {bits({3}),    bits({1, 3}), bits({2}),    nullptr, {Blend{2, 1, 3, .5f, .5f, .5f}}, 1},
+    {bits({3}),    bits({2, 4}), bits({3}),    nullptr, {Blend{3, 2, 4, .5f, .5f, .5f}}, 1},
+    {bits({3}),    bits({1, 4}), bits({2, 3}), nullptr, {Blend{2, 1, 4, .75f, .25f, .7f}, Blend{3, 1, 4, .25f, .75f, .3f}}, 2},
+    {bits({4}),    bits({1, 3}), bits({2}),    nullptr, {Blend{2, 1, 3, .5f, .5f, .5f}}, 1},
+    {bits({4}),    bits({2, 4}), bits({3}),    nullptr, {Blend{3, 2, 4, .5f, .5f, .5f}}, 1},
+    {bits({4}),    bits({1, 4}), bits({2, 3}), nullptr, {Blend{2, 1, 4, .75f, .25f, .65f}, Blend{3, 1, 4, .25f, .75f, .35f}}, 2},
 };
+// clang-format on
 
 Vec3 eulerScaled(Quat rotation, float factor) {
     return base::toEulerAngles(rotation) * factor;
@@ -228,22 +215,17 @@ private:
         if (text)
             out.diagnostics.emplace_back(text);
     }
-    void setMaxOrMinPin(int fret) {
-        if (out._minFret == p.theNullFretChordInitNum) {
-            out._maxFret = out._minFret = fret;
+    /// The range trackers: the first value after the start value sets both ends, later ones widen the range.
+    void widen(int& top, int& bottom, int value) const {
+        if (bottom == p.theNullFretChordInitNum) {
+            top = bottom = value;
         } else {
-            out._maxFret = std::max(out._maxFret, fret);
-            out._minFret = std::min(out._minFret, fret);
+            top = std::max(top, value);
+            bottom = std::min(bottom, value);
         }
     }
-    void setMaxOrMinXian(int string) {
-        if (out._minChord == p.theNullFretChordInitNum) {
-            out._maxChord = out._minChord = string;
-        } else {
-            out._maxChord = std::max(out._maxChord, string);
-            out._minChord = std::min(out._minChord, string);
-        }
-    }
+    void setMaxOrMinPin(int fret) { widen(out._maxFret, out._minFret, fret); }
+    void setMaxOrMinXian(int string) { widen(out._maxChord, out._minChord, string); }
 
     void readTable(const ChordTable& parameters);
     void reduceBarre();

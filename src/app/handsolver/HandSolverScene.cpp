@@ -61,14 +61,7 @@ void HandSolverScene::onCreate() {
         break;
     }
     case Kind::Right: {
-        const RightHandRig parts = buildRightHandRig(holder);
-        RightHandCtr& hand = parts.root->addComponent<RightHandCtr>();
-        hand.artificeCtrTrans = *parts.controller;
-        for (size_t i = 0; i < 5; ++i)
-            hand.fingerTipCtrsTrans[i] = *parts.tips[i];
-        hand.wristDefPosiObj = *parts.wrist;
-        hand.sweepArtificePosi = *parts.sweep;
-        rightHand = hand;
+        rightHand = addRightHand(buildRightHandRig(holder));
         break;
     }
     case Kind::Joint: buildJointRig(holder); break;

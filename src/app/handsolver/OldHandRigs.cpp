@@ -4,6 +4,7 @@
 #include "app/hands/PointCtr.h"
 #include "app/hands/rig/FretGrid.h"
 #include "app/hands/rig/Instrument.h"
+#include "app/handsolver/RightHandCtr.h"
 
 #include <fmt/format.h>
 
@@ -98,6 +99,16 @@ RightHandRig buildRightHandRig(Node& parent) {
     rig.wrist = &point(right, "wristDefPosi", rig.controller->localPosition());
     rig.sweep = &point(right, "sweepArtificePosi", rig.controller->localPosition() + Vec3(0, 0.01f, 0));
     return rig;
+}
+
+RightHandCtr& addRightHand(const RightHandRig& rig) {
+    RightHandCtr& hand = rig.root->addComponent<RightHandCtr>();
+    hand.artificeCtrTrans = *rig.controller;
+    for (size_t i = 0; i < rig.tips.size(); ++i)
+        hand.fingerTipCtrsTrans[i] = *rig.tips[i];
+    hand.wristDefPosiObj = *rig.wrist;
+    hand.sweepArtificePosi = *rig.sweep;
+    return hand;
 }
 
 void OldInstrumentBody::describe(engine::Schema<OldInstrumentBody> schema) {

@@ -28,6 +28,8 @@ struct RightHandRig {
     engine::Node* sweep;
 };
 RightHandRig buildRightHandRig(engine::Node& parent);
+/// Adds the older right hand to the rig's "right_hand", its scene references set to the rig's nodes.
+class RightHandCtr& addRightHand(const RightHandRig& rig);
 
 /// Makes the instrument body of the hand test rig's templates on its node: the strings and the fret grid.
 class OldInstrumentBody : public engine::Component {

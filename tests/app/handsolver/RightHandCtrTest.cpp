@@ -50,13 +50,7 @@ protected:
     RightHandCtr& makeHand() {
         Node& scene = Node::create("scene", {}, engine::NodeKind::Plain);
         rig = buildRightHandRig(scene);
-        RightHandCtr& hand = rig.root->addComponent<RightHandCtr>();
-        hand.artificeCtrTrans = *rig.controller;
-        for (size_t i = 0; i < 5; ++i)
-            hand.fingerTipCtrsTrans[i] = *rig.tips[i];
-        hand.wristDefPosiObj = *rig.wrist;
-        hand.sweepArtificePosi = *rig.sweep;
-        return hand;
+        return addRightHand(rig);
     }
     /// Runs frames until `seconds` pass, noting the order in which the strings start.
     std::vector<int> stringsStarted(const RightHandCtr& hand, double seconds) {
