@@ -137,3 +137,33 @@ TEST_F(LeftHandGestureMgrTest, APizzicatoPastTheLittleFingerStartsNothing) {
 
 } // namespace
 } // namespace app
+
+namespace app {
+namespace {
+
+class LeftHandSkinTest : public EngineTest {};
+
+TEST_F(LeftHandSkinTest, TheSkinHidesAtCreationShowsWithASolveAndFollowsHideHandOnly) {
+    Node& scene = Node::create("scene", {}, engine::NodeKind::Plain);
+    buildLeftHandRig(scene, GuitaType::Guita).setActive(true);
+    Node& skin = Node::create("skin", scene, engine::NodeKind::Plain);
+    Node& holder = Node::create("LeftHand", scene, engine::NodeKind::Plain);
+    holder.setActive(false);
+    LeftHandGestureMgr& hand = holder.addComponent<LeftHandGestureMgr>();
+    hand.handSkinObj = skin;
+    hand.currentChordTotalNum = 6;
+    holder.setActive(true);
+    EXPECT_FALSE(skin.activeSelf());
+    hand.SetHandPosition(std::make_shared<ChordTable>(ChordTable{{0, -1}, {1, 1}, {0, -1}, {0, -1}, {0, -1}, {0, -1}}),
+                         {}, 0);
+    EXPECT_TRUE(skin.activeSelf());
+    hand.HideHandOnly(true);
+    EXPECT_FALSE(skin.activeSelf());
+    hand.HideHandOnly(true);
+    EXPECT_FALSE(skin.activeSelf());
+    hand.HideHandOnly(false);
+    EXPECT_TRUE(skin.activeSelf());
+}
+
+} // namespace
+} // namespace app

@@ -1,5 +1,6 @@
 #include "app/handsolver/RightHandCtr.h"
 #include "app/handsolver/OldHandRigs.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "tests/support/EngineTest.h"
 
@@ -168,6 +169,27 @@ TEST_F(RightHandCtrTest, TheBeatToneSwingsAndComesBackAfterItsTime) {
     hand.StartMoveSweep(0, false);
     runSeconds(0.25);
     EXPECT_LT(base::angleBetween(rig.controller->localRotation(), target), 0.01f);
+}
+
+} // namespace
+} // namespace app
+
+namespace app {
+namespace {
+
+class RightHandTestUtilTest : public EngineTest {};
+
+TEST_F(RightHandTestUtilTest, FiresOnce2Point2SecondsAfterItsTimeAndNeverUnarmed) {
+    Node& holder = Node::create("util", {}, engine::NodeKind::Plain);
+    RightHandGestureFix_TestUtil& armed = holder.addComponent<RightHandGestureFix_TestUtil>();
+    RightHandGestureFix_TestUtil& unarmed = holder.addComponent<RightHandGestureFix_TestUtil>();
+    armed.lastSignalTime = float(Time::now()) + 0.5f;
+    unarmed.lastSignalTime = 0;
+    runSeconds(2.5);
+    EXPECT_GT(armed.lastSignalTime, 0);
+    runSeconds(0.3);
+    EXPECT_EQ(armed.lastSignalTime, -1);
+    EXPECT_EQ(unarmed.lastSignalTime, 0);
 }
 
 } // namespace
