@@ -285,6 +285,21 @@ void LeftHandGestureMgr::StartMoveArtifice() {
     stopAllTasks();
 }
 
+void LeftHandGestureMgr::StartPaddleArtifice() {
+    if (!artificeTrans || !artificHandTrans)
+        return;
+    startPos = artificeTrans->worldPosition();
+    endPos = _solve.artificeTargetPosition;
+    startRot = artificHandTrans->localRotation();
+    endRot = _solve.artificeTargetRotation;
+    currentTime = 0;
+    beginMoveArtifice = false;
+    beginMoveHand = false;
+    isPaddle = true;
+    HideTheCursorIcon();
+    stopAllTasks();
+}
+
 void LeftHandGestureMgr::update() {
     if (beginMoveArtifice)
         MoveArtifice(_params.moveAGestureTime);

@@ -104,6 +104,9 @@ protected:
     HandGrid grid() const;
     void applyTipRotations();
     void StartMoveArtifice();
+    /// The paddle's own arm move: the same targets at the paddle's pace, with the icons hidden. Kept for the paddle
+    /// that moves the arm itself; the paddle task solves again instead.
+    void StartPaddleArtifice();
     void MoveArtifice(float t);
     void MoveHand(float t);
     Task PaddleInit(int amount);

@@ -167,3 +167,35 @@ TEST_F(LeftHandSkinTest, TheSkinHidesAtCreationShowsWithASolveAndFollowsHideHand
 
 } // namespace
 } // namespace app
+
+namespace app {
+namespace {
+
+/// Opens the paddle's own arm move, which nothing in the hand starts.
+struct PaddlingHand : LeftHandGestureMgr {
+    using LeftHandGestureMgr::StartPaddleArtifice;
+};
+
+class PaddleMoveTest : public EngineTest {};
+
+TEST_F(PaddleMoveTest, ThePaddlesArmMoveTakesThePaddleTimeAndHidesTheIcons) {
+    Node& scene = Node::create("scene", {}, engine::NodeKind::Plain);
+    buildLeftHandRig(scene, GuitaType::Guita).setActive(true);
+    PaddlingHand& hand = Node::create("LeftHand", scene, engine::NodeKind::Plain).addComponent<PaddlingHand>();
+    hand.currentChordTotalNum = 6;
+    hand.SetHandPosition(std::make_shared<ChordTable>(ChordTable{{0, -1}, {1, 1}, {2, 2}, {0, -1}, {0, -1}, {0, -1}}),
+                         {}, 3);
+    const Ref<Node> arm = Scenes::find("hands/hand_left/left_hand_position");
+    hand.StartPaddleArtifice();
+    EXPECT_TRUE(hand.isPaddle);
+    EXPECT_TRUE(std::ranges::none_of(hand.cursorIcons(), [](const Ref<Node>& icon) { return icon->activeSelf(); }));
+    runSeconds(0.5);
+    EXPECT_TRUE(hand.isPaddle);
+    EXPECT_GT(glm::distance(arm->worldPosition(), hand.artificeTargetPosition()), 1e-4f);
+    runSeconds(0.1 + frameSeconds);
+    EXPECT_FALSE(hand.isPaddle);
+    EXPECT_LT(glm::distance(arm->worldPosition(), hand.artificeTargetPosition()), 1e-4f);
+}
+
+} // namespace
+} // namespace app
