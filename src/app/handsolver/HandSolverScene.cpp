@@ -4,6 +4,7 @@
 #include "app/handsolver/OldHandRigs.h"
 #include "base/Log.h"
 #include "engine/scene/Scenes.h"
+#include "platform/score/chords/ChordBook.h"
 
 #include <fmt/format.h>
 
@@ -103,6 +104,69 @@ void HandSolverScene::buildJointRig(Node& parent) {
     }
 }
 
+namespace {
+
+/// A chord of the book as the hand's table: the book writes the lowest string first, the hand the thumb's last.
+std::shared_ptr<ChordTable> bookChord(std::string_view name, GuitaType instrument) {
+    using namespace platform::score::chords;
+    const bool guitar = instrument == GuitaType::Guita;
+    const ChordBook book(guitar ? std::vector{40, 45, 50, 55, 59, 64} : std::vector{67, 60, 64, 69}, guitar);
+    const std::optional<ChordName> chord = ChordName::parse(name);
+    const std::optional<Frets> frets = chord ? book.usualShape(*chord) : std::nullopt;
+    if (!frets)
+        return nullptr;
+    const Shape shape = fingered(*frets);
+    auto table = std::make_shared<ChordTable>(frets->size());
+    for (size_t i = 0; i < frets->size(); ++i)
+        (*table)[frets->size() - 1 - i] = {std::max((*frets)[i], 0), shape.fingers[i]};
+    return table;
+}
+
+} // namespace
+
+void HandSolverPanel::onGui() {
+    const Ref<HandSolverScene> scene = HandSolverScene::current();
+    if (!scene)
+        return;
+    setFontSize(26);
+    const bool ukulele = scene->instrument == GuitaType::Ukulele;
+    if (button({0, 0, 160, 70}, ukulele ? "尤克里里" : "吉他")) {
+        StringMap parameters = AISceneManager::Instance().currentParamsDict();
+        parameters.set("instrument", ukulele ? "guitar" : "ukulele");
+        AISceneManager::Instance().Open("HandSolverScene", parameters, ScreenOrientation::LandscapeLeft);
+        return;
+    }
+    if (scene->leftHand) {
+        static constexpr const char* chords[] = {"C", "G", "Am", "F", "D"};
+        for (int i = 0; i < std::ssize(chords); ++i)
+            if (button({170.f + 110.f * float(i), 0, 100, 70}, chords[i]))
+                if (const auto table = bookChord(chords[i], scene->instrument)) {
+                    if (auto* test = dynamic_cast<HandTest*>(scene->leftHand.get()))
+                        test->SetHandPosition(table, _technique);
+                    else
+                        scene->leftHand->SetHandPosition(table, {}, _technique);
+                }
+        static constexpr int techniques[] = {0, 21, 25, -25, 3};
+        for (int i = 0; i < std::ssize(techniques); ++i)
+            if (button({170.f + 110.f * float(i), 80, 100, 70},
+                       fmt::format("{}{}", techniques[i] == _technique ? "*" : "", techniques[i])))
+                _technique = techniques[i];
+    }
+    if (scene->rightHand) {
+        for (int i = 0; i < signalTypeCount; ++i)
+            if (button({170.f + 150.f * float(i), 0, 140, 70}, _SignalType[i]))
+                scene->rightHand->SetData({-1, 2, 3, -1, -1}, {0, 0}, RightHandCtr::SignalType(i), 0.6f);
+    }
+    if (scene->jointTarget) {
+        static constexpr std::pair<const char*, Vec3> nudges[] = {
+            {"←", {-0.02f, 0, 0}}, {"→", {0.02f, 0, 0}}, {"↑", {0, 0.02f, 0}}, {"↓", {0, -0.02f, 0}}};
+        for (int i = 0; i < std::ssize(nudges); ++i)
+            if (button({170.f + 90.f * float(i), 0, 80, 70}, nudges[i].first))
+                scene->jointTarget->setLocalPosition(scene->jointTarget->localPosition() + nudges[i].second);
+    }
+}
+
 REGISTER_COMPONENT(HandSolverScene);
+REGISTER_COMPONENT(HandSolverPanel);
 
 } // namespace app

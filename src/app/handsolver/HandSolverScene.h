@@ -7,6 +7,7 @@
 #include "app/handsolver/HandTest.h"
 #include "app/handsolver/LeftHandGestureMgr.h"
 #include "app/handsolver/RightHandCtr.h"
+#include "engine/ui/DebugGui.h"
 
 namespace app {
 
@@ -28,6 +29,20 @@ public:
 
 private:
     void buildJointRig(Node& parent);
+};
+
+} // namespace app
+
+namespace app {
+
+/// The scene's buttons: the instrument, a chord of the chord book, the technique the next chord starts with, the
+/// right hand's seven signals and nudges of the joint rig's arm target.
+class HandSolverPanel : public engine::DebugGui {
+public:
+    void onGui() override;
+
+private:
+    int _technique = 0;
 };
 
 } // namespace app
