@@ -34,8 +34,8 @@ using CustomNodeDelegate = Callback<Node*(int trackIndex, int index)>;
 class MNLineNode;
 class StaffWindows;
 class StaffFactories;
-class StaffPlayhead;
-class StaffSelection;
+struct StaffPlayhead;
+struct StaffSelection;
 struct StaffNodes;
 
 /// Call `initUI`, then `initData` for a score; `initUI` and `initRender` lay the loaded score out again in another mode
@@ -140,15 +140,12 @@ public:
     std::optional<std::pair<int, float>> judgeLine() const;
 
     void onCreate() override;
-    void update() override;
     void onDestroy() override;
 
 private:
     friend class MNLineNode;
     friend class StaffWindows;
     friend class StaffFactories;
-    friend class StaffPlayhead;
-    friend class StaffSelection;
 
     void combineTrack();
     void processTrack();

@@ -1,0 +1,54 @@
+// The developer's scene of the staff view, which nothing in the app links to: it loads a packaged score and lays it
+// out on the strip or in lines.
+#include "app/score/notation/MusicalNotationLayer.h"
+#include "base/Paths.h"
+#include "engine/runtime/Application.h"
+
+namespace app::com::brisolt::MusicalNotation {
+
+namespace {
+
+/// Base note width, line space, gap between staves, lead-in measures, wrapped, cursor x.
+struct LayoutSettings {
+    float baseNoteWidth, lineSpaceHeight, trackSpace;
+    int headMeasureNum;
+    bool multipleMode;
+    float cursorOffset;
+};
+constexpr LayoutSettings loading{38, 16, 150, 0, false, 200}, strip{48, 20, 250, 0, false, 200};
+
+constexpr std::string_view testScore = "/bgt/3d.bgt";
+
+} // namespace
+
+class MusicalNotationScene : public Component {
+public:
+    static void describe(Schema<MusicalNotationScene> schema) {
+        schema.field("layer", &MusicalNotationScene::_layer)
+            .handler("onInitData", &MusicalNotationScene::onInitData)
+            .handler("onInitRenderHorizontal", &MusicalNotationScene::onInitRenderHorizontal);
+    }
+
+    void onCreate() override { Application::setTargetFrameRate(60); }
+
+    void onInitData() {
+        layOut(loading);
+        _layer->initData(base::packagedFile(testScore).string());
+    }
+    void onInitRenderHorizontal() {
+        layOut(strip);
+        _layer->initRender();
+    }
+
+private:
+    void layOut(const LayoutSettings& settings) {
+        _layer->initUI(settings.baseNoteWidth, settings.lineSpaceHeight, settings.trackSpace, settings.headMeasureNum,
+                       settings.multipleMode, settings.cursorOffset);
+    }
+
+    Ref<MusicalNotationLayer> _layer;
+};
+
+REGISTER_COMPONENT(MusicalNotationScene);
+
+} // namespace app::com::brisolt::MusicalNotation
