@@ -321,6 +321,10 @@ const StaffWindows& MusicalNotationLayer::windows() const {
     return *_windows;
 }
 
+std::vector<std::string> MusicalNotationLayer::checkWindows() const {
+    return _windows->check(-(getPosition(_nodes->content).x + _cursorOffsetWidth), _contentSize.x);
+}
+
 // Beat colours.
 
 void MusicalNotationLayer::changeBeatNodeColor(int status, int beatIndex, int trackIndex, bool) {

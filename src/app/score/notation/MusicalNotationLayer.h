@@ -135,6 +135,9 @@ public:
     // For the developer commands that check the windows and the run.
 
     const StaffWindows& windows() const;
+    /// Empty when every container holds just the nodes of its windows, and each window is the one that the content's
+    /// position gives.
+    std::vector<std::string> checkWindows() const;
     const StaffPlayhead& playhead() const;
     /// The judge line's line and x, while it exists.
     std::optional<std::pair<int, float>> judgeLine() const;
