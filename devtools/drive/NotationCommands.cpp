@@ -1,5 +1,6 @@
 // The commands that look into the older staff view of its developer scene.
 #include "app/score/notation/MusicalNotationLayer.h"
+#include "app/score/notation/StaffPlayhead.h"
 #include "devtools/drive/Driver.h"
 #include "engine/scene/Scenes.h"
 
@@ -25,7 +26,29 @@ void staffWindows(Driver& driver, const Step&) {
         fail("{}", fmt::join(faults, "; "));
 }
 
-const Commands commands{{"staff-windows", staffWindows}};
+// staff-state [run=0|1] [time=FROM..TO]: prints the staff view's run state, indices and play time, and fails when they
+// are not as given.
+void staffState(Driver& driver, const Step& step) {
+    driver.frame();
+    const MusicalNotationLayer& shown = layer();
+    const auto& run = shown.playhead();
+    const auto& at = run.indices;
+    fmt::print("staff-state run={} end={} beat={},{} next={},{} measure={} tempo={} microbeat={} time={:.3f}\n",
+               run.isRun, run.isGameEnd, at.curBeat[0], at.curBeat[1], at.nextBeat[0], at.nextBeat[1], at.curMeasure,
+               at.curTempo, at.curMicroBeat, run.curPlayTime);
+    std::fflush(stdout);
+    const StringMap expected = pairsOf(step, 0);
+    if (expected.contains("run") && std::to_string(run.isRun) != expected.get("run"))
+        fail("the staff view's run is {}", run.isRun);
+    if (const std::string range = expected.get("time"); !range.empty()) {
+        const std::size_t dots = range.find("..");
+        const float from = std::stof(range.substr(0, dots)), to = std::stof(range.substr(dots + 2));
+        if (run.curPlayTime < from || run.curPlayTime > to)
+            fail("the staff view's play time is {}", run.curPlayTime);
+    }
+}
+
+const Commands commands{{"staff-windows", staffWindows}, {"staff-state", staffState}};
 
 } // namespace
 } // namespace drive

@@ -246,6 +246,7 @@ void MusicalNotationLayer::changeTrack(int index) {
 
 void MusicalNotationLayer::spreadMusicScore(int index) {
     _curTrackIndex = index;
+    calBeatSpeeds();
     _hasLyrics = _render.lyricsTrackIndex != -1 ? 1 : 0;
     reload(getPosition(_nodes->content), _curTrackIndex);
     reload(getPosition(_nodes->content), _combineTrackIndex);
@@ -313,6 +314,14 @@ void MusicalNotationLayer::onScrollviewChanged(Vec2 normalized) {
     if (_multipleLineMode)
         return;
     const float x = getPosition(_nodes->content).x;
+    // While running, the frame has moved the content and keeps the unrounded play time itself.
+    if (_playhead->isRun == 0) {
+        deriveStoppedIndices(x);
+        if (normalized.x < 1)
+            _playhead->isGameEnd = false;
+        _playhead->position = x;
+        updatePlayTime(x);
+    }
     if (onScrollViewChangedEvent)
         onScrollViewChangedEvent(x, normalized.x);
 }

@@ -143,6 +143,7 @@ public:
     std::optional<std::pair<int, float>> judgeLine() const;
 
     void onCreate() override;
+    void update() override;
     void onDestroy() override;
 
 private:
@@ -159,6 +160,9 @@ private:
     void reload(Vec2 point, int trackIndex);
     void _updateObjects(int trackIndex);
     void onScrollviewChanged(Vec2 normalized);
+    void calBeatSpeeds();
+    void updatePlayTime(float x);
+    void deriveStoppedIndices(float x);
     void onScrollClick(const PointerEvent& event);
     const TrackRender* track(int index) const;
     Staves staves() const;

@@ -26,7 +26,9 @@ public:
     static void describe(Schema<MusicalNotationScene> schema) {
         schema.field("layer", &MusicalNotationScene::_layer)
             .handler("onInitData", &MusicalNotationScene::onInitData)
-            .handler("onInitRenderHorizontal", &MusicalNotationScene::onInitRenderHorizontal);
+            .handler("onInitRenderHorizontal", &MusicalNotationScene::onInitRenderHorizontal)
+            .handler("onPlayOrPause", &MusicalNotationScene::onPlayOrPause)
+            .handler("onReset", &MusicalNotationScene::onReset);
     }
 
     void onCreate() override { Application::setTargetFrameRate(60); }
@@ -39,6 +41,9 @@ public:
         layOut(strip);
         _layer->initRender();
     }
+
+    void onPlayOrPause() { _layer->IsRun() ? _layer->Pause() : _layer->Play(); }
+    void onReset() { _layer->Reset(); }
 
 private:
     void layOut(const LayoutSettings& settings) {
