@@ -26,20 +26,24 @@ void staffWindows(Driver& driver, const Step&) {
         fail("{}", fmt::join(faults, "; "));
 }
 
-// staff-state [run=0|1] [time=FROM..TO]: prints the staff view's run state, indices and play time, and fails when they
-// are not as given.
+// staff-state [run=0|1] [time=FROM..TO] [marked=STAFF:BEAT]: prints the staff view's run state, indices, play time
+// and the beat that its marker stands on (-1:-1 for none), and fails when they are not as given.
 void staffState(Driver& driver, const Step& step) {
     driver.frame();
     const MusicalNotationLayer& shown = layer();
     const auto& run = shown.playhead();
     const auto& at = run.indices;
-    fmt::print("staff-state run={} end={} beat={},{} next={},{} measure={} tempo={} microbeat={} time={:.3f}\n",
-               run.isRun, run.isGameEnd, at.curBeat[0], at.curBeat[1], at.nextBeat[0], at.nextBeat[1], at.curMeasure,
-               at.curTempo, at.curMicroBeat, run.curPlayTime);
+    const std::string marked = fmt::format("{}:{}", shown.markedBeat().first, shown.markedBeat().second);
+    fmt::print(
+        "staff-state run={} end={} beat={},{} next={},{} measure={} tempo={} microbeat={} time={:.3f} marked={}\n",
+        run.isRun, run.isGameEnd, at.curBeat[0], at.curBeat[1], at.nextBeat[0], at.nextBeat[1], at.curMeasure,
+        at.curTempo, at.curMicroBeat, run.curPlayTime, marked);
     std::fflush(stdout);
     const StringMap expected = pairsOf(step, 0);
     if (expected.contains("run") && std::to_string(run.isRun) != expected.get("run"))
         fail("the staff view's run is {}", run.isRun);
+    if (expected.contains("marked") && expected.get("marked") != marked)
+        fail("the staff view's marker stands on {}", marked);
     if (const std::string range = expected.get("time"); !range.empty()) {
         const std::size_t dots = range.find("..");
         const float from = std::stof(range.substr(0, dots)), to = std::stof(range.substr(dots + 2));

@@ -149,6 +149,7 @@ void MusicalNotationLayer::initData(const std::string& bgtPath) {
     if (isNolinear == 1)
         _headMeasureNum = 0;
     _bgtInfor = BGT::BGTParse::parse(path, BgtConfig(_headMeasureNum));
+    setSelectedBeatIndex(0, -1);
     _curTrackIndex = 0;
     _combineTrackIndex = -1;
     initRender();

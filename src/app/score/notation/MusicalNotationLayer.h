@@ -139,8 +139,9 @@ public:
     /// position gives.
     std::vector<std::string> checkWindows() const;
     const StaffPlayhead& playhead() const;
+    /// The staff and beat that the selection marker stands on; -1 and -1 without one.
+    std::pair<int, int> markedBeat() const;
     /// The judge line's line and x, while it exists.
-    std::optional<std::pair<int, float>> judgeLine() const;
 
     void onCreate() override;
     void update() override;
@@ -163,7 +164,8 @@ private:
     void calBeatSpeeds();
     void updatePlayTime(float x);
     void deriveStoppedIndices(float x);
-    void onScrollClick(const PointerEvent& event);
+    void onScrollClick(Node& target, const PointerEvent& event);
+    void setSelectedBeatOffset(float x, int trackIndex, int beatIndex);
     const TrackRender* track(int index) const;
     Staves staves() const;
 

@@ -1,5 +1,6 @@
 // The developer's scene of the staff view, which nothing in the app links to: it loads a packaged score and lays it
 // out on the strip or in lines.
+#include "app/core/nodes/SceneNodeExtend.h"
 #include "app/score/notation/MusicalNotationLayer.h"
 #include "base/Paths.h"
 #include "engine/runtime/Application.h"
@@ -28,7 +29,9 @@ public:
             .handler("onInitData", &MusicalNotationScene::onInitData)
             .handler("onInitRenderHorizontal", &MusicalNotationScene::onInitRenderHorizontal)
             .handler("onPlayOrPause", &MusicalNotationScene::onPlayOrPause)
-            .handler("onReset", &MusicalNotationScene::onReset);
+            .handler("onReset", &MusicalNotationScene::onReset)
+            .field("selectButton", &MusicalNotationScene::_selectButton)
+            .handler("onSelectToggle", &MusicalNotationScene::onSelectToggle);
     }
 
     void onCreate() override { Application::setTargetFrameRate(60); }
@@ -44,6 +47,11 @@ public:
 
     void onPlayOrPause() { _layer->IsRun() ? _layer->Pause() : _layer->Play(); }
     void onReset() { _layer->Reset(); }
+    /// Ours, not the layer's: without it the taps that choose beats could not be shown.
+    void onSelectToggle() {
+        _layer->EnableSelectBeat(!_layer->EnableSelectBeat());
+        setText(_selectButton->find("Text"), fmt::format("Select={}", _layer->EnableSelectBeat() ? "True" : "False"));
+    }
 
 private:
     void layOut(const LayoutSettings& settings) {
@@ -52,6 +60,7 @@ private:
     }
 
     Ref<MusicalNotationLayer> _layer;
+    Ref<Node> _selectButton;
 };
 
 REGISTER_COMPONENT(MusicalNotationScene);

@@ -66,9 +66,11 @@ StaffNodes::StaffNodes(Node& layer) {
     stringContent[1]->setActive(false);
 
     content = child("contentNode", layer, {0, 0.5f}, {0, 0.5f}, {0, 0.5f});
+    // Points at the staff's bottom line, so that what they hold counts from there.
     Node& part1 = child("part1ContentNode", content, {0, 0}, {0, 0}, {0, 0});
+    part1.setSize(Vec2(0));
     for (const std::string_view name : containerNames)
-        child(name, part1, {0, 0}, {0, 0}, {0, 0});
+        child(name, part1, {0, 0}, {0, 0}, {0, 0}).setSize(Vec2(0));
     Node& part2 = part1.clone(content);
     part2.setName("part2ContentNode");
     part2.setActive(false);

@@ -10,6 +10,8 @@ struct StaffSelection {
     /// 0 the upper staff, 1 the lower.
     int selectedTrackIndex = -1;
     engine::Ref<engine::Node> selectedNode;
+    /// The staff and beat that the marker stands on; choosing them again clears it.
+    int markedStaff = -1, markedBeat = -1;
 };
 
 } // namespace app::com::brisolt::MusicalNotation
