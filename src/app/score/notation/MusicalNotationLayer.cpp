@@ -3,8 +3,10 @@
 #include "app/core/nodes/ObjectPool.h"
 #include "app/core/nodes/SceneNodeExtend.h"
 #include "app/score/layout/drawing/ScorePools.h"
+#include "app/score/layout/drawing/staff/MNMeasureNode.h"
 #include "app/score/layout/drawing/staff/MNSpriteSet.h"
 #include "app/score/layout/drawing/staff/StaffRoom.h"
+#include "app/score/notation/MNLineNode.h"
 #include "app/score/notation/StaffFactories.h"
 #include "app/score/notation/StaffNodes.h"
 #include "app/score/notation/StaffPlayhead.h"
@@ -32,6 +34,8 @@ constexpr float simpleNameFontSize = 25;
 constexpr Color simpleNameColor = Color::rgb(0x006BFF);
 constexpr float lineTemplateMargin = 30, lineTemplateEndMargin = 15;
 constexpr float twoStaffCursorHeight = 500, oneStaffCursorHeight = 200;
+constexpr int linePoolCopies = 10;
+constexpr float lineLeftMargin = 30, lineRightMargin = 15, braceGap = 4;
 constexpr float lyricsDepth = 3.6f; ///< In staff spaces below the bottom line, at most.
 
 /// The pools that only this view draws from; the score's own come with `ScorePools`.
@@ -126,7 +130,9 @@ void MusicalNotationLayer::initUI(float baseNoteWidth, float lineSpaceHeight, fl
         scroll.vertical = enableScroll;
         _renderInfor.detMargin = lineTemplateMargin;
         _multipleWidth = _contentSize.x - lineTemplateMargin - lineTemplateEndMargin;
+        _lineHeadWidth = lineLeftMargin;
         _cursorOffsetWidth = 0;
+        _initLineContentSize();
     } else {
         nodes.stringContent[0]->setActive(true);
         scroll.content = nodes.content;
@@ -160,6 +166,8 @@ void MusicalNotationLayer::initRender() {
     List<int> all = List<int>::ofSize(_bgtInfor.trackNum);
     std::iota(all.begin(), all.end(), 0);
     _render = BGT::BGTParse::render(_renderInfor, all, {}, _multipleWidth, 1);
+    if (_multipleLineMode && fitLineHeads())
+        _render = BGT::BGTParse::render(_renderInfor, all, {}, _multipleWidth, 1);
     _renderPtr = BGT::BGTParse::currentMSRenderPtr();
     _windows->clear();
 
@@ -176,6 +184,7 @@ void MusicalNotationLayer::initRender() {
         return;
     }
     _curTrackIndex = std::clamp(_curTrackIndex, 0, _render.trackRenderArr.size() - 1);
+    resetLineNode();
     spreadMusicScore(_curTrackIndex);
     processTrack();
     resetStringContentActive();
@@ -210,7 +219,9 @@ void MusicalNotationLayer::combineTrack() {
         changeTrack(_curTrackIndex);
         return;
     }
-    if (!_multipleLineMode)
+    if (_multipleLineMode)
+        resetLineNode();
+    else
         showPart2(true);
     _render = BGT::BGTParse::render(_renderInfor, {_curTrackIndex, _combineTrackIndex}, List<int>::of(_voiceShowArr),
                                     _multipleWidth, 0);
@@ -239,7 +250,9 @@ void MusicalNotationLayer::changeTrack(int index) {
     }
     _curTrackIndex = index;
     _combineTrackIndex = -1;
-    if (!_multipleLineMode)
+    if (_multipleLineMode)
+        resetLineNode();
+    else
         showPart2(false);
     spreadMusicScore(index);
     _updateObjects(index);
@@ -247,6 +260,14 @@ void MusicalNotationLayer::changeTrack(int index) {
 
 void MusicalNotationLayer::spreadMusicScore(int index) {
     _curTrackIndex = index;
+    if (_multipleLineMode) {
+        _lines = dealLineRender(_render, _curTrackIndex, CombineFlag() ? _combineTrackIndex : -1, _multipleLineHeight,
+                                _multipleWidth);
+        _totalHeight = _multipleLineHeight * static_cast<float>(_lines.size());
+        _multipleLineOffsetHeightArr.clear();
+        for (const MultipleLineRender& line : _lines)
+            _multipleLineOffsetHeightArr.push_back(line.lineOffsetHeight);
+    }
     calBeatSpeeds();
     _hasLyrics = _render.lyricsTrackIndex != -1 ? 1 : 0;
     reload(getPosition(_nodes->content), _curTrackIndex);
@@ -258,6 +279,16 @@ void MusicalNotationLayer::reload(Vec2 point, int trackIndex) {
     if (!shown)
         return;
     StaffNodes& nodes = *_nodes;
+    if (_multipleLineMode) {
+        nodes.content->setActive(false);
+        for (const Ref<Node>& lines : nodes.stringContent)
+            lines->setActive(false);
+        nodes.multipleContent->setActive(true);
+        nodes.multipleContent->setHeight(_totalHeight);
+        _windows->reloadLines(_multipleLineOffsetHeightArr, getPosition(nodes.multipleContent).y,
+                              nodes.scrollViewNode->size().y);
+        return;
+    }
     nodes.content->setActive(true);
     nodes.multipleContent->setActive(false);
     nodes.content->setSize({shown->totalWidth + _contentSize.x, _contentSize.y});
@@ -297,11 +328,82 @@ void MusicalNotationLayer::showPart2(bool isShow) {
     nodes.staveLeft->setActive(isShow);
 }
 
+// Wrapped lines.
+
+void MusicalNotationLayer::_initLineContentSize() {
+    Node& line = *_nodes->lineTemplate;
+    const float h = _contentSize.y, g = _trackSpaceHeight, space = _renderInfor.spaceHeight;
+    line.find("leftBrackets")->setHeight(2 * h + g);
+    line.find("contentNode")->setHeight(2 * h + g);
+    for (const std::string_view part : {"contentNode/part1ContentNode", "contentNode/part2ContentNode"}) {
+        const Ref<Node> staff = line.find(part);
+        staff->setHeight(h);
+        for (int i = 1; i <= 5; ++i)
+            setPositionY(staff->find(fmt::format("stringContentNode/{}", i)), -space * (i - 1));
+    }
+    setPositionOffsetLeft(line.find("contentNode"), _lineHeadWidth);
+    setPositionX(line.find("leftBrackets"), lineLeftMargin - braceGap);
+    // The staff lines run on under the head, to the brace.
+    for (const std::string_view lines :
+         {"contentNode/part1ContentNode/stringContentNode", "contentNode/part2ContentNode/stringContentNode"})
+        setPositionOffsetLeft(line.find(lines), lineLeftMargin - _lineHeadWidth);
+}
+
+void MusicalNotationLayer::resetLineNode() {
+    Node& line = *_nodes->lineTemplate;
+    const float h = _contentSize.y, g = _trackSpaceHeight;
+    const bool twoStaves = CombineFlag();
+    line.find("leftBrackets")->setActive(twoStaves);
+    line.find("leftBrackets")->setHeight(2 * h + g);
+    line.find("contentNode/part2ContentNode")->setActive(twoStaves);
+    line.find("contentNode")->setHeight(twoStaves ? 2 * h + g : h);
+    _multipleLineHeight = twoStaves ? 2 * h + 2 * g : h + g;
+    const Ref<Node> upper = line.find("contentNode/part1ContentNode");
+    upper->setAnchors({0, 1}, {1, 1});
+    upper->setHeight(h);
+    setPositionY(upper, 0);
+    line.setHeight(_multipleLineHeight);
+    // Line nodes in use stay, and go to the new pool when they are removed.
+    ObjectPool::getInstance().createPool(std::string(pools::line), linePoolCopies, line.clone());
+}
+
+bool MusicalNotationLayer::fitLineHeads() {
+    // The clef, key and metre that open a line stand left of its first measure, in the margin of the line's staves;
+    // a wider head narrows the lines instead of running past the layer's right edge.
+    float head = 0;
+    for (int t = 0; t < _render.trackRenderArr.size(); ++t) {
+        const TrackRender& record = _render.trackRenderArr[t];
+        head = std::max(head, MNMeasureNode::lineHeadWidth(_factories->contextOf(record, t)));
+    }
+    _lineHeadWidth = lineLeftMargin + head;
+    _initLineContentSize();
+    const float width = _contentSize.x - _lineHeadWidth - lineRightMargin;
+    if (width >= _multipleWidth)
+        return false;
+    _multipleWidth = width;
+    return true;
+}
+
+Node& MusicalNotationLayer::createLineNode(int index) {
+    if (index < 0 || index >= std::ssize(_lines)) {
+        base::logWarning("MusicalNotationLayer: no line {}", index);
+        Node& empty = ScorePools::take(pools::line);
+        empty.setName(fmt::format("{}-{}", pools::line, index));
+        return empty;
+    }
+    return MNLineNode(*this, _lines[index]).drawLineNode();
+}
+
 // The windows.
 
 void MusicalNotationLayer::_updateObjects(int trackIndex) {
     if (!track(trackIndex))
         return;
+    if (_multipleLineMode) {
+        _windows->updateLines(_multipleLineOffsetHeightArr, getPosition(_nodes->multipleContent).y,
+                              _renderInfor.viewHeight);
+        return;
+    }
     const float start = -(getPosition(_nodes->content).x + _cursorOffsetWidth);
     const int staff = trackIndex == _combineTrackIndex ? 1 : 0;
     _windows->update(staff, start, _contentSize.x);

@@ -158,6 +158,12 @@ private:
     void resetStringContentActive();
     void showPart2(bool isShow);
     void resetLineNode();
+    void _initLineContentSize();
+    Node& createLineNode(int index);
+    /// True when the lines had to be narrowed for the heads that open them.
+    bool fitLineHeads();
+    int staffCount() const { return CombineFlag() ? 2 : 1; }
+    int trackOfStaff(int staff) const { return staff == 0 ? _curTrackIndex : _combineTrackIndex; }
     void reload(Vec2 point, int trackIndex);
     void _updateObjects(int trackIndex);
     void onScrollviewChanged(Vec2 normalized);
@@ -178,6 +184,7 @@ private:
     float _multipleLineHeight = 400;
     float _cursorOffsetWidth = 200;
     float _multipleWidth = -1;
+    float _lineHeadWidth = 30;
     Vec2 _contentSize{0};
 
     // The score.
@@ -194,6 +201,8 @@ private:
     int _rightHandTrackIndex = -1;
     int _leftHandTrackIndex = -1;
     std::vector<MultipleLineRender> _lines;
+    std::vector<float> _multipleLineOffsetHeightArr;
+    float _totalHeight = 0;
 
     bool _enableSelectBeat = false;
     Color _rightBeatColor{0, 1, 0, 1};

@@ -16,7 +16,8 @@ struct LayoutSettings {
     bool multipleMode;
     float cursorOffset;
 };
-constexpr LayoutSettings loading{38, 16, 150, 0, false, 200}, strip{48, 20, 250, 0, false, 200};
+constexpr LayoutSettings loading{38, 16, 150, 0, false, 200}, strip{48, 20, 250, 0, false, 200},
+    lines{48, 16, 100, 0, true, 200};
 
 constexpr std::string_view testScore = "/bgt/3d.bgt";
 
@@ -28,6 +29,7 @@ public:
         schema.field("layer", &MusicalNotationScene::_layer)
             .handler("onInitData", &MusicalNotationScene::onInitData)
             .handler("onInitRenderHorizontal", &MusicalNotationScene::onInitRenderHorizontal)
+            .handler("onInitRenderVertical", &MusicalNotationScene::onInitRenderVertical)
             .handler("onPlayOrPause", &MusicalNotationScene::onPlayOrPause)
             .handler("onReset", &MusicalNotationScene::onReset)
             .field("selectButton", &MusicalNotationScene::_selectButton)
@@ -45,6 +47,10 @@ public:
         _layer->initRender();
     }
 
+    void onInitRenderVertical() {
+        layOut(lines);
+        _layer->initRender();
+    }
     void onPlayOrPause() { _layer->IsRun() ? _layer->Pause() : _layer->Play(); }
     void onReset() { _layer->Reset(); }
     /// Ours, not the layer's: without it the taps that choose beats could not be shown.

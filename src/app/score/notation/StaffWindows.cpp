@@ -147,6 +147,24 @@ void StaffWindows::updateTimeline(float start, float width) {
         _microBeats = rangeOf(track->microBeatWidthOffsetArr, start, width, false);
 }
 
+void StaffWindows::reloadLines(std::span<const float> tops, float top, float height) {
+    if (_lines)
+        _lines->show({});
+    _lines.reset();
+    updateLines(tops, top, height);
+}
+
+void StaffWindows::updateLines(std::span<const float> tops, float top, float height) {
+    if (!_lines)
+        _lines = std::make_unique<NodeWindow>(*_layer._nodes->multipleContent,
+                                              [this](int index) -> Node& { return _layer.createLineNode(index); });
+    _lines->show(tops.empty() ? IndexRange{} : MultiScore::itemsInSight(tops, top, height));
+}
+
+IndexRange StaffWindows::lines() const {
+    return _lines ? _lines->range() : IndexRange{};
+}
+
 void StaffWindows::clear() {
     for (int staff = 0; staff < 2; ++staff) {
         for (std::unique_ptr<NodeWindow>& window : _staves[staff]->windows)
@@ -156,6 +174,9 @@ void StaffWindows::clear() {
             _staves[staff]->custom->show({});
         *_staves[staff] = {};
     }
+    if (_lines)
+        _lines->show({});
+    _lines.reset();
     _tempo = _microBeats = {};
 }
 

@@ -28,6 +28,10 @@ public:
     void update(int staff, float start, float width);
     /// The same for the score-wide windows, which have no nodes.
     void updateTimeline(float start, float width);
+    /// Wrapped lines: those from `top` down over `height`, and one more.
+    void reloadLines(std::span<const float> tops, float top, float height);
+    void updateLines(std::span<const float> tops, float top, float height);
+    IndexRange lines() const;
     /// Removes every node and forgets every window, as a change of tracks does.
     void clear();
 
@@ -47,6 +51,7 @@ private:
 
     MusicalNotationLayer& _layer;
     std::vector<std::unique_ptr<Staff>> _staves;
+    std::unique_ptr<NodeWindow> _lines;
     IndexRange _tempo, _microBeats;
 };
 
