@@ -11,6 +11,7 @@
 namespace app {
 
 App::App(Options options) {
+    startScene = std::move(options.scene);
     // A kill in the middle of a save leaves its temporary file behind; the saved file itself is whole.
     if (const int removed = removeUnfinishedWrites(dataFolder()))
         logInfo("Removed {} unfinished writes", removed);

@@ -1,6 +1,7 @@
 // The app as a whole, for the programs that run it: its backend and its first scene.
 #pragma once
 
+#include "base/OrderedMap.h"
 #include "engine/core/Signal.h"
 #include "server/LocalServer.h"
 
@@ -11,9 +12,20 @@ namespace app {
 /// Comes to life with the first frame after its construction.
 class App {
 public:
+    /// A scene that nothing in the app links to, with its parameters; "orientation=landscape" turns it.
+    struct SceneRequest {
+        std::string name;
+        base::StringMap parameters;
+    };
+
     struct Options {
         bool keepRequests = false; ///< See `server::LocalServer::requests`.
+        /// Opened once the first-run pages are passed and home is ready.
+        std::optional<SceneRequest> scene;
     };
+
+    /// The scene of the options, until the launch has opened it.
+    static inline std::optional<SceneRequest> startScene;
 
     /// On the UI thread: the local server has sent a login code.
     static inline engine::Signal<const server::TextMessage&> onTextMessage;

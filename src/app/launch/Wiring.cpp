@@ -108,6 +108,17 @@ void sendSoundEvents(bool on) {
     on ? Bridge::registerVolumeChangeReceiver() : Bridge::unregisterVolumeChangeReceiver();
 }
 
+/// The scene asked for at launch, once.
+void openStartScene() {
+    std::optional<App::SceneRequest> request = std::exchange(App::startScene, std::nullopt);
+    if (!request)
+        return;
+    const bool isLandscape = request->parameters.get("orientation") == "landscape";
+    request->parameters.erase("orientation");
+    AISceneManager::Instance().Open(request->name, request->parameters,
+                                    isLandscape ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+}
+
 void connectHost() {
     using platform::host::activity;
     connectHostServices();
@@ -116,6 +127,7 @@ void connectHost() {
     AISceneManager::onHomeSceneReady = [] {
         Bridge::Instance().replayNotification();
         Bridge::Instance().replayOpenApp();
+        openStartScene();
     };
     UtilTools::isHostTorchOn = [] { return activity().isTorchOn(); };
     UtilTools::switchHostTorch = [](bool on) { activity().switchTorch(on); };

@@ -34,8 +34,8 @@ using CustomNodeDelegate = Callback<Node*(int trackIndex, int index)>;
 class MNLineNode;
 class StaffWindows;
 class StaffFactories;
-class StaffPlayhead;
-class StaffSelection;
+struct StaffPlayhead;
+struct StaffSelection;
 struct StaffNodes;
 
 /// Call `initUI`, then `initData` for a score; `initUI` and `initRender` lay the loaded score out again in another mode
@@ -135,9 +135,13 @@ public:
     // For the developer commands that check the windows and the run.
 
     const StaffWindows& windows() const;
+    /// Empty when every container holds just the nodes of its windows, and each window is the one that the content's
+    /// position gives.
+    std::vector<std::string> checkWindows() const;
     const StaffPlayhead& playhead() const;
+    /// The staff and beat that the selection marker stands on; -1 and -1 without one.
+    std::pair<int, int> markedBeat() const;
     /// The judge line's line and x, while it exists.
-    std::optional<std::pair<int, float>> judgeLine() const;
 
     void onCreate() override;
     void update() override;
@@ -147,8 +151,6 @@ private:
     friend class MNLineNode;
     friend class StaffWindows;
     friend class StaffFactories;
-    friend class StaffPlayhead;
-    friend class StaffSelection;
 
     void combineTrack();
     void processTrack();
@@ -156,10 +158,20 @@ private:
     void resetStringContentActive();
     void showPart2(bool isShow);
     void resetLineNode();
+    void _initLineContentSize();
+    Node& createLineNode(int index);
+    /// True when the lines had to be narrowed for the heads that open them.
+    bool fitLineHeads();
+    int staffCount() const { return CombineFlag() ? 2 : 1; }
+    int trackOfStaff(int staff) const { return staff == 0 ? _curTrackIndex : _combineTrackIndex; }
     void reload(Vec2 point, int trackIndex);
     void _updateObjects(int trackIndex);
     void onScrollviewChanged(Vec2 normalized);
-    void onScrollClick(const PointerEvent& event);
+    void calBeatSpeeds();
+    void updatePlayTime(float x);
+    void deriveStoppedIndices(float x);
+    void onScrollClick(Node& target, const PointerEvent& event);
+    void setSelectedBeatOffset(float x, int trackIndex, int beatIndex);
     const TrackRender* track(int index) const;
     Staves staves() const;
 
@@ -172,6 +184,7 @@ private:
     float _multipleLineHeight = 400;
     float _cursorOffsetWidth = 200;
     float _multipleWidth = -1;
+    float _lineHeadWidth = 30;
     Vec2 _contentSize{0};
 
     // The score.
@@ -188,6 +201,8 @@ private:
     int _rightHandTrackIndex = -1;
     int _leftHandTrackIndex = -1;
     std::vector<MultipleLineRender> _lines;
+    std::vector<float> _multipleLineOffsetHeightArr;
+    float _totalHeight = 0;
 
     bool _enableSelectBeat = false;
     Color _rightBeatColor{0, 1, 0, 1};

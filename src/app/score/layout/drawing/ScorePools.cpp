@@ -77,7 +77,7 @@ bool startsWith(std::string_view name, std::string_view prefix) {
 }
 
 std::string poolOf(std::string_view name) {
-    for (const std::string_view pool : {pools::element, pools::image}) {
+    for (const std::string_view pool : {pools::element, pools::image, pools::line}) {
         if (startsWith(name, pool))
             return std::string(pool);
     }
@@ -101,8 +101,15 @@ void ScorePools::installHook() {
 
 bool ScorePools::OnRevemoFromParentHandle(Node& node) {
     const std::string pool = poolOf(node.name());
-    removeAllChildren(node);
-    if (!ObjectPool::getInstance().hasPool(pool))
+    const bool parks = ObjectPool::getInstance().hasPool(pool);
+    // A wrapped line of the staff view that is parked keeps its staves, and gives back only what was drawn on them.
+    if (pool == pools::line && parks) {
+        for (const std::string_view path : pools::lineContainers)
+            removeAllChildren(node.find(path));
+    } else {
+        removeAllChildren(node);
+    }
+    if (!parks)
         return true;
 
     killTweens(node);

@@ -12,6 +12,11 @@ inline constexpr std::string_view element = "ccNode";
 inline constexpr std::string_view image = "imageNode", sprite = "spriteNode", bar = "unitBarNode";
 inline constexpr std::string_view staffChordName = "mnChordNameNode", chordName = "chordNameNode";
 inline constexpr std::string_view lyrics = "lyricsNode";
+/// A wrapped line of the staff view, and the paths in it of the containers that it empties when it is parked.
+inline constexpr std::string_view line = "lineNode";
+inline constexpr std::array<std::string_view, 4> lineContainers{
+    "contentNode/part1ContentNode/measureContentNode", "contentNode/part1ContentNode/beatContentNode",
+    "contentNode/part2ContentNode/measureContentNode", "contentNode/part2ContentNode/beatContentNode"};
 inline constexpr std::string_view chordTone = "deadNode", dot = "dottedNode", doubleDot = "doubleDottedNode";
 inline constexpr std::string_view noteBackground = "backNode1";
 inline constexpr std::string_view mutedString = "chord_x", openString = "chord_o";

@@ -16,10 +16,15 @@ IndexRange itemsInSight(std::span<const float> offsets, float start, float size)
 void NodeWindow::setRange(IndexRange range) {
     if (std::exchange(_range, range) == range)
         return;
+    const bool allGo = std::ranges::none_of(_nodes, [&](const auto& item) { return range.contains(item.first); });
+    if (onRemove && allGo && !_nodes.empty())
+        onRemove(-1);
     for (auto item = _nodes.begin(); item != _nodes.end();) {
         if (range.contains(item->first)) {
             ++item;
         } else {
+            if (onRemove && !allGo)
+                onRemove(item->first);
             removeFromParent(item->second);
             item = _nodes.erase(item);
         }

@@ -27,6 +27,9 @@ public:
 
     const std::map<int, Ref<Node>>& nodes() const { return _nodes; }
 
+    /// Told of each item whose node is about to go; -1 before all go at once.
+    std::function<void(int)> onRemove;
+
 private:
     Ref<Node> _parent;
     std::function<Node&(int)> _draw;

@@ -211,6 +211,24 @@ TEST_F(DrawersTest, ANodeWithoutAPoolIsDestroyedButGivesBackWhatItHolds) {
     EXPECT_EQ(&ScorePools::take(pools::element), element.get());
 }
 
+TEST_F(DrawersTest, AParkedLineKeepsItsStavesAndGivesBackWhatWasDrawnOnThem) {
+    Node& prototype = Node::create("lineNode");
+    Node::create("beatContentNode", Node::create("part1ContentNode", Node::create("contentNode", prototype)));
+    ObjectPool::getInstance().createPool("lineNode", 1, prototype);
+    const Ref<Node> line = ScorePools::take(pools::line);
+    line->setName("lineNode-4");
+    const Ref<Node> beats = line->find("contentNode/part1ContentNode/beatContentNode");
+    const Ref<Node> element = ScorePools::take(pools::element);
+    element->setParent(beats);
+
+    removeFromParent(line);
+    EXPECT_TRUE(line);
+    EXPECT_TRUE(beats);
+    EXPECT_EQ(beats->childCount(), 0);
+    EXPECT_EQ(&ScorePools::take(pools::line), line.get());
+    EXPECT_EQ(&ScorePools::take(pools::element), element.get());
+}
+
 TEST_F(DrawersTest, ThePoolsAndTheHookGoWithTheirLastUser) {
     Node::create("second").addComponent<ScorePools>().node().destroy();
     EXPECT_TRUE(onRevemoFromParentHandle);
