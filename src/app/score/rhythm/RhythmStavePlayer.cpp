@@ -5,6 +5,7 @@
 #include "app/native/audio/AudioProcess.h"
 #include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
 #include "app/score/rhythm/PracticeScoreText.h"
+#include "app/score/rhythm/explain/Sentence.h"
 #include "app/score/services/MusicScorePlayer.h"
 #include "app/score/services/RhythmUtil.h"
 #include "app/sounds/BeatMarks.h"
@@ -302,11 +303,18 @@ void RhythmStavePlayer::Play(int rhythmIndex, Action callback, int playType, int
     _curChordIndex = 0;
     _chords = PatternChords::_dealChordsData(_rsTypeChords, _rsIndex);
     initAudioCallback();
+    clearAllBeatHighlight();
     if (_aiTrainerScene)
         _aiTrainerScene->hidePickerList();
     _rsStep = RSStep::Rhythm;
     _dealData(rhythmIndex);
     switch (playType) {
+    case 0:
+        RhythmUtil::Instance().logStudyedTypeIndex(static_cast<int>(_rsType), rhythmIndex);
+        AITTSPlayer::Instance().speakGroup(
+            {_rsTypeString == "扫弦" ? "play_rhythm_stroke_connection8" : "play_rhythm_stroke_connection9"},
+            bind(&RhythmStavePlayer::speekRhythmGroup));
+        break;
     case 1: speekStrokeTypeDone(false); break;
     case 2: playMusicScore(MSPlayMode::HandByHand, std::min(_staveTempo, 60), false); break;
     case 3: speekRhythmStepDone(false); break;
@@ -334,6 +342,7 @@ void RhythmStavePlayer::playMusicScore(MSPlayMode mode, int tempo, bool playAgai
     PLAY_MIN_TEMPO = StavePlayback::minTempoFor(_staveTempo);
 
     playhead().Reset();
+    clearAllBeatHighlight();
     _setBallActive(true);
     if (_parts.image3dHandCtrl) {
         _parts.image3dHandCtrl->ShowHighlightLines({}, true);
@@ -357,6 +366,8 @@ void RhythmStavePlayer::playMusicScore(MSPlayMode mode, int tempo, bool playAgai
         readMode = *settings.readMode;
     curPlayTempo = settings.tempo;
 
+    if ((mode == MSPlayMode::Demo || mode == MSPlayMode::HandByHand) && _rsStep == RSStep::Rhythm)
+        showTab(0, curTrackRender.beatRenderArr.size(), explain::NoteSpan, explain::StringTag);
     if (const Ref<Node>& image = _parts.image3dObj) {
         image->setActive(!settings.handShown);
         image->setActive(settings.handShown);
@@ -544,6 +555,44 @@ void RhythmStavePlayer::onPracticeDone(bool playNice) {
         AITTSPlayer::Instance().speakGroup({"resolve_play_nice"}, bind(next));
     else
         AITTSPlayer::Instance().speak("learn_chord_connect14", bind(next));
+}
+
+void RhythmStavePlayer::speekRhythmGroup() {
+    AITTSPlayer::Instance().speakGroup(explain::timeSignatureSentence(numerator, denominator),
+                                       bind(&RhythmStavePlayer::speekRhythmGroupDone));
+}
+
+void RhythmStavePlayer::speekRhythmGroupDone() {
+    // The explanations of the beat groups, strums and beats are still to come: the lesson goes on to the
+    // demonstrations.
+    speakStrokeOrAnalyzeWords();
+}
+
+void RhythmStavePlayer::speakStrokeOrAnalyzeWords() {
+    if (_rsType == RSType::Stroke) {
+        speekStrokeTypeDone(true);
+        return;
+    }
+    explain::calLocalMp3ClipAndSpeak("resolve_start_teach", bind([this] { speekStrokeTypeDone(true); }));
+}
+
+void RhythmStavePlayer::showBeatHighlight(int beatIndex, int Length, int type) {
+    _highlights.showBeatHighlight(node(), curTrackRender, beatIndex, Length, type);
+}
+
+void RhythmStavePlayer::showTab(int beatIndex, int Length, int rhyType, int tabType) {
+    _highlights.showTab(node(), curTrackRender, {_parts.staveUparrow, _parts.staveUpDown, _parts.staveStrings},
+                        beatIndex, Length, rhyType, tabType);
+}
+
+void RhythmStavePlayer::playBeatRange(int beatIndex, int beatLength, Action callback) {
+    readMode = TTS;
+    playMode = MSPlayMode::BeatRange;
+    curPlayTempo = 60;
+    PLAY_MAX_TIME = 1;
+    playhead().setTempo(60);
+    playhead().Reset();
+    playhead().PlayRange(beatIndex, beatLength, std::move(callback));
 }
 
 void RhythmStavePlayer::skipRhythmPlay() {

@@ -11,6 +11,7 @@
 #include "app/score/rhythm/RhythmLessonHost.h"
 #include "app/score/rhythm/RhythmStaveManager.h"
 #include "app/score/rhythm/StavePlayback.h"
+#include "app/score/rhythm/explain/Highlights.h"
 #include "engine/render/Sprite.h"
 
 namespace app {
@@ -97,6 +98,20 @@ public:
 
     /// A play step: `playAgain` for the later passes of a tempo or of a graded step.
     void playMusicScore(MSPlayMode mode, int tempo, bool playAgain);
+
+    // The explanation.
+    /// The time signature, then how the beats are grouped.
+    void speekRhythmGroup();
+    void speekRhythmGroupDone();
+    /// The strums of a strummed pattern, the beats of a broken chord.
+    void speakStrokeOrAnalyzeWords();
+    void showBeatHighlight(int beatIndex, int Length, int type);
+    void showTab(int beatIndex, int Length, int rhyType, int tabType);
+    void clearTag(bool onlyArrow) { _highlights.clearTag(onlyArrow); }
+    void clearAllBeatHighlight() { _highlights.clearAllBeatHighlight(); }
+    Ref<Node> highlightLayer() const { return _highlights.layer(); }
+    /// Plays the beats once at tempo 60, each spoken.
+    void playBeatRange(int beatIndex, int beatLength, Action callback);
     void onMusicScorePracticeDone(int chordIndex);
 
 private:
@@ -136,6 +151,7 @@ private:
     Ref<Node> _contentObj;
     LessonParts _parts;
     Ref<Node> ballObj, gameBallCloned, completeIconImage;
+    explain::Highlights _highlights;
     Color progressColorsArr[2] = {Color::rgb(0xFF0000), Color::rgb(0x00FF00)};
     Action doneCallback;
 

@@ -124,6 +124,27 @@ TEST_F(RhythmStavePlayerTest, DemonstratesThenPlaysAlongThenPractisesEachChord) 
     EXPECT_THAT(host.frames, ElementsAre(true, true, true, true));
 }
 
+TEST_F(RhythmStavePlayerTest, AnnouncesThePatternAndItsTimeThenDemonstratesWithStringTags) {
+    std::vector<std::string> captions;
+    AITTS::AITTSPlayer::Instance().onCaptionCallback = [&](bool isActive, const std::string& caption) {
+        if (isActive)
+            captions.push_back(caption);
+    };
+    RhythmStavePlayer::LessonParts parts{.staveStrings = Node::create("tag")};
+    player->SetData(0, 0, *manager, parts, 0, 0);
+    player->setLessonHost(&host);
+    player->Play(0, {}, 0, 0);
+    for (int frame = 0; frame < 30 / frameSeconds && host.frames.empty(); ++frame)
+        runFrames();
+    ASSERT_GE(captions.size(), 2);
+    EXPECT_EQ(captions[0], "现在看这个扫弦节奏型，");
+    EXPECT_THAT(captions[1], testing::HasSubstr("4分之4拍"));
+    EXPECT_THAT(host.frames, ElementsAre(true));
+    EXPECT_EQ(player->getPlayMode(), MSPlayMode::Demo);
+    ASSERT_TRUE(player->highlightLayer());
+    EXPECT_EQ(player->highlightLayer()->children().size(), 5);
+}
+
 TEST_F(RhythmStavePlayerTest, FailedPassesSlowDownAndEndTheStepUnpassed) {
     player->SetData(0, 0, *manager, 0, 0);
     player->setLessonHost(&host);
