@@ -5,6 +5,7 @@
 #include "app/native/audio/AudioProcess.h"
 #include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
 #include "app/score/rhythm/PracticeScoreText.h"
+#include "app/score/rhythm/explain/GroupExplanation.h"
 #include "app/score/rhythm/explain/Sentence.h"
 #include "app/score/services/MusicScorePlayer.h"
 #include "app/score/services/RhythmUtil.h"
@@ -558,13 +559,38 @@ void RhythmStavePlayer::onPracticeDone(bool playNice) {
 }
 
 void RhythmStavePlayer::speekRhythmGroup() {
-    AITTSPlayer::Instance().speakGroup(explain::timeSignatureSentence(numerator, denominator),
-                                       bind(&RhythmStavePlayer::speekRhythmGroupDone));
+    AITTSPlayer::Instance().speakGroup(explain::timeSignatureSentence(numerator, denominator), bind([this] {
+                                           _groupExplanation = std::make_unique<explain::GroupExplanation>(
+                                               explainContext(&RhythmStavePlayer::speekRhythmGroupDone));
+                                           _groupExplanation->start();
+                                       }));
+}
+
+explain::ExplainContext RhythmStavePlayer::explainContext(void (RhythmStavePlayer::*done)()) {
+    // Every continuation goes through the player, so that none outlives it.
+    return {
+        .measure = &_measure,
+        .analysis = &_analysis,
+        .render = &_measureRender,
+        .speak =
+            [this](const std::string& sentence, std::function<void()> then) {
+                explain::calLocalMp3ClipAndSpeak(sentence, then ? Action(bind(std::move(then))) : Action());
+            },
+        .pause =
+            [this](std::function<void()> then) {
+                AITTSPlayer::Instance().speak("empty400", bind(then), false, AITTS::SpeakType::MP3, "empty100");
+            },
+        .showBeatHighlight = [this](int beat, int length, int type) { showBeatHighlight(beat, length, type); },
+        .showTab = [this](int beat, int length, int rhyType, int tabType) { showTab(beat, length, rhyType, tabType); },
+        .clearTag = [this](bool onlyArrow) { clearTag(onlyArrow); },
+        .clearAllBeatHighlight = [this] { clearAllBeatHighlight(); },
+        .playBeatRange = [this](int beat, int length,
+                                std::function<void()> then) { playBeatRange(beat, length, bind(then)); },
+        .done = [this, done] { (this->*done)(); }};
 }
 
 void RhythmStavePlayer::speekRhythmGroupDone() {
-    // The explanations of the beat groups, strums and beats are still to come: the lesson goes on to the
-    // demonstrations.
+    // The strum and beat explanations are still to come: the lesson goes on to the demonstrations.
     speakStrokeOrAnalyzeWords();
 }
 

@@ -11,8 +11,11 @@
 #include "app/score/rhythm/RhythmLessonHost.h"
 #include "app/score/rhythm/RhythmStaveManager.h"
 #include "app/score/rhythm/StavePlayback.h"
+#include "app/score/rhythm/explain/GroupExplanation.h"
 #include "app/score/rhythm/explain/Highlights.h"
+
 #include "engine/render/Sprite.h"
+#include <memory>
 
 namespace app {
 
@@ -129,6 +132,7 @@ private:
     void completeFrame(bool isPass);
     void speekStrokeTypeDone(bool waitEmpty);
     void speekRhythmStepDone(bool waitEmpty);
+    explain::ExplainContext explainContext(void (RhythmStavePlayer::*done)());
 
     Ref<RhythmStaveManager> _staveManager;
     RhythmLessonHost* _aiTrainerScene = nullptr;
@@ -152,6 +156,7 @@ private:
     LessonParts _parts;
     Ref<Node> ballObj, gameBallCloned, completeIconImage;
     explain::Highlights _highlights;
+    std::unique_ptr<explain::GroupExplanation> _groupExplanation;
     Color progressColorsArr[2] = {Color::rgb(0xFF0000), Color::rgb(0x00FF00)};
     Action doneCallback;
 

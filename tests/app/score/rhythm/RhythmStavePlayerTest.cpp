@@ -139,6 +139,9 @@ TEST_F(RhythmStavePlayerTest, AnnouncesThePatternAndItsTimeThenDemonstratesWithS
     ASSERT_GE(captions.size(), 2);
     EXPECT_EQ(captions[0], "现在看这个扫弦节奏型，");
     EXPECT_THAT(captions[1], testing::HasSubstr("4分之4拍"));
+    // Then the groups of beats, each named and made of its note values.
+    EXPECT_THAT(captions, testing::Contains(testing::HasSubstr("是由")));
+    EXPECT_THAT(captions, testing::Contains(testing::HasSubstr("组成。")));
     EXPECT_THAT(host.frames, ElementsAre(true));
     EXPECT_EQ(player->getPlayMode(), MSPlayMode::Demo);
     ASSERT_TRUE(player->highlightLayer());

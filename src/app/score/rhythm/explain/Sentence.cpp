@@ -24,11 +24,7 @@ constexpr const char* strokePlain[] = {"down_stroke", "down_arpeggio", "up_strok
 constexpr int strumAbove = 16;
 
 std::string join(const std::vector<std::string>& words) {
-    std::string text;
-    for (const std::string& word : words)
-        if (!word.empty())
-            text += (text.empty() ? "" : std::string(separator)) + word;
-    return text;
+    return joinKeys(words);
 }
 
 std::string accentWord(const BeatRender& beat) {
@@ -38,6 +34,14 @@ std::string accentWord(const BeatRender& beat) {
 }
 
 } // namespace
+
+std::string joinKeys(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words)
+        if (!word.empty())
+            text += (text.empty() ? "" : std::string(separator)) + word;
+    return text;
+}
 
 std::vector<std::string> sentenceKeys(std::string_view text) {
     std::vector<std::string> keys;
@@ -142,6 +146,29 @@ std::vector<std::string> timeSignatureSentence(int numerator, int denominator) {
     }
     keys.push_back("empty400");
     return keys;
+}
+
+std::vector<std::string> noteValueWords(const rhythm::Measure& measure, const MeasureRender& render, int start,
+                                        int end) {
+    std::vector<std::string> words;
+    for (int i = start; i < end && i < measure.beatCount(); ++i) {
+        const BeatRender& beat = measure.beatRenderArr[i];
+        std::vector<std::string> item{beat.isDotted == 1 ? "dotted" : beat.isDoubleDotted == 1 ? "doubleDotted" : ""};
+        if (beat.duration == 1) {
+            item.push_back("timeDomain1");
+        } else {
+            item.push_back(Config::keyOf(Config::Family::TimeDomain, fmt::format("{}分音符", beat.duration)));
+            for (int t = 0; t < render.tupletArr.size(); ++t) {
+                const int* first = render.tupletIndexArr.find(t);
+                const int* count = render.tupletCountArr.find(t);
+                if (first && count && *first <= i && i < *first + *count)
+                    item.push_back(
+                        Config::keyOf(Config::Family::Tuplet, fmt::format("的{}连音、", render.tupletArr[t])));
+            }
+        }
+        words.push_back(join(item));
+    }
+    return words;
 }
 
 std::string runListSentence(const std::vector<rhythm::Run>& des, size_t index, int type) {

@@ -12,6 +12,8 @@
 
 namespace app::explain {
 
+/// The words joined into one sentence, leaving out empty ones.
+std::string joinKeys(const std::vector<std::string>& words);
 /// The keys of a sentence, without the empty items between separators.
 std::vector<std::string> sentenceKeys(std::string_view text);
 /// Speaks the keys of the sentence that the prompt table knows, logging the others, and then runs `callback`. A
@@ -33,6 +35,10 @@ std::string getBeatTone(const BeatRender& beat);
 
 /// "它的拍号是" and the time signature.
 std::vector<std::string> timeSignatureSentence(int numerator, int denominator);
+
+/// The note value of each beat of [start, end): dots, the value, and the tuplet it belongs to.
+std::vector<std::string> noteValueWords(const rhythm::Measure& measure, const MeasureRender& render, int start,
+                                        int end);
 
 /// One entry of a run list as spoken: its count, its words and a pause, or "组成。" after the last entry of the rhythm
 /// row.
