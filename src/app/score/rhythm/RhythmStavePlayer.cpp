@@ -6,6 +6,7 @@
 #include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
 #include "app/score/rhythm/PracticeScoreText.h"
 #include "app/score/rhythm/explain/GroupExplanation.h"
+#include "app/score/rhythm/explain/ResolveExplanation.h"
 #include "app/score/rhythm/explain/Sentence.h"
 #include "app/score/services/MusicScorePlayer.h"
 #include "app/score/services/RhythmUtil.h"
@@ -590,16 +591,22 @@ explain::ExplainContext RhythmStavePlayer::explainContext(void (RhythmStavePlaye
 }
 
 void RhythmStavePlayer::speekRhythmGroupDone() {
-    // The strum and beat explanations are still to come: the lesson goes on to the demonstrations.
     speakStrokeOrAnalyzeWords();
 }
 
 void RhythmStavePlayer::speakStrokeOrAnalyzeWords() {
     if (_rsType == RSType::Stroke) {
+        // The strum explanation is still to come: the lesson goes on to the demonstrations.
         speekStrokeTypeDone(true);
         return;
     }
-    explain::calLocalMp3ClipAndSpeak("resolve_start_teach", bind([this] { speekStrokeTypeDone(true); }));
+    _resolveExplanation =
+        std::make_unique<explain::ResolveExplanation>(explainContext(&RhythmStavePlayer::speekResolveTypeDone));
+    _resolveExplanation->start();
+}
+
+void RhythmStavePlayer::speekResolveTypeDone() {
+    speekStrokeTypeDone(true);
 }
 
 void RhythmStavePlayer::showBeatHighlight(int beatIndex, int Length, int type) {

@@ -13,6 +13,7 @@
 #include "app/score/rhythm/StavePlayback.h"
 #include "app/score/rhythm/explain/GroupExplanation.h"
 #include "app/score/rhythm/explain/Highlights.h"
+#include "app/score/rhythm/explain/ResolveExplanation.h"
 
 #include "engine/render/Sprite.h"
 #include <memory>
@@ -132,6 +133,8 @@ private:
     void completeFrame(bool isPass);
     void speekStrokeTypeDone(bool waitEmpty);
     void speekRhythmStepDone(bool waitEmpty);
+    /// The end of a broken chord's explanation.
+    void speekResolveTypeDone();
     explain::ExplainContext explainContext(void (RhythmStavePlayer::*done)());
 
     Ref<RhythmStaveManager> _staveManager;
@@ -157,6 +160,7 @@ private:
     Ref<Node> ballObj, gameBallCloned, completeIconImage;
     explain::Highlights _highlights;
     std::unique_ptr<explain::GroupExplanation> _groupExplanation;
+    std::unique_ptr<explain::ResolveExplanation> _resolveExplanation;
     Color progressColorsArr[2] = {Color::rgb(0xFF0000), Color::rgb(0x00FF00)};
     Action doneCallback;
 

@@ -1,4 +1,5 @@
 #include "app/score/rhythm/explain/GroupExplanation.h"
+#include "app/score/rhythm/explain/ResolveExplanation.h"
 
 #include "app/native/score/BGTParse.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
@@ -13,14 +14,17 @@ using testing::ElementsAre;
 /// An explanation whose speech answers at once, so that its sentences can be read in order.
 class Explained {
 public:
-    explicit Explained(const std::string& bar) {
+    explicit Explained(const std::string& bar, bool resolve = false) {
         BGTParse::parseStr("@Tab @M " + bar + ";");
         const MusicScoreRender score = BGTParse::render({.spaceHeight = 30, .baseNoteWidth = 40});
         BGTParse::bgt_free();
         render = score.trackRenderArr[0].measureRenderArr[0];
-        measure = rhythm::Measure::of(render, 6, false);
+        measure = rhythm::Measure::of(render, 6, resolve);
         analysis = rhythm::analyseMeasure(measure);
-        GroupExplanation(context()).start();
+        if (resolve)
+            ResolveExplanation(context()).start();
+        else
+            GroupExplanation(context()).start();
     }
 
     /// Every sentence, and a mark where a box was drawn before it.
@@ -47,7 +51,11 @@ private:
                 .showTab = [](int, int, int, int) {},
                 .clearTag = [](bool) {},
                 .clearAllBeatHighlight = [] {},
-                .playBeatRange = [](int, int, std::function<void()> then) { then(); },
+                .playBeatRange =
+                    [this](int, int, std::function<void()> then) {
+                        sentences.push_back("played");
+                        then();
+                    },
                 .done = [this] { done = true; }};
     }
 
@@ -90,6 +98,29 @@ TEST(GroupExplanation, CountsDotsAndTuplets) {
     ASSERT_GE(explained.sentences.size(), 2);
     EXPECT_THAT(explained.sentences[1], testing::HasSubstr("timeDomain8|tuplet3"));
     EXPECT_THAT(explained.unknownKeys, testing::IsEmpty());
+}
+
+TEST(ResolveExplanation, WalksTheBeatsThenTheArpeggios) {
+    const Explained explained("`8 8 8 8 2`, 5 4 3 4 5, C", true);
+    EXPECT_THAT(explained.sentences, ElementsAre("resolve_start_teach", "number5", "number4", "number3", "number4",
+                                                 "number5", "resolve_arpeggio_look_down", "resolve_arpeggio_same1_up"));
+    EXPECT_TRUE(explained.done);
+    EXPECT_THAT(explained.unknownKeys, testing::IsEmpty());
+}
+
+TEST(ResolveExplanation, NamesChordsAndAlternations) {
+    const Explained explained("`4`, 2 3 2 3, C", true);
+    EXPECT_THAT(explained.sentences, testing::Contains("resolve_alternate_letSeeThisGroup|strings2|singletone|with|"
+                                                       "strings3|singletone|resolve_alternate_isBetter"));
+    const Explained rests("`4`, o 3 o -, C", true);
+    EXPECT_THAT(rests.sentences, testing::Contains("look|_thisThree|empty_not_pronounce"));
+    EXPECT_TRUE(rests.done);
+    EXPECT_THAT(rests.unknownKeys, testing::IsEmpty());
+}
+
+TEST(ResolveExplanation, PlaysADifficultMeasureOncePerBeat) {
+    const Explained explained("`4 8 8 4 4`, o 3 2 - 1, C", true);
+    EXPECT_EQ(std::ranges::count(explained.sentences, "played"), 5);
 }
 
 } // namespace
