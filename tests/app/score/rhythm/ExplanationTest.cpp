@@ -3,6 +3,9 @@
 
 #include "app/native/score/BGTParse.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
+#include "base/Paths.h"
+
+#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -18,21 +21,32 @@ public:
         BGTParse::parseStr("@Tab @M " + bar + ";");
         const MusicScoreRender score = BGTParse::render({.spaceHeight = 30, .baseNoteWidth = 40});
         BGTParse::bgt_free();
-        render = score.trackRenderArr[0].measureRenderArr[0];
-        measure = rhythm::Measure::of(render, 6, resolve);
-        analysis = rhythm::analyseMeasure(measure);
-        if (resolve)
-            ResolveExplanation(context()).start();
-        else
-            GroupExplanation(context()).start();
+        explain(score.trackRenderArr[0].measureRenderArr[0], 6, resolve);
     }
+    Explained(const MeasureRender& pattern, int stringNum, bool resolve) { explain(pattern, stringNum, resolve); }
 
-    /// Every sentence, and a mark where a box was drawn before it.
+    /// Every sentence, and "played" for each beat range played.
     std::vector<std::string> sentences;
+    /// Those of the broken chord's walk.
+    std::vector<std::string> walk() const {
+        return {std::ranges::find(sentences, "resolve_start_teach"), sentences.end()};
+    }
     std::vector<std::string> unknownKeys;
     bool done = false;
 
 private:
+    /// The beat groups, then for a broken chord its beats; both answer at once.
+    void explain(const MeasureRender& pattern, int stringNum, bool resolve) {
+        render = pattern;
+        measure = rhythm::Measure::of(render, stringNum, resolve);
+        analysis = rhythm::analyseMeasure(measure);
+        GroupExplanation(context()).start();
+        if (resolve && done) {
+            done = false;
+            ResolveExplanation(context()).start();
+        }
+    }
+
     ExplainContext context() {
         return {.measure = &measure,
                 .analysis = &analysis,
@@ -102,8 +116,8 @@ TEST(GroupExplanation, CountsDotsAndTuplets) {
 
 TEST(ResolveExplanation, WalksTheBeatsThenTheArpeggios) {
     const Explained explained("`8 8 8 8 2`, 5 4 3 4 5, C", true);
-    EXPECT_THAT(explained.sentences, ElementsAre("resolve_start_teach", "number5", "number4", "number3", "number4",
-                                                 "number5", "resolve_arpeggio_look_down", "resolve_arpeggio_same1_up"));
+    EXPECT_THAT(explained.walk(), ElementsAre("resolve_start_teach", "number5", "number4", "number3", "number4",
+                                              "number5", "resolve_arpeggio_look_down", "resolve_arpeggio_same1_up"));
     EXPECT_TRUE(explained.done);
     EXPECT_THAT(explained.unknownKeys, testing::IsEmpty());
 }
@@ -121,6 +135,29 @@ TEST(ResolveExplanation, NamesChordsAndAlternations) {
 TEST(ResolveExplanation, PlaysADifficultMeasureOncePerBeat) {
     const Explained explained("`4 8 8 4 4`, o 3 2 - 1, C", true);
     EXPECT_EQ(std::ranges::count(explained.sentences, "played"), 5);
+}
+
+TEST(Explanation, EveryCataloguePatternIsExplainedToTheEndWithKnownPrompts) {
+    int explained = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(base::contentFolder() / "scores")) {
+        if (entry.path().extension() != ".bgt")
+            continue;
+        BGTParse::parse(entry.path().string());
+        const MusicScoreRender whole = BGTParse::render({.spaceHeight = 30, .baseNoteWidth = 40});
+        const TrackRender excavated = BGTParse::excavete(0).trackRenderArr[0];
+        const TrackRender& track = whole.trackRenderArr[0];
+        for (const bool resolve : {false, true}) {
+            for (const int index : resolve ? excavated.resolveTypeIndexArr : excavated.strokeTypeIndexArr) {
+                const std::string where = fmt::format("{} measure {}", entry.path().filename().string(), index);
+                const Explained pattern(track.measureRenderArr[index], track.stringNum, resolve);
+                EXPECT_TRUE(pattern.done) << where;
+                EXPECT_THAT(pattern.unknownKeys, testing::IsEmpty()) << where;
+                ++explained;
+            }
+        }
+        BGTParse::bgt_free();
+    }
+    EXPECT_GT(explained, 40);
 }
 
 } // namespace
