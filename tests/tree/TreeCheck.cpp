@@ -25,6 +25,13 @@ const std::map<std::string, std::set<std::string>> featureExceptions{
     // The trainer's lesson is a score screen of its own: it puts the score's practice on its view, to keep the sound,
     // the cursor and the grading in step. The practice drives the score's layout, so it cannot move down alone.
     {"app/trainer/lesson", {"app/score/practice"}},
+    // The trainer's lessons play the score's practice and its rhythm staves on the score's own view, for the same
+    // reason; their set-up and frames read the score's rhythm patterns as the staves cut them.
+    {"app/trainer/engine", {"app/score/practice", "app/score/layout", "app/score/services", "app/score/rhythm"}},
+    {"app/trainer/scene", {"app/score/practice", "app/score/layout", "app/score/services", "app/score/rhythm"}},
+    {"app/trainer/games", {"app/score/practice", "app/score/layout", "app/score/services", "app/score/rhythm"}},
+    {"app/trainer/knowledge", {"app/score/practice", "app/score/layout", "app/score/services", "app/score/rhythm"}},
+    {"app/trainer/developer", {"app/score/practice", "app/score/layout", "app/score/services", "app/score/rhythm"}},
 };
 
 enum class Area { Base, Engine, Platform, Server, Shared, Feature, Launch };
