@@ -14,30 +14,43 @@ const BeatRender* beatBefore(const TrackRender& track, int measure) {
     return found ? track.beatRenderArr.find(found->beatOffsetLength - 1) : nullptr;
 }
 
-float xAfter(const DrawContext& context, const BeatRender& beat) {
-    const float head = MNSpriteSet::Instance().noteHeadWhole.width() * context.globalScale();
-    return barLineX(beat.beatWidth - head, context.baseNoteWidth);
+float xAfter(const BarRoom& room, const BeatRender& beat) {
+    return barLineX(beat.beatWidth - room.headWidth, room.baseNoteWidth);
 }
 
 } // namespace
 
-float calSplitX(const DrawContext& context, int measure) {
-    const BeatRender* last = beatBefore(context.track, measure);
-    if (!last)
+BarRoom BarRoom::of(const DrawContext& context) {
+    return {.headWidth = MNSpriteSet::Instance().noteHeadWhole.width() * context.globalScale(),
+            .baseNoteWidth = context.baseNoteWidth,
+            .voiceShowArr = context.voiceShowArr};
+}
+
+float calSplitX(const TrackRender& track, int measure, const BarRoom& room) {
+    const BeatRender* last = beatBefore(track, measure);
+    const MeasureRender* previous = track.measureRenderArr.find(measure - 1);
+    if (!last || !previous)
         return 0;
-    const MeasureRender& previous = context.track.measureRenderArr[measure - 1];
-    for (int voice = 0; voice < previous.voiceNum; ++voice) {
-        const List<BeatRender>& beats = previous.voiceArr[voice].beatRenderArr;
-        if (context.showsVoice(previous.voiceIndexArr[voice]) && !beats.empty() &&
-            beats.back().beatOffsetMeasureWidth > last->beatOffsetMeasureWidth)
+    for (int voice = 0; voice < previous->voiceNum && voice < previous->voiceArr.size(); ++voice) {
+        const List<BeatRender>& beats = previous->voiceArr[voice].beatRenderArr;
+        if (previous->voiceIndexArr.hasIndex(voice) && room.showsVoice(previous->voiceIndexArr[voice]) &&
+            !beats.empty() && beats.back().beatOffsetMeasureWidth > last->beatOffsetMeasureWidth)
             last = &beats.back();
     }
-    return xAfter(context, *last);
+    return xAfter(room, *last);
+}
+
+float calSplitX(const DrawContext& context, int measure) {
+    return calSplitX(context.track, measure, BarRoom::of(context));
+}
+
+float calTimeSignatureX(const TrackRender& track, int measure, float firstMeasureX, const BarRoom& room) {
+    const BeatRender* last = beatBefore(track, measure);
+    return last ? xAfter(room, *last) : firstMeasureX;
 }
 
 float calTimeSignatureX(const DrawContext& context, int measure, float firstMeasureX) {
-    const BeatRender* last = beatBefore(context.track, measure);
-    return last ? xAfter(context, *last) : firstMeasureX;
+    return calTimeSignatureX(context.track, measure, firstMeasureX, BarRoom::of(context));
 }
 
 float calCelfWidth(const DrawContext& context) {

@@ -1,0 +1,204 @@
+// The older staff view: one track of a score, or two piano tracks as a grand staff, in staff notation, as a strip
+// that slides under a fixed cursor or as wrapped lines along which a judge line walks.
+#pragma once
+
+#include "app/native/score/BGTParse.h"
+#include "app/score/notation/StaffRules.h"
+#include "engine/core/Callback.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class ScrollRect;
+class Scrollbar;
+struct PointerEvent;
+} // namespace engine
+
+namespace app::com::brisolt::MusicalNotation {
+
+using namespace engine;
+
+// Each event is a single field: assigning replaces the listener, and an empty one is skipped. They are raised
+// synchronously, inside the frame.
+using BeatCollisionDelegate = Callback<void(float x, int trackIndex, int beatIndex)>;
+/// The batch is valid only while the event lasts.
+using CombineBeatCollisionDelegate = Callback<void(float x, const BeatBatch& collisionBeatRenders)>;
+using MeasureCollisionDelegate = Callback<void(float x, int measureIndex)>;
+using TempoCollisionDelegate = Callback<void(float x, int tempoIndex)>;
+using VoidDelegate = Callback<void()>;
+using ScrollViewChangedDelegate = Callback<void(float offest, float progress)>;
+/// The staff (0 upper, 1 lower) and beat; both -1 when the selection is cleared.
+using BeatSelectedDelegate = Callback<void(int trackIndex, int beatIndex)>;
+/// Makes (or, for removal, is told of) the node of a beat; an index of -1 on removal means all of the track's.
+using CustomNodeDelegate = Callback<Node*(int trackIndex, int index)>;
+
+class MNLineNode;
+class StaffWindows;
+class StaffFactories;
+class StaffPlayhead;
+class StaffSelection;
+struct StaffNodes;
+
+/// Call `initUI`, then `initData` for a score; `initUI` and `initRender` lay the loaded score out again in another mode
+/// or size. The layer is a user of the score's shared pools and removal hook, and hands the hook back when it goes.
+/// The work is done by its collaborators: the node tree (`StaffNodes`), the windows of nodes in sight
+/// (`StaffWindows`), the per-kind factories (`StaffFactories`), the wrapped lines (`MNLineNode`), the playhead and its
+/// collisions (`StaffPlayhead`) and the taps (`StaffSelection`), over the rules of `StaffRules.h`.
+class MusicalNotationLayer : public Component {
+public:
+    MusicalNotationLayer();
+    ~MusicalNotationLayer() override;
+
+    BeatCollisionDelegate onBeatCollisionEvent;
+    CombineBeatCollisionDelegate onCombineBeatCollisionEvent;
+    MeasureCollisionDelegate onMeasureCollisionEvent;
+    TempoCollisionDelegate onTempoCollisionEvent;
+    VoidDelegate onGameOverEvent;
+    ScrollViewChangedDelegate onScrollViewChangedEvent;
+    BeatSelectedDelegate onBeatSelectedEvent;
+    CustomNodeDelegate OnCustomBeatNodeCreateEvent;
+    CustomNodeDelegate OnCustomBeatNodeRemoveEvent;
+
+    /// Whether the user may scroll the score while it is stopped.
+    bool enableScroll = true;
+    /// Handed to every measure drawer; 1 draws repeats and jumps, and lays the score out without lead-in measures.
+    int isNolinear = 0;
+
+    // Set-up.
+
+    /// `baseNoteWidth` is the shortest note's width, `lineSpaceHeight` the distance of two staff lines, `trackSpace`
+    /// the gap between staves and lines, and `cursorOffset` the cursor's x on the strip.
+    void initUI(float baseNoteWidth, float lineSpaceHeight, float trackSpace, int headMeasureNum, bool multipleMode,
+                float cursorOffset);
+    /// A path that names no file loads the packaged demo score.
+    void initData(const std::string& bgtPath);
+    /// Lays the loaded score out with the settings of the last `initUI`, and chooses the tracks shown.
+    void initRender();
+
+    // Tracks. An index outside the score is logged and ignored.
+
+    /// 0 the right hand's track alone, 1 the left hand's, 2 both as a grand staff.
+    void setHandMode(int mode);
+    void changeTrack(int index);
+    /// A copy; an empty record for a bad index.
+    TrackRender getTrackRender(int index) const;
+
+    // Running.
+
+    void Play();
+    void Pause();
+    void Reset();
+    /// Scales the motion; indices and play time follow the position.
+    void setSpeed(float speed);
+    void setEnableScroll(bool enable);
+    /// From 0 to 1 along the strip.
+    void setPlayProgress(float progress);
+    float getPlayProgress() const;
+    void GoToMeasureIndex(int trackIndex, int measureIndex);
+    void GoToBeatIndex(int trackIndex, int beatIndex);
+
+    /// A status of 1 or more is right, 0 wrong, and less black again. For beats in sight; others are left alone.
+    void changeBeatNodeColor(int status, int beatIndex, int trackIndex, bool animate);
+    void resetBeatsColor();
+
+    // Selection: by tap while `EnableSelectBeat` is on, or by program. A beat of -1 clears it.
+
+    void setSelectedBeatIndex(int trackIndex, int beatIndex);
+
+    // The score and the run, as they stand. A bad index gives an empty record and is logged.
+
+    BeatRender GetBeatRender(int trackIndex, int beatIndex) const;
+    MeasureRender GetMeasureRender(int trackIndex, int measureIndex) const;
+    int GetCurBeatIndex(int trackIndex) const;
+    int GetNextBeatIndex(int trackIndex) const;
+
+    const BGT::structs::MusicScoreRender& MusicScoreRender() const { return _render; }
+    BGT::MSRenderPtr MusicScoreRenderPtr() const { return _renderPtr; }
+    int TrackNum() const { return _render.trackNum; }
+    int CurTrackIndex() const { return _curTrackIndex; }
+    bool CombineFlag() const { return _combineTrackIndex >= 0 && _combineTrackIndex < TrackNum(); }
+    int CombineTrackIndex() const { return _combineTrackIndex; }
+    float TotalTime() const { return _render.totalTime; }
+    float CurPlayTime() const;
+    int IsRun() const;
+    int Tempo() const { return _render.tempo; }
+    int RightHandTrackIndex() const { return _rightHandTrackIndex; }
+    int LeftHandTrackIndex() const { return _leftHandTrackIndex; }
+
+    bool EnableSelectBeat() const { return _enableSelectBeat; }
+    /// Off removes the marker.
+    void EnableSelectBeat(bool enable);
+    Color RightBeatColor() const { return _rightBeatColor; }
+    void RightBeatColor(Color color) { _rightBeatColor = color; }
+    Color WrongBeatColor() const { return _wrongBeatColor; }
+    void WrongBeatColor(Color color) { _wrongBeatColor = color; }
+
+    // For the developer commands that check the windows and the run.
+
+    const StaffWindows& windows() const;
+    const StaffPlayhead& playhead() const;
+    /// The judge line's line and x, while it exists.
+    std::optional<std::pair<int, float>> judgeLine() const;
+
+    void onCreate() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    friend class MNLineNode;
+    friend class StaffWindows;
+    friend class StaffFactories;
+    friend class StaffPlayhead;
+    friend class StaffSelection;
+
+    void combineTrack();
+    void processTrack();
+    void spreadMusicScore(int index);
+    void resetStringContentActive();
+    void showPart2(bool isShow);
+    void resetLineNode();
+    void reload(Vec2 point, int trackIndex);
+    void _updateObjects(int trackIndex);
+    void onScrollviewChanged(Vec2 normalized);
+    void onScrollClick(const PointerEvent& event);
+    const TrackRender* track(int index) const;
+    Staves staves() const;
+
+    // Layout settings of the last `initUI`.
+    RenderInfor _renderInfor;
+    bool _multipleLineMode = false;
+    int _headMeasureNum = 0;
+    float _drawGlobalScale = 1;
+    float _trackSpaceHeight = 0;
+    float _multipleLineHeight = 400;
+    float _cursorOffsetWidth = 200;
+    float _multipleWidth = -1;
+    Vec2 _contentSize{0};
+
+    // The score.
+    BgtInfor _bgtInfor;
+    BGT::structs::MusicScoreRender _render;
+    BGT::MSRenderPtr _renderPtr = nullptr;
+    std::vector<int> _curCelfArr;
+    int _hasLyrics = 0;
+    std::string _allTextStr = "GameScore0123456789AaBbCcDdEeFfGgijMmnsu#()+-";
+
+    // The tracks shown.
+    int _curTrackIndex = 0;
+    int _combineTrackIndex = -1;
+    int _rightHandTrackIndex = -1;
+    int _leftHandTrackIndex = -1;
+    std::vector<MultipleLineRender> _lines;
+
+    bool _enableSelectBeat = false;
+    Color _rightBeatColor{0, 1, 0, 1};
+    Color _wrongBeatColor{1, 0, 0, 1};
+    std::array<int, 3> _voiceShowArr{-1, -1, -1};
+
+    std::unique_ptr<StaffNodes> _nodes;
+    std::unique_ptr<StaffWindows> _windows;
+    std::unique_ptr<StaffFactories> _factories;
+    std::unique_ptr<StaffPlayhead> _playhead;
+    std::unique_ptr<StaffSelection> _selection;
+};
+
+} // namespace app::com::brisolt::MusicalNotation
