@@ -32,6 +32,14 @@ bool arraysFit(const char* tag, const Points& points, const Numbers& speeds, con
     return !points->empty();
 }
 
+/// The speed, lowered in proportion when the point is nearer than `frames` steps of `deltaTime` cover.
+float slowedNear(const char* tag, const Ref<Node>& root, Vec3 targetPoint, float speed, float deltaTime, float frames) {
+    const float d = root ? glm::distance(root->worldPosition(), targetPoint) : 0;
+    const float q = d / (speed * deltaTime * frames);
+    Log::EF(tag, "----------------------------------{0}-----{1}-----{2}", d, speed * deltaTime, q);
+    return q < 1 ? q * speed : speed;
+}
+
 Numbers filled(size_t count, float value) {
     return std::make_shared<std::vector<float>>(count, value);
 }
@@ -120,10 +128,7 @@ float CPathAnimction::S_ModifySpeedScale(float currentStateDistance, float curre
 }
 
 float CPathAnimction::S_ModifySpeed(Vec3 targetPoint, float speed, float deltaTime) const {
-    const float d = root ? glm::distance(root->worldPosition(), targetPoint) : 0;
-    const float q = d / (speed * deltaTime * 5);
-    Log::EF(tag, "----------------------------------{0}-----{1}-----{2}", d, speed * deltaTime, q);
-    return q < 1 ? q * speed : speed;
+    return slowedNear(tag, root, targetPoint, speed, deltaTime, 5);
 }
 
 Task CPathAnimction::I_PathAnimction(int pathId, int frameNumber, Points points, int index, Numbers speeds,
@@ -195,10 +200,7 @@ void CPathAnimction2::Play(std::vector<Ref<Node>> targets, const Points& targetP
 }
 
 float CPathAnimction2::S_ModifySpeed(Vec3 targetPoint, float speed, float deltaTime) const {
-    const float d = root ? glm::distance(root->worldPosition(), targetPoint) : 0;
-    const float q = d / (speed * deltaTime * 10);
-    Log::EF(tag, "----------------------------------{0}-----{1}-----{2}", d, speed * deltaTime, q);
-    return q < 1 ? q * speed : speed;
+    return slowedNear(tag, root, targetPoint, speed, deltaTime, 10);
 }
 
 Task CPathAnimction2::I_PathAnimction(int pathId, int frameNumber, std::vector<Ref<Node>> /*targets*/,
