@@ -1,5 +1,5 @@
 #include "app/toolkit/bytes/VarintUtil.h"
-#include "app/toolkit/log/Log.h"
+#include "tests/app/toolkit/ToolkitLines.h"
 
 #include <gmock/gmock.h>
 
@@ -11,18 +11,6 @@ namespace {
 
 using namespace testing;
 using Bytes = std::vector<uint8_t>;
-
-/// The toolkit's error lines, as they reach the sink.
-struct Errors : CoreUtils::ILog {
-    Errors() { CoreUtils::Log::logObj = std::shared_ptr<CoreUtils::ILog>(this, [](CoreUtils::ILog*) {}); }
-    ~Errors() override { CoreUtils::Log::logObj = std::shared_ptr<CoreUtils::ILog>(); }
-    bool IsFilterLog() const override { return true; }
-    void S_Log(CoreUtils::LogType, const std::string&, const std::string&, const CoreUtils::LogText& log,
-               const CoreUtils::LogText&) override {
-        lines.push_back(log.value_or(""));
-    }
-    std::vector<std::string> lines;
-};
 
 /// Decodes the way the format is defined: groups of seven bits, lowest first, for as long as the top bit says more
 /// follow. Nothing if the bytes end first or the number needs more than 32 bits.
@@ -59,7 +47,7 @@ TEST(VarintTest, EncodesTheKnownValues) {
 }
 
 TEST(VarintTest, PadsWithZerosAndRefusesATooShortLength) {
-    const Errors errors;
+    const ToolkitLines errors;
     EXPECT_EQ(VarintUtil::WriteRawVarint32(1, 3), (Bytes{0x01, 0x00, 0x00}));
     EXPECT_EQ(VarintUtil::GetVarintValue(Bytes{0x01, 0x00, 0x00}), 1);
     EXPECT_EQ(VarintUtil::GetVarintValue(Bytes{0x80, 0x01, 0x00, 0x00, 0x00}), 128);
@@ -95,13 +83,13 @@ TEST(VarintTest, AgreesWithTheDefinitionAcrossTheRange) {
 }
 
 TEST(VarintTest, TheSelfTestLogsEachValueAndGetsItBack) {
-    const Errors errors;
+    const ToolkitLines errors;
     Varint_test::VarintTests();
     std::vector<std::string> expected;
     for (const int value : Varint_test::values) {
         EXPECT_EQ(Varint_test::VarintTest(value), value);
-        expected.push_back(fmt::format("value length=={}......value=={}", VarintUtil::ComputeRawVarint32Size(value),
-                                       value));
+        expected.push_back(
+            fmt::format("value length=={}......value=={}", VarintUtil::ComputeRawVarint32Size(value), value));
         expected.push_back(fmt::format("receive length:......{}", value));
     }
     EXPECT_THAT(std::vector(errors.lines.begin(), errors.lines.begin() + 12), ElementsAreArray(expected));
