@@ -57,8 +57,8 @@ TEST_F(DictionaryStringUtilsTest, AMissingFileIsLoggedAndLeavesTheMap) {
 }
 
 TEST_F(DictionaryStringUtilsTest, ReadsTypedValuesAndFallsBackToTheDefault) {
-    const Utils::Map map{{"volume", "3"}, {"big", "8589934592"}, {"scale", "1.5"}, {"word", "yes"},
-                         {"on", " TRUE "}, {"one", "1"},        {"off", "0"},      {"name", "Tom"}};
+    const Utils::Map map{{"volume", "3"},  {"big", "8589934592"}, {"scale", "1.5"}, {"word", "yes"},
+                         {"on", " TRUE "}, {"one", "1"},          {"off", "0"},     {"name", "Tom"}};
     EXPECT_EQ(Utils::GetInt(map, "VOLUME", -1), 3);
     EXPECT_EQ(Utils::GetInt(map, "big", -1), -1);
     EXPECT_EQ(Utils::GetLong(map, "big", -1), 8589934592);
@@ -72,7 +72,7 @@ TEST_F(DictionaryStringUtilsTest, ReadsTypedValuesAndFallsBackToTheDefault) {
         const char* key;
         bool defaultValue;
         bool expected;
-    } bools[] = {{"on", false, true}, {"one", false, true},   {"word", true, false},
+    } bools[] = {{"on", false, true},  {"one", false, true},   {"word", true, false},
                  {"off", true, false}, {"absent", true, true}, {"absent", false, false}};
     for (const auto& [key, defaultValue, expected] : bools)
         EXPECT_EQ(Utils::GetBool(map, key, defaultValue), expected) << key;
