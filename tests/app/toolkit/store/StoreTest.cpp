@@ -147,6 +147,29 @@ TEST_F(StoreTest, HoldersSeedTheStoreAndRefuseNegativeValues) {
     EXPECT_FALSE(Prefs::HasKey(""));
 }
 
+TEST_F(StoreTest, EverySetTellsEveryListenerAndANamelessHolderLeavesTheStore) {
+    C_DoubleData speed("speed", 1.0, false);
+    std::vector<std::string> heard;
+    speed.d_ChangleEvent.add([&](double value) { heard.push_back(fmt::format("first {}", value)); });
+    speed.d_ChangleEvent.add([&](double value) { heard.push_back(fmt::format("second {}", value)); });
+    speed.Value(1.0);
+    speed.Value(-0.5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "second 1"}));
+    EXPECT_EQ(Prefs::GetDouble("speed"), 1.0);
+
+    const std::string before = Prefs::currentData().S_GetDataString();
+    C_LongData count(std::nullopt, -4, false);
+    C_StringData name(std::nullopt, "a");
+    C_BoolData on(std::nullopt, true);
+    count.Value(7);
+    name.Value("b");
+    on.Value(false);
+    EXPECT_EQ(count.Value(), 7);
+    EXPECT_EQ(name.Value(), "b");
+    EXPECT_FALSE(on.Value());
+    EXPECT_EQ(Prefs::currentData().S_GetDataString(), before);
+}
+
 TEST_F(StoreTest, TimeIdsCountFrom2010AndNameTheirLocalHour) {
     setenv("TZ", "UTC-8", 1);
     tzset();
