@@ -10,7 +10,9 @@
 namespace app {
 
 struct ToolkitLines : CoreUtils::ILog {
-    ToolkitLines() { CoreUtils::Log::logObj = std::shared_ptr<CoreUtils::ILog>(this, [](CoreUtils::ILog*) {}); }
+    ToolkitLines() {
+        CoreUtils::Log::logObj = std::shared_ptr<CoreUtils::ILog>(this, [](CoreUtils::ILog*) {});
+    }
     ~ToolkitLines() override { CoreUtils::Log::logObj = std::shared_ptr<CoreUtils::ILog>(); }
     ToolkitLines(const ToolkitLines&) = delete;
     ToolkitLines& operator=(const ToolkitLines&) = delete;
