@@ -78,22 +78,8 @@ public:
     }
 
     /// Both take the whole pair away; false when there was none.
-    bool RemoveKey(const TKey& key) {
-        const auto pair = keyDic.find(key);
-        if (pair == keyDic.end())
-            return false;
-        valueDic.erase(pair->second);
-        keyDic.erase(pair);
-        return true;
-    }
-    bool RemoveValue(const TValue& value) {
-        const auto pair = valueDic.find(value);
-        if (pair == valueDic.end())
-            return false;
-        keyDic.erase(pair->second);
-        valueDic.erase(pair);
-        return true;
-    }
+    bool RemoveKey(const TKey& key) { return removePair(keyDic, valueDic, key); }
+    bool RemoveValue(const TValue& value) { return removePair(valueDic, keyDic, value); }
 
     bool ContainsKey(const TKey& key) const { return !detail::isMissing(key) && keyDic.contains(key); }
     bool ContainsValue(const TValue& value) const { return !detail::isMissing(value) && valueDic.contains(value); }
@@ -108,6 +94,16 @@ public:
     std::map<TValue, TKey> valueDic;
 
 private:
+    template <class Map, class Mirror>
+    static bool removePair(Map& map, Mirror& mirror, const typename Map::key_type& key) {
+        const auto pair = map.find(key);
+        if (pair == map.end())
+            return false;
+        mirror.erase(pair->second);
+        map.erase(pair);
+        return true;
+    }
+
     template <class Map>
     static typename Map::mapped_type lookUp(const Map& map, const typename Map::key_type& key) {
         const auto entry = map.find(key);
