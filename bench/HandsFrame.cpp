@@ -67,7 +67,10 @@ BENCHMARK(HandsFrame)->Unit(benchmark::kMillisecond);
 
 using bench::Goal;
 const bench::RowNames names{
-    {"HandsFrame", "", "HandsFrame, ms of a left view frame while fingers go down", {{.goal = Goal::AtMost, .limit = 5}}},
+    {"HandsFrame",
+     "",
+     "HandsFrame, ms of a left view frame while fingers go down",
+     {{.goal = Goal::AtMost, .limit = 5}}},
     {"HandsFrame", "GL draws", "HandsFrame, GL draws of the 3D pass", {}},
 };
 

@@ -1,4 +1,4 @@
-// A 3D view as the hands are shown: 40 lit meshes of about 30,000 triangles seen by two cameras into one 1200 x 650
+// A 3D view of the size that the app shows: 40 lit meshes of about 30,000 triangles seen by two cameras into one
 // texture with four samples a pixel, composed with a 2D screen of 750 x 1334, on the software renderer.
 #include "bench/Table.h"
 #include "engine/graphics/Camera.h"

@@ -1,6 +1,8 @@
 // The commands that check, in order, which clips a lesson spoke, the colour a node is drawn in, and that something
 // stays away for a time.
 #include "app/trainer/lesson/ScoreTrainerScene.h"
+#include "app/trainer/scene/AITrainerScene.h"
+#include "app/voice/AITTSPlayer.h"
 #include "base/Text.h"
 #include "devtools/drive/Targets.h"
 #include "engine/graphics/Graphic.h"
@@ -11,20 +13,35 @@ namespace {
 
 /// How many of the lesson scene's clips the `spoken` steps have passed, and in which scene.
 struct SpokenSoFar {
-    Ref<app::ScoreTrainerScene> scene;
+    Ref<Object> scene;
     size_t passed = 0;
 };
 
 SpokenSoFar spokenSoFar;
 
+/// The clips started in the active scene: the course lesson's own, or else those of the app's voice.
+const std::vector<std::string>* clipsOfScene(Ref<Object>& owner) {
+    if (const Ref<app::ScoreTrainerScene> lesson =
+            Scenes::active().holder().componentInChildren<app::ScoreTrainerScene>()) {
+        owner = lesson;
+        return &lesson->spokenClips();
+    }
+    if (const Ref<app::AITrainerScene> trainer = Scenes::active().holder().componentInChildren<app::AITrainerScene>()) {
+        owner = trainer;
+        return &app::AITTS::AITTSPlayer::Instance().startedClips();
+    }
+    return nullptr;
+}
+
 /// Whether a clip after those passed holds the part; if so, it is passed too.
 bool takeSpoken(std::string_view part) {
-    const Ref<app::ScoreTrainerScene> scene = Scenes::active().holder().componentInChildren<app::ScoreTrainerScene>();
-    if (!scene)
+    Ref<Object> scene;
+    const std::vector<std::string>* started = clipsOfScene(scene);
+    if (!started)
         return false;
     if (scene != spokenSoFar.scene)
         spokenSoFar = {scene, 0};
-    const std::vector<std::string>& clips = scene->spokenClips();
+    const std::vector<std::string>& clips = *started;
     for (size_t index = spokenSoFar.passed; index < clips.size(); ++index) {
         if (contains(clips[index], part)) {
             spokenSoFar.passed = index + 1;
@@ -38,7 +55,9 @@ bool takeSpoken(std::string_view part) {
 // `spoken` found.
 void spoken(Driver& driver, const Step& step) {
     if (!driver.waitUntil([&] { return takeSpoken(step.text(0)); }, step.size() > 1 ? step.number(1) : 5)) {
-        const auto& clips = spokenSoFar.scene ? spokenSoFar.scene->spokenClips() : std::vector<std::string>();
+        Ref<Object> scene;
+        const std::vector<std::string>* started = clipsOfScene(scene);
+        const std::vector<std::string> clips = started ? *started : std::vector<std::string>();
         fail("no clip {} was spoken; since the last one found: {}", step.text(0),
              join(std::span(clips).subspan(std::min(spokenSoFar.passed, clips.size())), ", "));
     }

@@ -1,5 +1,6 @@
-// The commands of the community's journeys: turning to a feed, telling whether a video shows its picture, and the
-// phone's soft keyboard.
+// The commands of the community's journeys: turning to a feed, telling whether a video shows its picture, the
+// phone's soft keyboard, and the feeds' media operations that no screen calls.
+#include "app/community/feeds/FeedPage.h"
 #include "devtools/drive/Driver.h"
 #include "devtools/drive/Targets.h"
 #include "engine/render/Screen.h"
@@ -48,7 +49,34 @@ void setKeyboard(Driver&, const Step& step) {
     Screen::setSoftKeyboardHeight(step.number(0));
 }
 
+/// `feed-media PAGE init-audio|play|pause [PAUSE PLAY]`: calls that operation of the feed page PAGE; play and pause
+/// act on the page's player and the nodes at the paths PAUSE and PLAY below the page, shown or not.
+void feedMedia(Driver& driver, const Step& step) {
+    const std::vector<Target> pages = visibleTargets(step.word(0));
+    app::FeedPage* page = nullptr;
+    for (const Target& target : pages)
+        page = page ? page : target.node->findComponent<app::FeedPage>();
+    if (!page)
+        fail("no feed page is shown at {}", step.text(0));
+    const std::string& operation = step.text(1);
+    if (operation == "init-audio") {
+        page->InitAudio("");
+    } else if (operation == "play" || operation == "pause") {
+        const auto below = [&](int index) {
+            return step.size() > index ? page->node().find(step.text(index)).get() : nullptr;
+        };
+        Node* pause = below(2);
+        Node* play = below(3);
+        VideoPlayer& player = page->node().require<VideoPlayer>();
+        operation == "play" ? page->Play(player, pause, play) : page->Pause(player, pause, play);
+    } else {
+        fail("a feed page has no media operation {}", operation);
+    }
+    driver.wait(0.1);
+}
+
 const Commands commands{
+    {"feed-media", feedMedia},
     {"keyboard", setKeyboard},
     {"feed", turnToFeed},
     {"shows-picture", expectPicture},

@@ -7,6 +7,7 @@
 #include FT_FREETYPE_H
 
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -69,8 +70,14 @@ int main(int count, char** arguments) {
     }
     const std::filesystem::path folder = arguments[1];
     FT_Library library;
+    if (FT_Init_FreeType(&library) != 0) {
+        fmt::print(stderr, "make-emoji: cannot start FreeType\n");
+        return 1;
+    }
+    // Frees the face with the library on every way out.
+    const std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> owner(library, FT_Done_FreeType);
     FT_Face face;
-    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, fontFile, 0, &face) != 0) {
+    if (FT_New_Face(library, fontFile, 0, &face) != 0) {
         fmt::print(stderr, "make-emoji: cannot open {}\n", fontFile);
         return 1;
     }

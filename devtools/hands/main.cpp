@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     }
     for (const app::GuitaType type : {app::GuitaType::Guita, app::GuitaType::Ukulele}) {
         const base::Path file = base::Path(argv[1]) / app::gestureFileOf(type);
-        const std::string text = app::writeGestureText(app::gestureKeyframes(app::instrumentSpec(type)));
+        const std::string text = app::writeGestureText(app::gestureKeyframes(app::instrumentMetrics(type)));
         if (!base::writeFile(file, text)) {
             std::fprintf(stderr, "cannot write %s\n", file.c_str());
             return 1;

@@ -41,13 +41,13 @@ Sound perform(const Sequence& sequence, std::unique_ptr<platform::midi::Synth> s
 void film(const Path& file, const Sequence& sequence, const Sound& sound) {
     Mp4Writer writer(file, {sceneWidth, sceneHeight}, picturesPerSecond);
     Path poster = file;
-    poster.replace_filename(file.stem().string() + "-poster.png");
+    poster.replace_filename(file.stem().string() + "-poster.jpg");
     const std::vector<float> mono = withChannels(sound.samples, sound.channels, 1);
     constexpr size_t samplesPerPicture = MixRate / picturesPerSecond;
     for (size_t index = 0; index < mono.size() / samplesPerPicture; ++index) {
         const Svg scene = Svg::parse(drawGuitarScene(sequence, secondsOf(index * samplesPerPicture))).value();
         const auto picture = scene.rasterize({sceneWidth, sceneHeight});
-        if (index == 0 && !picture.savePng(poster))
+        if (index == 0 && !picture.save(poster, Picture::Format::Jpeg))
             fmt::print(stderr, "could not write {}\n", poster.string());
         writer.addPicture(picture, index);
         writer.addSound(std::span(mono).subspan(index * samplesPerPicture, samplesPerPicture));

@@ -1,4 +1,5 @@
 #include "base/Text.h"
+#include "server/Database.h"
 #include "tests/server/ServerTest.h"
 
 namespace server {
@@ -107,6 +108,17 @@ TEST_F(AccountsTest, RemovingAnAccountLeavesNothing) {
     EXPECT_EQ(other.get("me")["data"]["fans_users_count"].asInt(), 0);
     EXPECT_THAT(column(other.get("messages")["data"]["messages"], "type"), testing::ElementsAre("1"));
     EXPECT_NE(logIn().uid, user.uid);
+}
+
+TEST_F(AccountsTest, SignUpsAreNumberedAfterTheFirstSamplesAndNeverTakeTheSamplesBlock) {
+    const Client first = logIn();
+    EXPECT_EQ(first.uid, "6");
+    EXPECT_EQ(first.get("me", {{"uid", "900001"}})["data"]["api_user"]["nickname"].asText(), "示例·晴川");
+    EXPECT_THAT(first.post("remove"), IsOk());
+    EXPECT_EQ(logIn().uid, "7");
+    server->withDatabase(
+        [](Database& database) { database.run("INSERT INTO users (uid, nickname) VALUES (20, '旁人')"); });
+    EXPECT_EQ(logIn("13900139000").uid, "21");
 }
 
 TEST_F(AccountsTest, FollowingTogglesAndTellsTheOtherOnce) {

@@ -16,15 +16,22 @@ namespace {
 
 // The app's folders that the features share, as docs/architecture.md lists them. Every other folder of app/ but launch
 // is a feature: features reach each other by page name, scene name or event, and include none of each other's files.
-const std::set<std::string> sharedFolders{"assets",  "catalogue", "common",        "core",   "entrance", "hands",
-                                          "native",  "net",       "records",       "results", "serialization",
-                                          "sounds",  "toolkit",   "voice",         "widgets"};
+const std::set<std::string> sharedFolders{"assets",        "catalogue", "common",  "core",    "entrance",
+                                          "hands",         "native",    "net",     "records", "results",
+                                          "serialization", "sounds",    "toolkit", "voice",   "widgets"};
 
 // The parts of one feature that another still builds on, by target, each with the reason why it cannot go otherwise.
 const std::map<std::string, std::set<std::string>> featureExceptions{
     // The trainer's lesson is a score screen of its own: it puts the score's practice on its view, to keep the sound,
     // the cursor and the grading in step. The practice drives the score's layout, so it cannot move down alone.
     {"app/trainer/lesson", {"app/score/practice"}},
+    // The trainer's lessons play the score's practice and its rhythm staves on the score's own view, for the same
+    // reason; their set-up and frames read the score's rhythm patterns as the staves cut them.
+    {"app/trainer/engine", {"app/score/practice", "app/score/layout", "app/score/services", "app/score/rhythm"}},
+    {"app/trainer/scene", {"app/score/practice", "app/score/layout", "app/score/services", "app/score/rhythm"}},
+    {"app/trainer/games", {"app/score/practice", "app/score/layout", "app/score/services", "app/score/rhythm"}},
+    {"app/trainer/knowledge", {"app/score/practice", "app/score/layout", "app/score/services", "app/score/rhythm"}},
+    {"app/trainer/developer", {"app/score/practice", "app/score/layout", "app/score/services", "app/score/rhythm"}},
 };
 
 enum class Area { Base, Engine, Platform, Server, Shared, Feature, Launch };

@@ -4,12 +4,13 @@
 #include "app/hands/HandTypes.h"
 #include "app/hands/LeftHandGestureFix.h"
 #include "app/hands/WorldPose.h"
+#include "base/Numbers.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Toggle.h"
 
 #include <cstring>
-#include <variant>
 
 namespace app {
 
@@ -28,7 +29,8 @@ Node* sceneRoot(Node& node) {
 } // namespace
 
 void CameraPointSet::describe(Schema<CameraPointSet> schema) {
-    schema.field("moveTime", &CameraPointSet::moveTime)
+    schema.field("toggleGp", &CameraPointSet::toggleGp)
+        .field("moveTime", &CameraPointSet::moveTime)
         .field("cameraTrans", &CameraPointSet::cameraTrans)
         .field("front", &CameraPointSet::front)
         .field("topFollow", &CameraPointSet::topFollow)
@@ -52,9 +54,21 @@ void CameraPointSet::onCreate() {
     localDragAreaVec2 = dragAreaVec2;
     Node& root = *sceneRoot(node());
     finger0TipTrans = root.find(std::string_view(fulcrumPath, std::strlen(fulcrumPath) - 1));
+    if (toggleGp)
+        SetToggleGroup(*toggleGp);
     lefthandMgr = root.componentInChildren<LeftHandGestureFix>();
     guitaBodyCtr = root.componentInChildren<GuitaBodyCtr>();
     ChangeCameraPoint(3);
+}
+
+void CameraPointSet::SetToggleGroup(Node& group) {
+    toggleGp = group;
+    toggleArr = group.componentsInChildren<Toggle>();
+    for (const Ref<Toggle>& toggle : toggleArr) {
+        const auto preset = base::parseInt(toggle->node().name());
+        if (preset)
+            toggle->onValueChanged.add(bind([this, number = *preset](bool) { ChangeCameraPoint(number); }));
+    }
 }
 
 void CameraPointSet::ChangeCameraPoint(int cameraPoint) {
@@ -153,24 +167,21 @@ void CameraPointSet::orbitTowards(Quat rotation, float share) {
 }
 
 void CameraPointSet::orbit() {
-    // The first pointer's phase this frame; a frame without one keeps the last.
-    std::optional<Vec2> pointer;
+    // The first touch's phase this frame; a still touch, or none, keeps the last.
     bool released = false;
-    for (const input::Event& event : Input::events()) {
-        if (const auto* pressed = std::get_if<input::PointerPressed>(&event)) {
-            touchMode = TouchMode::Down;
-            pointer = pressed->position;
-        } else if (const auto* moved = std::get_if<input::PointerMoved>(&event)) {
-            if (touchMode != TouchMode::NULL_ && touchMode != TouchMode::UP)
-                touchMode = TouchMode::Move;
-            pointer = moved->position;
-        } else if (std::holds_alternative<input::PointerReleased>(event)) {
+    if (Input::touchCount() > 0) {
+        const Touch touch = Input::touch(0);
+        _lastPointer = touch.position;
+        switch (touch.phase) {
+        case TouchPhase::Began: touchMode = TouchMode::Down; break;
+        case TouchPhase::Moved: touchMode = TouchMode::Move; break;
+        case TouchPhase::Ended:
             touchMode = TouchMode::UP;
             released = true;
+            break;
+        case TouchPhase::Stationary: break;
         }
     }
-    if (pointer)
-        _lastPointer = *pointer;
     if (!cameraTrans)
         return;
     const Vec2 screen = Screen::size();

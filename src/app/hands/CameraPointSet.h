@@ -7,6 +7,10 @@
 
 #include <functional>
 
+namespace engine {
+class Toggle;
+}
+
 namespace app {
 
 using namespace engine;
@@ -24,6 +28,9 @@ public:
     static constexpr const char* fulcrumPath = "hand_left/left_hand_position/fulcrum/";
     static constexpr float followJump = 0.08f;
 
+    /// Toggles named by preset numbers; each change of one chooses its preset.
+    Ref<Node> toggleGp;
+    std::vector<Ref<Toggle>> toggleArr;
     float moveTime = 1;
     Ref<Node> cameraTrans;
     Ref<Node> front, topFollow, right, top, back, distance;
@@ -51,6 +58,8 @@ public:
     Vec3 fingerTransLastVec3{0};
 
     void ChangeCameraPoint(int cameraPoint);
+    /// Takes a group of toggles as `toggleGp`, for a screen that offers the presets.
+    void SetToggleGroup(Node& group);
     void CameraMoveCtr(const Ref<Node>& trans, StartOnMoveEnd onEnd);
     void SetFullScreenClick(bool b) { localDragAreaVec2 = b ? Vec2(0) : dragAreaVec2; }
     void SetDragArea(Vec2 area) { dragAreaVec2 = area; }

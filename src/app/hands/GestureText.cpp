@@ -1,6 +1,7 @@
 #include "app/hands/GestureText.h"
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 
 #include <fmt/format.h>
 
@@ -12,18 +13,9 @@ namespace app {
 
 namespace {
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1)
-        pieces.push_back(text.substr(start, at - start));
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
 // Whole numbers for the indexes, and all the rest as reals; empty when any does not read or an index is off its table.
 template <size_t Count>
-std::optional<std::array<float, Count>> numbersOf(const std::vector<std::string_view>& fields,
+std::optional<std::array<float, Count>> numbersOf(const std::vector<std::string>& fields,
                                                   std::initializer_list<int> indexLimits) {
     std::array<float, Count> numbers{};
     int field = 0;
@@ -44,8 +36,8 @@ std::optional<std::array<float, Count>> numbersOf(const std::vector<std::string_
 
 template <size_t Count, class Store>
 void readSection(std::string_view section, GestureData& data, std::initializer_list<int> indexLimits, Store store) {
-    for (std::string_view line : split(section, '\n')) {
-        const auto fields = split(line, '_');
+    for (const std::string& line : base::split(section, '\n')) {
+        const auto fields = base::split(line, '_');
         if (fields.size() != Count)
             continue;
         if (const auto numbers = numbersOf<Count>(fields, indexLimits))

@@ -71,15 +71,15 @@ bool GuitaBodyCtr::isShaking(int lineNum) const {
 Task GuitaBodyCtr::shake(int lineNum, float total) {
     const Ref<Node> string = qinxian[lineNum];
     const Vec3 start = qinxianStartPoss[lineNum];
-    // Stepped with the frames: each step takes the time since the last one.
-    for (double t = 0; t < total; t += Time::delta()) {
-        if (!string)
+    // On the fixed clock, so that the 30 cycles a second keep their shape whatever the frame rate.
+    for (double t = 0; string; t += fixedTickSeconds) {
+        if (t >= total) {
+            string->setLocalPosition(start);
             co_return;
+        }
         string->setLocalPosition(start + shakeOffset(t, total));
-        co_await nextFrame();
+        co_await fixedTick();
     }
-    if (string)
-        string->setLocalPosition(start);
 }
 
 REGISTER_COMPONENT(GuitaBodyCtr);

@@ -287,7 +287,7 @@ void LeftHandGestureFix::ShowCapo(int capo) {
         capoObj = makeFrom(capoTemplate, *holder);
         // The capo's generator takes the instrument by its scale.
         if (auto* renderer = capoObj->findComponent<MeshRenderer>())
-            renderer->recipe.height = instrumentSpec(guitaType).scale;
+            renderer->recipe.height = instrumentMetrics(guitaType).scale;
     }
     capoObj->setActive(true);
     const Ref<Node> point = pointCtr ? pointCtr->GetPoint(capo - 1, 0) : Ref<Node>();

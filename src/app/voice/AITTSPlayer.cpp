@@ -203,6 +203,8 @@ void AITTSPlayer::startHead() {
     }
     logWarning("AITTSPlayer speakGroup: {}  pathGroup: {} ", task.captionStr, join(task.pathArr, ","));
     task.soundNumber = ++_lastGroup;
+    for (const std::string& path : task.pathArr)
+        _startedClips.push_back(Path(path).filename().string());
     playMp3Group(task.pathArr, bind([this, number = _lastGroup] { endSound(SpeakType::MP3_GROUP, number); }));
 }
 

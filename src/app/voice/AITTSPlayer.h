@@ -39,6 +39,8 @@ public:
     void playData(const base::Bytes& mp3data);
 
     bool isPlaying() const { return _isPlaying; }
+    /// The file names of the clips this player has started, the first first, for checks of what a lesson said.
+    const std::vector<std::string>& startedClips() const { return _startedClips; }
     /// Drops every request and silences clips and sentences. The caption stays.
     void stopSpeak();
     /// The same, but a sentence is spoken to its end.
@@ -89,6 +91,7 @@ private:
     bool _isPlaying = false;
     int64_t _lastGroup = 0;
     int64_t _lastSentence = 0;
+    std::vector<std::string> _startedClips;
 };
 
 } // namespace app::AITTS

@@ -15,6 +15,8 @@ float timeScale = 1;
 int64_t frames = 0;
 std::atomic<bool> virtualClock = false;
 const auto wallStart = system_clock::now();
+/// How far a driver has moved the virtual wall clock.
+std::atomic<system_clock::duration::rep> wallShift = 0;
 const auto steadyStart = steady_clock::now();
 
 } // namespace
@@ -51,7 +53,12 @@ double steadySeconds() {
 system_clock::time_point wallClock() {
     if (!virtualClock)
         return system_clock::now();
-    return wallStart + duration_cast<system_clock::duration>(duration<double>(realNow.load()));
+    return wallStart + system_clock::duration(wallShift.load()) +
+           duration_cast<system_clock::duration>(duration<double>(realNow.load()));
+}
+
+void setWallClock(system_clock::time_point now) {
+    wallShift += (now - wallClock()).count();
 }
 
 int64_t unixMilliseconds() {

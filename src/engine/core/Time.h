@@ -31,6 +31,8 @@ int64_t unixMilliseconds();
 /// Makes `steadySeconds` and `wallClock` follow the frames too.
 void useVirtualClock();
 bool isVirtual();
+/// Sets the date and time of day of the virtual clock, which goes on from there with the frames.
+void setWallClock(std::chrono::system_clock::time_point now);
 
 /// Starts a frame.
 void advance(double seconds);

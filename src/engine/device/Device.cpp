@@ -4,14 +4,28 @@
 #include "base/Paths.h"
 #include "base/Text.h"
 
+#include "engine/core/Time.h"
+
 #include <fmt/format.h>
 #include <sys/utsname.h>
+
+#include <atomic>
+#include <ctime>
 
 namespace engine {
 
 using namespace base;
 
 namespace {
+
+double bootSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+/// The virtual uptime less the real time of the frames.
+std::atomic<double> uptimeShift = bootSeconds();
 
 utsname systemNames() {
     utsname names{};
@@ -57,6 +71,15 @@ std::string Device::systemLanguage() {
         if (locale.starts_with(code))
             return language;
     return "Unknown";
+}
+
+int64_t Device::uptimeMilliseconds() {
+    const double seconds = Time::isVirtual() ? uptimeShift + Time::now(Clock::Real) : bootSeconds();
+    return static_cast<int64_t>(seconds * 1000);
+}
+
+void Device::setUptime(double seconds) {
+    uptimeShift = seconds - Time::now(Clock::Real);
 }
 
 } // namespace engine

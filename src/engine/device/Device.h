@@ -1,6 +1,7 @@
 // What the app may know about the machine that it runs on.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -19,6 +20,12 @@ public:
     static std::string operatingSystem();
     /// The English name of the user's language, such as "Chinese".
     static std::string systemLanguage();
+
+    /// Milliseconds since the machine started. On the virtual clock it runs with the frames, from the real uptime or
+    /// from what `setUptime` gave.
+    static int64_t uptimeMilliseconds();
+    /// For a driver or a test on the virtual clock: the uptime now, as after a device restart or a time away.
+    static void setUptime(double seconds);
 };
 
 } // namespace engine

@@ -30,6 +30,11 @@ void Camera::describe(Schema<Camera> schema) {
         .field("depth", &Camera::depth)
         .field("culling-mask", &Camera::cullingMask)
         .copied(&Camera::targetTexture)
+        // A texture of that size, made as the template is read.
+        .property(
+            "target-size", [](const Camera& camera) { return Vec2(camera.targetTexture.size()); },
+            [](Camera& camera, Vec2 size) { camera.targetTexture = RenderTexture(PixelSize(glm::round(size))); })
+        .field("target-of", &Camera::targetOf)
         // As "minX minY maxX maxY".
         .property(
             "viewport",
@@ -61,6 +66,8 @@ std::span<Camera* const> Camera::enabledCameras() {
 }
 
 void Camera::onEnable() {
+    if (!targetTexture && targetOf)
+        targetTexture = targetOf->targetTexture;
     living.push_back(this);
 }
 

@@ -30,6 +30,9 @@ public:
     Color backgroundColor = Color::white();
     /// None draws to the screen.
     RenderTexture targetTexture;
+    /// Takes the target of that camera as it is enabled, when it has none of its own: for two cameras that draw into
+    /// one texture from a template.
+    Ref<Camera> targetOf;
     ClearMode clearFlags = ClearMode::ColorAndDepth;
     /// Cameras that share a target draw from the lowest depth up, the later over the earlier.
     float depth = 0;

@@ -1,18 +1,34 @@
 #include "engine/graphics/RawImage.h"
 
+#include "engine/graphics/Camera.h"
+
 namespace engine {
 
 void RawImage::describe(Schema<RawImage> schema) {
     Graphic::describe(schema);
     schema.copied(&RawImage::_texture)
         .copied(&RawImage::_uvRect)
+        .field("camera", &RawImage::_camera)
+        // As "minX minY maxX maxY" of the texture.
+        .property(
+            "uv-rect",
+            [](const RawImage& image) {
+                return Vec4(image._uvRect.min.x, image._uvRect.min.y, image._uvRect.max.x, image._uvRect.max.y);
+            },
+            [](RawImage& image, Vec4 corners) {
+                image._uvRect = {{corners.x, corners.y}, {corners.z, corners.w}};
+            })
         .field("fit", &RawImage::_fit)
         .field("radius", &RawImage::_radii);
 }
 REGISTER_COMPONENT(RawImage);
 
+const Texture& RawImage::texture() const {
+    return _camera && _camera->targetTexture ? _camera->targetTexture.texture() : _texture;
+}
+
 void RawImage::setNativeSize() {
-    if (!_texture)
+    if (!texture())
         return;
     node().setAnchors(node().anchorMin(), node().anchorMin());
     node().setSizeDelta(nativeSize());
@@ -20,7 +36,7 @@ void RawImage::setNativeSize() {
 
 void RawImage::draw(Painter& painter) const {
     const FittedPicture fitted = fitPicture(nativeSize(), node().rect(), _fit);
-    painter.picture({fitted.rect, _radii}, {_texture, _uvRect}, fitted.part, shownColor());
+    painter.picture({fitted.rect, _radii}, {texture(), _uvRect}, fitted.part, shownColor());
 }
 
 } // namespace engine

@@ -6,12 +6,14 @@
 
 namespace engine {
 
-/// Without a texture it shows its plain colour.
+class Camera;
+
+/// Without a texture it shows its plain colour. Given a camera, it shows what that draws into its target texture.
 class RawImage : public Graphic {
 public:
     static void describe(Schema<RawImage> schema);
 
-    const Texture& texture() const { return _texture; }
+    const Texture& texture() const;
     void setTexture(Texture texture) { _texture = std::move(texture); }
     /// Gives the node the size of the shown part of the texture.
     void setNativeSize();
@@ -27,9 +29,10 @@ public:
     void draw(Painter& painter) const override;
 
 private:
-    Vec2 nativeSize() const { return _texture.size() * glm::abs(_uvRect.size()); }
+    Vec2 nativeSize() const { return texture().size() * glm::abs(_uvRect.size()); }
 
     Texture _texture;
+    Ref<Camera> _camera;
     Rect _uvRect{{0, 0}, {1, 1}};
     ImageFit _fit = ImageFit::Stretch;
     CornerRadii _radii{0};

@@ -14,6 +14,8 @@ namespace {
 
 Renderer* living = nullptr;
 WorldPainter worldPainter = nullptr;
+/// What cameras without a target drew of the 3D world, to lie under the 2D screen.
+std::vector<Texture> underScreen;
 
 Rect inPixels(const Rect& rect, Vec2 density) {
     return {glm::round(rect.min * density), glm::round(rect.max * density)};
@@ -46,6 +48,11 @@ void paintScreen(DrawList& list, PixelSize size, const Node* lastLayer) {
     const Camera* camera = Camera::main();
     list.begin(size, camera ? camera->backgroundColor.withAlpha(1) : Color::white());
     Painter painter(list);
+    for (const Texture& world : underScreen) {
+        const Rect whole{{0, 0}, Vec2(size)};
+        painter.place({}, {whole, {}}, 1);
+        painter.picture({whole}, {world}, {{0, 0}, {1, 1}}, Color::white());
+    }
     const Vec2 density = Vec2(size) / Screen::size();
     for (const PlacedGraphic& placed : graphicsInDrawOrder(lastLayer)) {
         if (!placed.hidden && placed.inherited.opacity > 0)
@@ -64,21 +71,26 @@ Renderer::Renderer() : _device(std::make_unique<GlDevice>()) {
 
 Renderer::~Renderer() {
     living = nullptr;
+    underScreen.clear();
 }
 
-void Renderer::drawWorld() {
+void Renderer::drawWorld(PixelSize screen) {
     if (!worldPainter)
         return;
     _world.clear();
-    worldPainter(_world);
+    worldPainter(_world, screen);
     _device->drawWorld(_world);
+    underScreen.clear();
+    for (const WorldView& view : _world.views)
+        if (view.onScreen && std::ranges::find(underScreen, view.target.texture()) == underScreen.end())
+            underScreen.push_back(view.target.texture());
 }
 
 std::optional<Rect> Renderer::draw(PixelSize windowSize, BackBuffer backBuffer) {
     // A view drawn afresh counts as a change of its texture, which the 2D list then compares.
-    drawWorld();
-    // Comparing the triangles finds every change, with no dirty flag that anyone could forget to set.
     const Rect viewport = Screen::viewport(windowSize);
+    drawWorld(PixelSize(viewport.size()));
+    // Comparing the triangles finds every change, with no dirty flag that anyone could forget to set.
     paintScreen(_next, viewport.size());
     const bool sameWindow = windowSize == _windowSize;
     if (sameWindow && _next == _shown)
@@ -105,7 +117,7 @@ Picture captureScreen(PixelSize size, const Node* lastLayer) {
         logError("Cannot capture the screen: nothing is drawing it");
         return {};
     }
-    living->drawWorld();
+    living->drawWorld(size);
     DrawList list;
     paintScreen(list, size, lastLayer);
     return living->_device->capture(list);

@@ -13,9 +13,10 @@ class Node;
 /// `graphicsInDrawOrder`). Needs no graphics context.
 void paintScreen(DrawList& list, PixelSize size, const Node* lastLayer = nullptr);
 
-/// Fills the list of the 3D pass with what the enabled cameras that have a target see. The 3D layer, which lies above
-/// this one, sets it as it starts.
-using WorldPainter = void (*)(WorldList& list);
+/// Fills the list of the 3D pass with what the enabled cameras see: those with a target into it, the others into a
+/// picture of `screen` pixels that lies under the 2D screen. The 3D layer, which lies above this one, sets it as it
+/// starts.
+using WorldPainter = void (*)(WorldList& list, PixelSize screen);
 void setWorldPainter(WorldPainter painter);
 
 /// There is one at a time, and an OpenGL ES 3 context must be current for as long as it lives.
@@ -30,7 +31,7 @@ public:
     /// Makes the next call draw, for when the window has lost its content.
     void invalidate() { _windowSize = {0, 0}; }
     /// Draws the 3D views into their textures, each only if it would look different. `draw` does it first.
-    void drawWorld();
+    void drawWorld(PixelSize screen);
     const GlDevice& device() const { return *_device; }
     /// What the 3D pass drew last.
     const WorldList& world() const { return _world; }

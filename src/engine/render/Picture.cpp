@@ -59,7 +59,7 @@ std::optional<Picture> Picture::load(const std::filesystem::path& file) {
     return bytes ? decode(*bytes) : std::nullopt;
 }
 
-std::string Picture::encodePng() const {
+std::string Picture::encode(Format format) const {
     if (empty())
         return {};
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(_pixels.data()), width(), height(), 32,
@@ -67,13 +67,17 @@ std::string Picture::encodePng() const {
                           SDL_FreeSurface);
     std::string bytes;
     SDL_RWops stream = streamInto(bytes);
-    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, SDL_FALSE) != 0)
+    if (!surface)
         return {};
-    return bytes;
+    // A photograph's quality: the posters of videos are pictures of a scene, not line art.
+    constexpr int jpegQuality = 88;
+    const int failed = format == Format::Png ? IMG_SavePNG_RW(surface.get(), &stream, SDL_FALSE)
+                                             : IMG_SaveJPG_RW(surface.get(), &stream, SDL_FALSE, jpegQuality);
+    return failed ? std::string() : bytes;
 }
 
-bool Picture::savePng(const std::filesystem::path& file) const {
-    const std::string bytes = encodePng();
+bool Picture::save(const std::filesystem::path& file, Format format) const {
+    const std::string bytes = encode(format);
     return !bytes.empty() && writeFile(file, bytes);
 }
 

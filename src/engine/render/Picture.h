@@ -27,9 +27,13 @@ public:
     static std::optional<Picture> decode(std::string_view bytes);
     static std::optional<Picture> load(const std::filesystem::path& file);
 
-    /// The bytes of a PNG file; empty for an empty picture.
-    std::string encodePng() const;
-    [[nodiscard]] bool savePng(const std::filesystem::path& file) const;
+    enum class Format { Png, Jpeg };
+
+    /// The bytes of a file of that format; empty for an empty picture. JPEG drops the alpha.
+    std::string encode(Format format) const;
+    std::string encodePng() const { return encode(Format::Png); }
+    [[nodiscard]] bool save(const std::filesystem::path& file, Format format) const;
+    [[nodiscard]] bool savePng(const std::filesystem::path& file) const { return save(file, Format::Png); }
 
     PixelSize size() const { return _size; }
     int width() const { return _size.x; }

@@ -49,6 +49,8 @@ struct WorldView {
     Color background = Color::black();
     Mat4 projection{1};
     WorldLight light;
+    /// For a camera without a target: the picture lies under the 2D screen.
+    bool onScreen = false;
     /// Opaque ones first, then the blended ones from far to near.
     std::vector<WorldDraw> draws;
 

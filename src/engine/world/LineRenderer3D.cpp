@@ -39,7 +39,7 @@ void LineRenderer3D::paint(WorldCanvas& canvas) {
     if (points.size() < 2 || width <= 0)
         return;
     // Built relative to the first point, in double precision, so that a line far from the origin keeps its shape.
-    const DMat4 place = worldSpace ? DMat4(1) : preciseWorldMatrix(node());
+    const DMat4 place = worldSpace ? DMat4(1) : node().preciseWorldMatrix();
     std::vector<DVec3> world;
     for (const Vec3 point : points)
         world.push_back(DVec3(place * glm::dvec4(DVec3(point), 1)));

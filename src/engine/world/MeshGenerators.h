@@ -1,5 +1,5 @@
 // Mesh generators by name, for `<mesh generator="NAME">` in templates. A feature registers its own as components are
-// registered: REGISTER_MESH_GENERATOR("fret-board", makeBoard).
+// registered: REGISTER_MESH_GENERATOR("lane", makeLane).
 #pragma once
 
 #include "engine/world/MeshBuilder.h"

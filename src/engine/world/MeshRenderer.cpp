@@ -65,7 +65,8 @@ void MeshRenderer::describe(Schema<MeshRenderer> schema) {
             "color-property", [](const MeshRenderer& renderer) { return renderer._material.shownColorName; },
             [](MeshRenderer& renderer, std::string name) { renderer._material.shownColorName = std::move(name); })
         .copied(&MeshRenderer::_mesh)
-        .copied(&MeshRenderer::_material);
+        .copied(&MeshRenderer::_material)
+        .copied(&MeshRenderer::_shared);
 }
 REGISTER_COMPONENT(MeshRenderer);
 
@@ -76,7 +77,7 @@ const std::shared_ptr<const Mesh>& MeshRenderer::mesh() {
 }
 
 void MeshRenderer::paint(WorldCanvas& canvas) {
-    canvas.draw(mesh(), _material, preciseWorldMatrix(node()));
+    canvas.draw(mesh(), material(), node().preciseWorldMatrix());
 }
 
 void SkinnedMeshRenderer::describe(Schema<SkinnedMeshRenderer> schema) {
@@ -88,9 +89,9 @@ REGISTER_COMPONENT(SkinnedMeshRenderer);
 void SkinnedMeshRenderer::setBones(std::vector<Ref<Node>> bones) {
     _bones = std::move(bones);
     _bindPoses.clear();
-    const DMat4 here = preciseWorldMatrix(node());
+    const DMat4 here = node().preciseWorldMatrix();
     for (const Ref<Node>& bone : _bones)
-        _bindPoses.push_back(bone ? glm::inverse(preciseWorldMatrix(*bone)) * here : DMat4(1));
+        _bindPoses.push_back(bone ? glm::inverse(bone->preciseWorldMatrix()) * here : DMat4(1));
 }
 
 void SkinnedMeshRenderer::setBones(std::vector<Ref<Node>> bones, std::vector<Mat4> bindPoses) {
@@ -105,7 +106,7 @@ void SkinnedMeshRenderer::paint(WorldCanvas& canvas) {
     for (size_t i = 0; i < _bones.size(); ++i) {
         if (!_bones[i])
             return;
-        skin.push_back(preciseWorldMatrix(*_bones[i]) * _bindPoses[i]);
+        skin.push_back(_bones[i]->preciseWorldMatrix() * _bindPoses[i]);
     }
     canvas.drawSkinned(mesh(), material(), skin);
 }

@@ -19,10 +19,15 @@ public:
     /// Several renderers may draw one mesh; whoever changes it must give the renderers the new one.
     void setSharedMesh(std::shared_ptr<const Mesh> mesh) { _mesh = std::move(mesh); }
 
-    /// This renderer's own: colouring it leaves every other renderer as it is.
-    Material& material() { return _material; }
-    const Material& material() const { return _material; }
-    void setMaterial(Material material) { _material = std::move(material); }
+    /// This renderer's own: colouring it leaves every other renderer as it is, unless it was given a shared one.
+    Material& material() { return _shared ? *_shared : _material; }
+    const Material& material() const { return _shared ? *_shared : _material; }
+    void setMaterial(Material material) {
+        _shared.reset();
+        _material = std::move(material);
+    }
+    /// Renderers that share a material change together: for many things that always look alike.
+    void setSharedMaterial(std::shared_ptr<Material> material) { _shared = std::move(material); }
 
     MeshRecipe recipe;
 
@@ -31,6 +36,7 @@ public:
 private:
     std::shared_ptr<const Mesh> _mesh;
     Material _material;
+    std::shared_ptr<Material> _shared;
 };
 
 /// A mesh whose vertices follow bones by their weights, blended linearly in the vertex shader.

@@ -67,7 +67,7 @@ void ParticleSystem::stop() {
 }
 
 void ParticleSystem::emit(int count) {
-    const DMat4 place = preciseWorldMatrix(node());
+    const DMat4 place = node().preciseWorldMatrix();
     const Vec3 up = glm::normalize(Vec3(place[1]));
     const Vec3 side =
         glm::normalize(std::abs(up.x) < 0.9f ? glm::cross(up, Vec3(1, 0, 0)) : glm::cross(up, Vec3(0, 0, 1)));

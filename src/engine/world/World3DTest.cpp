@@ -26,24 +26,17 @@ Mesh bendableBar() {
 
 void World3DTest::describe(Schema<World3DTest> schema) {
     schema.field("mainCamera", &World3DTest::_mainCamera)
-        .field("sideCamera", &World3DTest::_sideCamera)
         .field("mainView", &World3DTest::_mainView)
-        .field("sideView", &World3DTest::_sideView)
         .field("bar", &World3DTest::_bar)
         .field("burst", &World3DTest::_burst)
-        .field("clickBox", &World3DTest::_clickBox);
+        .field("clickBox", &World3DTest::_clickBox)
+        .field("label", &World3DTest::_label);
 }
 REGISTER_COMPONENT(World3DTest);
 
 void World3DTest::onCreate() {
-    _texture = RenderTexture(textureSize);
-    _mainCamera->targetTexture = _texture;
-    _sideCamera->targetTexture = _texture;
-    _mainView->setTexture(_texture.texture());
-    _mainView->setUvRect({{0, 0}, {0.5f, 1}});
-    _sideView->setTexture(_texture.texture());
-    _sideView->setUvRect({{0.5f, 0}, {1, 1}});
     makeBar();
+    _labelText = _label->text();
 }
 
 void World3DTest::makeBar() {
@@ -58,6 +51,13 @@ void World3DTest::update() {
         bend->setLocalEulerAngles({0, 0, 40 * std::sin(seconds * 2)});
     if (_burst->isStopped())
         _burst->play();
+}
+
+void World3DTest::onGui() {
+    if (button({30, 1276, 220, 50}, "再喷一次"))
+        _burst->play();
+    if (textField({270, 1276, 450, 50}, _labelText))
+        _label->setText(_labelText);
 }
 
 void World3DTest::onPointerClick(const PointerEvent& event) {

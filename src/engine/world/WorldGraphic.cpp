@@ -93,7 +93,7 @@ void WorldGraphic::repaint(Painted& painted, float density) const {
 }
 
 void WorldGraphic::paint(WorldCanvas& canvas) {
-    const DMat4 world = preciseWorldMatrix(node());
+    const DMat4 world = node().preciseWorldMatrix();
     const DVec3 place(world[3]);
     const double distance = glm::dot(place - canvas.eye(), glm::dvec3(canvas.forward()));
     if (distance <= canvas.camera().nearClipPlane)

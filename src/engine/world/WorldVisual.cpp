@@ -30,20 +30,32 @@ Mat4 upsideDown(const Mat4& projection) {
     return glm::scale(Mat4(1), Vec3(1, -1, 1)) * projection;
 }
 
-void paintWorld(WorldList& list) {
-    std::vector<Camera*> cameras;
-    for (Camera* camera : Camera::enabledCameras())
-        if (camera->targetTexture)
-            cameras.push_back(camera);
-    std::ranges::stable_sort(cameras, [](const Camera* a, const Camera* b) {
-        if (a->targetTexture.texture().id() != b->targetTexture.texture().id())
-            return a->targetTexture.texture().id() < b->targetTexture.texture().id();
-        return a->depth < b->depth;
+/// Where the cameras without a target draw, in the order of their depth, to lie under the 2D screen.
+RenderTexture& screenTexture() {
+    static RenderTexture texture;
+    return texture;
+}
+
+void paintWorld(WorldList& list, PixelSize screen) {
+    std::vector<Camera*> cameras(Camera::enabledCameras().begin(), Camera::enabledCameras().end());
+    if (screen.x > 0 && screen.y > 0 && screenTexture().size() != screen &&
+        std::ranges::any_of(cameras, [](const Camera* camera) { return !camera->targetTexture; }))
+        screenTexture() = RenderTexture(screen);
+    const auto targetOf = [](const Camera* camera) {
+        return camera->targetTexture ? camera->targetTexture : screenTexture();
+    };
+    std::ranges::stable_sort(cameras, [&](const Camera* a, const Camera* b) {
+        const int first = targetOf(a).texture().id(), second = targetOf(b).texture().id();
+        return first != second ? first < second : a->depth < b->depth;
     });
     const Light* light = Light::current();
     for (Camera* camera : cameras) {
+        const RenderTexture target = targetOf(camera);
+        if (!target)
+            continue;
         WorldView& view = list.views.emplace_back();
-        view.target = camera->targetTexture;
+        view.target = target;
+        view.onScreen = !camera->targetTexture;
         view.viewport = camera->viewportRect;
         view.clear = camera->clearFlags;
         view.background = camera->backgroundColor;
@@ -59,6 +71,9 @@ void paintWorld(WorldList& list) {
             if (visual->visible && camera->cullingMask.contains(visual->layer))
                 visual->paint(canvas);
         canvas.finish();
+        // A camera of the screen that sees nothing of the world, as one that shows only 2D pages, costs nothing.
+        if (view.onScreen && view.draws.empty())
+            list.views.pop_back();
     }
 }
 
@@ -66,13 +81,8 @@ void paintWorld(WorldList& list) {
 
 } // namespace
 
-DMat4 preciseWorldMatrix(const Node& node) {
-    const DMat4 local(node.localMatrix());
-    return node.parent() ? preciseWorldMatrix(*node.parent()) * local : local;
-}
-
 WorldCanvas::WorldCanvas(WorldView& view, const Camera& camera) : _view_(view), _camera(camera) {
-    DMat4 place = preciseWorldMatrix(camera.node());
+    DMat4 place = camera.node().preciseWorldMatrix();
     for (int axis = 0; axis < 3; ++axis)
         place[axis] = glm::normalize(place[axis]);
     _view = glm::inverse(place);

@@ -11,13 +11,6 @@ namespace engine {
 
 class Camera;
 
-/// A transform in double precision, so that one far from the origin keeps the detail of nodes near each other.
-using DMat4 = glm::dmat4;
-using DVec3 = glm::dvec3;
-
-/// The world matrix of a node, composed from the root in double precision.
-DMat4 preciseWorldMatrix(const Node& node);
-
 /// What a visual draws with, for one camera.
 class WorldCanvas {
 public:

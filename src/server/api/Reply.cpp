@@ -18,9 +18,16 @@ HttpReply ok(Json data, std::string_view message) {
     return asReply(envelope(0, message, std::move(data)));
 }
 
+HttpReply okBeside(Json data, std::initializer_list<std::pair<std::string_view, Json>> beside) {
+    Json document = envelope(0, "ok", std::move(data));
+    for (const auto& [name, value] : beside)
+        document.set(name, value);
+    return asReply(document);
+}
+
 HttpReply okPaged(Json data, const Page& page, int64_t total) {
     const Json paging = Json::object({{"total", total}, {"page", page.number}, {"size", page.size}});
-    return asReply(envelope(0, "ok", std::move(data)).set("paging", paging));
+    return okBeside(std::move(data), {{"paging", paging}});
 }
 
 HttpReply okPagedInside(Json data, const Page& page, int64_t total) {

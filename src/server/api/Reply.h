@@ -30,6 +30,8 @@ struct Refusal : std::runtime_error {
 };
 
 HttpReply ok(Json data = Json::object(), std::string_view message = "ok");
+/// The envelope with more members beside the data, for readers that look for them there.
+HttpReply okBeside(Json data, std::initializer_list<std::pair<std::string_view, Json>> beside);
 /// For the catalogue, which tells its paging beside the data.
 HttpReply okPaged(Json data, const Page& page, int64_t total);
 /// For the account and community routes, which tell their paging inside the data.

@@ -35,7 +35,7 @@ std::string posterOf(const Call& call, const Json& row) {
     std::string media = row["media"].asText();
     if (!media.ends_with(".mp4"))
         return {};
-    const std::string poster = media.substr(media.rfind('/') + 1, media.size() - media.rfind('/') - 5) + "-poster.png";
+    const std::string poster = media.substr(media.rfind('/') + 1, media.size() - media.rfind('/') - 5) + "-poster.jpg";
     return hasMedia(poster) ? call.url(mediaPath(poster)) : std::string();
 }
 

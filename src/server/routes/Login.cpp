@@ -100,8 +100,9 @@ UserId accountOfPhone(const Call& call, std::string nickname) {
 
     if (nickname.empty())
         nickname = "琴友" + phone.substr(phone.size() - 4);
-    const UserId user = database.number("INSERT INTO users (zone, phone, nickname) VALUES (?, ?, ?) RETURNING uid",
-                                        zone, phone, nickname);
+    const UserId user =
+        database.number("INSERT INTO users (uid, zone, phone, nickname) VALUES (?, ?, ?, ?) RETURNING uid",
+                        newUserId(database), zone, phone, nickname);
     sendMessage(call, user, MessageKind::WebLink,
                 fmt::format("欢迎来到{}！弹琴之前先把弦调准，点这里看看怎么调。", base::config().productName),
                 "/static/web/tuner.html");

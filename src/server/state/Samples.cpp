@@ -92,7 +92,9 @@ void addComments(Database& database, int64_t work, const Json& comments, int64_t
 
 void addWork(Database& database, const Json& work, int64_t now) {
     const std::string file = work["file"].asText();
-    if (!hasMedia(file) || database.number("SELECT 1 FROM works WHERE media = ?", mediaPath(file)))
+    // A database seeded before a sample player joined has no account for their works.
+    if (!hasMedia(file) || database.number("SELECT 1 FROM works WHERE media = ?", mediaPath(file)) ||
+        !database.number("SELECT 1 FROM users WHERE uid = ?", work["uid"]))
         return;
     const int64_t id = database.number(
         R"(INSERT INTO works (uid, score_id, score_name, points, level, file_type, time, media, is_published)

@@ -25,9 +25,28 @@ const Feature users(R"(
         follower INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
         followed INTEGER NOT NULL REFERENCES users ON DELETE CASCADE,
         UNIQUE (follower, followed));
+    CREATE TABLE IF NOT EXISTS user_numbers (last INTEGER NOT NULL);
 )");
 
 } // namespace
+
+UserId newUserId(Database& database) {
+    // The counter starts after the highest number handed out below the block, deleted users' included, and passes
+    // any number that was given by hand since.
+    database.run(R"(
+        INSERT INTO user_numbers
+        SELECT ifnull(max(number), 0) FROM (
+            SELECT max(uid) AS number FROM users WHERE uid < ?1
+            UNION ALL SELECT seq FROM sqlite_sequence WHERE name = 'users' AND seq < ?1)
+        WHERE NOT EXISTS (SELECT 1 FROM user_numbers))",
+                 firstSampleUser);
+    return database.number(R"(
+        UPDATE user_numbers SET last = (
+            SELECT CASE WHEN next BETWEEN ?1 AND ?2 THEN ?2 + 1 ELSE next END FROM (
+                SELECT max(last, ifnull((SELECT max(uid) FROM users WHERE uid < ?1 OR uid > ?2), 0)) + 1 AS next))
+        RETURNING last)",
+                           firstSampleUser, lastSampleUser);
+}
 
 Profile profileOf(const Call& call, UserId user) {
     const Json row = call.database().row("SELECT nickname, avatar_file FROM users WHERE uid = ?", user);

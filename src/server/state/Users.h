@@ -8,6 +8,14 @@ namespace server {
 /// The account under which the packaged scores are published.
 constexpr UserId editorialUser = 1;
 
+/// Numbers kept for the sample players, which a signed-up user never gets. The first four samples came before the
+/// block and keep 2 to 5, so that the first user to sign up still gets 6.
+constexpr UserId firstSampleUser = 900'000;
+constexpr UserId lastSampleUser = 999'999;
+
+/// The number of a user who signs up now: one more than any given before, passing over the samples' block.
+UserId newUserId(Database& database);
+
 struct Profile {
     UserId id = guest;
     std::string nickname;

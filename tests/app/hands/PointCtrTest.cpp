@@ -22,7 +22,7 @@ TEST_F(PointCtrTest, TheMarkersNumbersAndTheRowsOrderNameTheSamePoints) {
     for (const GuitaType type : {GuitaType::Guita, GuitaType::Ukulele}) {
         const TestRig rig(type);
         Node& grid = rig.points->node();
-        const int strings = instrumentSpec(type).strings;
+        const int strings = instrumentMetrics(type).strings;
         for (int row = 0; row < FretGridLayout::markedRows; ++row)
             for (int string = 0; string < 6; ++string) {
                 Node& cell = grid.child(row).child(5 - string);
@@ -42,7 +42,7 @@ TEST_F(PointCtrTest, EndAndPluckPointsComeInPairs) {
     const TestRig rig(GuitaType::Ukulele);
     const auto ends = rig.points->GetLinePointPoss(3);
     ASSERT_TRUE(ends);
-    EXPECT_FLOAT_EQ((*ends)[1].x - (*ends)[0].x, instrumentSpec(GuitaType::Ukulele).scale);
+    EXPECT_FLOAT_EQ((*ends)[1].x - (*ends)[0].x, instrumentMetrics(GuitaType::Ukulele).scale);
     EXPECT_EQ(rig.points->GetLinePointPoss(6), rig.points->GetLinePointPoss(0));
     EXPECT_FALSE(rig.points->GetLinePointPoss(-1));
     EXPECT_FALSE(rig.points->GetLinePointPoss(4)); // no fifth string on a ukulele

@@ -32,14 +32,14 @@ TEST(Gestures, ThePackagedKeyframesAreTheGeneratedOnes) {
     for (const GuitaType type : {GuitaType::Guita, GuitaType::Ukulele}) {
         const auto text = base::readTextFile(base::packagedFile(gestureFileOf(type)));
         ASSERT_TRUE(text) << gestureFileOf(type);
-        EXPECT_EQ(*text, writeGestureText(gestureKeyframes(instrumentSpec(type)))) << gestureFileOf(type);
+        EXPECT_EQ(*text, writeGestureText(gestureKeyframes(instrumentMetrics(type)))) << gestureFileOf(type);
     }
 }
 
 TEST(Gestures, AStrumsTipsPassThroughTheStringsAndAnEmptyOnesStayAbove) {
-    const InstrumentSpec& spec = instrumentSpec(GuitaType::Guita);
-    const GestureData data = gestureKeyframes(spec);
-    const float strings = spec.action - 0.06f; // the strings' height under the hand's root
+    const InstrumentMetrics& metrics = instrumentMetrics(GuitaType::Guita);
+    const GestureData data = gestureKeyframes(metrics);
+    const float strings = metrics.action - 0.06f; // the strings' height under the hand's root
     EXPECT_LT(data.gestureDataArr[2][1][2].posi.z, strings);
     EXPECT_GT(data.gestureDataArr[3][1][2].posi.z, strings);
     // Down from the last string's side to string 1's, and back.
@@ -97,7 +97,7 @@ TEST_F(RigTest, EveryLibraryShapePutsItsTipsInTheirFrets) {
     for (const bool guitar : {true, false}) {
         HandCtr& hands = load(guitar ? HandCtr::InsType::Guita : HandCtr::InsType::Ukulele);
         const LeftHandGestureFix& left = *hands.leftHandMgr;
-        const InstrumentSpec& spec = instrumentSpec(left.guitaType);
+        const InstrumentMetrics& metrics = instrumentMetrics(left.guitaType);
         const auto shapes = libraryShapes(guitar);
         EXPECT_GT(shapes.size(), 60u);
         for (const ChordInfor& chord : shapes) {
@@ -108,12 +108,54 @@ TEST_F(RigTest, EveryLibraryShapePutsItsTipsInTheirFrets) {
                     continue;
                 const auto press = LeftHandPose::pressesOf(chord)[finger->fingerIndex];
                 const float along = left.guitaObj->toLocal(finger->fingerTip->worldPosition()).x;
-                EXPECT_GT(along, fretDistance(spec, press->fret - 1.0f))
+                EXPECT_GT(along, fretDistance(metrics, press->fret - 1.0f))
                     << testing::PrintToString(chord.fretArr) << testing::PrintToString(chord.fingerArr) << " finger "
                     << finger->fingerIndex << " target " << left.guitaObj->toLocal(finger->targetPosi).x;
-                EXPECT_LT(along, fretDistance(spec, static_cast<float>(press->fret)))
+                EXPECT_LT(along, fretDistance(metrics, static_cast<float>(press->fret)))
                     << testing::PrintToString(chord.fretArr);
+                // The joints' chain has brought the finger's own tip to its handle.
+                EXPECT_LT(glm::distance(finger->tip->worldPosition(), finger->fingerTip->worldPosition()), 0.005f)
+                    << testing::PrintToString(chord.fretArr) << " finger " << finger->fingerIndex;
             }
+        }
+    }
+}
+
+// How deep a finger's bones run inside the neck, at the deepest sample: the neck and board as one block under the
+// strings, from the nut to the body.
+float deepestInNeck(const LeftHandGestureFix& left, const InstrumentMetrics& metrics) {
+    const Node& neck = *left.guitaObj;
+    const float halfWidth = metrics.type == GuitaType::Guita ? 0.0215f : 0.0175f;
+    float deepest = 0;
+    for (const Ref<C_Finger>& finger : left.fingerList)
+        for (const Node* joint = finger->tip->parent(); joint && joint != left.wristObj.get();
+             joint = joint->parent()) {
+            for (const Node* child : joint->children()) {
+                if (child->name() == "skin")
+                    continue;
+                for (float t = 0; t <= 1; t += 0.1f) {
+                    const Vec3 at = neck.toLocal(glm::mix(joint->worldPosition(), child->worldPosition(), t));
+                    if (at.x < 0 || at.x > fretDistance(metrics, 14))
+                        continue;
+                    const float inside = std::min({halfWidth - std::abs(at.y), -at.z, at.z + 0.027f});
+                    deepest = std::max(deepest, inside);
+                }
+            }
+        }
+    return deepest;
+}
+
+TEST_F(RigTest, NoFingerRunsThroughTheNeck) {
+    for (const bool guitar : {true, false}) {
+        HandCtr& hands = load(guitar ? HandCtr::InsType::Guita : HandCtr::InsType::Ukulele);
+        const LeftHandGestureFix& left = *hands.leftHandMgr;
+        for (const ChordInfor& chord : libraryShapes(guitar)) {
+            hands.SetFinger(chord, 0);
+            runSeconds(0.2);
+            // A finger's skin may graze the neck's edge as it curls over it; through the neck is a bone's centre
+            // deeper in than the finger is thick.
+            EXPECT_LT(deepestInNeck(left, instrumentMetrics(left.guitaType)), 0.005f)
+                << testing::PrintToString(chord.fretArr) << testing::PrintToString(chord.fingerArr);
         }
     }
 }
@@ -158,7 +200,7 @@ TEST_F(RigTest, FrettedFingertipsSettleOnTheirFretPoints) {
         hands.SetFinger(c.chord, 0);
         runSeconds(0.3);
         const LeftHandGestureFix& left = *hands.leftHandMgr;
-        const InstrumentSpec& spec = instrumentSpec(left.guitaType);
+        const InstrumentMetrics& metrics = instrumentMetrics(left.guitaType);
         const Node& neck = *left.guitaObj;
         for (const Ref<C_Finger>& finger : left.fingerList) {
             if (!finger->hasTarget())
@@ -168,8 +210,8 @@ TEST_F(RigTest, FrettedFingertipsSettleOnTheirFretPoints) {
             // Between the wires of the fret it presses, whatever the spread.
             const auto press = LeftHandPose::pressesOf(c.chord)[finger->fingerIndex];
             const float along = neck.toLocal(finger->targetPosi).x;
-            EXPECT_GT(along, fretDistance(spec, static_cast<float>(press->fret - 1))) << finger->fingerIndex;
-            EXPECT_LT(along, fretDistance(spec, static_cast<float>(press->fret))) << finger->fingerIndex;
+            EXPECT_GT(along, fretDistance(metrics, static_cast<float>(press->fret - 1))) << finger->fingerIndex;
+            EXPECT_LT(along, fretDistance(metrics, static_cast<float>(press->fret))) << finger->fingerIndex;
         }
     }
 }

@@ -19,12 +19,12 @@ struct TestRig {
     PointCtr* points;
 
     explicit TestRig(GuitaType type = GuitaType::Guita, int poses = 34) {
-        const InstrumentSpec& spec = instrumentSpec(type);
+        const InstrumentMetrics& metrics = instrumentMetrics(type);
         root = &Node::create("hands", {}, NodeKind::Plain);
         root->setActive(false);
         Node& guitar = Node::create("guitar", *root, NodeKind::Plain);
         Node& grid = Node::create("Point", guitar, NodeKind::Plain);
-        buildFretGrid(grid, spec);
+        buildFretGrid(grid, metrics);
         points = &grid.addComponent<PointCtr>();
         Node& hand = Node::create("LeftHandCtr", *root, NodeKind::Plain);
         left = &hand.addComponent<LeftHandGestureFix>();
@@ -39,9 +39,9 @@ struct TestRig {
             left->handTypePointObjs.emplace_back(at);
         }
         body = &guitar.addComponent<GuitaBodyCtr>();
-        for (int string = 0; string < spec.strings; ++string) {
+        for (int string = 0; string < metrics.strings; ++string) {
             Node& line = Node::create(fmt::format("string{}", string + 1), guitar, NodeKind::Plain);
-            line.setLocalPosition(stringEnds(spec, string)[0]);
+            line.setLocalPosition(stringEnds(metrics, string)[0]);
             left->chordObjs.emplace_back(line);
             body->qinxian.emplace_back(line);
         }

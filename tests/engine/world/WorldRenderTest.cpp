@@ -6,6 +6,7 @@
 #include "engine/world/Light.h"
 #include "engine/world/LineRenderer3D.h"
 #include "engine/world/MeshRenderer.h"
+#include "engine/world/WorldVisual.h"
 #include "tests/engine/graphics/Stage.h"
 
 namespace engine {
@@ -37,7 +38,8 @@ protected:
     WorldRenderTest() {
         Screen::setResolution(size.x, size.y);
         fitCanvases();
-        add<RawImage>(canvas, {{0, 0}, Vec2(size)}).setTexture(texture.texture());
+        shown = &add<RawImage>(canvas, {{0, 0}, Vec2(size)});
+        shown->setTexture(texture.texture());
         camera = &addCamera("Camera", 0);
         Node::create("Light", {}, NodeKind::Plain).addComponent<Light>().node().setLocalEulerAngles({50, 30, 0});
     }
@@ -69,6 +71,7 @@ protected:
     GlSurface surface{GlSurface::Kind::Offscreen, "", 100};
     Renderer renderer;
     RenderTexture texture{size};
+    RawImage* shown = nullptr;
     Camera* camera = nullptr;
 };
 
@@ -108,6 +111,76 @@ TEST_F(WorldRenderTest, ACameraSeesItsLayersAndAMirroredMeshStaysOutward) {
     addMesh(MeshBuilder::sphere(1), {9, 0, 0}, Color::rgb(0xFF871B));
     EXPECT_FALSE(renderer.draw(size));
     EXPECT_EQ(renderer.world().views.at(0).draws.size(), 2u);
+}
+
+TEST_F(WorldRenderTest, ACameraWithoutATargetDrawsUnderTheScreen) {
+    camera->setEnabled(false);
+    shown->node().setActive(false);
+    Camera& onScreen = addCamera("Screen", 0);
+    onScreen.targetTexture = {};
+    MeshRenderer& ball = addMesh(MeshBuilder::sphere(1), {0, 0, 0}, Color::rgb(0xFF871B));
+    const Picture picture = shot();
+    EXPECT_GT(picture.color(600, 325).r, 0.5f);
+    EXPECT_TRUE(near(picture.color(5, 5), background, 0.02f));
+    // Seeing nothing of the world, it leaves the screen to the 2D pages, white where they show nothing.
+    ball.node().setActive(false);
+    const Picture empty = shot();
+    EXPECT_TRUE(renderer.world().views.empty());
+    EXPECT_TRUE(near(empty.color(600, 325), Color::white(), 0.01f));
+}
+
+TEST_F(WorldRenderTest, EachRendererHasItsOwnMaterialUnlessOneIsShared) {
+    MeshRenderer& first = addMesh(MeshBuilder::box({1, 1, 1}), {-1.5f, 0, 0}, Color::white());
+    first.material().setColor("_LineColor2", Color::white());
+    first.material().shownColorName = "_LineColor2";
+    Node& copy = first.node().clone();
+    copy.setLocalPosition({1.5f, 0, 0});
+    MeshRenderer& second = copy.require<MeshRenderer>();
+    first.material().setColor("_LineColor2", Color::rgb(0x00FF00));
+    EXPECT_EQ(second.material().color("_LineColor2"), Color::white());
+    Picture picture = shot();
+    EXPECT_GT(picture.color(431, 325).g, picture.color(431, 325).r * 2);
+    // The copy stays white: grey where lit, as much red as green.
+    EXPECT_LT(std::abs(picture.color(769, 325).g - picture.color(769, 325).r), 0.05f);
+
+    const auto shared = std::make_shared<Material>(MaterialKind::Lit, Color::rgb(0xFF0000));
+    first.setSharedMaterial(shared);
+    second.setSharedMaterial(shared);
+    shared->setColor(Color::rgb(0x0000FF));
+    picture = shot();
+    EXPECT_GT(picture.color(431, 325).b, picture.color(431, 325).r * 2);
+    EXPECT_GT(picture.color(769, 325).b, picture.color(769, 325).r * 2);
+}
+
+TEST_F(WorldRenderTest, ASkinnedMeshFollowsItsBonesFromItsBindPose) {
+    // A bar from y = -1 to 1 whose top corners follow a second bone at its middle.
+    Mesh bar = MeshBuilder::box({0.4f, 2, 0.4f});
+    bar.boneWeights.resize(bar.positions.size());
+    for (size_t i = 0; i < bar.positions.size(); ++i)
+        bar.boneWeights[i] = bar.positions[i].y > 0 ? BoneWeights{{1, 0, 0, 0}, {1, 0, 0, 0}} : BoneWeights{};
+    Node& node = Node::create("Bar", {}, NodeKind::Plain);
+    node.setLocalPosition({1, 0, 0});
+    Node& root = Node::create("Root", node, NodeKind::Plain);
+    Node& bend = Node::create("Bend", root, NodeKind::Plain);
+    SkinnedMeshRenderer& skinned = node.addComponent<SkinnedMeshRenderer>();
+    skinned.setMesh(bar);
+    skinned.material().setColor(Color::rgb(0x4A90D9));
+    skinned.setBones({root, bend});
+    // At rest it looks as the same mesh drawn plainly would.
+    const Picture atRest = shot();
+    skinned.setEnabled(false);
+    addMesh(bar, {1, 0, 0}, Color::rgb(0x4A90D9));
+    EXPECT_LT(difference(atRest, shot()), 0.02f);
+    for (WorldVisual* visual : WorldVisual::enabledVisuals())
+        visual->visible = false;
+    skinned.visible = true;
+    skinned.setEnabled(true);
+    bend.setLocalEulerAngles({0, 0, 90});
+    const Picture bent = shot();
+    // Turned by a quarter about z, the top corners swing to x = 0 at the middle, leaning the box over; where its
+    // top was lies bare.
+    EXPECT_TRUE(near(bent.color(712, 260), background, 0.01f));
+    EXPECT_GT(bent.color(611, 325).b, 0.5f);
 }
 
 TEST_F(WorldRenderTest, AStillViewCostsNoDrawAndAMovingOneIsDrawnEachFrame) {

@@ -29,7 +29,6 @@ constexpr float textWidth = 608;
 constexpr float aboveText = 104;
 constexpr float belowText = 28;
 constexpr float replyLabelHeight = 56;
-constexpr float sheetHeight = 1000;
 constexpr float barHeight = 124;
 constexpr int badComment = 10009;
 constexpr std::string_view mentionColour = "#521FB0";
@@ -55,7 +54,7 @@ REGISTER_COMPONENT(ProductionDetailPanel);
 
 void CommentPanel::onStart() {
     Node& sheet = node().at("Sheet");
-    sheet.setAnchoredY(-sheetHeight);
+    sheet.setAnchoredY(-sheet.size().y);
     tween(sheet).anchoredY(0, 0.35f).ease(Ease::OutCubic);
 
     auto& scroll = node().at<ScrollRect>("Sheet/CommentScrollView");
@@ -98,9 +97,10 @@ void CommentPanel::Request() {
     _isLoading = true;
     const int page = _lastPage + 1;
     showSpinner("正在加载", node());
-    const auto [field, value] = listSubject();
-    APIRequest::Create()->Send(Get, std::string(listPath()),
-                               {{"page", std::to_string(page)}, {"size", std::to_string(pageSize)}, {field, value}},
+    APIRequest::Create()->Send(Get, std::string(_thread.listPath),
+                               {{"page", std::to_string(page)},
+                                {"size", std::to_string(pageSize)},
+                                {std::string(_thread.subjectField), parameter[0].asText()}},
                                bind([this, page](const APIReply& reply) { onComments(reply, page); }));
 }
 
@@ -130,8 +130,12 @@ int CommentPanel::addSlot(Slot slot) {
 }
 
 /// A reply to a reply names whom it answers, and that name opens their page as a mention does.
-ShownComment CommentPanel::shownText(const Slot& slot) {
+ShownComment CommentPanel::shownText(const Slot& slot) const {
     const Json record = slot.record();
+    const bool leading = _thread.mentions == CommentThread::Mentions::LeadingName;
+    const std::string mentioned = record["call_users_name"].asText();
+    if (leading && !mentioned.empty())
+        return showLeadingMention(record["content"].asText(), mentioned, record["call_users"].asText());
     ShownComment shown = showComment(record["content"].asText(), record["call_users"].asText());
     if (slot.isReply() && record["reply_type"].asInt() == 2 && !record["reply_nickname"].asText().empty()) {
         const std::string name = record["reply_nickname"].asText();
@@ -220,7 +224,8 @@ void CommentPanel::bindCell(Node& cell, int slotNumber) {
     press.onClickUp = bind([](Node& pressed) { pressed.at<Image>("ClickBg").setColor(Color::white()); });
 
     // The next page of comments, once the last one received is in view.
-    if (!_isLoading && !_received.empty() && slotNumber == _received.back() && std::ssize(_received) < _total)
+    if (!_isLoading && !_received.empty() && slotNumber == _received.back() &&
+        std::ssize(_received) + _sentHere < _total)
         Request();
 }
 
@@ -317,7 +322,8 @@ void CommentPanel::chooseTarget(int slotNumber) {
     _target = {slotNumber, slot.isReply()};
     if (Ref<Text> placeholder = _input->placeholder)
         placeholder->setText("回复 " + slot.record()["nick_name"].asText() + "：");
-    _input->focus();
+    if (_thread.targetFocuses)
+        _input->focus();
     placeBar();
 }
 
@@ -325,7 +331,8 @@ void CommentPanel::onSend() {
     emojiPanel->Hide();
     placeBar();
     const std::string text = _input->text();
-    if (base::trim(text).empty())
+    const bool unsent = _thread.sendsBlank ? text.empty() && _target.slot < 0 : base::trim(text).empty();
+    if (unsent)
         return;
     if (!UserHelper::checkLoginForAction())
         return;
@@ -347,8 +354,13 @@ bool CommentPanel::sendTaken(const APIReply& reply) {
     return false;
 }
 
+MentionLists CommentPanel::mentionsToSend(const std::string& text) const {
+    return _thread.mentions == CommentThread::Mentions::Codes ? mentionsLeft(text, _pickedIds, _pickedCodes)
+                                                              : namesLeft(text, _pickedIds, _pickedCodes);
+}
+
 void CommentPanel::sendComment(const std::string& text) {
-    const MentionLists mentions = mentionsLeft(text, _pickedIds, _pickedCodes);
+    const MentionLists mentions = mentionsToSend(text);
     showSpinner("正在发送", node());
     APIRequest::Create()->Send(Post, "community/comment",
                                {{"post_id", postId()},
@@ -374,8 +386,10 @@ void CommentPanel::sendComment(const std::string& text) {
                                                                       {"call_users_name", mentions.callUsersName}});
                                    _commentIds.insert(comment["id"].asInt64());
                                    const int slot = addSlot({.comment = comment});
-                                   _pool->AddByIndex("", -1, "item", slot, {0, slotHeight(_slots[slot])});
+                                   // No slot is numbered -1, so the new one goes first.
+                                   _pool->AddByIndex("item", -1, "item", slot, {0, slotHeight(_slots[slot])});
                                    ++_total;
+                                   ++_sentHere;
                                    node().at("Sheet/CommentScrollView/Empty").setActive(false);
                                    _pool->Refresh(true);
                                    scrollTo(slot);
@@ -387,7 +401,7 @@ void CommentPanel::sendReply(const std::string& text) {
     const Slot& slot = _slots.at(_target.slot);
     const int commentSlot = slot.isReply() ? slot.parent : _target.slot;
     const Json answered = slot.record();
-    const MentionLists mentions = mentionsLeft(text, _pickedIds, _pickedCodes);
+    const MentionLists mentions = mentionsToSend(text);
     const bool answersReply = slot.isReply();
     showSpinner("正在发送", node());
     APIRequest::Create()->Send(
@@ -500,7 +514,8 @@ void CommentPanel::askMentions() {
                                        ClickListener::Get(row).onClick =
                                            bind([this, user](Node&) { pickMention(user); });
                                    }
-                                   const int count = std::min(reply.data().size(), 4);
+                                   const bool shows = !_thread.mentionsOnlyAlone || _input->text() == "@";
+                                   const int count = shows ? std::min(reply.data().size(), 4) : 0;
                                    list.setHeight(count == 0 ? 0 : 60 + count * 96.0f);
                                    list.setActive(count > 0);
                                    _mentionsShown = count > 0;
@@ -508,12 +523,14 @@ void CommentPanel::askMentions() {
 }
 
 void CommentPanel::pickMention(const Json& user) {
-    const std::string code = mentionCode(user["nickname"].asText());
+    const bool codes = _thread.mentions == CommentThread::Mentions::Codes;
+    const std::string nickname = user["nickname"].asText();
+    const std::string written = codes ? mentionCode(nickname) : nickname;
     _pickedIds.push_back(user["uid"].asInt64());
-    _pickedCodes.push_back(code);
+    _pickedCodes.push_back(written);
     _mentionsShown = false;
     node().at("Sheet/Input/UserScrollView").setActive(false);
-    const std::string text = _input->text() + code + "\u00a0";
+    const std::string text = _input->text() + written + "\u00a0";
     _lastText = text;
     _input->setTextWithoutNotify(text);
     _input->setCaretPosition(base::characterCount(text));
@@ -527,7 +544,7 @@ void CommentPanel::placeBar() {
     const bool picking = emojiPanel->isShow();
     const float keyboard = _input->isFocused() ? Screen::softKeyboardHeight() : 0;
     node().at("Sheet/Input").setAnchoredY(picking ? emojiPanel->node().size().y : keyboard);
-    node().at("Sheet/ClickBg").setActive(_input->isFocused() || _mentionsShown || picking);
+    node().at("Sheet/ClickBg").setActive(_thread.hasTapCatcher && (_input->isFocused() || _mentionsShown || picking));
 }
 
 void CommentPanel::onCatcher() {
@@ -583,7 +600,8 @@ void CommentPanel::leave(bool reportCounts) {
         return;
     _leaving = true;
     const auto report = parameter[6].as<Callback<void(int, int)>>();
-    tween(node().at("Sheet")).anchoredY(-sheetHeight, 0.3f).onComplete(bind([this, reportCounts, report] {
+    Node& sheet = node().at("Sheet");
+    tween(sheet).anchoredY(-sheet.size().y, 0.3f).onComplete(bind([this, reportCounts, report] {
         if (reportCounts && report) {
             APIRequest::Create()->Send(Get, "community/post_info", {{"post_id", postId()}},
                                        APIResponseCallback([report](const APIReply& reply) {
@@ -592,7 +610,7 @@ void CommentPanel::leave(bool reportCounts) {
                                                       reply.data()["like_count"].asInt());
                                        }));
         }
-        PanelManager::Instance().ClosePanel(pageName());
+        PanelManager::Instance().ClosePanel(_thread.page);
     }));
 }
 

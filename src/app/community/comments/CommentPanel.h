@@ -15,24 +15,60 @@
 
 namespace app {
 
+/// What tells the comments of a post, over the feed, from the same thread reached from a notice.
+struct CommentThread {
+    enum class Mentions {
+        Codes,       ///< A pick writes "{@name}" into the text, and each shows as a label in place.
+        LeadingName, ///< A pick writes the bare name, and the first one shows as a label before the text.
+    };
+
+    UIName page;
+    std::string_view listPath;
+    /// The field that names the list's subject, whose value is the first argument.
+    std::string_view subjectField;
+    Mentions mentions;
+    /// A tap beside the raised bar lowers it.
+    bool hasTapCatcher;
+    /// Choosing a comment or a reply to answer focuses the field.
+    bool targetFocuses;
+    /// Only an empty text stays unsent: a blank comment, or any reply, goes to the server, which judges it.
+    bool sendsBlank;
+    /// The list of users to mention shows only for an "@" that is the whole text; another "@" still asks for it.
+    bool mentionsOnlyAlone;
+};
+
+inline constexpr CommentThread postComments{.page = UIName::CommentPanel,
+                                            .listPath = "community/comment",
+                                            .subjectField = "post_id",
+                                            .mentions = CommentThread::Mentions::Codes,
+                                            .hasTapCatcher = true,
+                                            .targetFocuses = true,
+                                            .sendsBlank = false,
+                                            .mentionsOnlyAlone = false};
+inline constexpr CommentThread noticeComments{.page = UIName::ProductionDetailPanel,
+                                              .listPath = "community/notice_detail",
+                                              .subjectField = "notice_id",
+                                              .mentions = CommentThread::Mentions::LeadingName,
+                                              .hasTapCatcher = false,
+                                              .targetFocuses = false,
+                                              .sendsBlank = true,
+                                              .mentionsOnlyAlone = true};
+
 class CommentPanel : public BasePanel {
 public:
     static void describe(Schema<CommentPanel> schema);
+
+    explicit CommentPanel(const CommentThread& thread = postComments) : _thread(thread) {}
 
     /// Its arguments: the post's "id", "created_at", "content", "like_count", "has_like" and "user_id", and a
     /// `Callback<void(int comments, int likes)>` that hears the post's fresh counts when the close button closes it.
     void onStart() override;
     void update() override;
 
-protected:
-    /// Where the comments come from, and which field names them there.
-    virtual std::string_view listPath() const { return "community/comment"; }
-    virtual std::pair<std::string, std::string> listSubject() const { return {"post_id", parameter[0].asText()}; }
-    virtual UIName pageName() const { return UIName::CommentPanel; }
+private:
     /// The post that sends go to: the one named in the arguments, unless the list's reply names it.
     std::string postId() const { return _postId.empty() ? parameter[0].asText() : _postId; }
 
-private:
     /// A slot of the list: a comment, or a reply under the comment of slot `parent`.
     struct Slot {
         Json comment;
@@ -62,7 +98,8 @@ private:
     void onComments(const APIReply& reply, int page);
     int addSlot(Slot slot);
     float slotHeight(const Slot& slot);
-    static ShownComment shownText(const Slot& slot);
+    ShownComment shownText(const Slot& slot) const;
+    MentionLists mentionsToSend(const std::string& text) const;
     void bindCell(Node& cell, int slotNumber);
     void showLabels(Node& cell, const std::vector<std::pair<Rect, int64_t>>& labels);
     void like(Node& cell, int slotNumber);
@@ -91,6 +128,7 @@ private:
     void insertEmoji(const std::string& code);
     void leave(bool reportCounts);
 
+    const CommentThread& _thread;
     Ref<Node> itemTemplate;
     Ref<Node> mentionTemplate;
     Ref<EmojiPanel> emojiPanel;
@@ -104,13 +142,16 @@ private:
     std::set<int64_t> _commentIds;
     std::map<int, Thread> _threads;
     int _lastPage = -1;
+    /// The server's count, which takes in the comments sent here, as the pages received never do.
     int _total = 0;
+    int _sentHere = 0;
     bool _isLoading = false;
     Target _target;
 
     MyInputField* _input = nullptr;
     std::string _lastText;
     std::vector<int64_t> _pickedIds;
+    /// The codes that were picked, or the bare names on a thread that writes those.
     std::vector<std::string> _pickedCodes;
     bool _mentionsShown = false;
     bool _leaving = false;
@@ -119,10 +160,8 @@ private:
 
 /// The same thread, reached from a notice: its first argument is the notice's id, and the server names the post.
 class ProductionDetailPanel : public CommentPanel {
-protected:
-    std::string_view listPath() const override { return "community/notice_detail"; }
-    std::pair<std::string, std::string> listSubject() const override { return {"notice_id", parameter[0].asText()}; }
-    UIName pageName() const override { return UIName::ProductionDetailPanel; }
+public:
+    ProductionDetailPanel() : CommentPanel(noticeComments) {}
 };
 
 } // namespace app

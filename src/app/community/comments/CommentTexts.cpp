@@ -1,6 +1,7 @@
 #include "app/community/comments/CommentTexts.h"
 
 #include "app/community/posts/PostTexts.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 
 #include <algorithm>
@@ -81,6 +82,33 @@ ShownComment showComment(std::string_view content, std::string_view callUsers) {
     return shown;
 }
 
+ShownComment showLeadingMention(std::string_view content, std::string_view callUsersName, std::string_view callUsers) {
+    const size_t close = callUsersName.find('}');
+    std::string_view name = callUsersName.substr(0, close == std::string_view::npos ? callUsersName.size() : close);
+    while (!name.empty() && (name.front() == '{' || name.front() == '@'))
+        name.remove_prefix(1);
+    if (name.empty())
+        return showComment(content, callUsers);
+
+    std::string_view rest = content;
+    if (rest.starts_with('@'))
+        rest.remove_prefix(1);
+    if (const std::string code = mentionCode(name); rest.starts_with(code))
+        rest.remove_prefix(code.size());
+    else if (rest.starts_with(name))
+        rest.remove_prefix(name.size());
+    while (rest.starts_with(' ') || rest.starts_with(noBreakSpace))
+        rest.remove_prefix(rest.starts_with(' ') ? 1 : noBreakSpace.size());
+
+    const std::string label = "@ " + std::string(name);
+    const int64_t uid = base::parseInt64(callUsers.substr(0, callUsers.find(','))).value_or(0);
+    ShownComment shown;
+    shown.richText = "<color=" + std::string(mentionColour) + ">" + base::escapeRichText(label) +
+                     "</color> : " + showComment(rest, {}).richText;
+    shown.labels.push_back({0, charactersIn(label), uid});
+    return shown;
+}
+
 Mended mendCodes(std::string_view before, std::string_view after) {
     size_t prefix = 0;
     while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
@@ -151,6 +179,20 @@ MentionLists mentionsLeft(std::string_view text, const std::vector<int64_t>& pic
         ids.push_back(found->second.front());
         found->second.erase(found->second.begin());
         lists.callUsersName += code;
+    }
+    lists.callUsers = joinIds(ids);
+    return lists;
+}
+
+MentionLists namesLeft(std::string_view text, const std::vector<int64_t>& pickedIds,
+                       const std::vector<std::string>& pickedNames) {
+    std::vector<int64_t> ids;
+    MentionLists lists;
+    for (size_t index = 0; index < pickedIds.size() && index < pickedNames.size(); ++index) {
+        if (pickedNames[index].empty() || text.find(pickedNames[index]) == std::string_view::npos)
+            continue;
+        ids.push_back(pickedIds[index]);
+        lists.callUsersName += "{" + pickedNames[index] + "}";
     }
     lists.callUsers = joinIds(ids);
     return lists;

@@ -22,6 +22,11 @@ struct ShownComment {
 /// The writer's text is escaped, codes aside; the "@" that was typed before a mention code is left out.
 ShownComment showComment(std::string_view content, std::string_view callUsers);
 
+/// The older way, on the thread reached from a notice: the first mentioned user as one label, "@ name", before the
+/// text, which leaves out its own "@name" (the bare name that was picked, or a code written on the post's page). The
+/// label opens the first user of `callUsers`. Without a mention the text is shown as `showComment` shows it.
+ShownComment showLeadingMention(std::string_view content, std::string_view callUsersName, std::string_view callUsers);
+
 /// Emoji codes, "[e" letters or digits "]", and mention codes, "{@" name "}", in order, as byte ranges.
 struct Code {
     size_t start = 0;
@@ -52,5 +57,9 @@ struct MentionLists {
 };
 MentionLists mentionsLeft(std::string_view text, const std::vector<int64_t>& pickedIds,
                           const std::vector<std::string>& pickedCodes);
+/// The same for the older way, where the text holds the bare names that were picked and "call_users_name" has each
+/// as "{" name "}".
+MentionLists namesLeft(std::string_view text, const std::vector<int64_t>& pickedIds,
+                       const std::vector<std::string>& pickedNames);
 
 } // namespace app

@@ -1,32 +1,43 @@
-// The emoji keyboard under a comment bar: every emoji of the sheet in a grid; a tap reports its code. Putting the code
-// into the text, and making room for the keyboard, are the owning page's business.
+// The emoji keyboard under a comment bar: every code of the emoji sheet in a recycling grid; a tap reports the code of
+// the cell. Putting the code into the text, and making room for the keyboard, are the owning page's business.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "app/widgets/lists/UIWarpContent.h"
+
+#include <optional>
 
 namespace app {
 
 using namespace engine;
 
-/// Its node holds a scroll view whose content is the grid, and a hidden cell "Cell" with a child "Text".
+/// A descendant carries the recycling grid, whose cells have a child "Text" that shows the code as its picture.
 class EmojiPanel : public Component {
 public:
+    struct EmojiInfo {
+        std::string key;
+    };
+
     static void describe(Schema<EmojiPanel> schema);
 
-    /// Fills the grid once; later calls change nothing.
+    /// The codes of a sheet's text, in the order of its lines: field 1 of each line after the header that is not
+    /// empty.
+    static std::vector<EmojiInfo> readList(std::string_view sheet);
+
+    /// Reads the sheet the first time, and (re)fills the grid every time.
     void Init();
     void Show();
     void Hide();
     bool isShow() const { return _isShow; }
+    const std::vector<EmojiInfo>& list() const;
 
     Signal<std::string> onClick;
 
-    Ref<Node> grid;
-    Ref<Node> cellTemplate;
-
 private:
+    void initializeCell(Node& cell, int index);
+
+    std::optional<std::vector<EmojiInfo>> m_Emojilist;
+    Ref<UIWarpContent> warp;
     bool _isShow = false;
-    bool _filled = false;
 };
 
 } // namespace app

@@ -14,8 +14,13 @@ constexpr std::string_view placeholder = "\u00a0";
 
 } // namespace
 
+std::string_view EmojiSheet::text() {
+    static const std::string text = base::readFile(base::generatedFolder() / "emoji.txt").value_or("");
+    return text;
+}
+
 const EmojiSheet& EmojiSheet::shared() {
-    static const EmojiSheet sheet = parse(base::readFile(base::generatedFolder() / "emoji.txt").value_or(""));
+    static const EmojiSheet sheet = parse(text());
     return sheet;
 }
 

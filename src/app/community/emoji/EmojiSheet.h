@@ -24,6 +24,8 @@ public:
 
     /// The sheet of the app, read on first use.
     static const EmojiSheet& shared();
+    /// The text of the app's sheet.
+    static std::string_view text();
     /// Reads the sheet's text: a header line, then tab-separated fields, the code in field 1 and x, y and size in
     /// fields 3 to 5. Empty lines and lines that do not read are skipped.
     static EmojiSheet parse(std::string_view text);

@@ -1,11 +1,13 @@
 #include "app/community/feeds/FeedMedia.h"
 
 #include "app/community/feeds/FeedPage.h"
+#include "app/core/pages/Alerts.h"
 #include "app/core/pages/PanelManager.h"
 #include "app/core/util/UtilTools.h"
 #include "app/net/APIRequest.h"
 #include "app/voice/AudioManager.h"
 #include "app/widgets/clicks/ClickListener.h"
+#include "base/Config.h"
 #include "base/Log.h"
 #include "engine/core/Timers.h"
 #include "engine/graphics/Image.h"
@@ -21,6 +23,9 @@ namespace {
 bool isWebAddress(std::string_view address) {
     return address.starts_with("http://") || address.starts_with("https://");
 }
+
+/// On the static web host: one of the sample players' videos.
+constexpr std::string_view demoVideoPath = "/files/media/sample-songbie-guitar.mp4";
 
 std::string timeText(float seconds, float total) {
     return UtilTools::GetMinuteWithSecond(seconds) + "/" + UtilTools::GetMinuteWithSecond(total);
@@ -240,6 +245,41 @@ void FeedMedia::update() {
     showPlaying(*card, video.isPlaying());
     if (video.isFinished())
         showControls(*card, true);
+}
+
+void FeedMedia::InitAudio(const std::string&) {
+    VideoPlayer& video = player();
+    if (!std::exchange(_watchingEvents, true)) {
+        video.onEvent.add(_page.bind([this](VideoEvent event) {
+            if (event == VideoEvent::Error && std::exchange(_demoOpening, false))
+                showToast("视频加载失败");
+            else if (event == VideoEvent::FirstFrameReady)
+                _demoOpening = false;
+        }));
+    }
+    _demoOpening = true;
+    if (!video.open(base::config().host("web") + std::string(demoVideoPath), true)) {
+        _demoOpening = false;
+        showToast("视频加载失败");
+    }
+}
+
+void FeedMedia::Play(VideoPlayer& video, Node* pauseNode, Node* playNode) {
+    if (playNode)
+        playNode->setActive(false);
+    if (pauseNode)
+        pauseNode->setActive(true);
+    video.seek(0);
+    video.play();
+}
+
+void FeedMedia::Pause(VideoPlayer& video, Node* pauseNode, Node* playNode) {
+    if (!playNode)
+        return;
+    playNode->setActive(true);
+    if (pauseNode)
+        pauseNode->setActive(false);
+    video.stop();
 }
 
 } // namespace app

@@ -38,6 +38,15 @@ public:
     void SetStatus();
     void update();
 
+    // Offered for other screens, though nothing calls them yet.
+    /// Opens the feeds' own demonstration video in the page's player, whatever `path` names, and tells the user when
+    /// it cannot be played.
+    void InitAudio(const std::string& path);
+    /// Plays `player` from its start and shows `pauseNode` in place of `playNode`.
+    void Play(VideoPlayer& player, Node* pauseNode, Node* playNode);
+    /// Stops `player` and shows `playNode` in place of `pauseNode`; without a play node it changes nothing.
+    void Pause(VideoPlayer& player, Node* pauseNode, Node* playNode);
+
 private:
     bool isAudio(const Json& post) const { return post["file_type"].asInt() == audioFileType; }
     bool isCurrent(const Json& post) const { return _current && post["id"].asInt64() == _current; }
@@ -63,6 +72,9 @@ private:
     float _audioTotal = 0;
     bool _audioPlaying = false;
     bool _dragging = false;
+    /// The demonstration video is open, and a failure to fetch it is still to be told.
+    bool _demoOpening = false;
+    bool _watchingEvents = false;
 };
 
 } // namespace app

@@ -49,6 +49,11 @@ public:
     /// The media stand still, as when the feed's tab is chosen again.
     void ReshStatus() { _media.pauseAll(); }
 
+    /// Media operations that no screen calls yet; see `FeedMedia`.
+    void InitAudio(const std::string& path) { _media.InitAudio(path); }
+    void Play(VideoPlayer& player, Node* pauseNode, Node* playNode) { _media.Play(player, pauseNode, playNode); }
+    void Pause(VideoPlayer& player, Node* pauseNode, Node* playNode) { _media.Pause(player, pauseNode, playNode); }
+
     /// Each id of an author whose follow state this page changed, once for each of their posts.
     Callback<void(int uid)> OnGetUidAction;
 

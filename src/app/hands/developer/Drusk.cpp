@@ -1,58 +1,29 @@
 #include "app/hands/developer/Drusk.h"
 
 #include "app/core/scenes/AISceneManager.h"
+#include "app/hands/CameraPointSet.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "engine/graphics/RawImage.h"
-#include "engine/ui/InputField.h"
 
 namespace app {
 
-namespace {
-
-std::vector<std::string_view> piecesOf(std::string_view text, char split) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    for (size_t at; (at = text.find(split, start)) != std::string_view::npos; start = at + 1)
-        pieces.push_back(text.substr(start, at - start));
-    pieces.push_back(text.substr(start));
-    return pieces;
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
-} // namespace
-
 void Drusk::describe(Schema<Drusk> schema) {
-    schema.field("frets", &Drusk::_frets)
-        .field("fingers", &Drusk::_fingers)
-        .field("rightFingers", &Drusk::_rightFingers)
-        .field("strings", &Drusk::_strings)
-        .field("signal", &Drusk::_signal)
-        .handler("onOk", &Drusk::onOk)
-        .handler("onRaise", &Drusk::onRaise)
-        .handler("onLights", &Drusk::onLights)
-        .handler("onCapo", &Drusk::onCapo)
-        .handler("onGo", &Drusk::onGo);
+    DebugGui::describe(schema);
 }
 
 std::vector<int> Drusk::StrToIntArr(std::string_view str, char split) {
     std::vector<int> numbers;
-    for (std::string_view piece : piecesOf(str, split))
-        numbers.push_back(base::parseInt(trimmed(piece)).value_or(0));
+    for (const std::string& piece : base::split(str, split))
+        numbers.push_back(base::parseInt(base::trim(piece)).value_or(0));
     return numbers;
 }
 
 std::optional<std::vector<int>> Drusk::strictIntArr(std::string_view str, char split) {
     std::vector<int> numbers;
-    for (std::string_view piece : piecesOf(str, split)) {
-        const auto number = base::parseInt(trimmed(piece));
+    for (const std::string& piece : base::split(str, split)) {
+        const auto number = base::parseInt(base::trim(piece));
         if (!number)
             return std::nullopt;
         numbers.push_back(*number);
@@ -90,16 +61,29 @@ void Drusk::onLoaded(HandCtr& hands) {
     showRight();
 }
 
-void Drusk::readFields() {
-    const auto read = [](const Ref<InputField>& field, std::string& into) {
-        if (field)
-            into = field->text();
-    };
-    read(_frets, str1);
-    read(_fingers, str2);
-    read(_rightFingers, str11);
-    read(_strings, str21);
-    read(_signal, str31);
+// Rectangles in screen units from the top left, on the turned screen.
+void Drusk::onGui() {
+    setFontSize(30);
+    textField({0, 0, 300, 100}, str1);
+    textField({300, 0, 300, 100}, str2);
+    if (button({700, 0, 100, 100}, "OK"))
+        onOk();
+    if (button({800, 0, 150, 100}, "抬起手指"))
+        onRaise();
+    if (button({950, 0, 150, 100}, "控制亮灯"))
+        onLights();
+    if (button({1100, 0, 150, 100}, "变调夹"))
+        onCapo();
+    textField({0, 650, 200, 100}, str11);
+    textField({200, 650, 150, 100}, str21);
+    textField({350, 650, 150, 100}, str31);
+    if (button({500, 650, 100, 100}, "GO"))
+        onGo();
+    // The left view's camera presets, which the hands' own rig offers no buttons for.
+    for (int preset = 0; preset <= 6; ++preset)
+        if (button({724 + 86.0f * static_cast<float>(preset), 670, 76, 76}, std::to_string(preset)) && ctr &&
+            ctr->cameraCtr)
+            ctr->cameraCtr->ChangeCameraPoint(preset);
 }
 
 void Drusk::showLeft() {
@@ -115,7 +99,6 @@ void Drusk::showRight() {
 void Drusk::onOk() {
     if (!ctr)
         return;
-    readFields();
     showLeft();
     infor = chordOf(str1, str2);
     for (int string = 0; string < 6; ++string)
@@ -131,7 +114,6 @@ void Drusk::onRaise() {
 void Drusk::onLights() {
     if (!ctr)
         return;
-    readFields();
     ctr->ShowHighlightLines(StrToIntArr(str1, ','), true);
 }
 
@@ -143,10 +125,9 @@ void Drusk::onCapo() {
 void Drusk::onGo() {
     if (!ctr)
         return;
-    readFields();
     showRight();
     const auto fingers = strictIntArr(str11, ','), strings = strictIntArr(str21, ',');
-    const auto signal = base::parseInt(trimmed(str31));
+    const auto signal = base::parseInt(base::trim(str31));
     if (!fingers || !strings || strings->size() < 2 || !signal) {
         base::logWarning("The stroke's fields do not read: {} | {} | {}", str11, str21, str31);
         return;

@@ -4,18 +4,18 @@
 
 #include "app/hands/ChordInfor.h"
 #include "app/hands/HandCtr.h"
+#include "engine/ui/DebugGui.h"
 
 #include <array>
 #include <optional>
 
 namespace engine {
-class InputField;
 class RawImage;
 } // namespace engine
 
 namespace app {
 
-class Drusk : public Component {
+class Drusk : public DebugGui {
 public:
     static void describe(Schema<Drusk> schema);
 
@@ -36,6 +36,7 @@ public:
     void onCreate() override;
     void onStart() override;
 
+    // The buttons of the overlay.
     void onOk();
     void onRaise();
     void onLights();
@@ -43,13 +44,12 @@ public:
     void onGo();
 
 private:
+    void onGui() override;
     void onLoaded(HandCtr& hands);
-    void readFields();
     void showLeft();
     void showRight();
 
     HandCtr::InsType _instrument = HandCtr::InsType::Guita;
-    Ref<InputField> _frets, _fingers, _rightFingers, _strings, _signal;
 };
 
 } // namespace app

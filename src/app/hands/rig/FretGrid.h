@@ -17,7 +17,7 @@ struct FretGridLayout {
     static constexpr int stringOfColumn(int column) { return columns - 1 - column; }
 };
 
-/// Fills `container` (in the instrument's neck space) with the markers of `spec`.
-void buildFretGrid(engine::Node& container, const InstrumentSpec& spec);
+/// Fills `container` (in the instrument's neck space) with the markers of `metrics`.
+void buildFretGrid(engine::Node& container, const InstrumentMetrics& metrics);
 
 } // namespace app

@@ -17,11 +17,11 @@ struct HandPose {
 
 // Fingertips hang below the wrist, curled towards the palm: thumb, index, middle, ring, little.
 constexpr std::array<Vec3, 5> tipOffsets{{
-    {-0.012f, 0.010f, 0},
-    {-0.004f, 0, 0},
-    {0.010f, 0.002f, 0.002f},
-    {0.023f, 0.004f, 0.006f},
-    {0.034f, 0.006f, 0.012f},
+    {-0.026f, 0.012f, 0.004f},
+    {-0.010f, 0, 0},
+    {0.006f, 0.003f, 0.003f},
+    {0.021f, 0.005f, 0.007f},
+    {0.034f, 0.007f, 0.012f},
 }};
 
 // Down prepare, down play, up prepare, up play, for each kind of stroke.
@@ -43,16 +43,16 @@ const std::array<std::array<HandPose, 4>, signalTypeCount> poses{{
     {{{0.0f, 0.02f, 4, 0.001f}, {0.0f, 0.07f, 24, -0.03f}, {0.0f, 0.02f, 4, 0.001f}, {0.0f, 0.07f, 24, -0.03f}}},
 }};
 
-Keyframe keyframeOf(const InstrumentSpec& spec, const HandPose& pose) {
-    const Vec3 root = HandGeometry::rightHandRoot(spec);
-    const float across = pose.across * stringOffset(spec, spec.strings - 1, root.x);
+Keyframe keyframeOf(const InstrumentMetrics& metrics, const HandPose& pose) {
+    const Vec3 root = HandGeometry::rightHandRoot(metrics);
+    const float across = pose.across * stringOffset(metrics, metrics.strings - 1, root.x);
     // The wrist stands a little towards the bridge, above its fingertips.
-    const Vec3 wrist{root.x + 0.03f, across, spec.action + pose.height + 0.04f};
+    const Vec3 wrist{root.x + 0.03f, across, metrics.action + pose.height + 0.068f};
     Keyframe frame{};
     frame[0] = {wrist - root, {pose.tilt, 0, 10}};
     for (int tip = 0; tip < 5; ++tip) {
         const Vec3 at{root.x + tipOffsets[tip].x, across + tipOffsets[tip].y,
-                      spec.action - pose.reach + tipOffsets[tip].z};
+                      metrics.action - pose.reach + tipOffsets[tip].z};
         frame[tip + 1] = {at - root, {pose.tilt + 30, 0, 10}};
     }
     return frame;
@@ -60,15 +60,15 @@ Keyframe keyframeOf(const InstrumentSpec& spec, const HandPose& pose) {
 
 } // namespace
 
-GestureData gestureKeyframes(const InstrumentSpec& spec) {
+GestureData gestureKeyframes(const InstrumentMetrics& metrics) {
     GestureData data;
     for (int signal = 0; signal < signalTypeCount; ++signal)
         for (int phase = 0; phase < gesturePhases; ++phase)
-            data.gestureDataArr[signal][phase] = keyframeOf(spec, poses[signal][phase]);
-    const Vec3 root = HandGeometry::rightHandRoot(spec);
-    for (int string = 0; string < spec.strings; ++string)
+            data.gestureDataArr[signal][phase] = keyframeOf(metrics, poses[signal][phase]);
+    const Vec3 root = HandGeometry::rightHandRoot(metrics);
+    for (int string = 0; string < metrics.strings; ++string)
         for (int sub = 0; sub < 2; ++sub)
-            data.chordKeySubPosis[string][sub] = pluckPoint(spec, string, sub) - root;
+            data.chordKeySubPosis[string][sub] = pluckPoint(metrics, string, sub) - root;
     return data;
 }
 

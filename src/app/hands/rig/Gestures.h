@@ -7,7 +7,7 @@
 
 namespace app {
 
-GestureData gestureKeyframes(const InstrumentSpec& spec);
+GestureData gestureKeyframes(const InstrumentMetrics& metrics);
 
 /// The packaged keyframe text of an instrument, under the content folder.
 inline const char* gestureFileOf(GuitaType type) {

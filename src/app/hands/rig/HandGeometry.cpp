@@ -7,16 +7,16 @@ namespace app::HandGeometry {
 const std::array<FingerBones, 5>& leftFingers() {
     static const std::array<FingerBones, 5> fingers{{
         {{-0.012f, 0.022f, -0.012f}, {0.040f, 0.032f, 0}, 0.0105f},
-        {{-0.024f, 0.040f, 0.015f}, {0.042f, 0.025f, 0.020f}, 0.0095f},
-        {{-0.005f, 0.042f, 0.016f}, {0.046f, 0.028f, 0.021f}, 0.0098f},
-        {{0.014f, 0.040f, 0.015f}, {0.043f, 0.026f, 0.020f}, 0.0092f},
-        {{0.031f, 0.036f, 0.012f}, {0.034f, 0.020f, 0.018f}, 0.0080f},
+        {{-0.024f, 0.032f, 0.024f}, {0.046f, 0.027f, 0.021f}, 0.0088f},
+        {{-0.005f, 0.034f, 0.025f}, {0.046f, 0.028f, 0.021f}, 0.0090f},
+        {{0.014f, 0.032f, 0.024f}, {0.043f, 0.026f, 0.020f}, 0.0086f},
+        {{0.031f, 0.028f, 0.021f}, {0.034f, 0.020f, 0.018f}, 0.0076f},
     }};
     return fingers;
 }
 
-Vec3 wristAtFirstFret(const InstrumentSpec& spec) {
-    return {fretDistance(spec, 1.5f) - 0.005f, -0.07f, -0.03f};
+Vec3 wristAtFirstFret(const InstrumentMetrics& metrics) {
+    return {fretDistance(metrics, 1.5f) - 0.005f, -0.07f, -0.03f};
 }
 
 Vec3 wristPoseAngles(int pose) {
@@ -46,12 +46,12 @@ Vec3 restTip(int finger) {
     return bones.knuckle + Vec3(0.004f, 0.03f, 0.045f);
 }
 
-Vec3 thumbRestFromWrist(const InstrumentSpec&) {
+Vec3 thumbRestFromWrist(const InstrumentMetrics&) {
     return {0.004f, 0.072f, -0.022f};
 }
 
-Vec3 rightHandRoot(const InstrumentSpec& spec) {
-    return {spec.scale * 0.8f, 0, 0.06f};
+Vec3 rightHandRoot(const InstrumentMetrics& metrics) {
+    return {metrics.scale * 0.8f, 0, 0.06f};
 }
 
 } // namespace app::HandGeometry

@@ -18,15 +18,15 @@ struct FingerBones {
 /// Thumb, index, middle, ring, little.
 const std::array<FingerBones, 5>& leftFingers();
 /// Where the wrist stands for a chord at fret 1, and how it is turned (Euler degrees) for a wrist pose.
-Vec3 wristAtFirstFret(const InstrumentSpec& spec);
+Vec3 wristAtFirstFret(const InstrumentMetrics& metrics);
 Vec3 wristPoseAngles(int pose);
 Vec3 wristPoseShift(int pose);
 /// A finger's tip at rest, from the wrist: curled above the strings.
 Vec3 restTip(int finger);
 /// The thumb's tip at rest behind the neck, from the wrist.
-Vec3 thumbRestFromWrist(const InstrumentSpec& spec);
+Vec3 thumbRestFromWrist(const InstrumentMetrics& metrics);
 
 /// The right hand's root, over the strings by the sound hole.
-Vec3 rightHandRoot(const InstrumentSpec& spec);
+Vec3 rightHandRoot(const InstrumentMetrics& metrics);
 
 } // namespace app::HandGeometry

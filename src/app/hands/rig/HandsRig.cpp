@@ -51,15 +51,15 @@ struct Built {
     PointCtr* points;
 };
 
-Built buildInstrument(Node& root, const InstrumentSpec& spec) {
+Built buildInstrument(Node& root, const InstrumentMetrics& metrics) {
     Built built;
     Node& guitar = point(root, "guitar");
     built.guitar = &guitar;
     GuitaBodyCtr& body = guitar.addComponent<GuitaBodyCtr>();
     for (const char* part : {"body", "neck", "fretboard", "headstock"})
         body.qinshen.emplace_back(point(guitar, part));
-    for (int string = 0; string < spec.strings; ++string) {
-        const auto ends = stringEnds(spec, string);
+    for (int string = 0; string < metrics.strings; ++string) {
+        const auto ends = stringEnds(metrics, string);
         Node& line = point(guitar, fmt::format("string{}", string + 1), (ends[0] + ends[1]) / 2.0f);
         // Its own y runs along the string, so that its -x is sideways, across the neck.
         line.setLocalEulerAngles({0, 0, 270});
@@ -67,20 +67,20 @@ Built buildInstrument(Node& root, const InstrumentSpec& spec) {
     }
     body.qinxian = built.strings;
     Node& grid = point(guitar, "Point");
-    buildFretGrid(grid, spec);
+    buildFretGrid(grid, metrics);
     built.points = &grid.addComponent<PointCtr>();
     return built;
 }
 
-void buildLeftHand(Node& root, const InstrumentSpec& spec, const Built& instrument, RigParts& parts) {
+void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& instrument, RigParts& parts) {
     Node& controller = point(root, "LeftHandCtr");
     LeftHandGestureFix& left = controller.addComponent<LeftHandGestureFix>();
-    left.guitaType = spec.type;
+    left.guitaType = metrics.type;
     left.guitaObj = *instrument.guitar;
     left.chordObjs = instrument.strings;
     left.pointCtr = *instrument.points;
 
-    const Vec3 wristAt = HandGeometry::wristAtFirstFret(spec);
+    const Vec3 wristAt = HandGeometry::wristAtFirstFret(metrics);
     Node& poses = point(controller, "handTypePoints");
     for (int pose = 0; pose < wristPoseCount; ++pose) {
         Node& at = point(poses, fmt::format("pose{}", pose), wristAt + HandGeometry::wristPoseShift(pose));
@@ -100,7 +100,7 @@ void buildLeftHand(Node& root, const InstrumentSpec& spec, const Built& instrume
         Node& base = point(wrist, fmt::format("{}_base", fingerNames[finger]), bones.knuckle);
         // Each joint's +y runs along its bone and its +z is the axis that curls the finger towards the palm, so that
         // a turn about z bends it as the pose's table says.
-        const Vec3 rest = finger == 0 ? HandGeometry::thumbRestFromWrist(spec) : HandGeometry::restTip(finger);
+        const Vec3 rest = finger == 0 ? HandGeometry::thumbRestFromWrist(metrics) : HandGeometry::restTip(finger);
         const Vec3 along = glm::normalize(rest - bones.knuckle);
         const Vec3 curl = glm::normalize(base::projectOnPlane({0, 0, -1}, along));
         base.setLocalRotation(glm::quat_cast(glm::mat3(-curl, along, glm::cross(along, curl))));
@@ -123,11 +123,11 @@ void buildLeftHand(Node& root, const InstrumentSpec& spec, const Built& instrume
     // The thumb's handle is placed at its rest by its own numbers, in a space turned to match them.
     Node& thumbSpace = point(hand, "thumb_space", wristAt);
     thumbSpace.setLocalRotation(
-        base::fromToRotation(LeftHandGestureFix::thumbRest, HandGeometry::thumbRestFromWrist(spec)));
+        base::fromToRotation(LeftHandGestureFix::thumbRest, HandGeometry::thumbRestFromWrist(metrics)));
     thumbSpace.setLocalScale(
-        Vec3(glm::length(HandGeometry::thumbRestFromWrist(spec)) / glm::length(LeftHandGestureFix::thumbRest)));
+        Vec3(glm::length(HandGeometry::thumbRestFromWrist(metrics)) / glm::length(LeftHandGestureFix::thumbRest)));
     left.fingerList[0]->fingerTip->setParent(thumbSpace, true);
-    left.thumbDefPoint = point(hand, "thumbDefPoint", wristAt + HandGeometry::thumbRestFromWrist(spec));
+    left.thumbDefPoint = point(hand, "thumbDefPoint", wristAt + HandGeometry::thumbRestFromWrist(metrics));
 
     // The left view: a rig that rides along the neck with the hand.
     Node& rig = point(controller, "CameraPoint");
@@ -147,27 +147,28 @@ void buildLeftHand(Node& root, const InstrumentSpec& spec, const Built& instrume
     presets.cameraTrans = main.node();
     const Vec3 neck{0.09f, 0, 0};
     presets.front = viewpoint(rig, "front", neck + Vec3(0, -0.3f, 0.16f), neck);
-    presets.right = viewpoint(rig, "right", Vec3(spec.scale * 0.7f, -0.06f, 0.14f), neck);
+    presets.right = viewpoint(rig, "right", Vec3(metrics.scale * 0.7f, -0.06f, 0.14f), neck);
     presets.top = viewpoint(rig, "top", neck + Vec3(0, 0, 0.32f), neck);
     presets.back = viewpoint(rig, "back", neck + Vec3(0, 0.06f, -0.3f), neck, {0, 1, 0});
-    presets.distance = viewpoint(rig, "distance", Vec3(spec.scale * 0.4f, -0.55f, 0.8f), Vec3(spec.scale * 0.5f, 0, 0));
+    presets.distance =
+        viewpoint(rig, "distance", Vec3(metrics.scale * 0.4f, -0.55f, 0.8f), Vec3(metrics.scale * 0.5f, 0, 0));
     presets.camHeight = 0.12f;
     presets.aroundDistance = 0.28f;
 }
 
-void buildRightHand(Node& root, const InstrumentSpec& spec, const Built& instrument, RigParts& parts) {
+void buildRightHand(Node& root, const InstrumentMetrics& metrics, const Built& instrument, RigParts& parts) {
     Node& hand = point(root, "hand_right");
-    const Vec3 at = HandGeometry::rightHandRoot(spec);
+    const Vec3 at = HandGeometry::rightHandRoot(metrics);
     Camera& view = camera(hand, "RightHandCamera");
     // From above the bass side, as the player looks down at the strumming hand.
     view.node().setLocalPosition(at + Vec3(-0.02f, 0.2f, 0.26f));
     view.node().lookAt(hand.toWorld(at + Vec3(-0.01f, 0, -0.03f)), {0, -1, 0});
     Node& handRoot = point(hand, "right_hand_root", at);
     RightHandGestureFix& right = point(handRoot, "gesture").addComponent<RightHandGestureFix>();
-    right.guitaType = spec.type;
+    right.guitaType = metrics.type;
     right.guitaObj = *instrument.guitar;
     right.stringObjArr = instrument.strings;
-    right._gestureData = gestureFileOf(spec.type);
+    right._gestureData = gestureFileOf(metrics.type);
     right.wristCtr = point(handRoot, "wrist");
     parts.rightWrist = right.wristCtr.get();
     right.wristDefPosiObj = point(handRoot, "wrist_rest");
@@ -175,9 +176,9 @@ void buildRightHand(Node& root, const InstrumentSpec& spec, const Built& instrum
         right.fingerTipCtrss.emplace_back(point(handRoot, fmt::format("{}_tip", name)));
     parts.rightHandles = right.fingerTipCtrss;
     Node& plucks = point(handRoot, "pizzicato");
-    for (int string = 0; string < spec.strings; ++string)
+    for (int string = 0; string < metrics.strings; ++string)
         for (int sub = 0; sub < 2; ++sub)
-            point(plucks, fmt::format("pluck_{}_{}", string + 1, sub), pluckPoint(spec, string, sub) - at);
+            point(plucks, fmt::format("pluck_{}_{}", string + 1, sub), pluckPoint(metrics, string, sub) - at);
     right._pizzicatoPoint = plucks;
 }
 
@@ -191,12 +192,12 @@ void HandsRig::onCreate() {
     // Built hidden, so that the controllers wake with their parts in place.
     Node& rig = point(node(), "rig");
     rig.setActive(false);
-    const InstrumentSpec& spec = instrumentSpec(instrument);
-    const Built instrumentParts = buildInstrument(rig, spec);
+    const InstrumentMetrics& metrics = instrumentMetrics(instrument);
+    const Built instrumentParts = buildInstrument(rig, metrics);
     RigParts parts{instrumentParts.guitar, instrumentParts.strings};
-    buildLeftHand(rig, spec, instrumentParts, parts);
-    buildRightHand(rig, spec, instrumentParts, parts);
-    dressInstrument(spec, parts);
+    buildLeftHand(rig, metrics, instrumentParts, parts);
+    buildRightHand(rig, metrics, instrumentParts, parts);
+    dressInstrument(metrics, parts);
     dressLeftHand(parts);
     dressRightHand(parts);
     // The left hand's presets look for the hand by its path, so it comes out first.

@@ -13,7 +13,7 @@ using base::Vec3;
 
 /// In metres. The neck's own space: x runs from the nut towards the bridge, y across the strings (string 1, the
 /// thinnest, at -y), z out of the fretboard towards the player's fingers.
-struct InstrumentSpec {
+struct InstrumentMetrics {
     GuitaType type;
     int strings;
     int frets;
@@ -24,19 +24,19 @@ struct InstrumentSpec {
     std::array<float, 6> gauges; ///< Diameters, string 1 first.
 };
 
-const InstrumentSpec& instrumentSpec(GuitaType type);
+const InstrumentMetrics& instrumentMetrics(GuitaType type);
 
 /// From the nut to fret n's wire.
-float fretDistance(const InstrumentSpec& spec, float fret);
+float fretDistance(const InstrumentMetrics& metrics, float fret);
 /// Across the neck at a distance from the nut.
-float stringOffset(const InstrumentSpec& spec, int string, float distance);
+float stringOffset(const InstrumentMetrics& metrics, int string, float distance);
 /// On string `string`'s line at that distance, at the height of the string.
-Vec3 onString(const InstrumentSpec& spec, int string, float distance);
+Vec3 onString(const InstrumentMetrics& metrics, int string, float distance);
 /// Where a fingertip presses string `string` at fret `fret` (1 and up): a little behind the wire.
-Vec3 fretPoint(const InstrumentSpec& spec, int string, int fret);
+Vec3 fretPoint(const InstrumentMetrics& metrics, int string, int fret);
 /// The string's two ends, at the nut and at the saddle.
-std::array<Vec3, 2> stringEnds(const InstrumentSpec& spec, int string);
+std::array<Vec3, 2> stringEnds(const InstrumentMetrics& metrics, int string);
 /// Where a plucking fingertip first goes above string `string` (sub 0), and where it ends the pluck (sub 1).
-Vec3 pluckPoint(const InstrumentSpec& spec, int string, int sub);
+Vec3 pluckPoint(const InstrumentMetrics& metrics, int string, int sub);
 
 } // namespace app

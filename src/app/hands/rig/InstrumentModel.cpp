@@ -43,15 +43,15 @@ struct BodyShape {
     float headLength, headWidth;
 };
 
-BodyShape shapeOf(const InstrumentSpec& spec) {
-    if (spec.type == GuitaType::Guita)
-        return {fretDistance(spec, 14), 0.505f, 0.143f, 0.199f, 0.135f, 0.105f, 0.495f, 0.050f, 0.19f, 0.088f};
-    return {fretDistance(spec, 12), 0.235f, 0.072f, 0.088f, 0.064f, 0.060f, 0.255f, 0.025f, 0.12f, 0.060f};
+BodyShape shapeOf(const InstrumentMetrics& metrics) {
+    if (metrics.type == GuitaType::Guita)
+        return {fretDistance(metrics, 14), 0.505f, 0.143f, 0.199f, 0.135f, 0.105f, 0.495f, 0.050f, 0.19f, 0.088f};
+    return {fretDistance(metrics, 12), 0.235f, 0.072f, 0.088f, 0.064f, 0.060f, 0.255f, 0.025f, 0.12f, 0.060f};
 }
 
-float boardHalfWidth(const InstrumentSpec& spec, float x) {
-    const float nut = spec.type == GuitaType::Guita ? 0.0215f : 0.0175f;
-    const float perMetre = spec.type == GuitaType::Guita ? 0.028f : 0.030f; // the taper, per side
+float boardHalfWidth(const InstrumentMetrics& metrics, float x) {
+    const float nut = metrics.type == GuitaType::Guita ? 0.0215f : 0.0175f;
+    const float perMetre = metrics.type == GuitaType::Guita ? 0.028f : 0.030f; // the taper, per side
     return nut + x * perMetre;
 }
 
@@ -70,14 +70,14 @@ Mat4 standing(Vec3 place) {
     return at(place, {90, 0, 0});
 }
 
-float boardEnd(const InstrumentSpec& spec) {
-    return fretDistance(spec, static_cast<float>(spec.frets)) + 0.007f;
+float boardEnd(const InstrumentMetrics& metrics) {
+    return fretDistance(metrics, static_cast<float>(metrics.frets)) + 0.007f;
 }
 
 } // namespace
 
-std::vector<Vec2> bodyOutline(const InstrumentSpec& spec) {
-    const BodyShape shape = shapeOf(spec);
+std::vector<Vec2> bodyOutline(const InstrumentMetrics& metrics) {
+    const BodyShape shape = shapeOf(metrics);
     const float upperAt = shape.joint + shape.upperRadius;
     const float lowerAt = shape.joint + shape.length - shape.lowerRadius;
     const auto circle = [](float x, float centre, float radius) {
@@ -107,11 +107,11 @@ std::vector<Vec2> bodyOutline(const InstrumentSpec& spec) {
     return outline;
 }
 
-Mesh body(const InstrumentSpec& spec) {
-    const BodyShape shape = shapeOf(spec);
+Mesh body(const InstrumentMetrics& metrics) {
+    const BodyShape shape = shapeOf(metrics);
     const float top = -topBelowBoard;
-    const bool guitar = spec.type == GuitaType::Guita;
-    Mesh shell = MeshBuilder::extrude(bodyOutline(spec), shape.depth, 0.004f);
+    const bool guitar = metrics.type == GuitaType::Guita;
+    Mesh shell = MeshBuilder::extrude(bodyOutline(metrics), shape.depth, 0.004f);
     MeshBuilder::shadeNormals(shell, 50);
     Mesh mesh;
     MeshBuilder::merge(mesh, shell, at({0, 0, top - shape.depth}));
@@ -134,49 +134,50 @@ Mesh body(const InstrumentSpec& spec) {
         standing({shape.holeAt, 0, surface}));
     const Vec3 bridgeSize = guitar ? Vec3(0.03f, 0.155f, 0.009f) : Vec3(0.018f, 0.075f, 0.007f);
     MeshBuilder::merge(mesh, painted(MeshBuilder::roundedBox(bridgeSize, 0.003f, 8), ebony),
-                       at({spec.scale + 0.006f, 0, top + bridgeSize.z / 2}));
+                       at({metrics.scale + 0.006f, 0, top + bridgeSize.z / 2}));
     if (guitar) {
         // Bridge pins behind the saddle.
-        for (int pin = 0; pin < spec.strings; ++pin)
-            MeshBuilder::merge(mesh, painted(MeshBuilder::cylinder(0.0025f, 0.003f, 12), bone),
-                               standing({spec.scale + 0.014f, stringOffset(spec, pin, spec.scale), top + 0.009f}));
+        for (int pin = 0; pin < metrics.strings; ++pin)
+            MeshBuilder::merge(
+                mesh, painted(MeshBuilder::cylinder(0.0025f, 0.003f, 12), bone),
+                standing({metrics.scale + 0.014f, stringOffset(metrics, pin, metrics.scale), top + 0.009f}));
     }
     return mesh;
 }
 
-Mesh neck(const InstrumentSpec& spec) {
-    const BodyShape shape = shapeOf(spec);
+Mesh neck(const InstrumentMetrics& metrics) {
+    const BodyShape shape = shapeOf(metrics);
     const float end = shape.joint + 0.02f;
-    const std::vector<Vec2> outline{{-0.012f, -boardHalfWidth(spec, 0)},
-                                    {end, -boardHalfWidth(spec, end)},
-                                    {end, boardHalfWidth(spec, end)},
-                                    {-0.012f, boardHalfWidth(spec, 0)}};
-    const float thickness = spec.type == GuitaType::Guita ? 0.021f : 0.017f;
+    const std::vector<Vec2> outline{{-0.012f, -boardHalfWidth(metrics, 0)},
+                                    {end, -boardHalfWidth(metrics, end)},
+                                    {end, boardHalfWidth(metrics, end)},
+                                    {-0.012f, boardHalfWidth(metrics, 0)}};
+    const float thickness = metrics.type == GuitaType::Guita ? 0.021f : 0.017f;
     Mesh slab = MeshBuilder::extrude(outline, thickness, thickness * 0.45f);
     Mesh mesh;
     MeshBuilder::merge(mesh, painted(slab, mahogany), at({0, 0, -boardThickness - thickness}));
     return mesh;
 }
 
-Mesh fretboard(const InstrumentSpec& spec) {
-    const float end = boardEnd(spec);
-    const std::vector<Vec2> outline{{0, -boardHalfWidth(spec, 0)},
-                                    {end, -boardHalfWidth(spec, end)},
-                                    {end, boardHalfWidth(spec, end)},
-                                    {0, boardHalfWidth(spec, 0)}};
+Mesh fretboard(const InstrumentMetrics& metrics) {
+    const float end = boardEnd(metrics);
+    const std::vector<Vec2> outline{{0, -boardHalfWidth(metrics, 0)},
+                                    {end, -boardHalfWidth(metrics, end)},
+                                    {end, boardHalfWidth(metrics, end)},
+                                    {0, boardHalfWidth(metrics, 0)}};
     Mesh mesh;
     MeshBuilder::merge(mesh, painted(MeshBuilder::extrude(outline, boardThickness, 0.0006f), rosewood),
                        at({0, 0, -boardThickness}));
     // Dots between the wires where players look for them; two at the octave.
-    const bool guitar = spec.type == GuitaType::Guita;
+    const bool guitar = metrics.type == GuitaType::Guita;
     const std::vector<int> dots =
         guitar ? std::vector<int>{3, 5, 7, 9, 12, 15, 17, 19} : std::vector<int>{5, 7, 10, 12, 15, 17};
     for (int fret : dots) {
-        if (fret > spec.frets)
+        if (fret > metrics.frets)
             continue;
-        const float x = (fretDistance(spec, static_cast<float>(fret)) + fretDistance(spec, fret - 1.0f)) / 2;
+        const float x = (fretDistance(metrics, static_cast<float>(fret)) + fretDistance(metrics, fret - 1.0f)) / 2;
         const float radius = guitar ? 0.0032f : 0.0026f;
-        const float apart = fret == 12 ? boardHalfWidth(spec, x) * 0.45f : 0;
+        const float apart = fret == 12 ? boardHalfWidth(metrics, x) * 0.45f : 0;
         for (float y : apart > 0 ? std::vector<float>{-apart, apart} : std::vector<float>{0})
             MeshBuilder::merge(mesh, painted(MeshBuilder::cylinder(radius, 0.0004f, 24), pearl),
                                standing({x, y, 0.0001f}));
@@ -184,9 +185,9 @@ Mesh fretboard(const InstrumentSpec& spec) {
     return mesh;
 }
 
-Mesh headstock(const InstrumentSpec& spec) {
-    const BodyShape shape = shapeOf(spec);
-    const float w = shape.headWidth / 2, n = boardHalfWidth(spec, 0) + 0.001f;
+Mesh headstock(const InstrumentMetrics& metrics) {
+    const BodyShape shape = shapeOf(metrics);
+    const float w = shape.headWidth / 2, n = boardHalfWidth(metrics, 0) + 0.001f;
     // Flat, widening from the nut, with a gently rounded crown; tilted back as a headstock is.
     const std::vector<Vec2> outline{{0, -n},
                                     {-shape.headLength * 0.35f, -w},
@@ -203,7 +204,7 @@ Mesh headstock(const InstrumentSpec& spec) {
     Mesh mesh;
     MeshBuilder::merge(mesh, painted(plate, ebony), tilt * at({0, 0, -thickness + 0.004f}));
     // Tuners: posts through the face and buttons on the sides, three a side on the guitar, two on the ukulele.
-    const int perSide = spec.strings / 2;
+    const int perSide = metrics.strings / 2;
     for (int k = 0; k < perSide; ++k) {
         const float x = -shape.headLength * (0.3f + 0.55f * static_cast<float>(k) / std::max(perSide - 1, 1));
         for (const float side : {-1.0f, 1.0f}) {
@@ -218,32 +219,33 @@ Mesh headstock(const InstrumentSpec& spec) {
     return mesh;
 }
 
-Mesh hardware(const InstrumentSpec& spec) {
+Mesh hardware(const InstrumentMetrics& metrics) {
     Mesh mesh;
-    for (int fret = 1; fret <= spec.frets; ++fret) {
-        const float x = fretDistance(spec, static_cast<float>(fret));
-        MeshBuilder::merge(mesh, painted(MeshBuilder::capsule(0.0011f, boardHalfWidth(spec, x) * 2, 10), nickel),
+    for (int fret = 1; fret <= metrics.frets; ++fret) {
+        const float x = fretDistance(metrics, static_cast<float>(fret));
+        MeshBuilder::merge(mesh, painted(MeshBuilder::capsule(0.0011f, boardHalfWidth(metrics, x) * 2, 10), nickel),
                            at({x, 0, 0.0001f}));
     }
-    const float nutHeight = spec.action + 0.0016f;
-    MeshBuilder::merge(mesh, painted(MeshBuilder::box({0.004f, boardHalfWidth(spec, 0) * 2, nutHeight}), bone),
+    const float nutHeight = metrics.action + 0.0016f;
+    MeshBuilder::merge(mesh, painted(MeshBuilder::box({0.004f, boardHalfWidth(metrics, 0) * 2, nutHeight}), bone),
                        at({-0.002f, 0, nutHeight / 2}));
-    const float saddleWidth = stringOffset(spec, spec.strings - 1, spec.scale) * 2 + 0.012f;
+    const float saddleWidth = stringOffset(metrics, metrics.strings - 1, metrics.scale) * 2 + 0.012f;
     const float top = -topBelowBoard;
     MeshBuilder::merge(
-        mesh, painted(MeshBuilder::roundedBox({0.003f, saddleWidth, 0.009f + spec.action - 0.0006f}, 0.001f, 6), bone),
-        at({spec.scale, 0, top + (0.009f + spec.action) / 2}));
+        mesh,
+        painted(MeshBuilder::roundedBox({0.003f, saddleWidth, 0.009f + metrics.action - 0.0006f}, 0.001f, 6), bone),
+        at({metrics.scale, 0, top + (0.009f + metrics.action) / 2}));
     return mesh;
 }
 
-Mesh string(const InstrumentSpec& spec, int index) {
-    const float radius = std::max(spec.gauges[std::clamp(index, 0, 5)] / 2, 0.0001f);
-    return MeshBuilder::cylinder(radius, spec.scale, 8);
+Mesh string(const InstrumentMetrics& metrics, int index) {
+    const float radius = std::max(metrics.gauges[std::clamp(index, 0, 5)] / 2, 0.0001f);
+    return MeshBuilder::cylinder(radius, metrics.scale, 8);
 }
 
-Mesh capo(const InstrumentSpec& spec) {
-    const float across = boardHalfWidth(spec, 0.1f) * 2 + 0.014f;
-    const float centre = -stringOffset(spec, 0, 0.1f); // from string 1's line to the neck's middle
+Mesh capo(const InstrumentMetrics& metrics) {
+    const float across = boardHalfWidth(metrics, 0.1f) * 2 + 0.014f;
+    const float centre = -stringOffset(metrics, 0, 0.1f); // from string 1's line to the neck's middle
     Mesh mesh;
     MeshBuilder::merge(mesh, painted(MeshBuilder::roundedBox({0.011f, across, 0.007f}, 0.003f, 8), rubber),
                        at({0, centre, 0.0035f}));
@@ -265,15 +267,15 @@ namespace {
 
 // For templates that want an instrument whole: a scale of 0.5 m or more is the guitar, shorter the ukulele.
 Mesh wholeInstrument(const MeshRecipe& recipe) {
-    const InstrumentSpec& spec = instrumentSpec(recipe.height >= 0.5f ? GuitaType::Guita : GuitaType::Ukulele);
+    const InstrumentMetrics& metrics = instrumentMetrics(recipe.height >= 0.5f ? GuitaType::Guita : GuitaType::Ukulele);
     Mesh mesh;
-    for (const Mesh& part : {body(spec), neck(spec), fretboard(spec), headstock(spec), hardware(spec)})
+    for (const Mesh& part : {body(metrics), neck(metrics), fretboard(metrics), headstock(metrics), hardware(metrics)})
         MeshBuilder::merge(mesh, part);
     return mesh;
 }
 
 Mesh capoFor(const MeshRecipe& recipe) {
-    return capo(instrumentSpec(recipe.height >= 0.5f ? GuitaType::Guita : GuitaType::Ukulele));
+    return capo(instrumentMetrics(recipe.height >= 0.5f ? GuitaType::Guita : GuitaType::Ukulele));
 }
 
 REGISTER_MESH_GENERATOR("InstrumentModel", wholeInstrument);

@@ -11,20 +11,20 @@ namespace app::InstrumentModel {
 using engine::Mesh;
 
 /// The parts that the body hides as one, for a view from behind the neck.
-Mesh body(const InstrumentSpec& spec);
-Mesh neck(const InstrumentSpec& spec);
-Mesh fretboard(const InstrumentSpec& spec);
-Mesh headstock(const InstrumentSpec& spec);
+Mesh body(const InstrumentMetrics& metrics);
+Mesh neck(const InstrumentMetrics& metrics);
+Mesh fretboard(const InstrumentMetrics& metrics);
+Mesh headstock(const InstrumentMetrics& metrics);
 /// Frets, nut, saddle and tuner posts: the metal and bone, which stay in every view.
-Mesh hardware(const InstrumentSpec& spec);
+Mesh hardware(const InstrumentMetrics& metrics);
 /// A string along its own y, centred, as long as it runs from nut to saddle.
-Mesh string(const InstrumentSpec& spec, int index);
+Mesh string(const InstrumentMetrics& metrics, int index);
 /// A capo's padded bar across the neck, centred on string 1's line.
-Mesh capo(const InstrumentSpec& spec);
+Mesh capo(const InstrumentMetrics& metrics);
 /// A small disc that marks a pressed point.
 Mesh cursor();
 
 /// The body's outline: two bouts and a waist, from the neck joint (x = 0) towards the tail.
-std::vector<base::Vec2> bodyOutline(const InstrumentSpec& spec);
+std::vector<base::Vec2> bodyOutline(const InstrumentMetrics& metrics);
 
 } // namespace app::InstrumentModel

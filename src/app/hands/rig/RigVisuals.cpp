@@ -62,19 +62,19 @@ void dressFinger(Node& base, const Ref<Node>& handle, float radius, Vec3 hintFro
 
 } // namespace
 
-void dressInstrument(const InstrumentSpec& spec, const RigParts& parts) {
+void dressInstrument(const InstrumentMetrics& metrics, const RigParts& parts) {
     Node& guitar = *parts.guitar;
-    show(guitar.at("body"), InstrumentModel::body(spec));
-    show(guitar.at("neck"), InstrumentModel::neck(spec));
-    show(guitar.at("fretboard"), InstrumentModel::fretboard(spec));
-    show(guitar.at("headstock"), InstrumentModel::headstock(spec));
-    show(part(guitar, "hardware"), InstrumentModel::hardware(spec));
+    show(guitar.at("body"), InstrumentModel::body(metrics));
+    show(guitar.at("neck"), InstrumentModel::neck(metrics));
+    show(guitar.at("fretboard"), InstrumentModel::fretboard(metrics));
+    show(guitar.at("headstock"), InstrumentModel::headstock(metrics));
+    show(part(guitar, "hardware"), InstrumentModel::hardware(metrics));
     for (int string = 0; string < std::ssize(parts.strings); ++string) {
         // Flat, as a line is: a lit thin cylinder is nearly all rim light, which would wash the highlight out.
         Material line(MaterialKind::Unlit, Color::white());
         line.shownColorName = lineColorName;
         line.setColor(lineColorName, plainString);
-        show(*parts.strings[string], InstrumentModel::string(spec, string), std::move(line));
+        show(*parts.strings[string], InstrumentModel::string(metrics, string), std::move(line));
     }
     // A soft key light from above the player's shoulder.
     Node& light = part(guitar, "light", {0.2f, 0.3f, 0.6f});

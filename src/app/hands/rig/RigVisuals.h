@@ -20,7 +20,7 @@ struct RigParts {
     std::vector<engine::Ref<engine::Node>> rightHandles;
 };
 
-void dressInstrument(const InstrumentSpec& spec, const RigParts& parts);
+void dressInstrument(const InstrumentMetrics& metrics, const RigParts& parts);
 void dressLeftHand(const RigParts& parts);
 void dressRightHand(const RigParts& parts);
 

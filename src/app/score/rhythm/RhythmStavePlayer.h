@@ -1,34 +1,181 @@
-// One rhythm pattern of the open score, shown as a stave of one measure.
+// One rhythm pattern of the open score, shown as a stave of one measure, and the lesson that teaches it: measure data
+// and analysis, playback with ball and right hand, and graded passes. The chord sheet, the trainer and the knowledge
+// page all use it; only the trainer gives it a lesson host.
 #pragma once
 
+#include "app/native/audio/AudioTypes.h"
 #include "app/records/RSTypeChords.h"
+#include "app/score/rhythm/LessonSteps.h"
+#include "app/score/rhythm/MeasureAnalysis.h"
+#include "app/score/rhythm/PatternChords.h"
+#include "app/score/rhythm/RhythmLessonHost.h"
 #include "app/score/rhythm/RhythmStaveManager.h"
+#include "app/score/rhythm/StavePlayback.h"
+#include "app/score/rhythm/explain/GroupExplanation.h"
+#include "app/score/rhythm/explain/Highlights.h"
+#include "app/score/rhythm/explain/ResolveExplanation.h"
+
+#include "engine/render/Sprite.h"
+#include <memory>
 
 namespace app {
+
+class HandCtr;
 
 /// Its node's rectangle is the stave.
 class RhythmStavePlayer : public Component {
 public:
     enum class RSType { Stroke, Resolve };
+    enum class RSStep { Rhythm, Type };
+    using BeatClass = rhythm::BeatClass;
+
+    /// The trainer scene's parts that a lesson draws with.
+    struct LessonParts {
+        Ref<Node> image3dObj;
+        Ref<HandCtr> image3dHandCtrl;
+        Ref<Node> staveUparrow, staveUpDown, staveStrings;
+        engine::Sprite completeIconSprite;
+        Ref<Node> simpleProgressNode;
+    };
+
+    /// The current player, which audio results reach; it lapses with its player.
+    static Ref<RhythmStavePlayer> staticInstance;
 
     /// Draws a measure that `RhythmUtil` has cut, without its chords. `rsIndex` is the pattern's place among those of
     /// its type.
     void SetData(int rhythmType, int rsIndex, RhythmStaveManager& manager, int measureIndex, int trackIndex);
+    /// The same, for a lesson.
+    void SetData(int rhythmType, int rsIndex, RhythmStaveManager& manager, const LessonParts& parts, int measureIndex,
+                 int trackIndex);
+    /// The screen that hosts the lesson's graded passes and frames; none for a stave that only plays.
+    void setLessonHost(RhythmLessonHost* host) { _aiTrainerScene = host; }
+    /// Draws another measure in its place; the pattern stays this one.
+    void ResetRhythmData(int measureIndex, int trackIndex);
+    void showCompleteIcon();
+
+    /// Starts the lesson at an entry point: 1 the demonstrations, 2 hand by hand, 3 what follows hand by hand, 4 the
+    /// practice of chord `playIndex`. Any other only prepares the pattern.
+    void Play(int rhythmIndex, Action callback, int playType, int playIndex);
+    void initAudioCallback();
+    void stopMusicScore();
+    void skipRhythmPlay();
 
     RSType rsType() const { return _rsType; }
+    RSStep rsStep() const { return _rsStep; }
     int rsIndex() const { return _rsIndex; }
     int measureIndex() const { return _measureIndex; }
     int trackIndex() const { return _trackIndex; }
+    const std::string& rsTypeString() const { return _rsTypeString; }
     const RSTypeChords& rsTypeChords() const { return _rsTypeChords; }
     const MusicScoreRender& msRender() const { return _msRender; }
+    const rhythm::MeasureAnalysis& analysis() const { return _analysis; }
+    const rhythm::Measure& measure() const { return _measure; }
+    const std::vector<ChordNodeInfor>& rsTypeChordList() const { return _chords._rsTypeChordList; }
+    MSPlayMode getPlayMode() const { return playMode; }
+    int getReadMode() const { return readMode; }
+    int getCurPlayTempo() const { return curPlayTempo; }
+    int staveTempo() const { return _staveTempo; }
+    int playMaxTime() const { return PLAY_MAX_TIME; }
+    int playMinTempo() const { return PLAY_MIN_TEMPO; }
+    int getPlayedTimes() const { return playedTimes; }
+    bool chordRoaming() const { return isChordRoaming; }
+    int rightCount() const { return result_right_count; }
+    int wrongCount() const { return result_wrong_count; }
+    Ref<Node> ball() const { return ballObj; }
+
+    /// The measure's data for the lesson step, drawn; the spoken name of the chord now taught, or empty.
+    std::string _dealData(int measureIndex);
+    void initMusicScorePlayerData();
+
+    // The shared playhead's handlers.
+    void _update_moveBall(float x, int curBeatIndex, float beatSpeed);
+    void OnBeatCollisionCallback(int beatIndex);
+    void OnTempoCallback(int tempoIndex);
+    void OnPlayOverCallback();
+
+    static void audioCallBack(int status, int index, int isExistEndPoint, int offsetTime, int packageLength,
+                              int collisionIndex);
+    void dealAudioCallback(int beatIndex, int status);
+    void onScorePractiveGameOver(const GameScore& gameScore);
+    void onPracticeModeOver(int levelIndex);
+    void onPracticeDone(bool playNice);
+
+    /// A play step: `playAgain` for the later passes of a tempo or of a graded step.
+    void playMusicScore(MSPlayMode mode, int tempo, bool playAgain);
+
+    // The explanation.
+    /// The time signature, then how the beats are grouped.
+    void speekRhythmGroup();
+    void speekRhythmGroupDone();
+    /// The strums of a strummed pattern, the beats of a broken chord.
+    void speakStrokeOrAnalyzeWords();
+    void showBeatHighlight(int beatIndex, int Length, int type);
+    void showTab(int beatIndex, int Length, int rhyType, int tabType);
+    void clearTag(bool onlyArrow) { _highlights.clearTag(onlyArrow); }
+    void clearAllBeatHighlight() { _highlights.clearAllBeatHighlight(); }
+    Ref<Node> highlightLayer() const { return _highlights.layer(); }
+    /// Plays the beats once at tempo 60, each spoken.
+    void playBeatRange(int beatIndex, int beatLength, Action callback);
+    void onMusicScorePracticeDone(int chordIndex);
 
 private:
+    void onCreate() override;
+    void onDestroy() override;
+
+    void draw(const MusicScoreRender& render, bool hideChord);
+    void _setBallActive(bool active);
+    void _doBallEffect(int status);
+    void _do3dAction(const BeatRender& beat);
+    void _dispatchAudioEvent(const BeatRender& beat);
+    void onStavePassesDone();
+    void showRSTypeScore(MSPlayMode mode);
+    void speakThen(const std::vector<std::string>& keys, Action then);
+    void completeFrame(bool isPass);
+    void speekStrokeTypeDone(bool waitEmpty);
+    void speekRhythmStepDone(bool waitEmpty);
+    /// The end of a broken chord's explanation.
+    void speekResolveTypeDone();
+    explain::ExplainContext explainContext(void (RhythmStavePlayer::*done)());
+
     Ref<RhythmStaveManager> _staveManager;
-    Ref<Node> _contentObj;
+    RhythmLessonHost* _aiTrainerScene = nullptr;
     RSType _rsType = RSType::Stroke;
+    RSStep _rsStep = RSStep::Rhythm;
+    std::string _rsTypeString;
     int _rsIndex = 0, _measureIndex = 0, _trackIndex = 0;
-    RSTypeChords _rsTypeChords;
     MusicScoreRender _msRender;
+    TrackRender curTrackRender;
+    MeasureRender _measureRender;
+    int _staveTempo = 0, numerator = 0, denominator = 0;
+    com::brisolt::Audio::AudioEvent audioEvent;
+    RSTypeChords _rsTypeChords;
+    PatternChords _chords;
+    int _curChordIndex = 0;
+    rhythm::Measure _measure;
+    rhythm::MeasureAnalysis _analysis;
+    int prefectMeasureIndex = -1;
+
+    Ref<Node> _contentObj;
+    LessonParts _parts;
+    Ref<Node> ballObj, gameBallCloned, completeIconImage;
+    explain::Highlights _highlights;
+    std::unique_ptr<explain::GroupExplanation> _groupExplanation;
+    std::unique_ptr<explain::ResolveExplanation> _resolveExplanation;
+    Color progressColorsArr[2] = {Color::rgb(0xFF0000), Color::rgb(0x00FF00)};
+    Action doneCallback;
+
+    // The play step.
+    int PLAY_MAX_TIME = 3, PLAY_MIN_TEMPO = 50;
+    int playedTimes = 0;
+    bool isChordRoaming = false;
+    MSPlayMode playMode = MSPlayMode::Demo;
+    int readMode = TTS;
+    int curPlayTempo = 60;
+    int result_right_count = 0, result_wrong_count = 0;
+    PassCounters _passes;
+    bool _isFirst = true;
+    /// The practice score now shown; freed when another replaces it and when the stave goes.
+    BgtRenderHandle _practiceScore;
 };
 
 } // namespace app

@@ -43,6 +43,13 @@ void RhythmUtil::Init(const structs::BgtInfor& bgtInfor, int trackIndex, const M
     _studiedRhythms.clear();
 }
 
+int RhythmUtil::wholeScoreResult() const {
+    if (_bgtMapGrammarStr.empty())
+        return 0;
+    const bool isNumber = std::ranges::all_of(_bgtMapGrammarStr, [](char c) { return c >= '0' && c <= '9'; });
+    return isNumber ? std::stoi(_bgtMapGrammarStr) : 1;
+}
+
 void RhythmUtil::Release() {
     clearRhythmRenderPtr();
     Singleton::Release();

@@ -145,8 +145,9 @@ private:
     bool playsChordAt(int measureIndex, int beatIndex, const ChordNodeInfor& chord) const;
     RSTypeChords recordedChords(int measureIndex);
     const ChordNodeInfor* firstRecordedChord(int measureIndex) const;
-    /// The library's result that holds the whole score; all before it belong to the set-up too.
-    int wholeScoreResult() const { return _bgtMapGrammarStr.empty() ? 0 : 1; }
+    /// The library's result that holds the whole score; all before it belong to the set-up too. A caller that knows it
+    /// hands its number as the map grammar; any other grammar derived the score once.
+    int wholeScoreResult() const;
 
     structs::BgtInfor _bgtInfor;
     RenderInfor _sliceRenderInfor;

@@ -13,8 +13,8 @@
 namespace app::CoreUtils::WeDataCore {
 namespace {
 
-std::vector<FieldSpec> byIndex(std::vector<FieldSpec> fields) {
-    std::ranges::stable_sort(fields, {}, &FieldSpec::index);
+std::vector<FieldRow> byIndex(std::vector<FieldRow> fields) {
+    std::ranges::stable_sort(fields, {}, &FieldRow::index);
     return fields;
 }
 
@@ -111,7 +111,7 @@ FieldKind arrayArrayOf(const FieldKind& element) {
     return {E_BaseType::e019_arrayArray, element.subType, element.typeFullName + "[][]", element.customType};
 }
 
-RecordTable::RecordTable(Title title, Names names, std::vector<FieldSpec> fields)
+RecordTable::RecordTable(Title title, Names names, std::vector<FieldRow> fields)
     : title(std::move(title)), names(std::move(names)), fullName(joinFullName(this->names)),
       fields(byIndex(std::move(fields))),
       typeId(CInt4::Get(this->title.a, this->title.b, this->title.c, this->title.d)) {
@@ -127,11 +127,11 @@ RecordTable::RecordTable(Title title, Names names, std::vector<FieldSpec> fields
     info.baseFullName = std::string(Catalogue::Names::WeData);
     info.isWeData = true;
     info.title = std::make_shared<CTitle4>(this->title.a, this->title.b, this->title.c, this->title.d, this->title.tag);
-    for (const FieldSpec& spec : this->fields) {
+    for (const FieldRow& row : this->fields) {
         Catalogue::MemberInfo member;
-        member.name = spec.name;
-        member.typeFullName = spec.typeFullName;
-        member.field = std::make_shared<CField>(spec.index, spec.caption, spec.explain, 10);
+        member.name = row.name;
+        member.typeFullName = row.typeFullName;
+        member.field = std::make_shared<CField>(row.index, row.caption, row.explain, 10);
         info.members.push_back(std::move(member));
     }
     type = &Catalogue::TypeCatalogue::module(this->names.module).add(std::move(info));
@@ -147,11 +147,11 @@ const CTitle4* RecordTable::title4() const {
 
 const std::map<int16_t, CField*>& RecordTable::fieldDic() const {
     if (_fieldDic.empty())
-        for (const FieldSpec& spec : fields) {
-            auto& made = _fieldsOwned.emplace_back(std::make_unique<CField>(
-                spec.index, Catalogue::TypeCatalogue::find(spec.typeFullName), spec.caption, spec.explain, spec.name,
-                EFieldType::e03_可修改, "0", "100", nullptr, 0, type));
-            _fieldDic[spec.index] = made.get();
+        for (const FieldRow& row : fields) {
+            auto& made = _fieldsOwned.emplace_back(
+                std::make_unique<CField>(row.index, Catalogue::TypeCatalogue::find(row.typeFullName), row.caption,
+                                         row.explain, row.name, EFieldType::e03_可修改, "0", "100", nullptr, 0, type));
+            _fieldDic[row.index] = made.get();
         }
     return _fieldDic;
 }
@@ -164,34 +164,34 @@ const std::vector<CField*>& RecordTable::fieldArray() const {
 }
 
 void RecordTable::clear(WeData& record) const {
-    for (const FieldSpec& spec : fields)
-        spec.set(record, spec.cleared);
+    for (const FieldRow& row : fields)
+        row.set(record, row.cleared);
 }
 
 void RecordTable::text(const WeData& record, std::string& ssb) const {
     ssb += title.tag;
     ssb += "==>{ ";
-    for (const FieldSpec& spec : fields) {
-        const Value value = spec.get(record);
-        if (isArrayCode(spec.code))
-            ssb += fmt::format("{}=[{}], ", spec.caption, shownArray(value));
+    for (const FieldRow& row : fields) {
+        const Value value = row.get(record);
+        if (isArrayCode(row.code))
+            ssb += fmt::format("{}=[{}], ", row.caption, shownArray(value));
         else
-            ssb += fmt::format("{}={}, ", spec.caption, shown(value));
+            ssb += fmt::format("{}={}, ", row.caption, shown(value));
     }
     ssb += "}";
 }
 
 std::vector<WeData*> RecordTable::children(const WeData& record) const {
     std::vector<WeData*> found;
-    for (const FieldSpec& spec : fields) {
-        if (spec.subType != E_BaseType::e021_weData)
+    for (const FieldRow& row : fields) {
+        if (row.subType != E_BaseType::e021_weData)
             continue;
-        const Value value = spec.get(record);
-        if (spec.code == E_BaseType::e021_weData)
+        const Value value = row.get(record);
+        if (row.code == E_BaseType::e021_weData)
             addChild(found, value);
         else if (const ValueList* list = value.as<ValueList>())
             for (const Value& element : *list) {
-                if (spec.code == E_BaseType::e018_array)
+                if (row.code == E_BaseType::e018_array)
                     addChild(found, element);
                 else if (const ValueList* inner = element.as<ValueList>())
                     for (const Value& record : *inner)
@@ -205,21 +205,21 @@ void RecordTable::writeBytes(const WeData& record, coo_util::BinaryWriter& write
     writer.Write(typeId);
     writer.Write(record.m_SerializableId);
     const uint32_t head = writer.S_WriterByteHead();
-    for (const FieldSpec& spec : fields) {
-        const Value value = spec.get(record);
+    for (const FieldRow& row : fields) {
+        const Value value = row.get(record);
         if (isDefault(value))
             continue;
-        writer.Write(spec.index);
+        writer.Write(row.index);
         const ValueList* list = value.as<ValueList>();
-        if (spec.code == E_BaseType::e018_array) {
-            writer.S_WriteByteArray(value, int32_t(list->size()), spec.subType, spec.customType);
-        } else if (spec.code == E_BaseType::e019_arrayArray) {
+        if (row.code == E_BaseType::e018_array) {
+            writer.S_WriteByteArray(value, int32_t(list->size()), row.subType, row.customType);
+        } else if (row.code == E_BaseType::e019_arrayArray) {
             std::vector<int32_t> lengths;
             for (const Value& inner : *list)
                 lengths.push_back(inner.as<ValueList>() ? int32_t(inner.as<ValueList>()->size()) : 0);
-            writer.S_WriteByteArrayArray(value, int32_t(list->size()), lengths, spec.subType, spec.customType);
+            writer.S_WriteByteArrayArray(value, int32_t(list->size()), lengths, row.subType, row.customType);
         } else {
-            writer.S_WriteByteObj(value, spec.code, spec.customType);
+            writer.S_WriteByteObj(value, row.code, row.customType);
         }
     }
     writer.S_WriterByteEnd(head);
@@ -230,21 +230,21 @@ void RecordTable::readBytes(WeData& record, coo_util::BinaryReader& reader, cons
     record.ClearData0();
     while (int64_t(reader.offect) < endPosition) {
         const uint8_t index = reader.ReadByte();
-        const FieldSpec* spec = find(index);
-        if (!spec) {
+        const FieldRow* row = find(index);
+        if (!row) {
             // Field entries carry no length, so nothing after an unknown index can be trusted.
             Log::EF(names.name, "反序列化错误.____." + fullName + ".__.{0}.__.{1}", index, reader.offect);
             reader.offect = uint32_t(std::max<int64_t>(endPosition, reader.offect));
             return;
         }
         Value value;
-        if (spec->code == E_BaseType::e018_array)
-            value = reader.S_ReadByteArray(spec->subType, uintObjDic, spec->customType);
-        else if (spec->code == E_BaseType::e019_arrayArray)
-            value = reader.S_ReadByteArrayArray(spec->subType, uintObjDic, spec->customType);
+        if (row->code == E_BaseType::e018_array)
+            value = reader.S_ReadByteArray(row->subType, uintObjDic, row->customType);
+        else if (row->code == E_BaseType::e019_arrayArray)
+            value = reader.S_ReadByteArrayArray(row->subType, uintObjDic, row->customType);
         else
-            value = reader.S_ReadByteObj(spec->code, uintObjDic, spec->customType);
-        spec->set(record, value);
+            value = reader.S_ReadByteObj(row->code, uintObjDic, row->customType);
+        row->set(record, value);
     }
 }
 
@@ -252,17 +252,17 @@ void RecordTable::writeText(const WeData& record, std::string& ssb, bool isExpla
     ssb += fmt::format("{0}{2}{1}", typeId->ToString(), record.m_SerializableId, CString::e_split06);
     if (isExplain)
         ssb += " //___." + title.tag + "______." + fullName + "\r\n ";
-    for (const FieldSpec& spec : fields) {
-        ssb += fmt::format(" {0}{1}= ", CString::e_split06, spec.index);
-        const Value value = spec.get(record);
-        if (spec.code == E_BaseType::e018_array)
-            WeDataTools::S_WriteStringObjArray(ssb, value, spec.code, spec.subType, spec.customType);
-        else if (spec.code == E_BaseType::e019_arrayArray)
-            WeDataTools::S_WriteStringObjArrayArray(ssb, value, spec.code, spec.subType, spec.customType);
+    for (const FieldRow& row : fields) {
+        ssb += fmt::format(" {0}{1}= ", CString::e_split06, row.index);
+        const Value value = row.get(record);
+        if (row.code == E_BaseType::e018_array)
+            WeDataTools::S_WriteStringObjArray(ssb, value, row.code, row.subType, row.customType);
+        else if (row.code == E_BaseType::e019_arrayArray)
+            WeDataTools::S_WriteStringObjArrayArray(ssb, value, row.code, row.subType, row.customType);
         else
-            WeDataTools::S_WriteStringObj(ssb, value, spec.code, spec.customType);
+            WeDataTools::S_WriteStringObj(ssb, value, row.code, row.customType);
         if (isExplain)
-            ssb += " //______." + spec.caption + "______." + spec.explain + " \r\n ";
+            ssb += " //______." + row.caption + "______." + row.explain + " \r\n ";
     }
 }
 
@@ -285,25 +285,25 @@ void RecordTable::readText(WeData& record, std::span<const std::string_view> sss
 }
 
 void RecordTable::readText(WeData& record, uint8_t index, std::string_view data, const UintObjDic* uintObjDic) const {
-    const FieldSpec* spec = find(index);
-    if (!spec)
+    const FieldRow* row = find(index);
+    if (!row)
         return;
-    if (spec->code == E_BaseType::e018_array)
-        spec->set(record, WeDataTools::S_ReadStringArray(data, spec->subType, uintObjDic, spec->customType));
-    else if (spec->code == E_BaseType::e019_arrayArray)
-        spec->set(record, WeDataTools::S_ReadStringArrayArray(data, spec->subType, uintObjDic, spec->customType));
+    if (row->code == E_BaseType::e018_array)
+        row->set(record, WeDataTools::S_ReadStringArray(data, row->subType, uintObjDic, row->customType));
+    else if (row->code == E_BaseType::e019_arrayArray)
+        row->set(record, WeDataTools::S_ReadStringArrayArray(data, row->subType, uintObjDic, row->customType));
     else
-        spec->set(record, WeDataTools::S_ReadStringObj(data, spec->code, uintObjDic, spec->customType));
+        row->set(record, WeDataTools::S_ReadStringObj(data, row->code, uintObjDic, row->customType));
 }
 
 void RecordTable::copy(WeData& record, const WeData& source, bool isCopyNull) const {
-    for (const FieldSpec& spec : fields) {
-        const Value value = spec.get(source);
+    for (const FieldRow& row : fields) {
+        const Value value = row.get(source);
         // A missing array or record leaves the field as it is unless nones are copied too.
-        const bool keepsOwn = isArrayCode(spec.code) || spec.code == E_BaseType::e021_weData;
+        const bool keepsOwn = isArrayCode(row.code) || row.code == E_BaseType::e021_weData;
         if (value.isNone() && keepsOwn && !isCopyNull)
             continue;
-        spec.set(record, value);
+        row.set(record, value);
     }
     record.S_DeSerialization();
 }

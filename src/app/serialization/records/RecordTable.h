@@ -14,7 +14,7 @@
 namespace app::CoreUtils::WeDataCore {
 
 /// One serialized field. For arrays `subType` is the element code; otherwise it equals `code`.
-struct FieldSpec {
+struct FieldRow {
     uint8_t index;
     std::string name;
     E_BaseType code;
@@ -55,19 +55,19 @@ FieldKind arrayOf(const FieldKind& element);
 FieldKind arrayArrayOf(const FieldKind& element);
 
 template <auto Member>
-FieldSpec field(uint8_t index, std::string name, FieldKind kind, std::string caption, Value cleared,
-                std::string explain = {}) {
-    return FieldSpec{index,
-                     std::move(name),
-                     kind.code,
-                     kind.subType,
-                     std::move(kind.typeFullName),
-                     std::move(caption),
-                     std::move(explain),
-                     std::move(cleared),
-                     &MemberAccess<Member>::get,
-                     &MemberAccess<Member>::set,
-                     std::move(kind.customType)};
+FieldRow field(uint8_t index, std::string name, FieldKind kind, std::string caption, Value cleared,
+               std::string explain = {}) {
+    return FieldRow{index,
+                    std::move(name),
+                    kind.code,
+                    kind.subType,
+                    std::move(kind.typeFullName),
+                    std::move(caption),
+                    std::move(explain),
+                    std::move(cleared),
+                    &MemberAccess<Member>::get,
+                    &MemberAccess<Member>::set,
+                    std::move(kind.customType)};
 }
 
 /// A record class's description: its title, names and fields. Made once per class; entering it also enters the
@@ -84,16 +84,16 @@ public:
         std::string module;
     };
 
-    RecordTable(Title title, Names names, std::vector<FieldSpec> fields);
+    RecordTable(Title title, Names names, std::vector<FieldRow> fields);
 
     const Title title;
     const Names names;
     const std::string fullName;
-    const std::vector<FieldSpec> fields;
+    const std::vector<FieldRow> fields;
     const CInt4* const typeId;
     const Catalogue::TypeInfo* type = nullptr;
 
-    const FieldSpec* find(int32_t index) const {
+    const FieldRow* find(int32_t index) const {
         return index >= 0 && index < 256 && _slots[std::size_t(index)] >= 0
                    ? &fields[std::size_t(_slots[std::size_t(index)])]
                    : nullptr;
@@ -141,12 +141,12 @@ public:
     const std::vector<CField*>* S_GetWeFields() const override { return &Derived::S_Table().fieldArray(); }
     const std::map<int16_t, CField*>* S_GetWeFieldDic() const override { return &Derived::S_Table().fieldDic(); }
     Value S_GetValue(int32_t fieldIndex) const override {
-        const FieldSpec* spec = Derived::S_Table().find(fieldIndex);
-        return spec ? spec->get(*this) : Value(int32_t(0));
+        const FieldRow* row = Derived::S_Table().find(fieldIndex);
+        return row ? row->get(*this) : Value(int32_t(0));
     }
     void S_SetValue(int32_t fieldIndex, const Value& obj) override {
-        if (const FieldSpec* spec = Derived::S_Table().find(fieldIndex))
-            spec->set(*this, obj);
+        if (const FieldRow* row = Derived::S_Table().find(fieldIndex))
+            row->set(*this, obj);
     }
     void S_SerializableByte(coo_util::BinaryWriter& binaryWriter) const override {
         Derived::S_Table().writeBytes(*this, binaryWriter);

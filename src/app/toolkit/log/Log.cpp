@@ -1,6 +1,7 @@
 #include "app/toolkit/log/Log.h"
 
 #include "app/toolkit/text/CExtend_DateTime.h"
+#include "app/toolkit/text/CString_Extend.h"
 #include "base/CallStack.h"
 #include "base/Text.h"
 #include "engine/core/Error.h"
@@ -51,8 +52,10 @@ void Log::logInfoFormatted(Tag tag, std::string_view format, const std::vector<s
             store.push_back(argument);
         i(tag, fmt::vformat(format, store));
     } catch (const std::exception& error) {
-        E(tag, fmt::format("string.Format()解析错误_{}____{}____{}", format, args.empty() ? "null" : join(args, ",_"),
-                           error.what()));
+        const std::string line = fmt::format("string.Format()解析错误_{}____{}____{}", format,
+                                             CString_Extend::ToStringLog(args), error.what());
+        E(tag, line);
+        fmt::print(stderr, "{}\n", line);
     }
 }
 

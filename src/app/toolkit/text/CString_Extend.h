@@ -7,8 +7,109 @@
 
 #include <array>
 #include <map>
+#include <ranges>
 
 namespace app::CoreUtils {
+
+namespace logText {
+
+/// A pointer, a `Ref` or an optional: something that may be missing.
+template <class T>
+concept Nullable = !std::is_convertible_v<const T&, std::string_view> && requires(const T& value) {
+    static_cast<bool>(value);
+    *value;
+};
+template <class T>
+concept TextLike = std::is_convertible_v<const T&, std::string_view>;
+template <class T>
+concept Collection = !TextLike<T> && std::ranges::range<const T>;
+template <class T>
+concept PairCollection = Collection<T> && requires(const std::ranges::range_value_t<const T>& pair) {
+    pair.first;
+    pair.second;
+};
+template <class T>
+concept NullableCollection = Nullable<T> && requires(const T& value) {
+    requires Collection<std::remove_cvref_t<decltype(*value)>>;
+};
+struct NoMapper {};
+
+std::string element(const auto& value) {
+    using T = std::remove_cvref_t<decltype(value)>;
+    if constexpr (Nullable<T>)
+        return value ? element(*value) : std::string();
+    else if constexpr (TextLike<T>)
+        return std::string(std::string_view(value));
+    else
+        return fmt::to_string(value);
+}
+
+template <class Mapper>
+std::string mapped(const auto& value, const Mapper* mapper) {
+    if constexpr (std::is_same_v<Mapper, NoMapper>)
+        return element(value);
+    else
+        return element((*mapper)(value));
+}
+
+/// Without a mapper, values that refer to objects say only whether they are there.
+template <class Mapper>
+std::string dictionaryValue(const auto& value, const Mapper* mapper) {
+    if constexpr (std::is_same_v<Mapper, NoMapper> && Nullable<std::remove_cvref_t<decltype(value)>>)
+        return value ? "obj" : "null";
+    else
+        return mapped(value, mapper);
+}
+
+template <class Mapper>
+void appendFlat(std::string& text, const auto& list, std::string_view separator, const Mapper* mapper) {
+    bool first = true;
+    for (const auto& value : list) {
+        if (!first)
+            text += separator;
+        first = false;
+        text += mapped(value, mapper);
+    }
+}
+
+template <class Mapper>
+std::string collection(const auto& list, std::string_view separator, const Mapper* mapper) {
+    using T = std::remove_cvref_t<decltype(list)>;
+    if constexpr (Nullable<T>) {
+        return list ? collection(*list, separator, mapper) : "null";
+    } else {
+        if (std::ranges::empty(list))
+            return "null";
+        std::string text;
+        using Value = std::remove_cvref_t<std::ranges::range_value_t<const T>>;
+        if constexpr (PairCollection<T>) {
+            bool first = true;
+            for (const auto& [key, value] : list) {
+                text += first ? "" : separator;
+                first = false;
+                text += element(key) + "=" + dictionaryValue(value, mapper);
+            }
+        } else if constexpr (Collection<Value> || NullableCollection<Value>) {
+            bool first = true;
+            for (const auto& inner : list) {
+                if (!first)
+                    text += "+";
+                first = false;
+                if constexpr (Nullable<Value>) {
+                    if (inner)
+                        appendFlat(text, *inner, ",_", mapper);
+                } else {
+                    appendFlat(text, inner, ",_", mapper);
+                }
+            }
+        } else {
+            appendFlat(text, list, separator, mapper);
+        }
+        return text;
+    }
+}
+
+} // namespace logText
 
 struct CString_Extend {
     static constexpr std::string_view textColor = "00ff00";
@@ -32,23 +133,17 @@ struct CString_Extend {
     /// The text before the first start mark, between it and the end mark that matches it, and after that.
     static std::array<std::string, 3> S_SplitModule(std::string_view str, std::string_view startString,
                                                     std::string_view endString);
-    /// The elements' texts (decimal for numbers), or those of `mapper`, with `separator` between neighbours; "null"
-    /// for an empty list.
-    static std::string ToStringLog(const auto& list, std::string_view separator, const auto& mapper) {
-        if (std::empty(list))
-            return "null";
-        std::string text;
-        bool first = true;
-        for (const auto& element : list) {
-            if (!first)
-                text += separator;
-            first = false;
-            text += fmt::to_string(mapper(element));
-        }
-        return text;
+    /// One text for a whole collection, for log lines; "null" for a missing or empty one.
+    /// - A flat list: the elements' texts (decimal for numbers; "" for a missing one), or those of `mapper`, with
+    ///   `separator` between neighbours.
+    /// - A list of lists: each inner list as above, the inner texts joined by "+"; a missing inner list is empty.
+    /// - A dictionary: "key=value" per pair, joined by `separator`. `mapper` maps the values; without one a value that
+    ///   refers to an object prints "obj", or "null" when it is missing.
+    static std::string ToStringLog(const auto& collection, std::string_view separator, const auto& mapper) {
+        return logText::collection(collection, separator, &mapper);
     }
-    static std::string ToStringLog(const auto& list, std::string_view separator = ",_") {
-        return ToStringLog(list, separator, [](const auto& element) -> const auto& { return element; });
+    static std::string ToStringLog(const auto& collection, std::string_view separator = ",_") {
+        return logText::collection(collection, separator, static_cast<const logText::NoMapper*>(nullptr));
     }
     static std::string S_DirectoryNameLengthLimit(std::string_view directoryName, int lengthLimit);
 

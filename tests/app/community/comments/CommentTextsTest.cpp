@@ -56,4 +56,35 @@ TEST(CommentTextsTest, OnlyTheMentionsLeftInTheTextAreSent) {
     EXPECT_EQ(mentionsLeft("no one", ids, codes).callUsers, "");
 }
 
+TEST(CommentTextsTest, TheOlderWayShowsTheFirstMentionAsALabelBeforeTheText) {
+    struct Case {
+        std::string content, callUsersName, callUsers, richText;
+        int64_t uid;
+    };
+    const std::string label = "<color=#521FB0>@ 甲</color> : ";
+    const Case cases[] = {
+        {"@甲 你好", "{甲}", "7", label + "你好", 7},
+        {"@{@甲}\u00a0你好[e001]", "{@甲}", "7,8", label + "你好[e001]", 7},
+        {"@甲\u00a0<b>", "{甲}{乙}", "7,8", label + "&lt;b&gt;", 7},
+        {"甲没写@", "{甲}", "x", label + "没写@", 0},
+    };
+    for (const Case& item : cases) {
+        const ShownComment shown = showLeadingMention(item.content, item.callUsersName, item.callUsers);
+        EXPECT_EQ(shown.richText, item.richText) << item.content;
+        ASSERT_EQ(shown.labels.size(), 1);
+        EXPECT_EQ(shown.labels[0].first, 0);
+        EXPECT_EQ(shown.labels[0].count, 3);
+        EXPECT_EQ(shown.labels[0].uid, item.uid);
+    }
+    EXPECT_EQ(showLeadingMention("没有提到谁", "", "").richText, "没有提到谁");
+    EXPECT_TRUE(showLeadingMention("没有提到谁", "", "").labels.empty());
+}
+
+TEST(CommentTextsTest, TheOlderWaySendsOnlyTheNamesLeftInTheText) {
+    const MentionLists kept = namesLeft("@乙 @丙 好", {7, 8, 9}, {"甲", "乙", "丙"});
+    EXPECT_EQ(kept.callUsers, "8,9");
+    EXPECT_EQ(kept.callUsersName, "{乙}{丙}");
+    EXPECT_EQ(namesLeft("谁也没有", {7}, {"甲"}).callUsers, "");
+}
+
 } // namespace app

@@ -1,4 +1,5 @@
 #include "app/community/emoji/EmojiSheet.h"
+#include "app/community/emoji/EmojiPanel.h"
 
 #include <gmock/gmock.h>
 
@@ -34,6 +35,19 @@ TEST(EmojiSheetTest, KnownCodesGiveWayToAsManyPlaceholders) {
     for (const Case& c : cases)
         EXPECT_EQ(emojiPlaceholders(c.text, sheet), c.laidOut) << c.text;
     EXPECT_EQ(findEmoji("x[e002]", sheet).at(0).byte, 1);
+}
+
+TEST(EmojiSheetTest, ThePickerListsFieldOneOfEveryLineAfterTheHeader) {
+    const auto keys = [](std::string_view text) {
+        std::vector<std::string> found;
+        for (const EmojiPanel::EmojiInfo& entry : EmojiPanel::readList(text))
+            found.push_back(entry.key);
+        return found;
+    };
+    EXPECT_THAT(keys("index\tcode\n1\t[e001]\t\t0\t0\t64\n\n\n2\t[e002]\t\t64\t0\t64\r\n"),
+                testing::ElementsAre("[e001]", "[e002]"));
+    EXPECT_THAT(keys("index\tcode\tcharacter\tx\ty\tsize\n"), testing::IsEmpty());
+    EXPECT_THAT(keys(""), testing::IsEmpty());
 }
 
 } // namespace app

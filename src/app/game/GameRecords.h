@@ -1,0 +1,79 @@
+// The ball game's records of a laid-out score: the render scaled into game units, and the controller's view of the
+// track being played.
+#pragma once
+
+#include "app/native/score/MusicScoreRender.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class MusicType { Guitar = 0, Ostrelind = 1 };
+
+/// The render of the game scene, held for the process. Its arrays are the caller's, scaled in place.
+class MusicData {
+public:
+    static MusicData& Instance();
+
+    /// Keeps the render with every laid-out track scaled from layout units to game units. Call it once per scene
+    /// start: a second call on the same arrays would scale them again.
+    void SetData(const MusicScoreRender& render, std::vector<std::string> accompaniment, int64_t handle);
+
+    MusicType musictype = MusicType::Guitar;
+    MusicScoreRender msRender;
+    std::vector<std::string> musicurlArr;
+    int64_t intptr = 0;
+    int scale = 78;
+};
+
+/// A beat that goes on holding the notes of the one before it.
+inline bool startsTied(const BeatRender& beat) {
+    return !beat.noteRenderArr.empty() && beat.noteRenderArr[0].isTied;
+}
+
+/// Divides a track's widths by `scale`. A beat whose first note is tied lengthens the beat before it, so that a held
+/// note reads as one block; the first beat has none to lengthen.
+void scaleTrack(TrackRender& track, float scale);
+
+/// Whether a track of the render has anything to play.
+bool hasBeats(const TrackRender& track);
+/// Whether the play-type switch may offer track `index`: one with beats, of the instrument's string count.
+bool canOfferTrack(const MusicScoreRender& render, int index, int stringNum);
+
+/// The controller's view of the render and of the track being played.
+class DataInfo {
+public:
+    /// `screenHeight` is the HUD's height in pixels.
+    void GetMusic(const MusicScoreRender& render, float screenHeight);
+    /// Makes track `index` the current one; false, with a log line, when the render has no such track.
+    bool GetRenderInfo(int index);
+    void GetTrackNameInfo();
+
+    List<BeatRender> beatRenderArr;
+    List<MeasureRender> measureRenderArr;
+    List<LyricsRender> lyricsRenderArr;
+    List<ChordRender> chordRenderArr;
+    TrackRender mTrackRender;
+    List<float> beatWidthOffsetArr, beatWidthArr, beatTimeArr, beatTimeOffsetArr;
+    int stringNum = 0;
+    std::vector<std::string> trackList;
+    float unitToPix = 0;
+    MusicScoreRender msRender;
+    RenderInfor renderInfo;
+};
+
+/// The tunings that the game shows beside the track.
+namespace GameTuning {
+
+/// Open-string MIDI pitches, string 1 first, of an instrument's usual tuning; a single 0 when it has none.
+List<uint8_t> getStandardTuneArr(int instrument, int stringNum);
+/// "E4" for 64: the note name and its octave digit.
+std::string calTuneName(int pitch);
+/// Whether a tuning differs from its instrument's usual one, and so is shown.
+bool needShowTuneArr(const List<uint8_t>& tuning, int instrument, int stringNum);
+
+} // namespace GameTuning
+
+} // namespace app

@@ -1,0 +1,172 @@
+#include "app/handsolver/HandSolverScene.h"
+
+#include "app/core/scenes/AISceneManager.h"
+#include "app/handsolver/OldHandRigs.h"
+#include "base/Log.h"
+#include "engine/scene/Scenes.h"
+#include "platform/score/chords/ChordBook.h"
+
+#include <fmt/format.h>
+
+namespace app {
+
+namespace {
+
+using Kind = HandSolverScene::RigKind;
+
+const std::pair<std::string_view, Kind> rigNames[] = {
+    {"left", Kind::Left}, {"test", Kind::Test}, {"right", Kind::Right}, {"joint", Kind::Joint}};
+
+Node& plain(Node& parent, std::string name, Vec3 position) {
+    Node& node = Node::create(std::move(name), parent, NodeKind::Plain);
+    node.setLocalPosition(position);
+    return node;
+}
+
+} // namespace
+
+Ref<HandSolverScene> HandSolverScene::current() {
+    return Scenes::findComponent<HandSolverScene>();
+}
+
+void HandSolverScene::onCreate() {
+    const std::string asked = AISceneManager::Instance().GetParams("rig").value_or("");
+    const auto named = std::ranges::find(rigNames, asked, &std::pair<std::string_view, Kind>::first);
+    if (named == std::end(rigNames)) {
+        if (!asked.empty())
+            base::logWarning("hand solver scene: there is no rig {}; the left hand stands in", asked);
+    } else {
+        rig = named->second;
+    }
+    if (AISceneManager::Instance().GetParams("instrument") == "ukulele")
+        instrument = GuitaType::Ukulele;
+
+    Node& holder = plain(node(), "HandSolverRig", Vec3(0));
+    holder.setActive(false);
+    switch (rig) {
+    case Kind::Left: {
+        Node& hands = buildLeftHandRig(holder, instrument);
+        hands.setActive(true);
+        LeftHandGestureMgr& hand = plain(holder, "LeftHandGestureMgr", Vec3(0)).addComponent<LeftHandGestureMgr>();
+        hand.guitaType = instrument;
+        hand.currentChordTotalNum = stringCountOf(instrument);
+        leftHand = hand;
+        break;
+    }
+    case Kind::Test: {
+        buildHandTestRig(holder).setActive(true);
+        HandTest& hand = plain(holder, "HandTest", Vec3(0)).addComponent<HandTest>();
+        hand.guitaType = instrument;
+        hand.currentChordTotalNum = stringCountOf(instrument);
+        leftHand = hand;
+        break;
+    }
+    case Kind::Right: {
+        rightHand = addRightHand(buildRightHandRig(holder));
+        break;
+    }
+    case Kind::Joint: buildJointRig(holder); break;
+    }
+    holder.setActive(true);
+}
+
+void HandSolverScene::buildJointRig(Node& parent) {
+    Node& root = plain(parent, "jointRig", rigStand);
+    CC_Joint::C_HandHost& host = root.addComponent<CC_Joint::C_HandHost>();
+    CC_Joint::C_Hand& hand = host.o_hand;
+    // The arm: shoulder, elbow, wrist, then the row of wrist nodes that carries the palm.
+    Node& shoulder = plain(root, "shoulder", Vec3(0));
+    Node& elbow = plain(shoulder, "elbow", {0.28f, 0, 0});
+    Node& wrist = plain(elbow, "wrist", {0.26f, 0, 0});
+    Node* row = &wrist;
+    std::vector<Ref<Node>> wrists;
+    for (int i = 0; i < 4; ++i) {
+        row = &plain(*row, fmt::format("wrist{}", i), {i == 0 ? 0.f : 0.02f, 0, 0});
+        wrists.emplace_back(*row);
+    }
+    hand.wristObjs = wrists;
+    plain(*row, "marker￥", {0, 0.02f, 0});
+    jointTarget = plain(root, "armTarget", {0.45f, -0.1f, 0.1f});
+    hand.o_arm.jointObjs = {shoulder, elbow, wrist};
+    hand.o_arm.jointTargetObj = jointTarget;
+    hand.o_arm.orientation = plain(root, "elbowHint", {0.25f, 0.3f, -0.2f});
+    std::array<CC_Joint::C_JointIkFK*, 5> fingers{&hand.o_finger0, &hand.o_finger1, &hand.o_finger2, &hand.o_finger3,
+                                                  &hand.o_finger4};
+    for (int finger = 0; finger < 5; ++finger) {
+        const float across = 0.018f * float(finger - 2);
+        Node& base = plain(*row, fmt::format("finger{}_1", finger), {0.03f, 0, across});
+        Node& middle = plain(base, fmt::format("finger{}_2", finger), {0.03f, 0, 0});
+        Node& tip = plain(middle, fmt::format("finger{}_3", finger), {0.025f, 0, 0});
+        CC_Joint::C_JointIkFK& chain = *fingers[size_t(finger)];
+        chain.jointObjs = {base, middle, tip};
+        chain.jointTargetObj = plain(*jointTarget, fmt::format("fingerTarget{}", finger), {0.07f, -0.02f, across});
+        chain.orientation = plain(*jointTarget, fmt::format("fingerHint{}", finger), {0.04f, 0.1f, across});
+    }
+}
+
+namespace {
+
+/// A chord of the book as the hand's table: the book writes the lowest string first, the hand the thumb's last.
+std::shared_ptr<ChordTable> bookChord(std::string_view name, GuitaType instrument) {
+    using namespace platform::score::chords;
+    const bool guitar = instrument == GuitaType::Guita;
+    const ChordBook book(guitar ? std::vector{40, 45, 50, 55, 59, 64} : std::vector{67, 60, 64, 69}, guitar);
+    const std::optional<ChordName> chord = ChordName::parse(name);
+    const std::optional<Frets> frets = chord ? book.usualShape(*chord) : std::nullopt;
+    if (!frets)
+        return nullptr;
+    const Shape shape = fingered(*frets);
+    auto table = std::make_shared<ChordTable>(frets->size());
+    for (size_t i = 0; i < frets->size(); ++i)
+        (*table)[frets->size() - 1 - i] = {std::max((*frets)[i], 0), shape.fingers[i]};
+    return table;
+}
+
+} // namespace
+
+void HandSolverPanel::onGui() {
+    const Ref<HandSolverScene> scene = HandSolverScene::current();
+    if (!scene)
+        return;
+    setFontSize(26);
+    const bool ukulele = scene->instrument == GuitaType::Ukulele;
+    if (button({0, 0, 160, 70}, ukulele ? "尤克里里" : "吉他")) {
+        StringMap parameters = AISceneManager::Instance().currentParamsDict();
+        parameters.set("instrument", ukulele ? "guitar" : "ukulele");
+        AISceneManager::Instance().Open("HandSolverScene", parameters, ScreenOrientation::LandscapeLeft);
+        return;
+    }
+    if (scene->leftHand) {
+        static constexpr const char* chords[] = {"C", "G", "Am", "F", "D"};
+        for (int i = 0; i < std::ssize(chords); ++i)
+            if (button({170.f + 110.f * float(i), 0, 100, 70}, chords[i]))
+                if (const auto table = bookChord(chords[i], scene->instrument)) {
+                    if (auto* test = dynamic_cast<HandTest*>(scene->leftHand.get()))
+                        test->SetHandPosition(table, _technique);
+                    else
+                        scene->leftHand->SetHandPosition(table, {}, _technique);
+                }
+        static constexpr int techniques[] = {0, 21, 25, -25, 3};
+        for (int i = 0; i < std::ssize(techniques); ++i)
+            if (button({170.f + 110.f * float(i), 80, 100, 70},
+                       fmt::format("{}{}", techniques[i] == _technique ? "*" : "", techniques[i])))
+                _technique = techniques[i];
+    }
+    if (scene->rightHand) {
+        for (int i = 0; i < signalTypeCount; ++i)
+            if (button({170.f + 150.f * float(i), 0, 140, 70}, _SignalType[i]))
+                scene->rightHand->SetData({-1, 2, 3, -1, -1}, {0, 0}, RightHandCtr::SignalType(i), 0.6f);
+    }
+    if (scene->jointTarget) {
+        static constexpr std::pair<const char*, Vec3> nudges[] = {
+            {"←", {-0.02f, 0, 0}}, {"→", {0.02f, 0, 0}}, {"↑", {0, 0.02f, 0}}, {"↓", {0, -0.02f, 0}}};
+        for (int i = 0; i < std::ssize(nudges); ++i)
+            if (button({170.f + 90.f * float(i), 0, 80, 70}, nudges[i].first))
+                scene->jointTarget->setLocalPosition(scene->jointTarget->localPosition() + nudges[i].second);
+    }
+}
+
+REGISTER_COMPONENT(HandSolverScene);
+REGISTER_COMPONENT(HandSolverPanel);
+
+} // namespace app

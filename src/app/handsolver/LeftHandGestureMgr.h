@@ -1,0 +1,139 @@
+// The older left hand: poses a rigged hand on the neck of a guitar or ukulele by the rule-based solver, then moves
+// the arm and the fingers there over a few frames, and plays the paddle and pizzicato techniques. It marks the
+// pressed points with cursor icons and lights their strings. Nothing in the app creates it; a scene places it.
+#pragma once
+
+#include "app/hands/GuitaBodyCtr.h"
+#include "app/hands/PointCtr.h"
+#include "app/handsolver/HandSolver.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+
+namespace engine {
+class LineRenderer3D;
+}
+
+namespace app {
+
+class LeftHandGestureMgr : public Component {
+public:
+    /// The nodes of one finger of the rig.
+    struct Finger {
+        Ref<Node> fingerTip;      ///< the fingertip target, placed in world space
+        Ref<Node> fingerMidJoint; ///< the middle joint, bent by its local rotation
+    };
+
+    /// What the hand knows of one finger: the solver's pose and the marks made for it.
+    struct FingerKey : FingerPose {
+        Ref<Node> fingerIconObj;
+        Ref<engine::LineRenderer3D> fingerLineRender;
+    };
+
+    /// Shared with the caller, because the paddle shifts the caller's own table.
+    using SharedTable = std::shared_ptr<ChordTable>;
+
+    GuitaType guitaType = GuitaType::Guita;
+    bool showErrLog = false;
+    Ref<Node> handSkinObj;
+    Ref<Node> guitaPoint;
+    Ref<Node> artificeTrans;
+    Ref<Node> artificHandTrans;
+    std::vector<Finger> fingerList;
+    /// The strings cleared with the highlights and shifted by the paddle; a scene must set it to 6 or 4.
+    int currentChordTotalNum = 0;
+
+    void onCreate() override;
+    void update() override;
+
+    virtual void SetGuitaType(GuitaType gt);
+    void ShowCapo(int capo);
+    void HideCapo();
+    void HideHandOnly(bool hide);
+    void ShowHighlightLines(const std::vector<int>& chordNums, bool hideOther);
+    bool SetHandPosition(const SharedTable& parameters, std::vector<int> raiseNums, int specialSituation);
+
+    const HandParams& params() const { return _params; }
+    const HandSolve& lastSolve() const { return _solve; }
+    const std::vector<FingerKey>& fingerStateList() const { return _fingerStateList; }
+    int chordHasHandNum() const { return _chordHasHandNum; }
+    const std::vector<Ref<Node>>& cursorIcons() const { return _cursorIconCache; }
+    const Ref<Node>& capoObj() const { return _capoObj; }
+    Vec3 artificeTargetPosition() const { return _solve.artificeTargetPosition; }
+    bool moving() const { return beginMoveArtifice || beginMoveHand; }
+
+    // Motion fields, public for the developer scene's read-outs.
+    bool beginMoveArtifice = false;
+    bool beginMoveHand = false;
+    bool isPaddle = false;
+    float currentTime = 0;
+    float Percentage = 0;
+
+    float paddleTime = 0.6f;
+    float paddleWaitTime = 0.5f;
+    float pizzicatoTime = 0.6f;
+    float pizzicatoWaitTime = 0.3f;
+    Vec3 pizzicatoDis{0, 0.005f, 0};
+
+    /// Where the rig's nodes come from and how its chord is read differ between the hands that share this solver.
+    struct Rig {
+        const char* guitaPointPath;
+        const char* guitaPointClonePath;
+        RigPolicy policy;
+        bool hideSkinOnCreate;
+        bool logHideHand;
+        bool showSkinOnSolve;
+    };
+    LeftHandGestureMgr();
+
+protected:
+    explicit LeftHandGestureMgr(const Rig& rig) : _rig(rig) {}
+
+    virtual void InitRig();
+    virtual HandParams paramsFor(GuitaType gt) const { return leftHandParams(gt); }
+    void CreateTheIcon();
+    virtual void HideTheChordLine();
+    Ref<Node> GetCursorIcon();
+    void HideTheCursorIcon();
+    /// Marks string `chordNum` of an icon at `iconPos`, for `finger` or -1 for one string of several.
+    virtual void CreateChordLines(int chordNum, Vec3 iconPos, int finger);
+    Ref<engine::LineRenderer3D> GetChordLineRender();
+    void AddChordNum(int chordNum);
+    void TestDebugLogErr(const std::string& text) const;
+    Ref<Node> findRigNode(std::string_view path) const;
+    HandGrid grid() const;
+    void applyTipRotations();
+    void StartMoveArtifice();
+    /// The paddle's own arm move: the same targets at the paddle's pace, with the icons hidden. Kept for the paddle
+    /// that moves the arm itself; the paddle task solves again instead.
+    void StartPaddleArtifice();
+    void MoveArtifice(float t);
+    void MoveHand(float t);
+    Task PaddleInit(int amount);
+    Task PizzicatoInit(int amount);
+
+    Rig _rig;
+    HandParams _params = guitaParams;
+    Ref<Node> guitaObj;
+    Ref<Node> curGuitaObj;
+    Ref<GuitaBodyCtr> guitaBodyCtr;
+    Ref<PointCtr> pointCtr;
+    Ref<Node> _capoObj;
+    std::string cursorIconPath;
+    std::string chordLinePath;
+    bool _hasCursorTemplate = false;
+    bool _hasLineTemplate = false;
+    std::vector<Ref<Node>> _cursorIconCache;
+    std::vector<Ref<Node>> _chordLineCache;
+    int _chordHasHandNum = -1;
+    std::vector<FingerKey> _fingerStateList;
+    HandMemory _memory;
+    HandSolve _solve;
+    SharedTable currentParameters;
+
+    Vec3 startPos{0}, endPos{0}, currentPos{0};
+    Quat startRot{1, 0, 0, 0}, endRot{1, 0, 0, 0}, currentRot{1, 0, 0, 0};
+    int pizzicaFingerNum = 0;
+};
+
+} // namespace app

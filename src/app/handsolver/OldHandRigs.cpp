@@ -1,0 +1,128 @@
+#include "app/handsolver/OldHandRigs.h"
+
+#include "app/hands/GuitaBodyCtr.h"
+#include "app/hands/PointCtr.h"
+#include "app/hands/rig/FretGrid.h"
+#include "app/hands/rig/Instrument.h"
+#include "app/handsolver/RightHandCtr.h"
+
+#include <fmt/format.h>
+
+namespace app {
+
+namespace {
+
+using engine::Node;
+using engine::NodeKind;
+
+Node& point(Node& parent, std::string name, Vec3 position = Vec3(0)) {
+    Node& node = Node::create(std::move(name), parent, NodeKind::Plain);
+    node.setLocalPosition(position);
+    return node;
+}
+
+/// The strings and the grid under `guitar`, handed to `body`.
+void buildStringsAndGrid(Node& guitar, GuitaBodyCtr& body, const InstrumentMetrics& metrics) {
+    body.qinxian.clear();
+    for (int string = 0; string < metrics.strings; ++string) {
+        const auto ends = stringEnds(metrics, string);
+        Node& line = point(guitar, fmt::format("string{}", string + 1), (ends[0] + ends[1]) / 2.0f);
+        line.setLocalEulerAngles({0, 0, 270});
+        body.qinxian.emplace_back(line);
+    }
+    Node& grid = point(guitar, "Point");
+    buildFretGrid(grid, metrics);
+    grid.addComponent<PointCtr>();
+}
+
+Node& buildInstrument(Node& qinPoint, const InstrumentMetrics& metrics) {
+    Node& guitar = point(qinPoint, "guitar");
+    // Hidden while it is built, so that the body wakes with its strings in place.
+    guitar.setActive(false);
+    buildStringsAndGrid(guitar, guitar.addComponent<GuitaBodyCtr>(), metrics);
+    guitar.setActive(true);
+    return guitar;
+}
+
+} // namespace
+
+Node& buildLeftHandRig(Node& parent, GuitaType type) {
+    const InstrumentMetrics& metrics = instrumentMetrics(type);
+    Node& root = point(parent, "hands", rigStand);
+    root.setActive(false);
+    buildInstrument(point(root, "qinPoint"), metrics);
+
+    Node& hand = point(root, "hand_left");
+    // The arm hangs from the shoulder behind the neck; its last link carries the hand node that the arm move turns.
+    const Vec3 firstFret = fretPoint(metrics, metrics.strings - 1, 1);
+    Node& target = point(hand, "left_hand_position", firstFret);
+    Node* link = &point(hand, "upperarm_l", firstFret + Vec3(0.25f, -0.05f, -0.3f));
+    for (const char* name : {"lowerarm1_l", "lowerarm2_l", "lowerarm3_l"})
+        link = &point(*link, name, Vec3(-0.08f, 0.017f, 0.1f));
+    Node& fulcrum = point(*link, "fulcrum");
+    Node& rotate = point(fulcrum, "rotateCtr");
+    Node& palm = point(rotate, "hand_l");
+    for (int finger = 0; finger < 5; ++finger) {
+        Node& knuckle = point(palm, fmt::format("{}_1", finger), Vec3(-0.018f * float(finger - 2), 0.03f, 0.06f));
+        point(knuckle, fmt::format("{}_2", finger), Vec3(0, 0, 0.03f));
+        point(target, fmt::format("left_hand_finger_{}_position", finger));
+    }
+    return root;
+}
+
+Node& buildHandTestRig(Node& parent) {
+    const InstrumentMetrics& metrics = instrumentMetrics(GuitaType::Guita);
+    Node& root = point(parent, "hand", rigStand);
+    root.setActive(false);
+    point(root, "qinPoint");
+    const Vec3 firstFret = fretPoint(metrics, metrics.strings - 1, 1);
+    Node& ctr = point(point(root, "hand_left"), "ctr");
+    point(ctr, "art", firstFret);
+    for (int finger = 0; finger < 5; ++finger)
+        point(ctr, fmt::format("finger{}", finger), firstFret);
+    point(point(root, "nullJoint"), "hand_l", firstFret);
+    return root;
+}
+
+RightHandRig buildRightHandRig(Node& parent) {
+    const InstrumentMetrics& metrics = instrumentMetrics(GuitaType::Guita);
+    RightHandRig rig{};
+    Node& qinPoint = point(parent, "qinPoint", rigStand);
+    buildInstrument(qinPoint, metrics);
+    // The hand rests above the strings between the sound hole and the bridge, the tips reaching down to them.
+    const Vec3 hand = rigStand + pluckPoint(metrics, 2, 0) + Vec3(0, 0.08f, 0.09f);
+    Node& right = point(parent, "right_hand", hand - Vec3(-0.2076f, -0.2697f, -0.3994f));
+    rig.root = &right;
+    rig.controller = &point(right, "artificeCtr", Vec3(-0.2076f, -0.2697f, -0.3994f));
+    for (int finger = 0; finger < 5; ++finger)
+        rig.tips[size_t(finger)] = &point(*rig.controller, fmt::format("tip{}", finger));
+    rig.wrist = &point(right, "wristDefPosi", rig.controller->localPosition());
+    rig.sweep = &point(right, "sweepArtificePosi", rig.controller->localPosition() + Vec3(0, 0.01f, 0));
+    return rig;
+}
+
+RightHandCtr& addRightHand(const RightHandRig& rig) {
+    RightHandCtr& hand = rig.root->addComponent<RightHandCtr>();
+    hand.artificeCtrTrans = *rig.controller;
+    for (size_t i = 0; i < rig.tips.size(); ++i)
+        hand.fingerTipCtrsTrans[i] = *rig.tips[i];
+    hand.wristDefPosiObj = *rig.wrist;
+    hand.sweepArtificePosi = *rig.sweep;
+    return hand;
+}
+
+void OldInstrumentBody::describe(engine::Schema<OldInstrumentBody> schema) {
+    schema.choice("instrument", &OldInstrumentBody::instrument,
+                  {{"Guita", GuitaType::Guita}, {"Ukulele", GuitaType::Ukulele}});
+}
+
+void OldInstrumentBody::onCreate() {
+    GuitaBodyCtr& body = node().ensureComponent<GuitaBodyCtr>();
+    buildStringsAndGrid(node(), body, instrumentMetrics(instrument));
+    // The body woke before its strings existed: let it take their rest places now.
+    body.onCreate();
+}
+
+REGISTER_COMPONENT(OldInstrumentBody);
+
+} // namespace app

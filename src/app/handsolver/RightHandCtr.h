@@ -1,0 +1,124 @@
+// The older right hand: plays one stroke at a time on the hand model's guitar, from fixed per-signal tables of
+// fingertip poses and hand rotations. A single pluck, a stroke across a string range and the beat-tone swing move the
+// hand controller and the five fingertip controls, and set the struck strings vibrating. Nothing in the app calls it;
+// a scene places it, and on its first frame it plays a short demonstration stroke.
+#pragma once
+
+#include "app/hands/GuitaBodyCtr.h"
+#include "app/hands/HandTypes.h"
+#include "app/hands/PointCtr.h"
+#include "engine/scene/Component.h"
+
+#include <array>
+
+namespace app {
+
+class RightHandCtr : public Component {
+public:
+    /// The same members and values as the newer right hand's; convert between the two by value.
+    enum class SignalType : int32_t {
+        e0_Single = 0,
+        e1_Arp = 1,
+        e2_Sweep = 2,
+        e3_NullSweep = 3,
+        e4_Cutting = 4,
+        e5_Muting = 5,
+        e6_BeatTone = 6,
+    };
+    static constexpr const char* const* _SignalType = app::_SignalType;
+
+    /// The local pose of one fingertip control.
+    struct Finger {
+        Vec3 tipLocalPos{0};
+        Quat tipLocalRot{1, 0, 0, 0};
+    };
+    using Fingers = std::array<Finger, 5>;
+
+    Ref<Node> artificeCtrTrans;
+    Ref<Node> wristDefPosiObj;
+    std::array<Ref<Node>, 5> fingerTipCtrsTrans;
+    Ref<Node> sweepArtificePosi;
+
+    void update() override;
+
+    void Init();
+    void SetData(const std::vector<int>& fingerIndexArr, const std::vector<int>& stringArr, SignalType signalType,
+                 float duration);
+    Vec3 GetFingerIndexPos(int stringIndex, int fingerIndex, int pointIndex, SignalType type) const;
+    /// None when no finger has a string.
+    std::optional<Vec3> S00_GetStrAveragePos() const;
+    std::optional<Vec3> GetFingerAveragePos() const;
+
+    Vec3 artificeCtrTrans_position() const { return artificeCtrTrans->worldPosition(); }
+    void artificeCtrTrans_position(Vec3 position) { artificeCtrTrans->setWorldPosition(position); }
+    Quat artificeCtrTrans_localRotation() const { return artificeCtrTrans->localRotation(); }
+    void artificeCtrTrans_localRotation(Quat rotation) { artificeCtrTrans->setLocalRotation(rotation); }
+    Quat artificeCtrTrans_rotation() const { return artificeCtrTrans->worldRotation(); }
+    void artificeCtrTrans_rotation(Quat rotation) { artificeCtrTrans->setWorldRotation(rotation); }
+
+    void S00_StartMoveSingle(float time);
+    void StartMoveSweep(float time, bool isStopStringShak);
+    void S06_StartMoveBeatTone(float duration, bool isStopStringShak);
+
+    /// Where the line through `bp` and `sp` meets the sphere about `par` of radius `par_r`. A line that misses it, or
+    /// any point that is not a number, gives the fixed pair beside the rig.
+    static std::array<Vec3, 2> cal_q(Vec3 par, float par_r, Vec3 bp, Vec3 sp);
+    static constexpr std::array<Vec3, 2> cal_qFallback{Vec3{0.656f, -1000.4585f, 0.04246f},
+                                                       Vec3{0.445563f, -1000.4019f, 0.05889282f}};
+
+    // The plan of the last signal.
+    bool initOk = false;
+    Fingers targetFingersStatus{};
+    std::vector<int> needShowStrIndexArr;
+    int sweepStart = 0, sweepEnd = 0, sweepDir = 1, sweepFingerIndex = 1;
+    SignalType _currentType = SignalType::e0_Single;
+    Quat targetArtificeRot{1, 0, 0, 0};
+    /// None for a single pluck in which no finger has a string.
+    std::optional<Vec3> targetTipPos;
+    float raiseDis = 0.01f;
+    float raiseDis2 = 0.01f;
+    float fgDis = 0.021f;
+
+    const Ref<GuitaBodyCtr>& guitarBody() const { return guitarBodyCtr; }
+
+private:
+    Vec3 guitarForward() const;
+    Vec3 guitarUp() const;
+    bool hasString(int finger) const {
+        return finger < std::ssize(needShowStrIndexArr) && needShowStrIndexArr[size_t(finger)] != -1;
+    }
+    void startStrings(const std::array<bool, 5>& fingers);
+    void handCheck(Vec3 start);
+
+    Task DopMoveSingleCorou(float t);
+    Task DoFingerTipCorou(float t);
+    Task DoFgSingleAni1Corou(float t);
+    Task DoFgSingleAni2Corou(float t);
+    Task DopMoveSweepCorou(float t, bool isStopStringShak);
+    Task DoSweepAni1Corou(float t);
+    Task DoSweepAni2Corou(float t);
+
+    Ref<Node> guitarObj;
+    Ref<PointCtr> pointCtr;
+    Ref<GuitaBodyCtr> guitarBodyCtr;
+    Ref<Node> guitarTrans;
+    bool _started = false;
+};
+
+/// Sends the newer right hand one silent stroke, 2.2 s after `lastSignalTime` on the running clock.
+class RightHandGestureFix_TestUtil : public Component {
+public:
+    Ref<class RightHandGestureFix> obj;
+    float lastSignalTime = 0;
+    void update() override;
+};
+
+/// Shows how a node's rotation reads back: its Euler angles beside those computed from its rotation.
+class test02 : public Component {
+public:
+    Ref<Node> tt;
+    Vec3 vv1{0}, vv2{0};
+    void update() override;
+};
+
+} // namespace app

@@ -1,0 +1,51 @@
+#include "app/trainer/developer/QuestionBankUtils.h"
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Paths.h"
+
+#include <filesystem>
+
+namespace app {
+
+namespace {
+
+bool isPlainName(std::string_view name) {
+    return base::plainFileName(name) == name;
+}
+
+} // namespace
+
+std::string QuestionBankUtils::GetRootPath() {
+    const base::Path root = base::dataFolder() / "questionBank";
+    std::error_code error;
+    std::filesystem::create_directories(root, error);
+    if (error)
+        base::logError("cannot make {}: {}", root.string(), error.message());
+    return root.string() + "/";
+}
+
+std::string QuestionBankUtils::URLtoQuestionPath(std::string_view url, std::string_view questionId, bool isMp4) {
+    const std::string fileName = getLastPath(url);
+    if (!isPlainName(questionId) || (!fileName.empty() && !isPlainName(fileName))) {
+        base::logError("refused a question-bank path: question {}, file {}", questionId, fileName);
+        return {};
+    }
+    const std::string folder = GetRootPath() + std::string(questionId);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        base::logError("cannot make {}: {}", folder, error.message());
+    return folder + "/" + fileName + (isMp4 ? ".mp4" : "");
+}
+
+std::string QuestionBankUtils::getLastPath(std::string_view url) {
+    if (url.empty())
+        return {};
+    // The query goes first: it may hold slashes of its own.
+    const std::string_view path = url.substr(0, url.find('?'));
+    const size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+} // namespace app

@@ -1,0 +1,53 @@
+// The frame menu: slides in from the right and lists the lesson's practices by module, so that the learner can jump
+// straight to one.
+#pragma once
+
+#include "app/trainer/engine/AITrainerFrame.h"
+#include "engine/scene/Component.h"
+
+namespace app {
+
+using namespace engine;
+
+class AITrainerScene;
+class AITrainerFrameController;
+
+class AIFrameMenuPanel : public Component {
+public:
+    static void describe(Schema<AIFrameMenuPanel> schema);
+
+    static constexpr float rowHeight = 86, listPadding = 55;
+
+    void initFrames(AITrainerScene& trainerScene, const AITrainerFrameController& frameController);
+    void onModuleButtonClick(Node& buttonObj);
+    /// Selects the module and the row of the frame; a frame that is not listed selects no row.
+    void syncSliderFrame(const AITrainerFrame& trainerFrame);
+    void onItemClick(Node& itemObj);
+    void showPanel();
+    void hiddenPanel();
+
+    /// By module button: chords, chord changes, strum rhythms, broken-chord rhythms.
+    const std::vector<AITrainerFrame>& listOf(int module) const { return _lists.at(module); }
+    int currentModule() const;
+
+protected:
+    void onCreate() override;
+
+private:
+    void findParts();
+    void _showFrameList(const std::vector<AITrainerFrame>& frameList);
+    static void _selectedButton(Node& obj, bool hasImage);
+    static void _deselectedButton(Node& obj, bool hasImage);
+    static void paint(Node& obj, bool hasImage, bool selected);
+    void _checkItemToTop(Node& obj);
+
+    Ref<AITrainerScene> _aiTrainerScene;
+    float panelWidth = 0;
+    Ref<Node> openButtonObj, closeButtonObj, leftListPanel, rightListPanel;
+    std::vector<Ref<Node>> moduleButtonList;
+    std::array<std::vector<AITrainerFrame>, 4> _lists;
+    Ref<Node> currentModuleButton, currentItemButton;
+    int currentItemIndex = 0;
+};
+
+} // namespace app

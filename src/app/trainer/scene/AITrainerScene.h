@@ -1,0 +1,142 @@
+// The trainer scene: reads which score to teach, sets up the lesson engine, shows the panels the engine asks for and
+// owns the screen's controls: play and pause, back, tune, the frame slider with its tip and counter, and the menu.
+#pragma once
+
+#include "app/hands/HandCtr.h"
+#include "app/net/APIReply.h"
+#include "app/trainer/engine/AITrainerEngine.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/RawImage.h"
+#include "engine/graphics/Text.h"
+#include "engine/ui/Slider.h"
+
+#include <memory>
+
+namespace app {
+
+class AIFrameMenuPanel;
+class ChordNodeItem;
+
+/// The parameters come from `AISceneManager`: "bgtPath", "title", "score_id", "score_version", "chordTrackIndex",
+/// "isTieLyrics" and "grammar", or a chord-score record as the scene's data; with neither, the packaged demo score.
+class AITrainerScene : public Component, public TrainerView {
+public:
+    static void describe(Schema<AITrainerScene> schema);
+
+    static constexpr const char* demoScorePath = "/bgt/mumachengshi.bgt";
+
+    AITrainerEngine* engine() const { return _aiTrainerEngine.get(); }
+    AITrainerFrameController* frameController() const;
+
+    // The continue tip, the banner and the caption.
+    void showLastTimeTips(int lastFrameIndex);
+    void hiddenLastTimeTips();
+    void showTitlePanel(const std::string& str) override;
+    void hiddenTitlePanel() override;
+    void onCaptionCallback(bool isActive, const std::string& caption);
+
+    // Jumps and the running state.
+    void goToFrame(int frameIndex);
+    void Pause(bool doUIChange);
+    void Play(bool resumeGame, bool doUIChange);
+    void stopAllJobs();
+    void onFrameChanged(int frameIndex, AITrainerFrame frame);
+    void onFrameProgressChanged(int frameIndex, AITrainerFrame frame);
+
+    // The score brief, the chord grid, the diagrams and the hand.
+    void showStaveBrief(const BgtInfor& bgtInfor, const MusicScoreRender& msRender, Action completeAction) override;
+    void showChords(const List<ChordNodeInfor>& chordNodeInfors, const List<HandModel>& handModelArr, Action callabck,
+                    bool goSpeek) override;
+    void ShowChordAni(int index, const List<ChordNodeInfor>& chordNodeInfors, const List<HandModel>& handModelArr,
+                      Action callabck);
+    void showChordList(int index, const List<ChordNodeInfor>& chordNodeInfors,
+                       const List<HandModel>& handModelArr) override;
+    void hiddenChordList() override;
+    void showChord(const ChordNodeInfor& chordNodeInfor, bool showAnimation, int chordIndex) override;
+    void showChord2(const ChordNodeInfor& chordNodeInfor) override;
+    void hiddenChord();
+    void hiddenChord2() override;
+    void hiddenChordLearnPanel() override;
+    void highlightChordBarre(Color color, bool on) override;
+    void highlightChordFingers(const std::vector<int>& strings, Color color, bool on, bool clearOthers) override;
+    void show3dImage(const ChordNodeInfor& chordNodeInfor, float time) override;
+    void hidden3dImage() override;
+    static ChordInfor convert2ChordInfor(const ChordNodeInfor& chord);
+    void fingerPressDown();
+    void fingerLiftUp();
+
+    // What the engine asks of the head title and the picker list.
+    void setHeadTitle(const std::string& text) override;
+    void showPickerList(std::vector<std::string> items) override;
+    void hidePickerList() override;
+    void setPickerIndex(int index, Color color) override;
+
+    // The games and the rhythm staves come with their own parts of the lesson.
+    void hiddenChordRecognize() override {}
+    void hiddenChordMoveGame() override {}
+    void hiddenChordPlayGame() override {}
+    void hiddenChordSwitch() override {}
+    void startRhythmStaveSpeek(int measureIndex, Action done, const List<int>& patterns, int rhythmType, int playType,
+                               int playIndex) override;
+
+    /// The developer row's skip: ends the prompt of the brief or the chord list, else skips the chord being learnt.
+    void developerNextChord();
+
+    /// Seconds during which the lesson was playing.
+    float studyTime() const { return _studyTime; }
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    void _initEngine(const std::string& bgtPath, int chordTrackIndex, int isTieLyrics,
+                     std::shared_ptr<OrvescoScoreData> orvescoScoreData, const std::string& bgtMapGrammar);
+    void _initUI(Action modelLoadedCallback);
+    void onHandsLoaded(HandCtr& hands);
+    void requestSavedProgress();
+    void onSavedProgress(const APIReply& reply);
+
+    void placeDiagrams();
+    void onTuneClosed(bool isAllRight);
+    void endBrief(const std::vector<std::string>& firstWords);
+    int sliderIndex() const;
+    void _updateSliderCount(int frameIndex);
+    void _updateSliderTipText(int frameIndex, const AITrainerFrame& frame);
+    void onFramesSliderValueChanged();
+    void onFramesSliderTouchDown();
+    void onFramesSliderTouchUp();
+    void OnPlayButtonClick();
+    void OnBackButtonClick();
+    void OnTuneButtonClick();
+    void onMenuButtonClick();
+    void drawDeveloperRow();
+
+    // Found under the scene's node or set in the template.
+    Ref<Node> staveBirefPanel, goTuneObj, cancelTuneObj, titlePanel, navigationBar, playButtonObj;
+    Ref<Text> titleText, naviTitleText, headText, captionText;
+    Ref<Image> playButtonImage;
+    Ref<Slider> framesSlider;
+    Ref<Node> framesSliderTipObj;
+    Ref<Text> framesSliderTitleText, framesSliderText, framesCountText;
+    Ref<Node> chordListPanel, chordLearnPanel, lastTimeTips;
+    Ref<ChordNodeItem> chordNodeItem, chordNodeItem2;
+    Ref<RawImage> chord3dImage;
+    Ref<HandCtr> image3dHandCtrl;
+    Ref<AIFrameMenuPanel> aiFrameMenuPanel;
+
+    std::string scoreTitle, scoreId, score_version = "0";
+    int studyTrackIndex = 0;
+    bool _sliderTouchDownPaused = false;
+    bool _started = false;
+    int chordsCurrentIndex = 0;
+    float _studyTime = 0;
+    List<ChordNodeInfor> _chordNodeInforArr;
+    std::vector<Ref<ChordNodeItem>> _chordNodeItemArr;
+    Action _briefDone;
+    std::unique_ptr<AITrainerEngine> _aiTrainerEngine;
+};
+
+} // namespace app

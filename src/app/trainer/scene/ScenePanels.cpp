@@ -1,0 +1,324 @@
+// The trainer scene's score brief, chord grid, chord diagrams and hand image.
+#include "app/common/ListPanel.h"
+#include "app/core/nodes/TemplateAnimation.h"
+#include "app/entrance/AIGameEntrance.h"
+#include "app/score/services/RhythmUtil.h"
+#include "app/trainer/scene/AITrainerScene.h"
+#include "app/trainer/scene/BriefWords.h"
+#include "app/voice/AITTSPlayer.h"
+#include "app/voice/prompts/AITLocalizationConfig.h"
+#include "app/voice/prompts/ChordNameUtils.h"
+#include "app/widgets/chord/ChordNodeItem.h"
+#include "app/widgets/clicks/ClickListener.h"
+#include "engine/graphics/CanvasGroup.h"
+#include "engine/ui/Layout.h"
+
+namespace app {
+
+using AITTS::AITTSPlayer;
+using Direction = TemplateAnimation::AnimationDirectionType;
+
+namespace {
+
+/// Columns and spacing of the chord grid by the number of chords.
+struct GridShape {
+    int upTo;
+    int columns; ///< 0: as many as there are chords.
+    Vec2 spacing;
+};
+constexpr GridShape gridShapes[] = {
+    {4, 0, {100, 60}}, {6, 3, {100, 60}}, {8, 4, {60, 60}},      {10, 5, {20, 60}},
+    {12, 6, {10, 60}}, {18, 6, {10, 30}}, {1 << 30, 7, {10, 8}},
+};
+constexpr int smallDiagramsFrom = 19;
+constexpr Vec2 smallCell{160, 176};
+
+const GridShape& gridShapeOf(int count) {
+    return *std::ranges::find_if(gridShapes, [count](const GridShape& shape) { return count <= shape.upTo; });
+}
+
+} // namespace
+
+void AITrainerScene::showStaveBrief(const BgtInfor&, const MusicScoreRender& msRender, Action completeAction) {
+    if (!staveBirefPanel) {
+        logError("the scene has no score brief");
+        return completeAction();
+    }
+    _briefDone = std::move(completeAction);
+    goTuneObj->setActive(false);
+    cancelTuneObj->setActive(false);
+
+    const TrackRender* track = msRender.trackRenderArr.find(studyTrackIndex);
+    const MeasureRender* first = track ? track->measureRenderArr.find(0) : nullptr;
+    const int numerator = first ? first->numerator : 4, denominator = first ? first->denominator : 4;
+    const int capo = track ? track->capo : 0;
+    const bool nonStandard =
+        track && BriefWords::isNonStandardTuning(track->tuneArr, RhythmUtil::Instance().StringNum());
+    const std::string title = BriefWords::title(scoreTitle, msRender.title);
+
+    ClickListener::Get(goTuneObj, 2).onClickAction = bind([this] {
+        if (_aiTrainerEngine)
+            AIGameEntrance::enterTuner(_aiTrainerEngine->tuneArr, bind(&AITrainerScene::onTuneClosed), false);
+    });
+    ClickListener::Get(cancelTuneObj, 2).onClickAction = bind([this] {
+        TemplateAnimation::ani_fade(goTuneObj, 1, 0, 0.25f);
+        TemplateAnimation::ani_fade(cancelTuneObj, 1, 0, 0.25f);
+        endBrief({"tuner_wrong"});
+    });
+
+    staveBirefPanel->setActive(true);
+    Text& titleLabel = staveBirefPanel->at<Text>("Text");
+    titleLabel.setText(title);
+    const float widest = node().size().x - 200;
+    const float width = titleLabel.preferredWidth();
+    titleLabel.node().setLocalScale(
+        Vec3(width > widest ? widest / width : 1.0f, width > widest ? widest / width : 1.0f, 1));
+    staveBirefPanel->at<Text>("SubText").setText(
+        BriefWords::lines(numerator, denominator, msRender.tempo, capo, nonStandard));
+
+    AITTSPlayer& voice = AITTSPlayer::Instance();
+    voice.speakGroup({"music_connect1"}, {}, false, AITLocalizationConfig::empty0);
+    voice.speak(title, {}, false, AITTS::SpeakType::TTS);
+    std::vector<std::string> signature{"music_connect2"};
+    for (std::string& key : BriefWords::timeSignatureKeys(numerator, denominator))
+        signature.push_back(std::move(key));
+    signature.push_back(AITLocalizationConfig::empty200);
+    voice.speakGroup(signature);
+    std::vector<std::string> tempo{"rhythm_group_text5"};
+    for (std::string& key : BriefWords::tempoKeys(msRender.tempo))
+        tempo.push_back(std::move(key));
+    voice.speakGroup(tempo);
+    if (capo > 0)
+        voice.speakGroup({AITLocalizationConfig::empty200, "music_connect3",
+                          AITLocalizationConfig::GetFretsKey(std::to_string(capo) + "品上")});
+    voice.speak(nonStandard ? "rhythm_group_text6" : "rhythm_group_text7", bind([this] {
+                    for (const Ref<Node>& button : {goTuneObj, cancelTuneObj}) {
+                        button->setActive(true);
+                        TemplateAnimation::ani_fly_from(button, Direction::bottom, 30, 1, 0.25f);
+                    }
+                }));
+}
+
+void AITrainerScene::onTuneClosed(bool isAllRight) {
+    endBrief({isAllRight ? "tuner_all_right" : "tuner_wrong"});
+}
+
+void AITrainerScene::endBrief(const std::vector<std::string>& firstWords) {
+    goTuneObj->setActive(false);
+    cancelTuneObj->setActive(false);
+    AITTSPlayer& voice = AITTSPlayer::Instance();
+    voice.speakGroup(firstWords);
+    voice.speakGroup({"tuner_rightOrWrong_sufix", AITLocalizationConfig::empty600});
+    voice.speakGroup({"learn_chord0"}, bind([this] {
+                         staveBirefPanel->setActive(false);
+                         const Action done = std::exchange(_briefDone, {});
+                         done();
+                     }));
+}
+
+void AITrainerScene::showChords(const List<ChordNodeInfor>& chordNodeInfors, const List<HandModel>& handModelArr,
+                                Action callabck, bool goSpeek) {
+    if (!chordListPanel)
+        return callabck();
+    chordListPanel->setActive(true);
+    chordsCurrentIndex = 0;
+    _chordNodeInforArr = chordNodeInfors;
+    chordListPanel->destroyChildren();
+    _chordNodeItemArr.clear();
+
+    const int count = chordNodeInfors.size();
+    const GridShape& shape = gridShapeOf(count);
+    GridLayoutGroup& grid = chordListPanel->ensureComponent<GridLayoutGroup>();
+    grid.columns = shape.columns > 0 ? shape.columns : std::max(count, 1);
+    grid.spacing = shape.spacing;
+    if (count >= smallDiagramsFrom)
+        grid.cellSize = smallCell;
+    if (RhythmUtil::Instance().StringNum() == 4)
+        grid.cellSize.x = 145;
+    grid.setEnabled(true);
+    const ChordNodeStyle style = count >= smallDiagramsFrom ? ChordNodeStyle::ChordList08 : ChordNodeStyle::ChordList;
+    for (const ChordNodeInfor& chord : chordNodeInfors) {
+        ChordNodeItem& item = ChordNodeItem::create(style, chordListPanel);
+        item.setChordData(chord);
+        if (goSpeek)
+            item.node().ensureComponent<CanvasGroup>().setAlpha(0);
+        _chordNodeItemArr.emplace_back(item);
+    }
+    if (!goSpeek)
+        return;
+
+    showTitlePanel(fmt::format("{}个和弦", count));
+    AITTSPlayer::Instance().speakGroup(
+        {"learn_chord1", AITLocalizationConfig::GetCountNumbersKey(fmt::format("{}个", count)), "chord",
+         AITLocalizationConfig::empty200, "learn_chord2"},
+        bind([this, chords = chordNodeInfors, handModelArr, callabck] {
+            hiddenTitlePanel();
+            if (const Ref<GridLayoutGroup> layout = chordListPanel->component<GridLayoutGroup>())
+                layout->setEnabled(false);
+            ShowChordAni(chordsCurrentIndex, chords, handModelArr, callabck);
+        }));
+}
+
+void AITrainerScene::ShowChordAni(int index, const List<ChordNodeInfor>& chordNodeInfors,
+                                  const List<HandModel>& handModelArr, Action callabck) {
+    const int count = chordNodeInfors.size();
+    if (index < count && index < static_cast<int>(_chordNodeItemArr.size()) && _chordNodeItemArr[index]) {
+        Node& item = _chordNodeItemArr[index]->node();
+        item.setActive(true);
+        TemplateAnimation::ani_fly_from(item, Direction::right, 50, 1, 0.25f);
+        TemplateAnimation::ani_fade(item, 0, 1, 0.25f);
+        const std::string spoken = AITTS::ChordNameUtils::calChordSpeakName(chordNodeInfors[index].name);
+        AITTSPlayer::Instance().speakGroup(AITTSPlayer::calChordNamePathArr(spoken),
+                                           bind([this, index, chordNodeInfors, handModelArr, callabck] {
+                                               chordsCurrentIndex = index + 1;
+                                               ShowChordAni(index + 1, chordNodeInfors, handModelArr, callabck);
+                                           }));
+        return;
+    }
+    const char* closing = count < 5     ? "opern_learn_start_connect1"
+                          : count <= 10 ? "opern_learn_start_connect2"
+                                        : "opern_learn_start_connect3";
+    chordsCurrentIndex = 0;
+    AITTSPlayer::Instance().speak(closing, callabck);
+}
+
+void AITrainerScene::showChordList(int index, const List<ChordNodeInfor>& chordNodeInfors,
+                                   const List<HandModel>& handModelArr) {
+    if (!chordListPanel)
+        return;
+    chordListPanel->setActive(true);
+    if (chordListPanel->childCount() == 0)
+        showChords(chordNodeInfors, handModelArr, {}, false);
+    for (int i = 0; i < static_cast<int>(_chordNodeItemArr.size()); ++i) {
+        if (!_chordNodeItemArr[i])
+            continue;
+        ChordNodeItem& item = *_chordNodeItemArr[i];
+        item.showOutLine(i < index);
+        item.showExtendButton(i < index, ChordNodeItem::ExtendButtonType::right, false);
+        if (const Ref<CanvasGroup> group = item.node().component<CanvasGroup>())
+            group->setAlpha(1);
+    }
+}
+
+void AITrainerScene::hiddenChordList() {
+    if (chordListPanel)
+        chordListPanel->setActive(false);
+}
+
+void AITrainerScene::showChord(const ChordNodeInfor& chordNodeInfor, bool showAnimation, int) {
+    if (!chordLearnPanel || !chordNodeItem)
+        return logError("the scene has no chord diagram");
+    chordLearnPanel->setActive(true);
+    chordNodeItem->node().setActive(true);
+    chordNodeItem->setChordData(chordNodeInfor);
+    placeDiagrams();
+    if (showAnimation)
+        TemplateAnimation::ani_fade(chordNodeItem->node(), 0, 1, 1);
+}
+
+void AITrainerScene::showChord2(const ChordNodeInfor& chordNodeInfor) {
+    if (!chordLearnPanel || !chordNodeItem2)
+        return;
+    chordLearnPanel->setActive(true);
+    chordNodeItem2->node().setActive(true);
+    chordNodeItem2->setChordData(chordNodeInfor);
+    placeDiagrams();
+}
+
+void AITrainerScene::placeDiagrams() {
+    // One diagram stands in the middle of its card; two share it.
+    constexpr float half = 160;
+    const bool both = chordNodeItem2 && chordNodeItem2->node().activeSelf();
+    if (chordNodeItem)
+        chordNodeItem->node().setAnchoredX(both ? -half : 0);
+}
+
+void AITrainerScene::highlightChordBarre(Color color, bool on) {
+    if (chordNodeItem)
+        chordNodeItem->highlight_chordCrossFinger(color, on);
+}
+
+void AITrainerScene::highlightChordFingers(const std::vector<int>& strings, Color color, bool on, bool clearOthers) {
+    if (chordNodeItem)
+        chordNodeItem->highlight_fingerPoint(strings, color, on, clearOthers);
+}
+
+void AITrainerScene::hiddenChord() {
+    if (chordNodeItem)
+        chordNodeItem->node().setActive(false);
+}
+
+void AITrainerScene::hiddenChord2() {
+    if (chordNodeItem2)
+        chordNodeItem2->node().setActive(false);
+    placeDiagrams();
+}
+
+void AITrainerScene::hiddenChordLearnPanel() {
+    if (chordLearnPanel)
+        chordLearnPanel->setActive(false);
+}
+
+void AITrainerScene::show3dImage(const ChordNodeInfor& chordNodeInfor, float time) {
+    if (!chordLearnPanel || !chord3dImage)
+        return;
+    chordLearnPanel->setActive(true);
+    chord3dImage->node().setActive(true);
+    if (!image3dHandCtrl)
+        return logError("the hands are not loaded");
+    chord3dImage->setTexture(image3dHandCtrl->GetLeftHandTexture().texture());
+    image3dHandCtrl->SetFinger(convert2ChordInfor(chordNodeInfor), time);
+}
+
+void AITrainerScene::hidden3dImage() {
+    if (chord3dImage)
+        chord3dImage->node().setActive(false);
+}
+
+ChordInfor AITrainerScene::convert2ChordInfor(const ChordNodeInfor& chord) {
+    const auto narrowed = [](const List<int>& values) {
+        return List<int8_t>::made(values.size(), [&](int8_t& value, int i) { value = static_cast<int8_t>(values[i]); });
+    };
+    ChordInfor infor{.baseFret = static_cast<uint8_t>(chord.baseFret),
+                     .fretArr = narrowed(chord.fretArr),
+                     .fingerArr = narrowed(chord.fingerArr),
+                     .handType = chord.handType};
+    // An open or muted string with the thumb's number has no finger on it.
+    for (int string = 0; string < infor.fingerArr.size(); ++string)
+        if (infor.fingerArr[string] == 0 && infor.fretAt(string) <= 0)
+            infor.fingerArr[string] = -1;
+    return infor;
+}
+
+void AITrainerScene::fingerPressDown() {
+    if (image3dHandCtrl)
+        image3dHandCtrl->SetFinger(0.08f);
+}
+
+void AITrainerScene::fingerLiftUp() {
+    if (image3dHandCtrl)
+        image3dHandCtrl->RaiseFinger({0, 1, 2, 3, 4});
+}
+
+void AITrainerScene::setHeadTitle(const std::string& text) {
+    if (!headText)
+        return;
+    headText->setText(text);
+    if (Node* parent = headText->node().parent())
+        parent->setActive(!text.empty());
+}
+
+void AITrainerScene::showPickerList(std::vector<std::string> items) {
+    ListPanel::Instance().Show();
+    ListPanel::Instance().InitList(std::move(items));
+}
+
+void AITrainerScene::hidePickerList() {
+    ListPanel::Instance().Hidden();
+}
+
+void AITrainerScene::setPickerIndex(int index, Color color) {
+    ListPanel::Instance().SetCurrentItemIndex(index, color);
+}
+
+} // namespace app

@@ -1,0 +1,43 @@
+#include "app/trainer/scene/TrainerDeveloperRow.h"
+
+#include "app/trainer/engine/AITrainerFrameController.h"
+#include "app/trainer/scene/AITrainerScene.h"
+#include "app/voice/AITTSPlayer.h"
+
+namespace app {
+
+REGISTER_COMPONENT(TrainerDeveloperRow);
+
+namespace {
+
+constexpr float top = 100, indent = 150, height = 60, gap = 10;
+
+} // namespace
+
+void TrainerDeveloperRow::onGui() {
+    const Ref<AITrainerScene> scene = node().component<AITrainerScene>();
+    if (!scene || !scene->engine())
+        return;
+    setFontSize(20);
+    float x = indent;
+    const auto nextButton = [&](std::string_view text, float width) {
+        const bool clicked = button({x, top, width, height}, text);
+        x += width + gap;
+        return clicked;
+    };
+    AITrainerFrameController* frames = scene->frameController();
+    if (nextButton("下一个和弦", 150))
+        scene->developerNextChord();
+    if (nextButton("下一个节奏", 150)) {
+        scene->hiddenTitlePanel();
+        scene->engine()->skipRhythm();
+    }
+    if (nextButton("上一帧", 150) && frames)
+        scene->goToFrame(frames->CurrentFrameIndex() - 1);
+    if (nextButton("下一帧", 150) && frames)
+        scene->goToFrame(frames->CurrentFrameIndex() + 1);
+    if (nextButton("Speek Next", 180))
+        AITTS::AITTSPlayer::Instance().speekDoneAndInvokeCallback();
+}
+
+} // namespace app

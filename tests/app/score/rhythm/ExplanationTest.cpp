@@ -1,0 +1,164 @@
+#include "app/score/rhythm/explain/GroupExplanation.h"
+#include "app/score/rhythm/explain/ResolveExplanation.h"
+
+#include "app/native/score/BGTParse.h"
+#include "app/voice/prompts/AITLocalizationConfig.h"
+#include "base/Paths.h"
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+namespace app::explain {
+namespace {
+
+using testing::ElementsAre;
+
+/// An explanation whose speech answers at once, so that its sentences can be read in order.
+class Explained {
+public:
+    explicit Explained(const std::string& bar, bool resolve = false) {
+        BGTParse::parseStr("@Tab @M " + bar + ";");
+        const MusicScoreRender score = BGTParse::render({.spaceHeight = 30, .baseNoteWidth = 40});
+        BGTParse::bgt_free();
+        explain(score.trackRenderArr[0].measureRenderArr[0], 6, resolve);
+    }
+    Explained(const MeasureRender& pattern, int stringNum, bool resolve) { explain(pattern, stringNum, resolve); }
+
+    /// Every sentence, and "played" for each beat range played.
+    std::vector<std::string> sentences;
+    /// Those of the broken chord's walk.
+    std::vector<std::string> walk() const {
+        return {std::ranges::find(sentences, "resolve_start_teach"), sentences.end()};
+    }
+    std::vector<std::string> unknownKeys;
+    bool done = false;
+
+private:
+    /// The beat groups, then for a broken chord its beats; both answer at once.
+    void explain(const MeasureRender& pattern, int stringNum, bool resolve) {
+        render = pattern;
+        measure = rhythm::Measure::of(render, stringNum, resolve);
+        analysis = rhythm::analyseMeasure(measure);
+        GroupExplanation(context()).start();
+        if (resolve && done) {
+            done = false;
+            ResolveExplanation(context()).start();
+        }
+    }
+
+    ExplainContext context() {
+        return {.measure = &measure,
+                .analysis = &analysis,
+                .render = &render,
+                .speak =
+                    [this](const std::string& sentence, std::function<void()> then) {
+                        sentences.push_back(sentence);
+                        for (auto key : std::views::split(sentence, std::string_view("|")))
+                            if (!AITLocalizationConfig::GetFileInfo(std::string_view(key.begin(), key.end())))
+                                unknownKeys.emplace_back(key.begin(), key.end());
+                        if (then)
+                            then();
+                    },
+                .pause = [](std::function<void()> then) { then(); },
+                .showBeatHighlight = [](int, int, int) {},
+                .showTab = [](int, int, int, int) {},
+                .clearTag = [](bool) {},
+                .clearAllBeatHighlight = [] {},
+                .playBeatRange =
+                    [this](int, int, std::function<void()> then) {
+                        sentences.push_back("played");
+                        then();
+                    },
+                .done = [this] { done = true; }};
+    }
+
+    MeasureRender render;
+    rhythm::Measure measure;
+    rhythm::MeasureAnalysis analysis;
+};
+
+std::string count(int n) {
+    return AITLocalizationConfig::GetCountNumbersKey(fmt::format("{}个", n));
+}
+
+TEST(GroupExplanation, ComparesGroupsOfOneRhythm) {
+    const Explained explained("`8`, d u d u d u d u, C");
+    EXPECT_THAT(explained.sentences,
+                ElementsAre("beat1|by", count(2) + "|timeDomain8|buildup", "look|beat_back3|beatBy|beat1|allEqual"));
+    EXPECT_TRUE(explained.done);
+    EXPECT_THAT(explained.unknownKeys, testing::IsEmpty());
+}
+
+TEST(GroupExplanation, ExplainsTheFirstHalfAndComparesTheSecond) {
+    const Explained explained("`4 8 8 4 8 8`, d d u d d u, C");
+    EXPECT_THAT(explained.sentences,
+                ElementsAre("beat1|by", count(1) + "|timeDomain4|buildup", "beat2|by",
+                            count(2) + "|timeDomain8|buildup", "beat_back2|with|beat_front2|beatEqual"));
+    EXPECT_TRUE(explained.done);
+    EXPECT_THAT(explained.unknownKeys, testing::IsEmpty());
+}
+
+TEST(GroupExplanation, DrawsAttentionToEqualGroupsApart) {
+    const Explained explained("{\\time 3/4}, `8 8 4 8 8`, d u d d u, C");
+    ASSERT_FALSE(explained.sentences.empty());
+    EXPECT_EQ(explained.sentences.back(), "attention|beat1|with|beat_last|beatEqual");
+    EXPECT_TRUE(explained.done);
+    EXPECT_THAT(explained.unknownKeys, testing::IsEmpty());
+}
+
+TEST(GroupExplanation, CountsDotsAndTuplets) {
+    const Explained explained("`8/3 8/3 8/3 4. 8 4`, d d d d d d, C");
+    ASSERT_GE(explained.sentences.size(), 2);
+    EXPECT_THAT(explained.sentences[1], testing::HasSubstr("timeDomain8|tuplet3"));
+    EXPECT_THAT(explained.unknownKeys, testing::IsEmpty());
+}
+
+TEST(ResolveExplanation, WalksTheBeatsThenTheArpeggios) {
+    const Explained explained("`8 8 8 8 2`, 5 4 3 4 5, C", true);
+    EXPECT_THAT(explained.walk(), ElementsAre("resolve_start_teach", "number5", "number4", "number3", "number4",
+                                              "number5", "resolve_arpeggio_look_down", "resolve_arpeggio_same1_up"));
+    EXPECT_TRUE(explained.done);
+    EXPECT_THAT(explained.unknownKeys, testing::IsEmpty());
+}
+
+TEST(ResolveExplanation, NamesChordsAndAlternations) {
+    const Explained explained("`4`, 2 3 2 3, C", true);
+    EXPECT_THAT(explained.sentences, testing::Contains("resolve_alternate_letSeeThisGroup|strings2|singletone|with|"
+                                                       "strings3|singletone|resolve_alternate_isBetter"));
+    const Explained rests("`4`, o 3 o -, C", true);
+    EXPECT_THAT(rests.sentences, testing::Contains("look|_thisThree|empty_not_pronounce"));
+    EXPECT_TRUE(rests.done);
+    EXPECT_THAT(rests.unknownKeys, testing::IsEmpty());
+}
+
+TEST(ResolveExplanation, PlaysADifficultMeasureOncePerBeat) {
+    const Explained explained("`4 8 8 4 4`, o 3 2 - 1, C", true);
+    EXPECT_EQ(std::ranges::count(explained.sentences, "played"), 5);
+}
+
+TEST(Explanation, EveryCataloguePatternIsExplainedToTheEndWithKnownPrompts) {
+    int explained = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(base::contentFolder() / "scores")) {
+        if (entry.path().extension() != ".bgt")
+            continue;
+        BGTParse::parse(entry.path().string());
+        const MusicScoreRender whole = BGTParse::render({.spaceHeight = 30, .baseNoteWidth = 40});
+        const TrackRender excavated = BGTParse::excavete(0).trackRenderArr[0];
+        const TrackRender& track = whole.trackRenderArr[0];
+        for (const bool resolve : {false, true}) {
+            for (const int index : resolve ? excavated.resolveTypeIndexArr : excavated.strokeTypeIndexArr) {
+                const std::string where = fmt::format("{} measure {}", entry.path().filename().string(), index);
+                const Explained pattern(track.measureRenderArr[index], track.stringNum, resolve);
+                EXPECT_TRUE(pattern.done) << where;
+                EXPECT_THAT(pattern.unknownKeys, testing::IsEmpty()) << where;
+                ++explained;
+            }
+        }
+        BGTParse::bgt_free();
+    }
+    EXPECT_GT(explained, 40);
+}
+
+} // namespace
+} // namespace app::explain

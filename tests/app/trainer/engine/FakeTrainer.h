@@ -1,0 +1,97 @@
+// A screen and step chains that write down what the lesson engine asks of them.
+#pragma once
+
+#include "app/trainer/engine/LessonSteps.h"
+#include "app/trainer/engine/TrainerView.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+namespace app {
+
+struct CallLog {
+    std::vector<std::string> calls;
+
+    void add(std::string call) { calls.push_back(std::move(call)); }
+    void clear() { calls.clear(); }
+};
+
+class FakeView : public TrainerView {
+public:
+    explicit FakeView(CallLog& log) : _log(log) {}
+
+    void showStaveBrief(const BgtInfor&, const MusicScoreRender&, engine::Action done) override {
+        _log.add("showStaveBrief");
+        briefDone = std::move(done);
+    }
+    void showTitlePanel(const std::string& text) override { _log.add("showTitlePanel " + text); }
+    void hiddenTitlePanel() override {}
+    void setHeadTitle(const std::string& text) override { headTitle = text; }
+    void showPickerList(std::vector<std::string> items) override { pickerItems = std::move(items); }
+    void hidePickerList() override { pickerItems.clear(); }
+    void setPickerIndex(int index, base::Color) override { pickerIndex = index; }
+    void showChordList(int index, const List<ChordNodeInfor>&, const List<HandModel>&) override {
+        _log.add(fmt::format("showChordList {}", index));
+    }
+    void hiddenChordList() override {}
+    void showChord(const ChordNodeInfor& chord, bool, int) override { _log.add("showChord " + chord.name); }
+    void showChord2(const ChordNodeInfor& chord) override { _log.add("showChord2 " + chord.name); }
+    void hiddenChord2() override {}
+    void hiddenChordLearnPanel() override {}
+    void highlightChordBarre(base::Color, bool) override {}
+    void highlightChordFingers(const std::vector<int>&, base::Color, bool, bool) override {}
+    void show3dImage(const ChordNodeInfor& chord, float) override { _log.add("show3dImage " + chord.name); }
+    void hidden3dImage() override { _log.add("hidden3dImage"); }
+    void showChords(const List<ChordNodeInfor>& chords, const List<HandModel>&, engine::Action, bool) override {
+        _log.add(fmt::format("showChords {}", chords.size()));
+    }
+    void hiddenChordRecognize() override { _log.add("hiddenChordRecognize"); }
+    void hiddenChordMoveGame() override { _log.add("hiddenChordMoveGame"); }
+    void hiddenChordPlayGame() override { _log.add("hiddenChordPlayGame"); }
+    void hiddenChordSwitch() override { _log.add("hiddenChordSwitch"); }
+    void startRhythmStaveSpeek(int measureIndex, engine::Action done, const List<int>&, int rhythmType, int playType,
+                               int playIndex) override {
+        _log.add(fmt::format("startRhythmStaveSpeek {} {} {} {}", measureIndex, rhythmType, playType, playIndex));
+        staveDone = std::move(done);
+    }
+
+    engine::Action briefDone, staveDone;
+    std::string headTitle = "unset";
+    std::vector<std::string> pickerItems;
+    int pickerIndex = -1;
+
+private:
+    CallLog& _log;
+};
+
+class FakeSteps : public LessonSteps {
+public:
+    explicit FakeSteps(CallLog& log) : _log(log) {}
+
+    void showChordList() override { _log.add("showChordList"); }
+    void startLearnChord(int chordIndex, bool skip) override {
+        _log.add(fmt::format("startLearnChord {} {}", chordIndex, skip));
+    }
+    void startChordRecognizePractice() override { _log.add("startChordRecognizePractice"); }
+    void startChordPressPractice() override { _log.add("startChordPressPractice"); }
+    void startChordNullPractice() override { _log.add("startChordNullPractice"); }
+    void startChordChangePractice(int changeIndex, bool goPractice) override {
+        _log.add(fmt::format("startChordChangePractice {} {}", changeIndex, goPractice));
+    }
+    void startRhythmSpeek(int rhythmType, bool goSpeek) override {
+        _log.add(fmt::format("startRhythmSpeek {} {}", rhythmType, goSpeek));
+    }
+    void startRhythmPractice(const List<int>& patterns, int index) override {
+        _log.add(fmt::format("startRhythmPractice [{}] {}", fmt::join(patterns, ","), index));
+    }
+    void startRSTypeChange() override { _log.add("startRSTypeChange"); }
+    void startRSTypeChangeStep(bool isPractice) override {
+        _log.add(fmt::format("startRSTypeChangeStep {}", isPractice));
+    }
+    void startScoreSection(int sectionIndex) override { _log.add(fmt::format("startScoreSection {}", sectionIndex)); }
+
+private:
+    CallLog& _log;
+};
+
+} // namespace app
