@@ -1,13 +1,10 @@
 // Analysing the catalogue's largest rhythm pattern and wording its beats, as the rhythm lesson does when it opens.
-#include "app/native/score/BGTParse.h"
 #include "app/score/rhythm/MeasureAnalysis.h"
+#include "app/score/rhythm/developer/CataloguePatterns.h"
 #include "app/score/rhythm/explain/Sentence.h"
-#include "base/Paths.h"
 #include "bench/Table.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -16,22 +13,11 @@ using namespace app;
 /// The pattern measure with the most beats in the catalogue's scores.
 rhythm::Measure largestPattern() {
     rhythm::Measure largest;
-    for (const auto& entry : std::filesystem::directory_iterator(base::contentFolder() / "scores")) {
-        if (entry.path().extension() != ".bgt")
-            continue;
-        BGTParse::parse(entry.path().string());
-        const MusicScoreRender whole = BGTParse::render({.spaceHeight = 30, .baseNoteWidth = 40});
-        const TrackRender excavated = BGTParse::excavete(0).trackRenderArr[0];
-        const TrackRender& track = whole.trackRenderArr[0];
-        for (const bool resolve : {false, true}) {
-            for (const int index : resolve ? excavated.resolveTypeIndexArr : excavated.strokeTypeIndexArr) {
-                const MeasureRender* measure = track.measureRenderArr.find(index);
-                if (measure && measure->beatRenderArr.size() > largest.beatCount())
-                    largest = rhythm::Measure::of(*measure, track.stringNum, resolve);
-            }
-        }
-        BGTParse::bgt_free();
-    }
+    developer::forEachCataloguePattern(
+        [&](const std::string&, const TrackRender& track, const MeasureRender& measure, bool resolve) {
+            if (measure.beatRenderArr.size() > largest.beatCount())
+                largest = rhythm::Measure::of(measure, track.stringNum, resolve);
+        });
     return largest;
 }
 

@@ -270,34 +270,32 @@ bool LeftHandGestureMgr::SetHandPosition(const SharedTable& parameters, std::vec
     return _solve.result;
 }
 
-void LeftHandGestureMgr::StartMoveArtifice() {
+bool LeftHandGestureMgr::takeArmTargets() {
     if (!artificeTrans || !artificHandTrans) {
         base::logWarning("left hand: no arm nodes to move");
-        return;
+        return false;
     }
     startPos = artificeTrans->worldPosition();
     endPos = _solve.artificeTargetPosition;
     startRot = artificHandTrans->localRotation();
     endRot = _solve.artificeTargetRotation;
     currentTime = 0;
-    beginMoveArtifice = true;
     beginMoveHand = false;
     stopAllTasks();
+    return true;
+}
+
+void LeftHandGestureMgr::StartMoveArtifice() {
+    if (takeArmTargets())
+        beginMoveArtifice = true;
 }
 
 void LeftHandGestureMgr::StartPaddleArtifice() {
-    if (!artificeTrans || !artificHandTrans)
+    if (!takeArmTargets())
         return;
-    startPos = artificeTrans->worldPosition();
-    endPos = _solve.artificeTargetPosition;
-    startRot = artificHandTrans->localRotation();
-    endRot = _solve.artificeTargetRotation;
-    currentTime = 0;
     beginMoveArtifice = false;
-    beginMoveHand = false;
     isPaddle = true;
     HideTheCursorIcon();
-    stopAllTasks();
 }
 
 void LeftHandGestureMgr::update() {

@@ -103,6 +103,8 @@ protected:
     Ref<Node> findRigNode(std::string_view path) const;
     HandGrid grid() const;
     void applyTipRotations();
+    /// The start and end of an arm move from the last solve; stops the technique tasks. False without arm nodes.
+    bool takeArmTargets();
     void StartMoveArtifice();
     /// The paddle's own arm move: the same targets at the paddle's pace, with the icons hidden. Kept for the paddle
     /// that moves the arm itself; the paddle task solves again instead.

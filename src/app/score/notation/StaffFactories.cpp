@@ -41,12 +41,21 @@ Node& StaffFactories::missing(std::string_view kind, std::string_view id, int tr
     return node;
 }
 
-Node& StaffFactories::createBeatNode(int index, int trackIndex) {
+template <class Record, class Draw>
+Node& StaffFactories::drawRecord(std::string_view kind, List<Record> TrackRender::*records, int index, int trackIndex,
+                                 Draw draw) {
     const TrackRender* track = _layer.track(trackIndex);
-    const BeatRender* beat = track ? track->beatRenderArr.find(index) : nullptr;
-    if (!beat)
-        return missing("beat", std::to_string(index), trackIndex);
-    return MNBeatNode(contextOf(*track, trackIndex), *beat).drawBeatNode();
+    const Record* record = track ? (track->*records).find(index) : nullptr;
+    if (!record)
+        return missing(kind, std::to_string(index), trackIndex);
+    return draw(contextOf(*track, trackIndex), *record);
+}
+
+Node& StaffFactories::createBeatNode(int index, int trackIndex) {
+    return drawRecord("beat", &TrackRender::beatRenderArr, index, trackIndex,
+                      [](const DrawContext& context, const BeatRender& beat) -> Node& {
+                          return MNBeatNode(context, beat).drawBeatNode();
+                      });
 }
 
 Node& StaffFactories::createMeasureNode(int index, int trackIndex, const MultipleLineRender* line) {
@@ -68,19 +77,17 @@ Node& StaffFactories::createMeasureNode(int index, int trackIndex, const Multipl
 }
 
 Node& StaffFactories::createChordNode(int index, int trackIndex) {
-    const TrackRender* track = _layer.track(trackIndex);
-    const ChordRender* chord = track ? track->chordRenderArr.find(index) : nullptr;
-    if (!chord)
-        return missing("chord", std::to_string(index), trackIndex);
-    return MNChordNode(contextOf(*track, trackIndex), *chord).drawChordNode();
+    return drawRecord("chord", &TrackRender::chordRenderArr, index, trackIndex,
+                      [](const DrawContext& context, const ChordRender& chord) -> Node& {
+                          return MNChordNode(context, chord).drawChordNode();
+                      });
 }
 
 Node& StaffFactories::createLyricsNode(int index, int trackIndex) {
-    const TrackRender* track = _layer.track(trackIndex);
-    const LyricsRender* lyrics = track ? track->lyricsRenderArr.find(index) : nullptr;
-    if (!lyrics)
-        return missing("lyric", std::to_string(index), trackIndex);
-    return MNLyricsNode(contextOf(*track, trackIndex), *lyrics).drawLyricsNode();
+    return drawRecord("lyric", &TrackRender::lyricsRenderArr, index, trackIndex,
+                      [](const DrawContext& context, const LyricsRender& lyrics) -> Node& {
+                          return MNLyricsNode(context, lyrics).drawLyricsNode();
+                      });
 }
 
 Node& StaffFactories::createEffectNode(int index, int trackIndex, SpanKind kind, const SpanRender* record) {

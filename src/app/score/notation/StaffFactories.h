@@ -27,6 +27,9 @@ public:
     Node& createCustomNode(int index, int trackIndex);
 
 private:
+    /// The node of record `index` of one of the track's lists, or an empty one when it is missing.
+    template <class Record, class Draw>
+    Node& drawRecord(std::string_view kind, List<Record> TrackRender::*records, int index, int trackIndex, Draw draw);
     Node& missing(std::string_view kind, std::string_view id, int trackIndex) const;
 
     MusicalNotationLayer& _layer;

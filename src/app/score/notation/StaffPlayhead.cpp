@@ -201,20 +201,25 @@ void MusicalNotationLayer::GoToBeatIndex(int trackIndex, int beatIndex) {
     setPlayProgress(beat->beatOffsetWidth / shown->totalWidth);
 }
 
-BeatRender MusicalNotationLayer::GetBeatRender(int trackIndex, int beatIndex) const {
-    const TrackRender* shown = track(trackIndex);
-    if (const BeatRender* beat = shown ? shown->beatRenderArr.find(beatIndex) : nullptr)
-        return *beat;
-    base::logWarning("MusicalNotationLayer: no beat {} in track {}", beatIndex, trackIndex);
+namespace {
+
+/// A copy of record `index` of one of a track's lists; an empty record, logged, when it is missing.
+template <class Record>
+Record copyOf(const TrackRender* track, List<Record> TrackRender::*records, int index, std::string_view kind) {
+    if (const Record* record = track ? (track->*records).find(index) : nullptr)
+        return *record;
+    base::logWarning("MusicalNotationLayer: no {} {}", kind, index);
     return {};
 }
 
+} // namespace
+
+BeatRender MusicalNotationLayer::GetBeatRender(int trackIndex, int beatIndex) const {
+    return copyOf(track(trackIndex), &TrackRender::beatRenderArr, beatIndex, "beat");
+}
+
 MeasureRender MusicalNotationLayer::GetMeasureRender(int trackIndex, int measureIndex) const {
-    const TrackRender* shown = track(trackIndex);
-    if (const MeasureRender* measure = shown ? shown->measureRenderArr.find(measureIndex) : nullptr)
-        return *measure;
-    base::logWarning("MusicalNotationLayer: no measure {} in track {}", measureIndex, trackIndex);
-    return {};
+    return copyOf(track(trackIndex), &TrackRender::measureRenderArr, measureIndex, "measure");
 }
 
 int MusicalNotationLayer::GetCurBeatIndex(int trackIndex) const {

@@ -628,6 +628,25 @@ void RhythmStavePlayer::playBeatRange(int beatIndex, int beatLength, Action call
     playhead().PlayRange(beatIndex, beatLength, std::move(callback));
 }
 
+void RhythmStavePlayer::skipRhythmSpeek() {
+    AITTSPlayer::Instance().cancelSpeak();
+    _rsType = RSType::Stroke;
+    speekRhythmGroupDone();
+}
+
+void RhythmStavePlayer::skipStrokeType() {
+    AITTSPlayer::Instance().cancelSpeak();
+    _rsType = RSType::Stroke;
+    speekStrokeTypeDone(true);
+    AITTSPlayer::Instance().speekDoneAndInvokeCallback();
+}
+
+void RhythmStavePlayer::skipResolveType() {
+    AITTSPlayer::Instance().cancelSpeak();
+    _rsType = RSType::Resolve;
+    speekResolveTypeDone();
+}
+
 void RhythmStavePlayer::skipRhythmPlay() {
     AITTSPlayer::Instance().cancelSpeak();
     playhead().Pause();

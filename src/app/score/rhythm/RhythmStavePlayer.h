@@ -58,6 +58,11 @@ public:
     void Play(int rhythmIndex, Action callback, int playType, int playIndex);
     void initAudioCallback();
     void stopMusicScore();
+    /// The skips, for controls and the developer overlay: past the explanation, past the strum or broken-chord words,
+    /// and to the end of the passes now playing.
+    void skipRhythmSpeek();
+    void skipStrokeType();
+    void skipResolveType();
     void skipRhythmPlay();
 
     RSType rsType() const { return _rsType; }

@@ -2,10 +2,8 @@
 #include "app/score/rhythm/explain/ResolveExplanation.h"
 
 #include "app/native/score/BGTParse.h"
+#include "app/score/rhythm/developer/CataloguePatterns.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
-#include "base/Paths.h"
-
-#include <filesystem>
 
 #include <gmock/gmock.h>
 
@@ -139,24 +137,13 @@ TEST(ResolveExplanation, PlaysADifficultMeasureOncePerBeat) {
 
 TEST(Explanation, EveryCataloguePatternIsExplainedToTheEndWithKnownPrompts) {
     int explained = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(base::contentFolder() / "scores")) {
-        if (entry.path().extension() != ".bgt")
-            continue;
-        BGTParse::parse(entry.path().string());
-        const MusicScoreRender whole = BGTParse::render({.spaceHeight = 30, .baseNoteWidth = 40});
-        const TrackRender excavated = BGTParse::excavete(0).trackRenderArr[0];
-        const TrackRender& track = whole.trackRenderArr[0];
-        for (const bool resolve : {false, true}) {
-            for (const int index : resolve ? excavated.resolveTypeIndexArr : excavated.strokeTypeIndexArr) {
-                const std::string where = fmt::format("{} measure {}", entry.path().filename().string(), index);
-                const Explained pattern(track.measureRenderArr[index], track.stringNum, resolve);
-                EXPECT_TRUE(pattern.done) << where;
-                EXPECT_THAT(pattern.unknownKeys, testing::IsEmpty()) << where;
-                ++explained;
-            }
-        }
-        BGTParse::bgt_free();
-    }
+    developer::forEachCataloguePattern(
+        [&](const std::string& score, const TrackRender& track, const MeasureRender& measure, bool resolve) {
+            const Explained pattern(measure, track.stringNum, resolve);
+            EXPECT_TRUE(pattern.done) << score << " measure " << measure.measureRenderIndex;
+            EXPECT_THAT(pattern.unknownKeys, testing::IsEmpty()) << score << " measure " << measure.measureRenderIndex;
+            ++explained;
+        });
     EXPECT_GT(explained, 40);
 }
 

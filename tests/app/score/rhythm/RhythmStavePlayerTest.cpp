@@ -148,6 +148,19 @@ TEST_F(RhythmStavePlayerTest, AnnouncesThePatternAndItsTimeThenDemonstratesWithS
     EXPECT_EQ(player->highlightLayer()->children().size(), 5);
 }
 
+TEST_F(RhythmStavePlayerTest, SkippingTheDemonstrationAtSixtyGoesToHandByHand) {
+    player->SetData(0, 0, *manager, 0, 0);
+    player->setLessonHost(&host);
+    player->Play(0, {}, 1, 0);
+    runSeconds(1);
+    ASSERT_EQ(player->getPlayMode(), MSPlayMode::Demo);
+    player->skipRhythmPlay();
+    runSeconds(2);
+    EXPECT_EQ(player->getPlayMode(), MSPlayMode::HandByHand);
+    EXPECT_EQ(player->getCurPlayTempo(), 60);
+    EXPECT_THAT(host.frames, ElementsAre(true));
+}
+
 TEST_F(RhythmStavePlayerTest, FailedPassesSlowDownAndEndTheStepUnpassed) {
     player->SetData(0, 0, *manager, 0, 0);
     player->setLessonHost(&host);
