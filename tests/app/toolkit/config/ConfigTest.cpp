@@ -1,6 +1,7 @@
 #include "app/toolkit/config/CConfig.h"
 #include "app/toolkit/config/CSerializer.h"
 #include "app/toolkit/config/ConfigTxtTool.h"
+#include "tests/app/toolkit/ToolkitLines.h"
 #include "base/Log.h"
 #include "base/Paths.h"
 
@@ -12,19 +13,7 @@ namespace {
 using namespace testing;
 using CoreUtils::CConfig0;
 
-/// The toolkit's error lines, as they reach the sink.
-struct Errors : CoreUtils::ILog {
-    Errors() {
-        CoreUtils::Log::logObj = std::shared_ptr<CoreUtils::ILog>(this, [](CoreUtils::ILog*) {});
-    }
-    ~Errors() override { CoreUtils::Log::logObj = std::shared_ptr<CoreUtils::ILog>(); }
-    bool IsFilterLog() const override { return true; }
-    void S_Log(CoreUtils::LogType, const std::string&, const std::string&, const CoreUtils::LogText& log,
-               const CoreUtils::LogText&) override {
-        lines.push_back(log.value_or(""));
-    }
-    std::vector<std::string> lines;
-};
+using Errors = ToolkitLines;
 
 TEST(ConfigTest, ReadsTypedLinesAndSkipsBadOnes) {
     const Errors errors;
