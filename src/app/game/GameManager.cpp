@@ -1,0 +1,361 @@
+#include "app/game/GameManager.h"
+
+#include "app/core/scenes/AISceneManager.h"
+#include "app/entrance/AIGameEntrance.h"
+#include "app/game/GameThemes.h"
+#include "app/game/NodeWindow.h"
+#include "app/game/NoteLook.h"
+#include "app/game/PlayTime.h"
+#include "app/native/score/BGTParse.h"
+#include "base/Log.h"
+#include "base/Numbers.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/TextMesh.h"
+
+namespace app {
+
+using com::brisolt::BGT::BGTParse;
+
+namespace {
+
+// How many objects each pool keeps: the windows of beats, measures and chords, with a few notes to a beat.
+struct PoolSize {
+    const char* name;
+    int size;
+};
+constexpr PoolSize poolSizes[] = {
+    {"beatRenderPrefab", NodeWindow::beatPrefabCount},
+    {"nodeRenderPrefab", NodeWindow::beatPrefabCount * 5},
+    {"measureRenderPrefab", NodeWindow::measurePrefabCount},
+    {"chordRenderPrefab", NodeWindow::chordPrefabCount * 3},
+};
+
+constexpr float hudHeight = 750;
+// Chord symbols stand behind the board, facing the camera.
+constexpr float chordY = 1, chordZ = 12;
+
+bool isStrum(const BeatRender& beat) {
+    return beat.upStroke || beat.downStroke;
+}
+
+} // namespace
+
+GameManager* GameManager::Instance = nullptr;
+
+void GameManager::describe(Schema<GameManager> schema) {
+    schema.field("gameCamera", &GameManager::_gameCamera)
+        .field("trackRoot", &GameManager::_trackRoot)
+        .field("beatRoot", &GameManager::_beatRoot)
+        .field("measureRoot", &GameManager::_measureRoot)
+        .field("chordRoot", &GameManager::_chordRoot)
+        .field("particleRoot", &GameManager::_particleRoot)
+        .field("poolNode", &GameManager::_poolNode)
+        .field("stringnum6Go", &GameManager::_stringnum6Go)
+        .field("stringnum4Go", &GameManager::_stringnum4Go)
+        .field("beatTemplate", &GameManager::_beatTemplate)
+        .field("nodeTemplate", &GameManager::_nodeTemplate)
+        .field("measureTemplate", &GameManager::_measureTemplate)
+        .field("chordTemplate", &GameManager::_chordTemplate)
+        .field("ball", &GameManager::_ball)
+        .field("modeText", &GameManager::_modeText)
+        .field("scoreText", &GameManager::_scoreText)
+        .field("timeText", &GameManager::_timeText)
+        .field("lyricsTxt", &GameManager::_lyricsTxt)
+        .field("startIcon", &GameManager::_startIcon)
+        .field("progressSlider", &GameManager::_progressSlider)
+        .handler("onBack", &GameManager::onBack)
+        .handler("onPlayStop", &GameManager::onPlayStop);
+}
+REGISTER_COMPONENT(GameManager);
+
+void GameManager::onCreate() {
+    Instance = this;
+    const std::pair<const char*, Ref<Node>> templates[] = {
+        {"beatRenderPrefab", _beatTemplate},
+        {"nodeRenderPrefab", _nodeTemplate},
+        {"measureRenderPrefab", _measureTemplate},
+        {"chordRenderPrefab", _chordTemplate},
+    };
+    for (const auto& [name, original] : templates) {
+        const auto size = std::ranges::find(poolSizes, std::string_view(name), &PoolSize::name);
+        if (original)
+            _pool.createPool(name, size->size, *original, _poolNode);
+        else
+            base::logError("the game scene has no template {}", name);
+    }
+    _loaded = loadScore();
+}
+
+bool GameManager::loadScore() {
+    const AISceneManager& scenes = AISceneManager::Instance();
+    const std::optional<std::string> path = scenes.GetParams("bgtPath");
+    if (!path || path->empty()) {
+        base::logError("the game scene was opened without a score");
+        return false;
+    }
+    const BgtInfor info = BGTParse::parse(*path, BgtConfig(1));
+    if (info.trackNum <= 0) {
+        base::logError("the game could not read the score {}", *path);
+        return false;
+    }
+    // Every track is laid out, so that the play-type switch can offer any of them at its true width.
+    List<int> tracks = List<int>::ofSize(info.trackNum);
+    for (int i = 0; i < info.trackNum; ++i)
+        tracks[i] = i;
+    const MusicScoreRender render = BGTParse::render({.spaceHeight = 32, .baseNoteWidth = 60}, tracks);
+    MusicData& music = MusicData::Instance();
+    music.SetData(render, {"", ""}, 0);
+    return true;
+}
+
+void GameManager::onStart() {
+    InitSprite(GameThemes::scoring);
+    if (!_loaded)
+        return;
+    const MusicData& music = MusicData::Instance();
+    const int chordTrack =
+        base::parseInt(AISceneManager::Instance().GetParams("chordTrackIndex").value_or("0")).value_or(0);
+    StartGame(std::max(chordTrack, 0), music.msRender, music.musicurlArr, music.intptr);
+    if (!_layout) {
+        // The chord track may have nothing to play; the first track that has takes its place.
+        for (int i = 0; i < static_cast<int>(music.msRender.trackRenderArr.size()) && !_layout; ++i)
+            StartGame(i, music.msRender, music.musicurlArr, music.intptr);
+    }
+    setPlaying(false);
+    showMode();
+}
+
+void GameManager::ChangeModel() {
+    modelType = modelType == ModelType::Pingfen ? ModelType::Lianxi : ModelType::Pingfen;
+    InitSprite(modelType == ModelType::Pingfen ? GameThemes::scoring : GameThemes::practice);
+    showMode();
+    if (_layout)
+        Restart();
+}
+
+void GameManager::showMode() {
+    _modeText->setText(modelType == ModelType::Pingfen ? "评分模式" : "练习模式");
+}
+
+void GameManager::StartGame(int index, const MusicScoreRender& render, const std::vector<std::string>&, int64_t) {
+    if (index == trackindex)
+        return;
+    _data.GetMusic(render, hudHeight);
+    _ChangeTrack(index);
+}
+
+bool GameManager::_ChangeTrack(int index) {
+    returnAllNodes();
+    if (!_data.GetRenderInfo(index))
+        return false;
+    std::string error;
+    _layout = TrackLayout::of(_data.mTrackRender, &error);
+    if (!_layout) {
+        base::logWarning("track {} cannot be played: {}", index, error);
+        return false;
+    }
+    trackindex = index;
+    _path = BallPath::of(_layout->ballJumpToBeatPosList, _layout->speed, _layout->middleZ());
+    _stringnum6Go->setActive(_layout->stringNum != 4);
+    _stringnum4Go->setActive(_layout->stringNum == 4);
+    Restart();
+    return true;
+}
+
+void GameManager::Restart() {
+    m_curtimeFloat = 0;
+    _trackRoot->setLocalPosition({0, 0, 0});
+    returnAllNodes();
+    fillWindows(NodeWindow::firstBeatIndex(_data.beatWidthOffsetArr, 0),
+                NodeWindow::firstMeasureIndex(_data.measureRenderArr, 0),
+                NodeWindow::firstChordIndex(_data.chordRenderArr, 0));
+    _ballIndex = std::max(_path.place(0), 0);
+    placeBall(0);
+    _progressSlider->setValueWithoutNotify(0);
+    showClock();
+}
+
+void GameManager::give(std::vector<Ref<Node>>& objects) {
+    for (const Ref<Node>& object : objects) {
+        if (object)
+            _pool.give(object->name(), *object);
+    }
+    objects.clear();
+}
+
+void GameManager::returnAllNodes() {
+    for (Window* window : {&_beats, &_measures, &_chords}) {
+        for (auto& objects : window->objects)
+            give(objects);
+        *window = {};
+    }
+}
+
+void GameManager::fillWindows(int firstBeat, int firstMeasure, int firstChord) {
+    const auto fill = [](Window& window, int first, int window_size, int count, auto make) {
+        window.first = window.next = std::max(first, 0);
+        while (window.next < std::min(window.first + window_size, count))
+            window.objects.push_back(make(window.next++));
+    };
+    fill(_beats, firstBeat, NodeWindow::beatPrefabCount, _layout->beatCount, [this](int i) { return fillBeat(i); });
+    fill(_measures, firstMeasure, NodeWindow::measurePrefabCount, _data.measureRenderArr.size(),
+         [this](int i) { return fillMeasure(i); });
+    fill(_chords, firstChord, NodeWindow::chordPrefabCount, _data.chordRenderArr.size(),
+         [this](int i) { return fillChord(i); });
+}
+
+void GameManager::scroll(float x) {
+    const float behind = x - NodeWindow::recycleMargin;
+    const auto step = [&](Window& window, float end, int count, auto make) {
+        if (window.objects.empty() || end >= behind)
+            return;
+        give(window.objects.front());
+        window.objects.pop_front();
+        ++window.first;
+        if (window.next < count)
+            window.objects.push_back(make(window.next++));
+    };
+    const auto beatEnd = [this](int i) { return _data.beatWidthOffsetArr[i] + _data.beatWidthArr[i]; };
+    if (_beats.first < _layout->beatCount)
+        step(_beats, beatEnd(_beats.first), _layout->beatCount, [this](int i) { return fillBeat(i); });
+    const auto& measures = _data.measureRenderArr;
+    if (_measures.first < static_cast<int>(measures.size()))
+        step(_measures, measures[_measures.first].measureOffsetWidth + measures[_measures.first].measureWidth,
+             measures.size(), [this](int i) { return fillMeasure(i); });
+    const auto& chords = _data.chordRenderArr;
+    if (_chords.first < static_cast<int>(chords.size()))
+        step(_chords, chords[_chords.first].chordOffsetWidth + chords[_chords.first].chordWidth, chords.size(),
+             [this](int i) { return fillChord(i); });
+}
+
+std::vector<Ref<Node>> GameManager::fillBeat(int i) {
+    std::vector<Ref<Node>> shown;
+    BeatRender& beat = _data.beatRenderArr[i];
+    if (beat.noteRenderArr.empty())
+        return shown;
+    const TrackLayout& layout = *_layout;
+    const float width = _data.beatWidthArr[i] * 0.92f;
+    const auto place = [&](glm::vec3 base, float depth, base::Color colour, std::string digits) {
+        Ref<Node> object = _pool.take("nodeRenderPrefab");
+        if (!object)
+            return;
+        object->setParent(_beatRoot);
+        const glm::vec3 size(width, TrackLayout::nodeHeight, depth - 0.06f);
+        object->setLocalPosition(base + glm::vec3(0, 0, 0.03f));
+        if (const NodeObjectPool::Parts* parts = _pool.parts(*object); parts && parts->mesh) {
+            parts->mesh->node().setLocalPosition(size * 0.5f);
+            parts->mesh->node().setLocalScale(size);
+            parts->mesh->material().setColor(colour);
+        }
+        if (Ref<Node> number = object->find("num")) {
+            number->setLocalPosition({std::min(0.35f, size.x * 0.5f), TrackLayout::nodeHeight + 0.12f, 0.1f});
+            number->component<TextMesh>()->setText(std::move(digits));
+        }
+        shown.push_back(object);
+    };
+    if (isStrum(beat) && !layout.nodeRenderposzList[i].empty()) {
+        const int strings =
+            TrackLayout::maxNodeIndex(beat.noteRenderArr) - TrackLayout::minNodeIndex(beat.noteRenderArr) + 1;
+        place(layout.nodeRenderposzList[i][0], layout.spaceHeight * strings, NoteLook::chordColorArr[0],
+              beat.markName);
+        return shown;
+    }
+    for (int k = 0; k < static_cast<int>(beat.noteRenderArr.size()); ++k) {
+        const NoteRender& note = beat.noteRenderArr[k];
+        const bool tone =
+            NoteLook::isChordTone(_data.beatRenderArr, i, note.index, note.fret, layout.chordFretMeasureList);
+        const base::Color colour = NoteLook::noteColour(beat, k, tone, _random);
+        place(layout.nodeRenderpossList[i][k], layout.spaceHeight, colour,
+              note.fret >= 0 ? base::toText(int(note.fret)) : "");
+    }
+    return shown;
+}
+
+std::vector<Ref<Node>> GameManager::fillMeasure(int i) {
+    Ref<Node> bar = _pool.take("measureRenderPrefab");
+    if (!bar)
+        return {};
+    bar->setParent(_measureRoot);
+    bar->setLocalPosition({_data.measureRenderArr[i].measureOffsetWidth, 0, 0});
+    if (Ref<Node> number = bar->find("MeasureRenderPrefabNum"))
+        number->component<TextMesh>()->setText(base::toText(i));
+    return {bar};
+}
+
+std::vector<Ref<Node>> GameManager::fillChord(int i) {
+    const ChordRender& chord = _data.chordRenderArr[i];
+    if (chord.markName.empty())
+        return {};
+    Ref<Node> card = _pool.take("chordRenderPrefab");
+    if (!card)
+        return {};
+    card->setParent(_chordRoot);
+    card->setLocalPosition({chord.chordOffsetWidth, chordY, chordZ});
+    card->setWorldRotation(_gameCamera->node().worldRotation());
+    if (Ref<Node> name = card->find("markName"))
+        name->component<TextMesh>()->setText(chord.markName);
+    return {card};
+}
+
+void GameManager::placeBall(float x) {
+    if (_path.points.empty())
+        return;
+    _ballIndex = _path.step(_ballIndex, x);
+    glm::vec3 point = _path.points[_ballIndex];
+    point.y += _ball->node().localScale().y * 0.3f;
+    _ball->node().setLocalPosition(point);
+}
+
+float GameManager::GetCurTime() const {
+    return _layout ? PlayTime::curTime(_trackRoot->localPosition().x, _layout->sumLength, _layout->sumTime) : 0;
+}
+
+void GameManager::showClock() {
+    _timeText->setText(PlayTime::GetTime(GetCurTime()) + " / " + PlayTime::GetTime(_data.msRender.totalTime));
+}
+
+void GameManager::InitSprite(int index) {
+    const GameTheme& theme = GameThemes::at(index);
+    _gameCamera->backgroundColor = theme.background;
+    _ball->material().setColor(theme.ball);
+    _startIcon->setColor(theme.accent);
+}
+
+void GameManager::setPlaying(bool playing) {
+    _playing = playing && _layout;
+    _startIcon->setSprite(Sprite::load(_playing ? "icon:pause" : "icon:play_arrow"));
+}
+
+void GameManager::update() {
+    if (!_layout || !_playing)
+        return;
+    if (_layout->sumLength < -_trackRoot->localPosition().x) {
+        setPlaying(false);
+        Restart();
+        return;
+    }
+    // The playhead follows frame time alone, so that the ball reaches each beat on its own time.
+    m_curtimeFloat += Time::delta();
+    _trackRoot->setLocalPosition({-m_curtimeFloat * _layout->speed, 0, 0});
+    scroll(-_trackRoot->localPosition().x);
+    placeBall(-_trackRoot->localPosition().x);
+    _progressSlider->setValueWithoutNotify(m_curtimeFloat / _layout->sumTime);
+    showClock();
+}
+
+void GameManager::onPlayStop() {
+    setPlaying(!_playing);
+}
+
+void GameManager::onBack() {
+    AIGameEntrance::ExitGameScene();
+}
+
+void GameManager::onDestroy() {
+    returnAllNodes();
+    _pool.clear();
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+} // namespace app
