@@ -36,8 +36,18 @@ void game(Driver& driver, const Step& step) {
     driver.frame();
 }
 
+// game-time FROM TO
+void gameTime(Driver&, const Step& step) {
+    if (!GameManager::Instance)
+        fail("no game is open");
+    const float time = GameManager::Instance->GetCurTime();
+    if (time < step.number(0) || time > step.number(1))
+        fail("the game's playhead is at {} s", time);
+}
+
 const Commands commands{
     {"game", game},
+    {"game-time", gameTime},
 };
 
 } // namespace

@@ -63,6 +63,9 @@ void GameManager::describe(Schema<GameManager> schema) {
         .field("lyricsTxt", &GameManager::_lyricsTxt)
         .field("startIcon", &GameManager::_startIcon)
         .field("progressSlider", &GameManager::_progressSlider)
+        .handler("OnSliderDragHandler", &GameManager::OnSliderDragHandler)
+        .handler("OnSliderBeginDragHandler", &GameManager::OnSliderBeginDragHandler)
+        .handler("OnSliderEndDragHandler", &GameManager::OnSliderEndDragHandler)
         .handler("onBack", &GameManager::onBack)
         .handler("onPlayStop", &GameManager::onPlayStop);
 }
@@ -163,15 +166,22 @@ bool GameManager::_ChangeTrack(int index) {
 }
 
 void GameManager::Restart() {
-    m_curtimeFloat = 0;
-    _trackRoot->setLocalPosition({0, 0, 0});
-    returnAllNodes();
-    fillWindows(NodeWindow::firstBeatIndex(_data.beatWidthOffsetArr, 0),
-                NodeWindow::firstMeasureIndex(_data.measureRenderArr, 0),
-                NodeWindow::firstChordIndex(_data.chordRenderArr, 0));
-    _ballIndex = std::max(_path.place(0), 0);
-    placeBall(0);
+    OnSliderDragHandler(0);
     _progressSlider->setValueWithoutNotify(0);
+}
+
+void GameManager::OnSliderDragHandler(float value) {
+    if (!_layout)
+        return;
+    m_curtimeFloat = _layout->sumTime * std::clamp(value, 0.0f, 1.0f);
+    const float x = m_curtimeFloat * _layout->speed;
+    _trackRoot->setLocalPosition({-x, 0, 0});
+    returnAllNodes();
+    fillWindows(NodeWindow::firstBeatIndex(_data.beatWidthOffsetArr, x),
+                NodeWindow::firstMeasureIndex(_data.measureRenderArr, x),
+                NodeWindow::firstChordIndex(_data.chordRenderArr, x));
+    _ballIndex = std::max(_path.place(x), 0);
+    placeBall(x);
     showClock();
 }
 
@@ -256,8 +266,7 @@ std::vector<Ref<Node>> GameManager::fillBeat(int i) {
     if (isStrum(beat) && !layout.nodeRenderposzList[i].empty()) {
         const int strings =
             TrackLayout::maxNodeIndex(beat.noteRenderArr) - TrackLayout::minNodeIndex(beat.noteRenderArr) + 1;
-        place(layout.nodeRenderposzList[i][0], layout.spaceHeight * strings, NoteLook::chordColorArr[0],
-              beat.markName);
+        place(layout.nodeRenderposzList[i][0], layout.spaceHeight * strings, NoteLook::chordColorArr[0], beat.markName);
         return shown;
     }
     for (int k = 0; k < static_cast<int>(beat.noteRenderArr.size()); ++k) {
@@ -327,7 +336,7 @@ void GameManager::setPlaying(bool playing) {
 }
 
 void GameManager::update() {
-    if (!_layout || !_playing)
+    if (!_layout || !_playing || isDragSlider)
         return;
     if (_layout->sumLength < -_trackRoot->localPosition().x) {
         setPlaying(false);

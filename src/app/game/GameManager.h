@@ -37,6 +37,12 @@ public:
     /// Toggles practice and scoring, each in its own theme, and starts again.
     void ChangeModel();
     void InitSprite(int theme);
+    /// Moves the track, its nodes and the ball to `value` of the way through the song, as the progress slider does.
+    void OnSliderDragHandler(float value);
+    void OnSliderBeginDragHandler() { isDragSlider = true; }
+    void OnSliderEndDragHandler() { isDragSlider = false; }
+    /// The slider is being dragged: the playhead stands still meanwhile.
+    bool isDragSlider = false;
     /// Play time from the track's position.
     float GetCurTime() const;
 
