@@ -57,6 +57,8 @@ void GameManager::describe(Schema<GameManager> schema) {
         .field("measureTemplate", &GameManager::_measureTemplate)
         .field("chordTemplate", &GameManager::_chordTemplate)
         .field("ball", &GameManager::_ball)
+        .field("tuneTxt", &GameManager::_tuneTxt)
+        .field("lyricsBox", &GameManager::_lyricsBox)
         .field("modeText", &GameManager::_modeText)
         .field("scoreText", &GameManager::_scoreText)
         .field("timeText", &GameManager::_timeText)
@@ -161,6 +163,10 @@ bool GameManager::_ChangeTrack(int index) {
     _path = BallPath::of(_layout->ballJumpToBeatPosList, _layout->speed, _layout->middleZ());
     _stringnum6Go->setActive(_layout->stringNum != 4);
     _stringnum4Go->setActive(_layout->stringNum == 4);
+    // The lyric line measures nothing here: the HUD shows it as one text, without the sliding mask.
+    _lyrics = LyricsLine(_data.beatRenderArr, [](std::string_view) { return 0.0f; });
+    _lyricBeat = -1;
+    showTuning();
     Restart();
     return true;
 }
@@ -182,7 +188,24 @@ void GameManager::OnSliderDragHandler(float value) {
                 NodeWindow::firstChordIndex(_data.chordRenderArr, x));
     _ballIndex = std::max(_path.place(x), 0);
     placeBall(x);
+    showLyrics(x);
     showClock();
+}
+
+void GameManager::showTuning() {
+    const TrackRender& track = _data.mTrackRender;
+    _tuneTxt->setText(GameTuning::tuningLabel(track.capo, track.tuneArr, track.instrument, track.stringNum));
+}
+
+void GameManager::showLyrics(float x) {
+    const int beat = NodeWindow::beatAt(_data.beatWidthOffsetArr, x, _layout->beatCount - 1);
+    if (beat == _lyricBeat)
+        return;
+    _lyricBeat = beat;
+    // A song without words shows no empty line.
+    const bool hasWords = !_lyrics.text(_lyrics.lineOf(beat)).empty();
+    _lyricsBox->setActive(hasWords);
+    _lyricsTxt->setText(hasWords ? _lyrics.seek(beat) : "");
 }
 
 void GameManager::give(std::vector<Ref<Node>>& objects) {
@@ -346,8 +369,10 @@ void GameManager::update() {
     // The playhead follows frame time alone, so that the ball reaches each beat on its own time.
     m_curtimeFloat += Time::delta();
     _trackRoot->setLocalPosition({-m_curtimeFloat * _layout->speed, 0, 0});
-    scroll(-_trackRoot->localPosition().x);
-    placeBall(-_trackRoot->localPosition().x);
+    const float x = -_trackRoot->localPosition().x;
+    scroll(x);
+    placeBall(x);
+    showLyrics(x);
     _progressSlider->setValueWithoutNotify(m_curtimeFloat / _layout->sumTime);
     showClock();
 }

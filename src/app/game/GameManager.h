@@ -5,11 +5,13 @@
 
 #include "app/game/BallPath.h"
 #include "app/game/GameRecords.h"
+#include "app/game/LyricsLine.h"
 #include "app/game/NodeObjectPool.h"
 #include "app/game/TrackLayout.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
+#include "engine/graphics/TextMesh.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Slider.h"
 #include "engine/world/MeshRenderer.h"
@@ -76,6 +78,10 @@ private:
     void scroll(float x);
     void placeBall(float x);
     void showClock();
+    /// The capo and any tuning that differs from the instrument's usual one, at the head of the track.
+    void showTuning();
+    /// The lyric line at the ball's beat, its sung part grey.
+    void showLyrics(float x);
     void showMode();
 
     void onBack();
@@ -86,6 +92,8 @@ private:
     Ref<Node> _stringnum6Go, _stringnum4Go;
     Ref<Node> _beatTemplate, _nodeTemplate, _measureTemplate, _chordTemplate;
     Ref<MeshRenderer> _ball;
+    Ref<TextMesh> _tuneTxt;
+    Ref<Node> _lyricsBox;
     Ref<Text> _modeText, _scoreText, _timeText, _lyricsTxt;
     Ref<Image> _startIcon;
     Ref<Slider> _progressSlider;
@@ -94,6 +102,8 @@ private:
     DataInfo _data;
     std::optional<TrackLayout> _layout;
     BallPath _path;
+    LyricsLine _lyrics;
+    int _lyricBeat = -1;
     int _ballIndex = 0;
     /// A window of consecutive items, each with the pooled objects that show it.
     struct Window {
