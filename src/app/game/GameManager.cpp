@@ -65,6 +65,11 @@ void GameManager::describe(Schema<GameManager> schema) {
         .field("lyricsTxt", &GameManager::_lyricsTxt)
         .field("startIcon", &GameManager::_startIcon)
         .field("progressSlider", &GameManager::_progressSlider)
+        .field("speedControlSlider", &GameManager::_speedControlSlider)
+        .field("curSpeedText", &GameManager::_curSpeedText)
+        .field("speedPart", &GameManager::_speedPart)
+        .handler("ChangeModel", &GameManager::ChangeModel)
+        .handler("OnSpeedControlSliderValueChanged", &GameManager::OnSpeedControlSliderValueChanged)
         .handler("OnSliderDragHandler", &GameManager::OnSliderDragHandler)
         .handler("OnSliderBeginDragHandler", &GameManager::OnSliderBeginDragHandler)
         .handler("OnSliderEndDragHandler", &GameManager::OnSliderEndDragHandler)
@@ -139,7 +144,17 @@ void GameManager::ChangeModel() {
 }
 
 void GameManager::showMode() {
-    _modeText->setText(modelType == ModelType::Pingfen ? "评分模式" : "练习模式");
+    const bool practice = modelType == ModelType::Lianxi;
+    _modeText->setText(practice ? "练习模式" : "评分模式");
+    // A scored run goes at the song's own pace from its start to its end.
+    _speedControlSlider->setInteractable(practice);
+    _speedPart->setAlpha(practice ? 1 : 0.5f);
+    _progressSlider->setInteractable(practice);
+    if (!practice) {
+        _speedControlSlider->setValueWithoutNotify(10);
+        speedValue = 1;
+        _curSpeedText->setText(base::toText(speedValue));
+    }
 }
 
 void GameManager::StartGame(int index, const MusicScoreRender& render, const std::vector<std::string>&, int64_t) {
@@ -172,11 +187,23 @@ bool GameManager::_ChangeTrack(int index) {
 }
 
 void GameManager::Restart() {
-    OnSliderDragHandler(0);
+    seekTo(0);
     _progressSlider->setValueWithoutNotify(0);
 }
 
 void GameManager::OnSliderDragHandler(float value) {
+    if (modelType == ModelType::Lianxi && !_playing)
+        seekTo(value);
+}
+
+void GameManager::OnSpeedControlSliderValueChanged(float value) {
+    if (modelType != ModelType::Lianxi)
+        return;
+    speedValue = value / 10;
+    _curSpeedText->setText(base::toText(speedValue));
+}
+
+void GameManager::seekTo(float value) {
     if (!_layout)
         return;
     m_curtimeFloat = _layout->sumTime * std::clamp(value, 0.0f, 1.0f);
@@ -367,7 +394,7 @@ void GameManager::update() {
         return;
     }
     // The playhead follows frame time alone, so that the ball reaches each beat on its own time.
-    m_curtimeFloat += Time::delta();
+    m_curtimeFloat += Time::delta() * speedValue;
     _trackRoot->setLocalPosition({-m_curtimeFloat * _layout->speed, 0, 0});
     const float x = -_trackRoot->localPosition().x;
     scroll(x);

@@ -9,6 +9,7 @@
 #include "app/game/NodeObjectPool.h"
 #include "app/game/TrackLayout.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/graphics/TextMesh.h"
@@ -39,8 +40,12 @@ public:
     /// Toggles practice and scoring, each in its own theme, and starts again.
     void ChangeModel();
     void InitSprite(int theme);
-    /// Moves the track, its nodes and the ball to `value` of the way through the song, as the progress slider does.
+    /// The progress slider seeks to `value` of the way through the song, in practice and while stopped only.
     void OnSliderDragHandler(float value);
+    /// The speed slider, in practice only: 10 is the song's own pace.
+    void OnSpeedControlSliderValueChanged(float value);
+    /// The playhead's pace, 1 being the song's own.
+    float speedValue = 1;
     void OnSliderBeginDragHandler() { isDragSlider = true; }
     void OnSliderEndDragHandler() { isDragSlider = false; }
     /// The slider is being dragged: the playhead stands still meanwhile.
@@ -78,6 +83,8 @@ private:
     void scroll(float x);
     void placeBall(float x);
     void showClock();
+    /// Moves the track, its nodes and the ball to `value` of the way through the song.
+    void seekTo(float value);
     /// The capo and any tuning that differs from the instrument's usual one, at the head of the track.
     void showTuning();
     /// The lyric line at the ball's beat, its sung part grey.
@@ -96,7 +103,9 @@ private:
     Ref<Node> _lyricsBox;
     Ref<Text> _modeText, _scoreText, _timeText, _lyricsTxt;
     Ref<Image> _startIcon;
-    Ref<Slider> _progressSlider;
+    Ref<Slider> _progressSlider, _speedControlSlider;
+    Ref<Text> _curSpeedText;
+    Ref<CanvasGroup> _speedPart;
 
     NodeObjectPool _pool;
     DataInfo _data;
