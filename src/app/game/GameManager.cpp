@@ -68,6 +68,8 @@ void GameManager::describe(Schema<GameManager> schema) {
         .field("speedControlSlider", &GameManager::_speedControlSlider)
         .field("curSpeedText", &GameManager::_curSpeedText)
         .field("speedPart", &GameManager::_speedPart)
+        .field("metronomeText", &GameManager::_metronomeText)
+        .handler("onMetronome", &GameManager::onMetronome)
         .handler("ChangeModel", &GameManager::ChangeModel)
         .handler("OnSpeedControlSliderValueChanged", &GameManager::OnSpeedControlSliderValueChanged)
         .handler("OnSliderDragHandler", &GameManager::OnSliderDragHandler)
@@ -113,6 +115,7 @@ bool GameManager::loadScore() {
     for (int i = 0; i < info.trackNum; ++i)
         tracks[i] = i;
     const MusicScoreRender render = BGTParse::render({.spaceHeight = 32, .baseNoteWidth = 60}, tracks);
+    _renderPtr = BGTParse::currentMSRenderPtr();
     MusicData& music = MusicData::Instance();
     music.SetData(render, {"", ""}, 0);
     return true;
@@ -131,6 +134,7 @@ void GameManager::onStart() {
         for (int i = 0; i < static_cast<int>(music.msRender.trackRenderArr.size()) && !_layout; ++i)
             StartGame(i, music.msRender, music.musicurlArr, music.intptr);
     }
+    _audio.create(_renderPtr, music.msRender.trackNum);
     setPlaying(false);
     showMode();
 }
@@ -382,6 +386,16 @@ void GameManager::InitSprite(int index) {
 
 void GameManager::setPlaying(bool playing) {
     _playing = playing && _layout;
+    if (_playing) {
+        _audio.setSpeed(speedValue);
+        const MeasureRender* last = _data.measureRenderArr.find(_data.measureRenderArr.size() - 1);
+        const float time = GetCurTime();
+        if (last &&
+            PlayTime::metronomeMayPlay(time, last->measureOffsetTime, _data.msRender.totalTime, last->numerator))
+            _audio.play(time);
+    } else {
+        _audio.stop();
+    }
     _startIcon->setSprite(Sprite::load(_playing ? "icon:pause" : "icon:play_arrow"));
 }
 
@@ -408,11 +422,19 @@ void GameManager::onPlayStop() {
     setPlaying(!_playing);
 }
 
+void GameManager::onMetronome() {
+    _audio.setMetronome(!_audio.metronome());
+    _metronomeText->setText(_audio.metronome() ? "节拍器 开" : "节拍器 关");
+    if (_playing && _audio.metronome())
+        _audio.play(GetCurTime());
+}
+
 void GameManager::onBack() {
     AIGameEntrance::ExitGameScene();
 }
 
 void GameManager::onDestroy() {
+    _audio.free();
     returnAllNodes();
     _pool.clear();
     if (Instance == this)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/game/BallPath.h"
+#include "app/game/GameAudio.h"
 #include "app/game/GameRecords.h"
 #include "app/game/LyricsLine.h"
 #include "app/game/NodeObjectPool.h"
@@ -92,6 +93,8 @@ private:
     void showMode();
 
     void onBack();
+    /// The metronome toggle: the click plays along from the playhead while it is on.
+    void onMetronome();
     void onPlayStop();
 
     Ref<Camera> _gameCamera;
@@ -104,10 +107,12 @@ private:
     Ref<Text> _modeText, _scoreText, _timeText, _lyricsTxt;
     Ref<Image> _startIcon;
     Ref<Slider> _progressSlider, _speedControlSlider;
-    Ref<Text> _curSpeedText;
+    Ref<Text> _curSpeedText, _metronomeText;
     Ref<CanvasGroup> _speedPart;
 
     NodeObjectPool _pool;
+    GameAudio _audio;
+    com::brisolt::BGT::MSRenderPtr _renderPtr = nullptr;
     DataInfo _data;
     std::optional<TrackLayout> _layout;
     BallPath _path;
