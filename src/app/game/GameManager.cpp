@@ -1,5 +1,7 @@
 #include "app/game/GameManager.h"
 
+#include "app/core/pages/Alerts.h"
+#include "app/core/pages/PanelManager.h"
 #include "app/core/scenes/AISceneManager.h"
 #include "app/entrance/AIGameEntrance.h"
 #include "app/game/GameThemes.h"
@@ -124,7 +126,7 @@ bool GameManager::loadScore() {
 void GameManager::onStart() {
     InitSprite(GameThemes::scoring);
     if (!_loaded)
-        return;
+        return showToast("曲谱加载失败");
     const MusicData& music = MusicData::Instance();
     const int chordTrack =
         base::parseInt(AISceneManager::Instance().GetParams("chordTrackIndex").value_or("0")).value_or(0);
@@ -134,17 +136,23 @@ void GameManager::onStart() {
         for (int i = 0; i < static_cast<int>(music.msRender.trackRenderArr.size()) && !_layout; ++i)
             StartGame(i, music.msRender, music.musicurlArr, music.intptr);
     }
+    if (!_layout)
+        showToast("曲谱加载失败");
     _audio.create(_renderPtr, music.msRender.trackNum);
     setPlaying(false);
     showMode();
 }
 
 void GameManager::ChangeModel() {
+    // The click starts again from the restarted playhead.
+    const bool playing = _playing;
+    setPlaying(false);
     modelType = modelType == ModelType::Pingfen ? ModelType::Lianxi : ModelType::Pingfen;
     InitSprite(modelType == ModelType::Pingfen ? GameThemes::scoring : GameThemes::practice);
     showMode();
     if (_layout)
         Restart();
+    setPlaying(playing);
 }
 
 void GameManager::showMode() {
@@ -400,6 +408,8 @@ void GameManager::setPlaying(bool playing) {
 }
 
 void GameManager::update() {
+    if (takeBackKey(*this))
+        return onBack();
     if (!_layout || !_playing || isDragSlider)
         return;
     if (_layout->sumLength < -_trackRoot->localPosition().x) {
@@ -437,6 +447,8 @@ void GameManager::onDestroy() {
     _audio.free();
     returnAllNodes();
     _pool.clear();
+    BGTParse::bgt_freeRender();
+    BGTParse::bgt_freeBgtInfor();
     if (Instance == this)
         Instance = nullptr;
 }
