@@ -3,8 +3,11 @@
 #include "app/core/scenes/AISceneManager.h"
 #include "app/entrance/SceneParameters.h"
 #include "app/game/GameManager.h"
+
 #include "app/net/FileUtil.h"
 #include "devtools/drive/Driver.h"
+#include <algorithm>
+#include <cmath>
 
 namespace drive {
 namespace {
@@ -45,7 +48,43 @@ void gameTime(Driver&, const Step& step) {
         fail("the game's playhead is at {} s", time);
 }
 
+// ball-on-beat MS: plays the song from where it stands to its end, and checks every landing as its beat is reached.
+void ballOnBeat(Driver& driver, const Step& step) {
+    GameManager* game = GameManager::Instance;
+    if (!game || !game->layout())
+        fail("no game is open");
+    const TrackLayout& layout = *game->layout();
+    const double limit = step.number(0) / 1000;
+    if (!game->isPlaying())
+        game->setPlaying(true);
+    int checked = 0, seen = -1;
+    const auto over = [&] {
+        if (GameManager::Instance != game)
+            fail("the game closed");
+        const int beat = game->lastReachedBeat;
+        if (beat != seen && beat >= 0) {
+            seen = beat;
+            const auto landing = std::ranges::find(layout.landingBeats, beat);
+            if (landing != layout.landingBeats.end()) {
+                const glm::vec3& point = layout.ballJumpToBeatPosList[landing - layout.landingBeats.begin()];
+                // In the player's time: at 1.5× a frame covers 25 ms of the song.
+                const double late = (game->ballPointAtReach.x - point.x) / layout.speed / game->speedValue;
+                if (std::abs(late) > limit)
+                    fail("at beat {} the ball stood {:.1f} ms from its landing (playhead {:.4f}, landing {:.4f})", beat,
+                         late * 1000, game->m_curtimeFloat, point.x / layout.speed);
+                ++checked;
+            }
+        }
+        return !game->isPlaying();
+    };
+    if (!driver.waitUntil(over, layout.sumTime / game->speedValue + 5))
+        fail("the song did not end");
+    if (checked == 0)
+        fail("no landing was reached");
+}
+
 const Commands commands{
+    {"ball-on-beat", ballOnBeat},
     {"game", game},
     {"game-time", gameTime},
 };

@@ -227,8 +227,18 @@ void GameManager::seekTo(float value) {
                 NodeWindow::firstChordIndex(_data.chordRenderArr, x));
     _ballIndex = std::max(_path.place(x), 0);
     placeBall(x);
+    lyricsRenderOfBeatRenderIndex = NodeWindow::beatAt(_data.beatWidthOffsetArr, x, _layout->beatCount - 1) + 1;
     showLyrics(x);
     showClock();
+}
+
+void GameManager::collision() {
+    const int beat = lyricsRenderOfBeatRenderIndex;
+    if (beat >= _layout->beatCount || m_curtimeFloat < _data.beatTimeOffsetArr[beat])
+        return;
+    lastReachedBeat = beat;
+    ballPointAtReach = _path.points.empty() ? glm::vec3(0) : _path.points[_ballIndex];
+    ++lyricsRenderOfBeatRenderIndex;
 }
 
 void GameManager::showTuning() {
@@ -423,6 +433,7 @@ void GameManager::update() {
     const float x = -_trackRoot->localPosition().x;
     scroll(x);
     placeBall(x);
+    collision();
     showLyrics(x);
     _progressSlider->setValueWithoutNotify(m_curtimeFloat / _layout->sumTime);
     showClock();

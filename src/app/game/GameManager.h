@@ -61,6 +61,11 @@ public:
     float m_curtimeFloat = 0;
     const TrackLayout* layout() const { return _layout ? &*_layout : nullptr; }
     const BallPath& ballPath() const { return _path; }
+    /// The next beat to be reached: one past the ball after every restart and seek, so beat 0 never is.
+    int lyricsRenderOfBeatRenderIndex = 1;
+    /// The beat reached last, and the ball's path point in that frame; -1 before any.
+    int lastReachedBeat = -1;
+    glm::vec3 ballPointAtReach{0};
     Node& ball() { return _ball->node(); }
     Node& trackRoot() { return *_trackRoot; }
 
@@ -83,6 +88,8 @@ private:
     /// window's last in its place: at most one of each a frame.
     void scroll(float x);
     void placeBall(float x);
+    /// Reaches the next beat once the playhead has come to its time: at most one a frame.
+    void collision();
     void showClock();
     /// Moves the track, its nodes and the ball to `value` of the way through the song.
     void seekTo(float value);
