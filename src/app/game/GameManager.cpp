@@ -13,6 +13,7 @@
 #include "base/Numbers.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/TextMesh.h"
+#include "engine/tween/Tween.h"
 
 namespace app {
 
@@ -239,6 +240,15 @@ void GameManager::collision() {
     lastReachedBeat = beat;
     ballPointAtReach = _path.points.empty() ? glm::vec3(0) : _path.points[_ballIndex];
     ++lyricsRenderOfBeatRenderIndex;
+    // The blocks the ball lands on give under it; a held note goes on from the beat before and is not struck again.
+    const BeatRender& reached = _data.beatRenderArr[beat];
+    const int slot = beat - _beats.first;
+    if (reached.noteRenderArr.empty() || startsTied(reached) || slot < 0 || slot >= std::ssize(_beats.objects))
+        return;
+    for (const Ref<Node>& object : _beats.objects[slot]) {
+        if (object)
+            tween(*object).punchPosition({0, -0.2f, 0}, 0.3f, 0, 1);
+    }
 }
 
 void GameManager::showTuning() {
