@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fmt/format.h>
 
 namespace app {
 
@@ -169,6 +170,19 @@ bool needShowTuneArr(const List<uint8_t>& tuning, int instrument, int stringNum)
     if (standard.size() != tuning.size())
         return false;
     return !std::ranges::equal(standard, tuning);
+}
+
+std::string tuningLabel(int capo, const List<uint8_t>& tuning, int instrument, int stringNum) {
+    static constexpr std::string_view circled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧"};
+    std::string label = capo > 0 ? fmt::format("变调夹={}", capo) : "";
+    if (!needShowTuneArr(tuning, instrument, stringNum))
+        return label;
+    const List<uint8_t> standard = getStandardTuneArr(instrument, stringNum);
+    for (int i = 0; i < std::min<int>(tuning.size(), std::size(circled)); ++i) {
+        if (tuning[i] != standard[i])
+            label += fmt::format("{}{}={}", label.empty() ? "" : "  ", circled[i], calTuneName(tuning[i]));
+    }
+    return label;
 }
 
 } // namespace GameTuning

@@ -74,6 +74,9 @@ std::string calTuneName(int pitch);
 /// Whether a tuning differs from its instrument's usual one, and so is shown.
 bool needShowTuneArr(const List<uint8_t>& tuning, int instrument, int stringNum);
 
+/// What the track's head shows: "变调夹=N" for a capo, then "⑥=D2" for each string tuned away from the usual.
+std::string tuningLabel(int capo, const List<uint8_t>& tuning, int instrument, int stringNum);
+
 } // namespace GameTuning
 
 } // namespace app

@@ -101,5 +101,15 @@ TEST(GameRecordsTest, OnlyAWholeTuningThatDiffersIsShown) {
         EXPECT_EQ(GameTuning::needShowTuneArr(tuning, instrument, strings), shown) << instrument;
 }
 
+TEST(GameRecordsTest, TheTrackHeadNamesTheCapoAndEachRetunedString) {
+    const std::vector<std::tuple<int, List<uint8_t>, int, std::string>> cases = {
+        {0, {64, 59, 55, 50, 45, 40}, 6, ""},     {2, {64, 59, 55, 50, 45, 40}, 6, "变调夹=2"},
+        {0, {64, 59, 55, 50, 45, 38}, 6, "⑥=D2"}, {3, {62, 59, 55, 50, 45, 38}, 6, "变调夹=3  ①=D4  ⑥=D2"},
+        {0, {64, 59, 55, 50, 45, 0}, 6, ""},
+    };
+    for (const auto& [capo, tuning, strings, label] : cases)
+        EXPECT_EQ(GameTuning::tuningLabel(capo, tuning, 24, strings), label) << capo;
+}
+
 } // namespace
 } // namespace app

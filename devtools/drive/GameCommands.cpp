@@ -1,0 +1,93 @@
+// The commands that open the ball game and check it while it plays.
+#include "app/core/ApplicationData.h"
+#include "app/core/scenes/AISceneManager.h"
+#include "app/entrance/SceneParameters.h"
+#include "app/game/GameManager.h"
+
+#include "app/net/FileUtil.h"
+#include "devtools/drive/Driver.h"
+#include <algorithm>
+#include <cmath>
+
+namespace drive {
+namespace {
+
+using namespace app;
+
+// game ID [practice]
+void game(Driver& driver, const Step& step) {
+    driver.waitForHome();
+    const GameManager* before = GameManager::Instance;
+    Json record = driver.request(Get, "manage/score/" + step.text(0));
+    if (!ApplicationData::Instance().hasAudioDelay())
+        ApplicationData::Instance().saveAudioDelayTime(0);
+    FileUtil::downloadBgt(record["bgt"].asText(), [=](const DownloadResult& file) {
+        if (file.isSuccess)
+            AISceneManager::Instance().Open("GameScene", SceneParameters::forGame(file.savePath, record),
+                                            ScreenOrientation::LandscapeLeft);
+    });
+    const auto opened = [before] {
+        return GameManager::Instance && GameManager::Instance != before && GameManager::Instance->layout();
+    };
+    if (!driver.waitUntil(opened))
+        fail("the game did not open on a playable track");
+    if (step.size() > 1) {
+        if (step.text(1) != "practice")
+            fail("game takes practice or nothing after the score, not {}", step.text(1));
+        GameManager::Instance->ChangeModel();
+    }
+    driver.frame();
+}
+
+// game-time FROM TO
+void gameTime(Driver&, const Step& step) {
+    if (!GameManager::Instance)
+        fail("no game is open");
+    const float time = GameManager::Instance->GetCurTime();
+    if (time < step.number(0) || time > step.number(1))
+        fail("the game's playhead is at {} s", time);
+}
+
+// ball-on-beat MS: plays the song from where it stands to its end, and checks every landing as its beat is reached.
+void ballOnBeat(Driver& driver, const Step& step) {
+    GameManager* game = GameManager::Instance;
+    if (!game || !game->layout())
+        fail("no game is open");
+    const TrackLayout& layout = *game->layout();
+    const double limit = step.number(0) / 1000;
+    if (!game->isPlaying())
+        game->setPlaying(true);
+    int checked = 0, seen = -1;
+    const auto over = [&] {
+        if (GameManager::Instance != game)
+            fail("the game closed");
+        const int beat = game->lastReachedBeat;
+        if (beat != seen && beat >= 0) {
+            seen = beat;
+            const auto landing = std::ranges::find(layout.landingBeats, beat);
+            if (landing != layout.landingBeats.end()) {
+                const glm::vec3& point = layout.ballJumpToBeatPosList[landing - layout.landingBeats.begin()];
+                // In the player's time: at 1.5× a frame covers 25 ms of the song.
+                const double late = (game->ballPointAtReach.x - point.x) / layout.speed / game->speedValue;
+                if (std::abs(late) > limit)
+                    fail("at beat {} the ball stood {:.1f} ms from its landing (playhead {:.4f}, landing {:.4f})", beat,
+                         late * 1000, game->m_curtimeFloat, point.x / layout.speed);
+                ++checked;
+            }
+        }
+        return !game->isPlaying();
+    };
+    if (!driver.waitUntil(over, layout.sumTime / game->speedValue + 5))
+        fail("the song did not end");
+    if (checked == 0)
+        fail("no landing was reached");
+}
+
+const Commands commands{
+    {"ball-on-beat", ballOnBeat},
+    {"game", game},
+    {"game-time", gameTime},
+};
+
+} // namespace
+} // namespace drive

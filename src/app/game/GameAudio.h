@@ -1,0 +1,32 @@
+// The ball game's sound: the synthesiser, of which only the click track plays while the metronome is on. It follows the
+// game's playhead, never the other way round.
+#pragma once
+
+#include "app/native/score/BGTParse.h"
+
+namespace app {
+
+class GameAudio {
+public:
+    GameAudio() = default;
+    GameAudio(const GameAudio&) = delete;
+    GameAudio& operator=(const GameAudio&) = delete;
+    ~GameAudio() { free(); }
+
+    /// Makes the player for a render of `scoreTracks` tracks, with every track of the score silent and the click on.
+    void create(com::brisolt::BGT::MSRenderPtr render, int scoreTracks);
+    void free();
+
+    /// Starts the click at play time `seconds` when the metronome is on.
+    void play(float seconds);
+    void stop();
+    void setSpeed(float factor);
+    void setMetronome(bool on);
+    bool metronome() const { return _metronome; }
+    bool playing() const { return _playing; }
+
+private:
+    bool _created = false, _metronome = false, _playing = false;
+};
+
+} // namespace app
