@@ -204,6 +204,22 @@ void monkey(Driver& driver, const Step& step) {
     goBackHome(driver, step.integer(1));
 }
 
+/// Where `touch` put the finger down, until `lift` raises it.
+std::optional<Vec2> touching;
+
+void touch(Driver& driver, const Step& step) {
+    touching = reachTarget(driver, step.word(0)).point;
+    Input::feed(input::PointerPressed{*touching});
+    driver.frame();
+}
+
+void lift(Driver& driver, const Step&) {
+    if (!touching)
+        fail("no finger is down");
+    Input::feed(input::PointerReleased{*std::exchange(touching, std::nullopt)});
+    driver.frame();
+}
+
 const Commands commands{
     {"wait", [](Driver& driver, const Step& step) { driver.wait(step.number(0)); }},
     {"tap", [](Driver& driver, const Step& step) { press(driver, reachTarget(driver, step.word(0)).point); }},
@@ -213,6 +229,8 @@ const Commands commands{
      }},
     {"hold",
      [](Driver& driver, const Step& step) { press(driver, reachTarget(driver, step.word(0)).point, step.number(1)); }},
+    {"touch", touch},
+    {"lift", lift},
     {"drag", dragOrFling},
     {"fling", dragOrFling},
     {"wheel", wheel},

@@ -182,17 +182,19 @@ void CommentPanel::bindCell(Node& cell, int slotNumber) {
     const ShownComment shown = shownText(slot);
     text.setText(shown.richText);
     text.node().setHeight(text.preferredHeight());
-    std::vector<std::pair<Rect, int64_t>> labels;
-    for (const ShownComment::Label& label : shown.labels) {
+    std::vector<LabelArea> labels;
+    for (size_t labelIndex = 0; labelIndex < shown.labels.size(); ++labelIndex) {
+        const ShownComment::Label& label = shown.labels[labelIndex];
         Rect area = text.layout().characterRect(label.first);
         for (size_t index = 1; index < label.count; ++index) {
             const Rect next = text.layout().characterRect(label.first + index);
             if (std::abs(next.center().y - area.center().y) < 1)
                 area = {glm::min(area.min, next.min), glm::max(area.max, next.max)};
         }
-        labels.emplace_back(area, label.uid);
+        const bool showsPress = label.colourAt != std::string::npos;
+        labels.push_back({area, label.uid, showsPress ? pressedText(shown, labelIndex) : std::string()});
     }
-    showLabels(cell, labels);
+    showLabels(cell, labels, shown.richText);
 
     const int replyCount = slot.isReply() ? 0 : slot.comment["reply_count"].asInt();
     Node& count = cell.at("CommentNumber");
@@ -229,19 +231,30 @@ void CommentPanel::bindCell(Node& cell, int slotNumber) {
         Request();
 }
 
-void CommentPanel::showLabels(Node& cell, const std::vector<std::pair<Rect, int64_t>>& labels) {
+// The labels are tap areas over the words of the cell's text; a label that shows its press recolours those words
+// until the finger lifts.
+void CommentPanel::showLabels(Node& cell, const std::vector<LabelArea>& labels, const std::string& shownText) {
     Node& holder = cell.at("Labels");
     for (int index = holder.childCount() - 1; index >= 0; --index)
         holder.child(index).destroy();
-    for (const auto& [area, uid] : labels) {
+    for (const LabelArea& shown : labels) {
         Node& label = cell.at("LabelArea").clone(holder);
         label.setActive(true);
-        label.setAnchoredPosition(area.center());
-        label.setSize(area.size());
-        ClickListener::Get(label).onClick = bind([uid](Node&) {
+        label.setAnchoredPosition(shown.area.center());
+        label.setSize(shown.area.size());
+        ClickListener& listener = ClickListener::Get(label);
+        listener.onClick = bind([uid = shown.uid](Node&) {
             if (uid > 0)
                 PanelManager::Instance().ShowPanle(UIName::UserHomePage, {}, {static_cast<int>(uid)});
         });
+        if (shown.pressedText.empty())
+            continue;
+        const auto showText = [](Node& pressed, const std::string& text) {
+            if (Node* labels = pressed.parent(); labels && labels->parent())
+                labels->parent()->at<Text>("CommentText").setText(text);
+        };
+        listener.onClickDown = bind([showText, text = shown.pressedText](Node& pressed) { showText(pressed, text); });
+        listener.onClickUp = bind([showText, text = shownText](Node& pressed) { showText(pressed, text); });
     }
 }
 
@@ -308,11 +321,16 @@ void CommentPanel::onReplies(int commentSlot, const APIReply& reply) {
             continue;
         const int slot = addSlot({.comment = comment, .reply = answer, .parent = commentSlot});
         const int after = thread.slots.empty() ? commentSlot : thread.slots.back();
-        _pool->AddByIndex(thread.slots.empty() ? "item" : "answerItem", after, "answerItem", slot,
-                          {0, slotHeight(_slots[slot])});
+        addReplySlot(thread.slots.empty() ? "item" : "answerItem", after, slot);
         thread.slots.push_back(slot);
     }
     _pool->Refresh(true);
+}
+
+void CommentPanel::addReplySlot(const std::string& afterKey, int after, int slot) {
+    if (_thread.logsReplySlots)
+        logInfo("iiiiiiii{}", slot);
+    _pool->AddByIndex(afterKey, after, "answerItem", slot, {0, slotHeight(_slots[slot])});
 }
 
 // ---- Sending ----
@@ -436,7 +454,7 @@ void CommentPanel::sendReply(const std::string& text) {
                 ++thread.total;
                 const int slot =
                     addSlot({.comment = _slots.at(commentSlot).comment, .reply = record, .parent = commentSlot});
-                _pool->AddByIndex("item", commentSlot, "answerItem", slot, {0, slotHeight(_slots[slot])});
+                addReplySlot("item", commentSlot, slot);
                 thread.slots.insert(thread.slots.begin(), slot);
                 _pool->Refresh(true);
             }
@@ -473,7 +491,7 @@ void CommentPanel::onTextChanged(const std::string& text) {
     Mended mended = mendCodes(_lastText, text);
     if (text.size() >= 2 && text.ends_with(' '))
         mended.text = withNoBreakSpaces(mended.text);
-    const bool asksMention = mended.text.ends_with('@') && mended.text.size() > _lastText.size();
+    const bool asksMention = _mentionAsk.asks(mended.text, mended.text.size() > _lastText.size());
     if (mended.text != text) {
         _input->setTextWithoutNotify(mended.text);
         _input->setCaretPosition(mended.caret);

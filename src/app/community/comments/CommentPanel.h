@@ -35,6 +35,10 @@ struct CommentThread {
     bool sendsBlank;
     /// The list of users to mention shows only for an "@" that is the whole text; another "@" still asks for it.
     bool mentionsOnlyAlone;
+    /// A text that ends in "@@" asks for no users to mention, and neither does the lone "@" after it.
+    bool twoAtsAskNone;
+    /// Each reply slot added is logged, for the notices that lead here.
+    bool logsReplySlots;
 };
 
 inline constexpr CommentThread postComments{.page = UIName::CommentPanel,
@@ -44,7 +48,9 @@ inline constexpr CommentThread postComments{.page = UIName::CommentPanel,
                                             .hasTapCatcher = true,
                                             .targetFocuses = true,
                                             .sendsBlank = false,
-                                            .mentionsOnlyAlone = false};
+                                            .mentionsOnlyAlone = false,
+                                            .twoAtsAskNone = false,
+                                            .logsReplySlots = false};
 inline constexpr CommentThread noticeComments{.page = UIName::ProductionDetailPanel,
                                               .listPath = "community/notice_detail",
                                               .subjectField = "notice_id",
@@ -52,13 +58,16 @@ inline constexpr CommentThread noticeComments{.page = UIName::ProductionDetailPa
                                               .hasTapCatcher = false,
                                               .targetFocuses = false,
                                               .sendsBlank = true,
-                                              .mentionsOnlyAlone = true};
+                                              .mentionsOnlyAlone = true,
+                                              .twoAtsAskNone = true,
+                                              .logsReplySlots = true};
 
 class CommentPanel : public BasePanel {
 public:
     static void describe(Schema<CommentPanel> schema);
 
-    explicit CommentPanel(const CommentThread& thread = postComments) : _thread(thread) {}
+    explicit CommentPanel(const CommentThread& thread = postComments)
+        : _thread(thread), _mentionAsk{.twoAtsRefused = thread.twoAtsAskNone} {}
 
     /// Its arguments: the post's "id", "created_at", "content", "like_count", "has_like" and "user_id", and a
     /// `Callback<void(int comments, int likes)>` that hears the post's fresh counts when the close button closes it.
@@ -101,7 +110,14 @@ private:
     ShownComment shownText(const Slot& slot) const;
     MentionLists mentionsToSend(const std::string& text) const;
     void bindCell(Node& cell, int slotNumber);
-    void showLabels(Node& cell, const std::vector<std::pair<Rect, int64_t>>& labels);
+    struct LabelArea {
+        Rect area;
+        int64_t uid = 0;
+        /// The cell's text while the label is pressed; empty for a label that shows no press.
+        std::string pressedText;
+    };
+    void showLabels(Node& cell, const std::vector<LabelArea>& labels, const std::string& shownText);
+    void addReplySlot(const std::string& afterKey, int after, int slot);
     void like(Node& cell, int slotNumber);
     void toggleReplies(int commentSlot);
     void onReplies(int commentSlot, const APIReply& reply);
@@ -150,6 +166,7 @@ private:
 
     MyInputField* _input = nullptr;
     std::string _lastText;
+    MentionAsk _mentionAsk;
     std::vector<int64_t> _pickedIds;
     /// The codes that were picked, or the bare names on a thread that writes those.
     std::vector<std::string> _pickedCodes;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view noBreakSpace = "\u00a0";
 constexpr std::string_view mentionColour = "#521FB0";
+constexpr std::string_view pressedColour = "#DE5959";
 
 bool isContinuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -105,8 +106,30 @@ ShownComment showLeadingMention(std::string_view content, std::string_view callU
     ShownComment shown;
     shown.richText = "<color=" + std::string(mentionColour) + ">" + base::escapeRichText(label) +
                      "</color> : " + showComment(rest, {}).richText;
-    shown.labels.push_back({0, charactersIn(label), uid});
+    shown.labels.push_back({0, charactersIn(label), uid, std::string_view("<color=").size()});
     return shown;
+}
+
+std::string pressedText(const ShownComment& shown, size_t label) {
+    std::string text = shown.richText;
+    if (label < shown.labels.size() && shown.labels[label].colourAt < text.size())
+        text.replace(shown.labels[label].colourAt, mentionColour.size(), pressedColour);
+    return text;
+}
+
+bool MentionAsk::asks(std::string_view text, bool grew) {
+    if (text.empty() || !text.ends_with('@'))
+        return false;
+    if (text == "@") {
+        const bool wasAfterTwoAts = afterTwoAts;
+        afterTwoAts = false;
+        return grew && !wasAfterTwoAts;
+    }
+    if (twoAtsRefused && text.ends_with("@@")) {
+        afterTwoAts = true;
+        return false;
+    }
+    return grew;
 }
 
 Mended mendCodes(std::string_view before, std::string_view after) {

@@ -14,6 +14,9 @@ struct ShownComment {
         size_t first = 0; ///< In characters of the shown text, without tags.
         size_t count = 0;
         int64_t uid = 0;
+        /// Where the label's colour stands in the rich text, in bytes, for a label that shows when it is pressed;
+        /// else none.
+        size_t colourAt = std::string::npos;
     };
     std::string richText;
     std::vector<Label> labels;
@@ -26,6 +29,19 @@ ShownComment showComment(std::string_view content, std::string_view callUsers);
 /// text, which leaves out its own "@name" (the bare name that was picked, or a code written on the post's page). The
 /// label opens the first user of `callUsers`. Without a mention the text is shown as `showComment` shows it.
 ShownComment showLeadingMention(std::string_view content, std::string_view callUsersName, std::string_view callUsers);
+
+/// The comment's rich text with that label in the colour of a pressed label, or unchanged for a label that shows
+/// no press.
+std::string pressedText(const ShownComment& shown, size_t label);
+
+/// Whether a change of the comment bar's text asks for the users to mention: the text grew and ends in "@". Where
+/// `twoAtsRefused`, a text that ends in "@@" asks for none, and neither does the next lone "@".
+struct MentionAsk {
+    bool twoAtsRefused = false;
+    bool afterTwoAts = false;
+
+    bool asks(std::string_view text, bool grew);
+};
 
 /// Emoji codes, "[e" letters or digits "]", and mention codes, "{@" name "}", in order, as byte ranges.
 struct Code {

@@ -80,6 +80,39 @@ TEST(CommentTextsTest, TheOlderWayShowsTheFirstMentionAsALabelBeforeTheText) {
     EXPECT_TRUE(showLeadingMention("没有提到谁", "", "").labels.empty());
 }
 
+TEST(CommentTextsTest, OnlyTheLeadingLabelTurnsRedWhilePressed) {
+    const ShownComment leading = showLeadingMention("@{@<甲>}\u00a0你好", "{@<甲>}", "7");
+    EXPECT_EQ(pressedText(leading, 0), "<color=#DE5959>@ &lt;甲&gt;</color> : 你好");
+    EXPECT_EQ(leading.richText, "<color=#521FB0>@ &lt;甲&gt;</color> : 你好");
+    const ShownComment inline_ = showComment("@{@甲}\u00a0你好", "7");
+    EXPECT_EQ(pressedText(inline_, 0), inline_.richText);
+    EXPECT_EQ(pressedText(leading, 1), leading.richText);
+}
+
+TEST(CommentTextsTest, TwoAtsAskForNoMentionsWhereTheThreadRefusesThem) {
+    struct Change {
+        std::string text;
+        bool grew, asks;
+    };
+    const auto run = [](MentionAsk ask, const std::vector<Change>& changes) {
+        for (const Change& change : changes)
+            EXPECT_EQ(ask.asks(change.text, change.grew), change.asks) << change.text << " " << ask.twoAtsRefused;
+    };
+    const std::vector<Change> common{
+        {"@", true, true}, {"好@", true, true}, {"好@", false, false}, {"好", true, false}};
+    run({.twoAtsRefused = false}, common);
+    run({.twoAtsRefused = true}, common);
+    run({.twoAtsRefused = false}, {{"好@", true, true}, {"好@@", true, true}, {"", false, false}, {"@", true, true}});
+    // After "@@" the next lone "@" asks for none, once.
+    run({.twoAtsRefused = true}, {{"好@", true, true},
+                                  {"好@@", true, false},
+                                  {"", false, false},
+                                  {"@", true, false},
+                                  {"", false, false},
+                                  {"@", true, true},
+                                  {"@@", true, false}});
+}
+
 TEST(CommentTextsTest, TheOlderWaySendsOnlyTheNamesLeftInTheText) {
     const MentionLists kept = namesLeft("@乙 @丙 好", {7, 8, 9}, {"甲", "乙", "丙"});
     EXPECT_EQ(kept.callUsers, "8,9");
