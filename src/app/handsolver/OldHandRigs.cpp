@@ -84,18 +84,14 @@ Node& buildLeftHandRig(Node& parent, GuitaType type) {
     parts.leftWrist = &palm;
     for (int finger = 0; finger < 5; ++finger) {
         const HandGeometry::FingerBones& bones = HandGeometry::leftFingers()[size_t(finger)];
-        // The hands' joints: +y along the bone towards the finger's rest, +z the axis that curls it to the palm.
-        const Vec3 rest = finger == 0 ? HandGeometry::thumbRestFromWrist(metrics) : HandGeometry::restTip(finger);
-        const Vec3 along = glm::normalize(rest - bones.knuckle);
-        const Vec3 curl = glm::normalize(base::projectOnPlane({0, 0, -1}, along));
         Node& knuckle = point(palm, fmt::format("{}_1", finger), bones.knuckle);
-        knuckle.setLocalRotation(glm::quat_cast(glm::mat3(-curl, along, glm::cross(along, curl))));
+        knuckle.setLocalRotation(HandGeometry::knuckleRotation(metrics, finger));
         Node* joint = &knuckle;
         const int count = finger == 0 ? 2 : 3;
         for (int bone = 0; bone < count; ++bone)
             joint = &point(*joint, fmt::format("{}_{}", finger, bone + 2), {0, bones.bones[size_t(bone)], 0});
         Node& tip = point(target, fmt::format("left_hand_finger_{}_position", finger));
-        tip.setWorldPosition(palm.toWorld(rest));
+        tip.setWorldPosition(palm.toWorld(HandGeometry::restFromWrist(metrics, finger)));
         parts.leftFingerBases.emplace_back(knuckle);
         parts.leftHandles.emplace_back(tip);
     }
