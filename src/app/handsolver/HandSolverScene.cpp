@@ -3,6 +3,8 @@
 #include "app/core/scenes/AISceneManager.h"
 #include "app/handsolver/OldHandRigs.h"
 #include "base/Log.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/RawImage.h"
 #include "engine/scene/Scenes.h"
 #include "platform/score/chords/ChordBook.h"
 
@@ -68,6 +70,20 @@ void HandSolverScene::onCreate() {
     case Kind::Joint: buildJointRig(holder); break;
     }
     holder.setActive(true);
+    showView(holder);
+}
+
+void HandSolverScene::showView(Node& rig) {
+    const Ref<engine::Camera> camera = rig.componentInChildren<engine::Camera>();
+    const Ref<engine::RawImage> image = Scenes::findComponent<engine::RawImage>();
+    if (!camera || !image) {
+        if (image)
+            image->node().setActive(false);
+        return;
+    }
+    view = engine::RenderTexture(engine::PixelSize{1334, 750});
+    camera->targetTexture = view;
+    image->setTexture(view.texture());
 }
 
 void HandSolverScene::buildJointRig(Node& parent) {

@@ -7,6 +7,7 @@
 #include "app/handsolver/HandTest.h"
 #include "app/handsolver/LeftHandGestureMgr.h"
 #include "app/handsolver/RightHandCtr.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/DebugGui.h"
 
 namespace app {
@@ -27,8 +28,12 @@ public:
 
     static Ref<HandSolverScene> current();
 
+    /// What the rig's camera draws, shown by the scene's view.
+    engine::RenderTexture view;
+
 private:
     void buildJointRig(Node& parent);
+    void showView(Node& rig);
 };
 
 } // namespace app

@@ -3,8 +3,11 @@
 #include "app/hands/GuitaBodyCtr.h"
 #include "app/hands/PointCtr.h"
 #include "app/hands/rig/FretGrid.h"
+#include "app/hands/rig/HandGeometry.h"
 #include "app/hands/rig/Instrument.h"
+#include "app/hands/rig/RigVisuals.h"
 #include "app/handsolver/RightHandCtr.h"
+#include "engine/graphics/Camera.h"
 
 #include <fmt/format.h>
 
@@ -39,9 +42,21 @@ Node& buildInstrument(Node& qinPoint, const InstrumentMetrics& metrics) {
     Node& guitar = point(qinPoint, "guitar");
     // Hidden while it is built, so that the body wakes with its strings in place.
     guitar.setActive(false);
-    buildStringsAndGrid(guitar, guitar.addComponent<GuitaBodyCtr>(), metrics);
+    GuitaBodyCtr& body = guitar.addComponent<GuitaBodyCtr>();
+    for (const char* part : {"body", "neck", "fretboard", "headstock"})
+        body.qinshen.emplace_back(point(guitar, part));
+    buildStringsAndGrid(guitar, body, metrics);
+    dressInstrument(metrics, {&guitar, body.qinxian});
     guitar.setActive(true);
     return guitar;
+}
+
+/// The hands' own left view for a chord at the first frets: from the fingers' side, string 1 at the top.
+Node& viewOfFirstFrets(Node& parent, const InstrumentMetrics& metrics) {
+    const Vec3 fulcrum = HandGeometry::wristAtFirstFret(metrics) + HandGeometry::leftFingers()[2].knuckle;
+    Node& view = point(parent, "HandCamera", fulcrum + Vec3(0.015f, 0.11f, 0.21f));
+    view.lookAt(parent.toWorld(fulcrum + Vec3(0.015f, 0, -0.01f)), parent.toWorldDirection({0, -1, 0}));
+    return view;
 }
 
 } // namespace
@@ -53,20 +68,41 @@ Node& buildLeftHandRig(Node& parent, GuitaType type) {
     buildInstrument(point(root, "qinPoint"), metrics);
 
     Node& hand = point(root, "hand_left");
-    // The arm hangs from the shoulder behind the neck; its last link carries the hand node that the arm move turns.
     const Vec3 firstFret = fretPoint(metrics, metrics.strings - 1, 1);
     Node& target = point(hand, "left_hand_position", firstFret);
-    Node* link = &point(hand, "upperarm_l", firstFret + Vec3(0.25f, -0.05f, -0.3f));
+    // The arm hangs from the shoulder behind the neck; its last link ends at the hands' wrist for the first frets,
+    // where the hand node that the arm move turns carries the palm and the fingers of the hands' proportions.
+    const Vec3 wrist = HandGeometry::wristAtFirstFret(metrics);
+    const Vec3 shoulder = wrist + Vec3(0.24f, -0.051f, -0.3f);
+    Node* link = &point(hand, "upperarm_l", shoulder);
     for (const char* name : {"lowerarm1_l", "lowerarm2_l", "lowerarm3_l"})
-        link = &point(*link, name, Vec3(-0.08f, 0.017f, 0.1f));
+        link = &point(*link, name, (wrist - shoulder) / 3.0f);
     Node& fulcrum = point(*link, "fulcrum");
     Node& rotate = point(fulcrum, "rotateCtr");
     Node& palm = point(rotate, "hand_l");
+    RigParts parts{};
+    parts.leftWrist = &palm;
     for (int finger = 0; finger < 5; ++finger) {
-        Node& knuckle = point(palm, fmt::format("{}_1", finger), Vec3(-0.018f * float(finger - 2), 0.03f, 0.06f));
-        point(knuckle, fmt::format("{}_2", finger), Vec3(0, 0, 0.03f));
-        point(target, fmt::format("left_hand_finger_{}_position", finger));
+        const HandGeometry::FingerBones& bones = HandGeometry::leftFingers()[size_t(finger)];
+        Node& knuckle = point(palm, fmt::format("{}_1", finger), bones.knuckle);
+        knuckle.setLocalRotation(HandGeometry::knuckleRotation(metrics, finger));
+        Node* joint = &knuckle;
+        const int count = finger == 0 ? 2 : 3;
+        for (int bone = 0; bone < count; ++bone)
+            joint = &point(*joint, fmt::format("{}_{}", finger, bone + 2), {0, bones.bones[size_t(bone)], 0});
+        Node& tip = point(target, fmt::format("left_hand_finger_{}_position", finger));
+        tip.setWorldPosition(palm.toWorld(HandGeometry::restFromWrist(metrics, finger)));
+        parts.leftFingerBases.emplace_back(knuckle);
+        parts.leftHandles.emplace_back(tip);
     }
+    dressLeftHand(parts);
+    engine::Camera& camera = viewOfFirstFrets(root, metrics).addComponent<Camera>();
+    camera.isMain = false;
+    camera.orthographic = false;
+    camera.fieldOfView = 40;
+    camera.nearClipPlane = 0.01f;
+    camera.farClipPlane = 10;
+    camera.backgroundColor = base::Color::rgb(0xF5F5F5);
     return root;
 }
 

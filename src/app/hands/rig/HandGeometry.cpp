@@ -50,6 +50,16 @@ Vec3 thumbRestFromWrist(const InstrumentMetrics&) {
     return {0.004f, 0.072f, -0.022f};
 }
 
+Vec3 restFromWrist(const InstrumentMetrics& metrics, int finger) {
+    return finger == 0 ? thumbRestFromWrist(metrics) : restTip(finger);
+}
+
+base::Quat knuckleRotation(const InstrumentMetrics& metrics, int finger) {
+    const Vec3 along = glm::normalize(restFromWrist(metrics, finger) - leftFingers()[size_t(finger)].knuckle);
+    const Vec3 curl = glm::normalize(base::projectOnPlane({0, 0, -1}, along));
+    return glm::quat_cast(glm::mat3(-curl, along, glm::cross(along, curl)));
+}
+
 Vec3 rightHandRoot(const InstrumentMetrics& metrics) {
     return {metrics.scale * 0.8f, 0, 0.06f};
 }

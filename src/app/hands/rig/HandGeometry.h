@@ -25,6 +25,11 @@ Vec3 wristPoseShift(int pose);
 Vec3 restTip(int finger);
 /// The thumb's tip at rest behind the neck, from the wrist.
 Vec3 thumbRestFromWrist(const InstrumentMetrics& metrics);
+/// Any finger's tip at rest from the wrist: `restTip`, or the thumb's behind the neck.
+Vec3 restFromWrist(const InstrumentMetrics& metrics, int finger);
+/// How a finger's base joint is turned in the wrist's space: its +y runs along the bone towards the tip's rest and
+/// its +z is the axis that curls the finger towards the palm, so that a turn about z bends it as a pose table says.
+base::Quat knuckleRotation(const InstrumentMetrics& metrics, int finger);
 
 /// The right hand's root, over the strings by the sound hole.
 Vec3 rightHandRoot(const InstrumentMetrics& metrics);

@@ -98,12 +98,8 @@ void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& in
     for (int finger = 0; finger < 5; ++finger) {
         const HandGeometry::FingerBones& bones = HandGeometry::leftFingers()[finger];
         Node& base = point(wrist, fmt::format("{}_base", fingerNames[finger]), bones.knuckle);
-        // Each joint's +y runs along its bone and its +z is the axis that curls the finger towards the palm, so that
-        // a turn about z bends it as the pose's table says.
-        const Vec3 rest = finger == 0 ? HandGeometry::thumbRestFromWrist(metrics) : HandGeometry::restTip(finger);
-        const Vec3 along = glm::normalize(rest - bones.knuckle);
-        const Vec3 curl = glm::normalize(base::projectOnPlane({0, 0, -1}, along));
-        base.setLocalRotation(glm::quat_cast(glm::mat3(-curl, along, glm::cross(along, curl))));
+        const Vec3 rest = HandGeometry::restFromWrist(metrics, finger);
+        base.setLocalRotation(HandGeometry::knuckleRotation(metrics, finger));
         const int count = finger == 0 ? 2 : 3;
         Node* joint = &base;
         Node* middle = nullptr;
