@@ -5,6 +5,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace engine {
@@ -271,42 +273,147 @@ WorldDevice::Buffers& WorldDevice::buffersFor(const Mesh& mesh) {
 
 void WorldDevice::draw(const WorldList& list) {
     _drawCalls = 0;
-    // Views that share a target are drawn together, and all again when any of them changed.
+    std::vector<std::vector<Rect>> reaches;
+    reaches.reserve(list.views.size());
+    // Views that share a target are drawn together, and again where any of them changed.
     for (size_t first = 0; first < list.views.size();) {
         const RenderTexture& texture = list.views[first].target;
         size_t end = first;
         while (end < list.views.size() && list.views[end].target == texture)
             ++end;
-        const auto sameTarget = [&](const WorldView& view) { return view.target == texture; };
-        std::vector<const WorldView*> before;
-        for (const WorldView& view : _last.views)
-            if (sameTarget(view))
-                before.push_back(&view);
-        bool same = before.size() == end - first && _targets.contains(texture.texture().id());
-        for (size_t i = 0; same && i < before.size(); ++i)
-            same = *before[i] == list.views[first + i];
-        if (!same) {
-            Target& target = targetFor(texture);
+        // Buffers made afresh, as for a new size, hold nothing yet.
+        const auto found = _targets.find(texture.texture().id());
+        const std::optional<std::pair<PixelSize, int>> kept =
+            found == _targets.end() ? std::nullopt
+                                    : std::optional(std::pair(found->second.size, found->second.samples));
+        Target& target = targetFor(texture);
+        const bool known = kept == std::pair(target.size, target.samples);
+        std::vector<size_t> before;
+        for (size_t i = 0; i < _last.views.size(); ++i)
+            if (_last.views[i].target == texture)
+                before.push_back(i);
+        for (size_t i = first; i < end; ++i)
+            reaches.push_back(reachOf(list.views[i], target));
+        const std::span<const std::vector<Rect>> now(reaches.end() - std::ptrdiff_t(end - first), reaches.end());
+        const Rect whole{{0, 0}, Vec2(target.drawn)};
+        Rect changed = whole;
+        if (known && before.size() == end - first) {
+            changed = {};
+            for (size_t i = 0; i < before.size() && changed != whole; ++i)
+                changed = unite(changed, changedReach(_last.views[before[i]], _lastReaches[before[i]],
+                                                      list.views[first + i], now[i], target));
+        }
+        if (!changed.empty()) {
+            // A pixel that an edge only touches, and those that the filter of a larger picture reaches, are drawn
+            // afresh too.
+            changed = Rect{glm::floor(changed.min) - 2.0f, glm::ceil(changed.max) + 2.0f}.intersection(whole);
+            if (target.drawn != target.size)
+                changed = {glm::floor(changed.min / 2.0f) * 2.0f, glm::ceil(changed.max / 2.0f) * 2.0f};
             for (size_t i = first; i < end; ++i)
-                drawView(list.views[i], target);
-            resolve(target);
+                drawView(list.views[i], now[i - first], target, changed);
+            resolve(target, changed);
             texture.texture().markRendered();
         }
         first = end;
     }
     _last = list;
+    _lastReaches = std::move(reaches);
     releaseDead();
 }
 
-void WorldDevice::drawView(const WorldView& view, Target& target) {
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+Rect WorldDevice::viewportOf(const WorldView& view, const Target& target) {
     const Vec2 drawn(target.drawn);
-    const PixelSize from(glm::round(view.viewport.min * drawn));
-    const PixelSize to(glm::round(view.viewport.max * drawn));
+    const Vec2 from = glm::round(view.viewport.min * drawn);
+    const Vec2 to = glm::round(view.viewport.max * drawn);
     // The picture is kept top row first, as pictures are: the view is drawn upside down.
-    const PixelSize size = to - from;
-    glViewport(from.x, target.drawn.y - to.y, size.x, size.y);
-    glScissor(from.x, target.drawn.y - to.y, size.x, size.y);
+    return {{from.x, drawn.y - to.y}, {to.x, drawn.y - from.y}};
+}
+
+std::pair<Vec3, Vec3> WorldDevice::boundsOf(const Mesh& mesh) {
+    auto& [generation, box] = _bounds[mesh.id()];
+    if (generation != mesh.generation() + 1) {
+        generation = mesh.generation() + 1;
+        box = mesh.bounds();
+    }
+    return box;
+}
+
+std::vector<Rect> WorldDevice::reachOf(const WorldView& view, const Target& target) {
+    const Rect viewport = viewportOf(view, target);
+    std::vector<Rect> reaches;
+    reaches.reserve(view.draws.size());
+    for (const WorldDraw& draw : view.draws) {
+        const auto [low, high] = boundsOf(*draw.mesh);
+        // A skinned vertex is a blend of its bones' places, so it lies within what the bones' boxes reach together.
+        const std::span<const Mat4> places = draw.bones.empty() ? std::span(&draw.modelView, 1) : draw.bones;
+        Rect reach{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Mat4& place : places) {
+            const Mat4 toClip = view.projection * place;
+            for (int corner = 0; corner < 8 && reach != viewport; ++corner) {
+                const Vec3 point(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
+                const Vec4 clip = toClip * Vec4(point, 1);
+                // What reaches behind the eye may cover any part of the view.
+                if (!(clip.w > 1e-5f)) {
+                    reach = viewport;
+                    break;
+                }
+                const Vec2 seen = viewport.min + (Vec2(clip) / clip.w * 0.5f + 0.5f) * viewport.size();
+                reach = {glm::min(reach.min, seen), glm::max(reach.max, seen)};
+            }
+        }
+        // The driver's arithmetic may round an edge otherwise than this one.
+        reaches.push_back(Rect{reach.min - 1.0f, reach.max + 1.0f}.intersection(viewport));
+    }
+    return reaches;
+}
+
+Rect WorldDevice::unite(const Rect& a, const Rect& b) {
+    if (a.empty())
+        return b;
+    if (b.empty())
+        return a;
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+Rect WorldDevice::changedReach(const WorldView& before, std::span<const Rect> reachedBefore, const WorldView& now,
+                               std::span<const Rect> reachedNow, const Target& target) {
+    const bool sameFrame = before.viewport == now.viewport && before.clear == now.clear &&
+                           before.background == now.background && before.projection == now.projection &&
+                           before.light == now.light;
+    if (!sameFrame)
+        return {{0, 0}, Vec2(target.drawn)};
+    Rect changed;
+    if (before.draws.size() == now.draws.size()) {
+        for (size_t i = 0; i < now.draws.size(); ++i)
+            if (!(before.draws[i] == now.draws[i]))
+                changed = unite(changed, unite(reachedBefore[i], reachedNow[i]));
+        return changed;
+    }
+    // A draw came or went, as when a mesh enters the camera's sight: what both draw alike at the start and at the end
+    // keeps its order, and only what lies between may change a pixel.
+    const size_t shared = std::min(before.draws.size(), now.draws.size());
+    size_t first = 0;
+    while (first < shared && before.draws[first] == now.draws[first])
+        ++first;
+    size_t last = 0;
+    while (last < shared - first &&
+           before.draws[before.draws.size() - 1 - last] == now.draws[now.draws.size() - 1 - last])
+        ++last;
+    for (size_t i = first; i < before.draws.size() - last; ++i)
+        changed = unite(changed, reachedBefore[i]);
+    for (size_t i = first; i < now.draws.size() - last; ++i)
+        changed = unite(changed, reachedNow[i]);
+    return changed;
+}
+
+void WorldDevice::drawView(const WorldView& view, std::span<const Rect> reaches, Target& target, const Rect& changed) {
+    const Rect viewport = viewportOf(view, target);
+    const Rect part = viewport.intersection(changed);
+    if (part.empty())
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(int(viewport.min.x), int(viewport.min.y), int(viewport.width()), int(viewport.height()));
+    glScissor(int(part.min.x), int(part.min.y), int(part.width()), int(part.height()));
     glEnable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     if (view.clear == ClearMode::ColorAndDepth) {
@@ -320,8 +427,10 @@ void WorldDevice::drawView(const WorldView& view, Target& target) {
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    for (const WorldDraw& draw : view.draws)
-        drawOne(view, draw);
+    // What cannot reach the part is left out: its triangles would cost their set-up and fill nothing.
+    for (size_t i = 0; i < view.draws.size(); ++i)
+        if (!reaches[i].intersection(part).empty())
+            drawOne(view, view.draws[i]);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
@@ -383,14 +492,14 @@ void WorldDevice::drawOne(const WorldView& view, const WorldDraw& draw) {
     glBindVertexArray(0);
 }
 
-void WorldDevice::resolve(const Target& target) {
+void WorldDevice::resolve(const Target& target, const Rect& changed) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolved);
+    const PixelSize from(changed.min), to(changed.max);
     if (target.drawn == target.size) {
-        glBlitFramebuffer(0, 0, target.size.x, target.size.y, 0, 0, target.size.x, target.size.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     } else {
-        glBlitFramebuffer(0, 0, target.drawn.x, target.drawn.y, 0, 0, target.size.x, target.size.y, GL_COLOR_BUFFER_BIT,
+        glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x / 2, from.y / 2, to.x / 2, to.y / 2, GL_COLOR_BUFFER_BIT,
                           GL_LINEAR);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -421,6 +530,7 @@ void WorldDevice::releaseDead() {
         }
         return dead;
     });
+    std::erase_if(_bounds, [](const auto& entry) { return !Mesh::isLiving(entry.first); });
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <unordered_map>
 
 namespace engine {
@@ -59,9 +60,20 @@ private:
     void freeTarget(const Target& target);
     Buffers& buffersFor(const Mesh& mesh);
     const Program& programFor(bool lit, bool textured, bool skinned);
-    void drawView(const WorldView& view, Target& target);
+    /// Where a view lies in its target's buffers, with the top row of the picture at the bottom.
+    static Rect viewportOf(const WorldView& view, const Target& target);
+    static Rect unite(const Rect& a, const Rect& b);
+    std::pair<Vec3, Vec3> boundsOf(const Mesh& mesh);
+    /// For each draw of a view, the pixels of its target's buffers that it may fill.
+    std::vector<Rect> reachOf(const WorldView& view, const Target& target);
+    /// The pixels that a view may draw otherwise than it did the last time: those of the draws that differ, or all
+    /// when the view itself does.
+    static Rect changedReach(const WorldView& before, std::span<const Rect> reachedBefore, const WorldView& now,
+                             std::span<const Rect> reachedNow, const Target& target);
+    /// Draws again what of a view lies in `changed`, and only the draws that reach it.
+    void drawView(const WorldView& view, std::span<const Rect> reaches, Target& target, const Rect& changed);
     void drawOne(const WorldView& view, const WorldDraw& draw);
-    void resolve(const Target& target);
+    void resolve(const Target& target, const Rect& changed);
     void releaseDead();
 
     std::function<void(const Texture&)> _bindPicture;
@@ -69,6 +81,10 @@ private:
     std::unordered_map<uint64_t, Buffers> _meshes;
     std::array<Program, 8> _programs{};
     WorldList _last;
+    /// Of each draw of `_last`.
+    std::vector<std::vector<Rect>> _lastReaches;
+    /// By mesh: one more than the generation they were found for, and the mesh's bounds.
+    std::unordered_map<uint64_t, std::pair<uint64_t, std::pair<Vec3, Vec3>>> _bounds;
     size_t _drawCalls = 0;
     bool _multisampled = true;
     bool _checkedMultisampling = false;

@@ -205,6 +205,31 @@ TEST_F(WorldRenderTest, AStillViewCostsNoDrawAndAMovingOneIsDrawnEachFrame) {
     EXPECT_EQ(worldDraws(), 0u);
 }
 
+TEST_F(WorldRenderTest, AViewIsDrawnAgainOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
+    MeshRenderer& moving = addMesh(MeshBuilder::sphere(0.5f), {-2.5f, -1, 0}, Color::rgb(0xFF871B));
+    MeshRenderer& recoloured = addMesh(MeshBuilder::roundedBox({1, 1, 1}, 0.2f), {0.5f, 0.5f, 0.5f}, Color::white());
+    addMesh(MeshBuilder::box({0.8f, 0.8f, 0.8f}), {2.5f, -1, 0}, Color::rgb(0x4A90D9));
+    Camera& front = addCamera("Front", 1, camera->node());
+    front.clearFlags = ClearMode::DepthOnly;
+    front.node().setLocalPosition({2, 0.5f, 2});
+    front.viewportRect = {{0.6f, 0.6f}, {1, 1}};
+    shot();
+    // Only the sphere is drawn again, away from the others and from what the front camera sees.
+    moving.node().setLocalPosition({-2.4f, -0.9f, 0});
+    EXPECT_TRUE(renderer.draw(size));
+    EXPECT_EQ(worldDraws(), 1u);
+    // Into the rounded box, and the parts of both cameras.
+    moving.node().setLocalPosition({0.4f, 0.4f, 0});
+    recoloured.material().setColor(Color::rgb(0x33CC33));
+    const Picture inPart = shot();
+
+    // A camera switched off and on again has both views drawn whole.
+    front.setEnabled(false);
+    renderer.draw(size);
+    front.setEnabled(true);
+    EXPECT_EQ(difference(inPart, shot()), 0.0f);
+}
+
 TEST_F(WorldRenderTest, FarFromTheOriginTheViewKeepsItsDetail) {
     // A thin bar at 0.3 in front of the camera, with a sphere behind it, under a rig at the origin or far below,
     // where a float's step is 0.00006: a tenth of a pixel here.
