@@ -4,6 +4,7 @@
 #include "base/Paths.h"
 #include "base/Text.h"
 
+#include <array>
 #include <fmt/format.h>
 
 namespace app::ToolkitUtils {
@@ -36,8 +37,9 @@ void C_M4Data::S_Read(std::string_view ss) {
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
     const std::vector<std::string> sections = base::split(text, sectionMark);
     using Reader = void (C_M4Data::*)(std::span<const std::string>);
-    constexpr Reader readers[] = {&C_M4Data::S_ReadLongData, &C_M4Data::S_ReadDoubleData, &C_M4Data::S_ReadStringData};
-    for (size_t index = 0; index < std::size(readers) && index < sections.size(); ++index)
+    static constexpr std::array<Reader, 3> readers{&C_M4Data::S_ReadLongData, &C_M4Data::S_ReadDoubleData,
+                                                   &C_M4Data::S_ReadStringData};
+    for (size_t index = 0; index < readers.size() && index < sections.size(); ++index)
         (this->*readers[index])(base::split(sections[index], entryEnd));
 }
 
