@@ -377,6 +377,22 @@ void CatalogueOperations::UnLoadAssetBundle(CatalogueTables& data) {
     data.assetsPath_memoryObjDic.clear();
 }
 
+/// The bundle that holds a scene, loaded; none, with the reason logged, for an empty name or an unknown scene.
+static std::shared_ptr<ABPackage> loadedScenePackage(CatalogueTables& data, const std::string& sceneName) {
+    if (sceneName.empty()) {
+        Log::E(data.tag, "无法加载...loadPath==null....");
+        return nullptr;
+    }
+    const std::shared_ptr<ABObj> entry = ABObj::Find(sceneName, AssetKind::Scene, data);
+    const std::shared_ptr<ABPackage> package = entry ? entry->m_abPackage.lock() : nullptr;
+    if (!package) {
+        Log::E(data.tag, "资源不存在.....无法加载.........loadPath==" + sceneName);
+        return nullptr;
+    }
+    package->LoadAssetBundle(data, "");
+    return package;
+}
+
 void CatalogueOperations::LoadScene(CatalogueTables& data, const std::string& sceneName, LoadSceneMode mode,
                                     std::function<void()> callback) {
     Log::i(data.tag, "主项目.加载场景.........." + sceneName);
@@ -384,17 +400,9 @@ void CatalogueOperations::LoadScene(CatalogueTables& data, const std::string& sc
         mode == LoadSceneMode::Single ? engine::Scenes::load(sceneName) : engine::Scenes::loadAdditive(sceneName);
         return;
     }
-    if (sceneName.empty()) {
-        Log::E(data.tag, "无法加载...loadPath==null....");
+    const std::shared_ptr<ABPackage> package = loadedScenePackage(data, sceneName);
+    if (!package)
         return;
-    }
-    const std::shared_ptr<ABObj> entry = ABObj::Find(sceneName, AssetKind::Scene, data);
-    const std::shared_ptr<ABPackage> package = entry ? entry->m_abPackage.lock() : nullptr;
-    if (!package) {
-        Log::E(data.tag, "资源不存在.....无法加载.........loadPath==" + sceneName);
-        return;
-    }
-    package->LoadAssetBundle(data, "");
     AssetBundleUtils::Host::host().startTask(loadSceneTask("file://" + data.root() + "/" + package->abFileName,
                                                            sceneName, mode, false, std::move(callback)));
 }
@@ -406,17 +414,9 @@ void CatalogueOperations::LoadSceneAsync(CatalogueTables& data, const std::strin
         AssetBundleUtils::Host::host().startTask(loadSceneTask("", sceneName, mode, true, nullptr));
         return;
     }
-    if (sceneName.empty()) {
-        Log::E(data.tag, "无法加载...loadPath==null....");
+    const std::shared_ptr<ABPackage> package = loadedScenePackage(data, sceneName);
+    if (!package)
         return;
-    }
-    const std::shared_ptr<ABObj> entry = ABObj::Find(sceneName, AssetKind::Scene, data);
-    const std::shared_ptr<ABPackage> package = entry ? entry->m_abPackage.lock() : nullptr;
-    if (!package) {
-        Log::E(data.tag, "资源不存在.....无法加载.........loadPath==" + sceneName);
-        return;
-    }
-    package->LoadAssetBundle(data, "");
     AssetBundleUtils::Host::host().startTask(
         loadSceneTask("file://" + data.root() + "/" + package->abFileName, sceneName, mode, true, std::move(callback)));
 }

@@ -302,16 +302,8 @@ void We_GenerateCodeEditor05_c::S_GenRegister(const std::vector<std::unique_ptr<
             put(source, "#include \"{0}/{1}.h\"\r\n", {type->o_namespace, type->o_FullName});
     }
     plain(source, "\n\nvoid S_RegisterAllWeDataType(){\n\n");
-    for (const auto& assembly : assemblys) {
-        plain(source, "\r\n\r\n\t//");
-        for (const auto& type : assembly->o_classList)
-            if (!type->xml.a_title4_tag.empty())
-                put(source, "{0},", {type->xml.a_title4_tag});
-        plain(source, "\r\n\r\n");
-        for (const auto& type : assembly->o_classList)
-            put(source, "\tWeData_RegisterWeDataType({3}, {0}_new(), \"{1}\", {2});\r\n",
-                {type->o_FullName, type->xml.a_title4_tag, "NULL", idText(type->xml.a_title4_onlyId)});
-    }
+    putRegistrations(source, assemblys, "\t", "\tWeData_RegisterWeDataType({3}, {0}_new(), \"{1}\", {2});\r\n",
+                     [](const auto& type) -> std::string_view { return type.o_FullName; });
     plain(source, "\r\n}");
     writeGenerated(root / "WeData_Register.c", source);
 }

@@ -122,16 +122,9 @@ void We_GenerateCodeEditor06_cpp::S_GenRegister(const std::vector<std::unique_pt
     }
     put(source, "namespace {0} {{\r\n", {"weData"});
     plain(source, "\tvoid WeData_Register::S_RegisterWeDataType(){\n\n");
-    for (const auto& assembly : assemblys) {
-        plain(source, "\r\n\r\n\t\t//");
-        for (const auto& type : assembly->o_classList)
-            if (!type->xml.a_title4_tag.empty())
-                put(source, "{0},", {type->xml.a_title4_tag});
-        plain(source, "\r\n\r\n");
-        for (const auto& type : assembly->o_classList)
-            put(source, "\t\tweData::WeData::S_RegisterWeDataType({3},new {0}(),\"{1}\",{2});\r\n",
-                {type->FullName, type->xml.a_title4_tag, "NULL", idText(type->xml.a_title4_onlyId)});
-    }
+    putRegistrations(source, assemblys, "\t\t",
+                     "\t\tweData::WeData::S_RegisterWeDataType({3},new {0}(),\"{1}\",{2});\r\n",
+                     [](const auto& type) -> std::string_view { return type.FullName; });
     plain(source, "\r\n\t}\r\n}");
     writeGenerated(root / "WeData_Register.cpp", source);
 }

@@ -88,6 +88,24 @@ void emit(const Group& group, const std::vector<FieldTexts>& fields, std::string
 std::string replaced(std::string text, std::string_view from, std::string_view to);
 /// The type id as its four parts joined by ",".
 std::string idText(const CInt4* id);
+
+/// The body of a register function: for each module a comment that lists its classes' tags, then one call a class,
+/// written from `call` with the class's name (by `nameOf`), its tag, "NULL" and its id.
+template <class Assemblies, class NameOf>
+void putRegistrations(std::string& source, const Assemblies& assemblys, std::string_view indent, std::string_view call,
+                      NameOf nameOf) {
+    for (const auto& assembly : assemblys) {
+        plain(source, "\r\n\r\n");
+        plain(source, indent);
+        plain(source, "//");
+        for (const auto& type : assembly->o_classList)
+            if (!type->xml.a_title4_tag.empty())
+                put(source, "{0},", {type->xml.a_title4_tag});
+        plain(source, "\r\n\r\n");
+        for (const auto& type : assembly->o_classList)
+            put(source, call, {nameOf(*type), type->xml.a_title4_tag, "NULL", idText(type->xml.a_title4_onlyId)});
+    }
+}
 /// A header prologue with its markers filled: "@" is the relative-path prefix and "?" a double quote.
 std::string prologue(const std::string& header, std::string_view prefix);
 /// The C and C++ sources begin with it.

@@ -90,6 +90,23 @@ struct ReadRecords {
     }
 };
 
+using AnyRead = GraphRead<std::variant<WeData*, std::vector<WeData*>>>;
+
+/// Ends a read, bytes or text: every record finishes its own reading, then the result takes the roots, or the first
+/// record, and owns the records.
+AnyRead finishRead(AnyRead result, ReadRecords& records, const std::vector<WeData*>& ordered, bool isArray,
+                   const std::vector<int32_t>& rootIds) {
+    runGuarded(ordered, [](WeData& record) { record.S_DeSerialization(); });
+    if (isArray) {
+        result.isArray = true;
+        result.value = records.roots(rootIds);
+    } else {
+        result.value = records.first;
+    }
+    result.records = std::move(records.owned);
+    return result;
+}
+
 } // namespace
 
 const CInt4* WeData::m_TypeId() {
@@ -327,15 +344,7 @@ WeData::Graph::AnyRead WeData::Graph::S_DeSerializationByte(std::optional<std::s
         reader.offect = record->startPosition;
         record->S_DeSerializationByte(reader, &records.map, record->endPosition);
     }
-    runGuarded(ordered, [](WeData& record) { record.S_DeSerialization(); });
-    if (kind == 18) {
-        result.isArray = true;
-        result.value = records.roots(rootIds);
-    } else {
-        result.value = records.first;
-    }
-    result.records = std::move(records.owned);
-    return result;
+    return finishRead(std::move(result), records, ordered, kind == 18, rootIds);
 }
 
 // ---- Text
@@ -425,15 +434,7 @@ WeData::Graph::AnyRead WeData::Graph::S_DeSerializationString(std::optional<std:
     }
     const std::vector<WeData*> ordered = records.inOrder();
     runGuarded(ordered, [&](WeData& record) { record.S_DeSerializationString(pieces[&record], &records.map); });
-    runGuarded(ordered, [](WeData& record) { record.S_DeSerialization(); });
-    if (kind == 18) {
-        result.isArray = true;
-        result.value = records.roots(rootIds);
-    } else {
-        result.value = records.first;
-    }
-    result.records = std::move(records.owned);
-    return result;
+    return finishRead(std::move(result), records, ordered, kind == 18, rootIds);
 }
 
 } // namespace app::CoreUtils::WeDataCore
