@@ -9,18 +9,21 @@ using base::Vec3;
 
 namespace {
 
-template <typename T> bool holdsThree(const std::optional<std::span<const T>>& a) {
+template <typename T>
+bool holdsThree(const std::optional<std::span<const T>>& a) {
     return a && a->size() >= 3;
 }
 
 /// Each component times the ratio in float arithmetic, truncated into the element's low bits.
-template <typename T> std::array<T, 3> scaled(Vec3 v, T ratio) {
+template <typename T>
+std::array<T, 3> scaled(Vec3 v, T ratio) {
     const float r = static_cast<float>(ratio);
     return {static_cast<T>(Decimals::truncated(v.x * r)), static_cast<T>(Decimals::truncated(v.y * r)),
             static_cast<T>(Decimals::truncated(v.z * r))};
 }
 
-template <typename T> Vec3 unscaled(const std::optional<std::span<const T>>& a, T ratio) {
+template <typename T>
+Vec3 unscaled(const std::optional<std::span<const T>>& a, T ratio) {
     if (!holdsThree(a))
         return Vec3(0);
     if (ratio == 0) {

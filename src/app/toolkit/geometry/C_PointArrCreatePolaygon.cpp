@@ -27,8 +27,7 @@ bool crosses(std::span<const Vec3> polygon, const C_LineNode& a, const C_LineNod
 }
 
 bool sharesVertex(const C_LineNode& a, const C_LineNode& b) {
-    return a.o_index1 == b.o_index1 || a.o_index1 == b.o_index2 || a.o_index2 == b.o_index1 ||
-           a.o_index2 == b.o_index2;
+    return a.o_index1 == b.o_index1 || a.o_index1 == b.o_index2 || a.o_index2 == b.o_index1 || a.o_index2 == b.o_index2;
 }
 
 /// Which side of the line from a to b the point p lies on, seen from above: the sign of the cross product on x–z.
@@ -153,7 +152,7 @@ C_PointArrCreatePolaygon::S_获取多边形的三角形填充线(std::span<const
 }
 
 void C_PointArrCreatePolaygon::S_递归给多边形添加最近的连线直到全部填充成三角形(std::span<const Vec3> polygon,
-                                                                                 std::vector<C_LineNode>& lines) {
+                                                                                std::vector<C_LineNode>& lines) {
     while (true) {
         // The shortest unchosen line; the first of equal ones.
         auto shortest = lines.end();

@@ -48,7 +48,7 @@ struct C_PointArrCreatePolaygon {
                                                                    bool _是否顺时针);
     /// The chosen diagonals; none for fewer than three points.
     static std::optional<std::vector<C_LineNode>> S_获取多边形的三角形填充线(std::span<const base::Vec3> polygon,
-                                                                            bool isClockwise);
+                                                                             bool isClockwise);
     /// Chooses the shortest line left, drops the lines that cross it, and so on until every line is chosen.
     static void S_递归给多边形添加最近的连线直到全部填充成三角形(std::span<const base::Vec3> polygon,
                                                                  std::vector<C_LineNode>& lines);

@@ -47,9 +47,12 @@ TEST(TriangulationTest, TrianglesCoverTheShapeAndRunClockwiseFromAbove) {
     const std::vector<Vec3> concave{{0, 0, 0}, {1, 0, 1}, {0, 0, 3}, {3, 0, 1}};
     const std::vector<Vec3> concaveAt3{{0, 0, 0}, {3, 0, 1}, {0, 0, 3}, {1, 0, 1}};
     const Shape shapes[] = {
-        {"pentagon", pentagon},     {"pentagon, other way", reversed(pentagon)},
-        {"L", lShape},              {"L, other way", reversed(lShape)},
-        {"concave at 1", concave},  {"concave at 3", concaveAt3},
+        {"pentagon", pentagon},
+        {"pentagon, other way", reversed(pentagon)},
+        {"L", lShape},
+        {"L, other way", reversed(lShape)},
+        {"concave at 1", concave},
+        {"concave at 3", concaveAt3},
         {"concave at 1, other way", reversed(concave)},
     };
     for (const Shape& shape : shapes) {

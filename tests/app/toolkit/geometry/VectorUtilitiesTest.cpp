@@ -14,9 +14,15 @@ using base::Vec3;
 using E = CVector3_Extend;
 
 TEST(VectorUtilitiesTest, RoundsTheSevenDigitDecimalToHundredthsHalvesToEven) {
-    const std::pair<float, float> cases[] = {{0.125f, 0.12f}, {0.135f, 0.14f}, {0.375f, 0.38f}, {3, 3},
+    const std::pair<float, float> cases[] = {{0.125f, 0.12f},
+                                             {0.135f, 0.14f},
+                                             {0.375f, 0.38f},
+                                             {3, 3},
                                              // Above the tie as a float, on it as seven digits.
-                                             {0.165f, 0.16f}, {-0.125f, -0.12f}, {1.005f, 1.0f}, {123456.7f, 123456.7f}};
+                                             {0.165f, 0.16f},
+                                             {-0.125f, -0.12f},
+                                             {1.005f, 1.0f},
+                                             {123456.7f, 123456.7f}};
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(E::S_ToArray(Vec3(value, 0, 0))[0], expected) << value;
 }
