@@ -77,8 +77,7 @@ void Path_RoleSeekPathAdapter::S_Romove() {
         o_agent->S_Romove();
 }
 
-Vec3 Path_RoleSeekPathAdapter::S_GetWallReboundOffect(Vec3 start, Vec3 target, float safetyDistance,
-                                                      float roleSpeed) {
+Vec3 Path_RoleSeekPathAdapter::S_GetWallReboundOffect(Vec3 start, Vec3 target, float safetyDistance, float roleSpeed) {
     return o_agent ? o_agent->S_GetWallReboundOffect(start, target, safetyDistance, roleSpeed) : Vec3(0);
 }
 
@@ -145,10 +144,10 @@ void Path_RoleSeekPathAdapter::S_Update() {
         const base::Quat rotation = roleRoot->worldRotation();
         if (rotation != targetRotation) {
             // A plain normalised blend, not a spherical one, as the motion was tuned with.
-            roleRoot->setWorldRotation(base::angleBetween(rotation, targetRotation) > 5
-                                           ? base::nlerp(rotation, targetRotation, engine::Time::delta() *
-                                                                                       parameter->rotationSpeed)
-                                           : targetRotation);
+            roleRoot->setWorldRotation(
+                base::angleBetween(rotation, targetRotation) > 5
+                    ? base::nlerp(rotation, targetRotation, engine::Time::delta() * parameter->rotationSpeed)
+                    : targetRotation);
         }
     }
     o_isRuning = true;
