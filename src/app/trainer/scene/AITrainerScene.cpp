@@ -180,6 +180,7 @@ void AITrainerScene::_initUI(Action modelLoadedCallback) {
         frames->registerProgressChangedCallback(bind(&AITrainerScene::onFrameProgressChanged));
     }
     _updateSliderCount(0);
+    findChangeGames();
     aiFrameMenuPanel = node().find("frameMenuPanel") ? node().at("frameMenuPanel").component<AIFrameMenuPanel>()
                                                      : Ref<AIFrameMenuPanel>();
     if (aiFrameMenuPanel && frameController())
@@ -386,6 +387,7 @@ void AITrainerScene::Pause(bool doUIChange) {
     if (const Ref<AICountDownUtil> countDown = AICountDownUtil::existing();
         countDown && countDown->node().activeInHierarchy())
         countDown->Pause();
+    pauseChangeGames();
 }
 
 void AITrainerScene::Play(bool resumeGame, bool doUIChange) {
@@ -401,6 +403,7 @@ void AITrainerScene::Play(bool resumeGame, bool doUIChange) {
     if (const Ref<AICountDownUtil> countDown = AICountDownUtil::existing();
         countDown && countDown->node().activeInHierarchy())
         countDown->Resume();
+    resumeChangeGames();
 }
 
 void AITrainerScene::stopAllJobs() {
@@ -415,6 +418,7 @@ void AITrainerScene::stopAllJobs() {
         hiddenChord2();
         hiddenChordLearnPanel();
     }
+    stopChangeGames();
 }
 
 // The buttons.
@@ -451,7 +455,7 @@ void AITrainerScene::developerNextChord() {
         AITTSPlayer::Instance().speekDoneAndInvokeCallback();
         return;
     }
-    if (isShown(chordLearnPanel)) {
+    if (isShown(chordLearnPanel) || changeGameShown()) {
         hiddenChordList();
         if (_aiTrainerEngine)
             _aiTrainerEngine->skipChord();

@@ -5,6 +5,7 @@
 #include "app/hands/HandCtr.h"
 #include "app/net/APIReply.h"
 #include "app/trainer/engine/AITrainerEngine.h"
+#include "app/trainer/games/AITChordMovePractice.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/RawImage.h"
 #include "engine/graphics/Text.h"
@@ -16,6 +17,7 @@ namespace app {
 
 class AIFrameMenuPanel;
 class ChordNodeItem;
+class ChordSwitchPanel;
 
 /// The parameters come from `AISceneManager`: "bgtPath", "title", "score_id", "score_version", "chordTrackIndex",
 /// "isTieLyrics" and "grammar", or a chord-score record as the scene's data; with neither, the packaged demo score.
@@ -73,9 +75,23 @@ public:
 
     // The games and the rhythm staves come with their own parts of the lesson.
     void hiddenChordRecognize() override {}
-    void hiddenChordMoveGame() override {}
     void hiddenChordPlayGame() override {}
-    void hiddenChordSwitch() override {}
+
+    // The chord switch panel and the chord move game.
+    void showChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
+                         const MusicScoreRender& msRender, float timePerSwitch,
+                         Callback<void(float persent)> callback) override;
+    /// The same, with 8 changes listened for in place of the explanation.
+    void startChordSwitchPractice(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
+                                  const MusicScoreRender& msRender, float timePerSwitch,
+                                  Callback<void(float persent)> callback);
+    /// 8 changes listened for, on the pair that the panel has.
+    void showChordSwitchPractice(float timePerSwitch);
+    void hiddenChordSwitch() override;
+    void showChordMoveGame(const List<ChordNodeInfor>& chords, const List<uint8_t>& tuneArr, int tempo,
+                           AITChordMovePractice::ChordGameOverEvent gameOver);
+    void startChordMoveGame(int tempo);
+    void hiddenChordMoveGame() override;
     void startRhythmStaveSpeek(int measureIndex, Action done, const List<int>& patterns, int rhythmType, int playType,
                                int playIndex) override;
 
@@ -113,6 +129,15 @@ private:
     void OnTuneButtonClick();
     void onMenuButtonClick();
     void drawDeveloperRow();
+    void findChangeGames();
+    bool changeGameShown() const;
+    void pauseChangeGames();
+    void resumeChangeGames();
+    /// Stops and hides the switch panel and the move game.
+    void stopChangeGames();
+    void prepareChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
+                            const MusicScoreRender& msRender, float timePerSwitch,
+                            Callback<void(float persent)> callback);
 
     // Found under the scene's node or set in the template.
     Ref<Node> staveBirefPanel, goTuneObj, cancelTuneObj, titlePanel, navigationBar, playButtonObj;
@@ -126,6 +151,9 @@ private:
     Ref<RawImage> chord3dImage;
     Ref<HandCtr> image3dHandCtrl;
     Ref<AIFrameMenuPanel> aiFrameMenuPanel;
+    Ref<Node> chordSwitchPanel;
+    Ref<ChordSwitchPanel> _chordSwitch;
+    Ref<AITChordMovePractice> chordMovePractice;
 
     std::string scoreTitle, scoreId, score_version = "0";
     int studyTrackIndex = 0;

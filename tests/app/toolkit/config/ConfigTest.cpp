@@ -1,9 +1,9 @@
 #include "app/toolkit/config/CConfig.h"
 #include "app/toolkit/config/CSerializer.h"
 #include "app/toolkit/config/ConfigTxtTool.h"
-#include "tests/app/toolkit/ToolkitLines.h"
 #include "base/Log.h"
 #include "base/Paths.h"
+#include "tests/app/toolkit/ToolkitLines.h"
 
 #include <gmock/gmock.h>
 
