@@ -45,7 +45,8 @@ void AITChordMovePractice::describe(Schema<AITChordMovePractice> schema) {
         .field("progressNode", &Self::progressNode)
         .field("gameBall", &Self::gameBall)
         .field("playCountText", &Self::playCountText)
-        .field("collisionLineObj", &Self::collisionLineObj);
+        .field("collisionLineObj", &Self::collisionLineObj)
+        .field("chordItemPositionY", &Self::chordItemPositionY);
 }
 
 void AITChordMovePractice::onCreate() {
@@ -171,10 +172,16 @@ void AITChordMovePractice::layOutGame() {
     if (scrollWrap && !beatOffsetArr.empty())
         scrollWrap->cellWidth =
             measureWidth * static_cast<float>(beat_numerator) / static_cast<float>(beat_denominator);
+    if (scrollWrap) {
+        scrollWrap->Init(_chordCount);
+        // The row's content is what scrolls, unless the template names another.
+        if (!chordContentNode)
+            chordContentNode = scrollWrap->content;
+    }
     if (chordContentNode)
         chordContentNode->setAnchoredX(0);
     if (scrollWrap)
-        scrollWrap->Init(_chordCount);
+        scrollWrap->refreshCurrentItem();
     drawMeasureLine();
     if (collisionLineObj)
         collisionLineObj->setAnchoredX(COLLISION_LINE_OFFSET);
@@ -194,7 +201,9 @@ void AITChordMovePractice::drawMeasureLine() {
     line.setAnchors({0, 0.5f}, {0, 0.5f});
     line.setPivot({0, 0});
     line.setSizeDelta({0, 0});
-    line.setLocalPosition({0, 0, -1});
+    line.setAnchoredPosition({0, 0});
+    // Under the diagrams.
+    line.setAsFirstSibling();
     LineSet& lines = line.addComponent<LineSet>();
     const float y = measureLinePositionY;
     const auto segment = [&](Vec2 from, Vec2 to) {
