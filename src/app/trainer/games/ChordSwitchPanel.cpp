@@ -313,6 +313,7 @@ bool ChordSwitchPanel::DoResult(bool isPass) {
         return false;
     const auto hits = std::ranges::count_if(resultArr, [](int status) { return status >= 1; });
     const int sent = practiceCount;
+    logInfo("chord switch practice heard {} of {}", hits, sent);
     stopSwitchAnimation();
     const float persent = isPass ? 1 : sent > 0 ? static_cast<float>(hits) / static_cast<float>(sent) : 0;
     return finish(persent);
@@ -375,7 +376,7 @@ void ChordSwitchPanel::audioCallBack(int status, int index, int isExistEndPoint,
 
 void ChordSwitchPanel::update() {
     // The desktop's pass key: it stands in for a good run, once.
-    if (ApplicationData::isTestMode && _running && Input::keyHeld(Key::Q))
+    if (ApplicationData::isTestMode && _running && (Input::keyDown(Key::Q) || Input::keyHeld(Key::Q)))
         DoResult(true);
 }
 

@@ -108,7 +108,7 @@ Ref<Node> AIKnowledgePanel::createRhythmStavePlayer(int rhythmType, int rsIndex,
     stave.setPivot({0, 1});
     stave.setSizeDelta({width, AITrainerEngine::RHYTHM_HEIGHT});
     stave.addComponent<RhythmStavePlayer>().SetData(rhythmType, rsIndex, *_rhythmStaveManager, measureIndex,
-                                                      _trackIndex);
+                                                    _trackIndex);
     return stave;
 }
 

@@ -1,5 +1,6 @@
 #include "app/trainer/knowledge/AIKnowledgeScene.h"
 
+#include "app/core/ApplicationData.h"
 #include "app/core/pages/PanelManager.h"
 #include "app/core/scenes/AISceneManager.h"
 #include "app/trainer/engine/AITrainerFrameController.h"
@@ -29,7 +30,8 @@ void AIKnowledgeScene::onCreate() {
 }
 
 void AIKnowledgeScene::update() {
-    if (takeBackKey(*this))
+    // In test mode Q is the games' pass key; Escape still goes back.
+    if (ApplicationData::isTestMode ? takeKey(*this, Key::Escape) : takeBackKey(*this))
         onBack();
 }
 

@@ -216,7 +216,8 @@ void AITrainerScene::onSavedProgress(const APIReply& reply) {
 }
 
 void AITrainerScene::update() {
-    if (takeBackKey(*this))
+    // In test mode Q is the games' pass key; Escape still goes back.
+    if (ApplicationData::isTestMode ? takeKey(*this, Key::Escape) : takeBackKey(*this))
         OnBackButtonClick();
     if (_aiTrainerEngine && _aiTrainerEngine->IsPlaying())
         _studyTime += static_cast<float>(Time::delta());
