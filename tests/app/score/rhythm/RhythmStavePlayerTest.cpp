@@ -25,7 +25,10 @@ public:
         shownScores += render && handle && isGrammerPtr;
     }
     void completeCurrentFrame(bool isPass) override { frames.push_back(isPass); }
-    void showPickerList(const std::vector<std::string>& items) override { picker = items; }
+    void enterLessonFrame(RhythmLessonFrame frame, std::optional<int> item) override {
+        entered.emplace_back(frame, item.value_or(-1));
+    }
+    void showPickerList(std::vector<std::string> items) override { picker = std::move(items); }
     void selectPickerItem(int index) override { selected = index; }
     void hidePickerList() override {}
 
@@ -33,6 +36,7 @@ public:
     GameOverDelegate onGameOver;
     int hidden = 0, shownScores = 0, selected = -1;
     std::vector<bool> frames;
+    std::vector<std::pair<RhythmLessonFrame, int>> entered;
     std::vector<std::string> picker;
 };
 
@@ -183,6 +187,17 @@ TEST_F(RhythmStavePlayerTest, FailedPassesSlowDownAndEndTheStepUnpassed) {
         runSeconds(20);
     }
     EXPECT_THAT(host.frames, ElementsAre(false, false));
+    // Then the pattern's one chord change, announced and practised graded.
+    runSeconds(30);
+    EXPECT_THAT(host.picker, ElementsAre("C - G"));
+    EXPECT_THAT(host.practiceTempos, ElementsAre(100, 90, 100, 90, 100));
+    EXPECT_EQ(host.entered.back(), std::pair(RhythmLessonFrame::ChordChangePractice, 0));
+    for (int pass = 0; pass < 2; ++pass) {
+        host.onGameOver(GameScore{});
+        runSeconds(20);
+    }
+    // The last exercise's frame is completed with its own grade before the lesson hands back.
+    EXPECT_THAT(host.frames, ElementsAre(false, false, false));
     EXPECT_TRUE(done);
 }
 
