@@ -187,8 +187,7 @@ void LessonFlows::startRSTypeChangeStep(bool isPractice) {
                 changes.push_back(pair);
         e._curRSChangeArrList = changes;
     }
-    if (!e._curRSChangeArrList.hasIndex(e._curRSChangeIndex) ||
-        e._curRSChangeArrList[e._curRSChangeIndex].size() < 2) {
+    if (!e._curRSChangeArrList.hasIndex(e._curRSChangeIndex) || e._curRSChangeArrList[e._curRSChangeIndex].size() < 2) {
         e.rhythmPracticeDone();
         return;
     }
@@ -275,8 +274,7 @@ void LessonFlows::startScoreSectionSpeek(int rhythmType) {
         voice().speakGroup({"engine_Section_text1", words.typeName, "empty200", "engine_Section_text2"});
         voice().speak("link_section1", showBanner);
     }
-    voice().speakGroup({"engine_Section_text3", words.sectionWord, "engine_Section_text4"},
-                       bind([this, afterStroke] {
+    voice().speakGroup({"engine_Section_text3", words.sectionWord, "engine_Section_text4"}, bind([this, afterStroke] {
                            if (TrainerView* view = _engine.aiTrainerScene) {
                                view->cleanRhythmStaves();
                                view->hiddenTitlePanel();

@@ -33,7 +33,7 @@ void AITrainerScene::_initStaves() {
     _rhythmStavePanel = node().find("RhythmStavePanel");
     if (_rhythmStavePanel)
         _rhythmStaveManager = _rhythmStavePanel->ensureComponent<RhythmStaveManager>();
-    if (const Ref<Node> layer = node().find("MultiScoreLayer"))
+    if (const Ref<Node> layer = node().find("ScoreCard/MultiScoreLayer"))
         _multiScorePractice = layer->component<MultiScorePractice>();
     if (const Ref<Node> templates = node().find("staveTemplates")) {
         staveUparrow = templates->find("staveUparrow");
@@ -107,8 +107,7 @@ void AITrainerScene::centreLine(Node& line) {
         layout->childAlignment = TextAnchor::MiddleCenter;
 }
 
-RhythmStavePlayer& AITrainerScene::createRhythmStavePlayer(int rhythmType, int rsIndex, int measureIndex,
-                                                           float width) {
+RhythmStavePlayer& AITrainerScene::createRhythmStavePlayer(int rhythmType, int rsIndex, int measureIndex, float width) {
     Node& stave = Node::create("rhytmStave-" + std::to_string(measureIndex), _rhythmStavePanel);
     stave.setSizeDelta({width, staveHeight});
     if (!_rhythm3dImage) {
@@ -175,8 +174,7 @@ void AITrainerScene::showStudyedStaves(int index, const List<int>& rhythmIndexAr
 
 RhythmStavePlayer* AITrainerScene::showStaveAlone(int rhythmIndex, const List<int>& rhythmIndexArr, int rsType) {
     const auto has = [&] {
-        return std::ranges::find(_rhythmStavePlayerDict, rhythmIndex,
-                                 &std::pair<int, Ref<RhythmStavePlayer>>::first);
+        return std::ranges::find(_rhythmStavePlayerDict, rhythmIndex, &std::pair<int, Ref<RhythmStavePlayer>>::first);
     };
     if (has() != _rhythmStavePlayerDict.end() && _rhythmStavePanel)
         _rhythmStavePanel->setActive(true);
@@ -310,9 +308,10 @@ void AITrainerScene::enterLessonFrame(RhythmLessonFrame frame, std::optional<int
     AITrainerFrameController* frames = frameController();
     if (!frames || !_aiTrainerEngine)
         return;
-    const auto entry = std::ranges::find(lessonFrameTypes, frame, &std::pair<RhythmLessonFrame, AITrainerFrameType>::first);
+    const auto entry =
+        std::ranges::find(lessonFrameTypes, frame, &std::pair<RhythmLessonFrame, AITrainerFrameType>::first);
     const AITrainerFrameModule module = _aiTrainerEngine->_curRhythmType == 1 ? AITrainerFrameModule::ResolveRhythm
-                                                                             : AITrainerFrameModule::StrokeRhythm;
+                                                                              : AITrainerFrameModule::StrokeRhythm;
     frames->enterFrame(entry->second, _aiTrainerEngine->_curRhythmIndex, item, module);
 }
 
