@@ -9,6 +9,7 @@
 #include "app/score/rhythm/explain/GroupExplanation.h"
 #include "app/score/rhythm/explain/ResolveExplanation.h"
 #include "app/score/rhythm/explain/Sentence.h"
+#include "app/score/rhythm/explain/StrumExplanation.h"
 #include "app/score/services/MusicScorePlayer.h"
 #include "app/score/services/RhythmUtil.h"
 #include "app/sounds/BeatMarks.h"
@@ -623,6 +624,10 @@ explain::ExplainContext RhythmStavePlayer::explainContext(void (RhythmStavePlaye
             [this](std::function<void()> then) {
                 AITTSPlayer::Instance().speak("empty400", bind(then), false, AITTS::SpeakType::MP3, "empty100");
             },
+        .pause300 =
+            [this](std::function<void()> then) {
+                AITTSPlayer::Instance().speak("empty300", bind(then), false, AITTS::SpeakType::MP3, "empty0");
+            },
         .showBeatHighlight = [this](int beat, int length, int type) { showBeatHighlight(beat, length, type); },
         .showTab = [this](int beat, int length, int rhyType, int tabType) { showTab(beat, length, rhyType, tabType); },
         .clearTag = [this](bool onlyArrow) { clearTag(onlyArrow); },
@@ -638,8 +643,11 @@ void RhythmStavePlayer::speekRhythmGroupDone() {
 
 void RhythmStavePlayer::speakStrokeOrAnalyzeWords() {
     if (_rsType == RSType::Stroke) {
-        // The strum explanation is still to come: the lesson goes on to the demonstrations.
-        speekStrokeTypeDone(true);
+        // It ends as a broken chord's explanation does: a pause, then the demonstrations.
+        const explain::ExplainContext context = explainContext(&RhythmStavePlayer::speekResolveTypeDone);
+        _strumGroups = std::make_unique<explain::GroupExplanation>(context);
+        _strumExplanation = std::make_unique<explain::StrumExplanation>(context, *_strumGroups);
+        _strumExplanation->start();
         return;
     }
     _resolveExplanation =

@@ -15,6 +15,7 @@
 #include "app/score/rhythm/explain/GroupExplanation.h"
 #include "app/score/rhythm/explain/Highlights.h"
 #include "app/score/rhythm/explain/ResolveExplanation.h"
+#include "app/score/rhythm/explain/StrumExplanation.h"
 
 #include "engine/render/Sprite.h"
 #include <memory>
@@ -201,6 +202,8 @@ private:
     explain::Highlights _highlights;
     std::unique_ptr<explain::GroupExplanation> _groupExplanation;
     std::unique_ptr<explain::ResolveExplanation> _resolveExplanation;
+    std::unique_ptr<explain::GroupExplanation> _strumGroups;
+    std::unique_ptr<explain::StrumExplanation> _strumExplanation;
     Color progressColorsArr[2] = {Color::rgb(0xFF0000), Color::rgb(0x00FF00)};
     Action doneCallback;
 

@@ -138,7 +138,7 @@ TEST_F(RhythmStavePlayerTest, AnnouncesThePatternAndItsTimeThenDemonstratesWithS
     player->SetData(0, 0, *manager, parts, 0, 0);
     player->setLessonHost(&host);
     player->Play(0, {}, 0, 0);
-    for (int frame = 0; frame < 30 / frameSeconds && host.frames.empty(); ++frame)
+    for (int frame = 0; frame < 120 / frameSeconds && host.frames.empty(); ++frame)
         runFrames();
     ASSERT_GE(captions.size(), 2);
     EXPECT_EQ(captions[0], "现在看这个扫弦节奏型，");
@@ -146,6 +146,10 @@ TEST_F(RhythmStavePlayerTest, AnnouncesThePatternAndItsTimeThenDemonstratesWithS
     // Then the groups of beats, each named and made of its note values.
     EXPECT_THAT(captions, testing::Contains(testing::HasSubstr("是由")));
     EXPECT_THAT(captions, testing::Contains(testing::HasSubstr("组成。")));
+    // Then how they are strummed, and over which strings.
+    EXPECT_THAT(captions, testing::Contains(testing::HasSubstr("的扫弦弹法是")));
+    EXPECT_THAT(captions, testing::Contains("它需要全部都扫。"));
+    EXPECT_THAT(captions, testing::Contains("注意! 第1拍和第3拍的扫弦弹法相同哦!"));
     EXPECT_THAT(host.frames, ElementsAre(true));
     EXPECT_EQ(player->getPlayMode(), MSPlayMode::Demo);
     ASSERT_TRUE(player->highlightLayer());
