@@ -115,7 +115,7 @@ RhythmStavePlayer& AITrainerScene::createRhythmStavePlayer(int rhythmType, int r
         _rhythm3dImage->setSizeDelta(rightHandImageSize);
         // Beside the column of staves, not in it.
         _rhythm3dImage->addComponent<LayoutElement>().ignoreLayout = true;
-        _rhythm3dImage->setAnchoredPosition({0, -staveHeight / 2 - rightHandImageSize.y / 2 - 10});
+        _rhythm3dImage->setAnchoredPosition({0, -staveHeight / 2 - rightHandImageSize.y / 2});
         RawImage& image = _rhythm3dImage->addComponent<RawImage>();
         if (image3dHandCtrl)
             image.setTexture(image3dHandCtrl->GetRightHandTexture().texture());
