@@ -14,15 +14,13 @@
 
 namespace app {
 
-using AITTS::AITTSPlayer;
 using enum AITrainerFrameType;
-using Keys = std::vector<std::string>;
 using Config = AITLocalizationConfig;
 
 namespace {
 
-AITTSPlayer& voice() {
-    return AITTSPlayer::Instance();
+AITTS::AITTSPlayer& voice() {
+    return AITTS::AITTSPlayer::Instance();
 }
 
 const char* typeWord(int rhythmType) {
@@ -96,8 +94,8 @@ void LessonFlows::startRhythmSpeek(int rhythmType, bool goSpeek) {
     const TypeWords& words = wordsOf(rhythmType);
     const std::string banner = fmt::format("{0}种 {1}节奏型", count, typeWord(rhythmType));
     const bool firstType = rhythmType == 0 || e.strokeTypeIndexList.empty();
-    const Keys countGroup{"chord_module_connect9", Config::GetNumberTypeKey(fmt::format("{}种", count)),
-                          words.typeName};
+    const std::vector<std::string> countGroup{"chord_module_connect9",
+                                              Config::GetNumberTypeKey(fmt::format("{}种", count)), words.typeName};
     const auto hideBanner = bind([this] {
         if (_engine.aiTrainerScene)
             _engine.aiTrainerScene->hiddenTitlePanel();
@@ -118,7 +116,7 @@ void LessonFlows::startRhythmSpeek(int rhythmType, bool goSpeek) {
     voice().speakGroup(countGroup, hideBanner);
 
     const bool otherTypeToo = rhythmType == 0 ? !e.resolveTypeIndexList.empty() : !e.strokeTypeIndexList.empty();
-    Keys closing;
+    std::vector<std::string> closing;
     if (count > 1)
         closing.push_back(otherTypeToo ? words.closingMixed : words.closingAlone);
     const char* last = count > 1 ? words.firstPattern : "engine_text11";

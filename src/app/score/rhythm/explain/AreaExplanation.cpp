@@ -96,10 +96,10 @@ void AreaExplanation::getStrokeGroupAreaWords(int start, int end, std::function<
     if (getIsFullStroke(measure(), start, end)) {
         sentence.push_back(k > 1 ? "stroke_area_full_stroke" : "stroke_area_single_full_stroke");
     } else if (!getIsAreaEqual(measure(), start, end)) {
-        const char* opening = k > 1                           ? "stroke_area_more_play_is"
-                              : isRest(b) || hasStroke(b)     ? "stroke_area_single_play_is"
-                              : noteCount(b) > 1              ? "stroke_play_more_ItIsinTheMeantime"
-                                                              : "stroke_play_single";
+        const char* opening = k > 1                       ? "stroke_area_more_play_is"
+                              : isRest(b) || hasStroke(b) ? "stroke_area_single_play_is"
+                              : noteCount(b) > 1          ? "stroke_play_more_ItIsinTheMeantime"
+                                                          : "stroke_play_single";
         std::vector<std::string> entries;
         for (int i = start; i < end; ++i) {
             const BeatRender& beat = measure().beatRenderArr[i];
@@ -128,10 +128,10 @@ void AreaExplanation::getStrokeGroupAreaWords(int start, int end, std::function<
         _groups.recursionSpeakBeats(0, start, runs, StrumColumn, std::move(callback));
         return;
     } else {
-        sentence.push_back(k > 1                ? "stroke_area_equal_stroke_is"
-                           : hasStroke(b)       ? "stroke_area_single_play_is"
-                           : noteCount(b) > 1   ? "stroke_play_more_ItIsinTheMeantime"
-                                                : "stroke_play_single");
+        sentence.push_back(k > 1              ? "stroke_area_equal_stroke_is"
+                           : hasStroke(b)     ? "stroke_area_single_play_is"
+                           : noteCount(b) > 1 ? "stroke_play_more_ItIsinTheMeantime"
+                                              : "stroke_play_single");
         if (!hasStroke(b)) {
             for (const NoteRender& note : b.noteRenderArr)
                 sentence.push_back(stringKey(note));

@@ -155,7 +155,8 @@ void StrumExplanation::uniformArea(int k) {
     const BeatRender& b = measure().beatRenderArr[from];
     const List<NoteRender>& notes = b.noteRenderArr;
     if (notes.size() > 1) {
-        std::string first = AreaExplanation::stringKey(notes[0]), last = AreaExplanation::stringKey(notes[notes.size() - 1]);
+        std::string first = AreaExplanation::stringKey(notes[0]),
+                    last = AreaExplanation::stringKey(notes[notes.size() - 1]);
         if (getStrokeUpDownType(b) == 0)
             std::swap(first, last);
         say(joinKeys({first, "to", last, "empty400"}), _c.done);
