@@ -7,6 +7,7 @@
 #include "app/net/FileUtil.h"
 #include "devtools/drive/Driver.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/scene/Frame.h"
 #include <algorithm>
 #include <cmath>
 
@@ -130,12 +131,15 @@ void gameBlocks(Driver& driver, const Step& step) {
         fail("no block of the board is {}", step.text(0));
 }
 
+// app-paused on|off: the app goes to the background, as when its window is minimised, or comes back.
+void appPaused(Driver& driver, const Step& step) {
+    Frame::setPaused(step.isOn(0));
+    driver.frame();
+}
+
 const Commands commands{
-    {"game-blocks", gameBlocks},
-    {"finish-game", finishGame},
-    {"game-along", gameAlong},
-    {"ball-on-beat", ballOnBeat},
-    {"game", game},
+    {"app-paused", appPaused}, {"game-blocks", gameBlocks},  {"finish-game", finishGame},
+    {"game-along", gameAlong}, {"ball-on-beat", ballOnBeat}, {"game", game},
     {"game-time", gameTime},
 };
 

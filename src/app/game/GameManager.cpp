@@ -45,6 +45,7 @@ constexpr float hudHeight = 750;
 // Chord symbols stand behind the board, facing the camera.
 constexpr float chordY = 1, chordZ = 12;
 constexpr float lyricMaskHeight = LyricsLine::maskHeight;
+constexpr float arrowScale = 4;
 
 bool isStrum(const BeatRender& beat) {
     return beat.upStroke || beat.downStroke;
@@ -75,7 +76,6 @@ void GameManager::describe(Schema<GameManager> schema) {
         .field("chordTemplate", &GameManager::_chordTemplate)
         .field("effectTemplate", &GameManager::_effectTemplate)
         .field("ball", &GameManager::_ball)
-        .field("background", &GameManager::_background)
         .field("tuneTxt", &GameManager::_tuneTxt)
         .handler("ChangeBackgroundColor", &GameManager::InitSprite);
 }
@@ -142,11 +142,15 @@ void GameManager::onStart() {
     if (!_layout)
         return showToast("这首曲谱没有可以弹奏的音轨");
     _audio.create(_renderPtr, music.msRender.trackNum);
-    if (_background)
-        _background->node().setActive(true);
-    if (Ref<ParticleSystem> drift = node().componentInChildren<ParticleSystem>();
-        drift && drift->node().name() == "BgParticleSystem")
-        drift->simulationSpeed = TrackLayout::calBackgroundParticleSpeed(music.msRender.tempo) * 2.5f;
+    if (Ref<Node> motes = node().find("BgParticleSystem")) {
+        // The motes drift with the song's tempo, and fill the sky from the first frame.
+        if (Ref<ParticleSystem> drift = motes->component<ParticleSystem>()) {
+            drift->simulationSpeed = TrackLayout::calBackgroundParticleSpeed(music.msRender.tempo) * 2.5f;
+            drift->play();
+            for (float age = 0; age < drift->startLifetime; age += 0.25f)
+                drift->simulate(0.25f);
+        }
+    }
     hud()->InitPlayTypeViewStatus();
     hud()->SetModelType(static_cast<int>(modelType));
     // The game opens stopped, with its controls shown.
@@ -455,6 +459,8 @@ std::vector<Ref<Node>> GameManager::fillBeat(int i) {
             return;
         object->setParent(_beatRoot);
         _feedback.fresh(*object);
+        if (Ref<Node> arrow = object->find("numParent/Arrow"))
+            arrow->setActive(false);
         const glm::vec3 size(width, TrackLayout::nodeHeight, depth - 0.06f);
         object->setLocalPosition(base + glm::vec3(0, 0, 0.03f));
         if (const NodeObjectPool::Parts* parts = _pool.parts(*object); parts && parts->mesh) {
@@ -471,7 +477,19 @@ std::vector<Ref<Node>> GameManager::fillBeat(int i) {
     if (isStrum(beat) && !layout.nodeRenderposzList[i].empty()) {
         const int strings =
             TrackLayout::maxNodeIndex(beat.noteRenderArr) - TrackLayout::minNodeIndex(beat.noteRenderArr) + 1;
-        place(layout.nodeRenderposzList[i][0], layout.spaceHeight * strings, NoteLook::chordColorArr[0], beat.markName);
+        const float depth = layout.spaceHeight * strings;
+        place(layout.nodeRenderposzList[i][0], depth, NoteLook::chordColorArr[0], beat.markName);
+        // The way the pick crosses the strings: a down stroke towards string 1 in the far lane, an up stroke back.
+        if (!shown.empty()) {
+            if (Ref<Node> arrow = shown.back()->find("numParent/Arrow")) {
+                arrow->setActive(true);
+                arrow->setLocalPosition({std::min(width * 0.5f, 0.5f), TrackLayout::nodeHeight + 0.02f, depth * 0.5f});
+                arrow->setLocalRotation(fromEulerAngles({90, 0, beat.upStroke ? 180.0f : 0.0f}));
+                // The icon is drawn a hundredth of a unit a pixel; it fills most of the block's narrower side.
+                const float size = std::clamp(std::min(width, depth) * 0.7f, 0.3f, 1.2f);
+                arrow->setLocalScale(glm::vec3(size * arrowScale));
+            }
+        }
         return shown;
     }
     for (int k = 0; k < static_cast<int>(beat.noteRenderArr.size()); ++k) {

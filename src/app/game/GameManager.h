@@ -148,7 +148,6 @@ private:
     Ref<Node> _stringnum6Go, _stringnum4Go;
     Ref<Node> _beatTemplate, _nodeTemplate, _measureTemplate, _chordTemplate, _effectTemplate;
     Ref<MeshRenderer> _ball;
-    Ref<SpriteRenderer> _background;
     Ref<TextMesh> _tuneTxt;
     Ref<Node> _resultPanel;
 

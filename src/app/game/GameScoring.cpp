@@ -74,8 +74,8 @@ void GameScoring::send(const TrackRender& track, int beatIndex, float speedFacto
     const double late = std::isfinite(lateBy) ? std::max(lateBy, 0.0) : 0.0;
     const uint64_t now = AudioProcess::getTimeStamp();
     const auto back = static_cast<uint64_t>(std::llround(late * stampsPerSecond));
-    std::optional<BeatEvents::AudioEvent> event = _events.next(
-        track, beatIndex, speedFactor, ApplicationData::Instance().sfftFlag, now > back ? now - back : 0);
+    std::optional<BeatEvents::AudioEvent> event =
+        _events.next(track, beatIndex, speedFactor, ApplicationData::Instance().sfftFlag, now > back ? now - back : 0);
     if (event)
         AudioProcess::audioDispatch(*event);
 }

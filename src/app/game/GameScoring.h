@@ -19,8 +19,7 @@ public:
 
     /// Makes the engine, gives it `listener` for the verdicts, and sets the game score up with `onScore` as its
     /// update event. Both must be bound to their owner.
-    void start(com::brisolt::Audio::CallBackDelegate listener,
-               com::brisolt::BGT::GameScoreUpdateEvent onScore);
+    void start(com::brisolt::Audio::CallBackDelegate listener, com::brisolt::BGT::GameScoreUpdateEvent onScore);
     /// Takes the verdicts back after another scene, such as the tuner, had them.
     void listenAgain(com::brisolt::Audio::CallBackDelegate listener);
     void stopListening();
