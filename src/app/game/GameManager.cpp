@@ -409,6 +409,22 @@ void GameManager::returnAllNodes() {
     _feedback.clear();
 }
 
+void GameManager::SetBeatActive() {
+    // Only the beats on screen are drawn: those within 20 of the track's start on screen and not yet gone past the
+    // camera's left edge.
+    const float trackX = _trackRoot->localPosition().x;
+    const float cameraOffsetWidth = static_cast<float>(_gameCamera->node().worldPosition().x) + 3;
+    for (int slot = 0; slot < std::ssize(_beats.objects); ++slot) {
+        const int beat = _beats.first + slot;
+        const float x = _data.beatWidthOffsetArr[beat] + trackX;
+        const bool shown = NoteLook::beatShown(x, x + _data.beatWidthArr[beat] * 0.5f, cameraOffsetWidth);
+        for (const Ref<Node>& block : _beats.objects[slot]) {
+            if (block && block->activeSelf() != shown)
+                block->setActive(shown);
+        }
+    }
+}
+
 void GameManager::fillWindows(int firstBeat, int firstMeasure, int firstChord) {
     const auto fill = [](Window& window, int first, int window_size, int count, auto make) {
         window.first = window.next = std::max(first, 0);
@@ -420,6 +436,7 @@ void GameManager::fillWindows(int firstBeat, int firstMeasure, int firstChord) {
          [this](int i) { return fillMeasure(i); });
     fill(_chords, firstChord, NodeWindow::chordPrefabCount, _data.chordRenderArr.size(),
          [this](int i) { return fillChord(i); });
+    SetBeatActive();
 }
 
 void GameManager::scroll(float x) {
@@ -660,6 +677,7 @@ void GameManager::step(float seconds) {
     _trackRoot->setLocalPosition({-m_curtimeFloat * _layout->speed, 0, 0});
     const float x = -_trackRoot->localPosition().x;
     scroll(x);
+    SetBeatActive();
     placeBall(x);
     collision();
     _pathLine.SetBallLine(ballX(), !isPlaying(), isDragSlider);

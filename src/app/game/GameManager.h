@@ -128,6 +128,8 @@ private:
     /// Gives back the first item of each window once it lies this far behind the ball, and fills the item after the
     /// window's last in its place: at most one of each a frame.
     void scroll(float x);
+    /// Shows the beats of the window that lie on screen, and hides the others.
+    void SetBeatActive();
     void placeBall(float x);
     /// Reaches the next beat once the playhead has come to its time: at most one a frame.
     void collision();
