@@ -19,9 +19,8 @@ struct Command {
 
 /// The log always passes exceptions: below them the filter's lowest level is the one kept.
 const Command commands[] = {
-    {"debug", [](const Words& words) {
-         base::setLogFilter(words[1] == "1" ? base::LogLevel::Info : base::LogLevel::Error);
-     }},
+    {"debug",
+     [](const Words& words) { base::setLogFilter(words[1] == "1" ? base::LogLevel::Info : base::LogLevel::Error); }},
     {"test02", [](const Words&) {}},
 };
 
