@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include "engine/scene/Layers.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 
@@ -15,7 +16,8 @@ int64_t nodesAlive = 0;
 
 } // namespace
 
-Node::Node(std::string name, NodeKind kind) : _name(std::move(name)), _kind(kind) {
+Node::Node(std::string name, NodeKind kind)
+    : _name(std::move(name)), _kind(kind), _layer(kind == NodeKind::Ui ? Layer::Ui : Layer::Default) {
     ++nodesAlive;
     resize();
 }
@@ -51,6 +53,7 @@ Node& Node::clone(const Ref<Node>& parent) {
         Node& copy = *made;
         copy._place = original._place;
         copy._activeSelf = original._activeSelf;
+        copy._layer = original._layer;
         copies[&original] = &copy;
         if (root)
             adopt(std::move(made), static_cast<Node*>(copies.at(original._parent)));

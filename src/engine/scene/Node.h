@@ -44,6 +44,9 @@ public:
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }
     void setActive(bool active);
+    /// A number that code may group nodes by, 5 ("UI") for a UI node and 0 for a plain one; drawing ignores it.
+    int layer() const { return _layer; }
+    void setLayer(int layer) { _layer = layer; }
 
     // The tree. Later siblings are drawn on top.
 
@@ -258,6 +261,7 @@ private:
     NodeKind _kind;
     Place _place;
     Vec2 _size{0};
+    int _layer;
     Node* _parent = nullptr;
     std::vector<Node*> _children;        ///< Owned.
     std::vector<Component*> _components; ///< Owned.
