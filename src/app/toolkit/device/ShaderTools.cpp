@@ -53,9 +53,9 @@ void ShaderTools::FixShader(engine::Node* node) {
         base::logInfo("ShaderTools.FixShader............{} ", name);
         material.kind = shaderNamed(name, material.kind);
     }
-    CoreUtils::Log::i(tag, CoreUtils::CString_Extend::S_SetLogColor(
-                               fmt::format("FixShader_____{}...........{}", node ? node->name() : "", renderers.size()),
-                               "990266"));
+    CoreUtils::Log::i(
+        tag, CoreUtils::CString_Extend::S_SetLogColor(
+                 fmt::format("FixShader_____{}...........{}", node ? node->name() : "", renderers.size()), "990266"));
 }
 
 } // namespace app::ToolkitUtils

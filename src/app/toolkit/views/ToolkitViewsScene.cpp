@@ -53,10 +53,11 @@ private:
     }
 
     void onEmoticons() {
-        auto& loop = UIMainExtend::Play(*_emoticon,
-                                        {Sprite::load("icon:sentiment_very_satisfied"),
-                                         Sprite::load("icon:sentiment_neutral"), Sprite::load("icon:sentiment_dissatisfied")},
-                                        1.2f);
+        auto& loop =
+            UIMainExtend::Play(*_emoticon,
+                               {Sprite::load("icon:sentiment_very_satisfied"), Sprite::load("icon:sentiment_neutral"),
+                                Sprite::load("icon:sentiment_dissatisfied")},
+                               1.2f);
         loop.onEndEvent = bind([this](int index) { _statusText->setText(fmt::format("表情 {} 播完", index + 1)); });
     }
 

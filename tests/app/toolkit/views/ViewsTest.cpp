@@ -93,9 +93,9 @@ TEST_F(ViewsTest, AMissingRootOrViewIsLogged) {
     UIMainExtend::AnimtionOpenView(&bare, nullptr, 1);
     UIMainExtend::AnimtionCloseView(nullptr, nullptr, 1);
     UIMainExtend::AnimtionCloseView(&bare, nullptr, 1);
-    EXPECT_THAT(errors.lines, ElementsAre("错误.无法播放打开UI动画____uiRoot==null", "错误.无法播放打开UI动画____view==null",
-                                          "错误.无法播放关闭UI动画____uiRoot==null",
-                                          "错误.无法播放关闭UI动画____view==null"));
+    EXPECT_THAT(errors.lines,
+                ElementsAre("错误.无法播放打开UI动画____uiRoot==null", "错误.无法播放打开UI动画____view==null",
+                            "错误.无法播放关闭UI动画____uiRoot==null", "错误.无法播放关闭UI动画____view==null"));
 }
 
 TEST_F(ViewsTest, EmoticonsTakeTurnsUntilStopped) {
