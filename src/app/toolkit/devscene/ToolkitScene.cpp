@@ -1,8 +1,10 @@
 #include "app/toolkit/devscene/ToolkitScene.h"
 
+#include "app/toolkit/geometry/C_PointArrCreatePolaygon.h"
 #include "app/toolkit/motion/CPathAnimation.h"
 #include "app/toolkit/picture/CImageSequence.h"
 #include "app/toolkit/scene/CCollisionCheck.h"
+#include "app/toolkit/scene/CMeshRandom.h"
 #include "app/toolkit/ui/CObjRotaction.h"
 #include "app/toolkit/ui/CStageTransform.h"
 #include "app/toolkit/ui/CText.h"
@@ -76,9 +78,8 @@ void ToolkitScene::setUpMotions() {
     sequence.sprites = {Sprite::load("icon:favorite"), Sprite::load("icon:star"), Sprite::load("icon:music_note")};
     sequence.intervalTime = 0.1f;
     sequence.isLoop = false;
-    sequence.d_PlayEndEvent = bind([this] {
-        _sequenceState->setText(fmt::format("{:.2f} 秒后结束", Time::now() - _sequenceShown));
-    });
+    sequence.d_PlayEndEvent =
+        bind([this] { _sequenceState->setText(fmt::format("{:.2f} 秒后结束", Time::now() - _sequenceShown)); });
 
     auto& spin = _wheel->addComponent<CObjRotaction>();
     spin.rotactionArray = {{_wheel->find("Outer"), {0, 0, 60}}, {_wheel->find("Inner"), {0, 0, -180}}};
@@ -136,6 +137,42 @@ void ToolkitScene::setUpWorld() {
         _gate->material().setColor(Color::rgb(0x7FC4FF, 0.44f));
     });
     _gateState->setText("触发区空着");
+}
+
+void ToolkitScene::onStart() {
+    setUpGround();
+}
+
+void ToolkitScene::setUpGround() {
+    Node& world = node().at("World");
+    // Debris on the ground, dropped from the box above it.
+    CMeshRandom::C_Parameter scatter;
+    scatter.bounds = {{0, 0.5f, 0}, {8, 1, 4}};
+    scatter.number = 20;
+    scatter.material = Material(MaterialKind::Lit, Color::rgb(0x4E7A5A));
+    scatter.material.doubleSided = true;
+    scatter.heightOffect = 0.01f;
+    Node& debris = CMeshRandom::Update2(scatter);
+    debris.setParent(&world, true);
+    // Quads up to 3.5 wide swamp a ground of 9 by 5: the field shrinks sideways, and the flat ground keeps them on it.
+    debris.setLocalScale({0.3f, 1, 0.3f});
+
+    // A star-shaped pad under the middle marker, filled by the polygon filler.
+    std::vector<Vec3> star;
+    for (int i = 0; i < 10; ++i) {
+        const float angle = glm::radians(90.0f - 36.0f * static_cast<float>(i));
+        const float radius = i % 2 == 0 ? 0.9f : 0.4f;
+        star.emplace_back(radius * std::cos(angle), 0, radius * std::sin(angle));
+    }
+    Mesh pad;
+    C_PointArrCreatePolaygon::S_CreatePolygon(star, pad);
+    pad.recalculateNormals();
+    Node& padNode = Node::create("StarPad", &world, NodeKind::Plain);
+    padNode.setLocalPosition({0, 0.02f, 1.5f});
+    auto& renderer = padNode.addComponent<MeshRenderer>();
+    renderer.setMaterial(Material(MaterialKind::Unlit, Color::rgb(0xF2C14E)));
+    renderer.material().doubleSided = true;
+    renderer.setMesh(std::move(pad));
 }
 
 void ToolkitScene::update() {

@@ -18,6 +18,8 @@ public:
     static void describe(Schema<ToolkitScene> schema);
 
     void onCreate() override;
+    /// Once the colliders are in place, which the scattered quads land on.
+    void onStart() override;
     void update() override;
 
     void onPlaySequence();
@@ -28,6 +30,7 @@ private:
     void setUpMotions();
     void setUpPointer();
     void setUpWorld();
+    void setUpGround();
     void showEscapes();
 
     Ref<Camera> _camera;
