@@ -145,7 +145,8 @@ TEST_F(MicrophoneRecorderTest, PressingTheNodeRecordsAndLiftingStops) {
     engine::Node& button = engine::Node::create("talk", &canvas());
     button.addComponent<engine::Image>();
     int pressed = 0, lifted = 0;
-    CMicroPhone& microphone = CMicroPhone::Get(&button, [&] { ++pressed; }, [&] { ++lifted; });
+    CMicroPhone& microphone = CMicroPhone::Get(
+        &button, [&] { ++pressed; }, [&] { ++lifted; });
     EXPECT_EQ(microphone.node().name(), "talk");
     runFrames();
     tap(button);

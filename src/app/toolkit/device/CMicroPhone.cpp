@@ -210,7 +210,8 @@ void CMicroPhone::S_StopRecord停止录音() {
     if (o_audio)
         o_audio->stop();
     const Sound recorded = _recorder.sound();
-    _clip = C_声音处理::S_修剪开头与结尾的静音(recorded.samples, silence, recorded.channels, recorded.rate, false, false);
+    _clip =
+        C_声音处理::S_修剪开头与结尾的静音(recorded.samples, silence, recorded.channels, recorded.rate, false, false);
     if (o_audio)
         o_audio->setClip(_clip ? AudioClip::fromBytes(C_声音处理::S_ToWav(*_clip), _clip->name) : nullptr);
 }
