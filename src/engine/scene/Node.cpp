@@ -22,6 +22,14 @@ Node::Node(std::string name, NodeKind kind)
     resize();
 }
 
+void Node::setLayer(int layer) {
+    if (layer < 0 || layer >= Layer::count) {
+        logError("{}: there is no layer {}", path(), layer);
+        return;
+    }
+    _layer = layer;
+}
+
 int64_t Node::liveCount() {
     return nodesAlive;
 }
@@ -52,8 +60,8 @@ Node& Node::clone(const Ref<Node>& parent) {
         auto made = std::make_unique<Node>(original._name, original._kind);
         Node& copy = *made;
         copy._place = original._place;
-        copy._activeSelf = original._activeSelf;
         copy._layer = original._layer;
+        copy._activeSelf = original._activeSelf;
         copies[&original] = &copy;
         if (root)
             adopt(std::move(made), static_cast<Node*>(copies.at(original._parent)));
