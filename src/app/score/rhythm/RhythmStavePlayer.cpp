@@ -517,6 +517,8 @@ void RhythmStavePlayer::speekStrokeTypeDone(bool waitEmpty) {
 void RhythmStavePlayer::speekRhythmStepDone(bool waitEmpty) {
     _curChordIndex = 0;
     _rsStep = RSStep::Type;
+    // The string tags of the hand-by-hand passes would cover the chord now drawn over the stave.
+    clearAllBeatHighlight();
     _dealData(_measureIndex);
     setHandImage(false);
     if (_aiTrainerScene) {

@@ -221,6 +221,7 @@ void AITrainerScene::update() {
         OnBackButtonClick();
     if (_aiTrainerEngine && _aiTrainerEngine->IsPlaying())
         _studyTime += static_cast<float>(Time::delta());
+    layoutStaveAlone();
 }
 
 void AITrainerScene::onDestroy() {
