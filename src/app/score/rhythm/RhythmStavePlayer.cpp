@@ -331,12 +331,7 @@ void RhythmStavePlayer::Play(int rhythmIndex, Action callback, int playType, int
     case 2: playMusicScore(MSPlayMode::HandByHand, std::min(_staveTempo, 60), false); break;
     case 3: speekRhythmStepDone(false); break;
     case 4:
-        if (_aiTrainerScene) {
-            std::vector<std::string> names;
-            for (const ChordNodeInfor& chord : _chords._rsTypeChordList)
-                names.push_back(chord.name);
-            _aiTrainerScene->showPickerList(names);
-        }
+        showRSChordList();
         onMusicScorePracticeDone(playIndex);
         break;
     case 5: startChordChangePractice(playIndex, true); break;
@@ -521,12 +516,7 @@ void RhythmStavePlayer::speekRhythmStepDone(bool waitEmpty) {
     clearAllBeatHighlight();
     _dealData(_measureIndex);
     setHandImage(false);
-    if (_aiTrainerScene) {
-        std::vector<std::string> names;
-        for (const ChordNodeInfor& chord : _chords._rsTypeChordList)
-            names.push_back(chord.name);
-        _aiTrainerScene->showPickerList(names);
-    }
+    showRSChordList();
     setPanelListIndex(0);
     const char* words = _rsType == RSType::Stroke ? "stroke_module_connect1" : "resolve_module_connect1";
     speakThen({words}, [this, waitEmpty] { speekStrokeTypeDone(waitEmpty); });
@@ -690,6 +680,15 @@ void RhythmStavePlayer::setHandImage(bool shown) {
 void RhythmStavePlayer::enterFrame(RhythmLessonFrame frame, std::optional<int> item) {
     if (_aiTrainerScene)
         _aiTrainerScene->enterLessonFrame(frame, item);
+}
+
+void RhythmStavePlayer::showRSChordList() {
+    if (!_aiTrainerScene)
+        return;
+    std::vector<std::string> names;
+    for (const ChordNodeInfor& chord : _chords._rsTypeChordList)
+        names.push_back(chord.name);
+    _aiTrainerScene->showPickerList(std::move(names));
 }
 
 void RhythmStavePlayer::setPanelListIndex(int index) {

@@ -149,6 +149,8 @@ private:
     void _dispatchAudioEvent(const BeatRender& beat);
     void onStavePassesDone();
     void showRSTypeScore(MSPlayMode mode);
+    /// The pattern's chords in the picker list.
+    void showRSChordList();
     void showRSChordChangeListPanel();
     void setPanelListIndex(int index);
     void _playChordChange(const ChordNodeInfor& chord1, const ChordNodeInfor& chord2, int chordBeatIndex1,
