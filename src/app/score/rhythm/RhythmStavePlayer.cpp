@@ -10,6 +10,7 @@
 #include "app/score/rhythm/explain/ResolveExplanation.h"
 #include "app/score/rhythm/explain/Sentence.h"
 #include "app/score/rhythm/explain/StrumExplanation.h"
+#include "app/score/rhythm/explain/StrumWords.h"
 #include "app/score/services/MusicScorePlayer.h"
 #include "app/score/services/RhythmUtil.h"
 #include "app/sounds/BeatMarks.h"
@@ -645,6 +646,37 @@ void RhythmStavePlayer::speakStrokeOrAnalyzeWords() {
     _resolveExplanation =
         std::make_unique<explain::ResolveExplanation>(explainContext(&RhythmStavePlayer::speekResolveTypeDone));
     _resolveExplanation->start();
+}
+
+void RhythmStavePlayer::speakStrokeAreas(bool attention) {
+    AITTSPlayer::Instance().cancelSpeak();
+    const explain::ExplainContext context = explainContext(&RhythmStavePlayer::speekStrokeAreaDone);
+    _areaGroups = std::make_unique<explain::GroupExplanation>(context);
+    _areaExplanation = std::make_unique<explain::AreaExplanation>(context, *_areaGroups);
+    if (attention)
+        _areaExplanation->recursionSpeakAttentionStrokeAreaWords(0);
+    else
+        _areaExplanation->recursionSpeakStrokeAreaWordsOneByOne(0);
+}
+
+void RhythmStavePlayer::speekStrokeAreaDone() {
+    if (_analysis._specialAnalyzeArrArr.empty()) {
+        speekStrokeTypeDone(true);
+        return;
+    }
+    // The beats played alike that want a word of their own, as the chords of a broken chord are told.
+    _resolveExplanation =
+        std::make_unique<explain::ResolveExplanation>(explainContext(&RhythmStavePlayer::speekResolveTypeDone));
+    _resolveExplanation->recursionSpeakAnalyzePolychordWords(0, 2);
+}
+
+std::vector<std::string> RhythmStavePlayer::strokeWords(int start, int end) const {
+    std::vector<std::string> lines{explain::getStrokeWordsWithRange(_measure, start, end)};
+    for (int beat = start; beat < end; ++beat)
+        lines.push_back(explain::getStrokeDirection(_measure, beat));
+    for (const std::string& sentence : explain::disposeStrokeGroupAreaWords(_measure, start, end))
+        lines.push_back(sentence);
+    return lines;
 }
 
 void RhythmStavePlayer::speekResolveTypeDone() {

@@ -95,7 +95,7 @@ public:
     RhythmStavePlayer* getCurRhythmStavePlayer() const;
     void showScoreSplit(const BgtInfor& bgtInfor, MSRenderPtr msRenderPtr, BgtRenderHandle bgtRenderPtr,
                         bool isGrammerPtr) override;
-    void showScore(const BgtInfor& bgtInfor, MSRenderPtr msRenderPtr);
+    void showScore(const BgtInfor& bgtInfor, MSRenderPtr msRenderPtr) override;
     void playMusicScore(int tempo, TrainerView::GameOverDelegate gameOverDelegate) override;
     void hiddenMusicScore() override;
     void shoRhythmStaveManager() override;

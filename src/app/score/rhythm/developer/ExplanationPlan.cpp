@@ -13,28 +13,27 @@ ExplanationPlan ExplanationPlan::of(const MeasureRender& pattern, int stringNum,
         if (then)
             then();
     };
-    const explain::ExplainContext context{
-        .measure = &measure,
-        .analysis = &analysis,
-        .render = &pattern,
-        .speak =
-            [&plan](const std::string& sentence, std::function<void()> then) {
-                plan.sentences.push_back(sentence);
-                if (then)
-                    then();
-            },
-        .pause = now,
-        .pause300 = now,
-        .showBeatHighlight = [](int, int, int) {},
-        .showTab = [](int, int, int, int) {},
-        .clearTag = [](bool) {},
-        .clearAllBeatHighlight = [] {},
-        .playBeatRange =
-            [&plan](int, int, std::function<void()> then) {
-                plan.sentences.push_back("played");
-                then();
-            },
-        .done = [&plan] { plan.done = true; }};
+    const explain::ExplainContext context{.measure = &measure,
+                                          .analysis = &analysis,
+                                          .render = &pattern,
+                                          .speak =
+                                              [&plan](const std::string& sentence, std::function<void()> then) {
+                                                  plan.sentences.push_back(sentence);
+                                                  if (then)
+                                                      then();
+                                              },
+                                          .pause = now,
+                                          .pause300 = now,
+                                          .showBeatHighlight = [](int, int, int) {},
+                                          .showTab = [](int, int, int, int) {},
+                                          .clearTag = [](bool) {},
+                                          .clearAllBeatHighlight = [] {},
+                                          .playBeatRange =
+                                              [&plan](int, int, std::function<void()> then) {
+                                                  plan.sentences.push_back("played");
+                                                  then();
+                                              },
+                                          .done = [&plan] { plan.done = true; }};
 
     explain::GroupExplanation groups(context);
     groups.start();

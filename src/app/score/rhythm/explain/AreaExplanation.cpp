@@ -1,5 +1,6 @@
 #include "app/score/rhythm/explain/AreaExplanation.h"
 
+#include "app/score/rhythm/explain/GroupWords.h"
 #include "app/score/rhythm/explain/Highlights.h"
 #include "app/score/rhythm/explain/Sentence.h"
 
@@ -173,6 +174,50 @@ std::string AreaExplanation::getSameStrokeWords1(const std::string& text, const 
         words.push_back(_groups.getGroupBeatWords(runs[i].front().start, runs[i].back().end, StrumColumn, true));
     }
     words.push_back("stroke_play_equal");
+    return joinKeys(words);
+}
+
+void AreaExplanation::recursionSpeakStrokeAreaWordsOneByOne(int index) {
+    _c.clearAllBeatHighlight();
+    const List<int>& sizes = measure().lineGroupArr;
+    if (index >= sizes.size()) {
+        _c.done();
+        return;
+    }
+    int start = 0;
+    for (int g = 0; g < index; ++g)
+        start += sizes[g];
+    const int end = std::min(start + sizes[index], measure().beatCount());
+    const std::string sentence = joinKeys(
+        {index == 0 ? "stroke_link_area" : "", _groups.getGroupBeatWords(start, end, NoteSpan, true), "stroke_area"});
+    _c.speak(sentence, [this, index, start, end] {
+        getStrokeGroupAreaWords(start, end, [this, index] { recursionSpeakStrokeAreaWordsOneByOne(index + 1); });
+    });
+}
+
+void AreaExplanation::recursionSpeakAttentionStrokeAreaWords(size_t index) {
+    _c.clearAllBeatHighlight();
+    const auto& sets = _c.analysis->_uncontinuousSameStrokeAreaIndexsArrArrArr;
+    // Two like halves have been compared already.
+    if (index >= sets.size() || getIsHalfAndHalf(measure(), false, true)) {
+        _c.done();
+        return;
+    }
+    if (sets[index].size() < 2) {
+        recursionSpeakAttentionStrokeAreaWords(index + 1);
+        return;
+    }
+    _c.speak(getSameStrokeAreaWords(sets[index]), [this, index] { recursionSpeakAttentionStrokeAreaWords(index + 1); });
+}
+
+std::string AreaExplanation::getSameStrokeAreaWords(const Ranges& sameAreaGroup) {
+    std::vector<std::string> words;
+    for (const BeatRange& group : sameAreaGroup) {
+        if (!words.empty())
+            words.push_back("with");
+        words.push_back(_groups.getGroupBeatWords(group.start, group.end, StrumColumn, true));
+    }
+    words.push_back("areaEqual");
     return joinKeys(words);
 }
 
