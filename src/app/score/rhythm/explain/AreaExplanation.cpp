@@ -12,16 +12,8 @@ using namespace rhythm;
 
 namespace {
 
-bool isRest(const BeatRender& beat) {
-    return beat.isEmpty == 1;
-}
-
 int noteCount(const BeatRender& beat) {
     return beat.noteRenderArr.size();
-}
-
-bool hasStroke(const BeatRender& beat) {
-    return beat.upStroke > 0 || beat.downStroke > 0;
 }
 
 /// The keys of the strings of a plucked beat, then its dead mark.
@@ -97,10 +89,10 @@ void AreaExplanation::getStrokeGroupAreaWords(int start, int end, std::function<
     if (getIsFullStroke(measure(), start, end)) {
         sentence.push_back(k > 1 ? "stroke_area_full_stroke" : "stroke_area_single_full_stroke");
     } else if (!getIsAreaEqual(measure(), start, end)) {
-        const char* opening = k > 1                       ? "stroke_area_more_play_is"
-                              : isRest(b) || hasStroke(b) ? "stroke_area_single_play_is"
-                              : noteCount(b) > 1          ? "stroke_play_more_ItIsinTheMeantime"
-                                                          : "stroke_play_single";
+        const char* opening = k > 1                         ? "stroke_area_more_play_is"
+                              : isRest(b) || getIsStroke(b) ? "stroke_area_single_play_is"
+                              : noteCount(b) > 1            ? "stroke_play_more_ItIsinTheMeantime"
+                                                            : "stroke_play_single";
         std::vector<std::string> entries;
         for (int i = start; i < end; ++i) {
             const BeatRender& beat = measure().beatRenderArr[i];
@@ -109,7 +101,7 @@ void AreaExplanation::getStrokeGroupAreaWords(int start, int end, std::function<
                 entry = "empty";
             } else if (getIsTied(beat.noteRenderArr)) {
                 entry = "tied";
-            } else if (!hasStroke(beat)) {
+            } else if (!getIsStroke(beat)) {
                 entry = pluckWords(beat);
             } else if (noteCount(beat) > 1) {
                 const std::vector<std::string> span = spanWords(beat);
@@ -130,10 +122,10 @@ void AreaExplanation::getStrokeGroupAreaWords(int start, int end, std::function<
         return;
     } else {
         sentence.push_back(k > 1              ? "stroke_area_equal_stroke_is"
-                           : hasStroke(b)     ? "stroke_area_single_play_is"
+                           : getIsStroke(b)   ? "stroke_area_single_play_is"
                            : noteCount(b) > 1 ? "stroke_play_more_ItIsinTheMeantime"
                                               : "stroke_play_single");
-        if (!hasStroke(b)) {
+        if (!getIsStroke(b)) {
             for (const NoteRender& note : b.noteRenderArr)
                 sentence.push_back(stringKey(note));
         } else if (noteCount(b) > 1) {

@@ -12,14 +12,6 @@ using namespace rhythm;
 
 namespace {
 
-bool isRest(const BeatRender& beat) {
-    return beat.isEmpty == 1;
-}
-
-bool hasStroke(const BeatRender& beat) {
-    return beat.upStroke > 0 || beat.downStroke > 0;
-}
-
 std::string countWord(const std::string& count) {
     return count == "2" ? AITLocalizationConfig::GetCountNumbersKey("2个") : getLocalCountNumbers(count);
 }
@@ -79,9 +71,8 @@ std::string getStrokeWordsWithRange(const Measure& measure, int start, int end) 
     if (!sentence.empty())
         sentence.pop_back();
     const std::vector<std::string> keys = sentenceKeys(sentence);
-    const bool open = std::ranges::any_of(keys, [](const std::string& key) {
-        return key == "tied" || key == "empty" || key == "press";
-    });
+    const bool open = std::ranges::any_of(
+        keys, [](const std::string& key) { return key == "tied" || key == "empty" || key == "press"; });
     return open ? joinKeys(keys) : joinKeys({joinKeys(keys), "buildup"});
 }
 
@@ -110,7 +101,7 @@ std::vector<std::string> disposeStrokeGroupAreaWords(const Measure& measure, int
     if (!getIsAreaEqual(measure, start, end)) {
         std::vector<std::string> sentences{k > 1                         ? ",它们的扫弦区域是"
                                            : isRest(b)                   ? "是"
-                                           : hasStroke(b)                ? ",它的扫弦区域是"
+                                           : getIsStroke(b)              ? ",它的扫弦区域是"
                                            : b.noteRenderArr.size() == 1 ? ", 它需要弹响"
                                                                          : ", 它们需要同时弹响"};
         std::vector<std::string> entries;
@@ -120,7 +111,7 @@ std::vector<std::string> disposeStrokeGroupAreaWords(const Measure& measure, int
                 entries.push_back("空,");
             else if (getIsTied(beat.noteRenderArr))
                 entries.push_back("延");
-            else if (!hasStroke(beat))
+            else if (!getIsStroke(beat))
                 entries.push_back(pluckText(beat));
             else if (beat.noteRenderArr.size() > 1)
                 entries.push_back(spanText(beat) + " 弦。");
@@ -137,11 +128,11 @@ std::vector<std::string> disposeStrokeGroupAreaWords(const Measure& measure, int
     if (k > 1)
         text = k == measure.beatCount() ? "它们每个音的扫弦区域相同。都是扫每个音的扫线区域相同。都是扫"
                                         : "它们每个音的扫弦区域相同。都是扫";
-    else if (!hasStroke(b))
+    else if (!getIsStroke(b))
         text = b.noteRenderArr.size() > 1 ? ", 它的需要同时弹响" : ", 它需要弹响";
     else
         text = measure.beatCount() == 1 ? "的扫弦区域是" : ",它的扫弦区域是";
-    if (!hasStroke(b)) {
+    if (!getIsStroke(b)) {
         for (const NoteRender& note : b.noteRenderArr)
             text += " " + stringNumber(note);
     } else if (!b.noteRenderArr.empty()) {
