@@ -35,7 +35,14 @@ public:
     void startChordRecognizePractice() override { missing("chord recognition practice"); }
     void startChordPressPractice() override { missing("press and lift practice"); }
     void startChordNullPractice() override { missing("chord play practice"); }
-    void startChordChangePractice(int, bool) override { missing("chord change practice"); }
+
+    // The changes between the chord being learnt and the chords before it: each pair on the switch panel, then
+    // played in the chord play game.
+    void startChordChangePractice(int changeIndex, bool goPractice) override;
+    void onChordChangeGameDone();
+    void startChordMoveGame(const List<ChordNodeInfor>&, int gameMode) {
+        missing(gameMode == 1 ? "chord pair play practice" : "chord play practice");
+    }
 
     // The rhythm patterns, their changes and the score sections (RhythmFlow.cpp).
     void startRhythmSpeek(int rhythmType, bool goSpeek) override;

@@ -48,6 +48,11 @@ public:
     virtual void showChords(const List<ChordNodeInfor>& chords, const List<HandModel>& handModels, engine::Action done,
                             bool speak) = 0;
 
+    /// The switch panel on a chord pair, which reports the share of changes heard.
+    virtual void showChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
+                                 const MusicScoreRender& msRender, float timePerSwitch,
+                                 engine::Callback<void(float persent)> callback) = 0;
+
     // The games, which a skip closes.
     virtual void hiddenChordRecognize() = 0;
     virtual void hiddenChordMoveGame() = 0;

@@ -182,6 +182,7 @@ void AITrainerScene::_initUI(Action modelLoadedCallback) {
         frames->registerProgressChangedCallback(bind(&AITrainerScene::onFrameProgressChanged));
     }
     _updateSliderCount(0);
+    findChangeGames();
     aiFrameMenuPanel = node().find("frameMenuPanel") ? node().at("frameMenuPanel").component<AIFrameMenuPanel>()
                                                      : Ref<AIFrameMenuPanel>();
     if (aiFrameMenuPanel && frameController())
@@ -217,7 +218,8 @@ void AITrainerScene::onSavedProgress(const APIReply& reply) {
 }
 
 void AITrainerScene::update() {
-    if (takeBackKey(*this))
+    // In test mode Q is the games' pass key; Escape still goes back.
+    if (ApplicationData::isTestMode ? takeKey(*this, Key::Escape) : takeBackKey(*this))
         OnBackButtonClick();
     if (_aiTrainerEngine && _aiTrainerEngine->IsPlaying())
         _studyTime += static_cast<float>(Time::delta());
@@ -389,6 +391,7 @@ void AITrainerScene::Pause(bool doUIChange) {
     if (const Ref<AICountDownUtil> countDown = AICountDownUtil::existing();
         countDown && countDown->node().activeInHierarchy())
         countDown->Pause();
+    pauseChangeGames();
 }
 
 void AITrainerScene::Play(bool resumeGame, bool doUIChange) {
@@ -404,6 +407,7 @@ void AITrainerScene::Play(bool resumeGame, bool doUIChange) {
     if (const Ref<AICountDownUtil> countDown = AICountDownUtil::existing();
         countDown && countDown->node().activeInHierarchy())
         countDown->Resume();
+    resumeChangeGames();
 }
 
 void AITrainerScene::stopAllJobs() {
@@ -422,6 +426,7 @@ void AITrainerScene::stopAllJobs() {
         hiddenChord2();
         hiddenChordLearnPanel();
     }
+    stopChangeGames();
 }
 
 // The buttons.
@@ -458,7 +463,7 @@ void AITrainerScene::developerNextChord() {
         AITTSPlayer::Instance().speekDoneAndInvokeCallback();
         return;
     }
-    if (isShown(chordLearnPanel)) {
+    if (isShown(chordLearnPanel) || changeGameShown()) {
         hiddenChordList();
         if (_aiTrainerEngine)
             _aiTrainerEngine->skipChord();

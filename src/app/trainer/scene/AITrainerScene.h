@@ -6,6 +6,7 @@
 #include "app/net/APIReply.h"
 #include "app/score/rhythm/RhythmLessonHost.h"
 #include "app/trainer/engine/AITrainerEngine.h"
+#include "app/trainer/games/AITChordMovePractice.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/RawImage.h"
 #include "engine/graphics/Text.h"
@@ -18,6 +19,7 @@ namespace app {
 
 class AIFrameMenuPanel;
 class ChordNodeItem;
+class ChordSwitchPanel;
 class MultiScorePractice;
 class RhythmStaveManager;
 class RhythmStavePlayer;
@@ -78,9 +80,23 @@ public:
 
     // The games and the rhythm staves come with their own parts of the lesson.
     void hiddenChordRecognize() override {}
-    void hiddenChordMoveGame() override {}
     void hiddenChordPlayGame() override {}
-    void hiddenChordSwitch() override {}
+
+    // The chord switch panel and the chord move game.
+    void showChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
+                         const MusicScoreRender& msRender, float timePerSwitch,
+                         Callback<void(float persent)> callback) override;
+    /// The same, with 8 changes listened for in place of the explanation.
+    void startChordSwitchPractice(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
+                                  const MusicScoreRender& msRender, float timePerSwitch,
+                                  Callback<void(float persent)> callback);
+    /// 8 changes listened for, on the pair that the panel has.
+    void showChordSwitchPractice(float timePerSwitch);
+    void hiddenChordSwitch() override;
+    void showChordMoveGame(const List<ChordNodeInfor>& chords, const List<uint8_t>& tuneArr, int tempo,
+                           AITChordMovePractice::ChordGameOverEvent gameOver);
+    void startChordMoveGame(int tempo);
+    void hiddenChordMoveGame() override;
 
     // The rhythm staves and the score view (SceneStaves.cpp).
     void startRhythmStaveSpeek(int rhythmIndex, Action callback, const List<int>& rhythmIndexArr, int rsType,
@@ -137,6 +153,15 @@ private:
     void OnTuneButtonClick();
     void onMenuButtonClick();
     void drawDeveloperRow();
+    void findChangeGames();
+    bool changeGameShown() const;
+    void pauseChangeGames();
+    void resumeChangeGames();
+    /// Stops and hides the switch panel and the move game.
+    void stopChangeGames();
+    void prepareChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
+                            const MusicScoreRender& msRender, float timePerSwitch,
+                            Callback<void(float persent)> callback);
     void _initStaves();
     Node& createRhythmLineObj(int lineIndex);
     RhythmStavePlayer& createRhythmStavePlayer(int rhythmType, int rsIndex, int measureIndex, float width);
@@ -158,6 +183,9 @@ private:
     Ref<RawImage> chord3dImage;
     Ref<HandCtr> image3dHandCtrl;
     Ref<AIFrameMenuPanel> aiFrameMenuPanel;
+    Ref<Node> chordSwitchPanel;
+    Ref<ChordSwitchPanel> _chordSwitch;
+    Ref<AITChordMovePractice> chordMovePractice;
 
     // The rhythm staves: a line of staves a row, drawn by one stave manager, and the score view beside them.
     Ref<Node> _rhythmStavePanel, _rhythm3dImage;

@@ -355,6 +355,47 @@ TEST_F(AITrainerEngineTest, KeepsTheWholeScoreOfARhythmMapThroughTheFrames) {
 namespace app {
 namespace {
 
+TEST_F(AITrainerEngineTest, EachStepOfAChordChangeCompletesItsOwnFrame) {
+    initWith(lessonScore);
+    LessonFlows flows(engine);
+    engine.setSteps(&flows);
+    int chord = 1;
+    while (chord < engine.ChordInfoArr().size() && engine.getChordChangeListWithChordIndex(chord).empty())
+        ++chord;
+    ASSERT_LT(chord, engine.ChordInfoArr().size());
+    engine._curLearnChordIndex = chord;
+    const int pairs = engine._calChordChangeWithChordIndex(chord);
+    const std::string learnt = engine.ChordInfoArr()[chord].name;
+
+    // Entered from far away, the explanation of the first pair is the frame that runs, and its end leads to the game.
+    controller().setCurrentFrame(indexOf(RhythmBrief, 0, AITrainerFrameModule::StrokeRhythm));
+    log.clear();
+    flows.startChordChangePractice(0, false);
+    const int explain = controller().CurrentFrameIndex();
+    EXPECT_EQ(controller().getFrame(explain).type, ChordChangeExplain);
+    EXPECT_EQ(controller().getFrame(explain).dataIndex, chord);
+    EXPECT_EQ(view.headTitle, "和弦切换");
+    EXPECT_EQ(view.pickerIndex, 0);
+    ASSERT_FALSE(log.calls.empty());
+    EXPECT_TRUE(log.calls.back().starts_with("showChordSwitch " + learnt + " ")) << log.calls.back();
+    view.switchDone(0.5f);
+    EXPECT_EQ(controller().CurrentFrameIndex(), explain + 1);
+    EXPECT_EQ(controller().getFrame(explain + 1).type, ChordChangePractice);
+
+    // The game of the last pair completes its frame and hands over to the next chord.
+    engine._curChordChangIndex = pairs - 1;
+    controller().setCurrentFrame(explain + 1 + 2 * (pairs - 1));
+    log.clear();
+    flows.onChordChangeGameDone();
+    EXPECT_EQ(log.calls.front(), "hiddenChordSwitch");
+    const bool isLast = chord + 1 == engine.ChordInfoArr().size();
+    EXPECT_EQ(controller().CurrentFrameIndex(), isLast ? indexOf(ChordDone, 0) : indexOf(ChordExplain, chord + 1));
+
+    // A pair that the chord does not have ends the changes.
+    flows.startChordChangePractice(pairs, false);
+    EXPECT_EQ(view.headTitle, "");
+}
+
 bool logged(const CallLog& log, std::string_view call) {
     return std::ranges::find(log.calls, call) != log.calls.end();
 }

@@ -45,6 +45,12 @@ public:
     void showChords(const List<ChordNodeInfor>& chords, const List<HandModel>&, engine::Action, bool) override {
         _log.add(fmt::format("showChords {}", chords.size()));
     }
+    void showChordSwitch(const List<ChordNodeInfor>& infos, int, const List<uint8_t>&, const MusicScoreRender&, float,
+                         engine::Callback<void(float)> callback) override {
+        _log.add(fmt::format("showChordSwitch {} {}", infos.size() > 0 ? infos[0].name : "",
+                             infos.size() > 1 ? infos[1].name : ""));
+        switchDone = std::move(callback);
+    }
     void hiddenChordRecognize() override { _log.add("hiddenChordRecognize"); }
     void hiddenChordMoveGame() override { _log.add("hiddenChordMoveGame"); }
     void hiddenChordPlayGame() override { _log.add("hiddenChordPlayGame"); }
@@ -79,6 +85,7 @@ public:
     void hiddenMusicScore() override { _log.add("hiddenMusicScore"); }
 
     engine::Action briefDone, staveDone;
+    engine::Callback<void(float)> switchDone;
     GameOverDelegate scoreOver;
     std::string headTitle = "unset";
     std::vector<std::string> pickerItems;
