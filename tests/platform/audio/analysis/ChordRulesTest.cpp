@@ -13,12 +13,13 @@ constexpr Frets D{2, 3, 2, 0, -1, -1};
 constexpr Frets E{0, 0, 1, 2, 2, 0};
 constexpr Frets EWithG3{0, 0, 0, 2, 2, 0};
 constexpr Frets A{0, 2, 2, 2, 0, -1};
+constexpr Frets Am{0, 1, 2, 2, 0, -1};
 constexpr Frets AWithF4{1, 2, 2, 2, 0, -1};
 
-bool accepted(const Guitar& guitar, const Frets& played, const Frets& expected) {
+bool accepted(const Guitar& guitar, const Frets& played, const Frets& expected, unsigned seed = 3) {
     ChordChecker checker;
     checker.expect(pitchesOf(expected));
-    return std::ranges::any_of(checker.feed(strumOn(guitar, played, 3)), &ChordReading::right);
+    return std::ranges::any_of(checker.feed(strumOn(guitar, played, seed)), &ChordReading::right);
 }
 
 Guitar tunedFlat() {
@@ -71,6 +72,12 @@ TEST(ChordRules, JudgeTonesNotTheGuitarThatPlaysThem) {
     for (const Case& one : cases) {
         EXPECT_EQ(accepted(one.guitar, one.played, one.expected), one.right) << one.what;
     }
+}
+
+TEST(ChordRules, TakeNoToneOutdoneByTheStringBesideIt) {
+    // On this made-up guitar, A minor's C sounds beside the C sharp that A asks for, louder than any C sharp there.
+    EXPECT_FALSE(accepted(randomGuitar(53, Am), Am, A, 54));
+    EXPECT_TRUE(accepted(randomGuitar(53, Am), Am, Am, 54));
 }
 
 } // namespace
