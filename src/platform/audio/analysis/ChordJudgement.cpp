@@ -13,7 +13,9 @@ constexpr ChordRules StrokeRules{
 } // namespace
 
 bool soundsChord(const NoteMatch& match) {
-    return holdsChord(match, StrokeRules);
+    // A string fretted a semitone off sounds near the tone it should have made; louder than that tone, it took its
+    // place, whether it holds its pitch or blurs with a neighbour into one wandering peak.
+    return holdsChord(match, StrokeRules) && match.mostOutdoneTone <= 1;
 }
 
 } // namespace platform::audio

@@ -10,7 +10,7 @@ namespace platform::audio {
 inline constexpr SampleCount ChordLookLength = Strike::MaxLength;
 
 /// Whether `match`, made of a chord's stroke, holds the chord by the judgement that every listener shares, with the
-/// bounds of a stroke.
+/// bounds of a stroke, and has no tone outdone by a string a semitone or two from it.
 bool soundsChord(const NoteMatch& match);
 
 } // namespace platform::audio

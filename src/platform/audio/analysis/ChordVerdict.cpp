@@ -28,10 +28,8 @@ bool hasTones(const NoteMatch& match, const ChordRules& rules) {
 
 } // namespace
 
-/// A string fretted a semitone or two off sounds near the tone it should have made; louder than that tone, it took its
-/// place, whether it holds its pitch or blurs with a neighbour into one wandering peak.
 bool holdsChord(const NoteMatch& match, const ChordRules& rules) {
-    return hasTones(match, rules) && match.mostOutdoneTone <= 1 && match.strongestStranger < rules.maxStranger &&
+    return hasTones(match, rules) && match.strongestStranger < rules.maxStranger &&
            match.explained > rules.minExplained && match.tonality > rules.minTonality &&
            match.driftCents < rules.maxDriftCents && match.growth > rules.minGrowth;
 }
