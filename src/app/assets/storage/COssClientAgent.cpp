@@ -7,6 +7,7 @@
 #include "base/Url.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 #include <regex>
 #include <sstream>
 
