@@ -120,6 +120,11 @@ void AISceneManager::BackScene(const Args& param) {
     reportClosing(closing->name(), param);
 }
 
+void AISceneManager::lateUpdate() {
+    if (_levels.size() > 1 && !isLoading() && takeKey(*this, Key::Escape))
+        BackScene();
+}
+
 void AISceneManager::reportClosing(const std::string& sceneName, const Args& param) {
     if (const TunerSceneCloseCallback reported = tunerSceneCloseCallback; reported && sceneName == "TunerScene") {
         callAfter(tunerCallbackSeconds, [this, reported] {

@@ -48,6 +48,10 @@ public:
     void Collect();
     void _setOrientation(ScreenOrientation orientation, bool scalePortrait);
 
+    /// Back that nothing took in this frame closes the top scene, unless a page is open in front of it: a scene that
+    /// does not answer Back itself, as the developer scenes do not, can still be left.
+    void lateUpdate() override;
+
     TunerSceneCloseCallback tunerSceneCloseCallback;
     /// Called once, at the next `BackScene` of whichever scene.
     CustomCallbackDelegete customCallback;
