@@ -77,8 +77,11 @@ void CommentPanel::onStart() {
     Request();
 }
 
-// A caret that lands inside a code, by a tap or an arrow key, goes to one of its ends.
+// Back first closes the emoji keyboard or the users to mention, then the page. A caret that lands inside a code, by a
+// tap or an arrow key, goes to one of its ends.
 void CommentPanel::update() {
+    if (_input && takeBackKey(*this))
+        return emojiPanel->isShow() || _mentionsShown ? onCatcher() : onClose();
     if (!_input || !_input->isFocused())
         return;
     const std::string text = _input->text();
