@@ -10,6 +10,7 @@
 #include "app/core/scenes/AISceneManager.h"
 #include "app/entrance/AIGameEntrance.h"
 #include "app/net/APIRequest.h"
+#include "app/score/rhythm/RhythmStavePlayer.h"
 #include "app/score/services/RhythmUtil.h"
 #include "app/trainer/engine/AITrainerFrameController.h"
 #include "app/trainer/engine/LessonDelays.h"
@@ -144,6 +145,7 @@ void AITrainerScene::_initUI(Action modelLoadedCallback) {
         navigationBar->at("tuneButton").setAnchoredX(-50);
     }
 
+    _initStaves();
     lastTimeTips = node().find("lastTimeTips");
     chordListPanel = node().find("chordListPanel");
     chordLearnPanel = node().find("chordLearnPanel");
@@ -414,6 +416,10 @@ void AITrainerScene::stopAllJobs() {
     if (staveBirefPanel)
         staveBirefPanel->setActive(false);
     hiddenChordList();
+    // The stave's playhead and the score view stop with the step they belonged to.
+    if (RhythmStavePlayer* stave = getCurRhythmStavePlayer())
+        stave->stopMusicScore();
+    hiddenMusicScore();
     if (chordLearnPanel && chordLearnPanel->activeSelf()) {
         LessonDelays::clear();
         hiddenChord2();
@@ -467,11 +473,6 @@ void AITrainerScene::developerNextChord() {
 void AITrainerScene::onMenuButtonClick() {
     if (aiFrameMenuPanel)
         aiFrameMenuPanel->showPanel();
-}
-
-void AITrainerScene::startRhythmStaveSpeek(int measureIndex, Action, const List<int>&, int, int playType, int) {
-    // The rhythm lesson's players are not part of this scene yet.
-    logError("no rhythm lesson to play measure {} (play type {})", measureIndex, playType);
 }
 
 } // namespace app

@@ -107,5 +107,34 @@ TEST(ConfigTest, XmlReadsBackWhatItWrote) {
                                           StartsWith("S_XmlDeserialize出错__")));
 }
 
+TEST(ConfigTest, BytesReadBackWhatTheyWroteAndRefuseAnythingElse) {
+    const Settings settings{.speed = -4, .name = "琴 <&>", .scale = 0.25f, .a = "", .other = 1e-7, .on = true};
+    EXPECT_EQ(CoreUtils::CSerializer::S_BytesSerialize<Settings>(nullptr), std::nullopt);
+    const base::Bytes bytes = CoreUtils::CSerializer::S_BytesSerialize(settings);
+    const Settings back = CoreUtils::CSerializer::S_BytesDeserialize<Settings>(bytes);
+    EXPECT_EQ(back.speed, -4);
+    EXPECT_EQ(back.name, settings.name);
+    EXPECT_EQ(back.scale, 0.25f);
+    EXPECT_EQ(back.other, settings.other);
+    EXPECT_TRUE(back.on);
+
+    struct Unregistered {
+        int32_t speed = 0;
+        static const tools::FieldTable<Unregistered>& S_Fields() {
+            static const tools::FieldTable<Unregistered> table{"Unregistered",
+                                                               {tools::field("speed", &Unregistered::speed)}};
+            return table;
+        }
+    };
+    const base::Bytes other = CoreUtils::CSerializer::S_BytesSerialize(Unregistered{3});
+    base::Bytes longer = bytes;
+    longer.push_back(0);
+    base::Bytes badValue = CoreUtils::CSerializer::S_BytesSerialize(Settings{.name = "x"});
+    std::ranges::replace(badValue, uint8_t('0'), uint8_t('y'));
+    for (const base::Bytes& wrong :
+         {other, base::Bytes(bytes.begin(), bytes.end() - 1), longer, badValue, base::Bytes()})
+        EXPECT_THROW(CoreUtils::CSerializer::S_BytesDeserialize<Settings>(wrong), std::invalid_argument);
+}
+
 } // namespace
 } // namespace app

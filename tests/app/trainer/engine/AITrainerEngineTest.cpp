@@ -394,6 +394,69 @@ TEST_F(AITrainerEngineTest, EachStepOfAChordChangeCompletesItsOwnFrame) {
     // A pair that the chord does not have ends the changes.
     flows.startChordChangePractice(pairs, false);
     EXPECT_EQ(view.headTitle, "");
+}
+
+bool logged(const CallLog& log, std::string_view call) {
+    return std::ranges::find(log.calls, call) != log.calls.end();
+}
+
+TEST_F(AITrainerEngineTest, TheRhythmIntroductionShowsTheStavesCompletesItsFrameAndStartsTheFirstPattern) {
+    initWith(lessonScore);
+    LessonFlows flows(engine);
+    engine.setSteps(&flows);
+    flows.startRhythmSpeek(0, true);
+    EXPECT_EQ(controller().CurrentFrameIndex(), indexOf(RhythmBrief, 0, AITrainerFrameModule::StrokeRhythm));
+    EXPECT_TRUE(logged(log, "showRhythmStaves 0 2"));
+    runSeconds(60);
+    EXPECT_TRUE(logged(log, "startRhythmStaveSpeek 3 0 0 0"));
+    EXPECT_EQ(controller().CurrentFrameIndex(), indexOf(RhythmExplain, 0, AITrainerFrameModule::StrokeRhythm));
+    EXPECT_EQ(view.headTitle, "扫弦节奏型");
+    engine.setSteps(&steps);
+}
+
+TEST_F(AITrainerEngineTest, ARhythmChangeIsListenedToInItsOwnFrameAndThenTheTypeGoesToItsSections) {
+    initWith(lessonScore);
+    LessonFlows flows(engine);
+    engine.setSteps(&flows);
+    engine._curRhythmType = 0;
+    engine._curRhythmIndex = 1;
+    flows.startRSTypeChangeStep(false);
+    ASSERT_FALSE(view.pickerItems.empty());
+    EXPECT_EQ(controller().CurrentFrameIndex(), indexOf(RhythmChangeListen, 1, AITrainerFrameModule::StrokeRhythm));
+    runSeconds(20);
+    EXPECT_TRUE(logged(log, "startRSTypeChangePractice false"));
+    // The stave completes the change's frames itself; after the last change the next pattern, here none.
+    while (view.staveDone && engine._curRSChangeIndex <= engine._curRSChangeArrList.size()) {
+        const engine::Action done = std::exchange(view.staveDone, {});
+        done();
+        runSeconds(20);
+    }
+    EXPECT_TRUE(logged(log, "showStudyedStaves 2"));
+    engine.setSteps(&steps);
+}
+
+TEST_F(AITrainerEngineTest, ASectionPlaysSlowerFirstThenAtTheSongsTempoAfterACountIn) {
+    initWith(lessonScore);
+    LessonFlows flows(engine);
+    engine.setSteps(&flows);
+    engine.curTempo = 100;
+    engine._curRhythmType = 0;
+    engine._curSectionArrList = engine.sectionsOfType(0);
+    ASSERT_FALSE(engine._curSectionArrList.empty());
+    flows.startScoreSection(0);
+    EXPECT_EQ(controller().CurrentFrameIndex(), indexOf(ScoreSplit, 0, AITrainerFrameModule::StrokeRhythm));
+    EXPECT_TRUE(logged(log, "showScoreSplit false"));
+    runSeconds(20);
+    EXPECT_TRUE(logged(log, "playMusicScore 80"));
+    ASSERT_TRUE(view.scoreOver);
+    view.scoreOver(GameScore{});
+    runSeconds(20);
+    EXPECT_TRUE(logged(log, "playMusicScore 100"));
+    const int section = controller().CurrentFrameIndex();
+    view.scoreOver(GameScore{});
+    runSeconds(20);
+    EXPECT_GT(controller().CurrentFrameIndex(), section);
+    EXPECT_EQ(LessonFlows::sectionFirstTempo(70), 60);
     engine.setSteps(&steps);
 }
 
