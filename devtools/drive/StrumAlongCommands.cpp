@@ -21,9 +21,9 @@ struct Shape {
     std::array<int, 6> frets;
 };
 constexpr std::array Shapes{
-    Shape{"A", {0, 2, 2, 2, 0, -1}},   Shape{"Am", {0, 1, 2, 2, 0, -1}},   Shape{"Bm", {2, 3, 4, 4, 2, -1}},
-    Shape{"C", {0, 1, 0, 2, 3, -1}},   Shape{"D", {2, 3, 2, 0, -1, -1}},   Shape{"Dm", {1, 3, 2, 0, -1, -1}},
-    Shape{"E", {0, 0, 1, 2, 2, 0}},    Shape{"Em", {0, 0, 0, 2, 2, 0}},    Shape{"F", {1, 1, 2, 3, 3, 1}},
+    Shape{"A", {0, 2, 2, 2, 0, -1}}, Shape{"Am", {0, 1, 2, 2, 0, -1}}, Shape{"Bm", {2, 3, 4, 4, 2, -1}},
+    Shape{"C", {0, 1, 0, 2, 3, -1}}, Shape{"D", {2, 3, 2, 0, -1, -1}}, Shape{"Dm", {1, 3, 2, 0, -1, -1}},
+    Shape{"E", {0, 0, 1, 2, 2, 0}},  Shape{"Em", {0, 0, 0, 2, 2, 0}},  Shape{"F", {1, 1, 2, 3, 3, 1}},
     Shape{"G", {3, 0, 0, 0, 2, 3}},
 };
 
@@ -58,7 +58,8 @@ struct StrumAlong {
     std::map<std::string, takes::Sound> recordings;
     Ref<MultiScorePractice> practice;
 
-    /// What went wrong while the run played, to be told by `strums-graded`: the practice calls in the middle of a frame.
+    /// What went wrong while the run played, to be told by `strums-graded`: the practice calls in the middle of a
+    /// frame.
     std::string fault;
 
     /// The recording of `chord`, from just before its attack on; empty when there is none.
@@ -131,8 +132,8 @@ void strumsGraded(Driver&, const Step&) {
         if (grade == along.grades.end())
             wrong.push_back(fmt::format("beat {} got no grade", microBeat));
         else if (grade->second != (played ? OnTime : Missed))
-            wrong.push_back(fmt::format("beat {}, {}, was graded {}", microBeat, played ? "played" : "left out",
-                                        grade->second));
+            wrong.push_back(
+                fmt::format("beat {}, {}, was graded {}", microBeat, played ? "played" : "left out", grade->second));
     }
     if (along.practice) {
         along.practice->onExpectedBeatDelegate = nullptr;

@@ -16,9 +16,9 @@ class UIWarpContent;
 /// Lies on the trainer scene's "AITrainerGamePanel" and on the knowledge page. `setData`, `resetGame`, `startGame`.
 class AITChordMovePractice : public Component {
 public:
-    /// The chord play practice raises it too, without a game of this kind.
-    using ChordGameOverEvent = Callback<void(AITChordMovePractice* practice, int tempo, int count, int perfect,
-                                             int early, int later, int error)>;
+    /// The chord play practice raises it too, with itself as the game.
+    using ChordGameOverEvent =
+        Callback<void(Component* practice, int tempo, int count, int perfect, int early, int later, int error)>;
     enum class PlayResult { Error, Early, Perfect, Later };
 
     static void describe(Schema<AITChordMovePractice> schema);

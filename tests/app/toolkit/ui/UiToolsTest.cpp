@@ -20,10 +20,14 @@ protected:
         Node& target = build(R"(<box name="target" size="200"/>)");
         CUIPointer& pointer = CUIPointer::Get(target, 7);
         const std::pair<CUIPointer::PointerCallback CUIPointer::*, const char*> fields[] = {
-            {&CUIPointer::onClick, "click"},         {&CUIPointer::onClickLeft, "click left"},
-            {&CUIPointer::onClickRight, "click right"}, {&CUIPointer::onPress, "press"},
-            {&CUIPointer::onPressRight, "press right"}, {&CUIPointer::onLift, "lift"},
-            {&CUIPointer::onDragBeginEvent, "drag begin"}, {&CUIPointer::onDragEvent, "drag"},
+            {&CUIPointer::onClick, "click"},
+            {&CUIPointer::onClickLeft, "click left"},
+            {&CUIPointer::onClickRight, "click right"},
+            {&CUIPointer::onPress, "press"},
+            {&CUIPointer::onPressRight, "press right"},
+            {&CUIPointer::onLift, "lift"},
+            {&CUIPointer::onDragBeginEvent, "drag begin"},
+            {&CUIPointer::onDragEvent, "drag"},
             {&CUIPointer::onDragEndEvent, "drag end"},
         };
         for (const auto& [field, name] : fields)
@@ -156,7 +160,8 @@ TEST_F(UiToolsTest, StagesAlternateEverySecond) {
         runSeconds(1);
         scales.push_back(node.localScale().x);
     }
-    EXPECT_THAT(scales, ElementsAre(FloatNear(2, 0.05f), FloatNear(1, 0.05f), FloatNear(2, 0.05f), FloatNear(1, 0.05f)));
+    EXPECT_THAT(scales,
+                ElementsAre(FloatNear(2, 0.05f), FloatNear(1, 0.05f), FloatNear(2, 0.05f), FloatNear(1, 0.05f)));
 }
 
 TEST_F(UiToolsTest, PartsSpinForwardUnlessTheyMayReverse) {
