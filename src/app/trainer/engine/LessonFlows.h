@@ -4,6 +4,7 @@
 
 #include "app/native/score/ChordUtils.h"
 #include "app/records/ChordNodeInfor.h"
+#include "app/trainer/engine/AITrainerFrame.h"
 #include "app/trainer/engine/LessonSteps.h"
 #include "engine/core/Object.h"
 
@@ -29,10 +30,27 @@ public:
     /// The prompts said between chords before chord `index` of `count`; none for most.
     static std::vector<std::string> encouragementOf(int index, int count);
 
-    // The chains that follow the chord explanation, which this lesson does not have yet: each says so in the log.
-    void startChordRecognizePractice() override { missing("chord recognition practice"); }
-    void startChordPressPractice() override { missing("press and lift practice"); }
-    void startChordNullPractice() override { missing("chord play practice"); }
+    // Practising a chord: hearing it string by string and strummed, pressing and lifting it, playing it five times.
+    void startChordRecognizePractice() override;
+    void onChordPracticeGameOver();
+    void startChordPressPractice() override;
+    void releaseString();
+    void pressString();
+    void startChordNullPractice() override;
+    /// The chord play game on one chord (mode 0) or a chord pair (mode 1).
+    void startChordMoveGame(const List<ChordNodeInfor>& chords, int gameMode);
+    void onChordMoveGameOver(engine::Component* practice, int tempo, int count, int perfect, int early, int later,
+                             int error);
+    void stopChordMoveGame(bool success);
+    /// What follows the practice of one chord: its changes with the chords before it, or the next chord.
+    void onChordNullPracticeDone(bool isSuccess);
+    /// Reads a chord record's "name", "fretArr" and "fingerArr".
+    static std::string dealChordString(const std::string& chordJson, List<int>& fretArr, List<int>& fingerArr);
+    /// Keeps a pair of chord names once, in either order.
+    void addMatchChord(const std::string& chordName1, const std::string& chordName2);
+
+    // The chains that follow the chord practice, which this lesson does not have yet: each says so in the log.
+    void onChordChangeGameDone() { missing("end of the chord change game"); }
     void startChordChangePractice(int, bool) override { missing("chord change practice"); }
     void startRhythmSpeek(int, bool) override { missing("rhythm module"); }
     void startRhythmPractice(const List<int>&, int) override { missing("rhythm practice"); }
@@ -54,6 +72,9 @@ private:
     void nextPlacement();
     void endPlacement();
     void endChordModule(int chordIndex);
+    /// The chord being practised, or null with a log line when the lesson has none at that index.
+    const ChordNodeInfor* practisedChord() const;
+    void enterChordFrame(AITrainerFrameType type);
 
     AITrainerEngine& _engine;
     ChordNodeInfor _chord, _previous;

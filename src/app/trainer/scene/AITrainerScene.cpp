@@ -160,6 +160,7 @@ void AITrainerScene::_initUI(Action modelLoadedCallback) {
         }
         chord3dImage = chordLearnPanel->componentInChildren<RawImage>();
     }
+    _initGames();
 
     // The hands come once the engine knows the instrument; the rest of the start waits for them.
     const int strings = _aiTrainerEngine ? _aiTrainerEngine->tuneArr.size() : 0;
@@ -386,6 +387,7 @@ void AITrainerScene::Pause(bool doUIChange) {
     if (const Ref<AICountDownUtil> countDown = AICountDownUtil::existing();
         countDown && countDown->node().activeInHierarchy())
         countDown->Pause();
+    pauseGames();
 }
 
 void AITrainerScene::Play(bool resumeGame, bool doUIChange) {
@@ -401,6 +403,7 @@ void AITrainerScene::Play(bool resumeGame, bool doUIChange) {
     if (const Ref<AICountDownUtil> countDown = AICountDownUtil::existing();
         countDown && countDown->node().activeInHierarchy())
         countDown->Resume();
+    resumeGames();
 }
 
 void AITrainerScene::stopAllJobs() {
@@ -410,8 +413,9 @@ void AITrainerScene::stopAllJobs() {
     if (staveBirefPanel)
         staveBirefPanel->setActive(false);
     hiddenChordList();
-    if (chordLearnPanel && chordLearnPanel->activeSelf()) {
+    if ((chordLearnPanel && chordLearnPanel->activeSelf()) || gameShown()) {
         LessonDelays::clear();
+        closeGames();
         hiddenChord2();
         hiddenChordLearnPanel();
     }
@@ -451,8 +455,9 @@ void AITrainerScene::developerNextChord() {
         AITTSPlayer::Instance().speekDoneAndInvokeCallback();
         return;
     }
-    if (isShown(chordLearnPanel)) {
+    if (isShown(chordLearnPanel) || gameShown()) {
         hiddenChordList();
+        hiddenChordPlayGame();
         if (_aiTrainerEngine)
             _aiTrainerEngine->skipChord();
         hiddenChord2();

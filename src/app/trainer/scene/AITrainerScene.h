@@ -15,6 +15,8 @@
 namespace app {
 
 class AIFrameMenuPanel;
+class AITChordPlayPractice;
+class AITChordRecognizePractice;
 class ChordNodeItem;
 
 /// The parameters come from `AISceneManager`: "bgtPath", "title", "score_id", "score_version", "chordTrackIndex",
@@ -54,7 +56,7 @@ public:
     void hiddenChordList() override;
     void showChord(const ChordNodeInfor& chordNodeInfor, bool showAnimation, int chordIndex) override;
     void showChord2(const ChordNodeInfor& chordNodeInfor) override;
-    void hiddenChord();
+    void hiddenChord() override;
     void hiddenChord2() override;
     void hiddenChordLearnPanel() override;
     void highlightChordBarre(Color color, bool on) override;
@@ -62,8 +64,8 @@ public:
     void show3dImage(const ChordNodeInfor& chordNodeInfor, float time) override;
     void hidden3dImage() override;
     static ChordInfor convert2ChordInfor(const ChordNodeInfor& chord);
-    void fingerPressDown();
-    void fingerLiftUp();
+    void fingerPressDown() override;
+    void fingerLiftUp() override;
 
     // What the engine asks of the head title and the picker list.
     void setHeadTitle(const std::string& text) override;
@@ -71,10 +73,20 @@ public:
     void hidePickerList() override;
     void setPickerIndex(int index, Color color) override;
 
-    // The games and the rhythm staves come with their own parts of the lesson.
-    void hiddenChordRecognize() override {}
+    // The chord games.
+    void startChordRecognize(const ChordNodeInfor& chordNodeInfor, const HandModel& handModel,
+                             const List<uint8_t>& tuneArr, Action gameOver) override;
+    void hiddenChordRecognize() override;
+    void OnAITChordStringIndex(const std::vector<int>& indexArr);
+    void showChordPlayGame(const List<ChordNodeInfor>& chords, const List<uint8_t>& tuneArr,
+                           ChordGameOverEvent gameOver) override;
+    void startChordPlayGame() override;
+    void hiddenChordPlayGame() override;
+    /// The developer row's skip of the recognition game: passes it as though the chord had been heard.
+    void skipChordRecognize();
+
+    // The rhythm staves and the other games come with their own parts of the lesson.
     void hiddenChordMoveGame() override {}
-    void hiddenChordPlayGame() override {}
     void hiddenChordSwitch() override {}
     void startRhythmStaveSpeek(int measureIndex, Action done, const List<int>& patterns, int rhythmType, int playType,
                                int playIndex) override;
@@ -113,6 +125,13 @@ private:
     void OnTuneButtonClick();
     void onMenuButtonClick();
     void drawDeveloperRow();
+    void _initGames();
+    /// Pauses or resumes each chord game on screen.
+    void pauseGames();
+    void resumeGames();
+    /// Whether a chord game is on screen.
+    bool gameShown() const;
+    void closeGames();
 
     // Found under the scene's node or set in the template.
     Ref<Node> staveBirefPanel, goTuneObj, cancelTuneObj, titlePanel, navigationBar, playButtonObj;
@@ -126,6 +145,8 @@ private:
     Ref<RawImage> chord3dImage;
     Ref<HandCtr> image3dHandCtrl;
     Ref<AIFrameMenuPanel> aiFrameMenuPanel;
+    Ref<AITChordRecognizePractice> chordRecognizePractice;
+    Ref<AITChordPlayPractice> chordPlayPractice;
 
     std::string scoreTitle, scoreId, score_version = "0";
     int studyTrackIndex = 0;
