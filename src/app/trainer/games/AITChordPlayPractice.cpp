@@ -94,9 +94,8 @@ void AITChordPlayPractice::resetGame() {
 }
 
 void AITChordPlayPractice::startGame() {
-    AudioProcess::audioCallBackWith(
-        com::brisolt::Audio::ChordCallBackDelegateLocal(bind(&Self::dealChordToneData)),
-        AudioProcess::ChordRecognizer);
+    AudioProcess::audioCallBackWith(com::brisolt::Audio::ChordCallBackDelegateLocal(bind(&Self::dealChordToneData)),
+                                    AudioProcess::ChordRecognizer);
     playNextChord();
 }
 
@@ -106,9 +105,8 @@ void AITChordPlayPractice::stopGame() {
 }
 
 void AITChordPlayPractice::ResumeGame() {
-    AudioProcess::audioCallBackWith(
-        com::brisolt::Audio::ChordCallBackDelegateLocal(bind(&Self::dealChordToneData)),
-        AudioProcess::ChordRecognizer);
+    AudioProcess::audioCallBackWith(com::brisolt::Audio::ChordCallBackDelegateLocal(bind(&Self::dealChordToneData)),
+                                    AudioProcess::ChordRecognizer);
     chordOn();
 }
 
@@ -152,16 +150,16 @@ void AITChordPlayPractice::playNextChord() {
     chordOn();
 }
 
-void AITChordPlayPractice::dealChordToneData(const List<int>& statusArr, const List<float>& freArr, int status,
-                                             int, int validStatus) {
+void AITChordPlayPractice::dealChordToneData(const List<int>& statusArr, const List<float>& freArr, int status, int,
+                                             int validStatus) {
     if (!_hearing)
         return;
     if (_curChordFreArr)
         base::logInfo("chord play game heard status {} valid {} strings [{}] against [{}]", status, validStatus,
                       fmt::join(statusArr, ","), fmt::join(_curChordFreArr, ","));
     if (_curChordNodeItem)
-        _curChordNodeItem->updateChordStatus(status, statusArr, freArr, _curChordFreArr ? _curChordFreArr : List<float>(),
-                                             validStatus, false);
+        _curChordNodeItem->updateChordStatus(status, statusArr, freArr,
+                                             _curChordFreArr ? _curChordFreArr : List<float>(), validStatus, false);
     if (status != 1 || validStatus != 0) {
         rightTimes = 0;
         return;

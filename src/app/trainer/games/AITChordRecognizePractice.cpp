@@ -82,6 +82,8 @@ void AITChordRecognizePractice::startGame() {
 void AITChordRecognizePractice::endGame() {
     chordOff();
     tunerOff();
+    // The blink runs hidden or not; a closed game stops it.
+    stopBlink();
 }
 
 void AITChordRecognizePractice::PauseGame() {
@@ -133,9 +135,8 @@ void AITChordRecognizePractice::installTuner() {
 }
 
 void AITChordRecognizePractice::installChord() {
-    AudioProcess::audioCallBackWith(
-        com::brisolt::Audio::ChordCallBackDelegateLocal(bind(&Self::dealChordToneData)),
-        AudioProcess::ChordRecognizer);
+    AudioProcess::audioCallBackWith(com::brisolt::Audio::ChordCallBackDelegateLocal(bind(&Self::dealChordToneData)),
+                                    AudioProcess::ChordRecognizer);
 }
 
 // The string phase.

@@ -73,8 +73,11 @@ void AITrainerScene::showStaveBrief(const BgtInfor&, const MusicScoreRender& msR
     const float width = titleLabel.preferredWidth();
     titleLabel.node().setLocalScale(
         Vec3(width > widest ? widest / width : 1.0f, width > widest ? widest / width : 1.0f, 1));
-    staveBirefPanel->at<Text>("SubText").setText(
-        BriefWords::lines(numerator, denominator, msRender.tempo, capo, nonStandard));
+    // A last line break would leave an empty fourth line, which cuts the third short.
+    std::string lines = BriefWords::lines(numerator, denominator, msRender.tempo, capo, nonStandard);
+    while (!lines.empty() && lines.back() == '\n')
+        lines.pop_back();
+    staveBirefPanel->at<Text>("SubText").setText(lines);
 
     AITTSPlayer& voice = AITTSPlayer::Instance();
     voice.speakGroup({"music_connect1"}, {}, false, AITLocalizationConfig::empty0);

@@ -10,8 +10,10 @@ using AITTS::AITTSPlayer;
 
 const List<uint8_t> guitar{64, 59, 55, 50, 45, 40};
 // String 1 first: C is x32010, Em 022000.
-const ChordNodeInfor chordC{.name = "C", .baseFret = 1, .fretArr = {0, 1, 0, 2, 3, -1}, .fingerArr = {-1, 1, -1, 2, 3, -1}};
-const ChordNodeInfor chordEm{.name = "Em", .baseFret = 1, .fretArr = {0, 0, 0, 2, 2, 0}, .fingerArr = {-1, -1, -1, 3, 2, -1}};
+const ChordNodeInfor chordC{
+    .name = "C", .baseFret = 1, .fretArr = {0, 1, 0, 2, 3, -1}, .fingerArr = {-1, 1, -1, 2, 3, -1}};
+const ChordNodeInfor chordEm{
+    .name = "Em", .baseFret = 1, .fretArr = {0, 0, 0, 2, 2, 0}, .fingerArr = {-1, -1, -1, 3, 2, -1}};
 const ChordNodeInfor chordOpen{.name = "Open", .baseFret = 1, .fretArr = {0, 0, 0, 0, 0, -1}, .fingerArr = {}};
 
 const List<int> heard{2, 2, 2, 2};
@@ -35,9 +37,8 @@ protected:
     /// Whether a clip whose name holds `part` started after the one the last call found.
     bool spoke(std::string_view part) {
         const std::vector<std::string>& clips = AITTSPlayer::Instance().startedClips();
-        const auto found =
-            std::find_if(clips.begin() + static_cast<long>(std::min(_seen, clips.size())), clips.end(),
-                         [&](const std::string& clip) { return clip.find(part) != std::string::npos; });
+        const auto found = std::find_if(clips.begin() + static_cast<long>(std::min(_seen, clips.size())), clips.end(),
+                                        [&](const std::string& clip) { return clip.find(part) != std::string::npos; });
         if (found == clips.end())
             return false;
         _seen = static_cast<size_t>(found - clips.begin()) + 1;
