@@ -4,6 +4,7 @@
 #include "app/trainer/engine/AITrainerEngine.h"
 #include "app/trainer/engine/AITrainerFrameController.h"
 #include "app/trainer/engine/LessonFlows.h"
+#include "app/trainer/engine/LessonWords.h"
 #include "app/voice/AITTSPlayer.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
 #include "base/Json.h"
@@ -14,14 +15,11 @@ namespace app {
 using AITTS::AITTSPlayer;
 using enum AITrainerFrameType;
 using Config = AITLocalizationConfig;
+using namespace lessonWords;
 
 namespace {
 
 constexpr int pressPasses = 3;
-
-AITTSPlayer& voice() {
-    return AITTSPlayer::Instance();
-}
 
 void complete(AITrainerEngine& engine) {
     if (AITrainerFrameController* frames = engine.FrameController())

@@ -3,6 +3,7 @@
 #include "app/core/ApplicationData.h"
 #include "app/native/audio/AudioProcess.h"
 #include "app/trainer/engine/LessonDelays.h"
+#include "app/trainer/games/Listening.h"
 #include "app/voice/AudioManager.h"
 #include "app/widgets/chord/ChordNodeItem.h"
 #include "base/Log.h"
@@ -94,8 +95,7 @@ void AITChordPlayPractice::resetGame() {
 }
 
 void AITChordPlayPractice::startGame() {
-    AudioProcess::audioCallBackWith(com::brisolt::Audio::ChordCallBackDelegateLocal(bind(&Self::dealChordToneData)),
-                                    AudioProcess::ChordRecognizer);
+    installChord();
     playNextChord();
 }
 
@@ -105,15 +105,16 @@ void AITChordPlayPractice::stopGame() {
 }
 
 void AITChordPlayPractice::ResumeGame() {
-    AudioProcess::audioCallBackWith(com::brisolt::Audio::ChordCallBackDelegateLocal(bind(&Self::dealChordToneData)),
-                                    AudioProcess::ChordRecognizer);
+    installChord();
     chordOn();
 }
 
+void AITChordPlayPractice::installChord() {
+    listening::installChord(com::brisolt::Audio::ChordCallBackDelegateLocal(bind(&Self::dealChordToneData)));
+}
+
 void AITChordPlayPractice::chordOn() {
-    AudioProcess::enableTuneCal(false);
-    AudioProcess::enableChordCal(true);
-    AudioProcess::enableCal(true);
+    listening::chordOn();
     _hearing = true;
 }
 

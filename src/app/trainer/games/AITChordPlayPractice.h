@@ -50,6 +50,7 @@ protected:
 private:
     void playNextChord();
     void afterAccepted();
+    void installChord();
     void chordOn();
     void refreshCounter();
     ChordNodeItem* item(int index) const;

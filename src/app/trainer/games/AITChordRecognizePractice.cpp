@@ -4,6 +4,8 @@
 #include "app/native/audio/AudioProcess.h"
 #include "app/sounds/BeatMarks.h"
 #include "app/trainer/engine/LessonDelays.h"
+#include "app/trainer/engine/LessonWords.h"
+#include "app/trainer/games/Listening.h"
 #include "app/voice/AITTSPlayer.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
 #include "app/voice/prompts/ChordNameUtils.h"
@@ -20,6 +22,7 @@ using AITTS::AITTSPlayer;
 using com::brisolt::Audio::AudioProcess;
 using Config = AITLocalizationConfig;
 using Keys = std::vector<std::string>;
+using namespace lessonWords;
 
 namespace {
 
@@ -27,18 +30,6 @@ constexpr float blinkSeconds = 0.2f;
 constexpr int wrongPitchesBeforeHelp = 3;
 constexpr int wrongStrumsARound = 4;
 constexpr int roundsBeforeStringsAgain = 3;
-
-AITTSPlayer& voice() {
-    return AITTSPlayer::Instance();
-}
-
-std::string atStringKey(int string) {
-    return Config::GetAtStringsKey(fmt::format("第{}弦", string));
-}
-
-std::string stringsKey(int string) {
-    return Config::GetStringsKey(fmt::format("{}弦", string));
-}
 
 } // namespace
 
@@ -106,16 +97,12 @@ void AITChordRecognizePractice::ResumeGame() {
 // Recognition switching: one kind of result at a time reaches this game.
 
 void AITChordRecognizePractice::tunerOn() {
-    AudioProcess::enableChordCal(false);
-    AudioProcess::enableTuneCal(true);
-    AudioProcess::enableCal(true);
+    listening::tunerOn();
     _hearing = true;
 }
 
 void AITChordRecognizePractice::chordOn() {
-    AudioProcess::enableTuneCal(false);
-    AudioProcess::enableChordCal(true);
-    AudioProcess::enableCal(true);
+    listening::chordOn();
     _hearing = true;
 }
 
@@ -130,13 +117,11 @@ void AITChordRecognizePractice::chordOff() {
 }
 
 void AITChordRecognizePractice::installTuner() {
-    AudioProcess::audioCallBackWith(com::brisolt::Audio::TuneCallBackDelegate(bind(&Self::dealTuneData)),
-                                    AudioProcess::TunerRecognizer);
+    listening::installTuner(com::brisolt::Audio::TuneCallBackDelegate(bind(&Self::dealTuneData)));
 }
 
 void AITChordRecognizePractice::installChord() {
-    AudioProcess::audioCallBackWith(com::brisolt::Audio::ChordCallBackDelegateLocal(bind(&Self::dealChordToneData)),
-                                    AudioProcess::ChordRecognizer);
+    listening::installChord(com::brisolt::Audio::ChordCallBackDelegateLocal(bind(&Self::dealChordToneData)));
 }
 
 // The string phase.
@@ -293,9 +278,9 @@ void AITChordRecognizePractice::onChordWrongRound() {
     }
     Keys keys{"chord_practice7"};
     if (chordWrongTimes == 2 && _handModel.isJam)
-        keys = {"chord_practice4", stringsKey(stringNum - _handModel.jamIndex), "chord_practice5"};
+        keys = {"chord_practice4", stringKey(stringNum - _handModel.jamIndex), "chord_practice5"};
     else if (chordWrongTimes == 2 && _handModel.isUnstable)
-        keys = {"chord_practice4", stringsKey(stringNum - _handModel.unStableIndex), "chord_practice6"};
+        keys = {"chord_practice4", stringKey(stringNum - _handModel.unStableIndex), "chord_practice6"};
     voice().speakGroup(keys, bind(&Self::chordOn), true);
 }
 

@@ -216,7 +216,9 @@ void AITrainerScene::onSavedProgress(const APIReply& reply) {
 }
 
 void AITrainerScene::update() {
-    if (takeBackKey(*this))
+    // In test mode Q stands in for a right chord while a chord game is on screen, so only Escape leaves then.
+    const bool testKeysInUse = ApplicationData::isTestMode && gameShown();
+    if (testKeysInUse ? takeKey(*this, Key::Escape) : takeBackKey(*this))
         OnBackButtonClick();
     if (_aiTrainerEngine && _aiTrainerEngine->IsPlaying())
         _studyTime += static_cast<float>(Time::delta());
