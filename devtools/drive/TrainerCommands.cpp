@@ -94,6 +94,15 @@ void strum(Driver& driver, const Step& step) {
     driver.wait(gap * times);
 }
 
+// switch-practice [SECONDS]: the switch panel's practice run, which no lesson step starts, on the pair it shows: eight
+// changes listened for, SECONDS per change for its fades (1 by default).
+void switchPractice(Driver& driver, const Step& step) {
+    // The pair's play game covers the panel and listens for chords; the run is the panel's alone.
+    trainerScene()->hiddenChordPlayGame();
+    trainerScene()->showChordSwitchPractice(step.size() > 0 ? static_cast<float>(step.number(0)) : 1);
+    driver.frame();
+}
+
 // test-mode on|off
 void testMode(Driver& driver, const Step& step) {
     if (step.text(0) != "on" && step.text(0) != "off")
@@ -102,8 +111,11 @@ void testMode(Driver& driver, const Step& step) {
     driver.frame();
 }
 
-const Commands commands{
-    {"trainer", trainer}, {"trainer-frame", trainerFrame}, {"test-mode", testMode}, {"strum", strum}};
+const Commands commands{{"trainer", trainer},
+                        {"trainer-frame", trainerFrame},
+                        {"test-mode", testMode},
+                        {"strum", strum},
+                        {"switch-practice", switchPractice}};
 
 } // namespace
 } // namespace drive

@@ -32,10 +32,6 @@ void append(Keys& keys, const Keys& more) {
 
 } // namespace
 
-void LessonFlows::missing(const char* step) {
-    base::logError("the lesson has no {} yet", step);
-}
-
 std::vector<std::string> LessonFlows::nameKeys(const ChordNodeInfor& chord) const {
     return AITTSPlayer::calChordNamePathArr(AITTS::ChordNameUtils::calChordSpeakName(chord.name));
 }

@@ -1,5 +1,6 @@
 // The trainer scene's chord games: it shows the game's panel, hands it its chord and callback, and pauses, resumes
 // and closes it with the lesson.
+#include "app/trainer/engine/LessonDelays.h"
 #include "app/trainer/games/AITChordPlayPractice.h"
 #include "app/trainer/games/AITChordRecognizePractice.h"
 #include "app/trainer/scene/AITrainerScene.h"
@@ -80,7 +81,8 @@ void AITrainerScene::showChordPlayGame(const List<ChordNodeInfor>& chords, const
 }
 
 void AITrainerScene::startChordPlayGame() {
-    if (chordPlayPractice)
+    // A prompt that was to start the game may end after the game was closed; a closed game stays closed.
+    if (chordPlayPractice && chordPlayPractice->node().activeSelf())
         chordPlayPractice->startGame();
 }
 
@@ -91,29 +93,30 @@ void AITrainerScene::hiddenChordPlayGame() {
     chordPlayPractice->node().setActive(false);
 }
 
-void AITrainerScene::pauseGames() {
+void AITrainerScene::pauseChordGames() {
     if (isRunning(chordRecognizePractice.get()))
         chordRecognizePractice->PauseGame();
     if (isRunning(chordPlayPractice.get()))
         chordPlayPractice->PauseGame();
 }
 
-void AITrainerScene::resumeGames() {
+void AITrainerScene::resumeChordGames() {
     if (isRunning(chordRecognizePractice.get()))
         chordRecognizePractice->ResumeGame();
     if (isRunning(chordPlayPractice.get()))
         chordPlayPractice->ResumeGame();
 }
 
-bool AITrainerScene::gameShown() const {
+bool AITrainerScene::chordGameShown() const {
     return isRunning(chordRecognizePractice.get()) || isRunning(chordPlayPractice.get());
 }
 
-void AITrainerScene::closeGames() {
+void AITrainerScene::stopChordGames() {
+    if (!chordGameShown())
+        return;
+    LessonDelays::clear();
     hiddenChordRecognize();
-    hiddenChordMoveGame();
     hiddenChordPlayGame();
-    hiddenChordSwitch();
 }
 
 } // namespace app

@@ -70,8 +70,8 @@ TEST_F(ChordPracticeTest, EachStepNamesItsOwnFrameFromTheRecognitionToTheNextCho
     ASSERT_EQ(engine.ChordInfoArr().size(), 2);
     ASSERT_FALSE(engine.StrokeTypeIndexList().empty());
     ASSERT_FALSE(engine.ResolveTypeIndexList().empty());
-    // The index stands somewhere else, as after the menu: the step puts it right.
-    controller().setCurrentFrame(controller().getFrameCount() - 2);
+    // The index stands somewhere else: the step puts it right.
+    ASSERT_TRUE(controller().enterFrame(LessonEnd, 0));
     log.clear();
     engine._curLearnChordIndex = 0;
     flows.startChordRecognizePractice();
