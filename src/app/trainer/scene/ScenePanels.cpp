@@ -143,6 +143,10 @@ void AITrainerScene::showChords(const List<ChordNodeInfor>& chordNodeInfors, con
     const ChordNodeStyle style = count >= smallDiagramsFrom ? ChordNodeStyle::ChordList08 : ChordNodeStyle::ChordList;
     for (const ChordNodeInfor& chord : chordNodeInfors) {
         ChordNodeItem& item = ChordNodeItem::create(style, chordListPanel);
+        // A learnt chord's button wears the tick, which the diagram draws when it is laid out.
+        item.configUI(
+            [](ChordNodeItem& config) { config.EXTEND_BUTTON_TYPE = ChordNodeItem::ExtendButtonType::right; });
+        item.showExtendButton(false, ChordNodeItem::ExtendButtonType::right, false);
         item.setChordData(chord);
         if (goSpeek)
             item.node().ensureComponent<CanvasGroup>().setAlpha(0);
