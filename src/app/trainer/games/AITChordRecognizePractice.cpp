@@ -47,10 +47,13 @@ void AITChordRecognizePractice::update() {
     // The desktop's test keys stand in for a guitar; a learner's keyboard must not pass a practice.
     if (!ApplicationData::isTestMode)
         return;
+    // Q is a right strum and W a wrong one, both with every string heard; E the string asked for, in tune.
+    const List<int> heard{2, 2, 2, 2};
+    const List<float> frequencies{1, 1, 1, 1};
     if (Input::keyUp(Key::Q))
-        dealChordToneData({2, 2, 2, 2}, {1, 1, 1, 1}, 1, 4, 0);
+        dealChordToneData(heard, frequencies, 1, 4, 0);
     if (Input::keyUp(Key::W))
-        dealChordToneData({0, 0, 0, 0}, {1, 1, 1, 1}, 0, 4, 1);
+        dealChordToneData(heard, frequencies, 0, 4, 1);
     if (Input::keyUp(Key::E))
         dealTuneData(_curStringFre, 0);
 }
