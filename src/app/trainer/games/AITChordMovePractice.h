@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/records/ChordNodeInfor.h"
+#include "app/trainer/engine/ChordGameOver.h"
 #include "app/widgets/chord/ChordNodeStyleData.h"
 #include "engine/graphics/Text.h"
 
@@ -17,8 +18,7 @@ class UIWarpContent;
 class AITChordMovePractice : public Component {
 public:
     /// The chord play practice raises it too, with itself as the game.
-    using ChordGameOverEvent =
-        Callback<void(Component* practice, int tempo, int count, int perfect, int early, int later, int error)>;
+    using ChordGameOverEvent = app::ChordGameOverEvent;
     enum class PlayResult { Error, Early, Perfect, Later };
 
     static void describe(Schema<AITChordMovePractice> schema);

@@ -30,4 +30,10 @@ inline void installChord(com::brisolt::Audio::ChordCallBackDelegateLocal listene
     AudioProcess::audioCallBackWith(std::move(listener), AudioProcess::ChordRecognizer);
 }
 
+/// The grades of expected beats, as the stave recognition gives them, with the recognition on.
+inline void installStave(com::brisolt::Audio::CallBackDelegate listener) {
+    AudioProcess::audioCallBackWith(std::move(listener), AudioProcess::StaveRecognizer);
+    AudioProcess::enableRecognize(1);
+}
+
 } // namespace app::listening
