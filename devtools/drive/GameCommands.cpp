@@ -137,7 +137,14 @@ void appPaused(Driver& driver, const Step& step) {
     driver.frame();
 }
 
+// game-theme N: the game wears colour theme N, 0 to 3.
+void gameTheme(Driver& driver, const Step& step) {
+    openGame().InitSprite(static_cast<int>(step.number(0)));
+    driver.waitUntil([] { return false; }, 2.1);
+}
+
 const Commands commands{
+    {"game-theme", gameTheme},
     {"app-paused", appPaused}, {"game-blocks", gameBlocks},  {"finish-game", finishGame},
     {"game-along", gameAlong}, {"ball-on-beat", ballOnBeat}, {"game", game},
     {"game-time", gameTime},
