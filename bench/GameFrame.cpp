@@ -2,10 +2,10 @@
 // tweens, and the draw lists of the 3D pass and of the 2D screen, without the device.
 #include "app/core/scenes/AISceneManager.h"
 #include "app/game/GameManager.h"
-#include "bench/ScoreText.h"
-#include "bench/Table.h"
 #include "base/Files.h"
 #include "base/Paths.h"
+#include "bench/ScoreText.h"
+#include "bench/Table.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Frame.h"

@@ -145,8 +145,12 @@ void gameTheme(Driver& driver, const Step& step) {
 
 const Commands commands{
     {"game-theme", gameTheme},
-    {"app-paused", appPaused}, {"game-blocks", gameBlocks},  {"finish-game", finishGame},
-    {"game-along", gameAlong}, {"ball-on-beat", ballOnBeat}, {"game", game},
+    {"app-paused", appPaused},
+    {"game-blocks", gameBlocks},
+    {"finish-game", finishGame},
+    {"game-along", gameAlong},
+    {"ball-on-beat", ballOnBeat},
+    {"game", game},
     {"game-time", gameTime},
 };
 

@@ -3,6 +3,7 @@
 #include "app/core/ApplicationData.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/scenes/AISceneManager.h"
+#include "app/game/ChordDiagram.h"
 #include "app/game/GameThemes.h"
 #include "app/game/NodeWindow.h"
 #include "app/game/NoteLook.h"
@@ -44,8 +45,12 @@ constexpr PoolSize poolSizes[] = {
 constexpr float hudHeight = 750;
 // Chord symbols stand behind the board, facing the camera.
 constexpr float chordY = 1, chordZ = 12;
+/// The finger circles stand a hair in front of their diagram; being solid, they hide it wherever they are.
+constexpr float circleLift = -0.02f;
 constexpr float lyricMaskHeight = LyricsLine::maskHeight;
 constexpr float arrowScale = 4;
+/// Finger circles by finger number, the last one standing for a chord without finger data; all look alike here.
+constexpr int fingerSprites = 6;
 
 bool isStrum(const BeatRender& beat) {
     return beat.upStroke || beat.downStroke;
@@ -533,16 +538,39 @@ std::vector<Ref<Node>> GameManager::fillMeasure(int i) {
 
 std::vector<Ref<Node>> GameManager::fillChord(int i) {
     const ChordRender& chord = _data.chordRenderArr[i];
-    if (chord.markName.empty())
+    const std::optional<ChordDiagram> diagram = ChordDiagram::of(chord, _layout->stringNum, fingerSprites);
+    // A chord symbol without frets has no diagram to show.
+    if (!diagram)
         return {};
     Ref<Node> card = _pool.take("chordRenderPrefab");
-    if (!card)
-        return {};
+    const NodeObjectPool::Parts* parts = card ? _pool.parts(*card) : nullptr;
+    if (!parts || card->childCount() < 15)
+        return card ? std::vector<Ref<Node>>{card} : std::vector<Ref<Node>>{};
     card->setParent(_chordRoot);
     card->setLocalPosition({chord.chordOffsetWidth, chordY, chordZ});
     card->setWorldRotation(_gameCamera->node().worldRotation());
-    if (Ref<Node> name = card->find("markName"))
-        name->component<TextMesh>()->setText(chord.markName);
+    const int strings = _layout->stringNum == 6 ? 6 : 4;
+    if (parts->chord[0])
+        parts->chord[0]->setSprite(Sprite::load(fmt::format("game/chord/background-{}-{}", strings, diagram->rows)));
+    for (int j = 0; j < ChordDiagram::maxStrings; ++j) {
+        const ChordDiagram::StringMark& mark = diagram->marks[j];
+        Node& marks = card->child(1 + j);
+        marks.setActive(mark.shown);
+        marks.setLocalPosition({mark.position.x, mark.position.y, 0});
+        if (marks.childCount() >= 2) {
+            marks.child(0).setActive(mark.open);
+            marks.child(1).setActive(mark.muted);
+        }
+        Node& circle = card->child(8 + j);
+        circle.setActive(diagram->circles[j].has_value());
+        if (const std::optional<ChordDiagram::Circle>& at = diagram->circles[j]) {
+            circle.setLocalPosition({at->position.x, at->position.y, circleLift});
+        }
+    }
+    if (parts->leftText)
+        parts->leftText->setText(diagram->baseFret);
+    if (parts->markName)
+        parts->markName->setText(diagram->name);
     return {card};
 }
 
