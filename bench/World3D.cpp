@@ -78,6 +78,8 @@ BENCHMARK(world3DFrame)->Unit(benchmark::kMillisecond);
 
 void world3DStill(benchmark::State& state) {
     WorldScene scene;
+    // The first frame draws the view whole and finds how large the screen shows it; the second draws it at that size.
+    scene.draw();
     scene.draw();
     size_t draws = 0;
     for (auto _ : state)

@@ -1,5 +1,5 @@
-// Moves the left view's camera between the hands' viewpoints: above the neck following the hand (the start), front,
-// right, top, behind with the body hidden, far away, and a free orbit turned by dragging. Beside it, two small
+// Moves the left view's camera between the hands' viewpoints: the fretting hand, followed along the neck (the start),
+// front, right, top, behind with the body hidden, far away, and a free orbit turned by dragging. Beside it, two small
 // components of the rig: one keeps a node turned to the main camera, one spins a node.
 #pragma once
 

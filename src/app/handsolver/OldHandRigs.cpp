@@ -6,8 +6,10 @@
 #include "app/hands/rig/HandGeometry.h"
 #include "app/hands/rig/Instrument.h"
 #include "app/hands/rig/RigVisuals.h"
+#include "app/handsolver/HandParams.h"
 #include "app/handsolver/RightHandCtr.h"
 #include "engine/graphics/Camera.h"
+#include "engine/world/IkChain.h"
 
 #include <fmt/format.h>
 
@@ -51,6 +53,26 @@ Node& buildInstrument(Node& qinPoint, const InstrumentMetrics& metrics) {
     return guitar;
 }
 
+/// The arm reaches for its target: a chain from the shoulder to a point at the wrist that keeps the rest offset of the
+/// target from the wrist, so that the wrist follows the target as it moves along the neck. Only the target's place
+/// counts: its turn, which the arm move also drives, belongs to the rig that the solver's tables were made for. The
+/// wrist's own joint is left to the hand node, which the arm move turns. The chain sits above the fingers' chains,
+/// so that it is solved before them and the fingers reach from where the wrist has come to. It has no hint: the
+/// bend that the step from the wrist to the target already makes is the one to keep, and a hint on another side
+/// would roll the whole arm, and the hand with it, over to that side.
+void followArmTarget(Node& hand, Node& wrist, Node& target) {
+    Node& reach = point(wrist, "arm_reach");
+    reach.setWorldPosition(target.worldPosition());
+    std::vector<Ref<Node>> bones;
+    for (Node* bone = &reach; bone != &hand; bone = bone->parent())
+        bones.emplace(bones.begin(), *bone);
+    engine::IkChain& chain = hand.addComponent<engine::IkChain>();
+    chain.bones = std::move(bones);
+    chain.target = target;
+    chain.joint(int(chain.bones.size()) - 2).driven = true;
+    chain.iterations = 12;
+}
+
 /// The hands' own left view for a chord at the first frets: from the fingers' side, string 1 at the top.
 Node& viewOfFirstFrets(Node& parent, const InstrumentMetrics& metrics) {
     const Vec3 fulcrum = HandGeometry::wristAtFirstFret(metrics) + HandGeometry::leftFingers()[2].knuckle;
@@ -68,8 +90,13 @@ Node& buildLeftHandRig(Node& parent, GuitaType type) {
     buildInstrument(point(root, "qinPoint"), metrics);
 
     Node& hand = point(root, "hand_left");
-    const Vec3 firstFret = fretPoint(metrics, metrics.strings - 1, 1);
-    Node& target = point(hand, "left_hand_position", firstFret);
+    // The arm target rests where the solver aims it for a chord of the first three frets, behind the neck on the
+    // thumb's side, and the arm move takes it from there.
+    const HandParams& params = leftHandParams(type);
+    const int thumbSide = metrics.strings - 1;
+    const Vec3 firstFrets = 0.5f * (fretPoint(metrics, thumbSide, 1) + fretPoint(metrics, thumbSide, 3)) +
+                            params.artificeAndGuitaDisDamping + params.PressureFingerDisDamping[0];
+    Node& target = point(hand, "left_hand_position", firstFrets);
     // The arm hangs from the shoulder behind the neck; its last link ends at the hands' wrist for the first frets,
     // where the hand node that the arm move turns carries the palm and the fingers of the hands' proportions.
     const Vec3 wrist = HandGeometry::wristAtFirstFret(metrics);
@@ -78,6 +105,7 @@ Node& buildLeftHandRig(Node& parent, GuitaType type) {
     for (const char* name : {"lowerarm1_l", "lowerarm2_l", "lowerarm3_l"})
         link = &point(*link, name, (wrist - shoulder) / 3.0f);
     Node& fulcrum = point(*link, "fulcrum");
+    followArmTarget(hand, fulcrum, target);
     Node& rotate = point(fulcrum, "rotateCtr");
     Node& palm = point(rotate, "hand_l");
     RigParts parts{};

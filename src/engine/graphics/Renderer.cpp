@@ -8,6 +8,8 @@
 #include "engine/render/GlDevice.h"
 #include "engine/render/Screen.h"
 
+#include <limits>
+
 namespace engine {
 
 namespace {
@@ -39,6 +41,33 @@ void paint(Painter& painter, const PlacedGraphic& placed, Vec2 density) {
     }
     place();
     placed.graphic->draw(painter);
+}
+
+// How many display pixels the list gives the whole of each rendered texture that it shows: a triangle's span on the
+// screen over its span in the texture, the largest of them, so that two pictures of one texture count as the larger.
+std::unordered_map<int, Vec2> shownRenderedTextures(const DrawList& list) {
+    std::unordered_map<int, Vec2> shown;
+    const Triangles& triangles = list.triangles();
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (!batch.texture.isRendered())
+            continue;
+        for (size_t first = batch.firstIndex; first + 3 <= batch.firstIndex + batch.indexCount; first += 3) {
+            Rect onScreen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+            Rect inTexture = onScreen;
+            for (size_t corner = first; corner < first + 3; ++corner) {
+                const PixelVertex& vertex = triangles.vertices[triangles.indices[corner]];
+                onScreen = {glm::min(onScreen.min, vertex.position), glm::max(onScreen.max, vertex.position)};
+                inTexture = {glm::min(inTexture.min, vertex.uv), glm::max(inTexture.max, vertex.uv)};
+            }
+            // A sliver that clipping left says little of the scale.
+            constexpr float least = 1e-3f;
+            if (inTexture.width() < least || inTexture.height() < least)
+                continue;
+            Vec2& size = shown[batch.texture.id()];
+            size = glm::max(size, onScreen.size() / inTexture.size());
+        }
+    }
+    return shown;
 }
 
 } // namespace
@@ -92,6 +121,8 @@ std::optional<Rect> Renderer::draw(PixelSize windowSize, BackBuffer backBuffer) 
     drawWorld(PixelSize(viewport.size()));
     // Comparing the triangles finds every change, with no dirty flag that anyone could forget to set.
     paintScreen(_next, viewport.size());
+    // The next frame's 3D views are drawn at the size that this one shows them.
+    _device->showWorldAt(shownRenderedTextures(_next));
     const bool sameWindow = windowSize == _windowSize;
     if (sameWindow && _next == _shown)
         return {};
@@ -120,6 +151,27 @@ Picture captureScreen(PixelSize size, const Node* lastLayer) {
     living->drawWorld(size);
     DrawList list;
     paintScreen(list, size, lastLayer);
+    return living->_device->capture(list);
+}
+
+Picture captureTexture(const Texture& texture) {
+    if (!texture)
+        return {};
+    if (!texture.isRendered())
+        return texture.picture();
+    if (!living) {
+        logError("Cannot read a rendered texture: nothing is drawing");
+        return {};
+    }
+    living->drawWorld(Screen::size());
+    DrawList list;
+    const PixelSize size = texture.pixelSize();
+    list.begin(size, Color::clear());
+    Painter painter(list);
+    const Rect whole{{0, 0}, Vec2(size)};
+    painter.place({}, {whole, {}}, 1);
+    painter.picture({whole}, {texture}, {{0, 0}, {1, 1}}, Color::white());
+    list.end();
     return living->_device->capture(list);
 }
 

@@ -35,6 +35,8 @@ public:
     /// Draws the 3D views into their textures, before the 2D list that shows them; only those whose picture would
     /// differ from the last one.
     void drawWorld(const WorldList& list) { _world.draw(list); }
+    /// See `WorldDevice::showAt`.
+    void showWorldAt(std::unordered_map<int, Vec2> shown) { _world.showAt(std::move(shown)); }
     const WorldDevice& world() const { return _world; }
 
 private:

@@ -79,7 +79,9 @@ void main() {
     float wrapped = dot(n, lightDirection) * 0.5 + 0.5;
     float diffuse = wrapped * wrapped;
     float facingEye = max(dot(n, normalize(-viewPoint)), 0.0);
-    float rim = pow(1.0 - facingEye, 3.0) * 0.35;
+    // Cubed by hand: a software renderer pays a logarithm and an exponential for pow.
+    float away = 1.0 - facingEye;
+    float rim = away * away * away * 0.35;
     vec3 shaded = base.rgb * (ambient + lightColor * diffuse) + rim * (lightColor * 0.6 + ambient) * 0.5;
     base.rgb = min(shaded, vec3(1.0));
 #endif
@@ -221,16 +223,36 @@ void WorldDevice::freeTarget(const Target& target) {
     glDeleteTextures(1, &target.resolvedTexture);
 }
 
+PixelSize WorldDevice::drawnSizeFor(PixelSize size, std::optional<Vec2> shown) {
+    if (!shown || size.x <= 0 || size.y <= 0)
+        return size;
+    constexpr float steps = 16;
+    const float scale = std::max(shown->x / float(size.x), shown->y / float(size.y));
+    const float stepped = std::clamp(std::ceil(scale * steps) / steps, 1 / steps, 1.0f);
+    return glm::max(PixelSize(glm::ceil(Vec2(size) * stepped)), PixelSize(1));
+}
+
+PixelSize WorldDevice::drawnSize(const Texture& texture) const {
+    const auto found = _targets.find(texture.id());
+    return found == _targets.end() ? PixelSize(0) : found->second.size;
+}
+
 WorldDevice::Target& WorldDevice::targetFor(const RenderTexture& texture) {
-    Target& target = _targets[texture.texture().id()];
+    const int id = texture.texture().id();
+    Target& target = _targets[id];
     const int samples = _multisampled ? std::max(texture.samples(), 1) : 1;
-    if (target.framebuffer != 0 && target.size == texture.size() && target.samples == samples)
+    const auto shown = _shown.find(id);
+    // A texture that the screen did not show this time keeps the size it had, or starts whole.
+    const PixelSize size = shown != _shown.end()     ? drawnSizeFor(texture.size(), shown->second)
+                           : target.framebuffer != 0 ? target.size
+                                                     : texture.size();
+    if (target.framebuffer != 0 && target.size == size && target.samples == samples)
         return target;
-    if (!makeTarget(target, texture.size(), samples) && samples > 1) {
+    if (!makeTarget(target, size, samples) && samples > 1) {
         logWarning("The graphics driver cannot draw {} samples a pixel; 3D views are drawn twice as large instead",
                    samples);
         _multisampled = false;
-        makeTarget(target, texture.size(), 1);
+        makeTarget(target, size, 1);
     }
     return target;
 }

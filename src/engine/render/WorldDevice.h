@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -29,6 +30,16 @@ public:
     size_t drawCalls() const { return _drawCalls; }
     /// Whether targets are multisampled, or drawn twice as large and filtered down where the driver cannot.
     bool multisampled() const { return _multisampled; }
+    /// How many display pixels the 2D screen gave the whole of each rendered texture that it showed, by texture id.
+    /// A target shown smaller than its texture is drawn at about the size shown: what the screen cannot show costs
+    /// no fragments. One that no screen shows keeps its size.
+    void showAt(std::unordered_map<int, Vec2> shown) { _shown = std::move(shown); }
+    /// The size that the target of `texture` is drawn at, for a texture of `size` shown over `shown` display pixels:
+    /// a step of sixteenths of the texture's scale that covers what is shown, so that a picture that grows or
+    /// shrinks a little does not make buffers afresh every frame.
+    static PixelSize drawnSizeFor(PixelSize size, std::optional<Vec2> shown);
+    /// The size of the picture last drawn into `texture`; 0 when none has been.
+    PixelSize drawnSize(const Texture& texture) const;
 
 private:
     struct Target {
@@ -56,6 +67,7 @@ private:
     };
 
     Target& targetFor(const RenderTexture& texture);
+    std::unordered_map<int, Vec2> _shown;
     bool makeTarget(Target& target, PixelSize size, int samples);
     void freeTarget(const Target& target);
     Buffers& buffersFor(const Mesh& mesh);

@@ -64,6 +64,27 @@ TEST_F(LeftHandGestureMgrTest, ABarreMarksSixPointsThenMovesArmAndFingersInTurn)
             << k;
 }
 
+TEST_F(LeftHandGestureMgrTest, TheWristFollowsTheArmTargetUpTheNeckAndTheFingersStillReach) {
+    LeftHandGestureMgr& hand = makeHand();
+    const Ref<Node> arm = Scenes::find("hands/hand_left/left_hand_position");
+    const Ref<Node> wrist = Scenes::find("hands/hand_left/upperarm_l/lowerarm1_l/lowerarm2_l/lowerarm3_l/fulcrum");
+    ASSERT_TRUE(arm && wrist);
+    const Vec3 armBefore = arm->worldPosition(), wristBefore = wrist->worldPosition();
+    // A barre at the fifth fret: the arm target goes some ten centimetres along the neck.
+    ASSERT_TRUE(hand.SetHandPosition(table({{5, 1}, {5, 1}, {6, 2}, {7, 4}, {7, 3}, {5, 1}}), {}, 0));
+    runSeconds(0.3);
+    const Vec3 armMove = arm->worldPosition() - armBefore, wristMove = wrist->worldPosition() - wristBefore;
+    ASSERT_GT(glm::length(armMove), 0.08f);
+    // The arm's end is on its target, and the wrist, which the arm turns a little on the way, has come nearly as far.
+    EXPECT_LT(glm::distance(wrist->at("arm_reach").worldPosition(), arm->worldPosition()), 1e-3f);
+    EXPECT_GT(glm::dot(wristMove, glm::normalize(armMove)), 0.9f * glm::length(armMove));
+    for (int k = 1; k < 5; ++k)
+        EXPECT_LT(glm::distance(hand.fingerList[size_t(k)].fingerTip->worldPosition(),
+                                hand.fingerStateList()[size_t(k)].fingerPos),
+                  1e-4f)
+            << k;
+}
+
 TEST_F(LeftHandGestureMgrTest, ThePaddleRaisesTheCallersFretsAndSolvesAgain) {
     LeftHandGestureMgr& hand = makeHand();
     const Table chord = table({open, {1, 1}, {2, 2}, open, open, open});

@@ -230,6 +230,40 @@ TEST_F(WorldRenderTest, AViewIsDrawnAgainOnlyWhereItChangedAndLooksAsIfDrawnWhol
     EXPECT_EQ(difference(inPart, shot()), 0.0f);
 }
 
+TEST_F(WorldRenderTest, AViewIsDrawnAtAboutTheSizeThatTheScreenShowsIt) {
+    struct Case {
+        std::optional<Vec2> shown;
+        PixelSize drawn;
+    };
+    // In sixteenths of the texture's scale, rounded up, by the side shown larger; never more than whole nor less than
+    // a sixteenth.
+    const Case cases[] = {{std::nullopt, {1200, 650}},   {Vec2(600, 325), {600, 325}}, {Vec2(690, 374), {750, 407}},
+                          {Vec2(300, 600), {1125, 610}}, {Vec2(10, 5), {75, 41}},      {Vec2(2400, 1300), {1200, 650}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(WorldDevice::drawnSizeFor({1200, 650}, c.shown), c.drawn);
+
+    addMesh(MeshBuilder::sphere(1), {0, 0, 0}, Color::rgb(0xFF871B));
+    const auto drawn = [&] { return renderer.device().world().drawnSize(texture.texture()); };
+    // The first frame finds how large the screen shows the view, and the next draws it at that size.
+    shown->node().setSize({600, 325});
+    renderer.draw(size);
+    EXPECT_EQ(drawn(), PixelSize(1200, 650));
+    EXPECT_TRUE(renderer.draw(size));
+    EXPECT_EQ(drawn(), PixelSize(600, 325));
+    EXPECT_EQ(worldDraws(), 1u);
+    EXPECT_FALSE(renderer.draw(size));
+    // Hidden, it keeps its size; shown whole again, it is drawn whole.
+    shown->node().setActive(false);
+    renderer.draw(size);
+    renderer.draw(size);
+    EXPECT_EQ(drawn(), PixelSize(600, 325));
+    shown->node().setActive(true);
+    shown->node().setSize(Vec2(size));
+    renderer.draw(size);
+    renderer.draw(size);
+    EXPECT_EQ(drawn(), size);
+}
+
 TEST_F(WorldRenderTest, FarFromTheOriginTheViewKeepsItsDetail) {
     // A thin bar at 0.3 in front of the camera, with a sphere behind it, under a rig at the origin or far below,
     // where a float's step is 0.00006: a tenth of a pixel here.

@@ -41,7 +41,7 @@ Camera& camera(Node& parent, std::string name) {
     view.fieldOfView = 40;
     view.nearClipPlane = 0.01f;
     view.farClipPlane = 10;
-    view.backgroundColor = Color::rgb(0xF5F5F5);
+    view.backgroundColor = Color::white(); // the cards that show it are white
     return view;
 }
 
@@ -130,14 +130,18 @@ void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& in
     left.cameraRootObj = rig;
     CameraPointSet& presets = rig.addComponent<CameraPointSet>();
     const Vec3 fulcrum = wristAt + HandGeometry::leftFingers()[2].knuckle;
-    presets.topPointDis = {0.015f, 0.11f, 0.21f};
-    Node& topFollow = viewpoint(rig, "TopFollow", fulcrum + presets.topPointDis, fulcrum + Vec3(0.015f, 0.0f, -0.01f));
+    // The start view stands the neck up with the nut at the top and string 6 on the left, as the chord diagrams
+    // beside it are drawn, and looks from in front of the bass side, so that the fingers' arches over the strings
+    // show. It is framed for the middle of the picture, which is what a square card shows of it.
+    presets.topPointDis = {0.1f, 0.15f, 0.24f};
+    Node& topFollow =
+        viewpoint(rig, "TopFollow", fulcrum + presets.topPointDis, fulcrum + Vec3(0.012f, 0.0f, -0.01f), {-1, 0, 0});
     presets.topFollow = topFollow;
     Camera& main = camera(topFollow, "Main Camera");
-    main.cullingMask = engine::LayerMask{~(1u << frontLayer)};
+    main.cullingMask = engine::LayerMask{~engine::LayerMask::of({frontLayer()}).bits};
     // The second camera draws the cursors over the hand, so that a pressed point shows through the finger on it.
     Camera& front = camera(main.node(), "FrontCamera");
-    front.cullingMask = engine::LayerMask{1u << frontLayer};
+    front.cullingMask = engine::LayerMask::of({frontLayer()});
     front.clearFlags = ClearMode::DepthOnly;
     front.depth = 1;
     presets.cameraTrans = main.node();

@@ -62,6 +62,10 @@ void dressFinger(Node& base, const Ref<Node>& handle, float radius, Vec3 hintFro
 
 } // namespace
 
+engine::Layer frontLayer() {
+    return engine::Layer::named(frontLayerName);
+}
+
 void dressInstrument(const InstrumentMetrics& metrics, const RigParts& parts) {
     Node& guitar = *parts.guitar;
     show(guitar.at("body"), InstrumentModel::body(metrics));

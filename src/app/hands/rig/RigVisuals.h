@@ -3,12 +3,15 @@
 #pragma once
 
 #include "app/hands/rig/Instrument.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
 
 namespace app {
 
-/// The layer of what the left view's front camera draws over the hand: the cursors.
-inline constexpr int frontLayer = 8;
+/// The layer of what the left view's front camera draws over the hand: the cursors, which the templates put on it by
+/// this name. Taken by name rather than number, so that no other feature's named layer can land on the same one.
+inline constexpr const char* frontLayerName = "HandCursors";
+engine::Layer frontLayer();
 
 struct RigParts {
     engine::Node* guitar;

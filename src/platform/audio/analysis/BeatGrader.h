@@ -63,6 +63,8 @@ private:
         std::optional<bool> struck;
         /// See `renewalOf`.
         float renewal = 0;
+        /// Whether it came soon after the last claimed stroke, and off the beat.
+        bool followsStroke = false;
     };
 
     struct OpenBeat {
@@ -93,8 +95,12 @@ private:
     /// The recent onsets that no beat has claimed, ascending.
     std::deque<Onset> _onsets;
     std::deque<OpenBeat> _beats;
-    /// Where the last stroke that a beat claimed sounded.
-    std::optional<SampleCount> _lastStroke;
+    struct Claim {
+        SampleCount stroke = 0;
+        SampleCount beat = 0;
+    };
+    /// Where the last stroke that a beat claimed sounded, and where that beat was.
+    std::optional<Claim> _lastClaim;
     /// Until here the strings of the last claimed sweep came. They are not the next beat played early.
     SampleCount _strumEnd = 0;
     float _gate = amplitudeOfDecibels(DefaultGateDecibels);

@@ -25,7 +25,10 @@ public:
         shownScores += render && handle && isGrammerPtr;
     }
     void completeCurrentFrame(bool isPass) override { frames.push_back(isPass); }
-    void showPickerList(const std::vector<std::string>& items) override { picker = items; }
+    void enterLessonFrame(RhythmLessonFrame frame, std::optional<int> item) override {
+        entered.emplace_back(frame, item.value_or(-1));
+    }
+    void showPickerList(std::vector<std::string> items) override { picker = std::move(items); }
     void selectPickerItem(int index) override { selected = index; }
     void hidePickerList() override {}
 
@@ -33,6 +36,7 @@ public:
     GameOverDelegate onGameOver;
     int hidden = 0, shownScores = 0, selected = -1;
     std::vector<bool> frames;
+    std::vector<std::pair<RhythmLessonFrame, int>> entered;
     std::vector<std::string> picker;
 };
 
@@ -134,7 +138,7 @@ TEST_F(RhythmStavePlayerTest, AnnouncesThePatternAndItsTimeThenDemonstratesWithS
     player->SetData(0, 0, *manager, parts, 0, 0);
     player->setLessonHost(&host);
     player->Play(0, {}, 0, 0);
-    for (int frame = 0; frame < 30 / frameSeconds && host.frames.empty(); ++frame)
+    for (int frame = 0; frame < 120 / frameSeconds && host.frames.empty(); ++frame)
         runFrames();
     ASSERT_GE(captions.size(), 2);
     EXPECT_EQ(captions[0], "现在看这个扫弦节奏型，");
@@ -142,6 +146,10 @@ TEST_F(RhythmStavePlayerTest, AnnouncesThePatternAndItsTimeThenDemonstratesWithS
     // Then the groups of beats, each named and made of its note values.
     EXPECT_THAT(captions, testing::Contains(testing::HasSubstr("是由")));
     EXPECT_THAT(captions, testing::Contains(testing::HasSubstr("组成。")));
+    // Then how they are strummed, and over which strings.
+    EXPECT_THAT(captions, testing::Contains(testing::HasSubstr("的扫弦弹法是")));
+    EXPECT_THAT(captions, testing::Contains("它需要全部都扫。"));
+    EXPECT_THAT(captions, testing::Contains("注意! 第1拍和第3拍的扫弦弹法相同哦!"));
     EXPECT_THAT(host.frames, ElementsAre(true));
     EXPECT_EQ(player->getPlayMode(), MSPlayMode::Demo);
     ASSERT_TRUE(player->highlightLayer());
@@ -183,6 +191,17 @@ TEST_F(RhythmStavePlayerTest, FailedPassesSlowDownAndEndTheStepUnpassed) {
         runSeconds(20);
     }
     EXPECT_THAT(host.frames, ElementsAre(false, false));
+    // Then the pattern's one chord change, announced and practised graded.
+    runSeconds(30);
+    EXPECT_THAT(host.picker, ElementsAre("C - G"));
+    EXPECT_THAT(host.practiceTempos, ElementsAre(100, 90, 100, 90, 100));
+    EXPECT_EQ(host.entered.back(), std::pair(RhythmLessonFrame::ChordChangePractice, 0));
+    for (int pass = 0; pass < 2; ++pass) {
+        host.onGameOver(GameScore{});
+        runSeconds(20);
+    }
+    // The last exercise's frame is completed with its own grade before the lesson hands back.
+    EXPECT_THAT(host.frames, ElementsAre(false, false, false));
     EXPECT_TRUE(done);
 }
 
