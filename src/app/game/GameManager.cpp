@@ -35,11 +35,9 @@ struct PoolSize {
     int size;
 };
 constexpr PoolSize poolSizes[] = {
-    {"beatRenderPrefab", NodeWindow::beatPrefabCount},
-    {"nodeRenderPrefab", NodeWindow::beatPrefabCount * 5},
-    {"measureRenderPrefab", NodeWindow::measurePrefabCount},
-    {"chordRenderPrefab", NodeWindow::chordPrefabCount * 3},
-    {"nodeEffectParticlePrefab", 30},
+    {"beatRenderPrefab", NodeWindow::beatPrefabCount},       {"nodeRenderPrefab", NodeWindow::beatPrefabCount * 5},
+    {"linePrefab", NodeWindow::measurePrefabCount * 50},     {"measureRenderPrefab", NodeWindow::measurePrefabCount},
+    {"chordRenderPrefab", NodeWindow::chordPrefabCount * 3}, {"nodeEffectParticlePrefab", 30},
 };
 
 constexpr float hudHeight = 750;
@@ -77,6 +75,7 @@ void GameManager::describe(Schema<GameManager> schema) {
         .field("stringnum4Go", &GameManager::_stringnum4Go)
         .field("beatTemplate", &GameManager::_beatTemplate)
         .field("nodeTemplate", &GameManager::_nodeTemplate)
+        .field("lineTemplate", &GameManager::_lineTemplate)
         .field("measureTemplate", &GameManager::_measureTemplate)
         .field("chordTemplate", &GameManager::_chordTemplate)
         .field("effectTemplate", &GameManager::_effectTemplate)
@@ -89,9 +88,9 @@ REGISTER_COMPONENT(GameManager);
 void GameManager::onCreate() {
     Instance = this;
     const std::pair<const char*, Ref<Node>> templates[] = {
-        {"beatRenderPrefab", _beatTemplate},           {"nodeRenderPrefab", _nodeTemplate},
-        {"measureRenderPrefab", _measureTemplate},     {"chordRenderPrefab", _chordTemplate},
-        {"nodeEffectParticlePrefab", _effectTemplate},
+        {"beatRenderPrefab", _beatTemplate},   {"nodeRenderPrefab", _nodeTemplate},
+        {"linePrefab", _lineTemplate},         {"measureRenderPrefab", _measureTemplate},
+        {"chordRenderPrefab", _chordTemplate}, {"nodeEffectParticlePrefab", _effectTemplate},
     };
     for (const auto& [name, original] : templates) {
         const auto size = std::ranges::find(poolSizes, std::string_view(name), &PoolSize::name);
@@ -232,6 +231,7 @@ bool GameManager::_ChangeTrack(int index) {
                              [](std::string_view text) { return hud() ? hud()->lyricWidth(text) : 0.0f; });
     }
     showTuning();
+    SetFinalMeasure();
     Restart();
     showFirstLyrics();
     return true;
@@ -529,11 +529,37 @@ std::vector<Ref<Node>> GameManager::fillMeasure(int i) {
     Ref<Node> bar = _pool.take("measureRenderPrefab");
     if (!bar)
         return {};
+    const MeasureRender& measure = _data.measureRenderArr[i];
     bar->setParent(_measureRoot);
-    bar->setLocalPosition({_data.measureRenderArr[i].measureOffsetWidth, 0, 0});
+    bar->setLocalPosition({measure.measureOffsetWidth, 0, 0});
     if (Ref<Node> number = bar->find("MeasureRenderPrefabNum"))
         number->component<TextMesh>()->setText(base::toText(i));
-    return {bar};
+    // Thinner lines cut the measure into its beats; they go back to their pool with the bar.
+    std::vector<Ref<Node>> objects{bar};
+    for (const float x : ChordDiagram::beatLines(measure, 1)) {
+        Ref<Node> line = _pool.take("linePrefab");
+        if (!line)
+            break;
+        line->setParent(bar);
+        line->setLocalPosition({x, 0, 0});
+        objects.push_back(line);
+    }
+    return objects;
+}
+
+void GameManager::SetFinalMeasure() {
+    if (_finalMeasure)
+        _finalMeasure->destroy();
+    if (!_measureTemplate)
+        return;
+    _finalMeasure = &_measureTemplate->clone(_measureRoot);
+    _finalMeasure->setName("finalMeasure");
+    _finalMeasure->setActive(true);
+    _finalMeasure->setLocalPosition({_layout->sumLength, 0, 0});
+    if (Ref<Node> number = _finalMeasure->find("MeasureRenderPrefabNum"))
+        number->setActive(false);
+    if (Ref<Node> bar = _finalMeasure->find("Bar"))
+        bar->setLocalScale({3, 1, 1});
 }
 
 std::vector<Ref<Node>> GameManager::fillChord(int i) {

@@ -124,6 +124,7 @@ private:
     void fillWindows(int firstBeat, int firstMeasure, int firstChord);
     std::vector<Ref<Node>> fillBeat(int beat);
     std::vector<Ref<Node>> fillMeasure(int measure);
+    void SetFinalMeasure();
     std::vector<Ref<Node>> fillChord(int chord);
     /// Gives back the first item of each window once it lies this far behind the ball, and fills the item after the
     /// window's last in its place: at most one of each a frame.
@@ -148,7 +149,9 @@ private:
     Ref<Camera> _gameCamera;
     Ref<Node> _trackRoot, _beatRoot, _measureRoot, _chordRoot, _particleRoot, _poolNode, _canvas;
     Ref<Node> _stringnum6Go, _stringnum4Go;
-    Ref<Node> _beatTemplate, _nodeTemplate, _measureTemplate, _chordTemplate, _effectTemplate;
+    Ref<Node> _beatTemplate, _nodeTemplate, _lineTemplate, _measureTemplate, _chordTemplate, _effectTemplate;
+    /// The bar at the end of the track, made afresh for every track.
+    Ref<Node> _finalMeasure;
     Ref<MeshRenderer> _ball;
     Ref<TextMesh> _tuneTxt;
     Ref<Node> _resultPanel;
