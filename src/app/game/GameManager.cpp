@@ -17,9 +17,13 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Settings.h"
 #include "engine/templates/Templates.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/world/ParticleSystem.h"
+#include "engine/world/Physics.h"
 
 namespace app {
 
@@ -713,6 +717,9 @@ void GameManager::setPlaying(bool playing) {
 void GameManager::update() {
     if (!_layout)
         return;
+    if (!isPlaying() && Input::touchCount() > 0 && Input::touch(0).phase == TouchPhase::Began &&
+        !EventSystem::selected())
+        onChordTap(Input::touch(0).position);
     showClock();
     if (!isPlaying() || isDragSlider)
         return;
@@ -723,6 +730,24 @@ void GameManager::update() {
         isEnd = true;
         SendEnd();
     }
+}
+
+void GameManager::onChordTap(Vec2 point) {
+    const std::optional<RaycastHit> hit = Physics::raycast(_gameCamera->screenPointToRay(point));
+    const Node* card = hit && hit->node ? hit->node->parent() : nullptr;
+    if (card && card->name() != "chordRenderPrefab")
+        card = card->parent();
+    if (!card || card->name() != "chordRenderPrefab")
+        return;
+    // A diagram stands where its chord starts on the track.
+    const float x = card->localPosition().x;
+    const auto& chords = _data.chordRenderArr;
+    const auto tapped = std::ranges::find_if(
+        chords, [x](const ChordRender& chord) { return std::abs(chord.chordOffsetWidth - x) < 1e-3f; });
+    if (tapped == chords.end())
+        return;
+    base::logInfo("click chord {}", tapped->markName);
+    settings().setInt("GameSceneTipShow", 1);
 }
 
 void GameManager::step(float seconds) {

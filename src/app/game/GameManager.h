@@ -142,6 +142,8 @@ private:
     void showTuning();
     void showFirstLyrics();
     void reachLyrics(int beat);
+    /// A tap on a chord diagram while the game stands still: the game notes that its tip has been seen.
+    void onChordTap(Vec2 point);
     void SendEnd();
     void postPlayResultCallback(const APIReply& reply);
     float ballX() const;
