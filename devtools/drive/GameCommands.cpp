@@ -120,7 +120,8 @@ void gameBlocks(Driver& driver, const Step& step) {
         GameManager& game = openGame();
         for (int beat = 0; beat < game.layout()->beatCount; ++beat) {
             for (const Ref<Node>& block : game.blocksOf(beat)) {
-                const Ref<MeshRenderer> mesh = block ? block->find("Block")->component<MeshRenderer>() : nullptr;
+                const Ref<Node> body = block ? block->find("Block") : nullptr;
+                const Ref<MeshRenderer> mesh = body ? body->component<MeshRenderer>() : nullptr;
                 if (mesh && mesh->material().color().withAlpha(1) == wanted->withAlpha(1))
                     return true;
             }

@@ -39,9 +39,13 @@ struct PoolSize {
     int size;
 };
 constexpr PoolSize poolSizes[] = {
-    {"beatRenderPrefab", NodeWindow::beatPrefabCount},       {"nodeRenderPrefab", NodeWindow::beatPrefabCount * 5},
-    {"linePrefab", NodeWindow::measurePrefabCount * 50},     {"measureRenderPrefab", NodeWindow::measurePrefabCount},
-    {"chordRenderPrefab", NodeWindow::chordPrefabCount * 3}, {"nodeEffectParticlePrefab", 30},
+    {"beatRenderPrefab", NodeWindow::beatPrefabCount},
+    {"nodeRenderPrefab", NodeWindow::beatPrefabCount * 5},
+    {"linePrefab", NodeWindow::measurePrefabCount * 50},
+    {"HpsPrefab", NodeWindow::beatPrefabCount},
+    {"measureRenderPrefab", NodeWindow::measurePrefabCount},
+    {"chordRenderPrefab", NodeWindow::chordPrefabCount * 3},
+    {"nodeEffectParticlePrefab", 30},
 };
 
 constexpr float hudHeight = 750;
@@ -51,6 +55,8 @@ constexpr float chordY = 1, chordZ = 12;
 constexpr float circleLift = -0.02f;
 constexpr float lyricMaskHeight = LyricsLine::maskHeight;
 constexpr float arrowScale = 4;
+/// The technique labels: a hammer-on to a higher fret, a pull-off, a slide.
+constexpr std::array<const char*, 3> techniqueNames = {"H", "P", "S"};
 /// Finger circles by finger number, the last one standing for a chord without finger data; all look alike here.
 constexpr int fingerSprites = 6;
 
@@ -80,6 +86,7 @@ void GameManager::describe(Schema<GameManager> schema) {
         .field("beatTemplate", &GameManager::_beatTemplate)
         .field("nodeTemplate", &GameManager::_nodeTemplate)
         .field("lineTemplate", &GameManager::_lineTemplate)
+        .field("hpsTemplate", &GameManager::_hpsTemplate)
         .field("measureTemplate", &GameManager::_measureTemplate)
         .field("chordTemplate", &GameManager::_chordTemplate)
         .field("effectTemplate", &GameManager::_effectTemplate)
@@ -95,6 +102,7 @@ void GameManager::onCreate() {
         {"beatRenderPrefab", _beatTemplate},   {"nodeRenderPrefab", _nodeTemplate},
         {"linePrefab", _lineTemplate},         {"measureRenderPrefab", _measureTemplate},
         {"chordRenderPrefab", _chordTemplate}, {"nodeEffectParticlePrefab", _effectTemplate},
+        {"HpsPrefab", _hpsTemplate},
     };
     for (const auto& [name, original] : templates) {
         const auto size = std::ranges::find(poolSizes, std::string_view(name), &PoolSize::name);
@@ -478,7 +486,7 @@ std::vector<Ref<Node>> GameManager::fillBeat(int i) {
     if (beat.noteRenderArr.empty() || startsTied(beat))
         return shown;
     const TrackLayout& layout = *_layout;
-    const float width = _data.beatWidthArr[i] * 0.92f;
+    float width = _data.beatWidthArr[i] * 0.92f;
     const auto place = [&](glm::vec3 base, float depth, base::Color colour, std::string digits) {
         Ref<Node> object = _pool.take("nodeRenderPrefab");
         if (!object)
@@ -518,13 +526,29 @@ std::vector<Ref<Node>> GameManager::fillBeat(int i) {
         }
         return shown;
     }
+    const BeatRender* next = _data.beatRenderArr.find(i + 1);
     for (int k = 0; k < static_cast<int>(beat.noteRenderArr.size()); ++k) {
         const NoteRender& note = beat.noteRenderArr[k];
         const bool tone =
             NoteLook::isChordTone(_data.beatRenderArr, i, note.index, note.fret, layout.chordFretMeasureList);
         const base::Color colour = NoteLook::noteColour(beat, k, tone, _random);
-        place(layout.nodeRenderpossList[i][k], layout.spaceHeight, colour,
-              note.fret >= 0 ? base::toText(int(note.fret)) : "");
+        const glm::vec3 base = layout.nodeRenderpossList[i][k];
+        const std::vector<NoteLook::TechniqueLabel> labels = NoteLook::techniqueLabels(beat, k, next);
+        // A slide to the same fret holds the note over the next beat.
+        const bool reachesOver = std::ranges::any_of(labels, &NoteLook::TechniqueLabel::reachesOver);
+        width = (_data.beatWidthArr[i] + (reachesOver ? _data.beatWidthArr[i + 1] : 0)) * 0.92f;
+        place(base, layout.spaceHeight, colour, note.fret >= 0 ? base::toText(int(note.fret)) : "");
+        for (const NoteLook::TechniqueLabel& label : labels) {
+            Ref<Node> tag = _pool.take("HpsPrefab");
+            if (!tag)
+                continue;
+            tag->setParent(_beatRoot);
+            tag->setLocalPosition(
+                {next->beatOffsetWidth, TrackLayout::nodeHeight + 0.05f, base.z + layout.spaceHeight * 0.5f});
+            if (Ref<Node> text = tag->find("Label"))
+                text->component<TextMesh>()->setText(techniqueNames[label.sprite]);
+            shown.push_back(tag);
+        }
     }
     return shown;
 }

@@ -151,7 +151,8 @@ private:
     Ref<Camera> _gameCamera;
     Ref<Node> _trackRoot, _beatRoot, _measureRoot, _chordRoot, _particleRoot, _poolNode, _canvas;
     Ref<Node> _stringnum6Go, _stringnum4Go;
-    Ref<Node> _beatTemplate, _nodeTemplate, _lineTemplate, _measureTemplate, _chordTemplate, _effectTemplate;
+    Ref<Node> _beatTemplate, _nodeTemplate, _lineTemplate, _hpsTemplate, _measureTemplate, _chordTemplate,
+        _effectTemplate;
     /// The bar at the end of the track, made afresh for every track.
     Ref<Node> _finalMeasure;
     Ref<MeshRenderer> _ball;
