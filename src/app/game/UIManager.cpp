@@ -107,9 +107,10 @@ void UIManager::update() {
 }
 
 void UIManager::startgame() {
+    // The toggle follows whether the game was given an accompaniment list, even one that names no file: the game
+    // stays silent then, for nothing is registered to play.
     const MusicData& music = MusicData::Instance();
-    const bool hasAccompaniment =
-        std::ranges::any_of(music.musicurlArr, [](const std::string& entry) { return !entry.empty(); });
+    const bool hasAccompaniment = !music.musicurlArr.empty();
     isBackgroundMusic = hasAccompaniment ? 1 : 0;
     _accompaniment.show(isBackgroundMusic == 1, true);
     if (!hasAccompaniment && game())
