@@ -86,6 +86,8 @@ public:
     void setPlaying(bool playing);
     /// A scored run has been shown and posted since the scene opened.
     int finishedRuns() const { return _finishedRuns; }
+    /// The result of a scored run is on screen.
+    bool showsResult() const { return _resultPanel && _resultPanel->activeSelf(); }
 
     int trackindex = -1;
     ModelType modelType = ModelType::Pingfen;

@@ -102,6 +102,9 @@ void UIManager::onDestroy() {
 }
 
 void UIManager::update() {
+    // Back closes the result of a run first, which takes the key itself.
+    if (game() && game()->showsResult())
+        return;
     if (takeBackKey(*this))
         onBack();
 }
