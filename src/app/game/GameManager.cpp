@@ -55,6 +55,8 @@ constexpr float chordY = 1, chordZ = 12;
 constexpr float circleLift = -0.02f;
 constexpr float lyricMaskHeight = LyricsLine::maskHeight;
 constexpr float arrowScale = 4;
+/// The children of a note block from this index on are the chord digits of a strum.
+constexpr int chordDigitsFrom = 6;
 /// The technique labels: a hammer-on to a higher fret, a pull-off, a slide.
 constexpr std::array<const char*, 3> techniqueNames = {"H", "P", "S"};
 /// Finger circles by finger number, the last one standing for a chord without finger data; all look alike here.
@@ -512,7 +514,8 @@ std::vector<Ref<Node>> GameManager::fillBeat(int i) {
         const int strings =
             TrackLayout::maxNodeIndex(beat.noteRenderArr) - TrackLayout::minNodeIndex(beat.noteRenderArr) + 1;
         const float depth = layout.spaceHeight * strings;
-        place(layout.nodeRenderposzList[i][0], depth, NoteLook::chordColorArr[0], beat.markName);
+        const glm::vec3 base = layout.nodeRenderposzList[i][0];
+        place(base, depth, NoteLook::chordColorArr[0], beat.markName);
         // The way the pick crosses the strings: a down stroke towards string 1 in the far lane, an up stroke back.
         if (!shown.empty()) {
             if (Ref<Node> arrow = shown.back()->find("numParent/Arrow")) {
@@ -524,6 +527,8 @@ std::vector<Ref<Node>> GameManager::fillBeat(int i) {
                 arrow->setLocalScale(glm::vec3(size * arrowScale));
             }
         }
+        if (!shown.empty() && differsFromShape(i))
+            SetChordNumber(*shown.back(), i, base.z);
         return shown;
     }
     const BeatRender* next = _data.beatRenderArr.find(i + 1);
@@ -573,6 +578,44 @@ std::vector<Ref<Node>> GameManager::fillMeasure(int i) {
         objects.push_back(line);
     }
     return objects;
+}
+
+bool GameManager::differsFromShape(int i) const {
+    const BeatRender& beat = _data.beatRenderArr[i];
+    const std::optional<NoteLook::ChordShape> shape = NoteLook::findPreChord(_data.beatRenderArr, i);
+    if (!shape)
+        return true;
+    // A strum that plays the shape in force needs no digits; one that leaves it says which frets it plays.
+    return std::ranges::any_of(beat.noteRenderArr, [&](const NoteRender& note) {
+        return shape->frets.hasIndex(note.index) && shape->frets[note.index] != note.fret;
+    });
+}
+
+void GameManager::SetChordNumber(Node& block, int i, float baseZ) {
+    const BeatRender& beat = _data.beatRenderArr[i];
+    const Ref<Node> original = block.find("num");
+    if (!original)
+        return;
+    // The block keeps the digits that it grew for earlier strums, and grows to as many as this one needs.
+    while (block.childCount() < chordDigitsFrom + std::ssize(beat.noteRenderArr))
+        original->clone(&block).setName("chordNum");
+    for (int k = 0; k < std::ssize(beat.noteRenderArr); ++k) {
+        const NoteRender& note = beat.noteRenderArr[k];
+        Node& digit = block.child(chordDigitsFrom + k);
+        digit.setActive(note.fret >= 0);
+        digit.setLocalPosition(
+            {0.32f, TrackLayout::nodeHeight + 0.08f, _layout->laneMiddleZ(note.index) - baseZ - 0.2f});
+        digit.setLocalScale(original->localScale());
+        if (Ref<TextMesh> text = digit.component<TextMesh>())
+            text->setText(note.fret >= 0 ? base::toText(int(note.fret)) : "");
+    }
+    // The digits take the place of the chord's name, and the strum's arrow moves over to make room for them.
+    original->setActive(false);
+    const NodeObjectPool::Parts* parts = _pool.parts(block);
+    if (Ref<Node> arrow = block.find("numParent/Arrow"); arrow && parts && parts->mesh) {
+        const float width = parts->mesh->node().localScale().x;
+        arrow->setLocalPosition({std::max(width * 0.62f, 0.55f), arrow->localPosition().y, arrow->localPosition().z});
+    }
 }
 
 void GameManager::SetFinalMeasure() {

@@ -127,6 +127,10 @@ private:
     std::vector<Ref<Node>> fillBeat(int beat);
     std::vector<Ref<Node>> fillMeasure(int measure);
     void SetFinalMeasure();
+    /// Whether strum `beat` plays other frets than the chord shape in force, or there is none.
+    bool differsFromShape(int beat) const;
+    /// Fret digits on a strum block, one over each string it plays; `baseZ` is the block's near edge.
+    void SetChordNumber(Node& block, int beat, float baseZ);
     std::vector<Ref<Node>> fillChord(int chord);
     /// Gives back the first item of each window once it lies this far behind the ball, and fills the item after the
     /// window's last in its place: at most one of each a frame.
