@@ -55,6 +55,8 @@ constexpr float chordY = 1, chordZ = 12;
 constexpr float circleLift = -0.02f;
 constexpr float lyricMaskHeight = LyricsLine::maskHeight;
 constexpr float arrowScale = 4;
+/// How far to each side of the camera the chord diagrams, behind the board, can be seen.
+constexpr float chordViewHalfWidth = 17;
 /// The children of a note block from this index on are the chord digits of a strum.
 constexpr int chordDigitsFrom = 6;
 /// The technique labels: a hammer-on to a higher fret, a pull-off, a slide.
@@ -442,6 +444,20 @@ void GameManager::SetBeatActive() {
                 block->setActive(shown);
         }
     }
+    // The bars and the diagrams that lie off screen are not drawn either; the diagrams stand farther back, where the
+    // view is wider.
+    const auto showWithin = [trackX](Window& window, float from, float to) {
+        for (const auto& objects : window.objects) {
+            const Ref<Node>& first = objects.empty() ? Ref<Node>() : objects.front();
+            if (!first)
+                continue;
+            const float x = first->localPosition().x + trackX;
+            if (const bool shown = x >= from && x < to; first->activeSelf() != shown)
+                first->setActive(shown);
+        }
+    };
+    showWithin(_measures, cameraOffsetWidth - 14 - NodeWindow::recycleMargin, 20);
+    showWithin(_chords, cameraOffsetWidth - 3 - chordViewHalfWidth, cameraOffsetWidth - 3 + chordViewHalfWidth);
 }
 
 void GameManager::fillWindows(int firstBeat, int firstMeasure, int firstChord) {
