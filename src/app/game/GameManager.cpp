@@ -537,7 +537,13 @@ std::vector<Ref<Node>> GameManager::fillBeat(int i) {
             if (Ref<Node> arrow = shown.back()->find("numParent/Arrow")) {
                 arrow->setActive(true);
                 arrow->setLocalPosition({std::min(width * 0.5f, 0.5f), TrackLayout::nodeHeight + 0.02f, depth * 0.5f});
-                arrow->setLocalRotation(fromEulerAngles({90, 0, beat.upStroke ? 180.0f : 0.0f}));
+                // A rolled chord shows a wave across the strings in place of the arrow.
+                const bool rolled =
+                    NoteLook::strumSign(beat, layout.spaceHeight, layout.stringNum, TrackLayout::nodeHeight).arpeggio;
+                if (SpriteRenderer* sign = arrow->findComponent<SpriteRenderer>())
+                    sign->setSprite(Sprite::load(rolled ? "icon:waves" : "icon:arrow_downward"));
+                const float turn = rolled ? 90.0f : beat.upStroke ? 180.0f : 0.0f;
+                arrow->setLocalRotation(fromEulerAngles({90, 0, turn}));
                 // The icon is drawn a hundredth of a unit a pixel; it fills most of the block's narrower side.
                 const float size = std::clamp(std::min(width, depth) * 0.7f, 0.3f, 1.2f);
                 arrow->setLocalScale(glm::vec3(size * arrowScale));
