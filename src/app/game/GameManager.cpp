@@ -238,6 +238,11 @@ bool GameManager::_ChangeTrack(int index) {
     _layout = _playable[index];
     trackindex = index;
     _path = BallPath::of(_layout->ballJumpToBeatPosList, _layout->speed, _layout->middleZ());
+    _landingOfBeat.assign(_layout->beatCount, -1);
+    for (int landing = 0; landing < std::ssize(_layout->landingBeats); ++landing) {
+        if (const int beat = _layout->landingBeats[landing]; beat >= 0 && beat < _layout->beatCount)
+            _landingOfBeat[beat] = landing;
+    }
     _pathLine.build(_path.drawnSegments(_layout->speed), _trackRoot, GameThemes::at(_theme).ball);
     _stringnum6Go->setActive(_layout->stringNum != 4);
     _stringnum4Go->setActive(_layout->stringNum == 4);
@@ -316,7 +321,14 @@ void GameManager::collision() {
     if (beat >= _layout->beatCount || m_curtimeFloat < _data.beatTimeOffsetArr[beat])
         return;
     lastReachedBeat = beat;
-    ballPointAtReach = _path.points.empty() ? glm::vec3(0) : _path.points[_ballIndex];
+    // The frame that reaches a beat shows the ball on its landing, though the playhead has gone up to a frame past.
+    if (const int landing = beat < std::ssize(_landingOfBeat) ? _landingOfBeat[beat] : -1; landing >= 0) {
+        const int sample =
+            _path.place(_layout->ballJumpToBeatPosList[landing].x + BallPath::pathDetTime * 0.5f * _layout->speed);
+        if (sample >= 0 && sample <= _ballIndex + 1)
+            showBallAt(sample);
+    }
+    ballPointAtReach = _path.points.empty() ? glm::vec3(0) : _path.points[_shownBallIndex];
     reachLyrics(beat);
     ++lyricsRenderOfBeatRenderIndex;
     // The blocks the ball lands on give under it; a held note goes on from the beat before and is not struck again.
@@ -697,7 +709,12 @@ void GameManager::placeBall(float x) {
     if (_path.points.empty())
         return;
     _ballIndex = _path.step(_ballIndex, x);
-    glm::vec3 point = _path.points[_ballIndex];
+    showBallAt(_ballIndex);
+}
+
+void GameManager::showBallAt(int sample) {
+    _shownBallIndex = sample;
+    glm::vec3 point = _path.points[sample];
     point.y += _ball->node().localScale().y * 0.3f;
     _ball->node().setLocalPosition(point);
 }

@@ -138,6 +138,7 @@ private:
     /// Shows the beats of the window that lie on screen, and hides the others.
     void SetBeatActive();
     void placeBall(float x);
+    void showBallAt(int sample);
     /// Reaches the next beat once the playhead has come to its time: at most one a frame.
     void collision();
     void _audioCallBack(int status, int index);
@@ -176,7 +177,9 @@ private:
     std::vector<std::optional<TrackLayout>> _playable;
     BallPath _path;
     LyricsLine _lyrics;
-    int _ballIndex = 0;
+    int _ballIndex = 0, _shownBallIndex = 0;
+    /// The landing of each beat on the ball's path; -1 for a beat that the ball does not land on.
+    std::vector<int> _landingOfBeat;
     /// A window of consecutive items, each with the pooled objects that show it.
     struct Window {
         int first = 0, next = 0;
