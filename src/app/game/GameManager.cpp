@@ -49,6 +49,8 @@ constexpr PoolSize poolSizes[] = {
 };
 
 constexpr float hudHeight = 750;
+/// How much lighter than the background the lanes are.
+constexpr float laneLightening = 0.35f;
 // Chord symbols stand behind the board, facing the camera.
 constexpr float chordY = 1, chordZ = 12;
 /// The finger circles stand a hair in front of their diagram; being solid, they hide it wherever they are.
@@ -95,6 +97,7 @@ void GameManager::describe(Schema<GameManager> schema) {
         .field("chordTemplate", &GameManager::_chordTemplate)
         .field("effectTemplate", &GameManager::_effectTemplate)
         .field("ball", &GameManager::_ball)
+        .field("lanes", &GameManager::_lanes)
         .field("tuneTxt", &GameManager::_tuneTxt)
         .handler("ChangeBackgroundColor", &GameManager::InitSprite);
 }
@@ -740,9 +743,18 @@ void GameManager::InitSprite(int index) {
     _theme = index;
     const GameTheme& theme = GameThemes::at(index);
     killTweens(*_gameCamera);
+    // The lanes are the background lightened, drawn solid: a see-through board the width of the screen costs more
+    // than anything else on it.
     tween(*_gameCamera)
         .to([](Camera& camera) { return camera.backgroundColor; },
-            [](Camera& camera, Color colour) { camera.backgroundColor = colour; }, theme.background, 2)
+            [lanes = _lanes](Camera& camera, Color colour) {
+                camera.backgroundColor = colour;
+                for (const Ref<MeshRenderer>& lane : lanes) {
+                    if (lane)
+                        lane->material().setColor(mix(colour, Color::white(), laneLightening));
+                }
+            },
+            theme.background, 2)
         .ease(Ease::OutCirc);
     _ball->material().setColor(theme.ball);
     _pathLine.setColour(theme.ball);

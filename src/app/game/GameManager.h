@@ -163,6 +163,7 @@ private:
     /// The bar at the end of the track, made afresh for every track.
     Ref<Node> _finalMeasure;
     Ref<MeshRenderer> _ball;
+    std::vector<Ref<MeshRenderer>> _lanes;
     Ref<TextMesh> _tuneTxt;
     Ref<Node> _resultPanel;
 
