@@ -165,6 +165,7 @@ void GameManager::onStart() {
     if (!_layout)
         return showToast("这首曲谱没有可以弹奏的音轨");
     _audio.create(_renderPtr, music.msRender.trackNum);
+    enableES(_hasMusic);
     if (Ref<Node> motes = node().find("BgParticleSystem")) {
         // The motes drift with the song's tempo, and fill the sky from the first frame.
         if (Ref<ParticleSystem> drift = motes->component<ParticleSystem>()) {
@@ -213,12 +214,17 @@ void GameManager::ChangeModel() {
     StopBgMusic();
 }
 
-void GameManager::StartGame(int index, const MusicScoreRender& render, const std::vector<std::string>&, int64_t) {
+void GameManager::StartGame(int index, const MusicScoreRender& render, const std::vector<std::string>& accompaniment,
+                            int64_t) {
     if (index == trackindex)
         return;
     _data.GetMusic(render, hudHeight);
     if (!_ChangeTrack(index))
         return;
+    if (accompaniment != _musicurls) {
+        AddAudioTrackFileName(accompaniment);
+        _musicurls = accompaniment;
+    }
     isEnd = false;
     if (hud())
         hud()->startgame();
@@ -767,13 +773,35 @@ bool GameManager::metronomeMayPlay(float time) const {
     return last && PlayTime::metronomeMayPlay(time, last->measureOffsetTime, _data.msRender.totalTime, last->numerator);
 }
 
-void GameManager::PlayBgMusicAtTime(float time) {
-    // The game registers no accompaniment file of its own, so there is nothing to start unless one is given.
-    const MusicData& music = MusicData::Instance();
-    const bool hasMusic =
-        std::ranges::any_of(music.musicurlArr, [](const std::string& entry) { return !entry.empty(); });
+void GameManager::AddAudioTrackFileName(const std::vector<std::string>& list) {
+    // The file is the second entry, or the only one; the game opens with two empty entries, and so stays silent.
+    _hasMusic = false;
+    if (list.empty())
+        return;
+    const std::string& file = list.size() == 1 ? list[0] : list[1];
+    if (file.empty())
+        return;
+    _hasMusic = true;
+    AudioProcess::addAudioTrackFileName(file, base::truncateToInt(_data.msRender.totalTime), {});
+}
+
+void GameManager::followAccompaniment() {
+    if (!_hasMusic)
+        return;
+    // The accompaniment starts with the song, after the lead-in measure.
     const float head = BGTParse::getHeadMeasureTime(_data.msRender, 1);
-    if (!hasMusic || !PlayTime::accompanimentMayPlay(time, head, speedValue()))
+    if (GetCurTime() < head) {
+        _isheadtime = false;
+    } else if (!_isheadtime && isPlaying()) {
+        if (hud()->isBackgroundMusic == 1)
+            PlayBgMusicAtTime(GetCurTime());
+        _isheadtime = true;
+    }
+}
+
+void GameManager::PlayBgMusicAtTime(float time) {
+    const float head = BGTParse::getHeadMeasureTime(_data.msRender, 1);
+    if (!_hasMusic || !PlayTime::accompanimentMayPlay(time, head, speedValue()))
         return;
     AudioProcess::setTrackStartTime(0, time - head);
     AudioProcess::playAllTracks();
@@ -842,6 +870,7 @@ void GameManager::update() {
     if (!isPlaying() || isDragSlider)
         return;
     hud()->SetSliderValueHander(m_curtimeFloat / _layout->sumTime);
+    followAccompaniment();
     if (_layout->sumLength >= -_trackRoot->localPosition().x) {
         step(Time::delta());
     } else if (!isEnd) {

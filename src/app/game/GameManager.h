@@ -57,6 +57,8 @@ public:
     float GetCurTime() const;
 
     void PlayBgMusicAtTime(float time);
+    /// Registers the accompaniment that a list names with the audio engine.
+    void AddAudioTrackFileName(const std::vector<std::string>& list);
     void StopBgMusic();
     void enableES(bool on);
     void _PlayMIDI(float time);
@@ -152,6 +154,8 @@ private:
     /// A tap on a chord diagram while the game stands still: the game notes that its tip has been seen.
     void onChordTap(Vec2 point);
     void SendEnd();
+    /// Starts the accompaniment as the playhead passes the lead-in.
+    void followAccompaniment();
     void postPlayResultCallback(const APIReply& reply);
     float ballX() const;
 
@@ -192,6 +196,8 @@ private:
     base::StringMap _sceneParams;
     int _theme = 1;
     int _androidEnableCount = 0;
+    std::vector<std::string> _musicurls;
+    bool _hasMusic = false, _isheadtime = false;
     int _finishedRuns = 0;
     bool _loaded = false;
 };
