@@ -281,6 +281,9 @@ void UIManager::onBack() {
 }
 
 void UIManager::onTuner() {
+    // The song waits while the player tunes.
+    if (!isGameStop)
+        OnClickStopButtonHandler();
     AIGameEntrance::enterTuner({}, {}, false);
 }
 
