@@ -53,8 +53,6 @@ constexpr float hudHeight = 750;
 constexpr float laneLightening = 0.35f;
 // Chord symbols stand behind the board, facing the camera.
 constexpr float chordY = 1, chordZ = 12;
-/// The finger circles stand a hair in front of their diagram; being solid, they hide it wherever they are.
-constexpr float circleLift = -0.02f;
 constexpr float lyricMaskHeight = LyricsLine::maskHeight;
 constexpr float arrowScale = 4;
 /// How far to each side of the camera the chord diagrams, behind the board, can be seen.
@@ -689,23 +687,13 @@ std::vector<Ref<Node>> GameManager::fillChord(int i) {
     card->setParent(_chordRoot);
     card->setLocalPosition({chord.chordOffsetWidth, chordY, chordZ});
     card->setWorldRotation(_gameCamera->node().worldRotation());
-    const int strings = _layout->stringNum == 6 ? 6 : 4;
-    if (parts->chord[0])
-        parts->chord[0]->setSprite(Sprite::load(fmt::format("game/chord/background-{}-{}", strings, diagram->rows)));
-    for (int j = 0; j < ChordDiagram::maxStrings; ++j) {
-        const ChordDiagram::StringMark& mark = diagram->marks[j];
-        Node& marks = card->child(1 + j);
-        marks.setActive(mark.shown);
-        marks.setLocalPosition({mark.position.x, mark.position.y, 0});
-        if (marks.childCount() >= 2) {
-            marks.child(0).setActive(mark.open);
-            marks.child(1).setActive(mark.muted);
-        }
-        Node& circle = card->child(8 + j);
-        circle.setActive(diagram->circles[j].has_value());
-        if (const std::optional<ChordDiagram::Circle>& at = diagram->circles[j]) {
-            circle.setLocalPosition({at->position.x, at->position.y, circleLift});
-        }
+    // The diagram is one picture, made once for each shape: one draw for the card, drawn in the right order.
+    if (parts->chord[0]) {
+        std::string svg = diagram->svg(_layout->stringNum);
+        auto found = _chordPictures.find(svg);
+        if (found == _chordPictures.end())
+            found = _chordPictures.emplace(svg, Sprite::fromSvg(svg)).first;
+        parts->chord[0]->setSprite(found->second);
     }
     if (parts->leftText)
         parts->leftText->setText(diagram->baseFret);

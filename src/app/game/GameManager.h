@@ -22,6 +22,7 @@
 #include "engine/world/MeshRenderer.h"
 
 #include <deque>
+#include <map>
 #include <random>
 
 namespace app {
@@ -197,6 +198,8 @@ private:
     int _theme = 1;
     int _androidEnableCount = 0;
     std::vector<std::string> _musicurls;
+    /// The pictures of the chord diagrams shown so far, by their drawing.
+    std::map<std::string, Sprite> _chordPictures;
     bool _hasMusic = false, _isheadtime = false;
     int _finishedRuns = 0;
     bool _loaded = false;
