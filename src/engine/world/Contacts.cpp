@@ -88,9 +88,8 @@ void ContactListener::updateContacts() {
     const std::vector<Collider*> colliders(Collider::enabled().begin(), Collider::enabled().end());
     std::vector<Touch> now;
     for (Collider* own : colliders) {
-        const bool heard = std::ranges::any_of(listeners, [&](const ContactListener* listener) {
-            return &listener->node() == &own->node();
-        });
+        const bool heard = std::ranges::any_of(
+            listeners, [&](const ContactListener* listener) { return &listener->node() == &own->node(); });
         if (!heard)
             continue;
         for (Collider* other : colliders) {

@@ -33,7 +33,8 @@ engine::Node& CMeshRandom::Update2(const C_Parameter& parameter) {
     const Vec3 up(0, 1, 0);
     for (size_t i = 0; i < quads; ++i) {
         const float width = CoreTools::Random(0.3f, 3.5f);
-        Vec3 start(CoreTools::Random(box.min().x, box.max().x), box.max().y, CoreTools::Random(box.min().z, box.max().z));
+        Vec3 start(CoreTools::Random(box.min().x, box.max().x), box.max().y,
+                   CoreTools::Random(box.min().z, box.max().z));
         Vec3 normal = up;
         if (!S_Physics(start, normal, box.size.y))
             continue;

@@ -119,8 +119,7 @@ std::string CText::TextStringLinefeed(TextMesh& textMesh, std::string_view messa
     std::string broken = TextStringLinefeed(style.font ? *style.font : Font::regular(), fontSize, style.bold, message,
                                             linefeedLength * s, lineCount);
     if (auto* layout = textMesh.node().findComponent<LayoutElement>())
-        layout->preferredHeight =
-            (static_cast<float>(fontSize * lineCount) + static_cast<float>(fontSize) * 0.25f) / s;
+        layout->preferredHeight = (static_cast<float>(fontSize * lineCount) + static_cast<float>(fontSize) * 0.25f) / s;
     return broken;
 }
 

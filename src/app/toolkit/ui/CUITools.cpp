@@ -34,7 +34,8 @@ base::Vec3 CUITools::mousePosition() {
 bool CUITools::IsClickUI(std::span<const uint8_t> maskArr) {
     static constexpr uint8_t uiOnly[] = {Layer::Ui};
     // The scan counter of the layers is 8-bit.
-    const std::span<const uint8_t> layers = maskArr.empty() ? std::span<const uint8_t>(uiOnly) : maskArr.first(std::min<size_t>(maskArr.size(), 255));
+    const std::span<const uint8_t> layers =
+        maskArr.empty() ? std::span<const uint8_t>(uiOnly) : maskArr.first(std::min<size_t>(maskArr.size(), 255));
     return anyUnderMouse([&](Node& node) { return std::ranges::find(layers, node.layer()) != layers.end(); });
 }
 

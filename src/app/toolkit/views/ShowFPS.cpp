@@ -37,9 +37,10 @@ void ShowFPS::update() {
     if (!isShow || Time::frameCount() == _createdInFrame)
         return;
     ++frameNumber;
-    if (!Time::reached(lastTime + updateInterval, Clock::Real))
-        return;
     const double now = Time::now(Clock::Real);
+    // With no interval, a frame that took no time would divide by zero.
+    if (!Time::reached(lastTime + updateInterval, Clock::Real) || now <= lastTime)
+        return;
     const auto rate = static_cast<float>(frameNumber / (now - lastTime));
     lastFps += 0.4f * (rate - lastFps);
     frameNumber = 0;

@@ -16,8 +16,10 @@ using testing::IsEmpty;
 using Config = AITLocalizationConfig;
 
 const List<uint8_t> guitar{64, 59, 55, 50, 45, 40};
-const ChordNodeInfor chordC{.name = "C", .baseFret = 1, .fretArr = {0, 1, 0, 2, 3, -1}, .fingerArr = {-1, 1, -1, 2, 3, -1}};
-const ChordNodeInfor chordG{.name = "G", .baseFret = 1, .fretArr = {3, 0, 0, 0, 2, 3}, .fingerArr = {4, -1, -1, -1, 1, 2}};
+const ChordNodeInfor chordC{
+    .name = "C", .baseFret = 1, .fretArr = {0, 1, 0, 2, 3, -1}, .fingerArr = {-1, 1, -1, 2, 3, -1}};
+const ChordNodeInfor chordG{
+    .name = "G", .baseFret = 1, .fretArr = {3, 0, 0, 0, 2, 3}, .fingerArr = {4, -1, -1, -1, 1, 2}};
 
 TEST(SwitchWords, NameTheHeldFingersFromTheLastEntryAndKeepTheFirstDown) {
     AITLocalizationConfig::Init();
@@ -67,7 +69,8 @@ TEST(SwitchWords, WithoutHeldFingersSpeakOfTheShapes) {
 }
 
 TEST(ChordBeats, OpenStringsAreToldFromTheFrettedChordsNotesThatDoNotRingOpen) {
-    const ChordNodeInfor open{.name = "空弦", .fretArr = List<int>::filled(6, 0), .fingerArr = List<int>::filled(6, -1)};
+    const ChordNodeInfor open{
+        .name = "空弦", .fretArr = List<int>::filled(6, 0), .fingerArr = List<int>::filled(6, -1)};
     bool isFirst = true;
     const auto event = ChordBeats::beatOf(open, guitar, 6, 2, 3, isFirst, &chordC);
     EXPECT_THAT(event.soundArr, ElementsAre(1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0));
