@@ -6,6 +6,7 @@
 
 #include "app/game/BallPath.h"
 #include "app/game/BeatFeedback.h"
+#include "app/game/BoardNodes.h"
 #include "app/game/GameAudio.h"
 #include "app/game/GameRecords.h"
 #include "app/game/GameScoring.h"
@@ -127,14 +128,6 @@ private:
     void returnAllNodes();
     /// Fills the windows from their first items after a restart or a seek.
     void fillWindows(int firstBeat, int firstMeasure, int firstChord);
-    std::vector<Ref<Node>> fillBeat(int beat);
-    std::vector<Ref<Node>> fillMeasure(int measure);
-    void SetFinalMeasure();
-    /// Whether strum `beat` plays other frets than the chord shape in force, or there is none.
-    bool differsFromShape(int beat) const;
-    /// Fret digits on a strum block, one over each string it plays; `baseZ` is the block's near edge.
-    void SetChordNumber(Node& block, int beat, float baseZ);
-    std::vector<Ref<Node>> fillChord(int chord);
     /// Gives back the first item of each window once it lies this far behind the ball, and fills the item after the
     /// window's last in its place: at most one of each a frame.
     void scroll(float x);
@@ -165,8 +158,6 @@ private:
     Ref<Node> _stringnum6Go, _stringnum4Go;
     Ref<Node> _beatTemplate, _nodeTemplate, _lineTemplate, _hpsTemplate, _measureTemplate, _chordTemplate,
         _effectTemplate;
-    /// The bar at the end of the track, made afresh for every track.
-    Ref<Node> _finalMeasure;
     Ref<MeshRenderer> _ball;
     std::vector<Ref<MeshRenderer>> _lanes;
     Ref<TextMesh> _tuneTxt;
@@ -176,6 +167,7 @@ private:
     GameAudio _audio;
     GameScoring _scoring;
     BeatFeedback _feedback{_pool};
+    BoardNodes _board{_pool, _feedback};
     PathLine _pathLine;
     com::brisolt::BGT::MSRenderPtr _renderPtr = nullptr;
     DataInfo _data;
@@ -193,13 +185,10 @@ private:
     };
     void give(std::vector<Ref<Node>>& objects);
     Window _beats, _measures, _chords;
-    std::mt19937 _random{7};
     base::StringMap _sceneParams;
     int _theme = 1;
     int _androidEnableCount = 0;
     std::vector<std::string> _musicurls;
-    /// The pictures of the chord diagrams shown so far, by their drawing.
-    std::map<std::string, Sprite> _chordPictures;
     bool _hasMusic = false, _isheadtime = false;
     int _finishedRuns = 0;
     bool _loaded = false;
