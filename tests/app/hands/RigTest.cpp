@@ -1,10 +1,12 @@
 #include "Chords.h"
 #include "app/hands/HandCtr.h"
+#include "app/hands/LeftHandData.h"
 #include "app/hands/LeftHandGestureFix.h"
 #include "app/hands/LeftHandPose.h"
 #include "app/hands/RightHandGestureFix.h"
 #include "app/hands/WorldPose.h"
 #include "app/hands/rig/Gestures.h"
+#include "app/hands/rig/HandsRig.h"
 #include "app/native/score/ChordUtils.h"
 #include "base/Files.h"
 #include "base/Paths.h"
@@ -143,6 +145,29 @@ float deepestInNeck(const LeftHandGestureFix& left, const InstrumentMetrics& met
             }
         }
     return deepest;
+}
+
+TEST_F(RigTest, TheThumbShapesReachEveryPointThatTheyPressWithTheThumbRoundTheNeck) {
+    for (const bool guitar : {true, false}) {
+        HandCtr& hands = load(guitar ? HandCtr::InsType::Guita : HandCtr::InsType::Ukulele);
+        const LeftHandGestureFix& left = *hands.leftHandMgr;
+        const auto shapes = LeftHandData::referenceChords(left.guitaType, wristPoseCount);
+        for (const int pose : {22, 23}) {
+            const ChordInfor& chord = shapes[size_t(pose)];
+            ASSERT_EQ(LeftHandPose::wristOf(chord)->pose, pose);
+            hands.SetFinger(chord, 0);
+            runSeconds(0.3);
+            for (const Ref<C_Finger>& finger : left.fingerList) {
+                if (finger->hasTarget()) {
+                    EXPECT_LT(glm::distance(finger->tip->worldPosition(), finger->fingerTip->worldPosition()), 0.005f)
+                        << "pose " << pose << " finger " << finger->fingerIndex << (guitar ? " guitar" : " ukulele");
+                }
+            }
+            EXPECT_LT(deepestInNeck(left, instrumentMetrics(left.guitaType)), 0.005f) << "pose " << pose;
+            // The thumb comes from behind the neck.
+            EXPECT_LT(left.guitaObj->toLocal(left.fingerList[0]->node().worldPosition()).z, -0.01f) << "pose " << pose;
+        }
+    }
 }
 
 TEST_F(RigTest, NoFingerRunsThroughTheNeck) {

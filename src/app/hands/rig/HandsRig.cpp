@@ -2,12 +2,15 @@
 
 #include "app/hands/CameraPointSet.h"
 #include "app/hands/GuitaBodyCtr.h"
+#include "app/hands/LeftHandData.h"
 #include "app/hands/LeftHandGestureFix.h"
+#include "app/hands/LeftHandPose.h"
 #include "app/hands/RightHandGestureFix.h"
 #include "app/hands/rig/FretGrid.h"
 #include "app/hands/rig/Gestures.h"
 #include "app/hands/rig/HandGeometry.h"
 #include "app/hands/rig/RigVisuals.h"
+#include "app/hands/rig/WristPoseFit.h"
 #include "engine/graphics/Camera.h"
 
 #include <fmt/format.h>
@@ -82,9 +85,18 @@ void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& in
 
     const Vec3 wristAt = HandGeometry::wristAtFirstFret(metrics);
     Node& poses = point(controller, "handTypePoints");
+    const std::vector<ChordInfor> shapes = LeftHandData::referenceChords(metrics.type, wristPoseCount);
     for (int pose = 0; pose < wristPoseCount; ++pose) {
-        Node& at = point(poses, fmt::format("pose{}", pose), wristAt + HandGeometry::wristPoseShift(pose));
-        at.setLocalEulerAngles(HandGeometry::wristPoseAngles(pose));
+        WristPoseFit::WristPose wrist{wristAt + HandGeometry::wristPoseShift(pose),
+                                      HandGeometry::wristPoseAngles(pose)};
+        // The thumb's poses are those in which the hand holds their reference shapes with ease, found from a start
+        // turned about the neck, the palm under it, so that the thumb wraps round the bass edge. The other poses
+        // keep the hand's own shape and the known hand types' small turns, which every shape of the chord library
+        // reaches from.
+        if (pose == LeftHandPose::thumbPoseHigh || pose == LeftHandPose::thumbPoseLow)
+            wrist = WristPoseFit::fit(metrics, shapes[size_t(pose)], wrist, Vec3(75, 0, 0));
+        Node& at = point(poses, fmt::format("pose{}", pose), wrist.position);
+        at.setLocalEulerAngles(wrist.eulerAngles);
         left.handTypePointObjs.emplace_back(at);
     }
 
@@ -133,9 +145,9 @@ void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& in
     // The start view stands the neck up with the nut at the top and string 6 on the left, as the chord diagrams
     // beside it are drawn, and looks from in front of the bass side, so that the fingers' arches over the strings
     // show. It is framed for the middle of the picture, which is what a square card shows of it.
-    presets.topPointDis = {0.1f, 0.15f, 0.24f};
+    presets.topPointDis = {0.09f, 0.15f, 0.24f};
     Node& topFollow =
-        viewpoint(rig, "TopFollow", fulcrum + presets.topPointDis, fulcrum + Vec3(0.012f, 0.0f, -0.01f), {-1, 0, 0});
+        viewpoint(rig, "TopFollow", fulcrum + presets.topPointDis, fulcrum + Vec3(0.002f, 0.0f, -0.01f), {-1, 0, 0});
     presets.topFollow = topFollow;
     Camera& main = camera(topFollow, "Main Camera");
     main.cullingMask = engine::LayerMask{~engine::LayerMask::of({frontLayer()}).bits};
