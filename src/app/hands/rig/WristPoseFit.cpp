@@ -61,8 +61,8 @@ std::vector<Reach> reachesOf(const InstrumentMetrics& metrics, const ChordInfor&
     std::vector<Reach> reaches;
     for (const auto& press : LeftHandPose::pressesOf(chord))
         if (press && press->string < metrics.strings)
-            reaches.push_back({fretPoint(metrics, press->string, press->fret) + fretStep * spread[press->string],
-                               press->finger});
+            reaches.push_back(
+                {fretPoint(metrics, press->string, press->fret) + fretStep * spread[press->string], press->finger});
     return reaches;
 }
 
@@ -118,8 +118,7 @@ float strain(const InstrumentMetrics& metrics, const ChordInfor& chord, const Wr
     return strainWeight * total;
 }
 
-WristPose fit(const InstrumentMetrics& metrics, const ChordInfor& chord, const WristPose& start,
-              Vec3 firstTurn) {
+WristPose fit(const InstrumentMetrics& metrics, const ChordInfor& chord, const WristPose& start, Vec3 firstTurn) {
     const base::Quat startTurn = base::fromEulerAngles(start.eulerAngles);
     // The place, and a turn about the neck's own axes (a rotation vector in degrees) on top of the start's.
     using Values = std::array<float, 6>;
