@@ -2,15 +2,16 @@
 
 #include "app/hands/CameraPointSet.h"
 #include "app/hands/GuitaBodyCtr.h"
-#include "app/hands/LeftHandData.h"
 #include "app/hands/LeftHandGestureFix.h"
-#include "app/hands/LeftHandPose.h"
 #include "app/hands/RightHandGestureFix.h"
 #include "app/hands/rig/FretGrid.h"
 #include "app/hands/rig/Gestures.h"
 #include "app/hands/rig/HandGeometry.h"
 #include "app/hands/rig/RigVisuals.h"
-#include "app/hands/rig/WristPoseFit.h"
+#include "app/hands/rig/WristPoses.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Paths.h"
 #include "engine/graphics/Camera.h"
 
 #include <fmt/format.h>
@@ -75,6 +76,17 @@ Built buildInstrument(Node& root, const InstrumentMetrics& metrics) {
     return built;
 }
 
+// The wrist poses fitted to the shapes that take them, as packaged; the hand's own, unfitted, when they cannot be
+// read.
+std::vector<WristPoseFit::WristPose> packagedWristPoses(const InstrumentMetrics& metrics) {
+    const char* file = WristPoses::fileOf(metrics.type);
+    const auto text = base::readTextFile(base::packagedFile(file));
+    if (auto poses = text ? WristPoses::read(*text) : std::nullopt)
+        return std::move(*poses);
+    base::logError("The left hand's wrist poses {} cannot be read: the hand takes its own", file);
+    return {};
+}
+
 void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& instrument, RigParts& parts) {
     Node& controller = point(root, "LeftHandCtr");
     LeftHandGestureFix& left = controller.addComponent<LeftHandGestureFix>();
@@ -85,16 +97,10 @@ void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& in
 
     const Vec3 wristAt = HandGeometry::wristAtFirstFret(metrics);
     Node& poses = point(controller, "handTypePoints");
-    const std::vector<ChordInfor> shapes = LeftHandData::referenceChords(metrics.type, wristPoseCount);
+    const std::vector<WristPoseFit::WristPose> fitted = packagedWristPoses(metrics);
     for (int pose = 0; pose < wristPoseCount; ++pose) {
-        WristPoseFit::WristPose wrist{wristAt + HandGeometry::wristPoseShift(pose),
-                                      HandGeometry::wristPoseAngles(pose)};
-        // The thumb's poses are those in which the hand holds their reference shapes with ease, found from a start
-        // turned about the neck, the palm under it, so that the thumb wraps round the bass edge. The other poses
-        // keep the hand's own shape and the known hand types' small turns, which every shape of the chord library
-        // reaches from.
-        if (pose == LeftHandPose::thumbPoseHigh || pose == LeftHandPose::thumbPoseLow)
-            wrist = WristPoseFit::fit(metrics, shapes[size_t(pose)], wrist, Vec3(75, 0, 0));
+        const WristPoseFit::WristPose wrist =
+            pose < std::ssize(fitted) ? fitted[size_t(pose)] : WristPoses::unfitted(metrics, pose);
         Node& at = point(poses, fmt::format("pose{}", pose), wrist.position);
         at.setLocalEulerAngles(wrist.eulerAngles);
         left.handTypePointObjs.emplace_back(at);

@@ -108,8 +108,21 @@ float strain(const InstrumentMetrics& metrics, const ChordInfor& chord, const Wr
         const Vec3 knuckle = at + turn * bones.knuckle;
         // A knuckle is a bone's end, whose skin is thickest: it weighs more than a finger's way.
         total += 4 * square(intoNeck(metrics, knuckle, bones.radius));
-        if (finger == 0 || presses[size_t(finger)])
+        if (presses[size_t(finger)])
             continue;
+        if (finger == 0) {
+            // The thumb rests behind the neck at a point of its own, which follows the hand along the neck but does
+            // not turn with the wrist; its two bones bend towards its hint on the way there.
+            const Vec3 rest = HandGeometry::wristAtFirstFret(metrics) + HandGeometry::thumbRestFromWrist(metrics) +
+                              (at - pose.position);
+            const Vec3 joint = middleJoint(knuckle, rest, bones.bones[0], bones.bones[1],
+                                           at + turn * (bones.knuckle + HandGeometry::bendHint(0)));
+            for (const float share : {0.5f, 1.0f})
+                total += square(intoNeck(metrics, glm::mix(knuckle, joint, share), bones.radius * 0.5f));
+            for (const float share : {0.5f, 1.0f})
+                total += square(intoNeck(metrics, glm::mix(joint, rest, share), bones.radius * 0.5f));
+            continue;
+        }
         const Vec3 rest = at + turn * HandGeometry::restTip(finger);
         for (const float share : {0.35f, 0.65f, 1.0f})
             total += square(intoNeck(metrics, glm::mix(knuckle, rest, share), bones.radius * 0.5f));
@@ -118,7 +131,8 @@ float strain(const InstrumentMetrics& metrics, const ChordInfor& chord, const Wr
     return strainWeight * total;
 }
 
-WristPose fit(const InstrumentMetrics& metrics, const ChordInfor& chord, const WristPose& start, Vec3 firstTurn) {
+WristPose fit(const InstrumentMetrics& metrics, std::span<const ChordInfor> chords, const WristPose& start,
+              Vec3 firstTurn) {
     const base::Quat startTurn = base::fromEulerAngles(start.eulerAngles);
     // The place, and a turn about the neck's own axes (a rotation vector in degrees) on top of the start's.
     using Values = std::array<float, 6>;
@@ -130,7 +144,11 @@ WristPose fit(const InstrumentMetrics& metrics, const ChordInfor& chord, const W
         return WristPose{{v[0], v[1], v[2]}, base::toEulerAngles(extra * startTurn)};
     };
     const auto cost = [&](const Values& v) {
-        return strain(metrics, chord, poseOf(v)) +
+        const WristPose pose = poseOf(v);
+        float total = 0;
+        for (const ChordInfor& chord : chords)
+            total += strain(metrics, chord, pose);
+        return total / float(std::max<size_t>(chords.size(), 1)) +
                placeWeight * square(glm::distance(Vec3(v[0], v[1], v[2]), start.position)) +
                turnWeight * square(glm::length(Vec3(v[3], v[4], v[5])));
     };

@@ -6,6 +6,8 @@
 #include "app/hands/ChordInfor.h"
 #include "app/hands/rig/Instrument.h"
 
+#include <span>
+
 namespace app::WristPoseFit {
 
 struct WristPose {
@@ -17,9 +19,9 @@ struct WristPose {
 /// the neck: 0 when nothing is wrong, larger the worse.
 float strain(const InstrumentMetrics& metrics, const ChordInfor& chord, const WristPose& pose);
 
-/// The pose near `start` of least strain for the chord, found by a pattern search over the wrist's place and turn;
-/// the search begins turned by `firstTurn` (a rotation vector in degrees about the neck's axes) from the start.
-WristPose fit(const InstrumentMetrics& metrics, const ChordInfor& chord, const WristPose& start,
+/// The pose near `start` of least mean strain for the chords, found by a pattern search over the wrist's place and
+/// turn; the search begins turned by `firstTurn` (a rotation vector in degrees about the neck's axes) from the start.
+WristPose fit(const InstrumentMetrics& metrics, std::span<const ChordInfor> chords, const WristPose& start,
               Vec3 firstTurn = Vec3(0));
 
 } // namespace app::WristPoseFit
