@@ -81,6 +81,10 @@ back
 scene Metronome
 tap PlayBtnP
 frame-time metronome
+back
+game xiaoxingxing-guitar
+tap PlayStop
+frame-time game-playing
 )";
 
 struct Run {

@@ -1,5 +1,6 @@
 // The commands that check, in order, which clips a lesson spoke, the colour a node is drawn in, and that something
 // stays away for a time.
+#include "app/trainer/knowledge/AIKnowledgeScene.h"
 #include "app/trainer/lesson/ScoreTrainerScene.h"
 #include "app/trainer/scene/AITrainerScene.h"
 #include "app/voice/AITTSPlayer.h"
@@ -28,6 +29,11 @@ const std::vector<std::string>* clipsOfScene(Ref<Object>& owner) {
     }
     if (const Ref<app::AITrainerScene> trainer = Scenes::active().holder().componentInChildren<app::AITrainerScene>()) {
         owner = trainer;
+        return &app::AITTS::AITTSPlayer::Instance().startedClips();
+    }
+    if (const Ref<app::AIKnowledgeScene> knowledge =
+            Scenes::active().holder().componentInChildren<app::AIKnowledgeScene>()) {
+        owner = knowledge;
         return &app::AITTS::AITTSPlayer::Instance().startedClips();
     }
     return nullptr;

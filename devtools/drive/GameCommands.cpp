@@ -6,6 +6,8 @@
 
 #include "app/net/FileUtil.h"
 #include "devtools/drive/Driver.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/scene/Frame.h"
 #include <algorithm>
 #include <cmath>
 
@@ -68,7 +70,7 @@ void ballOnBeat(Driver& driver, const Step& step) {
             if (landing != layout.landingBeats.end()) {
                 const glm::vec3& point = layout.ballJumpToBeatPosList[landing - layout.landingBeats.begin()];
                 // In the player's time: at 1.5× a frame covers 25 ms of the song.
-                const double late = (game->ballPointAtReach.x - point.x) / layout.speed / game->speedValue;
+                const double late = (game->ballPointAtReach.x - point.x) / layout.speed / game->speedValue();
                 if (std::abs(late) > limit)
                     fail("at beat {} the ball stood {:.1f} ms from its landing (playhead {:.4f}, landing {:.4f})", beat,
                          late * 1000, game->m_curtimeFloat, point.x / layout.speed);
@@ -77,15 +79,67 @@ void ballOnBeat(Driver& driver, const Step& step) {
         }
         return !game->isPlaying();
     };
-    if (!driver.waitUntil(over, layout.sumTime / game->speedValue + 5))
+    if (!driver.waitUntil(over, layout.sumTime / game->speedValue() + 5))
         fail("the song did not end");
     if (checked == 0)
         fail("no landing was reached");
 }
 
+GameManager& openGame() {
+    if (!GameManager::Instance || !GameManager::Instance->layout())
+        fail("no game is open");
+    return *GameManager::Instance;
+}
+
+// The synthesiser stands in for a flawless player: it plays the track being played, and the microphone hears it.
+void gameAlong(Driver&, const Step&) {
+    openGame().playAlong();
+    audioSystem().room().setLoopBack(0);
+}
+
+// Plays the song from where it stands to its end, where the game stops at its start again.
+void finishGame(Driver& driver, const Step&) {
+    GameManager& game = openGame();
+    const float seconds = game.layout()->sumTime / game.speedValue() + 5;
+    game.setPlaying(true);
+    const auto stopped = [&game] {
+        if (GameManager::Instance != &game)
+            fail("the game closed");
+        return !game.isPlaying();
+    };
+    if (!driver.waitUntil(stopped, seconds))
+        fail("the song did not end");
+}
+
+// game-blocks RRGGBB: a note block of the board is judged in that colour within 5 s.
+void gameBlocks(Driver& driver, const Step& step) {
+    const std::optional<Color> wanted = Color::parse("#" + step.text(0));
+    if (!wanted)
+        fail("game-blocks takes a colour as RRGGBB, not {}", step.text(0));
+    const auto judged = [&] {
+        GameManager& game = openGame();
+        for (int beat = 0; beat < game.layout()->beatCount; ++beat) {
+            for (const Ref<Node>& block : game.blocksOf(beat)) {
+                const Ref<MeshRenderer> mesh = block ? block->find("Block")->component<MeshRenderer>() : nullptr;
+                if (mesh && mesh->material().color().withAlpha(1) == wanted->withAlpha(1))
+                    return true;
+            }
+        }
+        return false;
+    };
+    if (!driver.waitUntil(judged))
+        fail("no block of the board is {}", step.text(0));
+}
+
+// app-paused on|off: the app goes to the background, as when its window is minimised, or comes back.
+void appPaused(Driver& driver, const Step& step) {
+    Frame::setPaused(step.isOn(0));
+    driver.frame();
+}
+
 const Commands commands{
-    {"ball-on-beat", ballOnBeat},
-    {"game", game},
+    {"app-paused", appPaused}, {"game-blocks", gameBlocks},  {"finish-game", finishGame},
+    {"game-along", gameAlong}, {"ball-on-beat", ballOnBeat}, {"game", game},
     {"game-time", gameTime},
 };
 

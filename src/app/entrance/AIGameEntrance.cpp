@@ -118,10 +118,6 @@ void AIGameEntrance::enterAITrainer(const std::string& bgtPath, const Json& node
 }
 
 void AIGameEntrance::enterGameScene(const std::string& bgtPath, const Json& node) {
-    // The game scene does not yet play a run to its result, so the page keeps it closed; drive's `game` opens it.
-    constexpr bool gameIsOpen = false;
-    if (!gameIsOpen)
-        return showNotAvailableToast();
     if (AISceneManager::checkBuilt(gameScene))
         afterLatencyTest([=] { open(gameScene, SceneParameters::forGame(bgtPath, node), LandscapeLeft); });
 }

@@ -17,7 +17,12 @@ void GameAudio::create(com::brisolt::BGT::MSRenderPtr render, int scoreTracks) {
     MidiPlayer::createWithMSRender(render, com::brisolt::Midi::soundFontPath());
     for (int track = 0; track < scoreTracks; ++track)
         MidiPlayer::turnOffTrack(track);
-    MidiPlayer::turnOnTrack(scoreTracks);
+    // The click sounds only while the metronome is on, so that a played-along track is heard alone.
+    _clickTrack = scoreTracks;
+    if (_metronome)
+        MidiPlayer::turnOnTrack(_clickTrack);
+    else
+        MidiPlayer::turnOffTrack(_clickTrack);
     _created = true;
 }
 
@@ -29,8 +34,15 @@ void GameAudio::free() {
     _created = _playing = false;
 }
 
+void GameAudio::playAlong(int track) {
+    if (!_created || track < 0)
+        return;
+    _along = track;
+    MidiPlayer::turnOnTrack(track);
+}
+
 void GameAudio::play(float seconds) {
-    if (!_created || !_metronome)
+    if (!_created || (!_metronome && _along < 0))
         return;
     MidiPlayer::startAtTime(seconds);
     _playing = true;
@@ -49,7 +61,11 @@ void GameAudio::setSpeed(float factor) {
 
 void GameAudio::setMetronome(bool on) {
     _metronome = on;
-    if (!on)
+    if (_created && on)
+        MidiPlayer::turnOnTrack(_clickTrack);
+    else if (_created)
+        MidiPlayer::turnOffTrack(_clickTrack);
+    if (!on && _along < 0)
         stop();
 }
 

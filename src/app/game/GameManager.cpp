@@ -1,27 +1,34 @@
 #include "app/game/GameManager.h"
 
+#include "app/core/ApplicationData.h"
 #include "app/core/pages/Alerts.h"
-#include "app/core/pages/PanelManager.h"
 #include "app/core/scenes/AISceneManager.h"
-#include "app/entrance/AIGameEntrance.h"
 #include "app/game/GameThemes.h"
 #include "app/game/NodeWindow.h"
 #include "app/game/NoteLook.h"
 #include "app/game/PlayTime.h"
+#include "app/game/UIManager.h"
+#include "app/native/audio/AudioProcess.h"
 #include "app/native/score/BGTParse.h"
+#include "app/net/APIRequest.h"
+#include "app/net/UsageStatistics.h"
+#include "app/results/RunPanels.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "engine/core/Time.h"
-#include "engine/graphics/TextMesh.h"
+#include "engine/templates/Templates.h"
 #include "engine/tween/Tween.h"
+#include "engine/world/ParticleSystem.h"
 
 namespace app {
 
+using com::brisolt::Audio::AudioProcess;
 using com::brisolt::BGT::BGTParse;
 
 namespace {
 
-// How many objects each pool keeps: the windows of beats, measures and chords, with a few notes to a beat.
+// How many objects each pool keeps: the windows of beats, measures and chords, with a few notes to a beat, and the
+// sparks of the last landings.
 struct PoolSize {
     const char* name;
     int size;
@@ -31,14 +38,21 @@ constexpr PoolSize poolSizes[] = {
     {"nodeRenderPrefab", NodeWindow::beatPrefabCount * 5},
     {"measureRenderPrefab", NodeWindow::measurePrefabCount},
     {"chordRenderPrefab", NodeWindow::chordPrefabCount * 3},
+    {"nodeEffectParticlePrefab", 30},
 };
 
 constexpr float hudHeight = 750;
 // Chord symbols stand behind the board, facing the camera.
 constexpr float chordY = 1, chordZ = 12;
+constexpr float lyricMaskHeight = LyricsLine::maskHeight;
+constexpr float arrowScale = 4;
 
 bool isStrum(const BeatRender& beat) {
     return beat.upStroke || beat.downStroke;
+}
+
+UIManager* hud() {
+    return UIManager::Instance;
 }
 
 } // namespace
@@ -53,51 +67,36 @@ void GameManager::describe(Schema<GameManager> schema) {
         .field("chordRoot", &GameManager::_chordRoot)
         .field("particleRoot", &GameManager::_particleRoot)
         .field("poolNode", &GameManager::_poolNode)
+        .field("canvas", &GameManager::_canvas)
         .field("stringnum6Go", &GameManager::_stringnum6Go)
         .field("stringnum4Go", &GameManager::_stringnum4Go)
         .field("beatTemplate", &GameManager::_beatTemplate)
         .field("nodeTemplate", &GameManager::_nodeTemplate)
         .field("measureTemplate", &GameManager::_measureTemplate)
         .field("chordTemplate", &GameManager::_chordTemplate)
+        .field("effectTemplate", &GameManager::_effectTemplate)
         .field("ball", &GameManager::_ball)
         .field("tuneTxt", &GameManager::_tuneTxt)
-        .field("lyricsBox", &GameManager::_lyricsBox)
-        .field("modeText", &GameManager::_modeText)
-        .field("scoreText", &GameManager::_scoreText)
-        .field("timeText", &GameManager::_timeText)
-        .field("lyricsTxt", &GameManager::_lyricsTxt)
-        .field("startIcon", &GameManager::_startIcon)
-        .field("progressSlider", &GameManager::_progressSlider)
-        .field("speedControlSlider", &GameManager::_speedControlSlider)
-        .field("curSpeedText", &GameManager::_curSpeedText)
-        .field("speedPart", &GameManager::_speedPart)
-        .field("metronomeText", &GameManager::_metronomeText)
-        .handler("onMetronome", &GameManager::onMetronome)
-        .handler("ChangeModel", &GameManager::ChangeModel)
-        .handler("OnSpeedControlSliderValueChanged", &GameManager::OnSpeedControlSliderValueChanged)
-        .handler("OnSliderDragHandler", &GameManager::OnSliderDragHandler)
-        .handler("OnSliderBeginDragHandler", &GameManager::OnSliderBeginDragHandler)
-        .handler("OnSliderEndDragHandler", &GameManager::OnSliderEndDragHandler)
-        .handler("onBack", &GameManager::onBack)
-        .handler("onPlayStop", &GameManager::onPlayStop);
+        .handler("ChangeBackgroundColor", &GameManager::InitSprite);
 }
 REGISTER_COMPONENT(GameManager);
 
 void GameManager::onCreate() {
     Instance = this;
     const std::pair<const char*, Ref<Node>> templates[] = {
-        {"beatRenderPrefab", _beatTemplate},
-        {"nodeRenderPrefab", _nodeTemplate},
-        {"measureRenderPrefab", _measureTemplate},
-        {"chordRenderPrefab", _chordTemplate},
+        {"beatRenderPrefab", _beatTemplate},           {"nodeRenderPrefab", _nodeTemplate},
+        {"measureRenderPrefab", _measureTemplate},     {"chordRenderPrefab", _chordTemplate},
+        {"nodeEffectParticlePrefab", _effectTemplate},
     };
     for (const auto& [name, original] : templates) {
         const auto size = std::ranges::find(poolSizes, std::string_view(name), &PoolSize::name);
+        const bool effect = std::string_view(name) == "nodeEffectParticlePrefab";
         if (original)
-            _pool.createPool(name, size->size, *original, _poolNode);
+            _pool.createPool(name, size->size, *original, effect ? _particleRoot : _poolNode);
         else
             base::logError("the game scene has no template {}", name);
     }
+    _feedback.setEffectRoot(_particleRoot);
     _loaded = loadScore();
 }
 
@@ -108,6 +107,7 @@ bool GameManager::loadScore() {
         base::logError("the game scene was opened without a score");
         return false;
     }
+    _sceneParams = scenes.currentParamsDict();
     const BgtInfor info = BGTParse::parse(*path, BgtConfig(1));
     if (info.trackNum <= 0) {
         base::logError("the game could not read the score {}", *path);
@@ -121,6 +121,8 @@ bool GameManager::loadScore() {
     _renderPtr = BGTParse::currentMSRenderPtr();
     MusicData& music = MusicData::Instance();
     music.SetData(render, {"", ""}, 0);
+    for (const TrackRender& track : music.msRender.trackRenderArr)
+        _playable.push_back(TrackLayout::of(track));
     return true;
 }
 
@@ -128,92 +130,140 @@ void GameManager::onStart() {
     InitSprite(GameThemes::scoring);
     if (!_loaded)
         return showToast("曲谱加载失败");
+    _scoring.start(com::brisolt::Audio::CallBackDelegate(bind(&GameManager::audioCallBack)),
+                   bind(&GameManager::OnGameScoreUpdate));
     const MusicData& music = MusicData::Instance();
     const int chordTrack =
         base::parseInt(AISceneManager::Instance().GetParams("chordTrackIndex").value_or("0")).value_or(0);
     StartGame(std::max(chordTrack, 0), music.msRender, music.musicurlArr, music.intptr);
-    if (!_layout) {
-        // The chord track may have nothing to play; the first track that has takes its place.
-        for (int i = 0; i < static_cast<int>(music.msRender.trackRenderArr.size()) && !_layout; ++i)
-            StartGame(i, music.msRender, music.musicurlArr, music.intptr);
-    }
+    // The chord track may have nothing to play; the first track that has takes its place.
+    for (int i = 0; i < std::ssize(_playable) && !_layout; ++i)
+        StartGame(i, music.msRender, music.musicurlArr, music.intptr);
     if (!_layout)
-        showToast("曲谱加载失败");
+        return showToast("这首曲谱没有可以弹奏的音轨");
     _audio.create(_renderPtr, music.msRender.trackNum);
-    setPlaying(false);
-    showMode();
+    if (Ref<Node> motes = node().find("BgParticleSystem")) {
+        // The motes drift with the song's tempo, and fill the sky from the first frame.
+        if (Ref<ParticleSystem> drift = motes->component<ParticleSystem>()) {
+            drift->simulationSpeed = TrackLayout::calBackgroundParticleSpeed(music.msRender.tempo) * 2.5f;
+            drift->play();
+            for (float age = 0; age < drift->startLifetime; age += 0.25f)
+                drift->simulate(0.25f);
+        }
+    }
+    hud()->InitPlayTypeViewStatus();
+    hud()->SetModelType(static_cast<int>(modelType));
+    // The game opens stopped, with its controls shown.
+    hud()->OnClickStopButtonHandler();
+}
+
+void GameManager::onEnable() {
+    // The first enabling is the scene's own start; later ones follow another scene, such as the tuner, that had
+    // the engine's results meanwhile.
+    if (++_androidEnableCount > 1 && _layout)
+        _scoring.listenAgain(com::brisolt::Audio::CallBackDelegate(bind(&GameManager::audioCallBack)));
+}
+
+void GameManager::onDisable() {
+    _scoring.stopListening();
+}
+
+void GameManager::onApplicationPause(bool paused) {
+    base::logInfo("the ball game's app paused={}", paused);
+    if (paused)
+        _scoring.pauseEngine();
+    else
+        _scoring.resumeEngine();
+}
+
+bool GameManager::canPlayTrack(int index) const {
+    return index >= 0 && index < std::ssize(_playable) && _playable[index].has_value();
 }
 
 void GameManager::ChangeModel() {
-    // The click starts again from the restarted playhead.
-    const bool playing = _playing;
-    setPlaying(false);
-    modelType = modelType == ModelType::Pingfen ? ModelType::Lianxi : ModelType::Pingfen;
-    InitSprite(modelType == ModelType::Pingfen ? GameThemes::scoring : GameThemes::practice);
-    showMode();
-    if (_layout)
-        Restart();
-    setPlaying(playing);
-}
-
-void GameManager::showMode() {
-    const bool practice = modelType == ModelType::Lianxi;
-    _modeText->setText(practice ? "练习模式" : "评分模式");
-    // A scored run goes at the song's own pace from its start to its end.
-    _speedControlSlider->setInteractable(practice);
-    _speedPart->setAlpha(practice ? 1 : 0.5f);
-    _progressSlider->setInteractable(practice);
-    if (!practice) {
-        _speedControlSlider->setValueWithoutNotify(10);
-        speedValue = 1;
-        _curSpeedText->setText(base::toText(speedValue));
-    }
+    const bool practice = modelType == ModelType::Pingfen;
+    modelType = practice ? ModelType::Lianxi : ModelType::Pingfen;
+    InitSprite(practice ? GameThemes::practice : GameThemes::scoring);
+    UsageStatistics::event(practice ? "game-202" : "game-201", "游戏页");
+    hud()->SetModelType(static_cast<int>(modelType));
+    Restart();
+    StopBgMusic();
 }
 
 void GameManager::StartGame(int index, const MusicScoreRender& render, const std::vector<std::string>&, int64_t) {
     if (index == trackindex)
         return;
     _data.GetMusic(render, hudHeight);
-    _ChangeTrack(index);
+    if (!_ChangeTrack(index))
+        return;
+    isEnd = false;
+    if (hud())
+        hud()->startgame();
+}
+
+void GameManager::ChangeTrack(int index) {
+    if (index == trackindex || !canPlayTrack(index))
+        return showToast("该曲谱只有一个音轨");
+    const MusicData& music = MusicData::Instance();
+    Restart();
+    StartGame(index, music.msRender, music.musicurlArr, music.intptr);
 }
 
 bool GameManager::_ChangeTrack(int index) {
-    returnAllNodes();
-    if (!_data.GetRenderInfo(index))
-        return false;
-    std::string error;
-    _layout = TrackLayout::of(_data.mTrackRender, &error);
-    if (!_layout) {
-        base::logWarning("track {} cannot be played: {}", index, error);
+    if (!canPlayTrack(index) || !_data.GetRenderInfo(index)) {
+        base::logWarning("track {} cannot be played", index);
         return false;
     }
+    returnAllNodes();
+    _layout = _playable[index];
     trackindex = index;
     _path = BallPath::of(_layout->ballJumpToBeatPosList, _layout->speed, _layout->middleZ());
+    _pathLine.build(_path.drawnSegments(_layout->speed), _trackRoot, GameThemes::at(_theme).ball);
     _stringnum6Go->setActive(_layout->stringNum != 4);
     _stringnum4Go->setActive(_layout->stringNum == 4);
-    // The lyric line measures nothing here: the HUD shows it as one text, without the sliding mask.
-    _lyrics = LyricsLine(_data.beatRenderArr, [](std::string_view) { return 0.0f; });
-    _lyricBeat = -1;
+    if (hud()) {
+        hud()->ClearLyricsOnChangeMusic();
+        _lyrics = LyricsLine(_data.beatRenderArr,
+                             [](std::string_view text) { return hud() ? hud()->lyricWidth(text) : 0.0f; });
+    }
     showTuning();
     Restart();
+    showFirstLyrics();
     return true;
 }
 
 void GameManager::Restart() {
+    if (!_layout)
+        return;
+    m_curtimeFloat = 0;
+    isDragSlider = true;
     seekTo(0);
-    _progressSlider->setValueWithoutNotify(0);
+    isEnd = false;
+    if (hud())
+        hud()->SetSliderValueHander(0);
+    OnSliderEndDragHandler();
+    if (modelType == ModelType::Pingfen)
+        _resetGameScore();
+    _pathLine.drawpathindex = 0;
+    _pathLine.SetDrawPathForIndex(0, ballX(), !isPlaying());
 }
 
 void GameManager::OnSliderDragHandler(float value) {
-    if (modelType == ModelType::Lianxi && !_playing)
-        seekTo(value);
+    isDragSlider = true;
+    seekTo(value);
+    isEnd = false;
 }
 
-void GameManager::OnSpeedControlSliderValueChanged(float value) {
-    if (modelType != ModelType::Lianxi)
+void GameManager::OnSliderEndDragHandler() {
+    isDragSlider = false;
+    if (!_layout || !hud())
         return;
-    speedValue = value / 10;
-    _curSpeedText->setText(base::toText(speedValue));
+    // A seek puts the ball on its beat; the lyrics and the mask settle there.
+    if (_lyrics.lineCount() > 0) {
+        const float width = _lyrics.restoredMaskWidth();
+        hud()->SetHightLightLyricsMaskImgSizeDeltaHandler(false, width, lyricMaskHeight, 0);
+    }
+    _pathLine.GetBallPathListIndex(ballX());
 }
 
 void GameManager::seekTo(float value) {
@@ -228,8 +278,15 @@ void GameManager::seekTo(float value) {
                 NodeWindow::firstChordIndex(_data.chordRenderArr, x));
     _ballIndex = std::max(_path.place(x), 0);
     placeBall(x);
-    lyricsRenderOfBeatRenderIndex = NodeWindow::beatAt(_data.beatWidthOffsetArr, x, _layout->beatCount - 1) + 1;
-    showLyrics(x);
+    const int beat = NodeWindow::beatAt(_data.beatWidthOffsetArr, x, _layout->beatCount - 1);
+    lyricsRenderOfBeatRenderIndex = beat + 1;
+    if (hud() && _lyrics.lineCount() > 0) {
+        const std::string dragging = _lyrics.seek(beat);
+        hud()->SetLyricsTextOnSliderDragHandler(dragging);
+        const std::string& line = _lyrics.text(_lyrics.lyricsRenderIndex);
+        hud()->SetLyricsTextOnSliderDragHandler(line, line, "");
+    }
+    _pathLine.GetBallPathListIndex(ballX());
     showClock();
 }
 
@@ -239,16 +296,72 @@ void GameManager::collision() {
         return;
     lastReachedBeat = beat;
     ballPointAtReach = _path.points.empty() ? glm::vec3(0) : _path.points[_ballIndex];
+    reachLyrics(beat);
     ++lyricsRenderOfBeatRenderIndex;
     // The blocks the ball lands on give under it; a held note goes on from the beat before and is not struck again.
     const BeatRender& reached = _data.beatRenderArr[beat];
-    const int slot = beat - _beats.first;
-    if (reached.noteRenderArr.empty() || startsTied(reached) || slot < 0 || slot >= std::ssize(_beats.objects))
+    const std::span<const Ref<Node>> blocks = blocksOf(beat);
+    if (reached.noteRenderArr.empty() || startsTied(reached) || blocks.empty())
         return;
-    for (const Ref<Node>& object : _beats.objects[slot]) {
-        if (object)
-            tween(*object).punchPosition({0, -0.2f, 0}, 0.3f, 0, 1);
+    _scoring.send(_data.mTrackRender, beat, speedValue(),
+                  (m_curtimeFloat - _data.beatTimeOffsetArr[beat]) / std::max(speedValue(), 0.01f));
+    for (const Ref<Node>& object : blocks) {
+        if (!object)
+            continue;
+        tween(*object).punchPosition({0, -0.2f, 0}, 0.3f, 0, 1);
+        const NodeObjectPool::Parts* parts = _pool.parts(*object);
+        if (!parts || !parts->mesh)
+            continue;
+        const glm::vec3 at = isStrum(reached) ? glm::vec3(_ball->node().worldPosition())
+                                              : glm::vec3(parts->mesh->node().worldPosition()) +
+                                                    glm::vec3(0, TrackLayout::nodeHeight * 0.5f, 0);
+        _feedback.sparks(at, parts->mesh->material().color());
     }
+}
+
+std::span<const Ref<Node>> GameManager::blocksOf(int index) const {
+    const int slot = index - _beats.first;
+    if (slot < 0 || slot >= std::ssize(_beats.objects))
+        return {};
+    return _beats.objects[slot];
+}
+
+void GameManager::audioCallBack(int status, int index, int isExistEndPoint, int offsetTime, int, int) {
+    base::logInfo("audioCallBack status={} index={} isExistEndPoint={} offsetTime={}", status, index, isExistEndPoint,
+                  offsetTime);
+    _audioCallBack(GameScoring::gradedStatus(status, offsetTime, ApplicationData::Instance().sfftFlag), index);
+}
+
+void GameManager::callFromJava(const std::string& text) {
+    if (text.empty())
+        return;
+    base::logInfo("CallFromJava__________________{}", text);
+    if (const std::optional<BeatEvents::Verdict> verdict = BeatEvents::parseHostMessage(text))
+        _audioCallBack(verdict->status, verdict->beatIndex);
+}
+
+void GameManager::_audioCallBack(int status, int index) {
+    if (modelType == ModelType::Pingfen)
+        _scoring.score(status);
+    const std::span<const Ref<Node>> blocks = blocksOf(index);
+    if (blocks.empty())
+        return base::logInfo("beat == null");
+    if (status != BeatFeedback::missed)
+        _feedback.succeed(blocks, status);
+    else
+        _feedback.error(blocks);
+}
+
+void GameManager::OnGameScoreUpdate(const GameScore& snapshot) {
+    _scoring.onUpdate(snapshot);
+    if (hud())
+        hud()->SetScore(_scoring.totalScore());
+}
+
+void GameManager::_resetGameScore() {
+    _scoring.reset();
+    if (hud())
+        hud()->SetScore(0);
 }
 
 void GameManager::showTuning() {
@@ -256,15 +369,27 @@ void GameManager::showTuning() {
     _tuneTxt->setText(GameTuning::tuningLabel(track.capo, track.tuneArr, track.instrument, track.stringNum));
 }
 
-void GameManager::showLyrics(float x) {
-    const int beat = NodeWindow::beatAt(_data.beatWidthOffsetArr, x, _layout->beatCount - 1);
-    if (beat == _lyricBeat)
+void GameManager::showFirstLyrics() {
+    if (!hud())
         return;
-    _lyricBeat = beat;
-    // A song without words shows no empty line.
-    const bool hasWords = !_lyrics.text(_lyrics.lineOf(beat)).empty();
-    _lyricsBox->setActive(hasWords);
-    _lyricsTxt->setText(hasWords ? _lyrics.seek(beat) : "");
+    if (const std::optional<LyricsLine::Texts> first = _lyrics.firstTexts()) {
+        hud()->SetLyricsTextOnSliderDragHandler(first->highlighted, first->plain, first->next);
+        hud()->SetHightLightLyricsMaskImgSizeDeltaHandler(false, LyricsLine::fullMaskWidth, lyricMaskHeight, 0);
+    }
+}
+
+void GameManager::reachLyrics(int beat) {
+    if (!hud() || _lyrics.lineCount() == 0)
+        return;
+    const LyricsLine::Reach reach = _lyrics.reach(beat);
+    if (reach.line) {
+        hud()->SetLyricsTextOnSliderDragHandler(reach.line->highlighted, reach.line->plain, reach.line->next);
+        hud()->SetHightLightLyricsMaskImgSizeDeltaHandler(false, reach.maskWidth, lyricMaskHeight, 0);
+    }
+    // The syllable is uncovered over its beat as the player hears it, at any pace.
+    if (reach.moveTo)
+        hud()->SetHightLightLyricsMaskImgSizeDeltaHandler(true, *reach.moveTo, lyricMaskHeight,
+                                                          reach.seconds / std::max(speedValue(), 0.01f));
 }
 
 void GameManager::give(std::vector<Ref<Node>>& objects) {
@@ -281,6 +406,23 @@ void GameManager::returnAllNodes() {
             give(objects);
         *window = {};
     }
+    _feedback.clear();
+}
+
+void GameManager::SetBeatActive() {
+    // Only the beats on screen are drawn: those within 20 of the track's start on screen and not yet gone past the
+    // camera's left edge.
+    const float trackX = _trackRoot->localPosition().x;
+    const float cameraOffsetWidth = static_cast<float>(_gameCamera->node().worldPosition().x) + 3;
+    for (int slot = 0; slot < std::ssize(_beats.objects); ++slot) {
+        const int beat = _beats.first + slot;
+        const float x = _data.beatWidthOffsetArr[beat] + trackX;
+        const bool shown = NoteLook::beatShown(x, x + _data.beatWidthArr[beat] * 0.5f, cameraOffsetWidth);
+        for (const Ref<Node>& block : _beats.objects[slot]) {
+            if (block && block->activeSelf() != shown)
+                block->setActive(shown);
+        }
+    }
 }
 
 void GameManager::fillWindows(int firstBeat, int firstMeasure, int firstChord) {
@@ -294,6 +436,7 @@ void GameManager::fillWindows(int firstBeat, int firstMeasure, int firstChord) {
          [this](int i) { return fillMeasure(i); });
     fill(_chords, firstChord, NodeWindow::chordPrefabCount, _data.chordRenderArr.size(),
          [this](int i) { return fillChord(i); });
+    SetBeatActive();
 }
 
 void GameManager::scroll(float x) {
@@ -323,7 +466,7 @@ void GameManager::scroll(float x) {
 std::vector<Ref<Node>> GameManager::fillBeat(int i) {
     std::vector<Ref<Node>> shown;
     BeatRender& beat = _data.beatRenderArr[i];
-    if (beat.noteRenderArr.empty())
+    if (beat.noteRenderArr.empty() || startsTied(beat))
         return shown;
     const TrackLayout& layout = *_layout;
     const float width = _data.beatWidthArr[i] * 0.92f;
@@ -332,6 +475,9 @@ std::vector<Ref<Node>> GameManager::fillBeat(int i) {
         if (!object)
             return;
         object->setParent(_beatRoot);
+        _feedback.fresh(*object);
+        if (Ref<Node> arrow = object->find("numParent/Arrow"))
+            arrow->setActive(false);
         const glm::vec3 size(width, TrackLayout::nodeHeight, depth - 0.06f);
         object->setLocalPosition(base + glm::vec3(0, 0, 0.03f));
         if (const NodeObjectPool::Parts* parts = _pool.parts(*object); parts && parts->mesh) {
@@ -348,7 +494,19 @@ std::vector<Ref<Node>> GameManager::fillBeat(int i) {
     if (isStrum(beat) && !layout.nodeRenderposzList[i].empty()) {
         const int strings =
             TrackLayout::maxNodeIndex(beat.noteRenderArr) - TrackLayout::minNodeIndex(beat.noteRenderArr) + 1;
-        place(layout.nodeRenderposzList[i][0], layout.spaceHeight * strings, NoteLook::chordColorArr[0], beat.markName);
+        const float depth = layout.spaceHeight * strings;
+        place(layout.nodeRenderposzList[i][0], depth, NoteLook::chordColorArr[0], beat.markName);
+        // The way the pick crosses the strings: a down stroke towards string 1 in the far lane, an up stroke back.
+        if (!shown.empty()) {
+            if (Ref<Node> arrow = shown.back()->find("numParent/Arrow")) {
+                arrow->setActive(true);
+                arrow->setLocalPosition({std::min(width * 0.5f, 0.5f), TrackLayout::nodeHeight + 0.02f, depth * 0.5f});
+                arrow->setLocalRotation(fromEulerAngles({90, 0, beat.upStroke ? 180.0f : 0.0f}));
+                // The icon is drawn a hundredth of a unit a pixel; it fills most of the block's narrower side.
+                const float size = std::clamp(std::min(width, depth) * 0.7f, 0.3f, 1.2f);
+                arrow->setLocalScale(glm::vec3(size * arrowScale));
+            }
+        }
         return shown;
     }
     for (int k = 0; k < static_cast<int>(beat.noteRenderArr.size()); ++k) {
@@ -397,77 +555,173 @@ void GameManager::placeBall(float x) {
     _ball->node().setLocalPosition(point);
 }
 
+float GameManager::ballX() const {
+    return _path.points.empty() ? 0 : _path.points[std::clamp<size_t>(_ballIndex, 0, _path.points.size() - 1)].x;
+}
+
 float GameManager::GetCurTime() const {
     return _layout ? PlayTime::curTime(_trackRoot->localPosition().x, _layout->sumLength, _layout->sumTime) : 0;
 }
 
+float GameManager::speedValue() const {
+    return hud() ? hud()->speedValue : 1;
+}
+
 void GameManager::showClock() {
-    _timeText->setText(PlayTime::GetTime(GetCurTime()) + " / " + PlayTime::GetTime(_data.msRender.totalTime));
+    if (hud())
+        hud()->SetTime(PlayTime::GetTime(GetCurTime()) + " / " + PlayTime::GetTime(_data.msRender.totalTime));
 }
 
 void GameManager::InitSprite(int index) {
+    _theme = index;
     const GameTheme& theme = GameThemes::at(index);
-    _gameCamera->backgroundColor = theme.background;
+    killTweens(*_gameCamera);
+    tween(*_gameCamera)
+        .to([](Camera& camera) { return camera.backgroundColor; },
+            [](Camera& camera, Color colour) { camera.backgroundColor = colour; }, theme.background, 2)
+        .ease(Ease::OutCirc);
     _ball->material().setColor(theme.ball);
-    _startIcon->setColor(theme.accent);
+    _pathLine.setColour(theme.ball);
+    if (hud())
+        hud()->setTheme(theme.accent, theme.lyrics);
+}
+
+bool GameManager::metronomeMayPlay(float time) const {
+    const MeasureRender* last = _data.measureRenderArr.find(_data.measureRenderArr.size() - 1);
+    return last && PlayTime::metronomeMayPlay(time, last->measureOffsetTime, _data.msRender.totalTime, last->numerator);
+}
+
+void GameManager::PlayBgMusicAtTime(float time) {
+    // The game registers no accompaniment file of its own, so there is nothing to start unless one is given.
+    const MusicData& music = MusicData::Instance();
+    const bool hasMusic =
+        std::ranges::any_of(music.musicurlArr, [](const std::string& entry) { return !entry.empty(); });
+    const float head = BGTParse::getHeadMeasureTime(_data.msRender, 1);
+    if (!hasMusic || !PlayTime::accompanimentMayPlay(time, head, speedValue()))
+        return;
+    AudioProcess::setTrackStartTime(0, time - head);
+    AudioProcess::playAllTracks();
+}
+
+void GameManager::StopBgMusic() {
+    AudioProcess::stopAllTracks();
+}
+
+void GameManager::enableES(bool on) {
+    AudioProcess::enableES(on ? 1 : 0);
+}
+
+void GameManager::_PlayMIDI(float time) {
+    _audio.setSpeed(speedValue());
+    _audio.play(time);
+}
+
+void GameManager::_stopMIDI() {
+    _audio.stop();
+}
+
+void GameManager::_setMidiSpeed(float speed) {
+    _audio.setSpeed(speed);
+}
+
+void GameManager::turnOnMetronome() {
+    _audio.setMetronome(true);
+    if (isPlaying() && metronomeMayPlay(GetCurTime()))
+        _PlayMIDI(GetCurTime());
+}
+
+void GameManager::turnOffMetronome() {
+    _audio.setMetronome(false);
+}
+
+void GameManager::PauseRecord() {
+    if (modelType == ModelType::Pingfen)
+        base::logInfo("pauseAudioRecorder");
+}
+
+void GameManager::ShowOrHidePath(bool stopped) {
+    _pathLine.ShowOrHidePath(stopped, ballX());
+}
+
+void GameManager::playAlong() {
+    _audio.playAlong(trackindex);
+}
+
+bool GameManager::isPlaying() const {
+    return hud() && !hud()->isGameStop && _layout;
 }
 
 void GameManager::setPlaying(bool playing) {
-    _playing = playing && _layout;
-    if (_playing) {
-        _audio.setSpeed(speedValue);
-        const MeasureRender* last = _data.measureRenderArr.find(_data.measureRenderArr.size() - 1);
-        const float time = GetCurTime();
-        if (last &&
-            PlayTime::metronomeMayPlay(time, last->measureOffsetTime, _data.msRender.totalTime, last->numerator))
-            _audio.play(time);
-    } else {
-        _audio.stop();
-    }
-    _startIcon->setSprite(Sprite::load(_playing ? "icon:pause" : "icon:play_arrow"));
+    if (hud() && playing != isPlaying())
+        hud()->OnClickStopButtonHandler();
 }
 
 void GameManager::update() {
-    if (takeBackKey(*this))
-        return onBack();
-    if (!_layout || !_playing || isDragSlider)
+    if (!_layout)
         return;
-    if (_layout->sumLength < -_trackRoot->localPosition().x) {
-        setPlaying(false);
-        Restart();
+    showClock();
+    if (!isPlaying() || isDragSlider)
         return;
+    hud()->SetSliderValueHander(m_curtimeFloat / _layout->sumTime);
+    if (_layout->sumLength >= -_trackRoot->localPosition().x) {
+        step(Time::delta());
+    } else if (!isEnd) {
+        isEnd = true;
+        SendEnd();
     }
+}
+
+void GameManager::step(float seconds) {
     // The playhead follows frame time alone, so that the ball reaches each beat on its own time.
-    m_curtimeFloat += Time::delta() * speedValue;
+    m_curtimeFloat += seconds * speedValue();
     _trackRoot->setLocalPosition({-m_curtimeFloat * _layout->speed, 0, 0});
     const float x = -_trackRoot->localPosition().x;
     scroll(x);
+    SetBeatActive();
     placeBall(x);
     collision();
-    showLyrics(x);
-    _progressSlider->setValueWithoutNotify(m_curtimeFloat / _layout->sumTime);
-    showClock();
+    _pathLine.SetBallLine(ballX(), !isPlaying(), isDragSlider);
 }
 
-void GameManager::onPlayStop() {
-    setPlaying(!_playing);
+void GameManager::SendEnd() {
+    if (modelType == ModelType::Pingfen) {
+        base::logError("SendEnd");
+        ++_finishedRuns;
+        // The demo score has no record to post a result for.
+        if (!_sceneParams.get("score_id").empty()) {
+            showSpinner("正在提交成绩！");
+            _sceneParams.set("duration", base::toText(_data.msRender.totalTime));
+            if (!_resultPanel)
+                _resultPanel = &Templates::instantiate(GameResultView::templatePath, _canvas);
+            _resultPanel->setActive(true);
+            _resultPanel->setAsLastSibling();
+            _resultPanel->require<GameResultView>().showPanel(
+                _sceneParams, _scoring.gameScore(), [] {}, 1, 0);
+            APIRequest::Create()->Send(Post, "score/playresult", {}, bind(&GameManager::postPlayResultCallback));
+        }
+    }
+    hud()->isGameStop = false;
+    hud()->OnClickStopButtonHandler();
+    Restart();
 }
 
-void GameManager::onMetronome() {
-    _audio.setMetronome(!_audio.metronome());
-    _metronomeText->setText(_audio.metronome() ? "节拍器 开" : "节拍器 关");
-    if (_playing && _audio.metronome())
-        _audio.play(GetCurTime());
-}
-
-void GameManager::onBack() {
-    AIGameEntrance::ExitGameScene();
+void GameManager::postPlayResultCallback(const APIReply& reply) {
+    hideToast();
+    if (!reply.isSuccess) {
+        base::logError("请求报错 ,msg={}", reply.responseText);
+        return showToast("请求报错 ");
+    }
+    if (reply.json["errorcode"].asInt() != 0)
+        showToast(
+            fmt::format("请求报错 error={},message={}", reply.json["error"].asText(), reply.json["message"].asText()));
 }
 
 void GameManager::onDestroy() {
     _audio.free();
     returnAllNodes();
+    _pathLine.destroy();
     _pool.clear();
+    _scoring.free();
     BGTParse::bgt_freeRender();
     BGTParse::bgt_freeBgtInfor();
     if (Instance == this)

@@ -1,21 +1,24 @@
 // The controller of the ball game's scene: it loads the score, lays out the track being played, fills the board from
-// the scene's pools and moves the playhead every frame. The rules live in the small classes beside it; this one only
-// connects them to the scene's nodes.
+// the scene's pools, moves the playhead every frame, tells the audio engine what each reached beat should sound like
+// and shows its verdicts, and at the end of a scored run shows and posts the result. The rules live in the small
+// classes beside it, the HUD in `UIManager`; this one only connects them to the scene's nodes.
 #pragma once
 
 #include "app/game/BallPath.h"
+#include "app/game/BeatFeedback.h"
 #include "app/game/GameAudio.h"
 #include "app/game/GameRecords.h"
+#include "app/game/GameScoring.h"
 #include "app/game/LyricsLine.h"
 #include "app/game/NodeObjectPool.h"
+#include "app/game/PathLine.h"
 #include "app/game/TrackLayout.h"
+#include "app/net/APIReply.h"
+#include "base/OrderedMap.h"
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/CanvasGroup.h"
-#include "engine/graphics/Image.h"
-#include "engine/graphics/Text.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Slider.h"
 #include "engine/world/MeshRenderer.h"
 
 #include <deque>
@@ -27,6 +30,8 @@ using namespace engine;
 
 enum class ModelType { Lianxi = 0, Pingfen = 1 };
 
+class UIManager;
+
 class GameManager : public Component {
 public:
     static void describe(Schema<GameManager> schema);
@@ -36,31 +41,61 @@ public:
     /// Switches the game to track `index` of `render`; the same track again does nothing.
     void StartGame(int index, const MusicScoreRender& render, const std::vector<std::string>& accompaniment,
                    int64_t handle);
+    /// The play-type switch: lays track `index` out and starts it again.
+    void ChangeTrack(int index);
+    /// Whether track `index` can be laid out and played.
+    bool canPlayTrack(int index) const;
     /// Back to the start; paused or playing stays as it is.
     void Restart();
     /// Toggles practice and scoring, each in its own theme, and starts again.
     void ChangeModel();
     void InitSprite(int theme);
-    /// The progress slider seeks to `value` of the way through the song, in practice and while stopped only.
+    /// The progress slider seeks to `value` of the way through the song; the HUD lets it in practice, stopped.
     void OnSliderDragHandler(float value);
-    /// The speed slider, in practice only: 10 is the song's own pace.
-    void OnSpeedControlSliderValueChanged(float value);
-    /// The playhead's pace, 1 being the song's own.
-    float speedValue = 1;
-    void OnSliderBeginDragHandler() { isDragSlider = true; }
-    void OnSliderEndDragHandler() { isDragSlider = false; }
-    /// The slider is being dragged: the playhead stands still meanwhile.
-    bool isDragSlider = false;
+    void OnSliderEndDragHandler();
     /// Play time from the track's position.
     float GetCurTime() const;
 
-    bool isPlaying() const { return _playing; }
+    void PlayBgMusicAtTime(float time);
+    void StopBgMusic();
+    void enableES(bool on);
+    void _PlayMIDI(float time);
+    void _stopMIDI();
+    void _setMidiSpeed(float speed);
+    void turnOnMetronome();
+    void turnOffMetronome();
+    /// The click starts only before the last beat of the final measure.
+    bool metronomeMayPlay(float time) const;
+    /// The game makes no recording; a scored run only notes where one would pause.
+    void PauseRecord();
+    void ShowOrHidePath(bool stopped);
+
+    /// The engine's verdict on a beat.
+    void audioCallBack(int status, int index, int isExistEndPoint, int offsetTime, int packageLength,
+                       int collisionIndex);
+    /// A verdict as the host sends it: the status and the beat index joined by "-".
+    void callFromJava(const std::string& text);
+    void _resetGameScore();
+    const GameScore& gameScore() const { return _scoring.gameScore(); }
+    int totalScore() const { return _scoring.totalScore(); }
+
+    /// For `drive`: the synthesiser plays the track being played, as a flawless player would.
+    void playAlong();
+    bool playsAlong() const { return _audio.playsAlong(); }
+    bool isPlaying() const;
     void setPlaying(bool playing);
+    /// A scored run has been shown and posted since the scene opened.
+    int finishedRuns() const { return _finishedRuns; }
+
     int trackindex = -1;
     ModelType modelType = ModelType::Pingfen;
     float m_curtimeFloat = 0;
+    bool isDragSlider = false;
+    bool isEnd = false;
+    float speedValue() const;
     const TrackLayout* layout() const { return _layout ? &*_layout : nullptr; }
     const BallPath& ballPath() const { return _path; }
+    const PathLine& pathLine() const { return _pathLine; }
     /// The next beat to be reached: one past the ball after every restart and seek, so beat 0 never is.
     int lyricsRenderOfBeatRenderIndex = 1;
     /// The beat reached last, and the ball's path point in that frame; -1 before any.
@@ -68,15 +103,21 @@ public:
     glm::vec3 ballPointAtReach{0};
     Node& ball() { return _ball->node(); }
     Node& trackRoot() { return *_trackRoot; }
+    /// Every block that stands for beat `index` in the window; empty outside it.
+    std::span<const Ref<Node>> blocksOf(int index) const;
+    /// Moves the game on by one frame's time, as `update` does while playing: for the bench.
+    void step(float seconds);
 
 private:
     void onCreate() override;
     void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
     void update() override;
     void onDestroy() override;
+    void onApplicationPause(bool paused) override;
 
     bool loadScore();
-    /// Lays track `index` out afresh and fills the board from the start.
     bool _ChangeTrack(int index);
     void returnAllNodes();
     /// Fills the windows from their first items after a restart or a seek.
@@ -87,44 +128,42 @@ private:
     /// Gives back the first item of each window once it lies this far behind the ball, and fills the item after the
     /// window's last in its place: at most one of each a frame.
     void scroll(float x);
+    /// Shows the beats of the window that lie on screen, and hides the others.
+    void SetBeatActive();
     void placeBall(float x);
     /// Reaches the next beat once the playhead has come to its time: at most one a frame.
     void collision();
+    void _audioCallBack(int status, int index);
+    void OnGameScoreUpdate(const GameScore& snapshot);
     void showClock();
     /// Moves the track, its nodes and the ball to `value` of the way through the song.
     void seekTo(float value);
-    /// The capo and any tuning that differs from the instrument's usual one, at the head of the track.
     void showTuning();
-    /// The lyric line at the ball's beat, its sung part grey.
-    void showLyrics(float x);
-    void showMode();
-
-    void onBack();
-    /// The metronome toggle: the click plays along from the playhead while it is on.
-    void onMetronome();
-    void onPlayStop();
+    void showFirstLyrics();
+    void reachLyrics(int beat);
+    void SendEnd();
+    void postPlayResultCallback(const APIReply& reply);
+    float ballX() const;
 
     Ref<Camera> _gameCamera;
-    Ref<Node> _trackRoot, _beatRoot, _measureRoot, _chordRoot, _particleRoot, _poolNode;
+    Ref<Node> _trackRoot, _beatRoot, _measureRoot, _chordRoot, _particleRoot, _poolNode, _canvas;
     Ref<Node> _stringnum6Go, _stringnum4Go;
-    Ref<Node> _beatTemplate, _nodeTemplate, _measureTemplate, _chordTemplate;
+    Ref<Node> _beatTemplate, _nodeTemplate, _measureTemplate, _chordTemplate, _effectTemplate;
     Ref<MeshRenderer> _ball;
     Ref<TextMesh> _tuneTxt;
-    Ref<Node> _lyricsBox;
-    Ref<Text> _modeText, _scoreText, _timeText, _lyricsTxt;
-    Ref<Image> _startIcon;
-    Ref<Slider> _progressSlider, _speedControlSlider;
-    Ref<Text> _curSpeedText, _metronomeText;
-    Ref<CanvasGroup> _speedPart;
+    Ref<Node> _resultPanel;
 
     NodeObjectPool _pool;
     GameAudio _audio;
+    GameScoring _scoring;
+    BeatFeedback _feedback{_pool};
+    PathLine _pathLine;
     com::brisolt::BGT::MSRenderPtr _renderPtr = nullptr;
     DataInfo _data;
     std::optional<TrackLayout> _layout;
+    std::vector<std::optional<TrackLayout>> _playable;
     BallPath _path;
     LyricsLine _lyrics;
-    int _lyricBeat = -1;
     int _ballIndex = 0;
     /// A window of consecutive items, each with the pooled objects that show it.
     struct Window {
@@ -134,7 +173,10 @@ private:
     void give(std::vector<Ref<Node>>& objects);
     Window _beats, _measures, _chords;
     std::mt19937 _random{7};
-    bool _playing = false;
+    base::StringMap _sceneParams;
+    int _theme = 1;
+    int _androidEnableCount = 0;
+    int _finishedRuns = 0;
     bool _loaded = false;
 };
 

@@ -35,8 +35,16 @@ utsname systemNames() {
 
 } // namespace
 
+namespace {
+std::atomic<Platform> reportedPlatform = Platform::Android;
+}
+
 Platform Device::platform() {
-    return Platform::Android;
+    return reportedPlatform;
+}
+
+void Device::setPlatform(Platform platform) {
+    reportedPlatform = platform;
 }
 
 std::string Device::uniqueIdentifier() {

@@ -12,6 +12,8 @@ class Device {
 public:
     /// Android, for which our host stands in.
     static Platform platform();
+    /// For a test of the branches that other platforms take.
+    static void setPlatform(Platform platform);
 
     /// Made up at first use and kept in the data folder, so it tells nothing about the machine.
     static std::string uniqueIdentifier();

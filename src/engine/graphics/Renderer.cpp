@@ -154,4 +154,25 @@ Picture captureScreen(PixelSize size, const Node* lastLayer) {
     return living->_device->capture(list);
 }
 
+Picture captureTexture(const Texture& texture) {
+    if (!texture)
+        return {};
+    if (!texture.isRendered())
+        return texture.picture();
+    if (!living) {
+        logError("Cannot read a rendered texture: nothing is drawing");
+        return {};
+    }
+    living->drawWorld(Screen::size());
+    DrawList list;
+    const PixelSize size = texture.pixelSize();
+    list.begin(size, Color::clear());
+    Painter painter(list);
+    const Rect whole{{0, 0}, Vec2(size)};
+    painter.place({}, {whole, {}}, 1);
+    painter.picture({whole}, {texture}, {{0, 0}, {1, 1}}, Color::white());
+    list.end();
+    return living->_device->capture(list);
+}
+
 } // namespace engine

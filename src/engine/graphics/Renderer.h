@@ -38,6 +38,7 @@ public:
 
 private:
     friend Picture captureScreen(PixelSize size, const Node* lastLayer);
+    friend Picture captureTexture(const Texture& texture);
 
     std::unique_ptr<GlDevice> _device;
     DrawList _shown;
@@ -51,5 +52,8 @@ Picture captureScreen();
 /// With `lastLayer`, only as far as the layer that holds that node: what lies above it, such as the host's banners,
 /// is left out.
 Picture captureScreen(PixelSize size, const Node* lastLayer = nullptr);
+/// The pixels of a texture; those of a rendered one once the 3D views are drawn, or none, with an error logged,
+/// without a renderer.
+Picture captureTexture(const Texture& texture);
 
 } // namespace engine

@@ -10,7 +10,9 @@ void Text::describe(Schema<Text> schema) {
         .choice("overflow", &Text::verticalOverflow, &Text::setVerticalOverflow,
                 {{"true", VerticalOverflow::Overflow}, {"false", VerticalOverflow::Truncate}})
         .property("max-lines", &Text::maxLines, &Text::setMaxLines)
-        .property("ellipsis", &Text::ellipsis, &Text::setEllipsis);
+        .property("ellipsis", &Text::ellipsis, &Text::setEllipsis)
+        .property("best-fit", &Text::bestFit, &Text::setBestFit)
+        .property("best-fit-max", &Text::bestFitMaxSize, &Text::setBestFitMaxSize);
 }
 REGISTER_COMPONENT(Text);
 

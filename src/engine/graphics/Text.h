@@ -23,6 +23,13 @@ public:
     bool ellipsis() const { return _paragraph.ellipsis; }
     void setEllipsis(bool ellipsis) { _paragraph.ellipsis = ellipsis; }
 
+    /// Best fit marks a text whose size a tool fits to its rectangle, up to `bestFitMaxSize`; the text itself is set at
+    /// its font size as always.
+    bool bestFit() const { return _bestFit; }
+    void setBestFit(bool bestFit) { _bestFit = bestFit; }
+    float bestFitMaxSize() const { return _bestFitMaxSize; }
+    void setBestFitMaxSize(float size) { _bestFitMaxSize = size; }
+
     /// Without wrapping, trailing spaces included.
     float preferredWidth() const override { return shaped().width(); }
     /// The width that another text would have in this style.
@@ -35,6 +42,10 @@ public:
 
 protected:
     Rect box() const override;
+
+private:
+    bool _bestFit = false;
+    float _bestFitMaxSize = 40;
 };
 
 } // namespace engine

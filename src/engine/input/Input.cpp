@@ -58,8 +58,11 @@ struct State {
             keysUp.insert(event.key);
     }
 
+    /// Only the left button is a finger on the screen.
     void apply(const input::PointerPressed& event) {
         pointer.position = event.position;
+        if (event.button != 0)
+            return;
         if (!pointer.down)
             pointer.began = true;
         pointer.down = true;
@@ -69,7 +72,7 @@ struct State {
 
     void apply(const input::PointerReleased& event) {
         pointer.position = event.position;
-        if (!pointer.down)
+        if (!pointer.down || event.button != 0)
             return;
         pointer.down = false;
         (pointer.began ? pointer.endsNext : pointer.ended) = true;

@@ -29,13 +29,16 @@ namespace input {
 struct PointerMoved {
     Vec2 position;
 };
+/// The mouse buttons: 0 left, which stands for the finger, 1 right, 2 middle.
 struct PointerPressed {
     Vec2 position;
     int clicks = 1; ///< 2 for the second press of a double click, 3 for the third.
     bool shift = false;
+    int button = 0;
 };
 struct PointerReleased {
     Vec2 position;
+    int button = 0;
 };
 /// Positive notches go the way of a finger that moves left or down: towards the top of a list, or its right end.
 struct WheelTurned {

@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include "engine/scene/Layers.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scenes.h"
 
@@ -15,9 +16,18 @@ int64_t nodesAlive = 0;
 
 } // namespace
 
-Node::Node(std::string name, NodeKind kind) : _name(std::move(name)), _kind(kind) {
+Node::Node(std::string name, NodeKind kind)
+    : _name(std::move(name)), _kind(kind), _layer(kind == NodeKind::Ui ? Layer::Ui : Layer::Default) {
     ++nodesAlive;
     resize();
+}
+
+void Node::setLayer(int layer) {
+    if (layer < 0 || layer >= Layer::count) {
+        logError("{}: there is no layer {}", path(), layer);
+        return;
+    }
+    _layer = layer;
 }
 
 int64_t Node::liveCount() {
@@ -50,6 +60,7 @@ Node& Node::clone(const Ref<Node>& parent) {
         auto made = std::make_unique<Node>(original._name, original._kind);
         Node& copy = *made;
         copy._place = original._place;
+        copy._layer = original._layer;
         copy._activeSelf = original._activeSelf;
         copies[&original] = &copy;
         if (root)

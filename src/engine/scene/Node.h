@@ -41,6 +41,11 @@ public:
     /// The names from the root down, joined by "/".
     std::string path() const;
 
+    /// A number from 0 to 31 that code sorts nodes by, such as the pointer's tests of what lies under it: a UI node
+    /// starts on 5, the UI layer, a plain one on 0. Renderers and colliders keep layers of their own.
+    int layer() const { return _layer; }
+    void setLayer(int layer);
+
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }
     void setActive(bool active);
@@ -256,6 +261,7 @@ private:
 
     std::string _name;
     NodeKind _kind;
+    int _layer;
     Place _place;
     Vec2 _size{0};
     Node* _parent = nullptr;

@@ -243,6 +243,10 @@ float Font::advance(char32_t character, float size) const {
     return _face->toEms(hb_font_get_glyph_h_advance(_face->shaper, glyph)) * size;
 }
 
+int Font::advancePixels(char32_t character, int size) const {
+    return static_cast<int>(std::lround(advance(character, static_cast<float>(size))));
+}
+
 Rect Font::bounds(GlyphId glyph) const {
     if (const auto [font, id] = owner(glyph); &font != this)
         return font.bounds(id);

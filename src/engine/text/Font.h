@@ -52,6 +52,8 @@ public:
 
     /// How far one character moves the pen at a font size.
     float advance(char32_t character, float size) const;
+    /// The same at a whole font size, rounded to whole pixels, as text measured a character at a time adds it up.
+    int advancePixels(char32_t character, int size) const;
     /// The box around the glyph's ink in ems, seen from the pen.
     Rect bounds(GlyphId glyph) const;
 

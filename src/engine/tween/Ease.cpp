@@ -7,9 +7,16 @@
 namespace engine {
 namespace {
 
-float inBack(float t) {
-    constexpr float overshoot = 1.70158f; // Ten percent.
+constexpr float backOvershoot = 1.70158f; // Ten percent.
+
+float inBack(float t, float overshoot = backOvershoot) {
     return t * t * ((overshoot + 1) * t - overshoot);
+}
+
+// Each half is a back curve squeezed into half the time, with the overshoot that keeps it at ten percent.
+float inOutBack(float t) {
+    constexpr float overshoot = backOvershoot * 1.525f;
+    return t < 0.5f ? inBack(2 * t, overshoot) / 2 : 1 - inBack(2 - 2 * t, overshoot) / 2;
 }
 
 // A fall and three bounces, each a quarter as high as the one before.
@@ -38,6 +45,7 @@ float eased(Ease ease, float t) {
     case Ease::InOutSine: return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
     case Ease::InBack: return inBack(t);
     case Ease::OutBack: return 1 - inBack(rest);
+    case Ease::InOutBack: return inOutBack(t);
     case Ease::OutBounce: return outBounce(t);
     }
     return t;

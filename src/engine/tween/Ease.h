@@ -14,6 +14,7 @@ enum class Ease {
     InOutSine,
     InBack,
     OutBack,
+    InOutBack,
     OutBounce
 };
 

@@ -62,6 +62,8 @@ public:
     void operator()(const input::PointerMoved& moved) { moveTo(moved.position); }
 
     void operator()(const input::PointerPressed& pressed) {
+        if (pressed.button != 0)
+            return pressOther(pressed);
         if (_held)
             (*this)(input::PointerReleased{_event.position});
         moveTo(pressed.position);
@@ -83,6 +85,8 @@ public:
     }
 
     void operator()(const input::PointerReleased& released) {
+        if (released.button != 0)
+            return releaseOther(released);
         if (!_held)
             return;
         moveTo(released.position);
@@ -118,6 +122,36 @@ public:
     }
 
 private:
+    /// The right and middle buttons press and click only the handlers that take them.
+    void pressOther(const input::PointerPressed& pressed) {
+        moveTo(pressed.position);
+        PointerEvent event{.position = pressed.position,
+                           .pressPosition = pressed.position,
+                           .target = nodeAt(pressed.position),
+                           .clicks = pressed.clicks,
+                           .shift = pressed.shift,
+                           .button = pressed.button};
+        _other = receiverOf<PressHandler>(event.target, takes(pressed.button));
+        _otherButton = pressed.button;
+        sendEvent(_other, &PressHandler::onPointerDown, event);
+    }
+
+    void releaseOther(const input::PointerReleased& released) {
+        if (released.button != _otherButton)
+            return;
+        moveTo(released.position);
+        PointerEvent event{
+            .position = released.position, .target = nodeAt(released.position), .button = released.button};
+        const Ref<Node> pressed = std::exchange(_other, {});
+        sendEvent(pressed, &PressHandler::onPointerUp, event);
+        if (pressed && pressed == receiverOf<PressHandler>(event.target, takes(released.button)))
+            sendEvent(pressed, &PressHandler::onPointerClick, event);
+    }
+
+    static std::function<bool(const PressHandler&)> takes(int button) {
+        return [button](const PressHandler& handler) { return handler.acceptsButton(button); };
+    }
+
     void moveTo(Vec2 position) {
         _event.delta = position - std::exchange(_event.position, position);
         const Ref<Node> under = nodeAt(position);
@@ -153,6 +187,9 @@ private:
     VelocityTracker _tracker;
     Ref<Node> _hovered, _pressed, _dragged;
     bool _held = false;
+    /// The node that a right or middle press went to, and its button.
+    Ref<Node> _other;
+    int _otherButton = -1;
 };
 
 Pointer pointer;

@@ -102,7 +102,9 @@ void LayoutController::onDisable() {
 }
 
 void LayoutElement::describe(Schema<LayoutElement> schema) {
-    schema.field("ignore-layout", &LayoutElement::ignoreLayout).field("flex", &LayoutElement::flex);
+    schema.field("ignore-layout", &LayoutElement::ignoreLayout)
+        .field("flex", &LayoutElement::flex)
+        .field("preferred-height", &LayoutElement::preferredHeight);
 }
 
 void ContentSizeFitter::describe(Schema<ContentSizeFitter> schema) {
@@ -116,7 +118,10 @@ void ContentSizeFitter::fit(int axis) const {
     if (!(axis == 0 ? fitsWidth : fitsHeight))
         return;
     float size = 0;
-    if (const auto* group = enabledComponent<LayoutGroup>(node()))
+    const auto* wishes = enabledComponent<LayoutElement>(node());
+    if (axis == 1 && wishes && wishes->preferredHeight >= 0)
+        size = wishes->preferredHeight;
+    else if (const auto* group = enabledComponent<LayoutGroup>(node()))
         size = group->preferredSize(axis);
     else if (const auto* graphic = node().findComponent<Graphic>())
         size = std::ceil(axis == 0 ? graphic->preferredWidth() : graphic->preferredHeight(node().size().x));

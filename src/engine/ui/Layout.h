@@ -26,6 +26,8 @@ public:
     bool ignoreLayout = false;
     /// Above 0, the child's share of the room that the others leave in a row or column.
     float flex = 0;
+    /// At 0 or above, the height that a size fitter gives the node in place of its content's.
+    float preferredHeight = -1;
 };
 
 /// Sizes its node to the children of its group, or to its text or image.

@@ -16,6 +16,7 @@ struct PointerEvent {
     bool dragging = false;
     int clicks = 1;     ///< Of the press: 2 for the second of a double click.
     bool shift = false; ///< Held at the press.
+    int button = 0;     ///< Of the press: 0 left (the finger), 1 right, 2 middle.
 
     bool movedSideways() const {
         return std::abs(position.x - pressPosition.x) > std::abs(position.y - pressPosition.y);
@@ -27,6 +28,9 @@ struct PointerEvent {
 
 class PressHandler {
 public:
+    /// Only the left button, the finger, presses a control; a handler that takes the others says so. They neither drag
+    /// nor select.
+    virtual bool acceptsButton(int button) const { return button == 0; }
     virtual void onPointerDown(const PointerEvent&) {}
     /// Also when a drag of another node takes the press away.
     virtual void onPointerUp(const PointerEvent&) {}

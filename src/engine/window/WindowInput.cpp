@@ -2,6 +2,8 @@
 
 #include "engine/render/Screen.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 namespace engine {
@@ -49,12 +51,15 @@ std::optional<input::Event> translateButton(const SDL_MouseButtonEvent& event, V
             return input::KeyPressed{Key::Escape};
         return input::KeyReleased{Key::Escape};
     }
-    if (event.button != SDL_BUTTON_LEFT)
+    // The pointer's button numbers, from SDL's.
+    constexpr std::pair<int, int> buttons[] = {{SDL_BUTTON_LEFT, 0}, {SDL_BUTTON_RIGHT, 1}, {SDL_BUTTON_MIDDLE, 2}};
+    const auto found = std::ranges::find(buttons, int(event.button), &std::pair<int, int>::first);
+    if (found == std::end(buttons))
         return std::nullopt;
     const Vec2 position = Screen::fromWindow({event.x, event.y}, windowSize);
     if (event.state == SDL_PRESSED)
-        return input::PointerPressed{position, event.clicks, (SDL_GetModState() & KMOD_SHIFT) != 0};
-    return input::PointerReleased{position};
+        return input::PointerPressed{position, event.clicks, (SDL_GetModState() & KMOD_SHIFT) != 0, found->second};
+    return input::PointerReleased{position, found->second};
 }
 
 } // namespace

@@ -140,7 +140,7 @@ std::optional<Contact> sweep(const Box& box, const DRay& ray, double radius, dou
 } // namespace
 
 void Collider::describe(Schema<Collider> schema) {
-    schema.field("layer", &Collider::layer).field("center", &Collider::center);
+    schema.field("layer", &Collider::layer).field("center", &Collider::center).field("trigger", &Collider::isTrigger);
 }
 
 std::span<Collider* const> Collider::enabled() {
@@ -231,6 +231,115 @@ std::optional<Contact> PlaneCollider::cast(const Ray& ray, float radius, float m
             return std::nullopt;
     }
     return contact(point, normal * side, t);
+}
+
+namespace {
+
+/// A collider as a ball, or as a box of three half axes, for the overlap test. A plane is a flat box, as wide as the
+/// world where it has no bounds.
+struct Solid {
+    bool ball = false;
+    D3 centre{0};
+    double radius = 0;
+    D3 half[3]{};
+
+    /// Half its extent along a direction of unit length.
+    double reach(D3 direction) const {
+        if (ball)
+            return radius;
+        return std::abs(glm::dot(half[0], direction)) + std::abs(glm::dot(half[1], direction)) +
+               std::abs(glm::dot(half[2], direction));
+    }
+
+    /// The point of the box nearest to `point`, along each half axis in turn.
+    D3 nearest(D3 point) const {
+        D3 found = centre;
+        for (const D3& axis : half) {
+            const double length2 = glm::dot(axis, axis);
+            if (length2 > tiny)
+                found += axis * std::clamp(glm::dot(point - centre, axis) / length2, -1.0, 1.0);
+        }
+        return found;
+    }
+};
+
+std::optional<Solid> solidOf(const Collider& collider) {
+    const DMat4 world = collider.node().preciseWorldMatrix();
+    Solid solid;
+    solid.centre = place(world, collider.center);
+    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+        double scale = 0;
+        for (int axis = 0; axis < 3; ++axis)
+            scale = std::max(scale, glm::length(column(world, axis)));
+        solid.ball = true;
+        solid.radius = sphere->radius * scale;
+        return solid;
+    }
+    Vec3 size(0);
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider))
+        size = box->size;
+    else if (const auto* plane = dynamic_cast<const PlaneCollider*>(&collider)) {
+        constexpr float endless = 1e6f;
+        size = {plane->size.x > 0 ? plane->size.x : endless, 0, plane->size.y > 0 ? plane->size.y : endless};
+    } else {
+        return std::nullopt;
+    }
+    for (int axis = 0; axis < 3; ++axis)
+        solid.half[axis] = column(world, axis) * (double(size[axis]) / 2);
+    return solid;
+}
+
+/// By separating axes: those of each box and the crosses of their edges.
+bool boxesOverlap(const Solid& a, const Solid& b) {
+    std::vector<D3> axes;
+    for (const D3& axis : a.half)
+        axes.push_back(axis);
+    for (const D3& axis : b.half)
+        axes.push_back(axis);
+    // A flat box keeps the normal of its face, which no half axis gives.
+    for (const Solid* solid : {&a, &b})
+        for (int i = 0; i < 3; ++i)
+            axes.push_back(glm::cross(solid->half[(i + 1) % 3], solid->half[(i + 2) % 3]));
+    for (const D3& x : a.half)
+        for (const D3& y : b.half)
+            axes.push_back(glm::cross(x, y));
+    const D3 offset = b.centre - a.centre;
+    for (const D3& axis : axes) {
+        const double length = glm::length(axis);
+        if (length < 1e-9)
+            continue;
+        const D3 direction = axis / length;
+        if (std::abs(glm::dot(offset, direction)) > a.reach(direction) + b.reach(direction) + 1e-9)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Collider::overlap(const Collider& a, const Collider& b, Vec3* contactPoint) {
+    const std::optional<Solid> first = solidOf(a), second = solidOf(b);
+    if (!first || !second)
+        return false;
+    D3 point;
+    bool touching;
+    if (first->ball && second->ball) {
+        const double gap = glm::distance(first->centre, second->centre);
+        touching = gap <= first->radius + second->radius;
+        const D3 towards = gap > tiny ? (second->centre - first->centre) / gap : D3(0);
+        point = first->centre + towards * std::min(first->radius, gap);
+    } else if (first->ball || second->ball) {
+        const Solid& ball = first->ball ? *first : *second;
+        const Solid& box = first->ball ? *second : *first;
+        point = box.nearest(ball.centre);
+        touching = glm::distance(point, ball.centre) <= ball.radius;
+    } else {
+        touching = boxesOverlap(*first, *second);
+        point = (first->centre + second->centre) / 2.0;
+    }
+    if (touching && contactPoint)
+        *contactPoint = Vec3(point);
+    return touching;
 }
 
 } // namespace engine

@@ -31,6 +31,11 @@ public:
 
     Layer layer;
     Vec3 center{0}; ///< In the node's space.
+    /// A trigger's contacts are trigger events, not collisions; casts see it all the same.
+    bool isTrigger = false;
+
+    /// Whether the two shapes overlap or touch, in the world; `contact` gets a point between them.
+    static bool overlap(const Collider& a, const Collider& b, Vec3* contact = nullptr);
 
     void onEnable() override;
     void onDisable() override;

@@ -36,6 +36,8 @@ RenderTexture& screenTexture() {
     return texture;
 }
 
+} // namespace
+
 void paintWorld(WorldList& list, PixelSize screen) {
     std::vector<Camera*> cameras(Camera::enabledCameras().begin(), Camera::enabledCameras().end());
     if (screen.x > 0 && screen.y > 0 && screenTexture().size() != screen &&
@@ -76,6 +78,8 @@ void paintWorld(WorldList& list, PixelSize screen) {
             list.views.pop_back();
     }
 }
+
+namespace {
 
 [[maybe_unused]] const bool registered = (setWorldPainter(&paintWorld), true);
 

@@ -76,4 +76,8 @@ public:
     void onDisable() override;
 };
 
+/// Fills the 3D pass's list with what the enabled cameras see, as the renderer does before it draws; for measuring
+/// that work without a device.
+void paintWorld(WorldList& list, PixelSize screen);
+
 } // namespace engine

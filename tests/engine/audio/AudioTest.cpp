@@ -1,4 +1,5 @@
 #include "engine/audio/ClipPlayer.h"
+#include "engine/audio/MicrophoneRecorder.h"
 #include "tests/engine/audio/TestSounds.h"
 
 #include <gmock/gmock.h>
@@ -80,6 +81,28 @@ TEST(AudioSystem, LoopsTheMixBackAtTheAppsGain) {
     EXPECT_NEAR(heard.at(4800), 0.3, 0.001);
     audioSystem().room() = {};
     audioSystem().setGain(1);
+}
+
+TEST(MicrophoneRecorder, LoopsOverItsBufferAtItsOwnRate) {
+    MicrophoneRecorder recorder;
+    EXPECT_EQ(MicrophoneRecorder::deviceCount(), 1);
+    recorder.start(1, 14100);
+    EXPECT_TRUE(recorder.isRecording());
+    audioSystem().room().play(tone(300, 1.25));
+    audioSystem().advance(1.25);
+    // A few samples stay in the converter.
+    EXPECT_NEAR(static_cast<double>(recorder.position()), 0.25 * 14100, 40);
+    const Sound heard = recorder.sound();
+    EXPECT_EQ(heard.rate, 14100);
+    EXPECT_THAT(heard.samples, testing::SizeIs(14100));
+    EXPECT_NEAR(frequencyOf(heard.samples, 14100), 300, 3);
+    recorder.end();
+    EXPECT_FALSE(recorder.isRecording());
+    const size_t stopped = recorder.position();
+    audioSystem().room().play(tone(300, 0.5));
+    audioSystem().advance(0.5);
+    EXPECT_EQ(recorder.position(), stopped);
+    audioSystem().room() = {};
 }
 
 /// Plays a clip on real time, with the given driver, and returns the devices said to be missing.

@@ -1,5 +1,6 @@
 #include "engine/core/Background.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 
@@ -173,8 +174,13 @@ TEST_F(SceneTest, ACopyPointsAtItsOwnNodesAndHandlers) {
     button.partner = outside;
     button.connect(*button.type().event("poke"), row, *row.type().handler("add"));
 
+    EXPECT_EQ(row.node().layer(), Layer::Ui);
+    EXPECT_EQ(Node::create("point", {}, NodeKind::Plain).layer(), Layer::Default);
+    button.node().setLayer(12);
+
     Node& copy = row.node().clone();
     copy.at<Probe>("button").onPoke.emit(4);
+    EXPECT_EQ(copy.at("button").layer(), 12);
 
     EXPECT_EQ(copy.require<Probe>().partner, copy.find("button"));
     EXPECT_EQ(copy.at<Probe>("button").partner.get(), &outside);

@@ -68,6 +68,18 @@ TEST_F(TweenTest, TakesTheDefaultEaseAndOutCirc) {
     EXPECT_GT(eased(Ease::OutCirc, 0.1f), eased(Ease::OutQuad, 0.1f));
 }
 
+TEST(EaseTest, InOutBackOvershootsByATenthAtBothEndsAndIsSymmetric) {
+    EXPECT_NEAR(eased(Ease::InOutBack, 0), 0, 1e-6f);
+    EXPECT_NEAR(eased(Ease::InOutBack, 0.5f), 0.5f, 1e-6f);
+    EXPECT_NEAR(eased(Ease::InOutBack, 1), 1, 1e-6f);
+    float lowest = 0;
+    for (float t = 0; t <= 1; t += 0.001f) {
+        lowest = std::min(lowest, eased(Ease::InOutBack, t));
+        EXPECT_NEAR(eased(Ease::InOutBack, t), 1 - eased(Ease::InOutBack, 1 - t), 1e-5f) << t;
+    }
+    EXPECT_NEAR(lowest, -0.1f, 0.01f);
+}
+
 TEST_F(TweenTest, FinishesTheShortestDurationsInOneFrame) {
     Node& node = plain("tip");
     int completed = 0;

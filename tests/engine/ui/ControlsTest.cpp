@@ -56,6 +56,21 @@ TEST_F(Controls, AButtonShowsThePressAndMayDestroyItsPage) {
     EXPECT_FALSE(page);
 }
 
+TEST_F(Controls, OnlyTheLeftButtonPressesAControl) {
+    const Ref<Node> page = build(R"(<page><button name="ok"/></page>)");
+    int taps = 0;
+    page->at<Button>("ok").onClick.add([&] { ++taps; });
+    for (const int button : {1, 2}) {
+        send({input::PointerPressed{middle, 1, false, button}});
+        EXPECT_EQ(page->at<Image>("ok").tint(), Color::white()) << button;
+        EXPECT_EQ(Input::touchCount(), 0) << button;
+        send({input::PointerReleased{middle, button}});
+    }
+    EXPECT_EQ(taps, 0);
+    tap(page->at("ok"));
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Controls, PressingARowLeavesItsDisabledButtonFaded) {
     Node& row = build(R"(<tap size="700 200"><button name="off" right="0" size="80" interactable="false"/></tap>)");
     tap(row);

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-TEST(WindowInput, TheLeftButtonPointsAndTheBackButtonGoesBackAsEscapeDoes) {
+TEST(WindowInput, ButtonsPointWithTheirNumbersAndTheBackButtonGoesBackAsEscapeDoes) {
     const Vec2 window = Screen::size();
     const auto translated = [&](Uint8 button, bool pressed) {
         SDL_Event event{};
@@ -29,7 +29,16 @@ TEST(WindowInput, TheLeftButtonPointsAndTheBackButtonGoesBackAsEscapeDoes) {
     const auto left = translated(SDL_BUTTON_LEFT, true);
     ASSERT_TRUE(left && std::holds_alternative<input::PointerPressed>(*left));
     EXPECT_EQ(std::get<input::PointerPressed>(*left).position, Vec2(10, window.y - 20));
-    EXPECT_FALSE(translated(SDL_BUTTON_RIGHT, true));
+    EXPECT_EQ(std::get<input::PointerPressed>(*left).button, 0);
+    for (const auto& [sdl, ours] : {std::pair<Uint8, int>{SDL_BUTTON_RIGHT, 1}, {SDL_BUTTON_MIDDLE, 2}}) {
+        const auto down = translated(sdl, true);
+        ASSERT_TRUE(down && std::holds_alternative<input::PointerPressed>(*down));
+        EXPECT_EQ(std::get<input::PointerPressed>(*down).button, ours);
+        const auto up = translated(sdl, false);
+        ASSERT_TRUE(up && std::holds_alternative<input::PointerReleased>(*up));
+        EXPECT_EQ(std::get<input::PointerReleased>(*up).button, ours);
+    }
+    EXPECT_FALSE(translated(SDL_BUTTON_X2, true));
 }
 
 } // namespace engine

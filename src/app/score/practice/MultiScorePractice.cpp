@@ -248,6 +248,7 @@ void MultiScorePractice::OnMicroBeatCollisionDelegate(int microBeatIndex, const 
         return;
     event->timeStamp = AudioProcess::getTimeStamp();
     AudioProcess::audioDispatch(*event);
+    onExpectedBeatDelegate(*event);
 }
 
 void MultiScorePractice::audioCallBack(int status, int index, int isExistEndPoint, int offsetTime, int, int) {

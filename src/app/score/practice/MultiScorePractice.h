@@ -14,6 +14,7 @@ class MultiScorePractice : public Component {
 public:
     using PractiveGameOverDelegate = Callback<void(const GameScore& gameScore)>;
     using AudioCallbackDelegate = Callback<void(int microBeatIndex, int status)>;
+    using ExpectedBeatDelegate = Callback<void(const ExpectedNotes::AudioEvent& event)>;
 
     static inline Ref<MultiScorePractice> msPractice;
 
@@ -78,6 +79,8 @@ public:
     MultiScore::VoidDelegate onGamePausedDelegate;
     PractiveGameOverDelegate onGameOverDelegate, onGameScoreUpdateDelegate;
     AudioCallbackDelegate onAudioCallbackDelegate;
+    /// Each beat that the engine is told to listen for, as it comes due.
+    ExpectedBeatDelegate onExpectedBeatDelegate;
 
     /// Whether the practice makes and frees the audio engine itself.
     bool needInitAudioProcess = true;

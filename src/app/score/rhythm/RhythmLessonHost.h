@@ -6,10 +6,14 @@
 #include "app/native/score/GameScoreClass.h"
 #include "engine/core/Callback.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace app {
+
+/// The steps of a pattern's lesson that are frames of the trainer's lesson.
+enum class RhythmLessonFrame { Explain, Listen, Try, ChordListen, ChordPractice, ChordChangePractice };
 
 class RhythmLessonHost {
 public:
@@ -26,9 +30,12 @@ public:
                                 bool isGrammerPtr) = 0;
     /// Records the lesson's current frame and moves on to the next.
     virtual void completeCurrentFrame(bool isPass) = 0;
+    /// A step that starts makes its own frame current, so that the frame it completes is the one that ran. `item`
+    /// names the chord or the chord change among the pattern's.
+    virtual void enterLessonFrame(RhythmLessonFrame frame, std::optional<int> item) = 0;
 
     // The picker list at the screen's edge.
-    virtual void showPickerList(const std::vector<std::string>& items) = 0;
+    virtual void showPickerList(std::vector<std::string> items) = 0;
     virtual void selectPickerItem(int index) = 0;
     virtual void hidePickerList() = 0;
 

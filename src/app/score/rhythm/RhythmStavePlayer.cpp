@@ -5,14 +5,18 @@
 #include "app/native/audio/AudioProcess.h"
 #include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
 #include "app/score/rhythm/PracticeScoreText.h"
+#include "app/score/rhythm/TrainerSimpleProgress.h"
 #include "app/score/rhythm/explain/GroupExplanation.h"
 #include "app/score/rhythm/explain/ResolveExplanation.h"
 #include "app/score/rhythm/explain/Sentence.h"
+#include "app/score/rhythm/explain/StrumExplanation.h"
+#include "app/score/rhythm/explain/StrumWords.h"
 #include "app/score/services/MusicScorePlayer.h"
 #include "app/score/services/RhythmUtil.h"
 #include "app/sounds/BeatMarks.h"
 #include "app/sounds/MidiUtil.h"
 #include "app/voice/AITTSPlayer.h"
+#include "app/voice/prompts/AITLocalizationConfig.h"
 #include "app/voice/prompts/ChordNameUtils.h"
 #include "base/Log.h"
 #include "engine/graphics/Image.h"
@@ -92,7 +96,9 @@ void RhythmStavePlayer::showCompleteIcon() {
         completeIconImage->setPivot({1, 1});
         completeIconImage->setSizeDelta({40, 40});
         completeIconImage->setAnchoredPosition({20, 20});
-        completeIconImage->addComponent<Image>().setSprite(_parts.completeIconSprite);
+        Image& image = completeIconImage->addComponent<Image>();
+        image.setSprite(_parts.completeIconSprite);
+        image.setColor(Color::rgb(0x4CAF50));
     }
     completeIconImage->setActive(true);
 }
@@ -117,13 +123,9 @@ std::string RhythmStavePlayer::_dealData(int measureIndex) {
         draw(_msRender, true);
     }
 
-    const TrackRender* track = _msRender.trackRenderArr.find(_trackIndex);
-    curTrackRender = track ? *track : TrackRender{};
-    const MeasureRender* first = curTrackRender.measureRenderArr.find(0);
-    _measureRender = first ? *first : MeasureRender{};
+    takeStaveRender();
     numerator = _measureRender.numerator;
     denominator = _measureRender.denominator;
-    _staveTempo = _measureRender.tempo;
 
     _measure = rhythm::Measure::of(_measureRender, rhythms.StringNum(), _rsType == RSType::Resolve);
     _measure.beatRenderArr = curTrackRender.beatRenderArr;
@@ -136,8 +138,16 @@ std::string RhythmStavePlayer::_dealData(int measureIndex) {
         analysis._alternateGroupsArrArr = std::move(_analysis._alternateGroupsArrArr);
     }
     _analysis = std::move(analysis);
-    initMusicScorePlayerData();
     return chordName.empty() ? "" : AITTS::ChordNameUtils::calChordSpeakName(chordName);
+}
+
+void RhythmStavePlayer::takeStaveRender() {
+    const TrackRender* track = _msRender.trackRenderArr.find(_trackIndex);
+    curTrackRender = track ? *track : TrackRender{};
+    const MeasureRender* first = curTrackRender.measureRenderArr.find(0);
+    _measureRender = first ? *first : MeasureRender{};
+    _staveTempo = _measureRender.tempo;
+    initMusicScorePlayerData();
 }
 
 void RhythmStavePlayer::initMusicScorePlayerData() {
@@ -312,6 +322,7 @@ void RhythmStavePlayer::Play(int rhythmIndex, Action callback, int playType, int
     _dealData(rhythmIndex);
     switch (playType) {
     case 0:
+        enterFrame(RhythmLessonFrame::Explain);
         RhythmUtil::Instance().logStudyedTypeIndex(static_cast<int>(_rsType), rhythmIndex);
         AITTSPlayer::Instance().speakGroup(
             {_rsTypeString == "扫弦" ? "play_rhythm_stroke_connection8" : "play_rhythm_stroke_connection9"},
@@ -321,14 +332,10 @@ void RhythmStavePlayer::Play(int rhythmIndex, Action callback, int playType, int
     case 2: playMusicScore(MSPlayMode::HandByHand, std::min(_staveTempo, 60), false); break;
     case 3: speekRhythmStepDone(false); break;
     case 4:
-        if (_aiTrainerScene) {
-            std::vector<std::string> names;
-            for (const ChordNodeInfor& chord : _chords._rsTypeChordList)
-                names.push_back(chord.name);
-            _aiTrainerScene->showPickerList(names);
-        }
+        showRSChordList();
         onMusicScorePracticeDone(playIndex);
         break;
+    case 5: startChordChangePractice(playIndex, true); break;
     default: base::logInfo("RhythmStavePlayer Play: entry {} only prepares the pattern", playType); break;
     }
 }
@@ -350,6 +357,16 @@ void RhythmStavePlayer::playMusicScore(MSPlayMode mode, int tempo, bool playAgai
         _parts.image3dHandCtrl->ShowHighlightLines({}, true);
         _parts.image3dHandCtrl->SetRightHandData({2}, {0, 0}, 3, 0);
     }
+    // Each step is a frame of the trainer's lesson: the one it completes is the one that ran.
+    if (mode == MSPlayMode::Demo && !playAgain)
+        enterFrame(_rsStep == RSStep::Rhythm ? RhythmLessonFrame::Listen : RhythmLessonFrame::ChordListen,
+                   _rsStep == RSStep::Rhythm ? std::nullopt : std::optional<int>(0));
+    else if (mode == MSPlayMode::HandByHand)
+        enterFrame(RhythmLessonFrame::Try);
+    else if (mode == MSPlayMode::Practice && !playAgain)
+        enterFrame(RhythmLessonFrame::ChordPractice, _curChordIndex);
+    else if (mode == MSPlayMode::ChordChangePractice && !playAgain)
+        enterFrame(RhythmLessonFrame::ChordChangePractice, _curChordChangeIndex);
     if (isGradedMode(mode))
         showRSTypeScore(mode);
 
@@ -370,10 +387,8 @@ void RhythmStavePlayer::playMusicScore(MSPlayMode mode, int tempo, bool playAgai
 
     if ((mode == MSPlayMode::Demo || mode == MSPlayMode::HandByHand) && _rsStep == RSStep::Rhythm)
         showTab(0, curTrackRender.beatRenderArr.size(), explain::NoteSpan, explain::StringTag);
-    if (const Ref<Node>& image = _parts.image3dObj) {
-        image->setActive(!settings.handShown);
-        image->setActive(settings.handShown);
-    }
+    setHandImage(settings.handShown);
+    _showSimpleProgress(!settings.handShown, PLAY_MAX_TIME);
     playhead().setTempo(static_cast<float>(curPlayTempo));
     base::logInfo("playMode={}, playTempo={}, readMode={},  PLAY_MAX_TIME={}", static_cast<int>(playMode), curPlayTempo,
                   readMode, PLAY_MAX_TIME);
@@ -389,22 +404,49 @@ void RhythmStavePlayer::playMusicScore(MSPlayMode mode, int tempo, bool playAgai
 }
 
 void RhythmStavePlayer::showRSTypeScore(MSPlayMode mode) {
-    if (mode != MSPlayMode::Practice) {
-        base::logWarning("RhythmStavePlayer: no practice score written for mode {}", static_cast<int>(mode));
+    if (!_aiTrainerScene)
         return;
-    }
     RhythmUtil& rhythms = RhythmUtil::Instance();
-    const ChordNodeInfor* chord = _curChordIndex < static_cast<int>(_chords._rsTypeChordList.size())
-                                      ? &_chords._rsTypeChordList[_curChordIndex]
-                                      : nullptr;
-    if (!chord || !_aiTrainerScene) {
-        base::logWarning("RhythmStavePlayer: no chord {} to practise", _curChordIndex);
+    if (mode == MSPlayMode::RSTypeChangePractice) {
+        const auto [first, second] = _curRSTppeChangeArr;
+        // One slice a player: the one it cut before goes first, while it is still the library's newest.
+        if (_typeChangeRender >= 0 && _typeChangeRender == BGTParse::getMusicScoreRenderCount() - 1)
+            BGTParse::removeMusicScoreRender(_typeChangeRender);
+        BGTParse::slice(1, rhythms.convertMeasureRenderIndexArrToInforIndexArr(
+                               List<int>{first, second, first, second, first, second}));
+        BGTParse::render(rhythms.SliceRenderInfor(), {_trackIndex});
+        _typeChangeRender = BGTParse::getMusicScoreRenderCount() - 1;
+        _aiTrainerScene->showScoreSplit(rhythms.BgtInfor(), BGTParse::getMusicScoreRenderPtr(_typeChangeRender),
+                                        nullptr, false);
         return;
     }
     const std::string model = prefectMeasureIndex != -1 ? rhythms.getPrefectRSModelStr(prefectMeasureIndex)
                                                         : rhythms.getRSModelStr(_measureIndex);
     const PracticeScoreText writer{.stringNum = rhythms.StringNum(), .capo = rhythms.Capo()};
-    const std::string text = writer._generateGrammer(5, model, *chord);
+    if (mode == MSPlayMode::ChordChangePractice) {
+        if (_curChordChangeIndex >= static_cast<int>(_rsTypeChordChangeList.size())) {
+            base::logError("RhythmStavePlayer: no chord change {} to practise", _curChordChangeIndex);
+            return;
+        }
+        const ChordChangeExercise& exercise = _rsTypeChordChangeList[_curChordChangeIndex];
+        const auto modelOf = [&](int prefect) { return prefect != -1 ? rhythms.getPrefectRSModelStr(prefect) : model; };
+        showPracticeScore(writer._generateGrammer(5, modelOf(prefectChordChangedMeasureIndex1),
+                                                  modelOf(prefectChordChangedMeasureIndex2), exercise.chords[0],
+                                                  exercise.chords[1], exercise.beats[0], exercise.beats[1]));
+        return;
+    }
+    if (mode != MSPlayMode::Practice) {
+        base::logError("mode={} 不应该走这里！", static_cast<int>(mode));
+        return;
+    }
+    if (_curChordIndex >= static_cast<int>(_chords._rsTypeChordList.size())) {
+        base::logWarning("RhythmStavePlayer: no chord {} to practise", _curChordIndex);
+        return;
+    }
+    showPracticeScore(writer._generateGrammer(5, model, _chords._rsTypeChordList[_curChordIndex]));
+}
+
+void RhythmStavePlayer::showPracticeScore(const std::string& text) {
     base::logInfo("parseStrWithNewBgtRender = {}", text);
     // One native score a player: the one it replaces goes.
     _practiceScore = BGTParse::newBgtRender();
@@ -416,6 +458,7 @@ void RhythmStavePlayer::showRSTypeScore(MSPlayMode mode) {
 
 void RhythmStavePlayer::OnPlayOverCallback() {
     ++playedTimes;
+    setMusicScoreProgress(playedTimes);
     if (playedTimes < PLAY_MAX_TIME) {
         playhead().Reset();
         playhead().Play();
@@ -430,12 +473,13 @@ void RhythmStavePlayer::onStavePassesDone() {
         if (curPlayTempo != _staveTempo) {
             playMusicScore(MSPlayMode::Demo, curPlayTempo, true);
         } else if (_rsStep == RSStep::Type) {
+            // The frame that ran is done before the next step makes its own current.
+            completeFrame(true);
             _passes = {};
             playMusicScore(MSPlayMode::Practice, std::min(curPlayTempo, 60), false);
-            completeFrame(true);
         } else {
-            playMusicScore(MSPlayMode::HandByHand, std::min(curPlayTempo, 60), false);
             completeFrame(true);
+            playMusicScore(MSPlayMode::HandByHand, std::min(curPlayTempo, 60), false);
         }
         break;
     case MSPlayMode::HandByHand:
@@ -446,9 +490,9 @@ void RhythmStavePlayer::onStavePassesDone() {
     case MSPlayMode::RSTypeChangePractice:
     case MSPlayMode::ChordChangePractice: onPracticeModeOver(8); break;
     case MSPlayMode::RSTypeChangeDemo:
+        completeFrame(true);
         _passes = {};
         playMusicScore(MSPlayMode::RSTypeChangePractice, _staveTempo, false);
-        completeFrame(true);
         break;
     case MSPlayMode::BeatRange: break;
     }
@@ -469,18 +513,12 @@ void RhythmStavePlayer::speekStrokeTypeDone(bool waitEmpty) {
 void RhythmStavePlayer::speekRhythmStepDone(bool waitEmpty) {
     _curChordIndex = 0;
     _rsStep = RSStep::Type;
+    // The string tags of the hand-by-hand passes would cover the chord now drawn over the stave.
+    clearAllBeatHighlight();
     _dealData(_measureIndex);
-    if (const Ref<Node>& image = _parts.image3dObj) {
-        image->setActive(true);
-        image->setActive(false);
-    }
-    if (_aiTrainerScene) {
-        std::vector<std::string> names;
-        for (const ChordNodeInfor& chord : _chords._rsTypeChordList)
-            names.push_back(chord.name);
-        _aiTrainerScene->showPickerList(names);
-        _aiTrainerScene->selectPickerItem(0);
-    }
+    setHandImage(false);
+    showRSChordList();
+    setPanelListIndex(0);
     const char* words = _rsType == RSType::Stroke ? "stroke_module_connect1" : "resolve_module_connect1";
     speakThen({words}, [this, waitEmpty] { speekStrokeTypeDone(waitEmpty); });
 }
@@ -490,12 +528,8 @@ void RhythmStavePlayer::onMusicScorePracticeDone(int chordIndex) {
     if (chordIndex < static_cast<int>(_chords._rsTypeChordList.size())) {
         _rsStep = RSStep::Type;
         const std::string chordName = _dealData(_measureIndex);
-        if (const Ref<Node>& image = _parts.image3dObj) {
-            image->setActive(true);
-            image->setActive(false);
-        }
-        if (_aiTrainerScene)
-            _aiTrainerScene->selectPickerItem(_curChordIndex);
+        setHandImage(false);
+        setPanelListIndex(_curChordIndex);
         std::vector<std::string> keys{"stroke_rhythm_done_connection5"};
         for (const std::string& key : AITTSPlayer::calChordNamePathArr(chordName))
             keys.push_back(key);
@@ -506,12 +540,8 @@ void RhythmStavePlayer::onMusicScorePracticeDone(int chordIndex) {
         });
         return;
     }
-    if (_aiTrainerScene)
-        _aiTrainerScene->selectPickerItem(chordIndex);
-    // The chord-change exercises come next; until they are here the lesson hands back.
-    base::logInfo("RhythmStavePlayer: the pattern's chords are practised");
-    if (doneCallback)
-        doneCallback();
+    setPanelListIndex(chordIndex);
+    startChordChangePractice(0, false);
 }
 
 void RhythmStavePlayer::onScorePractiveGameOver(const GameScore& gameScore) {
@@ -523,6 +553,7 @@ void RhythmStavePlayer::onScorePractiveGameOver(const GameScore& gameScore) {
         return;
     }
     ++playedTimes;
+    setMusicScoreProgress(playedTimes);
     AITTSPlayer::Instance().speakGroup({"empty100"},
                                        bind([this, level = grade.levelIndex] { onPracticeModeOver(level); }), true);
 }
@@ -545,13 +576,18 @@ void RhythmStavePlayer::onPracticeDone(bool playNice) {
     }
     _setBallActive(false);
     const auto next = [this, playNice] {
-        if (playMode == MSPlayMode::RSTypeChangePractice || playMode == MSPlayMode::ChordChangePractice) {
-            if (doneCallback)
-                doneCallback();
-            return;
+        switch (playMode) {
+        case MSPlayMode::RSTypeChangePractice:
+            // The change's practice frame, with its real grade.
+            completeFrame(playNice);
+            onRSTypeChangePracticeDone();
+            break;
+        case MSPlayMode::ChordChangePractice: onChordChangePracticeDone(playNice); break;
+        default:
+            completeFrame(playNice);
+            onMusicScorePracticeDone(_curChordIndex + 1);
+            break;
         }
-        completeFrame(playNice);
-        onMusicScorePracticeDone(_curChordIndex + 1);
     };
     if (playNice)
         AITTSPlayer::Instance().speakGroup({"resolve_play_nice"}, bind(next));
@@ -581,6 +617,10 @@ explain::ExplainContext RhythmStavePlayer::explainContext(void (RhythmStavePlaye
             [this](std::function<void()> then) {
                 AITTSPlayer::Instance().speak("empty400", bind(then), false, AITTS::SpeakType::MP3, "empty100");
             },
+        .pause300 =
+            [this](std::function<void()> then) {
+                AITTSPlayer::Instance().speak("empty300", bind(then), false, AITTS::SpeakType::MP3, "empty0");
+            },
         .showBeatHighlight = [this](int beat, int length, int type) { showBeatHighlight(beat, length, type); },
         .showTab = [this](int beat, int length, int rhyType, int tabType) { showTab(beat, length, rhyType, tabType); },
         .clearTag = [this](bool onlyArrow) { clearTag(onlyArrow); },
@@ -596,13 +636,47 @@ void RhythmStavePlayer::speekRhythmGroupDone() {
 
 void RhythmStavePlayer::speakStrokeOrAnalyzeWords() {
     if (_rsType == RSType::Stroke) {
-        // The strum explanation is still to come: the lesson goes on to the demonstrations.
-        speekStrokeTypeDone(true);
+        // It ends as a broken chord's explanation does: a pause, then the demonstrations.
+        const explain::ExplainContext context = explainContext(&RhythmStavePlayer::speekResolveTypeDone);
+        _strumGroups = std::make_unique<explain::GroupExplanation>(context);
+        _strumExplanation = std::make_unique<explain::StrumExplanation>(context, *_strumGroups);
+        _strumExplanation->start();
         return;
     }
     _resolveExplanation =
         std::make_unique<explain::ResolveExplanation>(explainContext(&RhythmStavePlayer::speekResolveTypeDone));
     _resolveExplanation->start();
+}
+
+void RhythmStavePlayer::speakStrokeAreas(bool attention) {
+    AITTSPlayer::Instance().cancelSpeak();
+    const explain::ExplainContext context = explainContext(&RhythmStavePlayer::speekStrokeAreaDone);
+    _areaGroups = std::make_unique<explain::GroupExplanation>(context);
+    _areaExplanation = std::make_unique<explain::AreaExplanation>(context, *_areaGroups);
+    if (attention)
+        _areaExplanation->recursionSpeakAttentionStrokeAreaWords(0);
+    else
+        _areaExplanation->recursionSpeakStrokeAreaWordsOneByOne(0);
+}
+
+void RhythmStavePlayer::speekStrokeAreaDone() {
+    if (_analysis._specialAnalyzeArrArr.empty()) {
+        speekStrokeTypeDone(true);
+        return;
+    }
+    // The beats played alike that want a word of their own, as the chords of a broken chord are told.
+    _resolveExplanation =
+        std::make_unique<explain::ResolveExplanation>(explainContext(&RhythmStavePlayer::speekResolveTypeDone));
+    _resolveExplanation->recursionSpeakAnalyzePolychordWords(0, 2);
+}
+
+std::vector<std::string> RhythmStavePlayer::strokeWords(int start, int end) const {
+    std::vector<std::string> lines{explain::getStrokeWordsWithRange(_measure, start, end)};
+    for (int beat = start; beat < end; ++beat)
+        lines.push_back(explain::getStrokeDirection(_measure, beat));
+    for (const std::string& sentence : explain::disposeStrokeGroupAreaWords(_measure, start, end))
+        lines.push_back(sentence);
+    return lines;
 }
 
 void RhythmStavePlayer::speekResolveTypeDone() {
@@ -626,6 +700,181 @@ void RhythmStavePlayer::playBeatRange(int beatIndex, int beatLength, Action call
     playhead().setTempo(60);
     playhead().Reset();
     playhead().PlayRange(beatIndex, beatLength, std::move(callback));
+}
+
+void RhythmStavePlayer::setHandImage(bool shown) {
+    if (const Ref<Node>& image = _parts.image3dObj) {
+        image->setActive(!shown);
+        image->setActive(shown);
+    }
+}
+
+void RhythmStavePlayer::enterFrame(RhythmLessonFrame frame, std::optional<int> item) {
+    if (_aiTrainerScene)
+        _aiTrainerScene->enterLessonFrame(frame, item);
+}
+
+void RhythmStavePlayer::showRSChordList() {
+    if (!_aiTrainerScene)
+        return;
+    std::vector<std::string> names;
+    for (const ChordNodeInfor& chord : _chords._rsTypeChordList)
+        names.push_back(chord.name);
+    _aiTrainerScene->showPickerList(std::move(names));
+}
+
+void RhythmStavePlayer::setPanelListIndex(int index) {
+    if (_aiTrainerScene)
+        _aiTrainerScene->selectPickerItem(index);
+}
+
+void RhythmStavePlayer::_showSimpleProgress(bool show, int count) {
+    if (!_simpleProgressObj) {
+        if (!_parts.simpleProgressNode)
+            return;
+        _simpleProgressObj = _parts.simpleProgressNode->clone(node());
+        _trainerSimpleProgress = _simpleProgressObj->component<TrainerSimpleProgress>();
+        _simpleProgressObj->setActive(false);
+    }
+    if (!show) {
+        _simpleProgressObj->setActive(false);
+        return;
+    }
+    _simpleProgressObj->setParent(node());
+    _simpleProgressObj->setActive(true);
+    if (_trainerSimpleProgress)
+        _trainerSimpleProgress->showItems(count);
+}
+
+void RhythmStavePlayer::setMusicScoreProgress(int progress) {
+    if (_trainerSimpleProgress && _simpleProgressObj && _simpleProgressObj->activeInHierarchy() &&
+        _trainerSimpleProgress->enabled())
+        _trainerSimpleProgress->setProgress(progress);
+}
+
+// The chord changes and the rhythm-type changes.
+
+int RhythmStavePlayer::_dealChordChangeData() {
+    _rsTypeChordChangeList = ChangeExercises::_dealChordChangeData(_rsTypeChords, _measureIndex, _trackIndex);
+    _chordChangesBuilt = true;
+    return static_cast<int>(_rsTypeChordChangeList.size());
+}
+
+void RhythmStavePlayer::startChordChangePractice(int changeIndex, bool skipSpeak) {
+    _curChordChangeIndex = changeIndex;
+    if (_rsTypeChords.chordChangeSortedIndex.empty()) {
+        // A pattern on one chord: nothing to change to.
+        AITTSPlayer::Instance().speak("resolve_congratulation_single", bind([this] {
+                                          if (doneCallback)
+                                              doneCallback();
+                                      }),
+                                      false, AITTS::SpeakType::MP3);
+        return;
+    }
+    if (!_chordChangesBuilt || _rsTypeChordChangeList.empty())
+        _dealChordChangeData();
+    if (skipSpeak)
+        showRSChordChangeListPanel();
+    if (changeIndex >= 0 && changeIndex < static_cast<int>(_rsTypeChordChangeList.size())) {
+        const ChordChangeExercise& exercise = _rsTypeChordChangeList[changeIndex];
+        _playChordChange(exercise.chords[0], exercise.chords[1], exercise.beats[0], exercise.beats[1], skipSpeak);
+        return;
+    }
+    setPanelListIndex(changeIndex);
+    AITTSPlayer::Instance().speak("stroke_end_congratulation_group", bind([this] {
+                                      completeFrame(_lastChangePassed);
+                                      if (doneCallback)
+                                          doneCallback();
+                                  }),
+                                  false, AITTS::SpeakType::MP3);
+}
+
+void RhythmStavePlayer::showRSChordChangeListPanel() {
+    if (!_aiTrainerScene)
+        return;
+    std::vector<std::string> items;
+    for (const ChordChangeExercise& exercise : _rsTypeChordChangeList)
+        items.push_back(exercise.chords[0].name + " - " + exercise.chords[1].name);
+    _aiTrainerScene->showPickerList(std::move(items));
+}
+
+void RhythmStavePlayer::_playChordChange(const ChordNodeInfor& chord1, const ChordNodeInfor& chord2,
+                                         int chordBeatIndex1, int chordBeatIndex2, bool skipSpeak) {
+    base::logInfo("和弦切换 {0}-{1}----{2}-{3}", chordBeatIndex1, chord1.name, chordBeatIndex2, chord2.name);
+    RhythmUtil& rhythms = RhythmUtil::Instance();
+    prefectChordChangedMeasureIndex1 = prefectChordChangedMeasureIndex2 = -1;
+    float width = 0;
+    _msRender = rhythms.getChordChangeRender(static_cast<int>(_rsType), _measureIndex, chord1, chord2, chordBeatIndex1,
+                                             chordBeatIndex2, width, prefectChordChangedMeasureIndex1,
+                                             prefectChordChangedMeasureIndex2);
+    const auto staveStep = [this, width] {
+        node().setWidth(width);
+        setHandImage(false);
+        if (_curChordChangeIndex == 0)
+            showRSChordChangeListPanel();
+        setPanelListIndex(_curChordChangeIndex);
+        draw(_msRender, false);
+    };
+    if (_curChordChangeIndex != 0 || skipSpeak)
+        staveStep();
+    else
+        speakThen({_rsType != RSType::Stroke ? "resolve_module_connect2" : "stroke_module_connect2"}, staveStep);
+    takeStaveRender();
+
+    std::vector<std::string> keys{"play_chord_change_connection1"};
+    for (const ChordNodeInfor* chord : {&chord1, &chord2}) {
+        if (chord == &chord2)
+            keys.push_back("with");
+        for (const std::string& key :
+             AITTSPlayer::calChordNamePathArr(AITTS::ChordNameUtils::calChordSpeakName(chord->name)))
+            keys.push_back(key);
+    }
+    keys.push_back("play_chord_change_connection2");
+    if (chordBeatIndex1 == chordBeatIndex2)
+        keys.push_back("play_chord_change_connection3");
+    speakThen(keys, [this] {
+        _passes = {};
+        playMusicScore(MSPlayMode::ChordChangePractice, _staveTempo, false);
+    });
+}
+
+void RhythmStavePlayer::onChordChangePracticeDone(bool isPass) {
+    // The last exercise's frame is completed by the end of the chord changes, with this grade.
+    _lastChangePassed = isPass;
+    if (_curChordChangeIndex < static_cast<int>(_rsTypeChordChangeList.size()) - 1)
+        completeFrame(isPass);
+    startChordChangePractice(_curChordChangeIndex + 1, false);
+}
+
+void RhythmStavePlayer::onRSTypeChangePracticeDone() {
+    if (doneCallback)
+        doneCallback();
+}
+
+void RhythmStavePlayer::SetRSTypeChangeData(RhythmStaveManager& manager, int rhythmType, int index1, int index2,
+                                            int trackIndex) {
+    _rsType = static_cast<RSType>(rhythmType);
+    _staveManager = manager;
+    _trackIndex = trackIndex;
+    _curRSTppeChangeArr = {index1, index2};
+    float width = 0;
+    _msRender = RhythmUtil::Instance().getRSTypeChangeRender(rhythmType, index1, index2, width);
+    node().setWidth(width);
+    setHandImage(true);
+    draw(_msRender, false);
+    takeStaveRender();
+}
+
+void RhythmStavePlayer::PlayRSTypeChange(Action callback, bool isPractice) {
+    staticInstance = *this;
+    doneCallback = std::move(callback);
+    _passes = {};
+    initAudioCallback();
+    clearAllBeatHighlight();
+    if (isPractice)
+        playMusicScore(MSPlayMode::RSTypeChangePractice, _staveTempo, false);
+    else
+        playMusicScore(MSPlayMode::RSTypeChangeDemo, 80, false);
 }
 
 void RhythmStavePlayer::skipRhythmSpeek() {

@@ -5,6 +5,7 @@
 
 #include "app/native/audio/AudioTypes.h"
 #include "app/records/RSTypeChords.h"
+#include "app/score/rhythm/ChangeExercises.h"
 #include "app/score/rhythm/LessonSteps.h"
 #include "app/score/rhythm/MeasureAnalysis.h"
 #include "app/score/rhythm/PatternChords.h"
@@ -14,6 +15,7 @@
 #include "app/score/rhythm/explain/GroupExplanation.h"
 #include "app/score/rhythm/explain/Highlights.h"
 #include "app/score/rhythm/explain/ResolveExplanation.h"
+#include "app/score/rhythm/explain/StrumExplanation.h"
 
 #include "engine/render/Sprite.h"
 #include <memory>
@@ -21,6 +23,7 @@
 namespace app {
 
 class HandCtr;
+class TrainerSimpleProgress;
 
 /// Its node's rectangle is the stave.
 class RhythmStavePlayer : public Component {
@@ -56,6 +59,18 @@ public:
     /// Starts the lesson at an entry point: 1 the demonstrations, 2 hand by hand, 3 what follows hand by hand, 4 the
     /// practice of chord `playIndex`. Any other only prepares the pattern.
     void Play(int rhythmIndex, Action callback, int playType, int playIndex);
+    /// Draws the two pattern measures together, for the change between them.
+    void SetRSTypeChangeData(RhythmStaveManager& manager, int rhythmType, int index1, int index2, int trackIndex);
+    /// Demonstrates the change, then practises it graded; or practises it at once.
+    void PlayRSTypeChange(Action callback, bool isPractice);
+    /// Chord-change exercise `changeIndex`; past the last one, the end of the chord changes.
+    void startChordChangePractice(int changeIndex, bool skipSpeak);
+    /// Builds the exercises; their number.
+    int _dealChordChangeData();
+    const std::vector<ChordChangeExercise>& chordChangeExercises() const { return _rsTypeChordChangeList; }
+    int curChordChangeIndex() const { return _curChordChangeIndex; }
+    void onChordChangePracticeDone(bool isPass);
+    void onRSTypeChangePracticeDone();
     void initAudioCallback();
     void stopMusicScore();
     /// The skips, for controls and the developer overlay: past the explanation, past the strum or broken-chord words,
@@ -64,6 +79,13 @@ public:
     void skipStrokeType();
     void skipResolveType();
     void skipRhythmPlay();
+
+    // For the developer tools: what no lesson step says.
+    /// The strum areas group by group, or of the groups apart that strike the same strings; then the chords, or the
+    /// demonstrations.
+    void speakStrokeAreas(bool attention);
+    /// The strum words of the beats as keys, each beat's as text, and their strum areas as text.
+    std::vector<std::string> strokeWords(int start, int end) const;
 
     RSType rsType() const { return _rsType; }
     RSStep rsStep() const { return _rsStep; }
@@ -134,12 +156,28 @@ private:
     void _dispatchAudioEvent(const BeatRender& beat);
     void onStavePassesDone();
     void showRSTypeScore(MSPlayMode mode);
+    /// The pattern's chords in the picker list.
+    void showRSChordList();
+    void showRSChordChangeListPanel();
+    void setPanelListIndex(int index);
+    void _playChordChange(const ChordNodeInfor& chord1, const ChordNodeInfor& chord2, int chordBeatIndex1,
+                          int chordBeatIndex2, bool skipSpeak);
+    /// The track, beats and measure of the stave now drawn, and the playhead bound to it.
+    void takeStaveRender();
+    void enterFrame(RhythmLessonFrame frame, std::optional<int> item = {});
+    /// Shows the image of the right hand, or hides it; shown, it is started again.
+    void setHandImage(bool shown);
+    void _showSimpleProgress(bool show, int count);
+    void setMusicScoreProgress(int progress);
+    /// Writes, parses and shows the score of a graded pass.
+    void showPracticeScore(const std::string& text);
     void speakThen(const std::vector<std::string>& keys, Action then);
     void completeFrame(bool isPass);
     void speekStrokeTypeDone(bool waitEmpty);
     void speekRhythmStepDone(bool waitEmpty);
     /// The end of a broken chord's explanation.
     void speekResolveTypeDone();
+    void speekStrokeAreaDone();
     explain::ExplainContext explainContext(void (RhythmStavePlayer::*done)());
 
     Ref<RhythmStaveManager> _staveManager;
@@ -159,6 +197,14 @@ private:
     rhythm::Measure _measure;
     rhythm::MeasureAnalysis _analysis;
     int prefectMeasureIndex = -1;
+    std::vector<ChordChangeExercise> _rsTypeChordChangeList;
+    bool _chordChangesBuilt = false;
+    bool _lastChangePassed = true; ///< The grade of the last chord-change exercise played.
+    int _curChordChangeIndex = 0;
+    std::array<int, 2> _curRSTppeChangeArr{-1, -1};
+    int prefectChordChangedMeasureIndex1 = -1, prefectChordChangedMeasureIndex2 = -1;
+    Ref<Node> _simpleProgressObj;
+    Ref<TrainerSimpleProgress> _trainerSimpleProgress;
 
     Ref<Node> _contentObj;
     LessonParts _parts;
@@ -166,6 +212,10 @@ private:
     explain::Highlights _highlights;
     std::unique_ptr<explain::GroupExplanation> _groupExplanation;
     std::unique_ptr<explain::ResolveExplanation> _resolveExplanation;
+    std::unique_ptr<explain::GroupExplanation> _strumGroups;
+    std::unique_ptr<explain::StrumExplanation> _strumExplanation;
+    std::unique_ptr<explain::GroupExplanation> _areaGroups;
+    std::unique_ptr<explain::AreaExplanation> _areaExplanation;
     Color progressColorsArr[2] = {Color::rgb(0xFF0000), Color::rgb(0x00FF00)};
     Action doneCallback;
 
@@ -181,6 +231,8 @@ private:
     bool _isFirst = true;
     /// The practice score now shown; freed when another replaces it and when the stave goes.
     BgtRenderHandle _practiceScore;
+    /// The library's result that holds the rhythm-type change now practised; -1 with none.
+    int _typeChangeRender = -1;
 };
 
 } // namespace app

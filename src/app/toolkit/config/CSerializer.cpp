@@ -1,12 +1,95 @@
 #include "app/toolkit/config/CSerializer.h"
 
 #include "app/toolkit/log/Log.h"
+#include "base/BigEndian.h"
 
 #include <pugixml.hpp>
 
 #include <sstream>
 
 namespace app::CoreUtils {
+
+namespace {
+
+template <class Count>
+void appendText(base::Bytes& bytes, std::string_view text) {
+    if (text.size() > std::numeric_limits<Count>::max())
+        throw std::invalid_argument(fmt::format("{} bytes are too long a text", text.size()));
+    uint32_t position = 0;
+    uint8_t count[sizeof(Count)];
+    base::writeBigEndian(count, position, static_cast<Count>(text.size()));
+    bytes.insert(bytes.end(), std::begin(count), std::end(count));
+    bytes.insert(bytes.end(), text.begin(), text.end());
+}
+
+/// Every read is checked against the end of the bytes.
+class BytesReader {
+public:
+    explicit BytesReader(std::span<const uint8_t> bytes) : _bytes(bytes) {}
+
+    template <class T>
+    T number() {
+        need(sizeof(T));
+        return base::readBigEndian<T>(_bytes, _position);
+    }
+
+    template <class Count>
+    std::string text() {
+        const size_t length = number<Count>();
+        need(length);
+        std::string text(base::asChars(_bytes.subspan(_position, length)));
+        _position += static_cast<uint32_t>(length);
+        return text;
+    }
+
+    bool atEnd() const { return _position == _bytes.size(); }
+
+private:
+    void need(size_t count) const {
+        if (count > _bytes.size() - _position)
+            throw std::invalid_argument(fmt::format("the bytes end at {}, before the {} that are needed at {}",
+                                                    _bytes.size(), count, _position));
+    }
+
+    std::span<const uint8_t> _bytes;
+    uint32_t _position = 0;
+};
+
+} // namespace
+
+base::Bytes CSerializer::bytesOf(const std::string& typeName, const std::vector<FieldBytes>& values) {
+    base::Bytes bytes;
+    appendText<uint16_t>(bytes, typeName);
+    uint32_t position = 0;
+    uint8_t count[2];
+    base::writeBigEndian(count, position, static_cast<uint16_t>(values.size()));
+    bytes.insert(bytes.end(), std::begin(count), std::end(count));
+    for (const FieldBytes& value : values) {
+        appendText<uint16_t>(bytes, value.name);
+        bytes.push_back(static_cast<uint8_t>(value.kind));
+        appendText<uint32_t>(bytes, value.text);
+    }
+    return bytes;
+}
+
+std::vector<CSerializer::FieldBytes> CSerializer::valuesOf(const std::string& typeName,
+                                                           std::span<const uint8_t> bytes) {
+    BytesReader reader(bytes);
+    if (const std::string written = reader.text<uint16_t>(); written != typeName)
+        throw std::invalid_argument(fmt::format("the bytes hold a \"{}\", not a {}", written, typeName));
+    std::vector<FieldBytes> values(reader.number<uint16_t>());
+    for (FieldBytes& value : values) {
+        value.name = reader.text<uint16_t>();
+        const uint8_t kind = reader.number<uint8_t>();
+        if (kind > static_cast<uint8_t>(tools::FieldKind::Other))
+            throw std::invalid_argument(fmt::format("{} has no kind {}", value.name, kind));
+        value.kind = static_cast<tools::FieldKind>(kind);
+        value.text = reader.text<uint32_t>();
+    }
+    if (!reader.atEnd())
+        throw std::invalid_argument(fmt::format("the bytes of a {} run on", typeName));
+    return values;
+}
 
 std::string CSerializer::xmlOf(const std::string& typeName,
                                const std::vector<std::pair<std::string, std::string>>& values) {

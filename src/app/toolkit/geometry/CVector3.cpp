@@ -189,7 +189,7 @@ Vec3 CVector3::S_CameraGroundCollsionPoint(const engine::Camera& camera, bool is
                 height * std::tan(pitchRadians));
     offset = base::angleAxis(node.worldEulerAngles().y, {0, 1, 0}) * offset;
     if (isAddCameraXzOffect)
-        offset += CVector3_Tools::S_FixHigh(node.worldPosition(), 0);
+        offset += CVector3_Tools::S_FixHigh(node.worldPosition(), 0.0f);
     return offset;
 }
 
@@ -197,7 +197,7 @@ Vec3 CVector3::S_GetWallReboundOffect(Vec3 rolePosi, Vec3 hitPoint, Vec3 normal,
                                       float roleSpeed) {
     if (normal == Vec3(0))
         return Vec3(0);
-    const Vec3 v = rolePosi - CVector3_Tools::S_FixHigh(hitPoint, 0);
+    const Vec3 v = rolePosi - CVector3_Tools::S_FixHigh(hitPoint, 0.0f);
     const float d = glm::length(project(v, normal));
     if (d >= safetyDistance)
         return Vec3(0);
@@ -257,12 +257,20 @@ int CVector3::S_GetIntersection(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3& hitPoint) 
         base::logInfo("线段平行，无交点！____{}___{}___{}___{}", text(a), text(b), text(c), text(d));
         return 0;
     }
-    const float x =
+    float x =
         (a.x * (b.z - a.z) * (c.x - d.x) + (c.z - a.z) * (b.x - a.x) * (c.x - d.x) - c.x * (b.x - a.x) * (c.z - d.z)) /
         r;
-    const float z =
+    float z =
         (a.z * (b.x - a.x) * (c.z - d.z) + (c.x - a.x) * (b.z - a.z) * (c.z - d.z) - c.z * (b.z - a.z) * (c.x - d.x)) /
         -r;
+    // A segment that runs along an axis holds the crossing on its own coordinate exactly; the rounding of the
+    // quotients would put it a hair outside, and so miss every crossing of an upright or level side.
+    for (const auto& [from, to] : {std::pair{a, b}, std::pair{c, d}}) {
+        if (from.x == to.x)
+            x = from.x;
+        if (from.z == to.z)
+            z = from.z;
+    }
     hitPoint.x = x;
     hitPoint.z = z;
     // A NaN fails every comparison, and so gives −1.

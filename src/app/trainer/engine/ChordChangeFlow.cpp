@@ -1,6 +1,10 @@
-// The chord changes of the chord being learnt: which pairs it forms with the chords before it, and their picker list.
+// The chord changes of the chord being learnt: which pairs it forms with the chords before it, their picker list, and
+// the step that teaches one pair on the switch panel and then has it played.
 #include "app/records/ChordTools.h"
 #include "app/trainer/engine/AITrainerEngine.h"
+#include "app/trainer/engine/AITrainerFrameController.h"
+#include "app/trainer/engine/LessonFlows.h"
+#include "app/voice/AITTSPlayer.h"
 #include "base/Log.h"
 
 namespace app {
@@ -52,6 +56,54 @@ void AITrainerEngine::showChordChangeListPanel() {
     for (const ChordPair& pair : _learnChordChangeArrList)
         items.push_back(pair[0].name + " - " + pair[1].name);
     aiTrainerScene->showPickerList(std::move(items));
+}
+
+void LessonFlows::startChordChangePractice(int k, bool goPractice) {
+    AITrainerEngine& engine = _engine;
+    engine.setTitle("和弦切换");
+    engine._curChordChangIndex = k;
+    List<ChordPair>& pairs = engine._learnChordChangeArrList;
+    if (k < 0 || k >= pairs.size()) {
+        AITTS::AITTSPlayer::Instance().speak("engine_text1");
+        engine.setTitle("");
+        return startRhythmSpeek(0, true);
+    }
+    engine.setPanelListIndex(k);
+    const int i = engine._curLearnChordIndex;
+    ChordPair& pair = pairs[k];
+    if (const ChordNodeInfor* learnt = engine._chordInfoArr.find(i);
+        learnt && !ChordTools::isEqualsChordNodeInfor(pair[0], *learnt))
+        pair = {*learnt, pair[0]};
+    const List<ChordNodeInfor> chords{pair[0], pair[1]};
+    AITrainerFrameController* frames = engine.FrameController();
+    const auto playPair = [this, chords, i, k] {
+        if (AITrainerFrameController* current = _engine.FrameController())
+            current->enterFrame(AITrainerFrameType::ChordChangePractice, i, k);
+        startChordMoveGame(chords, 1);
+    };
+    if (goPractice || !engine.aiTrainerScene)
+        return playPair();
+
+    if (frames)
+        frames->enterFrame(AITrainerFrameType::ChordChangeExplain, i, k);
+    engine.aiTrainerScene->showChordSwitch(chords, engine.curStringNum, engine.tuneArr, engine.msRender, 1,
+                                           bind([this, playPair](float) {
+                                               if (AITrainerFrameController* current = _engine.FrameController())
+                                                   current->completeCurrentFrame(true);
+                                               playPair();
+                                           }));
+}
+
+void LessonFlows::onChordChangeGameDone() {
+    AITrainerEngine& engine = _engine;
+    if (engine._curChordChangIndex + 1 < engine._learnChordChangeArrList.size()) {
+        if (AITrainerFrameController* frames = engine.FrameController())
+            frames->completeCurrentFrame(true);
+        return startChordChangePractice(engine._curChordChangIndex + 1, false);
+    }
+    if (engine.aiTrainerScene)
+        engine.aiTrainerScene->hiddenChordSwitch();
+    engine.learnOneChordDone();
 }
 
 } // namespace app

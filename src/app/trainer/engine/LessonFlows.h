@@ -3,7 +3,9 @@
 #pragma once
 
 #include "app/native/score/ChordUtils.h"
+#include "app/native/score/GameScoreClass.h"
 #include "app/records/ChordNodeInfor.h"
+#include "app/trainer/engine/AITrainerFrame.h"
 #include "app/trainer/engine/LessonSteps.h"
 #include "engine/core/Object.h"
 
@@ -33,12 +35,27 @@ public:
     void startChordRecognizePractice() override { missing("chord recognition practice"); }
     void startChordPressPractice() override { missing("press and lift practice"); }
     void startChordNullPractice() override { missing("chord play practice"); }
-    void startChordChangePractice(int, bool) override { missing("chord change practice"); }
-    void startRhythmSpeek(int, bool) override { missing("rhythm module"); }
-    void startRhythmPractice(const List<int>&, int) override { missing("rhythm practice"); }
-    void startRSTypeChange() override { missing("rhythm change"); }
-    void startRSTypeChangeStep(bool) override { missing("rhythm change"); }
-    void startScoreSection(int) override { missing("score sections"); }
+
+    // The changes between the chord being learnt and the chords before it: each pair on the switch panel, then
+    // played in the chord play game.
+    void startChordChangePractice(int changeIndex, bool goPractice) override;
+    void onChordChangeGameDone();
+    void startChordMoveGame(const List<ChordNodeInfor>&, int gameMode) {
+        missing(gameMode == 1 ? "chord pair play practice" : "chord play practice");
+    }
+
+    // The rhythm patterns, their changes and the score sections (RhythmFlow.cpp).
+    void startRhythmSpeek(int rhythmType, bool goSpeek) override;
+    void startRhythmPractice(const List<int>& patterns, int index) override;
+    void startRSTypeChange() override;
+    void startRSTypeChangeStep(bool isPractice) override;
+    void startScoreSection(int sectionIndex) override;
+    void startScoreSectionSpeek(int rhythmType);
+    void onRSTypeChangePracticeDone();
+    void showRSTypeChangeListPanel();
+    void onScoreSectionGameOver(const GameScore& gameScore);
+    /// A section is first played this much slower than the song, but no slower than 60.
+    static int sectionFirstTempo(int scoreTempo);
 
 private:
     struct Placement {
@@ -54,12 +71,17 @@ private:
     void nextPlacement();
     void endPlacement();
     void endChordModule(int chordIndex);
+    /// Makes the rhythm frame current without running it again, so that what completes next is the frame that ran.
+    void enterRhythmFrame(AITrainerFrameType type, int dataIndex);
+    void completeFrame();
 
     AITrainerEngine& _engine;
     ChordNodeInfor _chord, _previous;
     HandModel _handModel{};
     std::vector<Placement> _placements;
     size_t _placement = 0;
+    /// The library's result that holds the section now played; -1 with none.
+    int _sectionRender = -1;
 };
 
 } // namespace app

@@ -1,20 +1,20 @@
-// The chord changes that a rhythm pattern's measure can teach, shared by the lesson frames and the rhythm lesson.
+// The chord changes that a rhythm pattern's measure can teach, as the lesson's frames list them: the rhythm lesson's
+// own exercises, without their beats.
 #pragma once
 
-#include "app/records/RSTypeChords.h"
-
-#include <array>
+#include "app/score/rhythm/ChangeExercises.h"
+#include "app/score/services/RhythmUtil.h"
 
 namespace app {
 
-/// Two chord shapes: the one before a change and the one after it.
-using ChordPair = std::array<ChordNodeInfor, 2>;
-
 struct RhythmChordChanges {
-    /// The changes of the table, in its teaching order, that the pattern's measure really plays: each pair of beats
-    /// on which the two chords come is checked against the chord marks of the measure's own render, kept once, and
-    /// given in the order the beats come. The measure must have been sliced by `RhythmUtil`.
-    static List<ChordPair> dealChordChangeData(const RSTypeChords& table, int measureIndex);
+    static List<ChordPair> dealChordChangeData(const RSTypeChords& table, int measureIndex) {
+        std::vector<ChordPair> pairs;
+        for (const ChordChangeExercise& exercise :
+             ChangeExercises::_dealChordChangeData(table, measureIndex, RhythmUtil::Instance().TrackIndex()))
+            pairs.push_back(exercise.chords);
+        return pairs;
+    }
 };
 
 } // namespace app

@@ -3,6 +3,7 @@
 
 #include "app/native/score/BGTParse.h"
 #include "app/native/score/ChordUtils.h"
+#include "app/native/score/GameScoreClass.h"
 #include "app/records/ChordNodeInfor.h"
 #include "base/Math.h"
 #include "engine/core/Callback.h"
@@ -47,15 +48,41 @@ public:
     virtual void showChords(const List<ChordNodeInfor>& chords, const List<HandModel>& handModels, engine::Action done,
                             bool speak) = 0;
 
+    /// The switch panel on a chord pair, which reports the share of changes heard.
+    virtual void showChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
+                                 const MusicScoreRender& msRender, float timePerSwitch,
+                                 engine::Callback<void(float persent)> callback) = 0;
+
     // The games, which a skip closes.
     virtual void hiddenChordRecognize() = 0;
     virtual void hiddenChordMoveGame() = 0;
     virtual void hiddenChordPlayGame() = 0;
     virtual void hiddenChordSwitch() = 0;
 
+    // The rhythm staves: one small stave a pattern, in lines.
     /// Runs the rhythm lesson of one pattern's measure from one of its entry points, then `done`.
     virtual void startRhythmStaveSpeek(int measureIndex, engine::Action done, const List<int>& patterns, int rhythmType,
                                        int playType, int playIndex) = 0;
+    virtual void showRhythmStaves(int rhythmType, const List<int>& measureIndexArr) = 0;
+    /// The whole overview, the first `index` staves marked done.
+    virtual void showStudyedStaves(int index, const List<int>& rhythmIndexArr, int rsType) = 0;
+    virtual void cleanRhythmStaves() = 0;
+    /// Shows the stave of `rhythmIndex` alone, set up for the change between the patterns of measures `typeIndex1`
+    /// and `typeIndex2`.
+    virtual void SetRSTypeChangeData(int rsType, int typeIndex1, int typeIndex2, const List<int>& rhythmIndexArr,
+                                     int rhythmIndex) = 0;
+    virtual void startRSTypeChangePractice(engine::Action done, bool isPractice) = 0;
+
+    // The score view, for sections of the score and the rhythm lesson's graded passes.
+    using GameOverDelegate = engine::Callback<void(const GameScore&)>;
+    /// `bgtRenderPtr` is the native score of an app-written text (`isGrammerPtr`), else null for a slice of the
+    /// lesson's score.
+    virtual void showScoreSplit(const BgtInfor& bgtInfor, MSRenderPtr msRenderPtr, BgtRenderHandle bgtRenderPtr,
+                                bool isGrammerPtr) = 0;
+    /// The whole score, wrapped into lines.
+    virtual void showScore(const BgtInfor& bgtInfor, MSRenderPtr msRenderPtr) = 0;
+    virtual void playMusicScore(int tempo, GameOverDelegate gameOver) = 0;
+    virtual void hiddenMusicScore() = 0;
 };
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include "app/core/scenes/AISceneManager.h"
 #include "app/entrance/AIGameEntrance.h"
 #include "app/net/APIRequest.h"
+#include "app/score/rhythm/RhythmStavePlayer.h"
 #include "app/score/services/RhythmUtil.h"
 #include "app/trainer/engine/AITrainerFrameController.h"
 #include "app/trainer/engine/LessonDelays.h"
@@ -144,6 +145,7 @@ void AITrainerScene::_initUI(Action modelLoadedCallback) {
         navigationBar->at("tuneButton").setAnchoredX(-50);
     }
 
+    _initStaves();
     lastTimeTips = node().find("lastTimeTips");
     chordListPanel = node().find("chordListPanel");
     chordLearnPanel = node().find("chordLearnPanel");
@@ -180,6 +182,7 @@ void AITrainerScene::_initUI(Action modelLoadedCallback) {
         frames->registerProgressChangedCallback(bind(&AITrainerScene::onFrameProgressChanged));
     }
     _updateSliderCount(0);
+    findChangeGames();
     aiFrameMenuPanel = node().find("frameMenuPanel") ? node().at("frameMenuPanel").component<AIFrameMenuPanel>()
                                                      : Ref<AIFrameMenuPanel>();
     if (aiFrameMenuPanel && frameController())
@@ -215,10 +218,12 @@ void AITrainerScene::onSavedProgress(const APIReply& reply) {
 }
 
 void AITrainerScene::update() {
-    if (takeBackKey(*this))
+    // In test mode Q is the games' pass key; Escape still goes back.
+    if (ApplicationData::isTestMode ? takeKey(*this, Key::Escape) : takeBackKey(*this))
         OnBackButtonClick();
     if (_aiTrainerEngine && _aiTrainerEngine->IsPlaying())
         _studyTime += static_cast<float>(Time::delta());
+    layoutStaveAlone();
 }
 
 void AITrainerScene::onDestroy() {
@@ -386,6 +391,7 @@ void AITrainerScene::Pause(bool doUIChange) {
     if (const Ref<AICountDownUtil> countDown = AICountDownUtil::existing();
         countDown && countDown->node().activeInHierarchy())
         countDown->Pause();
+    pauseChangeGames();
 }
 
 void AITrainerScene::Play(bool resumeGame, bool doUIChange) {
@@ -401,6 +407,7 @@ void AITrainerScene::Play(bool resumeGame, bool doUIChange) {
     if (const Ref<AICountDownUtil> countDown = AICountDownUtil::existing();
         countDown && countDown->node().activeInHierarchy())
         countDown->Resume();
+    resumeChangeGames();
 }
 
 void AITrainerScene::stopAllJobs() {
@@ -410,11 +417,19 @@ void AITrainerScene::stopAllJobs() {
     if (staveBirefPanel)
         staveBirefPanel->setActive(false);
     hiddenChordList();
+    // The stave's playhead and the score view stop with the step they belonged to.
+    if (RhythmStavePlayer* stave = getCurRhythmStavePlayer())
+        stave->stopMusicScore();
+    hiddenMusicScore();
+    // A section's count-in would start the section again after the jump.
+    if (const Ref<AICountDownUtil> countDown = AICountDownUtil::existing())
+        countDown->Cancel();
     if (chordLearnPanel && chordLearnPanel->activeSelf()) {
         LessonDelays::clear();
         hiddenChord2();
         hiddenChordLearnPanel();
     }
+    stopChangeGames();
 }
 
 // The buttons.
@@ -451,7 +466,7 @@ void AITrainerScene::developerNextChord() {
         AITTSPlayer::Instance().speekDoneAndInvokeCallback();
         return;
     }
-    if (isShown(chordLearnPanel)) {
+    if (isShown(chordLearnPanel) || changeGameShown()) {
         hiddenChordList();
         if (_aiTrainerEngine)
             _aiTrainerEngine->skipChord();
@@ -462,11 +477,6 @@ void AITrainerScene::developerNextChord() {
 void AITrainerScene::onMenuButtonClick() {
     if (aiFrameMenuPanel)
         aiFrameMenuPanel->showPanel();
-}
-
-void AITrainerScene::startRhythmStaveSpeek(int measureIndex, Action, const List<int>&, int, int playType, int) {
-    // The rhythm lesson's players are not part of this scene yet.
-    logError("no rhythm lesson to play measure {} (play type {})", measureIndex, playType);
 }
 
 } // namespace app

@@ -4,10 +4,13 @@
 
 #include "app/hands/HandCtr.h"
 #include "app/net/APIReply.h"
+#include "app/score/rhythm/RhythmLessonHost.h"
 #include "app/trainer/engine/AITrainerEngine.h"
+#include "app/trainer/games/AITChordMovePractice.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/RawImage.h"
 #include "engine/graphics/Text.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Slider.h"
 
 #include <memory>
@@ -16,10 +19,14 @@ namespace app {
 
 class AIFrameMenuPanel;
 class ChordNodeItem;
+class ChordSwitchPanel;
+class MultiScorePractice;
+class RhythmStaveManager;
+class RhythmStavePlayer;
 
 /// The parameters come from `AISceneManager`: "bgtPath", "title", "score_id", "score_version", "chordTrackIndex",
 /// "isTieLyrics" and "grammar", or a chord-score record as the scene's data; with neither, the packaged demo score.
-class AITrainerScene : public Component, public TrainerView {
+class AITrainerScene : public Component, public TrainerView, public RhythmLessonHost {
 public:
     static void describe(Schema<AITrainerScene> schema);
 
@@ -73,11 +80,44 @@ public:
 
     // The games and the rhythm staves come with their own parts of the lesson.
     void hiddenChordRecognize() override {}
-    void hiddenChordMoveGame() override {}
     void hiddenChordPlayGame() override {}
-    void hiddenChordSwitch() override {}
-    void startRhythmStaveSpeek(int measureIndex, Action done, const List<int>& patterns, int rhythmType, int playType,
-                               int playIndex) override;
+
+    // The chord switch panel and the chord move game.
+    void showChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
+                         const MusicScoreRender& msRender, float timePerSwitch,
+                         Callback<void(float persent)> callback) override;
+    /// The same, with 8 changes listened for in place of the explanation.
+    void startChordSwitchPractice(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
+                                  const MusicScoreRender& msRender, float timePerSwitch,
+                                  Callback<void(float persent)> callback);
+    /// 8 changes listened for, on the pair that the panel has.
+    void showChordSwitchPractice(float timePerSwitch);
+    void hiddenChordSwitch() override;
+    void showChordMoveGame(const List<ChordNodeInfor>& chords, const List<uint8_t>& tuneArr, int tempo,
+                           AITChordMovePractice::ChordGameOverEvent gameOver);
+    void startChordMoveGame(int tempo);
+    void hiddenChordMoveGame() override;
+
+    // The rhythm staves and the score view (SceneStaves.cpp).
+    void startRhythmStaveSpeek(int rhythmIndex, Action callback, const List<int>& rhythmIndexArr, int rsType,
+                               int playType, int playIndex) override;
+    void showRhythmStaves(int rhythmType, const List<int>& measureIndexArr) override;
+    void showStudyedStaves(int index, const List<int>& rhythmIndexArr, int rsType) override;
+    void cleanRhythmStaves() override;
+    void SetRSTypeChangeData(int rsType, int typeIndex1, int typeIndex2, const List<int>& rhythmIndexArr,
+                             int rhythmIndex) override;
+    void startRSTypeChangePractice(Action callback, bool isPractice) override;
+    /// The last stave, in the order they were made, that is shown; null when none is.
+    RhythmStavePlayer* getCurRhythmStavePlayer() const;
+    void showScoreSplit(const BgtInfor& bgtInfor, MSRenderPtr msRenderPtr, BgtRenderHandle bgtRenderPtr,
+                        bool isGrammerPtr) override;
+    void showScore(const BgtInfor& bgtInfor, MSRenderPtr msRenderPtr) override;
+    void playMusicScore(int tempo, TrainerView::GameOverDelegate gameOverDelegate) override;
+    void hiddenMusicScore() override;
+    void shoRhythmStaveManager() override;
+    void completeCurrentFrame(bool isPass) override;
+    void enterLessonFrame(RhythmLessonFrame frame, std::optional<int> item) override;
+    void selectPickerItem(int index) override;
 
     /// The developer row's skip: ends the prompt of the brief or the chord list, else skips the chord being learnt.
     void developerNextChord();
@@ -113,6 +153,23 @@ private:
     void OnTuneButtonClick();
     void onMenuButtonClick();
     void drawDeveloperRow();
+    void findChangeGames();
+    bool changeGameShown() const;
+    void pauseChangeGames();
+    void resumeChangeGames();
+    /// Stops and hides the switch panel and the move game.
+    void stopChangeGames();
+    void prepareChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
+                            const MusicScoreRender& msRender, float timePerSwitch,
+                            Callback<void(float persent)> callback);
+    void _initStaves();
+    Node& createRhythmLineObj(int lineIndex);
+    RhythmStavePlayer& createRhythmStavePlayer(int rhythmType, int rsIndex, int measureIndex, float width);
+    /// The stave of the pattern alone on its line, centred; the overview is built first when it lacks the pattern.
+    RhythmStavePlayer* showStaveAlone(int rhythmIndex, const List<int>& rhythmIndexArr, int rsType);
+    void centreLine(Node& line);
+    /// The stave taught alone and the right hand beside it, as wide as they now are.
+    void layoutStaveAlone();
 
     // Found under the scene's node or set in the template.
     Ref<Node> staveBirefPanel, goTuneObj, cancelTuneObj, titlePanel, navigationBar, playButtonObj;
@@ -126,6 +183,23 @@ private:
     Ref<RawImage> chord3dImage;
     Ref<HandCtr> image3dHandCtrl;
     Ref<AIFrameMenuPanel> aiFrameMenuPanel;
+    Ref<Node> chordSwitchPanel;
+    Ref<ChordSwitchPanel> _chordSwitch;
+    Ref<AITChordMovePractice> chordMovePractice;
+
+    // The rhythm staves: a line of staves a row, drawn by one stave manager, and the score view beside them.
+    Ref<Node> _rhythmStavePanel, _rhythm3dImage;
+    Ref<RhythmStavePlayer> _staveAlone;
+    Ref<RhythmStaveManager> _rhythmStaveManager;
+    Ref<MultiScorePractice> _multiScorePractice;
+    Ref<Node> staveUparrow, staveUpDown, staveStrings, simpleProgressNode;
+    engine::Sprite completeIcon;
+    std::vector<int> _rhythmIndexArr;
+    std::vector<Ref<RhythmStavePlayer>> _rhythmStavePlayerArr;
+    /// By measure index, in the order the staves were made.
+    std::vector<std::pair<int, Ref<RhythmStavePlayer>>> _rhythmStavePlayerDict;
+    std::vector<Ref<Node>> _lineObjArr;
+    float _rhythmPreviewScale = 0.7f;
 
     std::string scoreTitle, scoreId, score_version = "0";
     int studyTrackIndex = 0;

@@ -3,6 +3,7 @@
 #include "app/core/nodes/TemplateAnimation.h"
 #include "app/entrance/AIGameEntrance.h"
 #include "app/score/services/RhythmUtil.h"
+#include "app/trainer/games/ChordPoses.h"
 #include "app/trainer/scene/AITrainerScene.h"
 #include "app/trainer/scene/BriefWords.h"
 #include "app/voice/AITTSPlayer.h"
@@ -276,18 +277,7 @@ void AITrainerScene::hidden3dImage() {
 }
 
 ChordInfor AITrainerScene::convert2ChordInfor(const ChordNodeInfor& chord) {
-    const auto narrowed = [](const List<int>& values) {
-        return List<int8_t>::made(values.size(), [&](int8_t& value, int i) { value = static_cast<int8_t>(values[i]); });
-    };
-    ChordInfor infor{.baseFret = static_cast<uint8_t>(chord.baseFret),
-                     .fretArr = narrowed(chord.fretArr),
-                     .fingerArr = narrowed(chord.fingerArr),
-                     .handType = chord.handType};
-    // An open or muted string with the thumb's number has no finger on it.
-    for (int string = 0; string < infor.fingerArr.size(); ++string)
-        if (infor.fingerArr[string] == 0 && infor.fretAt(string) <= 0)
-            infor.fingerArr[string] = -1;
-    return infor;
+    return toChordInfor(chord);
 }
 
 void AITrainerScene::fingerPressDown() {

@@ -49,18 +49,21 @@ SampleCount sweepGapOf(const ExpectedBeat& beat) {
     return std::min(SweepGap, samplesIn(beat.duration * SweepGapShareOfBeat));
 }
 
+/// The most that is heard of a stroke on time.
+SampleCount fullLook(const ExpectedBeat& beat, SampleCount usualLength) {
+    const SampleCount wanted =
+        usualLength + (isChord(beat.pitches) ? FurtherChordLooks : FurtherNoteLooks) * LookInterval;
+    return std::max(Stroke::ShortestLength, std::min(wanted, samplesIn(beat.duration * ListenShareOfBeat)));
+}
+
 /// When the result is due: a stroke at the edge of the reach is heard out as long as one on time.
-SampleCount deadlineOf(SampleCount usualLength) {
-    return Reach + usualLength;
+SampleCount deadlineOf(const ExpectedBeat& beat, SampleCount usualLength) {
+    return Reach + fullLook(beat, usualLength);
 }
 
 /// The most that is heard of a stroke `offset` after its beat.
 SampleCount longestStroke(const ExpectedBeat& beat, SampleCount usualLength, SampleCount offset) {
-    const SampleCount wanted =
-        usualLength + (isChord(beat.pitches) ? FurtherChordLooks : FurtherNoteLooks) * LookInterval;
-    const SampleCount available =
-        std::min(samplesIn(beat.duration * ListenShareOfBeat), deadlineOf(usualLength) - offset);
-    return std::clamp(available, Stroke::ShortestLength, wanted);
+    return std::clamp(deadlineOf(beat, usualLength) - offset, Stroke::ShortestLength, fullLook(beat, usualLength));
 }
 
 } // namespace
@@ -91,7 +94,7 @@ void BeatGrader::gradeDueBeats(std::vector<BeatResult>& results) {
         examineStrokes(beat);
         const auto stroke = strokeOf(beat);
         const bool onTime = stroke != beat.verdicts.end() && isOnTime(stroke->position - beat.position);
-        if (!onTime && _history.end() < beat.position + deadlineOf(beat.usualLength)) {
+        if (!onTime && _history.end() < beat.position + deadlineOf(beat.expected, beat.usualLength)) {
             return;
         }
         results.push_back(close(beat));
@@ -132,7 +135,7 @@ bool BeatGrader::followsClosely(const Sweep& sweep, SampleCount stroke, const Op
 bool BeatGrader::isAftermath(const Sweep& sweep, std::span<const Sweep> earlier, const OpenBeat& beat,
                              float renewal) const {
     const bool close =
-        (_lastStroke && followsClosely(sweep, *_lastStroke, beat)) ||
+        (_lastClaim && followsClosely(sweep, _lastClaim->stroke, beat)) ||
         std::ranges::any_of(earlier, [&](const Sweep& other) { return followsClosely(sweep, other.position, beat); });
     return close && renewal < MinRenewal;
 }
@@ -152,12 +155,16 @@ void BeatGrader::examineStrokes(OpenBeat& beat) const {
         if (verdict == beat.verdicts.end()) {
             const float renewal =
                 beat.expected.pitches.empty() ? 0 : renewalOf(_history, sweep->position, beat.expected.pitches);
-            const bool aftermath = isAftermath(*sweep, {sweeps.begin(), sweep}, beat, renewal);
+            const bool follows = _lastClaim && followsClosely(*sweep, _lastClaim->stroke, beat);
+            // Nearer to the last beat than to this one, it is more of what was played for that beat.
+            const bool earlierBeats = follows && sweep->position - _lastClaim->beat < beat.position - sweep->position;
+            const bool aftermath = earlierBeats || isAftermath(*sweep, {sweeps.begin(), sweep}, beat, renewal);
             beat.verdicts.push_back({.position = sweep->position,
                                      .loudest = sweep->loudest,
                                      .looks = 0,
                                      .struck = aftermath ? std::optional(false) : std::nullopt,
-                                     .renewal = renewal});
+                                     .renewal = renewal,
+                                     .followsStroke = follows});
             verdict = beat.verdicts.end() - 1;
         }
         if (!verdict->struck && !judge(beat, *verdict)) {
@@ -197,14 +204,30 @@ bool BeatGrader::isStruck(const OpenBeat& beat, SampleCount onset, SampleCount l
 }
 
 std::vector<BeatGrader::Verdict>::const_iterator BeatGrader::strokeOf(const OpenBeat& beat) {
-    const auto struck = [](const Verdict& verdict) { return verdict.struck.value_or(false); };
-    float clearest = 0;
+    // What follows the last beat's stroke closely may be that strum still sounding; it is the beat's only when nothing
+    // else is.
+    const bool freeStroke = std::ranges::any_of(
+        beat.verdicts, [](const Verdict& verdict) { return verdict.struck.value_or(false) && !verdict.followsStroke; });
+    // A strum's second event comes after it: a stroke soon after another of the beat that renewed the notes about as
+    // much is that one's aftermath.
+    std::vector<bool> counts;
     for (const Verdict& verdict : beat.verdicts) {
-        clearest = struck(verdict) ? std::max(clearest, verdict.renewal) : clearest;
+        const auto inWakeOf = [&](const Verdict& earlier) {
+            return counts[static_cast<size_t>(&earlier - beat.verdicts.data())] &&
+                   verdict.position - earlier.position < AftermathLength &&
+                   earlier.renewal >= verdict.renewal - EvenRenewal;
+        };
+        counts.push_back(verdict.struck.value_or(false) && !(freeStroke && verdict.followsStroke) &&
+                         std::none_of(beat.verdicts.data(), &verdict, inWakeOf));
+    }
+    const auto candidate = [&](auto verdict) { return counts[static_cast<size_t>(verdict - beat.verdicts.begin())]; };
+    float clearest = 0;
+    for (auto verdict = beat.verdicts.begin(); verdict != beat.verdicts.end(); ++verdict) {
+        clearest = candidate(verdict) ? std::max(clearest, verdict->renewal) : clearest;
     }
     auto chosen = beat.verdicts.end();
     for (auto verdict = beat.verdicts.begin(); verdict != beat.verdicts.end(); ++verdict) {
-        const bool even = struck(*verdict) && verdict->renewal >= clearest - EvenRenewal;
+        const bool even = candidate(verdict) && verdict->renewal >= clearest - EvenRenewal;
         if (even && (chosen == beat.verdicts.end() ||
                      std::abs(verdict->position - beat.position) < std::abs(chosen->position - beat.position))) {
             chosen = verdict;
@@ -220,7 +243,7 @@ BeatResult BeatGrader::close(const OpenBeat& beat) {
     }
     const std::vector<Sweep> sweeps = sweepsFor(beat.expected);
     const auto sweep = std::ranges::find(sweeps, stroke->position, &Sweep::position);
-    _lastStroke = stroke->position;
+    _lastClaim = {.stroke = stroke->position, .beat = beat.position};
     // Nothing before the stroke can be a later beat's, nor can the strings of its own sweep.
     _strumEnd = (sweep != sweeps.end() ? sweep->last : stroke->position) + 1;
     std::erase_if(_onsets, [&](const Onset& onset) { return onset.position < _strumEnd; });

@@ -32,8 +32,10 @@ struct BeatResult {
 /// Every beat gets one result, in the order given: a beat played on time before it ends, unless it is too short to tell
 /// its pitch, and any other once a stroke at the edge of its reach (220 ms) could be heard out as long as one on time.
 /// Onsets close together are one sweep of the hand. What soon follows a strum without striking the strings anew is that
-/// strum's aftermath, not a stroke. Of the rest that sound the notes, the one that renewed them most is the beat's, the
-/// nearest among those about as clear. A stroke serves one beat only.
+/// strum's aftermath, not a stroke; so is what soon follows another stroke of the beat that renewed the notes as much,
+/// and what follows the last beat's stroke nearer to that beat than to this one. What follows it further on counts only
+/// when nothing else does. Of the rest that sound the notes, the one that renewed them most is the beat's, the nearest
+/// among those about as clear. A stroke serves one beat only.
 class BeatGrader {
 public:
     void setGate(float decibels) { _gate = amplitudeOfDecibels(decibels); }
@@ -63,6 +65,8 @@ private:
         std::optional<bool> struck;
         /// See `renewalOf`.
         float renewal = 0;
+        /// Whether it came soon after the last claimed stroke, and off the beat.
+        bool followsStroke = false;
     };
 
     struct OpenBeat {
@@ -93,8 +97,12 @@ private:
     /// The recent onsets that no beat has claimed, ascending.
     std::deque<Onset> _onsets;
     std::deque<OpenBeat> _beats;
-    /// Where the last stroke that a beat claimed sounded.
-    std::optional<SampleCount> _lastStroke;
+    struct Claim {
+        SampleCount stroke = 0;
+        SampleCount beat = 0;
+    };
+    /// Where the last stroke that a beat claimed sounded, and where that beat was.
+    std::optional<Claim> _lastClaim;
     /// Until here the strings of the last claimed sweep came. They are not the next beat played early.
     SampleCount _strumEnd = 0;
     float _gate = amplitudeOfDecibels(DefaultGateDecibels);

@@ -286,10 +286,21 @@ NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Stra
         }
     }
 
+    // A string fretted wrong sounds beside the note it should have made, or beside that note's harmonics; never an
+    // octave or more beneath the lowest note of the class. What sounds there is another string, such as one that the
+    // shape leaves out ringing along.
+    std::map<int, float> lowestOfClass;
+    for (const int pitch : pitches) {
+        const float fundamental = frequencyOfPitch(static_cast<float>(pitch));
+        float& lowest = lowestOfClass.try_emplace(pitch % Octave, fundamental).first->second;
+        lowest = std::min(lowest, fundamental);
+    }
     for (const Partial& stranger : found.strangers) {
         for (const auto& [pitchClass, strength] : classes) {
             const float distance = semitonesFromClass(stranger.frequency, static_cast<float>(pitchClass));
-            if (distance > NearestNeighbour && distance < FarthestNeighbour) {
+            const bool besideTheNote =
+                Octave * std::log2(stranger.frequency / lowestOfClass.at(pitchClass)) > -FarthestNeighbour;
+            if (distance > NearestNeighbour && distance < FarthestNeighbour && besideTheNote) {
                 const float outdoing = stranger.amplitude * weightOf(stranger) / strongest / (strength + Tiny);
                 match.mostOutdoneTone = std::max(match.mostOutdoneTone, outdoing);
             }

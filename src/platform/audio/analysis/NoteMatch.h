@@ -44,8 +44,9 @@ struct NoteMatch {
     /// belongs to: a string fretted one fret off sounds there, even where its note is another tone of the chord. Its
     /// pitch may still be settling, as it is when the string has just been struck.
     float strongestBesideWeakest = 0;
-    /// For every expected pitch class, the strongest partial of no expected note a semitone or two from it, over the
-    /// class's strength; the most of those. Above 1 some string sounds louder in place of a tone than the tone itself.
+    /// For every expected pitch class, the strongest partial of no expected note a semitone or two from it, and not
+    /// beneath the class's lowest note, over the class's strength; the most of those. Above 1 some string sounds louder
+    /// in place of a tone than the tone itself.
     float mostOutdoneTone = 0;
     /// Of all that was struck, the share that belongs to the expected notes.
     float explained = 0;

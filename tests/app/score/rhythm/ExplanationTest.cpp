@@ -1,8 +1,8 @@
-#include "app/score/rhythm/explain/GroupExplanation.h"
-#include "app/score/rhythm/explain/ResolveExplanation.h"
+#include "app/score/rhythm/explain/AreaExplanation.h"
 
 #include "app/native/score/BGTParse.h"
 #include "app/score/rhythm/developer/CataloguePatterns.h"
+#include "app/score/rhythm/developer/ExplanationPlan.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
 
 #include <gmock/gmock.h>
@@ -29,51 +29,26 @@ public:
     std::vector<std::string> walk() const {
         return {std::ranges::find(sentences, "resolve_start_teach"), sentences.end()};
     }
+    /// Those of a strummed pattern's strums and areas.
+    std::vector<std::string> strums() const { return {sentences.begin() + groupSentences, sentences.end()}; }
+    /// Those of the beat groups.
+    std::vector<std::string> groups() const { return {sentences.begin(), sentences.begin() + groupSentences}; }
     std::vector<std::string> unknownKeys;
     bool done = false;
+    size_t groupSentences = 0;
 
 private:
-    /// The beat groups, then for a broken chord its beats; both answer at once.
     void explain(const MeasureRender& pattern, int stringNum, bool resolve) {
-        render = pattern;
-        measure = rhythm::Measure::of(render, stringNum, resolve);
-        analysis = rhythm::analyseMeasure(measure);
-        GroupExplanation(context()).start();
-        if (resolve && done) {
-            done = false;
-            ResolveExplanation(context()).start();
-        }
+        const developer::ExplanationPlan plan = developer::ExplanationPlan::of(pattern, stringNum, resolve);
+        sentences = plan.sentences;
+        groupSentences = plan.groupSentences;
+        done = plan.done;
+        for (const std::string& sentence : sentences)
+            for (auto key : std::views::split(sentence, std::string_view("|")))
+                if (sentence != "played" &&
+                    !AITLocalizationConfig::GetFileInfo(std::string_view(key.begin(), key.end())))
+                    unknownKeys.emplace_back(key.begin(), key.end());
     }
-
-    ExplainContext context() {
-        return {.measure = &measure,
-                .analysis = &analysis,
-                .render = &render,
-                .speak =
-                    [this](const std::string& sentence, std::function<void()> then) {
-                        sentences.push_back(sentence);
-                        for (auto key : std::views::split(sentence, std::string_view("|")))
-                            if (!AITLocalizationConfig::GetFileInfo(std::string_view(key.begin(), key.end())))
-                                unknownKeys.emplace_back(key.begin(), key.end());
-                        if (then)
-                            then();
-                    },
-                .pause = [](std::function<void()> then) { then(); },
-                .showBeatHighlight = [](int, int, int) {},
-                .showTab = [](int, int, int, int) {},
-                .clearTag = [](bool) {},
-                .clearAllBeatHighlight = [] {},
-                .playBeatRange =
-                    [this](int, int, std::function<void()> then) {
-                        sentences.push_back("played");
-                        then();
-                    },
-                .done = [this] { done = true; }};
-    }
-
-    MeasureRender render;
-    rhythm::Measure measure;
-    rhythm::MeasureAnalysis analysis;
 };
 
 std::string count(int n) {
@@ -82,7 +57,7 @@ std::string count(int n) {
 
 TEST(GroupExplanation, ComparesGroupsOfOneRhythm) {
     const Explained explained("`8`, d u d u d u d u, C");
-    EXPECT_THAT(explained.sentences,
+    EXPECT_THAT(explained.groups(),
                 ElementsAre("beat1|by", count(2) + "|timeDomain8|buildup", "look|beat_back3|beatBy|beat1|allEqual"));
     EXPECT_TRUE(explained.done);
     EXPECT_THAT(explained.unknownKeys, testing::IsEmpty());
@@ -90,7 +65,7 @@ TEST(GroupExplanation, ComparesGroupsOfOneRhythm) {
 
 TEST(GroupExplanation, ExplainsTheFirstHalfAndComparesTheSecond) {
     const Explained explained("`4 8 8 4 8 8`, d d u d d u, C");
-    EXPECT_THAT(explained.sentences,
+    EXPECT_THAT(explained.groups(),
                 ElementsAre("beat1|by", count(1) + "|timeDomain4|buildup", "beat2|by",
                             count(2) + "|timeDomain8|buildup", "beat_back2|with|beat_front2|beatEqual"));
     EXPECT_TRUE(explained.done);
@@ -99,8 +74,8 @@ TEST(GroupExplanation, ExplainsTheFirstHalfAndComparesTheSecond) {
 
 TEST(GroupExplanation, DrawsAttentionToEqualGroupsApart) {
     const Explained explained("{\\time 3/4}, `8 8 4 8 8`, d u d d u, C");
-    ASSERT_FALSE(explained.sentences.empty());
-    EXPECT_EQ(explained.sentences.back(), "attention|beat1|with|beat_last|beatEqual");
+    ASSERT_FALSE(explained.groups().empty());
+    EXPECT_EQ(explained.groups().back(), "attention|beat1|with|beat_last|beatEqual");
     EXPECT_TRUE(explained.done);
     EXPECT_THAT(explained.unknownKeys, testing::IsEmpty());
 }
@@ -110,6 +85,51 @@ TEST(GroupExplanation, CountsDotsAndTuplets) {
     ASSERT_GE(explained.sentences.size(), 2);
     EXPECT_THAT(explained.sentences[1], testing::HasSubstr("timeDomain8|tuplet3"));
     EXPECT_THAT(explained.unknownKeys, testing::IsEmpty());
+}
+
+TEST(StrumExplanation, TellsAMeasureOfLikeGroupsInShort) {
+    const Explained explained("`8`, d u d u d u d u, C");
+    EXPECT_THAT(explained.strums(), ElementsAre("stroke_way_together", "beat1|stroke_way_is", "played",
+                                                "look|beat_back3|stroke_way_with|beat1|equal", "stroke_area_next_look",
+                                                "stroke_area_play_all"));
+    EXPECT_TRUE(explained.done);
+}
+
+TEST(StrumExplanation, NamesEachGroupsStrumsAndDrawsAttentionToLikeGroupsApart) {
+    const Explained explained("`4 8 8 4 4`, d d u d o, C");
+    EXPECT_THAT(explained.strums(), testing::Contains("beat1|stroke_play_way_is"));
+    EXPECT_THAT(explained.strums(), testing::Contains("stroke_area_single_full_stroke|empty400"));
+    EXPECT_EQ(explained.strums().back(), "attention|beat1|with|beat3|stroke_play_equal");
+    EXPECT_TRUE(explained.done);
+    EXPECT_THAT(explained.unknownKeys, testing::IsEmpty());
+}
+
+TEST(StrumExplanation, SaysWhichStringsEachBeatSounds) {
+    // Down over all strings, a pluck of strings 1 and 2, a rest, then strings 3 to 6 strummed down, of which D sounds
+    // 3 and 4: thick to thin.
+    const Explained explained("`4`, d 12 o d36, D");
+    EXPECT_THAT(explained.strums(), testing::Contains("stroke_area_single_full_stroke|empty400"));
+    EXPECT_THAT(explained.strums(), testing::Contains("stroke_play_more_ItIsinTheMeantime"));
+    EXPECT_THAT(explained.strums(), testing::Contains(count(1) + "|strings1|strings2|empty200"));
+    EXPECT_THAT(explained.strums(), testing::Contains("stroke_area_single_play_is|strings4|to|strings3|empty400"));
+    EXPECT_TRUE(explained.done);
+    EXPECT_THAT(explained.unknownKeys, testing::IsEmpty());
+}
+
+TEST(AreaExplanation, ComparesTheHalvesOfARange) {
+    BGTParse::parseStr("@Tab @M `8`, d d 12 12 d d 12 23, C;");
+    const MusicScoreRender score = BGTParse::render({.spaceHeight = 30, .baseNoteWidth = 40});
+    BGTParse::bgt_free();
+    const rhythm::Measure measure = rhythm::Measure::of(score.trackRenderArr[0].measureRenderArr[0], 6, false);
+    EXPECT_TRUE(AreaExplanation::getIsAreaHalfAndHalf(measure, 0, 0));
+    EXPECT_FALSE(AreaExplanation::getIsAreaHalfAndHalf(measure, 0, 3));
+    EXPECT_TRUE(AreaExplanation::getIsAreaHalfAndHalf(measure, 0, 8));
+    EXPECT_FALSE(AreaExplanation::getIsAreaHalfAndHalf(measure, 0, 4));
+    EXPECT_FALSE(AreaExplanation::getIsAreaHalfAndHalf(measure, 2, 8));
+    EXPECT_TRUE(AreaExplanation::getHasStrokeArea(measure, 2, 3));
+    const BeatRender& up = measure.beatRenderArr[0];
+    // A down strum of C, thick to thin, over the five strings it sounds.
+    EXPECT_THAT(AreaExplanation::spanWords(up), ElementsAre("strings5", "to", "strings1"));
 }
 
 TEST(ResolveExplanation, WalksTheBeatsThenTheArpeggios) {

@@ -1,9 +1,9 @@
 #include "app/toolkit/config/CConfig.h"
 #include "app/toolkit/config/CSerializer.h"
 #include "app/toolkit/config/ConfigTxtTool.h"
-#include "tests/app/toolkit/ToolkitLines.h"
 #include "base/Log.h"
 #include "base/Paths.h"
+#include "tests/app/toolkit/ToolkitLines.h"
 
 #include <gmock/gmock.h>
 
@@ -105,6 +105,35 @@ TEST(ConfigTest, XmlReadsBackWhatItWrote) {
         EXPECT_EQ(CoreUtils::CSerializer::S_XmlDeserialize<Settings>(wrong), std::nullopt) << wrong;
     EXPECT_THAT(errors.lines, ElementsAre(StartsWith("S_XmlDeserialize出错__"), StartsWith("S_XmlDeserialize出错__"),
                                           StartsWith("S_XmlDeserialize出错__")));
+}
+
+TEST(ConfigTest, BytesReadBackWhatTheyWroteAndRefuseAnythingElse) {
+    const Settings settings{.speed = -4, .name = "琴 <&>", .scale = 0.25f, .a = "", .other = 1e-7, .on = true};
+    EXPECT_EQ(CoreUtils::CSerializer::S_BytesSerialize<Settings>(nullptr), std::nullopt);
+    const base::Bytes bytes = CoreUtils::CSerializer::S_BytesSerialize(settings);
+    const Settings back = CoreUtils::CSerializer::S_BytesDeserialize<Settings>(bytes);
+    EXPECT_EQ(back.speed, -4);
+    EXPECT_EQ(back.name, settings.name);
+    EXPECT_EQ(back.scale, 0.25f);
+    EXPECT_EQ(back.other, settings.other);
+    EXPECT_TRUE(back.on);
+
+    struct Unregistered {
+        int32_t speed = 0;
+        static const tools::FieldTable<Unregistered>& S_Fields() {
+            static const tools::FieldTable<Unregistered> table{"Unregistered",
+                                                               {tools::field("speed", &Unregistered::speed)}};
+            return table;
+        }
+    };
+    const base::Bytes other = CoreUtils::CSerializer::S_BytesSerialize(Unregistered{3});
+    base::Bytes longer = bytes;
+    longer.push_back(0);
+    base::Bytes badValue = CoreUtils::CSerializer::S_BytesSerialize(Settings{.name = "x"});
+    std::ranges::replace(badValue, uint8_t('0'), uint8_t('y'));
+    for (const base::Bytes& wrong :
+         {other, base::Bytes(bytes.begin(), bytes.end() - 1), longer, badValue, base::Bytes()})
+        EXPECT_THROW(CoreUtils::CSerializer::S_BytesDeserialize<Settings>(wrong), std::invalid_argument);
 }
 
 } // namespace

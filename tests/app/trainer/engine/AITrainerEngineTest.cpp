@@ -351,3 +351,114 @@ TEST_F(AITrainerEngineTest, KeepsTheWholeScoreOfARhythmMapThroughTheFrames) {
 
 } // namespace
 } // namespace app
+
+namespace app {
+namespace {
+
+TEST_F(AITrainerEngineTest, EachStepOfAChordChangeCompletesItsOwnFrame) {
+    initWith(lessonScore);
+    LessonFlows flows(engine);
+    engine.setSteps(&flows);
+    int chord = 1;
+    while (chord < engine.ChordInfoArr().size() && engine.getChordChangeListWithChordIndex(chord).empty())
+        ++chord;
+    ASSERT_LT(chord, engine.ChordInfoArr().size());
+    engine._curLearnChordIndex = chord;
+    const int pairs = engine._calChordChangeWithChordIndex(chord);
+    const std::string learnt = engine.ChordInfoArr()[chord].name;
+
+    // Entered from far away, the explanation of the first pair is the frame that runs, and its end leads to the game.
+    controller().setCurrentFrame(indexOf(RhythmBrief, 0, AITrainerFrameModule::StrokeRhythm));
+    log.clear();
+    flows.startChordChangePractice(0, false);
+    const int explain = controller().CurrentFrameIndex();
+    EXPECT_EQ(controller().getFrame(explain).type, ChordChangeExplain);
+    EXPECT_EQ(controller().getFrame(explain).dataIndex, chord);
+    EXPECT_EQ(view.headTitle, "和弦切换");
+    EXPECT_EQ(view.pickerIndex, 0);
+    ASSERT_FALSE(log.calls.empty());
+    EXPECT_TRUE(log.calls.back().starts_with("showChordSwitch " + learnt + " ")) << log.calls.back();
+    view.switchDone(0.5f);
+    EXPECT_EQ(controller().CurrentFrameIndex(), explain + 1);
+    EXPECT_EQ(controller().getFrame(explain + 1).type, ChordChangePractice);
+
+    // The game of the last pair completes its frame and hands over to the next chord.
+    engine._curChordChangIndex = pairs - 1;
+    controller().setCurrentFrame(explain + 1 + 2 * (pairs - 1));
+    log.clear();
+    flows.onChordChangeGameDone();
+    EXPECT_EQ(log.calls.front(), "hiddenChordSwitch");
+    const bool isLast = chord + 1 == engine.ChordInfoArr().size();
+    EXPECT_EQ(controller().CurrentFrameIndex(), isLast ? indexOf(ChordDone, 0) : indexOf(ChordExplain, chord + 1));
+
+    // A pair that the chord does not have ends the changes.
+    flows.startChordChangePractice(pairs, false);
+    EXPECT_EQ(view.headTitle, "");
+}
+
+bool logged(const CallLog& log, std::string_view call) {
+    return std::ranges::find(log.calls, call) != log.calls.end();
+}
+
+TEST_F(AITrainerEngineTest, TheRhythmIntroductionShowsTheStavesCompletesItsFrameAndStartsTheFirstPattern) {
+    initWith(lessonScore);
+    LessonFlows flows(engine);
+    engine.setSteps(&flows);
+    flows.startRhythmSpeek(0, true);
+    EXPECT_EQ(controller().CurrentFrameIndex(), indexOf(RhythmBrief, 0, AITrainerFrameModule::StrokeRhythm));
+    EXPECT_TRUE(logged(log, "showRhythmStaves 0 2"));
+    runSeconds(60);
+    EXPECT_TRUE(logged(log, "startRhythmStaveSpeek 3 0 0 0"));
+    EXPECT_EQ(controller().CurrentFrameIndex(), indexOf(RhythmExplain, 0, AITrainerFrameModule::StrokeRhythm));
+    EXPECT_EQ(view.headTitle, "扫弦节奏型");
+    engine.setSteps(&steps);
+}
+
+TEST_F(AITrainerEngineTest, ARhythmChangeIsListenedToInItsOwnFrameAndThenTheTypeGoesToItsSections) {
+    initWith(lessonScore);
+    LessonFlows flows(engine);
+    engine.setSteps(&flows);
+    engine._curRhythmType = 0;
+    engine._curRhythmIndex = 1;
+    flows.startRSTypeChangeStep(false);
+    ASSERT_FALSE(view.pickerItems.empty());
+    EXPECT_EQ(controller().CurrentFrameIndex(), indexOf(RhythmChangeListen, 1, AITrainerFrameModule::StrokeRhythm));
+    runSeconds(20);
+    EXPECT_TRUE(logged(log, "startRSTypeChangePractice false"));
+    // The stave completes the change's frames itself; after the last change the next pattern, here none.
+    while (view.staveDone && engine._curRSChangeIndex <= engine._curRSChangeArrList.size()) {
+        const engine::Action done = std::exchange(view.staveDone, {});
+        done();
+        runSeconds(20);
+    }
+    EXPECT_TRUE(logged(log, "showStudyedStaves 2"));
+    engine.setSteps(&steps);
+}
+
+TEST_F(AITrainerEngineTest, ASectionPlaysSlowerFirstThenAtTheSongsTempoAfterACountIn) {
+    initWith(lessonScore);
+    LessonFlows flows(engine);
+    engine.setSteps(&flows);
+    engine.curTempo = 100;
+    engine._curRhythmType = 0;
+    engine._curSectionArrList = engine.sectionsOfType(0);
+    ASSERT_FALSE(engine._curSectionArrList.empty());
+    flows.startScoreSection(0);
+    EXPECT_EQ(controller().CurrentFrameIndex(), indexOf(ScoreSplit, 0, AITrainerFrameModule::StrokeRhythm));
+    EXPECT_TRUE(logged(log, "showScoreSplit false"));
+    runSeconds(20);
+    EXPECT_TRUE(logged(log, "playMusicScore 80"));
+    ASSERT_TRUE(view.scoreOver);
+    view.scoreOver(GameScore{});
+    runSeconds(20);
+    EXPECT_TRUE(logged(log, "playMusicScore 100"));
+    const int section = controller().CurrentFrameIndex();
+    view.scoreOver(GameScore{});
+    runSeconds(20);
+    EXPECT_GT(controller().CurrentFrameIndex(), section);
+    EXPECT_EQ(LessonFlows::sectionFirstTempo(70), 60);
+    engine.setSteps(&steps);
+}
+
+} // namespace
+} // namespace app

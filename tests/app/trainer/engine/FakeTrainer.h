@@ -45,6 +45,12 @@ public:
     void showChords(const List<ChordNodeInfor>& chords, const List<HandModel>&, engine::Action, bool) override {
         _log.add(fmt::format("showChords {}", chords.size()));
     }
+    void showChordSwitch(const List<ChordNodeInfor>& infos, int, const List<uint8_t>&, const MusicScoreRender&, float,
+                         engine::Callback<void(float)> callback) override {
+        _log.add(fmt::format("showChordSwitch {} {}", infos.size() > 0 ? infos[0].name : "",
+                             infos.size() > 1 ? infos[1].name : ""));
+        switchDone = std::move(callback);
+    }
     void hiddenChordRecognize() override { _log.add("hiddenChordRecognize"); }
     void hiddenChordMoveGame() override { _log.add("hiddenChordMoveGame"); }
     void hiddenChordPlayGame() override { _log.add("hiddenChordPlayGame"); }
@@ -54,8 +60,33 @@ public:
         _log.add(fmt::format("startRhythmStaveSpeek {} {} {} {}", measureIndex, rhythmType, playType, playIndex));
         staveDone = std::move(done);
     }
+    void showRhythmStaves(int rhythmType, const List<int>& measures) override {
+        _log.add(fmt::format("showRhythmStaves {} {}", rhythmType, measures.size()));
+    }
+    void showStudyedStaves(int index, const List<int>&, int) override {
+        _log.add(fmt::format("showStudyedStaves {}", index));
+    }
+    void cleanRhythmStaves() override { _log.add("cleanRhythmStaves"); }
+    void SetRSTypeChangeData(int, int typeIndex1, int typeIndex2, const List<int>&, int rhythmIndex) override {
+        _log.add(fmt::format("SetRSTypeChangeData {} {} {}", typeIndex1, typeIndex2, rhythmIndex));
+    }
+    void startRSTypeChangePractice(engine::Action done, bool isPractice) override {
+        _log.add(fmt::format("startRSTypeChangePractice {}", isPractice));
+        staveDone = std::move(done);
+    }
+    void showScoreSplit(const BgtInfor&, MSRenderPtr, BgtRenderHandle, bool isGrammerPtr) override {
+        _log.add(fmt::format("showScoreSplit {}", isGrammerPtr));
+    }
+    void showScore(const BgtInfor&, MSRenderPtr) override { _log.add("showScore"); }
+    void playMusicScore(int tempo, GameOverDelegate gameOver) override {
+        _log.add(fmt::format("playMusicScore {}", tempo));
+        scoreOver = std::move(gameOver);
+    }
+    void hiddenMusicScore() override { _log.add("hiddenMusicScore"); }
 
     engine::Action briefDone, staveDone;
+    engine::Callback<void(float)> switchDone;
+    GameOverDelegate scoreOver;
     std::string headTitle = "unset";
     std::vector<std::string> pickerItems;
     int pickerIndex = -1;

@@ -144,11 +144,13 @@ TEST(BeatGrader, AnswersBeforeAPlayedBeatEndsAndOtherwiseOnceALateStrokeCouldBeH
     grader.feed(silence(1));
     grader.expect({7, grader.now(), 0.2, {60}});
     EXPECT_THAT(grader.feed(damped(pluck(60), 0.16)), ElementsAre(testing::FieldsAre(7, true, 0)));
+    // A stroke at the edge of the reach is heard out as long as one on time, looks again included.
     grader.expect({8, grader.now(), 2, {62}});
-    EXPECT_THAT(grader.feed(silence(0.35)), ElementsAre(testing::FieldsAre(8, false, 0)));
+    EXPECT_THAT(grader.feed(silence(0.39)), testing::IsEmpty());
+    EXPECT_THAT(grader.feed(silence(0.01)), ElementsAre(testing::FieldsAre(8, false, 0)));
     // A chord on a long beat is looked at longer, for chords a semitone apart to come apart.
     grader.expect({9, grader.now(), 2, CMajor});
-    EXPECT_THAT(grader.feed(silence(0.47)), testing::IsEmpty());
+    EXPECT_THAT(grader.feed(silence(0.65)), testing::IsEmpty());
     EXPECT_THAT(grader.feed(silence(0.01)), ElementsAre(testing::FieldsAre(9, false, 0)));
 }
 
@@ -162,6 +164,8 @@ TEST(BeatGrader, HearsAStrumOutAtTheEdgeOfItsReach) {
 
 const std::vector<int> EMajor{64, 59, 56, 52, 47, 40};
 const std::vector<int> EMinor{64, 59, 55, 52, 47, 40};
+const std::vector<int> DMajor{66, 62, 57, 50};
+const std::vector<int> DMinor{65, 62, 57, 50};
 
 /// Strums of `pitches` a beat apart, each ringing on until the hand strikes the strings again, and the beats they
 /// should fall on.
@@ -224,6 +228,23 @@ TEST(BeatGrader, GradesAReStrikeEarlyOrLateAmongRingingStrums) {
     }
 }
 
+TEST(BeatGrader, GivesWhatFollowsAStrumToTheBeatItIsNearest) {
+    // 160 ms after a strum is nearer to its beat than to the next: a strum there is one too many, not the next beat.
+    // 215 ms after it, 160 ms before the next beat, it is that beat played early.
+    for (const auto& [offset, verdict] : {std::pair(-0.215, "-"), std::pair(-0.16, "early")}) {
+        Strums strums(CMajor, 3);
+        strums.play(0).play(1, offset).play(2);
+        EXPECT_THAT(verdicts(strums.take(), strums.beats), ElementsAre("on time", verdict, "on time")) << offset;
+    }
+}
+
+TEST(BeatGrader, TakesTheReStrikeOnTimeOverWhatFollowedTheLastStrum) {
+    // A second touch of the strings 190 ms after a strum, clearer than the strum, and then the next strum on time.
+    Strums strums(CMajor, 3);
+    strums.play(0).play(0, 0.19, 1.3f).play(1).play(2);
+    EXPECT_THAT(verdicts(strums.take(), strums.beats), ElementsAre("on time", "on time", "on time"));
+}
+
 TEST(BeatGrader, TellsChordsASemitoneApart) {
     struct Case {
         std::vector<int> played;
@@ -233,13 +254,13 @@ TEST(BeatGrader, TellsChordsASemitoneApart) {
     };
     const Case cases[] = {{EMajor, EMajor, 0.8, "on time"}, {EMinor, EMinor, 0.8, "on time"},
                           {EMinor, EMajor, 0.8, "-"},       {EMajor, EMinor, 0.8, "-"},
-                          {EMinor, EMajor, 0.25, "-"},      {EMajor, EMinor, 0.25, "-"}};
+                          {EMinor, EMajor, 0.25, "-"},      {EMajor, EMinor, 0.25, "-"},
+                          {DMajor, DMinor, 0.8, "-"},       {DMinor, DMajor, 0.8, "-"}};
     for (const Case& one : cases) {
         Sound take;
         mix(take, strum(one.played, 3), 1);
         EXPECT_THAT(verdicts(take, {{0, 1, one.duration, one.asked}}), ElementsAre(one.verdict))
-            << (one.played == EMajor ? "E" : "Em") << " for " << (one.asked == EMajor ? "E" : "Em") << " in "
-            << one.duration;
+            << one.played[2] << " for " << one.asked[2] << " in " << one.duration;
     }
 }
 

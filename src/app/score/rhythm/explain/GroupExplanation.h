@@ -18,6 +18,8 @@ struct ExplainContext {
     std::function<void(const std::string& sentence, std::function<void()> then)> speak;
     /// A short silence.
     std::function<void(std::function<void()> then)> pause;
+    /// A shorter one, without the closing pause.
+    std::function<void(std::function<void()> then)> pause300;
     std::function<void(int beatIndex, int length, int type)> showBeatHighlight;
     std::function<void(int beatIndex, int length, int rhyType, int tabType)> showTab;
     std::function<void(bool onlyArrow)> clearTag;

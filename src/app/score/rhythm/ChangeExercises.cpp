@@ -1,4 +1,4 @@
-#include "app/trainer/engine/RhythmChordChanges.h"
+#include "app/score/rhythm/ChangeExercises.h"
 
 #include "app/records/ChordTools.h"
 #include "app/score/services/RhythmUtil.h"
@@ -42,12 +42,13 @@ ChordNodeInfor changeShape(const RSTypeChords& table, int row) {
 
 } // namespace
 
-List<ChordPair> RhythmChordChanges::dealChordChangeData(const RSTypeChords& table, int measureIndex) {
-    std::vector<ChordPair> pairs;
+std::vector<ChordChangeExercise> ChangeExercises::_dealChordChangeData(const RSTypeChords& table, int measureIndex,
+                                                                       int trackIndex) {
+    std::vector<ChordChangeExercise> pairs;
     if (table.chordChangeSortedIndex.empty())
         return pairs;
     const RhythmUtil& rhythms = RhythmUtil::Instance();
-    const ChordMarks marks = chordMarksOf(rhythms.getMusicScoreRender(measureIndex), rhythms.TrackIndex());
+    const ChordMarks marks = chordMarksOf(rhythms.getMusicScoreRender(measureIndex), trackIndex);
     std::set<std::string> seen;
     for (int i = 0; i < table.chordChangeSortedIndex.size(); ++i) {
         const int k = table.chordChangeSortedIndex[i];
@@ -66,7 +67,7 @@ List<ChordPair> RhythmChordChanges::dealChordChangeData(const RSTypeChords& tabl
                 if (!played || (e == f && marks.count > 1))
                     continue;
                 if (seen.insert(fmt::format("{0}-{1}-{2}", i, e, f)).second)
-                    pairs.push_back(e < f ? ChordPair{first, second} : ChordPair{second, first});
+                    pairs.push_back({e < f ? ChordPair{first, second} : ChordPair{second, first}, {e, f}});
             }
         }
     }

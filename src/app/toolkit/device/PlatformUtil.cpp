@@ -1,0 +1,43 @@
+#include "app/toolkit/device/PlatformUtil.h"
+
+#include "engine/device/Device.h"
+#include "engine/render/Screen.h"
+
+namespace app::ToolkitUtils {
+
+using engine::Device, engine::Platform;
+
+bool PlatformUtil::isAndroid() {
+    return Device::platform() == Platform::Android;
+}
+
+bool PlatformUtil::isCalvisto() {
+    return Device::model().find("Droidlogic") != std::string::npos;
+}
+
+bool PlatformUtil::isEditor() {
+    return isWinEditor() || Device::platform() == Platform::MacEditor;
+}
+
+// The engine knows no Windows or macOS player: their editors are all of those platforms that it can report.
+bool PlatformUtil::isWin() {
+    return isWinEditor();
+}
+
+bool PlatformUtil::isWinEditor() {
+    return Device::platform() == Platform::WindowsEditor;
+}
+
+bool PlatformUtil::isIOS() {
+    return Device::platform() == Platform::IOS || Device::platform() == Platform::MacEditor;
+}
+
+bool PlatformUtil::isiPhoneX() {
+    return engine::Screen::width() == 1624 || engine::Screen::height() == 1624;
+}
+
+bool PlatformUtil::isMacOS() {
+    return Device::platform() == Platform::MacEditor;
+}
+
+} // namespace app::ToolkitUtils

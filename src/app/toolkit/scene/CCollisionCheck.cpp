@@ -1,0 +1,9 @@
+#include "app/toolkit/scene/CCollisionCheck.h"
+
+namespace app::ToolkitUtils {
+
+REGISTER_COMPONENT(CCollisionCheck);
+
+void CCollisionCheck::describe(Schema<CCollisionCheck>) {}
+
+} // namespace app::ToolkitUtils

@@ -1,0 +1,115 @@
+#include "app/toolkit/scene/CCollisionCheck.h"
+#include "app/toolkit/scene/CMesh.h"
+#include "app/toolkit/scene/CMeshRandom.h"
+#include "engine/world/LineRenderer3D.h"
+#include "engine/world/MeshBuilder.h"
+#include "engine/world/MeshRenderer.h"
+#include "tests/support/EngineTest.h"
+
+namespace app::ToolkitUtils {
+namespace {
+
+using namespace testing;
+using base::Vec3;
+using engine::Node;
+using engine::NodeKind;
+
+class ContactsTest : public engine::EngineTest {
+protected:
+    static Node& plain(std::string name, Vec3 position = Vec3(0)) {
+        Node& node = Node::create(std::move(name), {}, NodeKind::Plain);
+        node.setLocalPosition(position);
+        return node;
+    }
+};
+
+TEST_F(ContactsTest, ABoxMovedThroughATriggerEntersStaysAndExitsInOrder) {
+    Node& gate = plain("gate");
+    gate.addComponent<engine::BoxCollider>().isTrigger = true;
+    auto& check = gate.addComponent<CCollisionCheck>();
+    std::vector<std::string> events;
+    check.d_OnTriggerEnter = [&](engine::Collider& other) { events.push_back("enter " + other.node().name()); };
+    check.d_OnTriggerStay = [&](engine::Collider&) {
+        if (events.back() != "stay")
+            events.push_back("stay");
+    };
+    check.d_OnTriggerExit = [&](engine::Collider& other) { events.push_back("exit " + other.node().name()); };
+    check.d_OnCollisionEnter = [&](const engine::Collision&) { events.push_back("collision"); };
+    Node& box = plain("box", {-3, 0, 0});
+    box.addComponent<engine::BoxCollider>();
+    for (int frame = 0; frame < 60; ++frame) {
+        box.setLocalPosition({-3 + 0.1f * frame, 0, 0});
+        runFrames();
+    }
+    EXPECT_THAT(events, ElementsAre("enter box", "stay", "exit box"));
+}
+
+TEST_F(ContactsTest, SolidsCollideWithTheirSpeed) {
+    Node& wall = plain("wall");
+    wall.addComponent<engine::BoxCollider>().size = {1, 4, 4};
+    auto& check = wall.addComponent<CCollisionCheck>();
+    std::vector<engine::Collision> hits;
+    int exits = 0;
+    check.d_OnCollisionEnter = [&](const engine::Collision& collision) { hits.push_back(collision); };
+    check.d_OnCollisionExit = [&](const engine::Collision&) { ++exits; };
+    Node& ball = plain("ball", {-2, 0, 0});
+    ball.addComponent<engine::SphereCollider>();
+    for (int frame = 0; frame < 20; ++frame) {
+        ball.setLocalPosition({-2 + 0.1f * frame, 0, 0});
+        runFrames();
+    }
+    ASSERT_THAT(hits, SizeIs(1));
+    EXPECT_EQ(hits[0].collider->node().name(), "ball");
+    EXPECT_NEAR(hits[0].relativeVelocity.x, 6, 0.5f);
+    ASSERT_THAT(hits[0].contacts, SizeIs(1));
+    EXPECT_NEAR(hits[0].contacts[0].x, -0.5f, 0.15f);
+    ball.destroy();
+    runFrames();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(ContactsTest, RandomQuadsLieOnTheGroundBelowTheBox) {
+    Node& ground = plain("ground", {0, 1, 0});
+    ground.addComponent<engine::PlaneCollider>().size = {10, 10};
+    CMeshRandom::C_Parameter parameter;
+    parameter.bounds = {{0, 2, 0}, {6, 4, 6}};
+    parameter.number = 50;
+    Node& scattered = CMeshRandom::Update2(parameter);
+    EXPECT_EQ(scattered.worldPosition(), Vec3(0, 2, 0));
+    const engine::Mesh& mesh = *scattered.require<engine::MeshRenderer>().mesh();
+    ASSERT_EQ(mesh.positions.size(), 200u);
+    ASSERT_EQ(mesh.indices.size(), 300u);
+    for (const Vec3 vertex : mesh.positions)
+        // Relative to the node at height 2: the ground at 1, lifted by 0.05.
+        ASSERT_NEAR(vertex.y, -0.95f, 1e-4f);
+    EXPECT_EQ(mesh.normals.size(), mesh.positions.size());
+
+    // Nothing below: every quad stays a point.
+    parameter.bounds = {{20, 2, 20}, {2, 2, 2}};
+    const engine::Mesh& empty = *CMeshRandom::Update2(parameter).require<engine::MeshRenderer>().mesh();
+    EXPECT_THAT(empty.positions, Each(Vec3(0)));
+}
+
+TEST_F(ContactsTest, BoundsEncloseTheMeshRenderersAndLayersFollowThem) {
+    Node& parent = plain("parent");
+    for (const auto& [name, x] : {std::pair{"a", -2.0f}, std::pair{"b", 3.0f}}) {
+        Node& child = Node::create(name, &parent, NodeKind::Plain);
+        child.setLocalPosition({x, 0, 0});
+        child.addComponent<engine::MeshRenderer>().setMesh(engine::MeshBuilder::box(Vec3(1)));
+    }
+    Node& line = Node::create("line", &parent, NodeKind::Plain);
+    line.addComponent<engine::LineRenderer3D>();
+    const Bounds bounds = CMesh::S_GetBoundsSise(parent);
+    EXPECT_NEAR(bounds.min().x, -2.5f, 1e-4f);
+    EXPECT_NEAR(bounds.max().x, 3.5f, 1e-4f);
+    EXPECT_NEAR(bounds.size.y, 1, 1e-4f);
+    EXPECT_EQ(CMesh::S_GetBoundsSise(line), Bounds{});
+
+    CMesh::S_SetLayer(parent, 9);
+    EXPECT_EQ(parent.find("a")->layer(), 9);
+    EXPECT_EQ(parent.find("a")->require<engine::MeshRenderer>().layer.index, 9);
+    EXPECT_EQ(parent.layer(), 0) << "no renderer of its own";
+}
+
+} // namespace
+} // namespace app::ToolkitUtils
