@@ -12,11 +12,11 @@ namespace app::WristPoseFit {
 namespace {
 
 // A comfortable press: the finger neither stretched straight nor curled up tight.
-constexpr float mostReach = 0.88f, leastReach = 0.55f;
+constexpr float mostReach = 0.88f, leastReach = 0.48f;
 // The neck and fretboard as one block under the strings, as deep as the neck is.
 constexpr float neckDepth = 0.027f;
 // How much a centimetre of strain weighs against a centimetre and against ten degrees away from the start.
-constexpr float strainWeight = 1e4f, placeWeight = 10, turnWeight = 1e-5f;
+constexpr float strainWeight = 1e4f, placeWeight = 10, turnWeight = 1e-4f;
 
 float square(float value) {
     return value * value;
@@ -101,16 +101,15 @@ float strain(const InstrumentMetrics& metrics, const ChordInfor& chord, const Wr
                 total += square(intoNeck(metrics, glm::mix(knuckle, reach.target, share), bones.radius * 0.5f));
         }
     }
-    // The knuckles, the fingers that do not press, curled at their rest over the strings, and the palm.
+    // The knuckles, the thumb when it does not press, and the palm. The fingers that do not press rest curled above
+    // the strings, wherever the wrist stands.
     const auto presses = LeftHandPose::pressesOf(chord);
     for (int finger = 0; finger < LeftHandPose::fingerCount; ++finger) {
         const HandGeometry::FingerBones& bones = fingers[size_t(finger)];
         const Vec3 knuckle = at + turn * bones.knuckle;
         // A knuckle is a bone's end, whose skin is thickest: it weighs more than a finger's way.
         total += 4 * square(intoNeck(metrics, knuckle, bones.radius));
-        if (presses[size_t(finger)])
-            continue;
-        if (finger == 0) {
+        if (finger == 0 && !presses[0]) {
             // The thumb rests behind the neck at a point of its own, which follows the hand along the neck but does
             // not turn with the wrist; its two bones bend towards its hint on the way there.
             const Vec3 rest = HandGeometry::wristAtFirstFret(metrics) + HandGeometry::thumbRestFromWrist(metrics) +
@@ -121,11 +120,7 @@ float strain(const InstrumentMetrics& metrics, const ChordInfor& chord, const Wr
                 total += square(intoNeck(metrics, glm::mix(knuckle, joint, share), bones.radius * 0.5f));
             for (const float share : {0.5f, 1.0f})
                 total += square(intoNeck(metrics, glm::mix(joint, rest, share), bones.radius * 0.5f));
-            continue;
         }
-        const Vec3 rest = at + turn * HandGeometry::restTip(finger);
-        for (const float share : {0.35f, 0.65f, 1.0f})
-            total += square(intoNeck(metrics, glm::mix(knuckle, rest, share), bones.radius * 0.5f));
     }
     total += square(intoNeck(metrics, at + turn * Vec3(0.004f, 0.019f, 0.004f), 0.013f));
     return strainWeight * total;
@@ -150,7 +145,7 @@ WristPose fit(const InstrumentMetrics& metrics, std::span<const ChordInfor> chor
             total += strain(metrics, chord, pose);
         return total / float(std::max<size_t>(chords.size(), 1)) +
                placeWeight * square(glm::distance(Vec3(v[0], v[1], v[2]), start.position)) +
-               turnWeight * square(glm::length(Vec3(v[3], v[4], v[5])));
+               turnWeight * square(glm::distance(Vec3(v[3], v[4], v[5]), firstTurn));
     };
     Values best{start.position.x, start.position.y, start.position.z, firstTurn.x, firstTurn.y, firstTurn.z};
     float bestCost = cost(best);

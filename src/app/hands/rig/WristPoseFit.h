@@ -20,7 +20,8 @@ struct WristPose {
 float strain(const InstrumentMetrics& metrics, const ChordInfor& chord, const WristPose& pose);
 
 /// The pose near `start` of least mean strain for the chords, found by a pattern search over the wrist's place and
-/// turn; the search begins turned by `firstTurn` (a rotation vector in degrees about the neck's axes) from the start.
+/// turn; the search begins turned by `firstTurn` (a rotation vector in degrees about the neck's axes) from the start,
+/// and a turn away from that costs a little, so that the hand keeps the shape that it starts from where it can.
 WristPose fit(const InstrumentMetrics& metrics, std::span<const ChordInfor> chords, const WristPose& start,
               Vec3 firstTurn = Vec3(0));
 

@@ -29,9 +29,9 @@ std::vector<WristPoseFit::WristPose> fitted(const InstrumentMetrics& metrics) {
         // The thumb's poses start turned about the neck, the palm under it, so that the thumb can wrap round its
         // bass edge.
         const bool thumb = pose == LeftHandPose::thumbPoseHigh || pose == LeftHandPose::thumbPoseLow;
-        poses.push_back(takers[size_t(pose)].empty()
-                            ? start
-                            : WristPoseFit::fit(metrics, takers[size_t(pose)], start, thumb ? Vec3(75, 0, 0) : Vec3(0)));
+        poses.push_back(takers[size_t(pose)].empty() ? start
+                                                     : WristPoseFit::fit(metrics, takers[size_t(pose)], start,
+                                                                         thumb ? Vec3(75, 0, 0) : Vec3(0)));
     }
     return poses;
 }
@@ -63,8 +63,8 @@ std::optional<std::vector<WristPoseFit::WristPose>> read(std::string_view text) 
         const int pose = numbers.empty() ? -1 : int(numbers[0]);
         if (numbers.size() != 7 || float(pose) != numbers[0] || pose < 0 || pose >= count || found[size_t(pose)])
             return std::nullopt;
-        found[size_t(pose)] = WristPoseFit::WristPose{{numbers[1], numbers[2], numbers[3]},
-                                                      {numbers[4], numbers[5], numbers[6]}};
+        found[size_t(pose)] =
+            WristPoseFit::WristPose{{numbers[1], numbers[2], numbers[3]}, {numbers[4], numbers[5], numbers[6]}};
     }
     std::vector<WristPoseFit::WristPose> poses;
     for (const auto& pose : found) {
