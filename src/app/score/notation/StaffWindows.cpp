@@ -148,6 +148,7 @@ void StaffWindows::updateTimeline(float start, float width) {
 }
 
 void StaffWindows::reloadLines(std::span<const float> tops, float top, float height) {
+    _layer.parkJudgeLine();
     if (_lines)
         _lines->show({});
     _lines.reset();
@@ -158,7 +159,9 @@ void StaffWindows::updateLines(std::span<const float> tops, float top, float hei
     if (!_lines)
         _lines = std::make_unique<NodeWindow>(*_layer._nodes->multipleContent,
                                               [this](int index) -> Node& { return _layer.createLineNode(index); });
+    _layer.parkJudgeLine();
     _lines->show(tops.empty() ? IndexRange{} : MultiScore::itemsInSight(tops, top, height));
+    _layer.attachJudgeLine();
 }
 
 IndexRange StaffWindows::lines() const {
@@ -174,6 +177,7 @@ void StaffWindows::clear() {
             _staves[staff]->custom->show({});
         *_staves[staff] = {};
     }
+    _layer.parkJudgeLine();
     if (_lines)
         _lines->show({});
     _lines.reset();
