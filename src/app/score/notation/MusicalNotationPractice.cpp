@@ -359,17 +359,41 @@ void MusicalNotationPractice::mixer(int row, float value) {
         chosen.operation(track, value);
 }
 
-void MusicalNotationPractice::onSliderChanged_1(float value) { mixer(0, value); }
-void MusicalNotationPractice::onSliderChanged_2(float value) { mixer(1, value); }
-void MusicalNotationPractice::onSliderChanged_3(float value) { mixer(2, value); }
-void MusicalNotationPractice::onSliderChanged_4(float value) { mixer(3, value); }
-void MusicalNotationPractice::onSliderChanged_5(float value) { mixer(4, value); }
-void MusicalNotationPractice::onSliderChanged_6(float value) { mixer(5, value); }
-void MusicalNotationPractice::onSliderChanged_11(float value) { mixer(6, value); }
-void MusicalNotationPractice::onSliderChanged_22(float value) { mixer(7, value); }
-void MusicalNotationPractice::onSliderChanged_33(float value) { mixer(8, value); }
-void MusicalNotationPractice::onSliderChanged_44(float value) { mixer(9, value); }
-void MusicalNotationPractice::onSliderChanged_55(float value) { mixer(10, value); }
-void MusicalNotationPractice::onSliderChanged_66(float value) { mixer(11, value); }
+void MusicalNotationPractice::onSliderChanged_1(float value) {
+    mixer(0, value);
+}
+void MusicalNotationPractice::onSliderChanged_2(float value) {
+    mixer(1, value);
+}
+void MusicalNotationPractice::onSliderChanged_3(float value) {
+    mixer(2, value);
+}
+void MusicalNotationPractice::onSliderChanged_4(float value) {
+    mixer(3, value);
+}
+void MusicalNotationPractice::onSliderChanged_5(float value) {
+    mixer(4, value);
+}
+void MusicalNotationPractice::onSliderChanged_6(float value) {
+    mixer(5, value);
+}
+void MusicalNotationPractice::onSliderChanged_11(float value) {
+    mixer(6, value);
+}
+void MusicalNotationPractice::onSliderChanged_22(float value) {
+    mixer(7, value);
+}
+void MusicalNotationPractice::onSliderChanged_33(float value) {
+    mixer(8, value);
+}
+void MusicalNotationPractice::onSliderChanged_44(float value) {
+    mixer(9, value);
+}
+void MusicalNotationPractice::onSliderChanged_55(float value) {
+    mixer(10, value);
+}
+void MusicalNotationPractice::onSliderChanged_66(float value) {
+    mixer(11, value);
+}
 
 } // namespace app::com::brisolt::MusicalNotation
