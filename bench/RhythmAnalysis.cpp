@@ -1,7 +1,7 @@
-// Analysing the catalogue's largest rhythm pattern and wording its beats, as the rhythm lesson does when it opens.
-#include "app/score/rhythm/MeasureAnalysis.h"
+// Analysing the catalogue's largest rhythm pattern and planning its spoken explanation, as the rhythm lesson does when
+// it opens.
 #include "app/score/rhythm/developer/CataloguePatterns.h"
-#include "app/score/rhythm/explain/Sentence.h"
+#include "app/score/rhythm/developer/ExplanationPlan.h"
 #include "bench/Table.h"
 
 #include <benchmark/benchmark.h>
@@ -11,31 +11,33 @@ namespace {
 using namespace app;
 
 /// The pattern measure with the most beats in the catalogue's scores.
-rhythm::Measure largestPattern() {
-    rhythm::Measure largest;
+struct Pattern {
+    MeasureRender measure;
+    int stringNum = 6;
+    bool resolve = false;
+};
+
+Pattern largestPattern() {
+    Pattern largest;
     developer::forEachCataloguePattern(
         [&](const std::string&, const TrackRender& track, const MeasureRender& measure, bool resolve) {
-            if (measure.beatRenderArr.size() > largest.beatCount())
-                largest = rhythm::Measure::of(measure, track.stringNum, resolve);
+            if (measure.beatRenderArr.size() > largest.measure.beatRenderArr.size())
+                largest = {measure, track.stringNum, resolve};
         });
     return largest;
 }
 
 void RhythmAnalysis(benchmark::State& state) {
-    static const rhythm::Measure measure = largestPattern();
-    if (measure.beatCount() == 0)
+    static const Pattern pattern = largestPattern();
+    if (pattern.measure.beatRenderArr.empty())
         state.SkipWithError("The catalogue has no rhythm pattern");
     for (auto _ : state) {
-        const rhythm::MeasureAnalysis analysis = rhythm::analyseMeasure(measure);
-        std::vector<std::string> words;
-        for (const BeatRender& beat : measure.beatRenderArr)
-            words.push_back(measure.isResolve ? explain::getAnalyzeWrods(beat) : explain::getBeatTone(beat));
-        std::vector<rhythm::Run> runs;
-        rhythm::deduplication(words, runs);
-        benchmark::DoNotOptimize(analysis);
-        benchmark::DoNotOptimize(runs);
+        // The plan analyses the measure first, as the lesson does.
+        const developer::ExplanationPlan plan =
+            developer::ExplanationPlan::of(pattern.measure, pattern.stringNum, pattern.resolve);
+        benchmark::DoNotOptimize(plan);
     }
-    state.counters["beats"] = measure.beatCount();
+    state.counters["beats"] = pattern.measure.beatRenderArr.size();
 }
 
 BENCHMARK(RhythmAnalysis)->Unit(benchmark::kMillisecond);
@@ -43,7 +45,7 @@ BENCHMARK(RhythmAnalysis)->Unit(benchmark::kMillisecond);
 using bench::Goal;
 const bench::RowNames names{{{"RhythmAnalysis",
                               "",
-                              "analysing and wording the catalogue's largest rhythm pattern, ms",
+                              "analysing the catalogue's largest rhythm pattern and planning its explanation, ms",
                               {{.goal = Goal::AtMost, .limit = 1}}},
                              {"RhythmAnalysis", "beats", "beats of that pattern", {}}}};
 

@@ -56,6 +56,20 @@ void see(Driver& driver, const Step& step) {
         fail("{} is not on the screen; {}", step.text(0), describeScreen());
 }
 
+// tap TARGET [left|right|middle]
+void tap(Driver& driver, const Step& step) {
+    static constexpr std::pair<std::string_view, int> buttons[] = {{"left", 0}, {"right", 1}, {"middle", 2}};
+    int button = 0;
+    if (step.size() > 1) {
+        const auto found =
+            std::ranges::find(buttons, std::string_view(step.text(1)), &std::pair<std::string_view, int>::first);
+        if (found == std::end(buttons))
+            fail("a tap is left, right or middle, not \"{}\"", step.text(1));
+        button = found->second;
+    }
+    press(driver, reachTarget(driver, step.word(0)).point, 0, button);
+}
+
 void seeIn(Driver& driver, const Step& step) {
     const auto holdsText = [&](const Target& target) {
         return std::ranges::any_of(target.node->componentsInChildren<TextGraphic>(), [&](const auto& label) {
@@ -222,7 +236,7 @@ void lift(Driver& driver, const Step&) {
 
 const Commands commands{
     {"wait", [](Driver& driver, const Step& step) { driver.wait(step.number(0)); }},
-    {"tap", [](Driver& driver, const Step& step) { press(driver, reachTarget(driver, step.word(0)).point); }},
+    {"tap", tap},
     {"tap-at",
      [](Driver& driver, const Step& step) {
          press(driver, {step.number(0), Screen::height() - step.number(1)});

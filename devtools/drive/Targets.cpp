@@ -99,10 +99,10 @@ std::string describeScreen() {
     return description;
 }
 
-void press(Driver& driver, Vec2 point, double seconds) {
-    Input::feed(input::PointerPressed{point});
+void press(Driver& driver, Vec2 point, double seconds, int button) {
+    Input::feed(input::PointerPressed{point, 1, false, button});
     driver.wait(std::max(seconds, Driver::frameSeconds));
-    Input::feed(input::PointerReleased{point});
+    Input::feed(input::PointerReleased{point, button});
     driver.frame();
 }
 

@@ -21,7 +21,8 @@ Target reachTarget(Driver& driver, const Word& word);
 std::string describeScreen();
 
 // Gestures, through the app's real input.
-void press(Driver& driver, Vec2 point, double seconds = 0);
+/// `button` 0 is the left one, the finger; 1 the right, 2 the middle.
+void press(Driver& driver, Vec2 point, double seconds = 0, int button = 0);
 /// Without `flings`, the finger rests before it lifts.
 void drag(Driver& driver, Vec2 from, Vec2 by, double seconds, bool flings);
 

@@ -92,6 +92,15 @@ TEST_F(WorldRenderTest, DrawsLitMeshesInDepth) {
     EXPECT_GT(front.g, front.r * 1.5f);
 }
 
+TEST_F(WorldRenderTest, ARenderedTextureReadsBackAsTheScreenShowsIt) {
+    addMesh(MeshBuilder::sphere(1), {-1.5f, 0, 0}, Color::rgb(0xFF871B));
+    const Picture screen = shot();
+    const Picture read = captureTexture(texture.texture());
+    ASSERT_EQ(read.size(), size);
+    EXPECT_LT(difference(read, screen), 0.02f);
+    EXPECT_TRUE(near(read.color(450, 325), Color::rgb(0xFF871B), 0.35f));
+}
+
 TEST_F(WorldRenderTest, ACameraSeesItsLayersAndAMirroredMeshStaysOutward) {
     MeshRenderer& hidden = addMesh(MeshBuilder::sphere(1), {-1.5f, 0, 0}, Color::rgb(0xFF871B));
     hidden.layer = Layer::named("Unseen");

@@ -46,6 +46,9 @@ bool getIsAccented(const Notes& notes) {
 bool getIsStroke(const BeatRender& beat) {
     return beat.upStroke != 0 || beat.downStroke != 0;
 }
+bool isRest(const BeatRender& beat) {
+    return beat.isEmpty == 1;
+}
 bool getIsSlapping(const BeatRender& beat) {
     return beat.isSlapping == 1;
 }

@@ -15,6 +15,7 @@ bool getIsStatcato(const Notes& notes);
 bool getIsAccented(const Notes& notes);
 
 bool getIsStroke(const BeatRender& beat);
+bool isRest(const BeatRender& beat);
 bool getIsSlapping(const BeatRender& beat);
 /// 0 up-stroke mark set, 1 down-stroke mark set, -1 rest, 2 otherwise. The up mark is tested first.
 int getStrokeUpDownType(const BeatRender& beat);

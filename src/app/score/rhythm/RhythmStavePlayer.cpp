@@ -10,6 +10,7 @@
 #include "app/score/rhythm/explain/ResolveExplanation.h"
 #include "app/score/rhythm/explain/Sentence.h"
 #include "app/score/rhythm/explain/StrumExplanation.h"
+#include "app/score/rhythm/explain/StrumWords.h"
 #include "app/score/services/MusicScorePlayer.h"
 #include "app/score/services/RhythmUtil.h"
 #include "app/sounds/BeatMarks.h"
@@ -331,12 +332,7 @@ void RhythmStavePlayer::Play(int rhythmIndex, Action callback, int playType, int
     case 2: playMusicScore(MSPlayMode::HandByHand, std::min(_staveTempo, 60), false); break;
     case 3: speekRhythmStepDone(false); break;
     case 4:
-        if (_aiTrainerScene) {
-            std::vector<std::string> names;
-            for (const ChordNodeInfor& chord : _chords._rsTypeChordList)
-                names.push_back(chord.name);
-            _aiTrainerScene->showPickerList(names);
-        }
+        showRSChordList();
         onMusicScorePracticeDone(playIndex);
         break;
     case 5: startChordChangePractice(playIndex, true); break;
@@ -517,14 +513,11 @@ void RhythmStavePlayer::speekStrokeTypeDone(bool waitEmpty) {
 void RhythmStavePlayer::speekRhythmStepDone(bool waitEmpty) {
     _curChordIndex = 0;
     _rsStep = RSStep::Type;
+    // The string tags of the hand-by-hand passes would cover the chord now drawn over the stave.
+    clearAllBeatHighlight();
     _dealData(_measureIndex);
     setHandImage(false);
-    if (_aiTrainerScene) {
-        std::vector<std::string> names;
-        for (const ChordNodeInfor& chord : _chords._rsTypeChordList)
-            names.push_back(chord.name);
-        _aiTrainerScene->showPickerList(names);
-    }
+    showRSChordList();
     setPanelListIndex(0);
     const char* words = _rsType == RSType::Stroke ? "stroke_module_connect1" : "resolve_module_connect1";
     speakThen({words}, [this, waitEmpty] { speekStrokeTypeDone(waitEmpty); });
@@ -655,6 +648,37 @@ void RhythmStavePlayer::speakStrokeOrAnalyzeWords() {
     _resolveExplanation->start();
 }
 
+void RhythmStavePlayer::speakStrokeAreas(bool attention) {
+    AITTSPlayer::Instance().cancelSpeak();
+    const explain::ExplainContext context = explainContext(&RhythmStavePlayer::speekStrokeAreaDone);
+    _areaGroups = std::make_unique<explain::GroupExplanation>(context);
+    _areaExplanation = std::make_unique<explain::AreaExplanation>(context, *_areaGroups);
+    if (attention)
+        _areaExplanation->recursionSpeakAttentionStrokeAreaWords(0);
+    else
+        _areaExplanation->recursionSpeakStrokeAreaWordsOneByOne(0);
+}
+
+void RhythmStavePlayer::speekStrokeAreaDone() {
+    if (_analysis._specialAnalyzeArrArr.empty()) {
+        speekStrokeTypeDone(true);
+        return;
+    }
+    // The beats played alike that want a word of their own, as the chords of a broken chord are told.
+    _resolveExplanation =
+        std::make_unique<explain::ResolveExplanation>(explainContext(&RhythmStavePlayer::speekResolveTypeDone));
+    _resolveExplanation->recursionSpeakAnalyzePolychordWords(0, 2);
+}
+
+std::vector<std::string> RhythmStavePlayer::strokeWords(int start, int end) const {
+    std::vector<std::string> lines{explain::getStrokeWordsWithRange(_measure, start, end)};
+    for (int beat = start; beat < end; ++beat)
+        lines.push_back(explain::getStrokeDirection(_measure, beat));
+    for (const std::string& sentence : explain::disposeStrokeGroupAreaWords(_measure, start, end))
+        lines.push_back(sentence);
+    return lines;
+}
+
 void RhythmStavePlayer::speekResolveTypeDone() {
     speekStrokeTypeDone(true);
 }
@@ -688,6 +712,15 @@ void RhythmStavePlayer::setHandImage(bool shown) {
 void RhythmStavePlayer::enterFrame(RhythmLessonFrame frame, std::optional<int> item) {
     if (_aiTrainerScene)
         _aiTrainerScene->enterLessonFrame(frame, item);
+}
+
+void RhythmStavePlayer::showRSChordList() {
+    if (!_aiTrainerScene)
+        return;
+    std::vector<std::string> names;
+    for (const ChordNodeInfor& chord : _chords._rsTypeChordList)
+        names.push_back(chord.name);
+    _aiTrainerScene->showPickerList(std::move(names));
 }
 
 void RhythmStavePlayer::setPanelListIndex(int index) {

@@ -80,6 +80,13 @@ public:
     void skipResolveType();
     void skipRhythmPlay();
 
+    // For the developer tools: what no lesson step says.
+    /// The strum areas group by group, or of the groups apart that strike the same strings; then the chords, or the
+    /// demonstrations.
+    void speakStrokeAreas(bool attention);
+    /// The strum words of the beats as keys, each beat's as text, and their strum areas as text.
+    std::vector<std::string> strokeWords(int start, int end) const;
+
     RSType rsType() const { return _rsType; }
     RSStep rsStep() const { return _rsStep; }
     int rsIndex() const { return _rsIndex; }
@@ -149,6 +156,8 @@ private:
     void _dispatchAudioEvent(const BeatRender& beat);
     void onStavePassesDone();
     void showRSTypeScore(MSPlayMode mode);
+    /// The pattern's chords in the picker list.
+    void showRSChordList();
     void showRSChordChangeListPanel();
     void setPanelListIndex(int index);
     void _playChordChange(const ChordNodeInfor& chord1, const ChordNodeInfor& chord2, int chordBeatIndex1,
@@ -168,6 +177,7 @@ private:
     void speekRhythmStepDone(bool waitEmpty);
     /// The end of a broken chord's explanation.
     void speekResolveTypeDone();
+    void speekStrokeAreaDone();
     explain::ExplainContext explainContext(void (RhythmStavePlayer::*done)());
 
     Ref<RhythmStaveManager> _staveManager;
@@ -204,6 +214,8 @@ private:
     std::unique_ptr<explain::ResolveExplanation> _resolveExplanation;
     std::unique_ptr<explain::GroupExplanation> _strumGroups;
     std::unique_ptr<explain::StrumExplanation> _strumExplanation;
+    std::unique_ptr<explain::GroupExplanation> _areaGroups;
+    std::unique_ptr<explain::AreaExplanation> _areaExplanation;
     Color progressColorsArr[2] = {Color::rgb(0xFF0000), Color::rgb(0x00FF00)};
     Action doneCallback;
 

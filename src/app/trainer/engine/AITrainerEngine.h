@@ -84,6 +84,8 @@ public:
     void skipChord();
     void skipRhythm();
     void allTrainerDone();
+    /// The whole score in the score view, which the lesson itself never shows.
+    void startScoreAll();
     void Dispose();
 
     /// The patterns of the current rhythm type, as they were taught.

@@ -63,6 +63,11 @@ void LessonFlows::completeFrame() {
         frames->completeCurrentFrame(true);
 }
 
+void AITrainerEngine::startScoreAll() {
+    if (aiTrainerScene)
+        aiTrainerScene->showScore(bgtInfor, BGTParse::getMusicScoreRenderPtr(0));
+}
+
 void LessonFlows::startRhythmSpeek(int rhythmType, bool goSpeek) {
     AITrainerEngine& e = _engine;
     e.hiddenPanelList();

@@ -79,6 +79,8 @@ public:
     /// lesson's score.
     virtual void showScoreSplit(const BgtInfor& bgtInfor, MSRenderPtr msRenderPtr, BgtRenderHandle bgtRenderPtr,
                                 bool isGrammerPtr) = 0;
+    /// The whole score, wrapped into lines.
+    virtual void showScore(const BgtInfor& bgtInfor, MSRenderPtr msRenderPtr) = 0;
     virtual void playMusicScore(int tempo, GameOverDelegate gameOver) = 0;
     virtual void hiddenMusicScore() = 0;
 };

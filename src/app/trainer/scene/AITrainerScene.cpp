@@ -223,6 +223,7 @@ void AITrainerScene::update() {
         OnBackButtonClick();
     if (_aiTrainerEngine && _aiTrainerEngine->IsPlaying())
         _studyTime += static_cast<float>(Time::delta());
+    layoutStaveAlone();
 }
 
 void AITrainerScene::onDestroy() {
@@ -420,6 +421,9 @@ void AITrainerScene::stopAllJobs() {
     if (RhythmStavePlayer* stave = getCurRhythmStavePlayer())
         stave->stopMusicScore();
     hiddenMusicScore();
+    // A section's count-in would start the section again after the jump.
+    if (const Ref<AICountDownUtil> countDown = AICountDownUtil::existing())
+        countDown->Cancel();
     if (chordLearnPanel && chordLearnPanel->activeSelf()) {
         LessonDelays::clear();
         hiddenChord2();

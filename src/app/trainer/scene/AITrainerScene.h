@@ -111,7 +111,7 @@ public:
     RhythmStavePlayer* getCurRhythmStavePlayer() const;
     void showScoreSplit(const BgtInfor& bgtInfor, MSRenderPtr msRenderPtr, BgtRenderHandle bgtRenderPtr,
                         bool isGrammerPtr) override;
-    void showScore(const BgtInfor& bgtInfor, MSRenderPtr msRenderPtr);
+    void showScore(const BgtInfor& bgtInfor, MSRenderPtr msRenderPtr) override;
     void playMusicScore(int tempo, TrainerView::GameOverDelegate gameOverDelegate) override;
     void hiddenMusicScore() override;
     void shoRhythmStaveManager() override;
@@ -168,6 +168,8 @@ private:
     /// The stave of the pattern alone on its line, centred; the overview is built first when it lacks the pattern.
     RhythmStavePlayer* showStaveAlone(int rhythmIndex, const List<int>& rhythmIndexArr, int rsType);
     void centreLine(Node& line);
+    /// The stave taught alone and the right hand beside it, as wide as they now are.
+    void layoutStaveAlone();
 
     // Found under the scene's node or set in the template.
     Ref<Node> staveBirefPanel, goTuneObj, cancelTuneObj, titlePanel, navigationBar, playButtonObj;
@@ -187,6 +189,7 @@ private:
 
     // The rhythm staves: a line of staves a row, drawn by one stave manager, and the score view beside them.
     Ref<Node> _rhythmStavePanel, _rhythm3dImage;
+    Ref<RhythmStavePlayer> _staveAlone;
     Ref<RhythmStaveManager> _rhythmStaveManager;
     Ref<MultiScorePractice> _multiScorePractice;
     Ref<Node> staveUparrow, staveUpDown, staveStrings, simpleProgressNode;

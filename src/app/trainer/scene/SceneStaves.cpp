@@ -16,6 +16,9 @@ namespace {
 constexpr float staveHeight = AITrainerEngine::RHYTHM_HEIGHT;
 constexpr float stavePadding = AITrainerEngine::RHYTHM_PADDING;
 constexpr Vec2 rightHandImageSize{AITrainerEngine::RHYTHM_WIDTH, 300};
+/// A stave taught alone keeps clear of the picker list at the left; the right hand stands beside it, at most this
+/// wide, as wide as the room allows.
+constexpr float staveAloneLeft = 200, handGap = 30, handWidestShown = 480;
 
 /// The frame of each step of a pattern's lesson.
 constexpr std::pair<RhythmLessonFrame, AITrainerFrameType> lessonFrameTypes[] = {
@@ -48,6 +51,7 @@ void AITrainerScene::cleanRhythmStaves() {
     if (_rhythmStavePanel)
         _rhythmStavePanel->destroyChildren();
     _rhythm3dImage = nullptr;
+    _staveAlone = nullptr;
     _rhythmIndexArr.clear();
     _rhythmStavePlayerArr.clear();
     _rhythmStavePlayerDict.clear();
@@ -103,8 +107,31 @@ Node& AITrainerScene::createRhythmLineObj(int lineIndex) {
 
 void AITrainerScene::centreLine(Node& line) {
     line.setLocalScale(Vec3(1, 1, 1));
-    if (const Ref<HorizontalLayoutGroup> layout = line.component<HorizontalLayoutGroup>())
+    if (const Ref<HorizontalLayoutGroup> layout = line.component<HorizontalLayoutGroup>()) {
         layout->childAlignment = TextAnchor::MiddleCenter;
+        layout->padding.left = 0;
+    }
+}
+
+void AITrainerScene::layoutStaveAlone() {
+    if (!_staveAlone || !_rhythmStavePanel || !_rhythmStavePanel->activeInHierarchy())
+        return;
+    Node* line = _staveAlone->node().parent();
+    const Ref<HorizontalLayoutGroup> layout = line ? line->component<HorizontalLayoutGroup>() : nullptr;
+    if (!layout)
+        return;
+    // The lesson changes the stave's width as it goes: a chord change or a change of patterns is wider.
+    const float room = line->size().x, width = _staveAlone->node().size().x;
+    const bool handShown = _rhythm3dImage && _rhythm3dImage->activeSelf();
+    const float handWidth = handShown ? std::clamp(room - staveAloneLeft - width - handGap, 0.f, handWidestShown) : 0;
+    const float together = width + (handShown ? handGap + handWidth : 0);
+    const float left = std::max((room - together) / 2, staveAloneLeft);
+    layout->childAlignment = TextAnchor::MiddleLeft;
+    layout->padding.left = left;
+    if (handShown) {
+        _rhythm3dImage->setSizeDelta({handWidth, handWidth * rightHandImageSize.y / rightHandImageSize.x});
+        _rhythm3dImage->setAnchoredPosition({left + width + handGap + handWidth / 2 - room / 2, 0});
+    }
 }
 
 RhythmStavePlayer& AITrainerScene::createRhythmStavePlayer(int rhythmType, int rsIndex, int measureIndex, float width) {
@@ -115,7 +142,6 @@ RhythmStavePlayer& AITrainerScene::createRhythmStavePlayer(int rhythmType, int r
         _rhythm3dImage->setSizeDelta(rightHandImageSize);
         // Beside the column of staves, not in it.
         _rhythm3dImage->addComponent<LayoutElement>().ignoreLayout = true;
-        _rhythm3dImage->setAnchoredPosition({0, -staveHeight / 2 - rightHandImageSize.y / 2});
         RawImage& image = _rhythm3dImage->addComponent<RawImage>();
         if (image3dHandCtrl)
             image.setTexture(image3dHandCtrl->GetRightHandTexture().texture());
@@ -136,6 +162,7 @@ RhythmStavePlayer& AITrainerScene::createRhythmStavePlayer(int rhythmType, int r
 }
 
 void AITrainerScene::showStudyedStaves(int index, const List<int>& rhythmIndexArr, int rsType) {
+    _staveAlone = nullptr;
     if (!_rhythmStavePlayerDict.empty() && _rhythmStavePanel)
         _rhythmStavePanel->setActive(true);
     else
@@ -167,8 +194,10 @@ void AITrainerScene::showStudyedStaves(int index, const List<int>& rhythmIndexAr
             continue;
         line->setActive(true);
         line->setLocalScale(Vec3(_rhythmPreviewScale, _rhythmPreviewScale, 1));
-        if (const Ref<HorizontalLayoutGroup> layout = line->component<HorizontalLayoutGroup>())
+        if (const Ref<HorizontalLayoutGroup> layout = line->component<HorizontalLayoutGroup>()) {
             layout->childAlignment = TextAnchor::MiddleLeft;
+            layout->padding.left = 0;
+        }
     }
 }
 
@@ -201,6 +230,8 @@ RhythmStavePlayer* AITrainerScene::showStaveAlone(int rhythmIndex, const List<in
     }
     if (const Ref<VerticalLayoutGroup> column = _rhythmStavePanel->component<VerticalLayoutGroup>())
         column->childAlignment = TextAnchor::MiddleCenter;
+    _staveAlone = chosen;
+    layoutStaveAlone();
     return &chosen;
 }
 

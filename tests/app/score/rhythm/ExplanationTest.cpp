@@ -1,9 +1,8 @@
-#include "app/score/rhythm/explain/GroupExplanation.h"
-#include "app/score/rhythm/explain/ResolveExplanation.h"
-#include "app/score/rhythm/explain/StrumExplanation.h"
+#include "app/score/rhythm/explain/AreaExplanation.h"
 
 #include "app/native/score/BGTParse.h"
 #include "app/score/rhythm/developer/CataloguePatterns.h"
+#include "app/score/rhythm/developer/ExplanationPlan.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
 
 #include <gmock/gmock.h>
@@ -39,55 +38,17 @@ public:
     size_t groupSentences = 0;
 
 private:
-    /// The beat groups, then for a broken chord its beats; both answer at once.
     void explain(const MeasureRender& pattern, int stringNum, bool resolve) {
-        render = pattern;
-        measure = rhythm::Measure::of(render, stringNum, resolve);
-        analysis = rhythm::analyseMeasure(measure);
-        GroupExplanation groups(context());
-        groups.start();
-        groupSentences = sentences.size();
-        if (!done)
-            return;
-        done = false;
-        if (resolve) {
-            ResolveExplanation(context()).start();
-        } else {
-            GroupExplanation strumGroups(context());
-            StrumExplanation(context(), strumGroups).start();
-        }
+        const developer::ExplanationPlan plan = developer::ExplanationPlan::of(pattern, stringNum, resolve);
+        sentences = plan.sentences;
+        groupSentences = plan.groupSentences;
+        done = plan.done;
+        for (const std::string& sentence : sentences)
+            for (auto key : std::views::split(sentence, std::string_view("|")))
+                if (sentence != "played" &&
+                    !AITLocalizationConfig::GetFileInfo(std::string_view(key.begin(), key.end())))
+                    unknownKeys.emplace_back(key.begin(), key.end());
     }
-
-    ExplainContext context() {
-        return {.measure = &measure,
-                .analysis = &analysis,
-                .render = &render,
-                .speak =
-                    [this](const std::string& sentence, std::function<void()> then) {
-                        sentences.push_back(sentence);
-                        for (auto key : std::views::split(sentence, std::string_view("|")))
-                            if (!AITLocalizationConfig::GetFileInfo(std::string_view(key.begin(), key.end())))
-                                unknownKeys.emplace_back(key.begin(), key.end());
-                        if (then)
-                            then();
-                    },
-                .pause = [](std::function<void()> then) { then(); },
-                .pause300 = [](std::function<void()> then) { then(); },
-                .showBeatHighlight = [](int, int, int) {},
-                .showTab = [](int, int, int, int) {},
-                .clearTag = [](bool) {},
-                .clearAllBeatHighlight = [] {},
-                .playBeatRange =
-                    [this](int, int, std::function<void()> then) {
-                        sentences.push_back("played");
-                        then();
-                    },
-                .done = [this] { done = true; }};
-    }
-
-    MeasureRender render;
-    rhythm::Measure measure;
-    rhythm::MeasureAnalysis analysis;
 };
 
 std::string count(int n) {

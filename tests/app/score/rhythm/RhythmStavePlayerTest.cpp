@@ -1,10 +1,15 @@
 #include "app/score/rhythm/RhythmStavePlayer.h"
 
 #include "app/native/audio/AudioProcess.h"
+#include "app/records/ChordTools.h"
+#include "app/score/rhythm/TrainerSimpleProgress.h"
 #include "app/score/services/MusicScorePlayer.h"
 #include "app/score/services/RhythmUtil.h"
 #include "app/voice/AITTSPlayer.h"
+#include "engine/graphics/Image.h"
 #include "tests/support/EngineTest.h"
+
+#include <set>
 
 namespace app {
 namespace {
@@ -203,6 +208,102 @@ TEST_F(RhythmStavePlayerTest, FailedPassesSlowDownAndEndTheStepUnpassed) {
     // The last exercise's frame is completed with its own grade before the lesson hands back.
     EXPECT_THAT(host.frames, ElementsAre(false, false, false));
     EXPECT_TRUE(done);
+}
+
+} // namespace
+} // namespace app
+
+namespace app {
+namespace {
+
+/// A pattern of eighths with G on beat 0 and C on beat 4, three times, then once more on C alone.
+class ChordChangeExercisesTest : public EngineTest {
+protected:
+    ChordChangeExercisesTest() {
+        AudioProcess::create(32000, 19, 0);
+        const auto summary = BGTParse::parseStr("@Tab @M {\\tempo 90} `8`, d d u d d d u d, G C.4; G C.4; G C.4;");
+        whole = BGTParse::render({.spaceHeight = 30, .baseNoteWidth = 40});
+        rhythms.Init(summary, 0, whole, BGTParse::excavete(0).trackRenderArr[0], 16, 26);
+        rhythms.sliceMusicScores({0});
+        Node& stave = Node::create("stave", canvas());
+        stave.setSizeDelta({600, 130});
+        manager = stave.addComponent<RhythmStaveManager>();
+        player = stave.addComponent<RhythmStavePlayer>();
+    }
+    ~ChordChangeExercisesTest() override {
+        AITTS::AITTSPlayer::Instance().Release();
+        rhythms.Release();
+        BGTParse::bgt_free();
+        AudioProcess::free();
+    }
+
+    RhythmUtil& rhythms = RhythmUtil::Instance();
+    MusicScoreRender whole;
+    Ref<RhythmStaveManager> manager;
+    Ref<RhythmStavePlayer> player;
+    FakeHost host;
+};
+
+TEST_F(ChordChangeExercisesTest, NameTheChordOfTheEarlierBeatFirstAndEndWithTheirRealGrade) {
+    player->SetData(0, 0, *manager, 0, 0);
+    player->setLessonHost(&host);
+    bool done = false;
+    player->Play(
+        0, [&] { done = true; }, 5, 0);
+    const std::vector<ChordChangeExercise>& exercises = player->chordChangeExercises();
+    ASSERT_FALSE(exercises.empty());
+    const RSTypeChords& table = player->rsTypeChords();
+    std::set<std::string> seen;
+    for (const ChordChangeExercise& exercise : exercises) {
+        EXPECT_TRUE(
+            seen.insert(fmt::format("{}{}{}", exercise.chords[0].name, exercise.beats[0], exercise.beats[1])).second);
+        if (exercise.beats[0] == exercise.beats[1])
+            continue;
+        const int k = ChordTools::findFretIndex(table.fretArrArr1, exercise.chords[0].fretArr);
+        ASSERT_TRUE(table.chordBeatIndexArrArr1.hasIndex(k));
+        EXPECT_THAT(table.chordBeatIndexArrArr1[k], testing::Contains(std::min(exercise.beats[0], exercise.beats[1])));
+    }
+    // Shown at once, named in the stored order, and practised graded.
+    ASSERT_EQ(host.picker.size(), exercises.size());
+    EXPECT_EQ(host.picker[0], exercises[0].chords[0].name + " - " + exercises[0].chords[1].name);
+    runSeconds(20);
+    EXPECT_EQ(host.entered.back(), std::pair(RhythmLessonFrame::ChordChangePractice, 0));
+    for (size_t exercise = 0; exercise < exercises.size(); ++exercise)
+        for (int pass = 0; pass < 2; ++pass) {
+            ASSERT_TRUE(host.onGameOver);
+            host.onGameOver(GameScore{});
+            runSeconds(25);
+        }
+    EXPECT_THAT(host.frames, testing::Each(false));
+    EXPECT_EQ(host.frames.size(), exercises.size());
+    EXPECT_TRUE(done);
+}
+
+TEST(TrainerSimpleProgress, RebuildsItsDotsAndMarksThosePlayed) {
+    Node& row = Node::create("dots");
+    TrainerSimpleProgress& dots = row.addComponent<TrainerSimpleProgress>();
+    dots.showItems(3);
+    EXPECT_EQ(dots.itemCount(), 0);
+    dots.itemObj = Node::create("dot", row);
+    dots.itemObj->addComponent<Image>();
+    dots.itemObj->setActive(false);
+    dots.showItems(3);
+    dots.showItems(2);
+    ASSERT_EQ(dots.itemCount(), 2);
+    const auto count = [&](bool played) {
+        int found = 0;
+        for (Node* child : row.children())
+            if (child->name().starts_with("dot-"))
+                found +=
+                    !played || child->require<Image>().color() == Color::rgb(TrainerSimpleProgress::highlightColor);
+        return found;
+    };
+    EXPECT_EQ(count(false), 2);
+    dots.setProgress(1);
+    EXPECT_EQ(count(true), 1);
+    dots.setProgress(5);
+    EXPECT_EQ(count(true), 2);
+    row.destroy();
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "app/toolkit/ui/CUITools.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
+#include "engine/graphics/TextMesh.h"
 #include "engine/text/Font.h"
+#include "engine/ui/Layout.h"
 #include "tests/support/EngineTest.h"
 
 namespace app::ToolkitUtils {
@@ -128,6 +130,15 @@ TEST_F(UiToolsTest, BreaksLinesAtTheWidthBetweenTags) {
         EXPECT_EQ(lines, c.lines) << c.message;
     }
     EXPECT_EQ(CText::GetTextStringLength(font, 28, false, "0123"), 4 * figure);
+
+    // A text mesh at a scale of 5 measures the width in its node's units, twice over, and gives its layout the height
+    // of its lines.
+    Node& mesh = Node::create("mesh", {}, NodeKind::Plain);
+    mesh.setLocalScale(Vec3(5));
+    auto& textMesh = mesh.addComponent<TextMesh>();
+    auto& layout = mesh.addComponent<LayoutElement>();
+    EXPECT_EQ(CText::TextStringLinefeed(textMesh, "0123", static_cast<float>(figure)), "01\r\n23\r\n");
+    EXPECT_FLOAT_EQ(layout.preferredHeight, (28 * 3 + 28 * 0.25f) / 2);
 }
 
 TEST_F(UiToolsTest, BestFitTextsShrinkToTheirWidthButNoFurtherThanOne) {

@@ -77,6 +77,7 @@ public:
     void showScoreSplit(const BgtInfor&, MSRenderPtr, BgtRenderHandle, bool isGrammerPtr) override {
         _log.add(fmt::format("showScoreSplit {}", isGrammerPtr));
     }
+    void showScore(const BgtInfor&, MSRenderPtr) override { _log.add("showScore"); }
     void playMusicScore(int tempo, GameOverDelegate gameOver) override {
         _log.add(fmt::format("playMusicScore {}", tempo));
         scoreOver = std::move(gameOver);

@@ -1,5 +1,6 @@
 #include "app/score/rhythm/explain/AreaExplanation.h"
 
+#include "app/score/rhythm/explain/GroupWords.h"
 #include "app/score/rhythm/explain/Highlights.h"
 #include "app/score/rhythm/explain/Sentence.h"
 
@@ -11,16 +12,8 @@ using namespace rhythm;
 
 namespace {
 
-bool isRest(const BeatRender& beat) {
-    return beat.isEmpty == 1;
-}
-
 int noteCount(const BeatRender& beat) {
     return beat.noteRenderArr.size();
-}
-
-bool hasStroke(const BeatRender& beat) {
-    return beat.upStroke > 0 || beat.downStroke > 0;
 }
 
 /// The keys of the strings of a plucked beat, then its dead mark.
@@ -96,10 +89,10 @@ void AreaExplanation::getStrokeGroupAreaWords(int start, int end, std::function<
     if (getIsFullStroke(measure(), start, end)) {
         sentence.push_back(k > 1 ? "stroke_area_full_stroke" : "stroke_area_single_full_stroke");
     } else if (!getIsAreaEqual(measure(), start, end)) {
-        const char* opening = k > 1                       ? "stroke_area_more_play_is"
-                              : isRest(b) || hasStroke(b) ? "stroke_area_single_play_is"
-                              : noteCount(b) > 1          ? "stroke_play_more_ItIsinTheMeantime"
-                                                          : "stroke_play_single";
+        const char* opening = k > 1                         ? "stroke_area_more_play_is"
+                              : isRest(b) || getIsStroke(b) ? "stroke_area_single_play_is"
+                              : noteCount(b) > 1            ? "stroke_play_more_ItIsinTheMeantime"
+                                                            : "stroke_play_single";
         std::vector<std::string> entries;
         for (int i = start; i < end; ++i) {
             const BeatRender& beat = measure().beatRenderArr[i];
@@ -108,7 +101,7 @@ void AreaExplanation::getStrokeGroupAreaWords(int start, int end, std::function<
                 entry = "empty";
             } else if (getIsTied(beat.noteRenderArr)) {
                 entry = "tied";
-            } else if (!hasStroke(beat)) {
+            } else if (!getIsStroke(beat)) {
                 entry = pluckWords(beat);
             } else if (noteCount(beat) > 1) {
                 const std::vector<std::string> span = spanWords(beat);
@@ -129,10 +122,10 @@ void AreaExplanation::getStrokeGroupAreaWords(int start, int end, std::function<
         return;
     } else {
         sentence.push_back(k > 1              ? "stroke_area_equal_stroke_is"
-                           : hasStroke(b)     ? "stroke_area_single_play_is"
+                           : getIsStroke(b)   ? "stroke_area_single_play_is"
                            : noteCount(b) > 1 ? "stroke_play_more_ItIsinTheMeantime"
                                               : "stroke_play_single");
-        if (!hasStroke(b)) {
+        if (!getIsStroke(b)) {
             for (const NoteRender& note : b.noteRenderArr)
                 sentence.push_back(stringKey(note));
         } else if (noteCount(b) > 1) {
@@ -173,6 +166,50 @@ std::string AreaExplanation::getSameStrokeWords1(const std::string& text, const 
         words.push_back(_groups.getGroupBeatWords(runs[i].front().start, runs[i].back().end, StrumColumn, true));
     }
     words.push_back("stroke_play_equal");
+    return joinKeys(words);
+}
+
+void AreaExplanation::recursionSpeakStrokeAreaWordsOneByOne(int index) {
+    _c.clearAllBeatHighlight();
+    const List<int>& sizes = measure().lineGroupArr;
+    if (index >= sizes.size()) {
+        _c.done();
+        return;
+    }
+    int start = 0;
+    for (int g = 0; g < index; ++g)
+        start += sizes[g];
+    const int end = std::min(start + sizes[index], measure().beatCount());
+    const std::string sentence = joinKeys(
+        {index == 0 ? "stroke_link_area" : "", _groups.getGroupBeatWords(start, end, NoteSpan, true), "stroke_area"});
+    _c.speak(sentence, [this, index, start, end] {
+        getStrokeGroupAreaWords(start, end, [this, index] { recursionSpeakStrokeAreaWordsOneByOne(index + 1); });
+    });
+}
+
+void AreaExplanation::recursionSpeakAttentionStrokeAreaWords(size_t index) {
+    _c.clearAllBeatHighlight();
+    const auto& sets = _c.analysis->_uncontinuousSameStrokeAreaIndexsArrArrArr;
+    // Two like halves have been compared already.
+    if (index >= sets.size() || getIsHalfAndHalf(measure(), false, true)) {
+        _c.done();
+        return;
+    }
+    if (sets[index].size() < 2) {
+        recursionSpeakAttentionStrokeAreaWords(index + 1);
+        return;
+    }
+    _c.speak(getSameStrokeAreaWords(sets[index]), [this, index] { recursionSpeakAttentionStrokeAreaWords(index + 1); });
+}
+
+std::string AreaExplanation::getSameStrokeAreaWords(const Ranges& sameAreaGroup) {
+    std::vector<std::string> words;
+    for (const BeatRange& group : sameAreaGroup) {
+        if (!words.empty())
+            words.push_back("with");
+        words.push_back(_groups.getGroupBeatWords(group.start, group.end, StrumColumn, true));
+    }
+    words.push_back("areaEqual");
     return joinKeys(words);
 }
 

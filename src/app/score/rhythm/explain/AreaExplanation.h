@@ -15,6 +15,13 @@ public:
     /// "注意! " "前两拍" "和" "后两拍" "的扫弦弹法相同哦!": the groups, those side by side named together.
     std::string getSameStrokeWords1(const std::string& text, const rhythm::Ranges& sameStrokeGroup);
 
+    // Sequences that no lesson step starts; the developer tools do. Both end with `done` of the context.
+    /// "为了进一步弹好这一小节, 我们来看一下它的扫弦区域。", then group by group its name and its strum areas.
+    void recursionSpeakStrokeAreaWordsOneByOne(int index);
+    /// The groups apart from each other that strike the same strings, set by set.
+    void recursionSpeakAttentionStrokeAreaWords(size_t index);
+    std::string getSameStrokeAreaWords(const rhythm::Ranges& sameAreaGroup);
+
     /// A beat of the range sounds more than one string.
     static bool getHasStrokeArea(const rhythm::Measure& measure, int start, int end);
     /// The two halves of the range strike the same strings, beat for beat.
