@@ -2,6 +2,7 @@
 #include "app/native/midi/MidiPlayer.h"
 #include "app/score/notation/MusicalNotationLayer.h"
 #include "app/score/notation/StaffPlayhead.h"
+#include "base/Random.h"
 #include "devtools/drive/Driver.h"
 #include "devtools/drive/Targets.h"
 #include "engine/graphics/Text.h"
@@ -123,11 +124,51 @@ void staffRecorded(Driver& driver, const Step& step) {
     }
 }
 
-const Commands commands{{"staff-windows", staffWindows},
-                        {"staff-state", staffState},
-                        {"staff-uneven", staffUneven},
-                        {"staff-record", staffRecord},
-                        {"staff-recorded", staffRecorded}};
+// staff-monkey SEED STEPS: drags and flings the staff view, seeks it and switches its hands at random, and checks its
+// windows after each step as `staff-windows` does.
+void staffMonkey(Driver& driver, const Step& step) {
+    base::Random random(static_cast<uint64_t>(step.integer(0)));
+    const int steps = step.integer(1);
+    for (int done = 0; done < steps; ++done) {
+        MusicalNotationLayer& shown = layer();
+        const std::vector<Target> found = visibleTargets({"MusicalNotationLayer"});
+        if (found.empty())
+            fail("the staff view is not in sight");
+        const Vec2 centre = found.front().point;
+        std::string what;
+        switch (random.range(0, 4)) {
+        case 0:
+        case 1: {
+            const Vec2 by{random.range(-900.0f, 900.0f), random.range(-500.0f, 500.0f)};
+            const bool flings = random.chance(0.3f);
+            drag(driver, centre, by, 0.2, flings);
+            what = fmt::format("{} by {:.0f},{:.0f}", flings ? "fling" : "drag", by.x, by.y);
+            break;
+        }
+        case 2: {
+            const float progress = random.value();
+            shown.setPlayProgress(progress);
+            what = fmt::format("seek to {:.3f}", progress);
+            break;
+        }
+        default: {
+            const int mode = random.range(0, 3);
+            shown.setHandMode(mode);
+            what = fmt::format("hand mode {}", mode);
+            break;
+        }
+        }
+        fmt::print("staff-monkey {}: {}\n", done + 1, what);
+        for (int frames = random.range(1, 30); frames > 0; --frames)
+            driver.frame();
+        if (const std::vector<std::string> faults = layer().checkWindows(); !faults.empty())
+            fail("after step {} ({}): {}", done + 1, what, fmt::join(faults, "; "));
+    }
+}
+
+const Commands commands{{"staff-monkey", staffMonkey}, {"staff-windows", staffWindows},
+                        {"staff-state", staffState},   {"staff-uneven", staffUneven},
+                        {"staff-record", staffRecord}, {"staff-recorded", staffRecorded}};
 
 } // namespace
 } // namespace drive

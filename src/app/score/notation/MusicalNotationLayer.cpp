@@ -251,6 +251,8 @@ void MusicalNotationLayer::changeTrack(int index) {
     }
     _curTrackIndex = index;
     _combineTrackIndex = -1;
+    // The lower staff's nodes would stay behind, hidden, for a track no longer shown.
+    _windows->clearStaff(1);
     if (_multipleLineMode)
         resetLineNode();
     else
@@ -435,6 +437,9 @@ const StaffWindows& MusicalNotationLayer::windows() const {
 }
 
 std::vector<std::string> MusicalNotationLayer::checkWindows() const {
+    if (_multipleLineMode)
+        return _windows->checkLines(_multipleLineOffsetHeightArr, getPosition(_nodes->multipleContent).y,
+                                    _renderInfor.viewHeight);
     return _windows->check(-(getPosition(_nodes->content).x + _cursorOffsetWidth), _contentSize.x);
 }
 
