@@ -139,8 +139,22 @@ void MusicalNotationLayer::onLinesTap(const PointerEvent& event) {
         _playhead->curPlayTime = tapped->beatOffsetTime;
     // The playhead runs on the upper staff's beats, whichever staff was tapped.
     if (upperBeat != -1) {
-        _playhead->indices.curBeat[0] = upperBeat;
-        _playhead->indices.nextBeat[0] = upperBeat + 1;
+        PlayheadIndices& at = _playhead->indices;
+        at.curBeat[0] = upperBeat;
+        at.nextBeat[0] = upperBeat + 1;
+        // The speed of a grand staff is that of its micro-beats, which the run would otherwise catch up on one a
+        // frame, at the speeds of the lines before.
+        // The lower staff starts from its beat sounding then, or it would enter the beats before it, one a frame.
+        const TrackRender& upper = *staves().tracks[0];
+        if (const BeatRender* start = upper.beatRenderArr.find(upperBeat)) {
+            at.curMeasure = start->measureRenderIndex;
+            at.curMicroBeat = elementAt(upper.microBeatTimeOffsetArr, start->beatOffsetTime);
+            at.nextMicroBeat = at.curMicroBeat + 1;
+            if (const TrackRender* lower = staves().tracks[1]) {
+                at.curBeat[1] = elementAt(lower->beatTimeOffsetArr, start->beatOffsetTime);
+                at.nextBeat[1] = at.curBeat[1] + 1;
+            }
+        }
     }
     _playhead->curLineIndex = line;
 }
