@@ -1,12 +1,15 @@
 // The developer's scene of the staff view, which nothing in the app links to: it loads a packaged score, lays it out
 // on the strip or in lines, and plays it through a practice run.
 #include "app/core/nodes/SceneNodeExtend.h"
+#include "app/core/scenes/AISceneManager.h"
 #include "app/native/midi/MidiPlayer.h"
+#include "app/score/layout/drawing/ScorePools.h"
 #include "app/score/notation/MusicalNotationPractice.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "base/Text.h"
+#include "engine/graphics/TextMesh.h"
 #include "engine/runtime/Application.h"
 
 namespace app::com::brisolt::MusicalNotation {
@@ -32,6 +35,27 @@ constexpr int sampleInvolved = 13;
 
 std::string flag(std::string_view name, bool on) {
     return fmt::format("{}={}", name, on ? "True" : "False");
+}
+
+/// The numbered-notation reading of a beat's first note, with its accidentals; empty for a rest.
+std::string numberedText(const BeatRender& beat) {
+    const NoteRender* note = beat.isEmpty ? nullptr : beat.noteRenderArr.find(0);
+    if (!note)
+        return "";
+    struct Mark {
+        uint8_t NoteRender::*flag;
+        std::string_view text;
+    };
+    static constexpr Mark marks[] = {{&NoteRender::isReset, "↺"},
+                                     {&NoteRender::isAsc, "#"},
+                                     {&NoteRender::isDesc, "b"},
+                                     {&NoteRender::isHeavyAsc, "##"},
+                                     {&NoteRender::isHeavyDesc, "bb"}};
+    std::string text = std::to_string(note->numbered);
+    for (const Mark& mark : marks)
+        if (note->*mark.flag)
+            text += mark.text;
+    return text;
 }
 
 /// The paths that a file picker hands over, without their scheme.
@@ -78,6 +102,32 @@ public:
         mnPractice->onKeyDownEvent = bind([](int, int, const List<int>&) {});
         // The scene plays and scrolls without listening, unless its developer switch says otherwise.
         mnPractice->EnableAudioProcess(false);
+        // Its own nodes under each beat, which it otherwise leaves out, for a look at them.
+        if (AISceneManager::Instance().GetParams("custom").value_or("") == "on") {
+            MusicalNotationLayer& layer = mnPractice->layer();
+            layer.OnCustomBeatNodeCreateEvent = bind(&MusicalNotationScene::OnCustomBeatNodeCreateEvent);
+            layer.OnCustomBeatNodeRemoveEvent = bind(&MusicalNotationScene::OnCustomBeatNodeRemoveEvent);
+        }
+    }
+
+    /// A red text under the beat: its first note in numbered notation.
+    Node* OnCustomBeatNodeCreateEvent(int trackIndex, int beatIndex) {
+        const BeatRender beat = mnPractice->layer().GetBeatRender(trackIndex, beatIndex);
+        Node& text = ScorePools::take(pools::lyrics);
+        // The pool's texts are drawn in points, and size themselves.
+        text.setLocalScale({Vec2(1 / TextMesh::unitsPerPoint), 1});
+        auto& mesh = text.require<TextMesh>();
+        mesh.setColor(Color::rgb(0xFF0000));
+        mesh.setText(numberedText(beat));
+        setPosition(text, 0, -50);
+        return &text;
+    }
+    Node* OnCustomBeatNodeRemoveEvent(int, int index) {
+        if (index == -1)
+            base::logWarning("CustomBeatNode 全部remove");
+        else
+            base::logWarning("CustomBeatNode remove {}", index);
+        return nullptr;
     }
 
     /// The labels of the switches show their state, whoever changed it.
