@@ -162,6 +162,7 @@ TEST_F(Feed, APullArmsPast120AndHoldsAt80UntilTheReply) {
 
 TEST_F(Feed, TheHeaderGoesBackToRestAfterARefreshUnlessTheContentMovesIt) {
     answer(20);
+    runFrames();
     Node& header = list.node().at("Viewport/TopRefresh");
     header.setAnchoredY(-90);
     list.node().require<CustomScrollRect>().HttpRequestComplateCallback(-1);
