@@ -38,7 +38,7 @@ void feed(PagedList& list, ListSource source) {
 void feedFavourites(PagedList& list, std::function<std::string()> uid) {
     feed(list, {"get_favorites", [uid] { return StringMap{{"uid", uid()}}; }});
     list.bindRow = [](Node& cell, int, const Json& score) {
-        bindScoreRow(cell, score);
+        bindScoreRow(cell, score, ScoreRowStyle::favourites);
         cell.require<Button>().onClick.set([id = score["_id"].asText()] { slideIn(UIName::SingleDetailPanel, {id}); });
     };
 }
