@@ -35,7 +35,7 @@ void PagedList::connectScrollView() {
         constexpr float safeTime = 1;
         ClickListener::Get(failedState, safeTime).onClick = bind([this](Node&) {
             if (!pages.isLoading())
-                reload();
+                reload(PageLoad::Refresh);
         });
     }
     if (cells() && bindRow)
