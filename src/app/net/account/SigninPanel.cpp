@@ -89,6 +89,9 @@ private:
     void update() override {
         if (takeKey(*this, Key::Escape))
             countryCodeScrollView->activeSelf() ? showCountries(false) : close();
+        // As on any form, Enter sends it, also once the focus has gone to the agreement's tick.
+        else if (!countryCodeScrollView->activeSelf() && takeKey(*this, Key::Enter))
+            logIn();
     }
 
     bool isPhoneNumber() const override { return zone() != "86" || characterCount(phone()) == 11; }
