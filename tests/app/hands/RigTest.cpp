@@ -124,12 +124,12 @@ float deepestInNeck(const LeftHandGestureFix& left, const InstrumentMetrics& met
     return deepest;
 }
 
-TEST_F(RigTest, TheThumbShapesReachEveryPointThatTheyPressWithTheThumbRoundTheNeck) {
+TEST_F(RigTest, TheThumbAndBarreShapesReachEveryPointThatTheyPressWithTheThumbBehindTheNeck) {
     for (const bool guitar : {true, false}) {
         HandCtr& hands = load(guitar ? HandCtr::InsType::Guita : HandCtr::InsType::Ukulele);
         const LeftHandGestureFix& left = *hands.leftHandMgr;
         const auto shapes = LeftHandData::referenceChords(left.guitaType, wristPoseCount);
-        for (const int pose : {22, 23}) {
+        for (const int pose : {22, 23, 24, 25}) {
             const ChordInfor& chord = shapes[size_t(pose)];
             ASSERT_EQ(LeftHandPose::wristOf(chord)->pose, pose);
             hands.SetFinger(chord, 0);
