@@ -89,8 +89,9 @@ public:
                            ChordGameOverEvent gameOver) override;
     void startChordPlayGame() override;
     void hiddenChordPlayGame() override;
-    /// The developer row's skip of the recognition game: passes it as though the chord had been heard.
-    void skipChordRecognize();
+    /// The developer row's skip of what is being played: the stave's pass, the score practice (ended with no grade),
+    /// the recognition game (passed as though the chord had been heard) or the move game (ended with no counts).
+    void skipPlaying();
 
     // The chord switch panel and the chord move game.
     void showChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,

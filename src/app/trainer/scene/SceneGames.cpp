@@ -1,5 +1,7 @@
 // The trainer scene's chord games: it shows the game's panel, hands it its chord and callback, and pauses, resumes
 // and closes it with the lesson.
+#include "app/score/practice/MultiScorePractice.h"
+#include "app/score/rhythm/RhythmStavePlayer.h"
 #include "app/trainer/engine/LessonDelays.h"
 #include "app/trainer/games/AITChordPlayPractice.h"
 #include "app/trainer/games/AITChordRecognizePractice.h"
@@ -55,13 +57,29 @@ void AITrainerScene::hiddenChordRecognize() {
     chordRecognizePractice->node().setActive(false);
 }
 
-void AITrainerScene::skipChordRecognize() {
-    if (!isRunning(chordRecognizePractice.get()))
+void AITrainerScene::skipPlaying() {
+    if (_rhythmStavePanel && _rhythmStavePanel->activeInHierarchy()) {
+        if (RhythmStavePlayer* stave = getCurRhythmStavePlayer())
+            stave->skipRhythmPlay();
         return;
-    AITTS::AITTSPlayer::Instance().cancelSpeak();
-    chordRecognizePractice->endGame();
-    const Action gameOver = chordRecognizePractice->onAITRecognizePracticeGameOver;
-    gameOver();
+    }
+    if (isRunning(_multiScorePractice.get())) {
+        _multiScorePractice->Pause();
+        const auto gameOver = _multiScorePractice->onGameOverDelegate;
+        return gameOver(GameScore{});
+    }
+    if (isRunning(chordRecognizePractice.get())) {
+        AITTS::AITTSPlayer::Instance().cancelSpeak();
+        chordRecognizePractice->endGame();
+        const Action gameOver = chordRecognizePractice->onAITRecognizePracticeGameOver;
+        return gameOver();
+    }
+    if (isRunning(chordMovePractice.get())) {
+        AITTS::AITTSPlayer::Instance().cancelSpeak();
+        chordMovePractice->stopGame();
+        const ChordGameOverEvent gameOver = chordMovePractice->onChordGameOver;
+        gameOver(chordMovePractice.get(), -1, 0, 0, 0, 0, 0);
+    }
 }
 
 void AITrainerScene::OnAITChordStringIndex(const std::vector<int>& indexArr) {

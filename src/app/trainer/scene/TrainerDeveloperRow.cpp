@@ -37,7 +37,7 @@ void TrainerDeveloperRow::onGui() {
     if (nextButton("下一帧", 150) && frames)
         scene->goToFrame(frames->CurrentFrameIndex() + 1);
     if (nextButton("跳过弹奏", 150))
-        scene->skipChordRecognize();
+        scene->skipPlaying();
     if (nextButton("Speek Next", 180))
         AITTS::AITTSPlayer::Instance().speekDoneAndInvokeCallback();
 }
