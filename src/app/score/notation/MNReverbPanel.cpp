@@ -27,6 +27,15 @@ const std::array<ReverbRow, 7>& reverbRows() {
     return rows;
 }
 
+namespace {
+
+/// Four digits: the delays run down to a ten-thousandth, and the text beside the slider is narrow.
+std::string shownValue(float value) {
+    return fmt::format("{:.4g}", value);
+}
+
+} // namespace
+
 Ref<Node> MNReverbPanel::sliderNode(int row) const {
     const Ref<Node> found = node().find(fmt::format("Content/SliderPanel/Slider{}", row + 1));
     if (!found)
@@ -48,7 +57,7 @@ void MNReverbPanel::onCreate() {
         if (!slot)
             continue;
         setText(slot->find("Text"), std::string(settings.name));
-        setText(slot->find("ValueText"), base::toText(settings.value));
+        setText(slot->find("ValueText"), shownValue(settings.value));
         const Ref<Slider> slider = slot->component<Slider>();
         if (!slider)
             continue;
@@ -71,7 +80,7 @@ void MNReverbPanel::onCreate() {
 void MNReverbPanel::changed(int row, float value) {
     reverbRows()[row].send(value);
     if (const Ref<Node> slot = sliderNode(row))
-        setText(slot->find("ValueText"), base::toText(value));
+        setText(slot->find("ValueText"), shownValue(value));
 }
 
 void MNReverbPanel::close(Node&) {

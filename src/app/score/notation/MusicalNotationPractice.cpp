@@ -354,7 +354,8 @@ void MusicalNotationPractice::mixer(int row, float value) {
     };
     const MixerRow& chosen = rows[row];
     if (const Ref<Node>& text = this->*chosen.text)
-        setText(text, base::toText(value));
+        // Three digits say enough of a slider's place, and fit beside it.
+        setText(text, fmt::format("{:.3g}", value));
     for (const int track : chosen.tracks)
         chosen.operation(track, value);
 }

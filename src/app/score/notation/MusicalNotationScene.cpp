@@ -102,8 +102,14 @@ public:
         mnPractice->onKeyDownEvent = bind([](int, int, const List<int>&) {});
         // The scene plays and scrolls without listening, unless its developer switch says otherwise.
         mnPractice->EnableAudioProcess(false);
+        // What a file picker would hand over, where this platform has none: bgt=PATH, mp3=PATH[,PATH...].
+        AISceneManager& scenes = AISceneManager::Instance();
+        if (const auto bgt = scenes.GetParams("bgt"))
+            onBGTFileSelected({*bgt});
+        if (const auto mp3 = scenes.GetParams("mp3"))
+            onMP3FileSelected(base::split(*mp3, ","));
         // Its own nodes under each beat, which it otherwise leaves out, for a look at them.
-        if (AISceneManager::Instance().GetParams("custom").value_or("") == "on") {
+        if (scenes.GetParams("custom").value_or("") == "on") {
             MusicalNotationLayer& layer = mnPractice->layer();
             layer.OnCustomBeatNodeCreateEvent = bind(&MusicalNotationScene::OnCustomBeatNodeCreateEvent);
             layer.OnCustomBeatNodeRemoveEvent = bind(&MusicalNotationScene::OnCustomBeatNodeRemoveEvent);
