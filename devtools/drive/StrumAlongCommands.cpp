@@ -3,11 +3,11 @@
 #include "base/Text.h"
 #include "devtools/drive/Driver.h"
 #include "devtools/takes/Sounds.h"
+#include "devtools/takes/VariedStrums.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundFile.h"
 #include "platform/audio/analysis/Signal.h"
 
-#include <array>
 #include <map>
 
 namespace drive {
@@ -15,36 +15,25 @@ namespace {
 
 using app::MultiScorePractice;
 
-/// The usual shapes of the chords that recordings name, string 1 first, -1 for a string left out.
-struct Shape {
-    std::string_view name;
-    std::array<int, 6> frets;
-};
-constexpr std::array Shapes{
-    Shape{"A", {0, 2, 2, 2, 0, -1}}, Shape{"Am", {0, 1, 2, 2, 0, -1}}, Shape{"Bm", {2, 3, 4, 4, 2, -1}},
-    Shape{"C", {0, 1, 0, 2, 3, -1}}, Shape{"D", {2, 3, 2, 0, -1, -1}}, Shape{"Dm", {1, 3, 2, 0, -1, -1}},
-    Shape{"E", {0, 0, 1, 2, 2, 0}},  Shape{"Em", {0, 0, 0, 2, 2, 0}},  Shape{"F", {1, 1, 2, 3, 3, 1}},
-    Shape{"G", {3, 0, 0, 0, 2, 3}},
-};
-
 /// A beat is strummed when it strikes this many strings.
 constexpr std::ptrdiff_t StrummedStrings = 3;
 /// A recording starts this long before its attack, so that the attack falls on the beat with the strings that lead it.
 constexpr double LeadIn = 0.03;
 
-/// The name of the shape that frets every string the beat strikes as it does; empty for none. `sounds` are
+/// The name of the usual shape that frets every string the beat strikes as it does; empty for none. `sounds` are
 /// (string from 1, fret) pairs.
 std::string_view shapeOf(std::span<const int> sounds) {
-    const auto holds = [&](const Shape& shape) {
+    const auto holds = [&](const takes::GuitarChord& chord) {
         for (size_t pair = 0; pair + 1 < sounds.size(); pair += 2) {
             const int string = sounds[pair];
-            if (string < 1 || string > std::ssize(shape.frets) || shape.frets[string - 1] != sounds[pair + 1])
+            if (string < 1 || string > std::ssize(chord.frets) || chord.frets[string - 1] != sounds[pair + 1])
                 return false;
         }
         return true;
     };
-    const auto found = std::ranges::find_if(Shapes, holds);
-    return found == Shapes.end() ? std::string_view() : found->name;
+    const std::vector<takes::GuitarChord>& chords = takes::usualChords();
+    const auto found = std::ranges::find_if(chords, holds);
+    return found == chords.end() ? std::string_view() : std::string_view(found->name);
 }
 
 struct StrumAlong {

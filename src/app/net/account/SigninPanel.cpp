@@ -77,6 +77,8 @@ private:
         wechatObj->setActive(offersOthers && hostServices.isInstalled(LoginProvider::WeChat));
         qqObj->setActive(offersOthers && hostServices.isInstalled(LoginProvider::QQ));
         thirdLoginTextObj->setActive(wechatObj->activeSelf() || qqObj->activeSelf());
+        // Whoever agreed on the first consent page is not asked a second time; the tick can still be taken back.
+        agreementToggle->setIsOnWithoutNotify(ApplicationData::Instance().android_mobile_agreement == 1);
 
         // For as long as the page lives: the binding page may cover it when the login comes through.
         EventManager::Instance().Register("third_login_success", bind([this](const Args& args) {

@@ -208,16 +208,26 @@ std::vector<BeatGrader::Verdict>::const_iterator BeatGrader::strokeOf(const Open
     // else is.
     const bool freeStroke = std::ranges::any_of(
         beat.verdicts, [](const Verdict& verdict) { return verdict.struck.value_or(false) && !verdict.followsStroke; });
-    const auto struck = [&](const Verdict& verdict) {
-        return verdict.struck.value_or(false) && !(freeStroke && verdict.followsStroke);
-    };
-    float clearest = 0;
+    // A strum's second event comes after it: a stroke soon after another of the beat that renewed the notes about as
+    // much is that one's aftermath.
+    std::vector<bool> counts;
     for (const Verdict& verdict : beat.verdicts) {
-        clearest = struck(verdict) ? std::max(clearest, verdict.renewal) : clearest;
+        const auto inWakeOf = [&](const Verdict& earlier) {
+            return counts[static_cast<size_t>(&earlier - beat.verdicts.data())] &&
+                   verdict.position - earlier.position < AftermathLength &&
+                   earlier.renewal >= verdict.renewal - EvenRenewal;
+        };
+        counts.push_back(verdict.struck.value_or(false) && !(freeStroke && verdict.followsStroke) &&
+                         std::none_of(beat.verdicts.data(), &verdict, inWakeOf));
+    }
+    const auto candidate = [&](auto verdict) { return counts[static_cast<size_t>(verdict - beat.verdicts.begin())]; };
+    float clearest = 0;
+    for (auto verdict = beat.verdicts.begin(); verdict != beat.verdicts.end(); ++verdict) {
+        clearest = candidate(verdict) ? std::max(clearest, verdict->renewal) : clearest;
     }
     auto chosen = beat.verdicts.end();
     for (auto verdict = beat.verdicts.begin(); verdict != beat.verdicts.end(); ++verdict) {
-        const bool even = struck(*verdict) && verdict->renewal >= clearest - EvenRenewal;
+        const bool even = candidate(verdict) && verdict->renewal >= clearest - EvenRenewal;
         if (even && (chosen == beat.verdicts.end() ||
                      std::abs(verdict->position - beat.position) < std::abs(chosen->position - beat.position))) {
             chosen = verdict;

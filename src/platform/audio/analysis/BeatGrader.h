@@ -32,8 +32,10 @@ struct BeatResult {
 /// Every beat gets one result, in the order given: a beat played on time before it ends, unless it is too short to tell
 /// its pitch, and any other once a stroke at the edge of its reach (220 ms) could be heard out as long as one on time.
 /// Onsets close together are one sweep of the hand. What soon follows a strum without striking the strings anew is that
-/// strum's aftermath, not a stroke. Of the rest that sound the notes, the one that renewed them most is the beat's, the
-/// nearest among those about as clear. A stroke serves one beat only.
+/// strum's aftermath, not a stroke; so is what soon follows another stroke of the beat that renewed the notes as much,
+/// and what follows the last beat's stroke nearer to that beat than to this one. What follows it further on counts only
+/// when nothing else does. Of the rest that sound the notes, the one that renewed them most is the beat's, the nearest
+/// among those about as clear. A stroke serves one beat only.
 class BeatGrader {
 public:
     void setGate(float decibels) { _gate = amplitudeOfDecibels(decibels); }

@@ -1,5 +1,6 @@
 #include "devtools/takes/VariedStrums.h"
 #include "platform/audio/analysis/ChordChecker.h"
+#include "platform/audio/analysis/NoteMatch.h"
 
 #include <gmock/gmock.h>
 
@@ -71,6 +72,29 @@ TEST(ChordRules, JudgeTonesNotTheGuitarThatPlaysThem) {
     for (const Case& one : cases) {
         EXPECT_EQ(accepted(one.guitar, one.played, one.expected), one.right) << one.what;
     }
+}
+
+TEST(ChordRules, HearNoStringFrettedWrongOctavesBelowATone) {
+    // D minor rings with a weak F4. A semitone above F, a partial in F4's own octave is a string sounding in its place,
+    // as the F sharp of D major; an octave lower it is another string.
+    const auto strikeWith = [](float stranger) {
+        Strike strike{.partials = {}, .risenPower = 0, .resolution = 4};
+        for (const auto& [frequency, amplitude] :
+             {std::pair(146.8f, 1.0f), std::pair(293.7f, 0.8f), std::pair(220.0f, 0.7f), std::pair(349.2f, 0.2f),
+              std::pair(stranger, 0.3f)}) {
+            strike.partials.push_back({.frequency = frequency,
+                                       .amplitude = amplitude,
+                                       .risen = amplitude,
+                                       .struck = amplitude,
+                                       .early = amplitude,
+                                       .late = amplitude,
+                                       .driftCents = 0});
+        }
+        return strike;
+    };
+    const std::vector<int> dMinor{65, 62, 57, 50};
+    EXPECT_GT(NoteMatch::of(strikeWith(370.0f), dMinor).mostOutdoneTone, 1);
+    EXPECT_LE(NoteMatch::of(strikeWith(185.0f), dMinor).mostOutdoneTone, 1);
 }
 
 } // namespace
