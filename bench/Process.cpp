@@ -1,5 +1,6 @@
 #include "bench/Process.h"
 
+#include "base/Files.h"
 #include "base/Paths.h"
 
 #include <fcntl.h>
@@ -89,6 +90,25 @@ base::Path programPath(std::string_view name) {
 
 double steadyNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+const std::map<std::string, std::string> softwareGl{{"SDL_VIDEODRIVER", "offscreen"},
+                                                    {"LIBGL_ALWAYS_SOFTWARE", "1"},
+                                                    {"GALLIUM_DRIVER", "llvmpipe"},
+                                                    {"SDL_AUDIODRIVER", "dummy"}};
+
+std::vector<std::string> runDrive(const base::Path& data, const std::string& script) {
+    const base::TemporaryFolder folder;
+    const base::Path scriptFile = folder.path() / "script";
+    base::writeFile(scriptFile, script);
+    Process process(programPath("drive"), {"--data", data.string(), scriptFile.string()}, softwareGl);
+    std::vector<std::string> lines;
+    constexpr double longestQuiet = 300;
+    while (const std::optional<std::string> line = process.readLine(longestQuiet))
+        lines.push_back(*line);
+    if (process.wait() != 0)
+        throw std::runtime_error("drive failed on its script; see above");
+    return lines;
 }
 
 } // namespace bench

@@ -41,6 +41,11 @@ private:
 
 /// A program of this build, beside the running one.
 base::Path programPath(std::string_view name);
+
+/// Mesa's software rasteriser, with no display: what a machine without a graphics card would use.
+extern const std::map<std::string, std::string> softwareGl;
+/// A run of drive on that data folder, under software OpenGL; the lines it printed. Throws when its script fails.
+std::vector<std::string> runDrive(const base::Path& data, const std::string& script);
 /// Now, on the steady clock, in seconds.
 double steadyNow();
 

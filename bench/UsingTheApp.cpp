@@ -19,12 +19,6 @@ namespace {
 constexpr int launches = 3;
 constexpr double frameLimit = 1000.0 / 60;
 
-/// Mesa's software rasteriser, with no display: what a machine without a graphics card would use.
-const std::map<std::string, std::string> softwareGl{{"SDL_VIDEODRIVER", "offscreen"},
-                                                    {"LIBGL_ALWAYS_SOFTWARE", "1"},
-                                                    {"GALLIUM_DRIVER", "llvmpipe"},
-                                                    {"SDL_AUDIODRIVER", "dummy"}};
-
 // The first launch: the user signs in and downloads the song that the live app then opens.
 constexpr const char* firstLaunch = R"(login
 page SingleDetailPanel "xiaoxingxing-guitar"
@@ -96,20 +90,6 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// A run of drive on that data folder; its lines of figures.
-std::vector<std::string> drive(const base::Path& data, const std::string& script) {
-    const base::TemporaryFolder folder;
-    const base::Path scriptFile = folder.path() / "script";
-    base::writeFile(scriptFile, script);
-    Process process(programPath("drive"), {"--data", data.string(), scriptFile.string()}, softwareGl);
-    std::vector<std::string> lines;
-    while (const std::optional<std::string> line = process.readLine(300))
-        lines.push_back(*line);
-    if (process.wait() != 0)
-        throw std::runtime_error("drive failed on its script; see above");
-    return lines;
-}
-
 /// An X server of our own with a full-HD screen, for the app's real window.
 class VirtualDisplay {
 public:
@@ -178,7 +158,7 @@ void usingTheApp(benchmark::State& state) {
     try {
         for (auto _ : state) {
             const base::TemporaryFolder data;
-            drive(data.path(), firstLaunch);
+            runDrive(data.path(), firstLaunch);
             const VirtualDisplay display;
             std::vector<Run> runs;
             for (int launch = 0; launch < launches; ++launch)
@@ -190,7 +170,7 @@ void usingTheApp(benchmark::State& state) {
             reportMedian(runs, &Run::score, "tap on a downloaded song to its score shown, s", atMost(0.5));
             reportMedian(runs, &Run::resident, "resident on the score screen, MB", atMost(300));
 
-            for (const std::string& line : drive(data.path(), everyScreen)) {
+            for (const std::string& line : runDrive(data.path(), everyScreen)) {
                 const std::vector<std::string> words = base::split(line, ' ');
                 if (words.size() == 5 && words[0] == "frame-time")
                     report({fmt::format("frame on {}, software GL, 95th percentile, ms", words[1]),

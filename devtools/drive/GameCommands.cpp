@@ -120,7 +120,8 @@ void gameBlocks(Driver& driver, const Step& step) {
         GameManager& game = openGame();
         for (int beat = 0; beat < game.layout()->beatCount; ++beat) {
             for (const Ref<Node>& block : game.blocksOf(beat)) {
-                const Ref<MeshRenderer> mesh = block ? block->find("Block")->component<MeshRenderer>() : nullptr;
+                const Ref<Node> body = block ? block->find("Block") : nullptr;
+                const Ref<MeshRenderer> mesh = body ? body->component<MeshRenderer>() : nullptr;
                 if (mesh && mesh->material().color().withAlpha(1) == wanted->withAlpha(1))
                     return true;
             }
@@ -137,9 +138,20 @@ void appPaused(Driver& driver, const Step& step) {
     driver.frame();
 }
 
+// game-theme N: the game wears colour theme N, 0 to 3.
+void gameTheme(Driver& driver, const Step& step) {
+    openGame().InitSprite(static_cast<int>(step.number(0)));
+    driver.waitUntil([] { return false; }, 2.1);
+}
+
 const Commands commands{
-    {"app-paused", appPaused}, {"game-blocks", gameBlocks},  {"finish-game", finishGame},
-    {"game-along", gameAlong}, {"ball-on-beat", ballOnBeat}, {"game", game},
+    {"game-theme", gameTheme},
+    {"app-paused", appPaused},
+    {"game-blocks", gameBlocks},
+    {"finish-game", finishGame},
+    {"game-along", gameAlong},
+    {"ball-on-beat", ballOnBeat},
+    {"game", game},
     {"game-time", gameTime},
 };
 

@@ -97,6 +97,8 @@ void strum(Driver& driver, const Step& step) {
 // switch-practice [SECONDS]: the switch panel's practice run, which no lesson step starts, on the pair it shows: eight
 // changes listened for, SECONDS per change for its fades (1 by default).
 void switchPractice(Driver& driver, const Step& step) {
+    // The pair's play game covers the panel and listens for chords; the run is the panel's alone.
+    trainerScene()->hiddenChordPlayGame();
     trainerScene()->showChordSwitchPractice(step.size() > 0 ? static_cast<float>(step.number(0)) : 1);
     driver.frame();
 }

@@ -48,6 +48,14 @@ TEST_F(ContentTest, EveryScoreWithChordsHasGradesAndAPatternToTeach) {
     }
 }
 
+TEST_F(ContentTest, TheEasyChordsSayWhereTheCapoGoes) {
+    const auto noteOf = [&](const std::string& id) {
+        return guest.get("kp/chord_grade", {{"score_id", id}})["data"]["simple_content"].asText();
+    };
+    EXPECT_EQ(noteOf("songbie-guitar"), "最多三根手指，不用横按；变调夹夹在2品");
+    EXPECT_EQ(noteOf("xiaoxingxing-guitar"), "最多三根手指，不用横按");
+}
+
 TEST_F(ContentTest, AChordSheetPutsChordsOnTheirSyllablesAndBreaksAtPhrases) {
     const auto linesOf = [&](const std::string& id) {
         return base::splitLines(guest.get("kp/chord_score", {{"score_id", id}})["data"]["lyrics"].asText());

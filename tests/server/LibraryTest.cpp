@@ -87,11 +87,18 @@ TEST_F(LibraryTest, SearchTakesItsTextLiterally) {
         EXPECT_EQ(search(text), Json::array()) << text;
 }
 
-TEST_F(LibraryTest, VisitsMoveAScoreUpTheChart) {
-    for (int visit = 0; visit < 30; ++visit)
+// A look at a score's page is no play: only fetching its file, which playing it takes, is counted.
+TEST_F(LibraryTest, PlaysMoveAScoreUpTheChartAndVisitsDoNot) {
+    const Json detail = guest.get("manage/score/yaolanqu-guitar")["data"];
+    const int64_t before = detail["hot"].asInt();
+    for (int visit = 0; visit < 3; ++visit)
         guest.get("manage/score/yaolanqu-guitar");
+    EXPECT_EQ(guest.get("manage/score/yaolanqu-guitar")["data"]["hot"].asInt(), before);
+
+    for (int play = 0; play < 30; ++play)
+        guest.fetch(detail["bgt"]);
     EXPECT_EQ(guest.get("kp/score_ranking_v2")["data"]["name_list"][0]["score_id"].asText(), "yaolanqu-guitar");
-    EXPECT_EQ(guest.get("kp/hot/search/")["data"][0]["hot"].asInt(), 30);
+    EXPECT_EQ(guest.get("kp/hot/search/")["data"][0]["hot"].asInt(), before + 30);
 }
 
 TEST_F(LibraryTest, AnOwnScoreIsSniffedAndABrokenOneIsSkippedWithItsName) {

@@ -91,10 +91,12 @@ TEST_F(PracticeTest, ALikeTogglesAndIsNoticedOnce) {
     EXPECT_EQ(other.get("community/notices")["data"]["notices"], Json::array());
 }
 
-TEST_F(PracticeTest, APassedPieceStaysPassedForItsPlayerAlone) {
+// After-class practice is offered once a piece of the lesson is passed, since it replays those pieces alone.
+TEST_F(PracticeTest, APassedPieceStaysPassedForItsPlayerAloneAndOpensAfterClassPractice) {
     const auto lastLesson = [&](const Client& client) {
         return client.get("kp/ms_list", {{"_id", "1"}, {"uid", user.uid}})["data"][3][1];
     };
+    EXPECT_EQ(lastLesson(user)[0]["is_homework"].asInt(), 0);
     const auto play = [&](int piece, const std::string& passed) {
         const Json node = lastLesson(user)[piece];
         return user.post("kp/ms_play", {{"score_id", node["_id"].asText()},
@@ -111,6 +113,18 @@ TEST_F(PracticeTest, APassedPieceStaysPassedForItsPlayerAlone) {
     EXPECT_THAT(column(lastLesson(user), "is_passed"), ElementsAre("1", "0", "1"));
     EXPECT_EQ(lastLesson(user)[0]["pass_count"].asInt(), 2);
     EXPECT_EQ(lastLesson(other)[0]["pass_count"].asInt(), 0);
+    EXPECT_EQ(lastLesson(user)[0]["is_homework"].asInt(), 1);
+    EXPECT_EQ(lastLesson(other)[0]["is_homework"].asInt(), 0);
+
+    // A watched video has nothing to practise after class.
+    const Json video = user.get("kp/ms_list", {{"_id", "1"}, {"uid", user.uid}})["data"][0][0][0];
+    ASSERT_FALSE(video["video"].asText().empty());
+    user.post("kp/ms_play", {{"score_id", video["_id"].asText()},
+                             {"lesson_id", video["lesson_id"].asText()},
+                             {"level", "A"},
+                             {"duration", "1"},
+                             {"is_passed", "1"}});
+    EXPECT_EQ(user.get("kp/ms_list", {{"_id", "1"}, {"uid", user.uid}})["data"][0][0][0]["is_homework"].asInt(), 0);
     EXPECT_THAT(column(guest.get("kp/lessons")["data"]["lessons"], "hot"), ElementsAre("1", "0"));
     EXPECT_EQ(user.get("week_play")["data"]["course_duration"].asInt(), 2);
 }

@@ -11,6 +11,8 @@ namespace app {
 const ScoreRowStyle ScoreRowStyle::feed{.authorWidth = 264};
 const ScoreRowStyle ScoreRowStyle::search{.hidesEmptyAuthor = true};
 const ScoreRowStyle ScoreRowStyle::collection{.titleWidth = 420, .hidesEmptyAuthor = true, .countKey = "play_count"};
+// A kept score's row has the title's width for its author: nothing else shares that line.
+const ScoreRowStyle ScoreRowStyle::favourites{.authorWidth = 410};
 
 namespace {
 

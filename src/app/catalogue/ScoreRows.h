@@ -14,7 +14,7 @@ struct ScoreRowStyle {
     bool hidesEmptyAuthor = false;
     std::string_view countKey = "hot";
 
-    static const ScoreRowStyle feed, search, collection;
+    static const ScoreRowStyle feed, search, collection, favourites;
 };
 
 /// A <score-row>.

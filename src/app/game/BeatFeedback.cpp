@@ -96,6 +96,8 @@ void BeatFeedback::fresh(Node& block) {
         block.child(0).setActive(true);
     if (Ref<Node> number = block.find("num"))
         number->setActive(true);
+    for (int i = templateChildren; i < block.childCount(); ++i)
+        block.child(i).setActive(false);
     const NodeObjectPool::Parts* parts = _pool.parts(block);
     if (!parts)
         return;

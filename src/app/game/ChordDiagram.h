@@ -44,6 +44,11 @@ struct ChordDiagram {
     /// 3, 4 or 5 rows by the span of the frets.
     static int rowsFor(int lowest, int highest);
 
+    /// The diagram as one picture, 100 pixels to a unit of its frame: the card, the strings and fret rows, the open
+    /// and muted marks and the finger circles, numbered by finger. Its centre lies at `pictureCentre` of the frame.
+    std::string svg(int stringNum) const;
+    static constexpr float pictureCentreX = 0.5f, pictureCentreY = -0.4f;
+
     /// Where the beat lines of a measure stand in its bar's frame: its width cut into `numerator` equal parts.
     static std::vector<float> beatLines(const MeasureRender& measure, float barScaleX);
 };

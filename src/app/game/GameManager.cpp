@@ -16,9 +16,13 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Settings.h"
 #include "engine/templates/Templates.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/world/ParticleSystem.h"
+#include "engine/world/Physics.h"
 
 namespace app {
 
@@ -36,16 +40,19 @@ struct PoolSize {
 constexpr PoolSize poolSizes[] = {
     {"beatRenderPrefab", NodeWindow::beatPrefabCount},
     {"nodeRenderPrefab", NodeWindow::beatPrefabCount * 5},
+    {"linePrefab", NodeWindow::measurePrefabCount * 50},
+    {"HpsPrefab", NodeWindow::beatPrefabCount},
     {"measureRenderPrefab", NodeWindow::measurePrefabCount},
     {"chordRenderPrefab", NodeWindow::chordPrefabCount * 3},
     {"nodeEffectParticlePrefab", 30},
 };
 
 constexpr float hudHeight = 750;
-// Chord symbols stand behind the board, facing the camera.
-constexpr float chordY = 1, chordZ = 12;
+/// How much lighter than the background the lanes are.
+constexpr float laneLightening = 0.35f;
 constexpr float lyricMaskHeight = LyricsLine::maskHeight;
-constexpr float arrowScale = 4;
+/// How far to each side of the camera the chord diagrams, behind the board, can be seen.
+constexpr float chordViewHalfWidth = 17;
 
 bool isStrum(const BeatRender& beat) {
     return beat.upStroke || beat.downStroke;
@@ -72,10 +79,13 @@ void GameManager::describe(Schema<GameManager> schema) {
         .field("stringnum4Go", &GameManager::_stringnum4Go)
         .field("beatTemplate", &GameManager::_beatTemplate)
         .field("nodeTemplate", &GameManager::_nodeTemplate)
+        .field("lineTemplate", &GameManager::_lineTemplate)
+        .field("hpsTemplate", &GameManager::_hpsTemplate)
         .field("measureTemplate", &GameManager::_measureTemplate)
         .field("chordTemplate", &GameManager::_chordTemplate)
         .field("effectTemplate", &GameManager::_effectTemplate)
         .field("ball", &GameManager::_ball)
+        .field("lanes", &GameManager::_lanes)
         .field("tuneTxt", &GameManager::_tuneTxt)
         .handler("ChangeBackgroundColor", &GameManager::InitSprite);
 }
@@ -84,9 +94,10 @@ REGISTER_COMPONENT(GameManager);
 void GameManager::onCreate() {
     Instance = this;
     const std::pair<const char*, Ref<Node>> templates[] = {
-        {"beatRenderPrefab", _beatTemplate},           {"nodeRenderPrefab", _nodeTemplate},
-        {"measureRenderPrefab", _measureTemplate},     {"chordRenderPrefab", _chordTemplate},
-        {"nodeEffectParticlePrefab", _effectTemplate},
+        {"beatRenderPrefab", _beatTemplate},   {"nodeRenderPrefab", _nodeTemplate},
+        {"linePrefab", _lineTemplate},         {"measureRenderPrefab", _measureTemplate},
+        {"chordRenderPrefab", _chordTemplate}, {"nodeEffectParticlePrefab", _effectTemplate},
+        {"HpsPrefab", _hpsTemplate},
     };
     for (const auto& [name, original] : templates) {
         const auto size = std::ranges::find(poolSizes, std::string_view(name), &PoolSize::name);
@@ -97,6 +108,7 @@ void GameManager::onCreate() {
             base::logError("the game scene has no template {}", name);
     }
     _feedback.setEffectRoot(_particleRoot);
+    _board.setRoots({_beatRoot, _measureRoot, _chordRoot, _gameCamera, _measureTemplate});
     _loaded = loadScore();
 }
 
@@ -142,6 +154,7 @@ void GameManager::onStart() {
     if (!_layout)
         return showToast("这首曲谱没有可以弹奏的音轨");
     _audio.create(_renderPtr, music.msRender.trackNum);
+    enableES(_hasMusic);
     if (Ref<Node> motes = node().find("BgParticleSystem")) {
         // The motes drift with the song's tempo, and fill the sky from the first frame.
         if (Ref<ParticleSystem> drift = motes->component<ParticleSystem>()) {
@@ -190,12 +203,17 @@ void GameManager::ChangeModel() {
     StopBgMusic();
 }
 
-void GameManager::StartGame(int index, const MusicScoreRender& render, const std::vector<std::string>&, int64_t) {
+void GameManager::StartGame(int index, const MusicScoreRender& render, const std::vector<std::string>& accompaniment,
+                            int64_t) {
     if (index == trackindex)
         return;
     _data.GetMusic(render, hudHeight);
     if (!_ChangeTrack(index))
         return;
+    if (accompaniment != _musicurls) {
+        AddAudioTrackFileName(accompaniment);
+        _musicurls = accompaniment;
+    }
     isEnd = false;
     if (hud())
         hud()->startgame();
@@ -216,8 +234,14 @@ bool GameManager::_ChangeTrack(int index) {
     }
     returnAllNodes();
     _layout = _playable[index];
+    _board.setTrack(_data, *_layout);
     trackindex = index;
     _path = BallPath::of(_layout->ballJumpToBeatPosList, _layout->speed, _layout->middleZ());
+    _landingOfBeat.assign(_layout->beatCount, -1);
+    for (int landing = 0; landing < std::ssize(_layout->landingBeats); ++landing) {
+        if (const int beat = _layout->landingBeats[landing]; beat >= 0 && beat < _layout->beatCount)
+            _landingOfBeat[beat] = landing;
+    }
     _pathLine.build(_path.drawnSegments(_layout->speed), _trackRoot, GameThemes::at(_theme).ball);
     _stringnum6Go->setActive(_layout->stringNum != 4);
     _stringnum4Go->setActive(_layout->stringNum == 4);
@@ -227,6 +251,7 @@ bool GameManager::_ChangeTrack(int index) {
                              [](std::string_view text) { return hud() ? hud()->lyricWidth(text) : 0.0f; });
     }
     showTuning();
+    _board.SetFinalMeasure();
     Restart();
     showFirstLyrics();
     return true;
@@ -295,7 +320,14 @@ void GameManager::collision() {
     if (beat >= _layout->beatCount || m_curtimeFloat < _data.beatTimeOffsetArr[beat])
         return;
     lastReachedBeat = beat;
-    ballPointAtReach = _path.points.empty() ? glm::vec3(0) : _path.points[_ballIndex];
+    // The frame that reaches a beat shows the ball on its landing, though the playhead has gone up to a frame past.
+    if (const int landing = beat < std::ssize(_landingOfBeat) ? _landingOfBeat[beat] : -1; landing >= 0) {
+        const int sample =
+            _path.place(_layout->ballJumpToBeatPosList[landing].x + BallPath::pathDetTime * 0.5f * _layout->speed);
+        if (sample >= 0 && sample <= _ballIndex + 1)
+            showBallAt(sample);
+    }
+    ballPointAtReach = _path.points.empty() ? glm::vec3(0) : _path.points[_shownBallIndex];
     reachLyrics(beat);
     ++lyricsRenderOfBeatRenderIndex;
     // The blocks the ball lands on give under it; a held note goes on from the beat before and is not struck again.
@@ -423,6 +455,20 @@ void GameManager::SetBeatActive() {
                 block->setActive(shown);
         }
     }
+    // The bars and the diagrams that lie off screen are not drawn either; the diagrams stand farther back, where the
+    // view is wider.
+    const auto showWithin = [trackX](Window& window, float from, float to) {
+        for (const auto& objects : window.objects) {
+            const Ref<Node>& first = objects.empty() ? Ref<Node>() : objects.front();
+            if (!first)
+                continue;
+            const float x = first->localPosition().x + trackX;
+            if (const bool shown = x >= from && x < to; first->activeSelf() != shown)
+                first->setActive(shown);
+        }
+    };
+    showWithin(_measures, cameraOffsetWidth - 14 - NodeWindow::recycleMargin, 20);
+    showWithin(_chords, cameraOffsetWidth - 3 - chordViewHalfWidth, cameraOffsetWidth - 3 + chordViewHalfWidth);
 }
 
 void GameManager::fillWindows(int firstBeat, int firstMeasure, int firstChord) {
@@ -431,11 +477,12 @@ void GameManager::fillWindows(int firstBeat, int firstMeasure, int firstChord) {
         while (window.next < std::min(window.first + window_size, count))
             window.objects.push_back(make(window.next++));
     };
-    fill(_beats, firstBeat, NodeWindow::beatPrefabCount, _layout->beatCount, [this](int i) { return fillBeat(i); });
+    fill(_beats, firstBeat, NodeWindow::beatPrefabCount, _layout->beatCount,
+         [this](int i) { return _board.fillBeat(i); });
     fill(_measures, firstMeasure, NodeWindow::measurePrefabCount, _data.measureRenderArr.size(),
-         [this](int i) { return fillMeasure(i); });
+         [this](int i) { return _board.fillMeasure(i); });
     fill(_chords, firstChord, NodeWindow::chordPrefabCount, _data.chordRenderArr.size(),
-         [this](int i) { return fillChord(i); });
+         [this](int i) { return _board.fillChord(i); });
     SetBeatActive();
 }
 
@@ -452,105 +499,27 @@ void GameManager::scroll(float x) {
     };
     const auto beatEnd = [this](int i) { return _data.beatWidthOffsetArr[i] + _data.beatWidthArr[i]; };
     if (_beats.first < _layout->beatCount)
-        step(_beats, beatEnd(_beats.first), _layout->beatCount, [this](int i) { return fillBeat(i); });
+        step(_beats, beatEnd(_beats.first), _layout->beatCount, [this](int i) { return _board.fillBeat(i); });
     const auto& measures = _data.measureRenderArr;
     if (_measures.first < static_cast<int>(measures.size()))
         step(_measures, measures[_measures.first].measureOffsetWidth + measures[_measures.first].measureWidth,
-             measures.size(), [this](int i) { return fillMeasure(i); });
+             measures.size(), [this](int i) { return _board.fillMeasure(i); });
     const auto& chords = _data.chordRenderArr;
     if (_chords.first < static_cast<int>(chords.size()))
         step(_chords, chords[_chords.first].chordOffsetWidth + chords[_chords.first].chordWidth, chords.size(),
-             [this](int i) { return fillChord(i); });
-}
-
-std::vector<Ref<Node>> GameManager::fillBeat(int i) {
-    std::vector<Ref<Node>> shown;
-    BeatRender& beat = _data.beatRenderArr[i];
-    if (beat.noteRenderArr.empty() || startsTied(beat))
-        return shown;
-    const TrackLayout& layout = *_layout;
-    const float width = _data.beatWidthArr[i] * 0.92f;
-    const auto place = [&](glm::vec3 base, float depth, base::Color colour, std::string digits) {
-        Ref<Node> object = _pool.take("nodeRenderPrefab");
-        if (!object)
-            return;
-        object->setParent(_beatRoot);
-        _feedback.fresh(*object);
-        if (Ref<Node> arrow = object->find("numParent/Arrow"))
-            arrow->setActive(false);
-        const glm::vec3 size(width, TrackLayout::nodeHeight, depth - 0.06f);
-        object->setLocalPosition(base + glm::vec3(0, 0, 0.03f));
-        if (const NodeObjectPool::Parts* parts = _pool.parts(*object); parts && parts->mesh) {
-            parts->mesh->node().setLocalPosition(size * 0.5f);
-            parts->mesh->node().setLocalScale(size);
-            parts->mesh->material().setColor(colour);
-        }
-        if (Ref<Node> number = object->find("num")) {
-            number->setLocalPosition({std::min(0.35f, size.x * 0.5f), TrackLayout::nodeHeight + 0.12f, 0.1f});
-            number->component<TextMesh>()->setText(std::move(digits));
-        }
-        shown.push_back(object);
-    };
-    if (isStrum(beat) && !layout.nodeRenderposzList[i].empty()) {
-        const int strings =
-            TrackLayout::maxNodeIndex(beat.noteRenderArr) - TrackLayout::minNodeIndex(beat.noteRenderArr) + 1;
-        const float depth = layout.spaceHeight * strings;
-        place(layout.nodeRenderposzList[i][0], depth, NoteLook::chordColorArr[0], beat.markName);
-        // The way the pick crosses the strings: a down stroke towards string 1 in the far lane, an up stroke back.
-        if (!shown.empty()) {
-            if (Ref<Node> arrow = shown.back()->find("numParent/Arrow")) {
-                arrow->setActive(true);
-                arrow->setLocalPosition({std::min(width * 0.5f, 0.5f), TrackLayout::nodeHeight + 0.02f, depth * 0.5f});
-                arrow->setLocalRotation(fromEulerAngles({90, 0, beat.upStroke ? 180.0f : 0.0f}));
-                // The icon is drawn a hundredth of a unit a pixel; it fills most of the block's narrower side.
-                const float size = std::clamp(std::min(width, depth) * 0.7f, 0.3f, 1.2f);
-                arrow->setLocalScale(glm::vec3(size * arrowScale));
-            }
-        }
-        return shown;
-    }
-    for (int k = 0; k < static_cast<int>(beat.noteRenderArr.size()); ++k) {
-        const NoteRender& note = beat.noteRenderArr[k];
-        const bool tone =
-            NoteLook::isChordTone(_data.beatRenderArr, i, note.index, note.fret, layout.chordFretMeasureList);
-        const base::Color colour = NoteLook::noteColour(beat, k, tone, _random);
-        place(layout.nodeRenderpossList[i][k], layout.spaceHeight, colour,
-              note.fret >= 0 ? base::toText(int(note.fret)) : "");
-    }
-    return shown;
-}
-
-std::vector<Ref<Node>> GameManager::fillMeasure(int i) {
-    Ref<Node> bar = _pool.take("measureRenderPrefab");
-    if (!bar)
-        return {};
-    bar->setParent(_measureRoot);
-    bar->setLocalPosition({_data.measureRenderArr[i].measureOffsetWidth, 0, 0});
-    if (Ref<Node> number = bar->find("MeasureRenderPrefabNum"))
-        number->component<TextMesh>()->setText(base::toText(i));
-    return {bar};
-}
-
-std::vector<Ref<Node>> GameManager::fillChord(int i) {
-    const ChordRender& chord = _data.chordRenderArr[i];
-    if (chord.markName.empty())
-        return {};
-    Ref<Node> card = _pool.take("chordRenderPrefab");
-    if (!card)
-        return {};
-    card->setParent(_chordRoot);
-    card->setLocalPosition({chord.chordOffsetWidth, chordY, chordZ});
-    card->setWorldRotation(_gameCamera->node().worldRotation());
-    if (Ref<Node> name = card->find("markName"))
-        name->component<TextMesh>()->setText(chord.markName);
-    return {card};
+             [this](int i) { return _board.fillChord(i); });
 }
 
 void GameManager::placeBall(float x) {
     if (_path.points.empty())
         return;
     _ballIndex = _path.step(_ballIndex, x);
-    glm::vec3 point = _path.points[_ballIndex];
+    showBallAt(_ballIndex);
+}
+
+void GameManager::showBallAt(int sample) {
+    _shownBallIndex = sample;
+    glm::vec3 point = _path.points[sample];
     point.y += _ball->node().localScale().y * 0.3f;
     _ball->node().setLocalPosition(point);
 }
@@ -576,9 +545,18 @@ void GameManager::InitSprite(int index) {
     _theme = index;
     const GameTheme& theme = GameThemes::at(index);
     killTweens(*_gameCamera);
+    // The lanes are the background lightened, drawn solid: a see-through board the width of the screen costs more
+    // than anything else on it.
     tween(*_gameCamera)
         .to([](Camera& camera) { return camera.backgroundColor; },
-            [](Camera& camera, Color colour) { camera.backgroundColor = colour; }, theme.background, 2)
+            [lanes = _lanes](Camera& camera, Color colour) {
+                camera.backgroundColor = colour;
+                for (const Ref<MeshRenderer>& lane : lanes) {
+                    if (lane)
+                        lane->material().setColor(mix(colour, Color::white(), laneLightening));
+                }
+            },
+            theme.background, 2)
         .ease(Ease::OutCirc);
     _ball->material().setColor(theme.ball);
     _pathLine.setColour(theme.ball);
@@ -591,13 +569,35 @@ bool GameManager::metronomeMayPlay(float time) const {
     return last && PlayTime::metronomeMayPlay(time, last->measureOffsetTime, _data.msRender.totalTime, last->numerator);
 }
 
-void GameManager::PlayBgMusicAtTime(float time) {
-    // The game registers no accompaniment file of its own, so there is nothing to start unless one is given.
-    const MusicData& music = MusicData::Instance();
-    const bool hasMusic =
-        std::ranges::any_of(music.musicurlArr, [](const std::string& entry) { return !entry.empty(); });
+void GameManager::AddAudioTrackFileName(const std::vector<std::string>& list) {
+    // The file is the second entry, or the only one; the game opens with two empty entries, and so stays silent.
+    _hasMusic = false;
+    if (list.empty())
+        return;
+    const std::string& file = list.size() == 1 ? list[0] : list[1];
+    if (file.empty())
+        return;
+    _hasMusic = true;
+    AudioProcess::addAudioTrackFileName(file, base::truncateToInt(_data.msRender.totalTime), {});
+}
+
+void GameManager::followAccompaniment() {
+    if (!_hasMusic)
+        return;
+    // The accompaniment starts with the song, after the lead-in measure.
     const float head = BGTParse::getHeadMeasureTime(_data.msRender, 1);
-    if (!hasMusic || !PlayTime::accompanimentMayPlay(time, head, speedValue()))
+    if (GetCurTime() < head) {
+        _isheadtime = false;
+    } else if (!_isheadtime && isPlaying()) {
+        if (hud()->isBackgroundMusic == 1)
+            PlayBgMusicAtTime(GetCurTime());
+        _isheadtime = true;
+    }
+}
+
+void GameManager::PlayBgMusicAtTime(float time) {
+    const float head = BGTParse::getHeadMeasureTime(_data.msRender, 1);
+    if (!_hasMusic || !PlayTime::accompanimentMayPlay(time, head, speedValue()))
         return;
     AudioProcess::setTrackStartTime(0, time - head);
     AudioProcess::playAllTracks();
@@ -659,16 +659,38 @@ void GameManager::setPlaying(bool playing) {
 void GameManager::update() {
     if (!_layout)
         return;
+    if (!isPlaying() && Input::touchCount() > 0 && Input::touch(0).phase == TouchPhase::Began &&
+        !EventSystem::selected())
+        onChordTap(Input::touch(0).position);
     showClock();
     if (!isPlaying() || isDragSlider)
         return;
     hud()->SetSliderValueHander(m_curtimeFloat / _layout->sumTime);
+    followAccompaniment();
     if (_layout->sumLength >= -_trackRoot->localPosition().x) {
         step(Time::delta());
     } else if (!isEnd) {
         isEnd = true;
         SendEnd();
     }
+}
+
+void GameManager::onChordTap(Vec2 point) {
+    const std::optional<RaycastHit> hit = Physics::raycast(_gameCamera->screenPointToRay(point));
+    const Node* card = hit && hit->node ? hit->node->parent() : nullptr;
+    if (card && card->name() != "chordRenderPrefab")
+        card = card->parent();
+    if (!card || card->name() != "chordRenderPrefab")
+        return;
+    // A diagram stands where its chord starts on the track.
+    const float x = card->localPosition().x;
+    const auto& chords = _data.chordRenderArr;
+    const auto tapped = std::ranges::find_if(
+        chords, [x](const ChordRender& chord) { return std::abs(chord.chordOffsetWidth - x) < 1e-3f; });
+    if (tapped == chords.end())
+        return;
+    base::logInfo("click chord {}", tapped->markName);
+    settings().setInt("GameSceneTipShow", 1);
 }
 
 void GameManager::step(float seconds) {

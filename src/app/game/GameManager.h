@@ -6,6 +6,7 @@
 
 #include "app/game/BallPath.h"
 #include "app/game/BeatFeedback.h"
+#include "app/game/BoardNodes.h"
 #include "app/game/GameAudio.h"
 #include "app/game/GameRecords.h"
 #include "app/game/GameScoring.h"
@@ -22,6 +23,7 @@
 #include "engine/world/MeshRenderer.h"
 
 #include <deque>
+#include <map>
 #include <random>
 
 namespace app {
@@ -57,6 +59,8 @@ public:
     float GetCurTime() const;
 
     void PlayBgMusicAtTime(float time);
+    /// Registers the accompaniment that a list names with the audio engine.
+    void AddAudioTrackFileName(const std::vector<std::string>& list);
     void StopBgMusic();
     void enableES(bool on);
     void _PlayMIDI(float time);
@@ -86,6 +90,8 @@ public:
     void setPlaying(bool playing);
     /// A scored run has been shown and posted since the scene opened.
     int finishedRuns() const { return _finishedRuns; }
+    /// The result of a scored run is on screen.
+    bool showsResult() const { return _resultPanel && _resultPanel->activeSelf(); }
 
     int trackindex = -1;
     ModelType modelType = ModelType::Pingfen;
@@ -122,15 +128,13 @@ private:
     void returnAllNodes();
     /// Fills the windows from their first items after a restart or a seek.
     void fillWindows(int firstBeat, int firstMeasure, int firstChord);
-    std::vector<Ref<Node>> fillBeat(int beat);
-    std::vector<Ref<Node>> fillMeasure(int measure);
-    std::vector<Ref<Node>> fillChord(int chord);
     /// Gives back the first item of each window once it lies this far behind the ball, and fills the item after the
     /// window's last in its place: at most one of each a frame.
     void scroll(float x);
     /// Shows the beats of the window that lie on screen, and hides the others.
     void SetBeatActive();
     void placeBall(float x);
+    void showBallAt(int sample);
     /// Reaches the next beat once the playhead has come to its time: at most one a frame.
     void collision();
     void _audioCallBack(int status, int index);
@@ -141,15 +145,21 @@ private:
     void showTuning();
     void showFirstLyrics();
     void reachLyrics(int beat);
+    /// A tap on a chord diagram while the game stands still: the game notes that its tip has been seen.
+    void onChordTap(Vec2 point);
     void SendEnd();
+    /// Starts the accompaniment as the playhead passes the lead-in.
+    void followAccompaniment();
     void postPlayResultCallback(const APIReply& reply);
     float ballX() const;
 
     Ref<Camera> _gameCamera;
     Ref<Node> _trackRoot, _beatRoot, _measureRoot, _chordRoot, _particleRoot, _poolNode, _canvas;
     Ref<Node> _stringnum6Go, _stringnum4Go;
-    Ref<Node> _beatTemplate, _nodeTemplate, _measureTemplate, _chordTemplate, _effectTemplate;
+    Ref<Node> _beatTemplate, _nodeTemplate, _lineTemplate, _hpsTemplate, _measureTemplate, _chordTemplate,
+        _effectTemplate;
     Ref<MeshRenderer> _ball;
+    std::vector<Ref<MeshRenderer>> _lanes;
     Ref<TextMesh> _tuneTxt;
     Ref<Node> _resultPanel;
 
@@ -157,6 +167,7 @@ private:
     GameAudio _audio;
     GameScoring _scoring;
     BeatFeedback _feedback{_pool};
+    BoardNodes _board{_pool, _feedback};
     PathLine _pathLine;
     com::brisolt::BGT::MSRenderPtr _renderPtr = nullptr;
     DataInfo _data;
@@ -164,7 +175,9 @@ private:
     std::vector<std::optional<TrackLayout>> _playable;
     BallPath _path;
     LyricsLine _lyrics;
-    int _ballIndex = 0;
+    int _ballIndex = 0, _shownBallIndex = 0;
+    /// The landing of each beat on the ball's path; -1 for a beat that the ball does not land on.
+    std::vector<int> _landingOfBeat;
     /// A window of consecutive items, each with the pooled objects that show it.
     struct Window {
         int first = 0, next = 0;
@@ -172,10 +185,11 @@ private:
     };
     void give(std::vector<Ref<Node>>& objects);
     Window _beats, _measures, _chords;
-    std::mt19937 _random{7};
     base::StringMap _sceneParams;
     int _theme = 1;
     int _androidEnableCount = 0;
+    std::vector<std::string> _musicurls;
+    bool _hasMusic = false, _isheadtime = false;
     int _finishedRuns = 0;
     bool _loaded = false;
 };

@@ -102,14 +102,18 @@ void UIManager::onDestroy() {
 }
 
 void UIManager::update() {
+    // Back closes the result of a run first, which takes the key itself.
+    if (game() && game()->showsResult())
+        return;
     if (takeBackKey(*this))
         onBack();
 }
 
 void UIManager::startgame() {
+    // The toggle follows whether the game was given an accompaniment list, even one that names no file: the game
+    // stays silent then, for nothing is registered to play.
     const MusicData& music = MusicData::Instance();
-    const bool hasAccompaniment =
-        std::ranges::any_of(music.musicurlArr, [](const std::string& entry) { return !entry.empty(); });
+    const bool hasAccompaniment = !music.musicurlArr.empty();
     isBackgroundMusic = hasAccompaniment ? 1 : 0;
     _accompaniment.show(isBackgroundMusic == 1, true);
     if (!hasAccompaniment && game())
@@ -277,6 +281,9 @@ void UIManager::onBack() {
 }
 
 void UIManager::onTuner() {
+    // The song waits while the player tunes.
+    if (!isGameStop)
+        OnClickStopButtonHandler();
     AIGameEntrance::enterTuner({}, {}, false);
 }
 

@@ -1,11 +1,16 @@
 #include "app/handsolver/HandSolverScene.h"
 
 #include "app/core/scenes/AISceneManager.h"
+#include "app/hands/rig/HandModel.h"
 #include "app/handsolver/OldHandRigs.h"
 #include "base/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/RawImage.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/world/MeshBuilder.h"
+#include "engine/world/MeshRenderer.h"
 #include "platform/score/chords/ChordBook.h"
 
 #include <fmt/format.h>
@@ -23,6 +28,30 @@ Node& plain(Node& parent, std::string name, Vec3 position) {
     Node& node = Node::create(std::move(name), parent, NodeKind::Plain);
     node.setLocalPosition(position);
     return node;
+}
+
+bool isMarked(const Node& node) {
+    return node.name().ends_with("￥");
+}
+
+// Covers every link from `joint` down its chains with skin, thinner as the chains go on. The covers carry the mark
+// that keeps the joint rig from taking them for joints of its own.
+void coverLinks(Node& joint, float radius) {
+    const std::vector<Node*> children(joint.children().begin(), joint.children().end());
+    for (Node* child : children) {
+        if (isMarked(*child))
+            continue;
+        const Vec3 link = child->localPosition();
+        const float length = glm::length(link);
+        if (length > 1e-4f) {
+            Node& cover = plain(joint, "skin￥", link / 2.0f);
+            cover.setLocalRotation(base::fromToRotation({0, 1, 0}, link));
+            engine::MeshRenderer& renderer = cover.addComponent<engine::MeshRenderer>();
+            renderer.setMesh(engine::MeshBuilder::taperedCapsule(radius, radius * 0.85f, length + 1.85f * radius, 16));
+            renderer.setMaterial(engine::Material(engine::MaterialKind::Lit, HandModel::skin));
+        }
+        coverLinks(*child, length > 1e-4f ? std::max(radius * (radius > 0.02f ? 0.75f : 0.85f), 0.006f) : radius);
+    }
 }
 
 } // namespace
@@ -86,6 +115,52 @@ void HandSolverScene::showView(Node& rig) {
     image->setTexture(view.texture());
 }
 
+void HandSolverScene::update() {
+    if (!jointTarget || Input::touchCount() == 0) {
+        _dragFrom.reset();
+        return;
+    }
+    // The buttons take the top 160 units of the screen.
+    constexpr float buttonRows = 160;
+    const Touch touch = Input::touch(0);
+    if (touch.phase == TouchPhase::Began) {
+        _dragFrom.reset();
+        if (touch.position.y < Screen::size().y - buttonRows)
+            _dragFrom = touch.position;
+        return;
+    }
+    const Ref<engine::Camera> camera = node().componentInChildren<engine::Camera>();
+    if (!_dragFrom || !camera || touch.phase == TouchPhase::Stationary)
+        return;
+    // A unit of the screen is this far at the target's depth: the view fills the screen's height.
+    const Node& eye = camera->node();
+    const float depth = glm::dot(jointTarget->worldPosition() - eye.worldPosition(), eye.forward());
+    const float perUnit = 2 * depth * std::tan(glm::radians(camera->fieldOfView) / 2) / Screen::size().y;
+    const Vec2 moved = touch.position - *_dragFrom;
+    jointTarget->setWorldPosition(jointTarget->worldPosition() +
+                                  (eye.right() * moved.x + eye.up() * moved.y) * perUnit);
+    _dragFrom = touch.position;
+    if (touch.phase == TouchPhase::Ended)
+        _dragFrom.reset();
+}
+
+void DebugLinesView::lateUpdate() {
+    const std::vector<CC_Joint::DebugLine>& lines = CC_Joint::debugLines();
+    while (_lines.size() < lines.size()) {
+        Node& line = Node::create(fmt::format("debugLine{}", _lines.size()), node(), NodeKind::Plain);
+        _lines.emplace_back(line.addComponent<engine::LineRenderer3D>());
+    }
+    for (size_t i = 0; i < _lines.size(); ++i) {
+        engine::LineRenderer3D& line = *_lines[i];
+        line.node().setActive(i < lines.size());
+        if (i >= lines.size())
+            continue;
+        line.points = {lines[i].from, lines[i].to};
+        line.color = lines[i].color;
+        line.width = 3;
+    }
+}
+
 void HandSolverScene::buildJointRig(Node& parent) {
     Node& root = plain(parent, "jointRig", rigStand);
     CC_Joint::C_HandHost& host = root.addComponent<CC_Joint::C_HandHost>();
@@ -118,6 +193,19 @@ void HandSolverScene::buildJointRig(Node& parent) {
         chain.jointTargetObj = plain(*jointTarget, fmt::format("fingerTarget{}", finger), {0.07f, -0.02f, across});
         chain.orientation = plain(*jointTarget, fmt::format("fingerHint{}", finger), {0.04f, 0.1f, across});
     }
+    dressJointRig(root, shoulder);
+}
+
+void HandSolverScene::dressJointRig(Node& root, Node& shoulder) {
+    coverLinks(shoulder, 0.035f);
+    // The target, in the accent colour, where a drag on the view takes it.
+    Node& ball = plain(*jointTarget, "target￥", Vec3(0));
+    engine::MeshRenderer& renderer = ball.addComponent<engine::MeshRenderer>();
+    renderer.setMesh(engine::MeshBuilder::sphere(0.015f, 20));
+    renderer.setMaterial(engine::Material(engine::MaterialKind::Lit, Color::rgb(0xFF871B)));
+    // From in front of the arm, a little above it, so that the elbow's bend and the fingers' curl show.
+    rigCamera(root, {0.32f, 0.25f, 0.75f}, {0.32f, -0.05f, 0}, {0, 1, 0});
+    root.addComponent<DebugLinesView>();
 }
 
 namespace {
@@ -184,5 +272,6 @@ void HandSolverPanel::onGui() {
 
 REGISTER_COMPONENT(HandSolverScene);
 REGISTER_COMPONENT(HandSolverPanel);
+REGISTER_COMPONENT(DebugLinesView);
 
 } // namespace app

@@ -9,6 +9,7 @@
 #include "app/handsolver/RightHandCtr.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/DebugGui.h"
+#include "engine/world/LineRenderer3D.h"
 
 namespace app {
 
@@ -28,17 +29,33 @@ public:
 
     static Ref<HandSolverScene> current();
 
+    /// A drag on the view that starts below the buttons moves the joint rig's arm target in the camera's picture
+    /// plane, so that the arm reaches for where the pointer takes it.
+    void update() override;
+
     /// What the rig's camera draws, shown by the scene's view.
     engine::RenderTexture view;
 
 private:
+    std::optional<Vec2> _dragFrom;
     void buildJointRig(Node& parent);
+    void dressJointRig(Node& root, Node& shoulder);
     void showView(Node& rig);
 };
 
 } // namespace app
 
 namespace app {
+
+/// Shows the one-frame debug lines of the joint rig in its 3D view: a pooled line for each line of the frame, after
+/// the rig has drawn them.
+class DebugLinesView : public Component {
+public:
+    void lateUpdate() override;
+
+private:
+    std::vector<Ref<engine::LineRenderer3D>> _lines;
+};
 
 /// The scene's buttons: the instrument, a chord of the chord book, the technique the next chord starts with, the
 /// right hand's seven signals and nudges of the joint rig's arm target.

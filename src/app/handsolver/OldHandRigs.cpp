@@ -4,12 +4,15 @@
 #include "app/hands/PointCtr.h"
 #include "app/hands/rig/FretGrid.h"
 #include "app/hands/rig/HandGeometry.h"
+#include "app/hands/rig/HandModel.h"
 #include "app/hands/rig/Instrument.h"
 #include "app/hands/rig/RigVisuals.h"
 #include "app/handsolver/HandParams.h"
 #include "app/handsolver/RightHandCtr.h"
 #include "engine/graphics/Camera.h"
 #include "engine/world/IkChain.h"
+#include "engine/world/MeshBuilder.h"
+#include "engine/world/MeshRenderer.h"
 
 #include <fmt/format.h>
 
@@ -74,14 +77,33 @@ void followArmTarget(Node& hand, Node& wrist, Node& target) {
 }
 
 /// The hands' own left view for a chord at the first frets: from the fingers' side, string 1 at the top.
-Node& viewOfFirstFrets(Node& parent, const InstrumentMetrics& metrics) {
+void viewOfFirstFrets(Node& parent, const InstrumentMetrics& metrics) {
     const Vec3 fulcrum = HandGeometry::wristAtFirstFret(metrics) + HandGeometry::leftFingers()[2].knuckle;
-    Node& view = point(parent, "HandCamera", fulcrum + Vec3(0.015f, 0.11f, 0.21f));
-    view.lookAt(parent.toWorld(fulcrum + Vec3(0.015f, 0, -0.01f)), parent.toWorldDirection({0, -1, 0}));
-    return view;
+    rigCamera(parent, fulcrum + Vec3(0.015f, 0.11f, 0.21f), fulcrum + Vec3(0.015f, 0, -0.01f), {0, -1, 0});
+}
+
+/// A small ball of skin on a node that stands for a fingertip of a rig with no bones.
+void markTip(Node& tip, float radius) {
+    Node& ball = point(tip, "skin");
+    engine::MeshRenderer& renderer = ball.addComponent<engine::MeshRenderer>();
+    renderer.setMesh(engine::MeshBuilder::sphere(radius, 16));
+    renderer.setMaterial(engine::Material(engine::MaterialKind::Lit, HandModel::skin));
 }
 
 } // namespace
+
+engine::Camera& rigCamera(Node& parent, Vec3 from, Vec3 at, Vec3 up) {
+    Node& view = point(parent, "HandCamera", from);
+    view.lookAt(parent.toWorld(at), parent.toWorldDirection(up));
+    engine::Camera& camera = view.addComponent<engine::Camera>();
+    camera.isMain = false;
+    camera.orthographic = false;
+    camera.fieldOfView = 40;
+    camera.nearClipPlane = 0.01f;
+    camera.farClipPlane = 10;
+    camera.backgroundColor = base::Color::rgb(0xF5F5F5);
+    return camera;
+}
 
 Node& buildLeftHandRig(Node& parent, GuitaType type) {
     const InstrumentMetrics& metrics = instrumentMetrics(type);
@@ -124,13 +146,7 @@ Node& buildLeftHandRig(Node& parent, GuitaType type) {
         parts.leftHandles.emplace_back(tip);
     }
     dressLeftHand(parts);
-    engine::Camera& camera = viewOfFirstFrets(root, metrics).addComponent<Camera>();
-    camera.isMain = false;
-    camera.orthographic = false;
-    camera.fieldOfView = 40;
-    camera.nearClipPlane = 0.01f;
-    camera.farClipPlane = 10;
-    camera.backgroundColor = base::Color::rgb(0xF5F5F5);
+    viewOfFirstFrets(root, metrics);
     return root;
 }
 
@@ -142,9 +158,11 @@ Node& buildHandTestRig(Node& parent) {
     const Vec3 firstFret = fretPoint(metrics, metrics.strings - 1, 1);
     Node& ctr = point(point(root, "hand_left"), "ctr");
     point(ctr, "art", firstFret);
+    // This hand has tips and no bones: each tip shows as a ball of skin, the thumb's the largest.
     for (int finger = 0; finger < 5; ++finger)
-        point(ctr, fmt::format("finger{}", finger), firstFret);
+        markTip(point(ctr, fmt::format("finger{}", finger), firstFret), finger == 0 ? 0.007f : 0.0055f);
     point(point(root, "nullJoint"), "hand_l", firstFret);
+    viewOfFirstFrets(root, metrics);
     return root;
 }
 
@@ -162,6 +180,15 @@ RightHandRig buildRightHandRig(Node& parent) {
         rig.tips[size_t(finger)] = &point(*rig.controller, fmt::format("tip{}", finger));
     rig.wrist = &point(right, "wristDefPosi", rig.controller->localPosition());
     rig.sweep = &point(right, "sweepArtificePosi", rig.controller->localPosition() + Vec3(0, 0.01f, 0));
+    // The hands' right hand rides on the controller, its fingers reaching for the tips.
+    RigParts parts{};
+    parts.rightWrist = rig.controller;
+    for (Node* tip : rig.tips)
+        parts.rightHandles.emplace_back(*tip);
+    dressRightHand(parts);
+    // From above the bass side, as the player looks down at the strumming hand.
+    const Vec3 strings = rigStand + pluckPoint(metrics, 2, 0);
+    rigCamera(parent, strings + Vec3(-0.03f, 0.24f, 0.3f), strings + Vec3(0, 0.03f, 0.02f), {0, -1, 0});
     return rig;
 }
 
@@ -182,7 +209,12 @@ void OldInstrumentBody::describe(engine::Schema<OldInstrumentBody> schema) {
 
 void OldInstrumentBody::onCreate() {
     GuitaBodyCtr& body = node().ensureComponent<GuitaBodyCtr>();
-    buildStringsAndGrid(node(), body, instrumentMetrics(instrument));
+    const InstrumentMetrics& metrics = instrumentMetrics(instrument);
+    body.qinshen.clear();
+    for (const char* part : {"body", "neck", "fretboard", "headstock"})
+        body.qinshen.emplace_back(point(node(), part));
+    buildStringsAndGrid(node(), body, metrics);
+    dressInstrument(metrics, {&node(), body.qinxian});
     // The body woke before its strings existed: let it take their rest places now.
     body.onCreate();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/hands/HandTypes.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/Component.h"
 
 #include <array>
@@ -16,12 +17,14 @@ namespace app {
 engine::Node& buildLeftHandRig(engine::Node& parent, GuitaType type);
 
 /// Builds "hand" under `parent`: an empty "qinPoint" for the body that `HandTest` makes, the arm target
-/// "hand_left/ctr/art" with the tips "ctr/finger0" to "ctr/finger4", and the hand node "nullJoint/hand_l".
+/// "hand_left/ctr/art" with the tips "ctr/finger0" to "ctr/finger4", each shown as a ball of skin, the hand node
+/// "nullJoint/hand_l", and the camera of the left hand's rig.
 engine::Node& buildHandTestRig(engine::Node& parent);
 
 /// The older right hand's scene: "qinPoint" with the guitar as its first child, and "right_hand" holding the
 /// hand controller "artificeCtr" with the fingertip controls "tip0" to "tip4" under it, the wrist marker and the
-/// sweep marker. The hand component goes on "right_hand".
+/// sweep marker. The hands' right hand rides on the controller, reaching for the tips, and a camera looks down at it.
+/// The hand component goes on "right_hand".
 struct RightHandRig {
     engine::Node* root;
     engine::Node* controller;
@@ -40,6 +43,10 @@ public:
     GuitaType instrument = GuitaType::Guita;
     void onCreate() override;
 };
+
+/// The rig's camera "HandCamera" under `parent` at `from`, looking at `at` (both in the parent's space) with `up`
+/// leaning towards the top of the picture; the scene shows what the first camera of its rig draws.
+engine::Camera& rigCamera(engine::Node& parent, base::Vec3 from, base::Vec3 at, base::Vec3 up);
 
 /// The point the rigs stand at, so that the older right hand's arcs about the world origin are nearly straight.
 inline constexpr base::Vec3 rigStand{0.5f, -1000.4f, 0.05f};

@@ -49,6 +49,11 @@ private:
     void update() override {
         if (!isFirstRun() && takeKey(*this, Key::Escape))
             back();
+        // The consent page above this one asks for the same terms: its answer ticks the box, once.
+        if (isFirstRun() && !_consentCarried && ApplicationData::Instance().android_mobile_agreement == 1) {
+            agreeToggle->setIsOnWithoutNotify(true);
+            _consentCarried = true;
+        }
     }
 
     void choose(bool isOn, Node& toggle) {
@@ -86,6 +91,7 @@ private:
     Ref<Toggle> agreeToggle;
     Ref<Node> _titleBar, enterAppObj;
     Tween _shake;
+    bool _consentCarried = false;
 };
 REGISTER_COMPONENT(InstrumentPanel);
 

@@ -20,6 +20,7 @@ struct NoticeLayout {
 constexpr NoticeLayout noticeLayouts[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 2}, {1, 2, 3}, {1, 0, 0}, {1, 0, 0}};
 
 enum MessageType { WebLink = 1, UserLink = 4 };
+constexpr int quotedVideoType = 3;
 
 } // namespace
 
@@ -47,18 +48,25 @@ public:
 
 private:
     void onStart() override {
-        feed(*_notices, {.path = "community/notices", .rows = [](const Json& data) { return data["notices"]; }});
+        feed(*_notices, {.path = "community/notices",
+                         .rows = [](const Json& data) { return data["notices"]; },
+                         .showsSpinner = true});
         _notices->onRows = bind(&MessageCenterPanel_Process::showNotices);
-        feed(*_messages, {.path = "messages", .rows = [](const Json& data) { return data["messages"]; }});
+        feed(*_messages,
+             {.path = "messages", .rows = [](const Json& data) { return data["messages"]; }, .showsSpinner = true});
         _messages->onRows = bind([this] { showTotal(1, "通知", *_messages); });
         _messages->bindRow = bindMessage;
         _notices->show();
         _messages->show();
     }
 
+    /// The totals of the first loads stay: later pages and pulls leave the labels as they are.
     void showTotal(int tab, std::string_view label, const PagedList& list) {
-        _tabs->child(tab).at<Text>("Text").setText(
-            fmt::format("{} {}", label, list.extra()["paging"]["Total"].asInt()));
+        const Json paging = list.extra()["paging"];
+        if (_hasTotal[tab] || paging.isMissing())
+            return;
+        _hasTotal[tab] = true;
+        _tabs->child(tab).at<Text>("Text").setText(fmt::format("{} {}", label, paging["Total"].asInt()));
     }
 
     static void bindMessage(Node& cell, int /*index*/, const Json& row) {
@@ -105,9 +113,14 @@ private:
         if (layout.cover == 0)
             return;
         ImageLoader::Instance().LoadImage(content[layout.cover].asText(), head.at<Image>("Cover/Image"));
-        head.at<Button>("Cover").onClick.set(bind([this, url = content[layout.video].asText()] {
+        // A video of the user's own post slides in; one under a reply opens plainly over the page.
+        head.at<Button>("Cover").onClick.set(bind([this, url = content[layout.video].asText(), type] {
             _mediaPlayer->open(url, true);
-            slideIn(UIName::PlayVideoPanel, {_mediaPlayer, true, Action(_mediaPlayer->bind(&VideoPlayer::close))});
+            const Args arguments{_mediaPlayer, true, Action(_mediaPlayer->bind(&VideoPlayer::close))};
+            if (type == quotedVideoType)
+                PanelManager::Instance().ShowPanle(UIName::PlayVideoPanel, {}, arguments);
+            else
+                slideIn(UIName::PlayVideoPanel, arguments);
         }));
     }
 
@@ -115,6 +128,7 @@ private:
     Ref<Node> _tabs;
     Ref<VideoPlayer> _mediaPlayer;
     Ref<VideoDisplay> curDisplay;
+    bool _hasTotal[2] = {};
 };
 REGISTER_COMPONENT(MessageCenterPanel_Process);
 

@@ -1,6 +1,7 @@
 // The Mine tab: who is logged in, their counts, the ways to the other personal pages, and their lists.
 #include "app/catalogue/HomeTabs.h"
 #include "app/catalogue/Links.h"
+#include "app/core/ApplicationData.h"
 #include "app/core/EventManager.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/pages/BasePanel.h"
@@ -19,7 +20,9 @@ namespace app {
 
 class MinePanel : public BasePanel {
 public:
-    static void describe(Schema<MinePanel> schema) { schema.field("pager", &MinePanel::_pager); }
+    static void describe(Schema<MinePanel> schema) {
+        schema.field("pager", &MinePanel::_pager).handler("findScores", &MinePanel::findScores);
+    }
 
     void InitUserData(bool isReloadOtherData) {
         const UserData& user = *UserHelper::Instance().myUserData;
@@ -60,6 +63,9 @@ public:
 
 private:
     void onCreate() override {
+        showInstrument();
+        EventManager::Instance().Register(HomeEvent::instrumentChanged,
+                                          bind([this](const Args&) { showInstrument(); }));
         NativeBridgeHelper::Instance().onReceiveCommendRemoteNotificationCallback =
             bind([this] { _pager->SwitchCurView(2, 0.2f); });
 
@@ -90,6 +96,16 @@ private:
     void onStart() override { InitUserData(true); }
 
     void onEnable() override { refresh(false); }
+
+    /// The switch names the instrument in use.
+    void showInstrument() {
+        node()
+            .at<Text>("TopPanel/User/changeInstrument/changeInstrumentObj/Instrument")
+            .setText(ApplicationData::isGuitar() ? "吉他" : "尤克里里");
+    }
+
+    /// The empty lists' way to fill them: every one of them starts from a score.
+    void findScores() { goToHomeTab(PanelIndex::MusicLibraryPanel); }
 
     Ref<TabPager> _pager;
     bool _isFetching = false;

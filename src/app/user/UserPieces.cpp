@@ -1,6 +1,7 @@
 #include "app/user/UserPieces.h"
 
 #include "app/catalogue/Links.h"
+#include "app/catalogue/PageCall.h"
 #include "app/catalogue/ScoreRows.h"
 #include "app/catalogue/WorkPreview.h"
 #include "app/core/pages/Alerts.h"
@@ -22,19 +23,22 @@ void feed(PagedList& list, ListSource source) {
         StringMap parameters{{"page", toText(ask.page)}, {"size", toText(ask.size)}};
         for (const auto& [name, value] : source.parameters())
             parameters.set(name, value);
-        APIRequest::Create()->Send(Get, source.path, parameters, list.bind([&list, ask, source](const APIReply& reply) {
+        APIResponseCallback onReply = list.bind([&list, ask, source](const APIReply& reply) {
             if (reply.ok())
                 list.deliver(ask, source.rows(reply.data()), reply.data());
             else if (list.fail(ask))
                 showToast(reply.problem());
-        }));
+        });
+        if (source.showsSpinner)
+            onReply = behindSpinner({}, std::move(onReply));
+        APIRequest::Create()->Send(Get, source.path, parameters, std::move(onReply));
     });
 }
 
 void feedFavourites(PagedList& list, std::function<std::string()> uid) {
     feed(list, {"get_favorites", [uid] { return StringMap{{"uid", uid()}}; }});
     list.bindRow = [](Node& cell, int, const Json& score) {
-        bindScoreRow(cell, score);
+        bindScoreRow(cell, score, ScoreRowStyle::favourites);
         cell.require<Button>().onClick.set([id = score["_id"].asText()] { slideIn(UIName::SingleDetailPanel, {id}); });
     };
 }

@@ -13,6 +13,8 @@ struct ListSource {
     std::function<StringMap()> parameters = [] { return StringMap(); };
     /// Picks the rows from a reply's "data".
     std::function<Json(const Json& data)> rows = [](const Json& data) { return data; };
+    /// Every request of the list, a pull and a further page too, shows the loading toast until its reply.
+    bool showsSpinner = false;
 };
 
 /// The list asks for a login, and shows why when a request fails.

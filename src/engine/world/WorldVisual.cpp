@@ -175,6 +175,10 @@ void WorldCanvas::finish() {
     std::vector<WorldDraw>& draws = _view_.draws;
     const auto blended =
         std::ranges::stable_partition(draws, [](const WorldDraw& draw) { return !draw.material.isBlended(); });
+    // What is opaque goes nearest first, so that the depth test turns away the fragments that it hides before they
+    // are shaded; what is blended goes farthest first, over it.
+    std::stable_sort(draws.begin(), blended.begin(),
+                     [](const WorldDraw& a, const WorldDraw& b) { return a.distance < b.distance; });
     std::stable_sort(blended.begin(), blended.end(),
                      [](const WorldDraw& a, const WorldDraw& b) { return a.distance > b.distance; });
 }

@@ -89,9 +89,14 @@ void analyse(Score& score) {
 
 Json chordGradesOf(const Score& score) {
     const music::Score parsed = parse(score);
-    Json data = music::chordGradeData(music::chordTrackOf(parsed, chordTrackIndex(parsed)));
+    const int chordTrack = chordTrackIndex(parsed);
+    Json data = music::chordGradeData(music::chordTrackOf(parsed, chordTrack));
+    // The shapes are fingered behind the capo: without it they sound in another key than the one in the title.
+    std::string note = "最多三根手指，不用横按";
+    if (const int capo = chordTrack == music::noTrack ? 0 : parsed.tracks[chordTrack].capo; capo > 0)
+        note += fmt::format("；变调夹夹在{}品", capo);
     return data.set("content", fmt::format("这首曲谱用到 <b>{}个</b> 和弦", data["master_list"].size()))
-        .set("simple_content", "最多三根手指，不用横按");
+        .set("simple_content", note);
 }
 
 Json chordScoreOf(const Score& score) {

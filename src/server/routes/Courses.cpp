@@ -77,8 +77,9 @@ Json lessonNodes(const Call& call, const Course& course, const Course::Section& 
             {"rule", course.passRule},
         }));
     }
+    // After-class practice replays the pieces already passed, so a lesson offers it once it has one.
     for (Json node : nodes)
-        node.set("pass_count", passCount);
+        node.set("pass_count", passCount).set("is_homework", int{node["is_homework"].asInt() == 1 && passCount > 0});
     return nodes;
 }
 

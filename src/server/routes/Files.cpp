@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "server/api/Feature.h"
 #include "server/art/Pictures.h"
+#include "server/state/Records.h"
 #include "server/state/Uploads.h"
 
 namespace server {
@@ -51,6 +52,7 @@ HttpReply scoreFile(const Call& call) {
     const Score* score = call.catalogue().findScore(call.tail().substr(0, call.tail().find('.')));
     if (!score)
         return notFound();
+    addOne(call, Counter::Plays, score->id);
     return {.contentType = contentTypeOf(call.tail()), .body = score->text};
 }
 

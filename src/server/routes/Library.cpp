@@ -137,8 +137,6 @@ HttpReply collectionList(const Call& call) {
 HttpReply collectionDetail(const Call& call) {
     const Collection collection = collectionNamed(call, call.tail());
     const Page page = call.page();
-    if (page.number == 0)
-        addOne(call, Counter::Visits, collection.id);
     Json record = withPublisher(call, collectionRecord(call, collection));
     return okPaged(record.set("score_ids", scoreRecords(call, page.of(collection.scores))), page,
                    std::ssize(collection.scores));

@@ -26,7 +26,6 @@ Scores relatedScores(const Call& call, const Score& score) {
 
 /// A visit that cannot be written, as on a full disk, still shows the page.
 void noteVisit(const Call& call, const Score& score) {
-    addOne(call, Counter::Visits, score.id);
     if (call.user() != guest)
         call.database().byProduct(
             [&] { call.database().run("REPLACE INTO visits VALUES (?, ?)", call.user(), score.id); });

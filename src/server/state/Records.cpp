@@ -38,10 +38,10 @@ void addOne(const Call& call, Counter counter, std::string_view id) {
 }
 
 Scores byPopularity(const Call& call, Scores scores) {
-    std::map<const Score*, int64_t> visits;
+    std::map<const Score*, int64_t> plays;
     for (const Score* score : scores)
-        visits[score] = countOf(call, Counter::Visits, score->id);
-    std::ranges::stable_sort(scores, std::greater(), [&](const Score* score) { return visits[score]; });
+        plays[score] = countOf(call, Counter::Plays, score->id);
+    std::ranges::stable_sort(scores, std::greater(), [&](const Score* score) { return plays[score]; });
     return scores;
 }
 
@@ -60,7 +60,7 @@ Collection collectionNamed(const Call& call, std::string_view id) {
 }
 
 Json scoreRecord(const Call& call, const Score& score) {
-    const int64_t visits = countOf(call, Counter::Visits, score.id);
+    const int64_t plays = countOf(call, Counter::Plays, score.id);
     const bool isFavourite =
         call.database().number("SELECT 1 FROM favourites WHERE uid = ? AND score_id = ?", call.user(), score.id);
     return Json::object({
@@ -68,8 +68,8 @@ Json scoreRecord(const Call& call, const Score& score) {
         {"name", score.name},
         {"author", score.author},
         {"cover", call.url(coverPath(score.id))},
-        {"hot", visits},
-        {"play_count", visits},
+        {"hot", plays},
+        {"play_count", plays},
         {"is_ladder", int{score.hasTag(beginnerTag)}},
         {"bgt", score.isChordsOnly ? "" : call.url(score.filePath())},
         {"is_only_chord", int{score.isChordsOnly}},
@@ -90,14 +90,16 @@ Json scoreRecords(const Call& call, const Scores& scores) {
 }
 
 Json collectionRecord(const Call& call, const Collection& collection) {
-    const int64_t visits = countOf(call, Counter::Visits, collection.id);
+    int64_t plays = 0;
+    for (const Score* score : collection.scores)
+        plays += countOf(call, Counter::Plays, score->id);
     return Json::object({
         {"_id", collection.id},
         {"name", collection.name},
         {"cover", call.url(coverPath(collection.id))},
         {"desc", collection.description},
-        {"hot", visits},
-        {"play_count", visits},
+        {"hot", plays},
+        {"play_count", plays},
         {"is_ladder", int{collection.isGraded}},
         {"score_count", collection.scores.size()},
     });

@@ -5,13 +5,15 @@
 
 namespace server {
 
-enum class Counter { Visits, Shares };
+/// Plays count the fetches of a score's file: the app fetches it when a learner first plays the score on a device,
+/// so opening the score's page leaves the count alone. The stored values are the members' positions.
+enum class Counter { Plays, Shares };
 
 /// `id` is a score's or a collection's.
 int64_t countOf(const Call& call, Counter counter, std::string_view id);
 /// A count that cannot be written, as on a full disk, is let go.
 void addOne(const Call& call, Counter counter, std::string_view id);
-/// The most visited first; the catalogue's order decides between equals.
+/// The most played first; the catalogue's order decides between equals.
 Scores byPopularity(const Call& call, Scores scores);
 
 /// These refuse an unknown id.

@@ -45,11 +45,11 @@ void addUsers(Database& database, const Json& users, int64_t now) {
                      user["sex"]);
     for (const Json& user : users)
         addDoings(database, user, now);
-    // Whoever kept or played a score has visited it.
+    // Whoever kept or played a score has played it.
     database.run(R"(INSERT INTO counters SELECT score_id, ?, count(*) FROM (
                         SELECT score_id FROM favourites UNION ALL SELECT score_id FROM customisations
                         UNION ALL SELECT score_id FROM works) GROUP BY score_id)",
-                 static_cast<int>(Counter::Visits));
+                 static_cast<int>(Counter::Plays));
 }
 
 /// "callUsers" lists the ids of the users that the text mentions, in order; the text holds their codes.

@@ -67,3 +67,32 @@ TEST(ChordDiagramTest, BeatLinesCutAMeasureIntoEqualParts) {
 
 } // namespace
 } // namespace app
+
+namespace app {
+namespace {
+
+int count(const std::string& text, std::string_view part) {
+    int found = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++found;
+    return found;
+}
+
+TEST(ChordDiagramTest, ThePictureDrawsTheGridTheMarksAndANumberedCircleForEachFinger) {
+    const std::string c = ChordDiagram::of(chord({0, 1, 0, 2, 3, -1}, {0, 1, 0, 2, 3, 0}), 6, 6)->svg(6);
+    EXPECT_EQ(count(c, "<line "), 6 + 4);
+    EXPECT_EQ(count(c, "<circle "), 2 + 3);        // two open strings, three fingers
+    EXPECT_EQ(count(c, "l10 10"), 1);              // one muted string
+    EXPECT_EQ(count(c, "scale(0.17)"), 3);         // each finger numbered
+    EXPECT_EQ(count(c, R"(stroke-width="5")"), 1); // the nut
+
+    // Up the neck there is no nut, and a chord without finger data has circles without numbers.
+    const std::string barre = ChordDiagram::of(chord({5, 5, 6, 7}), 4, 6)->svg(4);
+    EXPECT_EQ(count(barre, "<line "), 4 + 4);
+    EXPECT_EQ(count(barre, R"(stroke-width="5")"), 0);
+    EXPECT_EQ(count(barre, "<circle "), 4);
+    EXPECT_EQ(count(barre, "scale(0.17)"), 0);
+}
+
+} // namespace
+} // namespace app

@@ -1,16 +1,18 @@
 #include "Chords.h"
 #include "app/hands/HandCtr.h"
+#include "app/hands/LeftHandData.h"
 #include "app/hands/LeftHandGestureFix.h"
 #include "app/hands/LeftHandPose.h"
 #include "app/hands/RightHandGestureFix.h"
 #include "app/hands/WorldPose.h"
 #include "app/hands/rig/Gestures.h"
-#include "app/native/score/ChordUtils.h"
+#include "app/hands/rig/HandsRig.h"
+#include "app/hands/rig/LibraryShapes.h"
+#include "app/hands/rig/WristPoses.h"
 #include "base/Files.h"
 #include "base/Paths.h"
 #include "engine/graphics/Camera.h"
 #include "engine/world/MeshRenderer.h"
-#include "platform/score/chords/ChordBook.h"
 #include "tests/support/EngineTest.h"
 
 namespace app {
@@ -70,35 +72,12 @@ TEST_F(RigTest, TheGeneratedHandsHaveWhatTheFrontAndItsControllersNeed) {
     }
 }
 
-// Every shape with a fingering that the chord library gives for these symbols, string 1 first.
-std::vector<ChordInfor> libraryShapes(bool guitar) {
-    using namespace platform::score::chords;
-    const ChordBook book(guitar ? std::vector<int>{40, 45, 50, 55, 59, 64} : std::vector<int>{67, 60, 64, 69}, guitar);
-    std::vector<ChordInfor> shapes;
-    for (const char* root : {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"})
-        for (const char* kind : {"", "m", "7", "m7", "maj7", "sus2", "sus4", "dim", "aug", "6", "9", "add9"}) {
-            const auto name = ChordName::parse(std::string(root) + kind);
-            const auto frets = name ? book.usualShape(*name) : std::nullopt;
-            if (!frets)
-                continue;
-            const List<int> stringOneFirst = List<int>::of(std::vector<int>(frets->rbegin(), frets->rend()));
-            const List<int> fingers = ChordUtils::fingersOf(stringOneFirst);
-            ChordInfor chord;
-            chord.fretArr = List<int8_t>::of(stringOneFirst);
-            chord.fingerArr = List<int8_t>::of(fingers);
-            chord.handType = ChordUtils::calHandModel(stringOneFirst, fingers).handType;
-            if (LeftHandPose::wristOf(chord))
-                shapes.push_back(chord);
-        }
-    return shapes;
-}
-
 TEST_F(RigTest, EveryLibraryShapePutsItsTipsInTheirFrets) {
     for (const bool guitar : {true, false}) {
         HandCtr& hands = load(guitar ? HandCtr::InsType::Guita : HandCtr::InsType::Ukulele);
         const LeftHandGestureFix& left = *hands.leftHandMgr;
         const InstrumentMetrics& metrics = instrumentMetrics(left.guitaType);
-        const auto shapes = libraryShapes(guitar);
+        const auto shapes = libraryShapes(left.guitaType);
         EXPECT_GT(shapes.size(), 60u);
         for (const ChordInfor& chord : shapes) {
             hands.SetFinger(chord, 0);
@@ -145,11 +124,34 @@ float deepestInNeck(const LeftHandGestureFix& left, const InstrumentMetrics& met
     return deepest;
 }
 
+TEST_F(RigTest, TheThumbAndBarreShapesReachEveryPointThatTheyPressWithTheThumbBehindTheNeck) {
+    for (const bool guitar : {true, false}) {
+        HandCtr& hands = load(guitar ? HandCtr::InsType::Guita : HandCtr::InsType::Ukulele);
+        const LeftHandGestureFix& left = *hands.leftHandMgr;
+        const auto shapes = LeftHandData::referenceChords(left.guitaType, wristPoseCount);
+        for (const int pose : {22, 23, 24, 25}) {
+            const ChordInfor& chord = shapes[size_t(pose)];
+            ASSERT_EQ(LeftHandPose::wristOf(chord)->pose, pose);
+            hands.SetFinger(chord, 0);
+            runSeconds(0.3);
+            for (const Ref<C_Finger>& finger : left.fingerList) {
+                if (finger->hasTarget()) {
+                    EXPECT_LT(glm::distance(finger->tip->worldPosition(), finger->fingerTip->worldPosition()), 0.005f)
+                        << "pose " << pose << " finger " << finger->fingerIndex << (guitar ? " guitar" : " ukulele");
+                }
+            }
+            EXPECT_LT(deepestInNeck(left, instrumentMetrics(left.guitaType)), 0.005f) << "pose " << pose;
+            // The thumb comes from behind the neck.
+            EXPECT_LT(left.guitaObj->toLocal(left.fingerList[0]->node().worldPosition()).z, -0.01f) << "pose " << pose;
+        }
+    }
+}
+
 TEST_F(RigTest, NoFingerRunsThroughTheNeck) {
     for (const bool guitar : {true, false}) {
         HandCtr& hands = load(guitar ? HandCtr::InsType::Guita : HandCtr::InsType::Ukulele);
         const LeftHandGestureFix& left = *hands.leftHandMgr;
-        for (const ChordInfor& chord : libraryShapes(guitar)) {
+        for (const ChordInfor& chord : libraryShapes(left.guitaType)) {
             hands.SetFinger(chord, 0);
             runSeconds(0.2);
             // A finger's skin may graze the neck's edge as it curls over it; through the neck is a bone's centre

@@ -160,6 +160,25 @@ TEST_F(Feed, APullArmsPast120AndHoldsAt80UntilTheReply) {
     EXPECT_THAT(shownNames(content), ElementsAre("00", "01", "02"));
 }
 
+TEST_F(Feed, TheHeaderGoesBackToRestAfterARefreshUnlessTheContentMovesIt) {
+    answer(20);
+    runFrames();
+    Node& header = list.node().at("Viewport/TopRefresh");
+    header.setAnchoredY(-90);
+    list.node().require<CustomScrollRect>().HttpRequestComplateCallback(-1);
+    EXPECT_FALSE(header.activeSelf());
+    runSeconds(0.1f);
+    EXPECT_LT(header.anchoredPosition().y, -1);
+    runSeconds(0.2f);
+    EXPECT_EQ(header.anchoredPosition().y, 0);
+
+    header.setAnchoredY(-90);
+    list.node().require<CustomScrollRect>().HttpRequestComplateCallback(-1);
+    content.setAnchoredY(-30);
+    runSeconds(1);
+    EXPECT_NEAR(header.anchoredPosition().y, offset() + 60, 0.02);
+}
+
 TEST_F(Feed, AFailedPageIsAskedForAgainButNotInALoop) {
     answer(20);
     list.fetch = [this](const PageRequest& request) {

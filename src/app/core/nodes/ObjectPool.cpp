@@ -22,6 +22,10 @@ Node& ObjectPool::getPoolRootObject() {
 }
 
 void ObjectPool::createPool(const std::string& name, int size, const Ref<Node>& obj) {
+    // The pool keeps its prototype under its root; one that a new prototype replaces would stay there for good.
+    if (const auto found = _pools.find(name);
+        found != _pools.end() && found->second.prototype && found->second.prototype != obj)
+        found->second.prototype->destroy();
     clearPool(name);
     if (!obj)
         return logError("The pool {} has no prototype", name);

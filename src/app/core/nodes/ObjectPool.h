@@ -15,7 +15,8 @@ public:
     /// The node "ObjectPoolRoot", under which the parked nodes and the prototypes lie.
     Node& getPoolRootObject();
 
-    /// Takes `obj` as the prototype and parks `size` copies of it. It replaces a pool of that name.
+    /// Takes `obj` as the prototype and parks `size` copies of it. It replaces a pool of that name, and destroys that
+    /// pool's prototype unless it is `obj`.
     void createPool(const std::string& name, int size, const Ref<Node>& obj);
     /// A pool whose prototype was destroyed with its scene is none.
     bool hasPool(std::string_view name) const;

@@ -60,6 +60,10 @@ base::Quat knuckleRotation(const InstrumentMetrics& metrics, int finger) {
     return glm::quat_cast(glm::mat3(-curl, along, glm::cross(along, curl)));
 }
 
+Vec3 bendHint(int finger) {
+    return finger == 0 ? Vec3(0.01f, 0.06f, -0.02f) : Vec3(0, 0.02f, 0.09f);
+}
+
 Vec3 rightHandRoot(const InstrumentMetrics& metrics) {
     return {metrics.scale * 0.8f, 0, 0.06f};
 }

@@ -31,6 +31,10 @@ Vec3 restFromWrist(const InstrumentMetrics& metrics, int finger);
 /// its +z is the axis that curls the finger towards the palm, so that a turn about z bends it as a pose table says.
 base::Quat knuckleRotation(const InstrumentMetrics& metrics, int finger);
 
+/// Where a finger's chain of joints bends towards, from its knuckle in the wrist's space: the fingers' middle joints
+/// rise over the strings, the thumb's bows out past the bass edge of the neck as it wraps round it.
+Vec3 bendHint(int finger);
+
 /// The right hand's root, over the strings by the sound hole.
 Vec3 rightHandRoot(const InstrumentMetrics& metrics);
 

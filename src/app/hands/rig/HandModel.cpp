@@ -18,14 +18,14 @@ Material skinMaterial() {
 
 } // namespace
 
-void coverBone(Node& joint, float radius, float tipRadius) {
+void coverBone(Node& joint, float radius, float tipRadius, std::string name) {
     if (joint.childCount() == 0)
         return;
     const Vec3 bone = joint.child(0).localPosition();
     const float length = glm::length(bone);
     if (length <= 0)
         return;
-    Node& cover = Node::create("skin", joint, NodeKind::Plain);
+    Node& cover = Node::create(std::move(name), joint, NodeKind::Plain);
     cover.setLocalPosition(bone / 2.0f);
     cover.setLocalRotation(base::fromToRotation({0, 1, 0}, bone));
     MeshRenderer& renderer = cover.addComponent<MeshRenderer>();

@@ -8,6 +8,10 @@
 #include "app/hands/rig/Gestures.h"
 #include "app/hands/rig/HandGeometry.h"
 #include "app/hands/rig/RigVisuals.h"
+#include "app/hands/rig/WristPoses.h"
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/Paths.h"
 #include "engine/graphics/Camera.h"
 
 #include <fmt/format.h>
@@ -72,6 +76,17 @@ Built buildInstrument(Node& root, const InstrumentMetrics& metrics) {
     return built;
 }
 
+// The wrist poses fitted to the shapes that take them, as packaged; the hand's own, unfitted, when they cannot be
+// read.
+std::vector<WristPoseFit::WristPose> packagedWristPoses(const InstrumentMetrics& metrics) {
+    const char* file = WristPoses::fileOf(metrics.type);
+    const auto text = base::readTextFile(base::packagedFile(file));
+    if (auto poses = text ? WristPoses::read(*text) : std::nullopt)
+        return std::move(*poses);
+    base::logError("The left hand's wrist poses {} cannot be read: the hand takes its own", file);
+    return {};
+}
+
 void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& instrument, RigParts& parts) {
     Node& controller = point(root, "LeftHandCtr");
     LeftHandGestureFix& left = controller.addComponent<LeftHandGestureFix>();
@@ -82,9 +97,12 @@ void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& in
 
     const Vec3 wristAt = HandGeometry::wristAtFirstFret(metrics);
     Node& poses = point(controller, "handTypePoints");
+    const std::vector<WristPoseFit::WristPose> fitted = packagedWristPoses(metrics);
     for (int pose = 0; pose < wristPoseCount; ++pose) {
-        Node& at = point(poses, fmt::format("pose{}", pose), wristAt + HandGeometry::wristPoseShift(pose));
-        at.setLocalEulerAngles(HandGeometry::wristPoseAngles(pose));
+        const WristPoseFit::WristPose wrist =
+            pose < std::ssize(fitted) ? fitted[size_t(pose)] : WristPoses::unfitted(metrics, pose);
+        Node& at = point(poses, fmt::format("pose{}", pose), wrist.position);
+        at.setLocalEulerAngles(wrist.eulerAngles);
         left.handTypePointObjs.emplace_back(at);
     }
 
@@ -133,9 +151,9 @@ void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& in
     // The start view stands the neck up with the nut at the top and string 6 on the left, as the chord diagrams
     // beside it are drawn, and looks from in front of the bass side, so that the fingers' arches over the strings
     // show. It is framed for the middle of the picture, which is what a square card shows of it.
-    presets.topPointDis = {0.1f, 0.15f, 0.24f};
+    presets.topPointDis = {0.09f, 0.15f, 0.24f};
     Node& topFollow =
-        viewpoint(rig, "TopFollow", fulcrum + presets.topPointDis, fulcrum + Vec3(0.012f, 0.0f, -0.01f), {-1, 0, 0});
+        viewpoint(rig, "TopFollow", fulcrum + presets.topPointDis, fulcrum + Vec3(0.002f, 0.0f, -0.01f), {-1, 0, 0});
     presets.topFollow = topFollow;
     Camera& main = camera(topFollow, "Main Camera");
     main.cullingMask = engine::LayerMask{~engine::LayerMask::of({frontLayer()}).bits};

@@ -98,8 +98,8 @@ void dressLeftHand(const RigParts& parts) {
     show(forearm, engine::MeshBuilder::taperedCapsule(0.027f, 0.022f, 0.2f, 24),
          Material(MaterialKind::Lit, HandModel::skin));
     for (int finger = 0; finger < std::ssize(parts.leftFingerBases); ++finger) {
-        const Vec3 hint = finger == 0 ? Vec3(0.01f, 0.02f, -0.06f) : Vec3(0, 0.02f, 0.09f);
-        dressFinger(*parts.leftFingerBases[finger], parts.leftHandles[finger], fingers[finger].radius, hint);
+        dressFinger(*parts.leftFingerBases[finger], parts.leftHandles[finger], fingers[finger].radius,
+                    HandGeometry::bendHint(finger));
     }
 }
 

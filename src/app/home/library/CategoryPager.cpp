@@ -15,6 +15,7 @@ void CategoryPager::describe(Schema<CategoryPager> schema) {
         .field("tabBar", &CategoryPager::tabBar)
         .field("titleBar", &CategoryPager::titleBar)
         .field("failedState", &CategoryPager::_failedState)
+        .field("loadingState", &CategoryPager::_loadingState)
         .handler("retry", &CategoryPager::SendDataCategoriesRequest);
 }
 
@@ -42,11 +43,15 @@ void CategoryPager::SendDataCategoriesRequest() {
                            {"page", "0"},
                            {"instrument", toText(*curInstrument)}};
     _request = APIRequest::Create(kAPIPianoUrl)->Send(Post, _source.path, fields, bind(&CategoryPager::onCategories));
+    // A slow server would otherwise leave a blank page under the search bar until the reply or the time-out.
+    _loadingState->setActive(_categoriesArray.empty());
+    _failedState->setActive(false);
 }
 
 void CategoryPager::onCategories(const APIReply& reply) {
     if (reply.aborted())
         return;
+    _loadingState->setActive(false);
     if (reply.ok())
         showCategories(_source.member ? reply.data()[_source.member] : reply.data());
     else

@@ -49,7 +49,7 @@ private:
     Ref<CustomScrollRect> _scroll;
     std::vector<Ref<CategoryPage>> _pages;
     Ref<TabBar> tabBar;
-    Ref<Node> titleBar, _failedState;
+    Ref<Node> titleBar, _failedState, _loadingState;
 
     Json _categoriesArray;
     int curHorizontalIndex = 0;

@@ -77,6 +77,8 @@ private:
         wechatObj->setActive(offersOthers && hostServices.isInstalled(LoginProvider::WeChat));
         qqObj->setActive(offersOthers && hostServices.isInstalled(LoginProvider::QQ));
         thirdLoginTextObj->setActive(wechatObj->activeSelf() || qqObj->activeSelf());
+        // Whoever agreed on the first consent page is not asked a second time; the tick can still be taken back.
+        agreementToggle->setIsOnWithoutNotify(ApplicationData::Instance().android_mobile_agreement == 1);
 
         // For as long as the page lives: the binding page may cover it when the login comes through.
         EventManager::Instance().Register("third_login_success", bind([this](const Args& args) {
@@ -87,6 +89,9 @@ private:
     void update() override {
         if (takeKey(*this, Key::Escape))
             countryCodeScrollView->activeSelf() ? showCountries(false) : close();
+        // As on any form, Enter sends it, also once the focus has gone to the agreement's tick.
+        else if (!countryCodeScrollView->activeSelf() && takeKey(*this, Key::Enter))
+            logIn();
     }
 
     bool isPhoneNumber() const override { return zone() != "86" || characterCount(phone()) == 11; }

@@ -188,7 +188,8 @@ void MusicalNotationLayer::initRender() {
     spreadMusicScore(_curTrackIndex);
     processTrack();
     resetStringContentActive();
-    resetBeatsColor();
+    // The indices of the last layout mean nothing in the new one.
+    Reset();
 }
 
 // Tracks.
@@ -250,6 +251,8 @@ void MusicalNotationLayer::changeTrack(int index) {
     }
     _curTrackIndex = index;
     _combineTrackIndex = -1;
+    // The lower staff's nodes would stay behind, hidden, for a track no longer shown.
+    _windows->clearStaff(1);
     if (_multipleLineMode)
         resetLineNode();
     else
@@ -434,14 +437,30 @@ const StaffWindows& MusicalNotationLayer::windows() const {
 }
 
 std::vector<std::string> MusicalNotationLayer::checkWindows() const {
+    if (_multipleLineMode)
+        return _windows->checkLines(_multipleLineOffsetHeightArr, getPosition(_nodes->multipleContent).y,
+                                    _renderInfor.viewHeight);
     return _windows->check(-(getPosition(_nodes->content).x + _cursorOffsetWidth), _contentSize.x);
 }
 
 // Beat colours.
 
+Ref<Node> MusicalNotationLayer::beatNode(int staff, int beatIndex) const {
+    const std::string name = fmt::format("{}-{}", pools::element, beatIndex);
+    if (!_multipleLineMode)
+        return _nodes->parts[staff].beats->find(name);
+    // In lines, each line holds its own beats.
+    const std::string path = fmt::format("{}/{}", pools::lineContainers[2 * staff + 1], name);
+    for (const int line : _windows->lines().indexes())
+        if (const Ref<Node> lineNode = _nodes->multipleContent->find(fmt::format("{}-{}", pools::line, line)))
+            if (const Ref<Node> beat = lineNode->find(path))
+                return beat;
+    return {};
+}
+
 void MusicalNotationLayer::changeBeatNodeColor(int status, int beatIndex, int trackIndex, bool) {
     const int staff = trackIndex == 0 ? 0 : 1;
-    const Ref<Node> beat = _nodes->parts[staff].beats->find(fmt::format("{}-{}", pools::element, beatIndex));
+    const Ref<Node> beat = beatNode(staff, beatIndex);
     if (!beat)
         return;
     const Color color = status >= 1 ? _rightBeatColor : status == 0 ? _wrongBeatColor : Color::black();
@@ -451,6 +470,15 @@ void MusicalNotationLayer::changeBeatNodeColor(int status, int beatIndex, int tr
 }
 
 void MusicalNotationLayer::resetBeatsColor() {
+    if (_multipleLineMode) {
+        for (const int line : _windows->lines().indexes())
+            if (line >= 0 && line < std::ssize(_lines))
+                for (int staff = 0; staff < staffCount(); ++staff)
+                    for (int beat = _lines[line].beatStartIndexArr[staff]; beat <= _lines[line].beatEndIndexArr[staff];
+                         ++beat)
+                        changeBeatNodeColor(-1, beat, staff, false);
+        return;
+    }
     for (int staff = 0; staff < 2; ++staff)
         for (const int beat : _windows->of(staff, ElementKind::Beat).indexes())
             changeBeatNodeColor(-1, beat, staff, false);

@@ -141,7 +141,11 @@ public:
     const StaffPlayhead& playhead() const;
     /// The staff and beat that the selection marker stands on; -1 and -1 without one.
     std::pair<int, int> markedBeat() const;
-    /// The judge line's line and x, while it exists.
+    /// The judge line's line and x, while it exists in wrapped lines.
+    std::optional<std::pair<int, float>> judgeLine() const;
+
+    /// Wrapped lines: puts the judge line at the start of a beat of a line, of the lower staff for a non-zero flag.
+    void setJudgeLineNode(int lineIndex, int trackFlag, int beatIndex);
 
     void onCreate() override;
     void update() override;
@@ -171,6 +175,13 @@ private:
     void updatePlayTime(float x);
     void deriveStoppedIndices(float x);
     void onScrollClick(Node& target, const PointerEvent& event);
+    void onLinesTap(const PointerEvent& event);
+    CollisionEvents collisionEvents(float x);
+    void updateLines();
+    void moveLineToTop(int lineIndex);
+    void parkJudgeLine();
+    Ref<Node> beatNode(int staff, int beatIndex) const;
+    void attachJudgeLine();
     void setSelectedBeatOffset(float x, int trackIndex, int beatIndex);
     const TrackRender* track(int index) const;
     Staves staves() const;

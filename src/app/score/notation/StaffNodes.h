@@ -31,6 +31,8 @@ struct StaffNodes {
     Ref<Node> content;
     std::array<PartNodes, 2> parts;
     Ref<Node> staveLeft, cursor, multipleContent, lineTemplate;
+    /// Wrapped lines: the red line at the playhead, made on first use.
+    Ref<Node> judgeLine;
     Ref<Node> scrollViewNode;
     Ref<ScrollRect> scrollView;
     Ref<Scrollbar> scrollBar;

@@ -48,7 +48,12 @@ const StaffPlayhead& MusicalNotationLayer::playhead() const {
 void MusicalNotationLayer::Play() {
     if (_playhead->isGameEnd)
         Reset();
-    _playhead->position = getPosition(_nodes->content).x;
+    if (_multipleLineMode) {
+        if (!_nodes->judgeLine)
+            setJudgeLineNode(0, 0, 0);
+    } else {
+        _playhead->position = getPosition(_nodes->content).x;
+    }
     _playhead->isRun = 1;
     setEnableScroll(false);
 }
@@ -66,9 +71,15 @@ void MusicalNotationLayer::Reset() {
     run.isGameEnd = false;
     run.curPlayTime = 0;
     run.position = 0;
-    const float y = getPosition(_nodes->content).y;
-    setPosition(_nodes->content, 0, y);
-    onScrollviewChanged({0, y});
+    if (_multipleLineMode) {
+        setPosition(_nodes->multipleContent, 0, 0);
+        onScrollviewChanged({0, 0});
+        setJudgeLineNode(0, 0, 0);
+    } else {
+        const float y = getPosition(_nodes->content).y;
+        setPosition(_nodes->content, 0, y);
+        onScrollviewChanged({0, y});
+    }
     resetBeatsColor();
 }
 
@@ -89,8 +100,10 @@ void MusicalNotationLayer::setEnableScroll(bool enable) {
 
 void MusicalNotationLayer::update() {
     StaffPlayhead& run = *_playhead;
-    if (run.isRun != 1 || _multipleLineMode)
+    if (run.isRun != 1)
         return;
+    if (_multipleLineMode)
+        return updateLines();
     const TrackRender* current = track(_curTrackIndex);
     if (!current)
         return;
@@ -108,30 +121,33 @@ void MusicalNotationLayer::update() {
             onGameOverEvent();
     }
     const float x = run.position;
-    const CollisionEvents events{
+    collideStrip(staves(), run.indices, std::abs(x) - reachMargin, collisionEvents(x));
+    updatePlayTime(x);
+}
+
+CollisionEvents MusicalNotationLayer::collisionEvents(float x) {
+    return {
         .beat =
-            [&](int staff, int beat) {
+            [this, x](int staff, int beat) {
                 if (onBeatCollisionEvent)
                     onBeatCollisionEvent(x, staff == 0 ? _curTrackIndex : _combineTrackIndex, beat);
             },
         .batch =
-            [&](const BeatBatch& batch) {
+            [this, x](const BeatBatch& batch) {
                 if (onCombineBeatCollisionEvent)
                     onCombineBeatCollisionEvent(x, batch);
             },
         .measure =
-            [&](int measure) {
+            [this, x](int measure) {
                 if (onMeasureCollisionEvent)
                     onMeasureCollisionEvent(x, measure);
             },
         .tempo =
-            [&](int tempo) {
+            [this, x](int tempo) {
                 if (onTempoCollisionEvent)
                     onTempoCollisionEvent(x, tempo);
             },
     };
-    collideStrip(staves(), run.indices, std::abs(x) - reachMargin, events);
-    updatePlayTime(x);
 }
 
 void MusicalNotationLayer::updatePlayTime(float x) {

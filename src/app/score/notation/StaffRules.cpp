@@ -333,6 +333,13 @@ int beatUnderX(std::span<const float> offsets, int first, int last, float x) {
     return static_cast<int>(after - offsets.begin()) - 1;
 }
 
+int elementAt(std::span<const float> starts, float seconds) {
+    // Times of one moment come from sums in different orders.
+    constexpr float sameMoment = 1e-4f;
+    const auto after = std::upper_bound(starts.begin(), starts.end(), seconds + sameMoment);
+    return std::max(0, static_cast<int>(after - starts.begin()) - 1);
+}
+
 int lineOfY(std::span<const float> tops, float y) {
     return static_cast<int>(std::upper_bound(tops.begin(), tops.end(), y) - tops.begin()) - 1;
 }

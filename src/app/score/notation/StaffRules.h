@@ -100,6 +100,8 @@ std::optional<std::pair<int, int>> entryAt(std::span<const int> window, std::spa
 int nearestBeat(std::span<const int> window, std::span<const float> offsets, float x);
 /// The beat of `first` to `last` under `x`, the last past them; -1 left of them or when they are none.
 int beatUnderX(std::span<const float> offsets, int first, int last, float x);
+/// Of elements starting at `starts` seconds, the last that starts at or before `seconds`; 0 before the first.
+int elementAt(std::span<const float> starts, float seconds);
 /// The line whose top lies at or above `y`, counted down from the top; -1 above the first.
 int lineOfY(std::span<const float> tops, float y);
 

@@ -36,8 +36,10 @@ std::pair<int, int> MusicalNotationLayer::markedBeat() const {
 }
 
 void MusicalNotationLayer::onScrollClick(Node&, const PointerEvent& event) {
-    if (!_enableSelectBeat || _multipleLineMode)
+    if (!_enableSelectBeat)
         return;
+    if (_multipleLineMode)
+        return onLinesTap(event);
     // Taps come in screen units; the strip's offsets count from the layer's left edge.
     const Vec2 local = event.positionIn(node());
     const Rect area = node().rect();

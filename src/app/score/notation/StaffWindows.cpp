@@ -1,6 +1,7 @@
 #include "app/score/notation/StaffWindows.h"
 
 #include "app/native/score/BGTParse.h"
+#include "app/score/layout/drawing/ScorePools.h"
 #include "app/score/layout/drawing/SpanKinds.h"
 #include "app/score/notation/MusicalNotationLayer.h"
 #include "app/score/notation/StaffFactories.h"
@@ -148,6 +149,7 @@ void StaffWindows::updateTimeline(float start, float width) {
 }
 
 void StaffWindows::reloadLines(std::span<const float> tops, float top, float height) {
+    _layer.parkJudgeLine();
     if (_lines)
         _lines->show({});
     _lines.reset();
@@ -158,22 +160,28 @@ void StaffWindows::updateLines(std::span<const float> tops, float top, float hei
     if (!_lines)
         _lines = std::make_unique<NodeWindow>(*_layer._nodes->multipleContent,
                                               [this](int index) -> Node& { return _layer.createLineNode(index); });
+    _layer.parkJudgeLine();
     _lines->show(tops.empty() ? IndexRange{} : MultiScore::itemsInSight(tops, top, height));
+    _layer.attachJudgeLine();
 }
 
 IndexRange StaffWindows::lines() const {
     return _lines ? _lines->range() : IndexRange{};
 }
 
+void StaffWindows::clearStaff(int staff) {
+    for (std::unique_ptr<NodeWindow>& window : _staves[staff]->windows)
+        if (window)
+            window->show({});
+    if (_staves[staff]->custom)
+        _staves[staff]->custom->show({});
+    *_staves[staff] = {};
+}
+
 void StaffWindows::clear() {
-    for (int staff = 0; staff < 2; ++staff) {
-        for (std::unique_ptr<NodeWindow>& window : _staves[staff]->windows)
-            if (window)
-                window->show({});
-        if (_staves[staff]->custom)
-            _staves[staff]->custom->show({});
-        *_staves[staff] = {};
-    }
+    for (int staff = 0; staff < 2; ++staff)
+        clearStaff(staff);
+    _layer.parkJudgeLine();
     if (_lines)
         _lines->show({});
     _lines.reset();
@@ -183,6 +191,25 @@ void StaffWindows::clear() {
 IndexRange StaffWindows::of(int staff, ElementKind kind) const {
     const std::unique_ptr<NodeWindow>& window = _staves.at(staff)->windows[static_cast<int>(kind)];
     return window ? window->range() : IndexRange{};
+}
+
+std::vector<std::string> StaffWindows::checkLines(std::span<const float> tops, float top, float height) const {
+    std::vector<std::string> faults;
+    const IndexRange stored = lines();
+    const IndexRange fresh = tops.empty() ? IndexRange{} : MultiScore::itemsInSight(tops, top, height);
+    if (fresh != stored)
+        faults.push_back(fmt::format("lines {}..{}, but {}..{} from the position", stored.first, stored.last,
+                                     fresh.first, fresh.last));
+    std::set<std::string> expected, found;
+    for (const int line : stored.indexes())
+        expected.insert(fmt::format("{}-{}", pools::line, line));
+    for (const Node* child : _layer._nodes->multipleContent->children())
+        if (child->name().starts_with(fmt::format("{}-", pools::line)))
+            found.insert(child->name());
+    if (found != expected)
+        faults.push_back(
+            fmt::format("the lines' content holds {} lines for a window of {}", found.size(), expected.size()));
+    return faults;
 }
 
 std::vector<std::string> StaffWindows::check(float start, float width) const {

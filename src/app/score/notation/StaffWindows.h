@@ -34,6 +34,8 @@ public:
     IndexRange lines() const;
     /// Removes every node and forgets every window, as a change of tracks does.
     void clear();
+    /// The same for one staff, as leaving the grand staff does for the lower one.
+    void clearStaff(int staff);
 
     IndexRange of(int staff, ElementKind kind) const;
     IndexRange tempo() const { return _tempo; }
@@ -42,6 +44,8 @@ public:
     /// What differs between the nodes and the windows, and between the windows and those found anew from the
     /// content's position; empty when all is well.
     std::vector<std::string> check(float start, float width) const;
+    /// The same for wrapped lines, whose tops are `tops`, seen from `top` down over `height`.
+    std::vector<std::string> checkLines(std::span<const float> tops, float top, float height) const;
 
 private:
     struct Staff;

@@ -25,8 +25,10 @@ Sprite ScoreControlBar::playIcon(bool isPlaying) {
 }
 
 void ScoreControlBar::showOnlyButtons(std::initializer_list<std::string_view> names) {
-    for (const Ref<Node>& button : _buttons->childList())
-        button->setActive(std::ranges::find(names, button->name()) != names.end());
+    for (const Ref<Node>& button : _buttons->childList()) {
+        if (button->name() != "btnStudy")
+            button->setActive(std::ranges::find(names, button->name()) != names.end());
+    }
     _progressSlider->node().setActive(_buttons->at("btnPlay").activeSelf());
     hideSpeedPanel();
 }

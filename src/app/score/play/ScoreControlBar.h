@@ -15,11 +15,11 @@ public:
     /// The picture of a play button.
     static Sprite playIcon(bool isPlaying);
 
-    /// The slider shows along with "btnPlay".
+    /// The slider shows along with "btnPlay". The study button keeps its own state: the score's record decides it.
     void showOnlyButtons(std::initializer_list<std::string_view> names);
     void showAllButtons();
     void showLessonButtons();
-    void showStudyButton() { node().at("btnStudy").setActive(true); }
+    void showStudyButton() { _buttons->at("btnStudy").setActive(true); }
     const Node& playButton() const { return _buttons->at("btnPlay"); }
 
     void showPlayState(bool isPlaying, std::string_view idleLabel);

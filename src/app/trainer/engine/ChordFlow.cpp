@@ -6,6 +6,7 @@
 #include "app/trainer/engine/AITrainerFrameController.h"
 #include "app/trainer/engine/LessonDelays.h"
 #include "app/trainer/engine/LessonFlows.h"
+#include "app/trainer/engine/LessonWords.h"
 #include "app/voice/AITTSPlayer.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
 #include "app/voice/prompts/ChordNameUtils.h"
@@ -19,40 +20,17 @@ using AITTS::AITTSPlayer;
 using enum AITrainerFrameType;
 using Keys = std::vector<std::string>;
 using Config = AITLocalizationConfig;
+using namespace lessonWords;
 
 namespace {
 
 const base::Color red{1, 0, 0, 1};
-
-AITTSPlayer& voice() {
-    return AITTSPlayer::Instance();
-}
-
-std::string countKey(int count) {
-    return Config::GetCountNumbersKey(fmt::format("{}个", count));
-}
-
-std::string stringKey(int string) {
-    return Config::GetStringsKey(fmt::format("{}弦", string));
-}
-
-std::string stringCountKey(int count) {
-    return Config::GetCountStringsKey(fmt::format("{}根弦", count));
-}
-
-std::string fretKey(int fret) {
-    return Config::GetFretsKey(fmt::format("{}品上", fret));
-}
 
 void append(Keys& keys, const Keys& more) {
     keys.insert(keys.end(), more.begin(), more.end());
 }
 
 } // namespace
-
-void LessonFlows::missing(const char* step) {
-    base::logError("the lesson has no {} yet", step);
-}
 
 std::vector<std::string> LessonFlows::nameKeys(const ChordNodeInfor& chord) const {
     return AITTSPlayer::calChordNamePathArr(AITTS::ChordNameUtils::calChordSpeakName(chord.name));

@@ -31,18 +31,29 @@ public:
     /// The prompts said between chords before chord `index` of `count`; none for most.
     static std::vector<std::string> encouragementOf(int index, int count);
 
-    // The chains that follow the chord explanation, which this lesson does not have yet: each says so in the log.
-    void startChordRecognizePractice() override { missing("chord recognition practice"); }
-    void startChordPressPractice() override { missing("press and lift practice"); }
-    void startChordNullPractice() override { missing("chord play practice"); }
+    // Practising a chord: hearing it string by string and strummed, pressing and lifting it, playing it five times.
+    void startChordRecognizePractice() override;
+    void onChordPracticeGameOver();
+    void startChordPressPractice() override;
+    void releaseString();
+    void pressString();
+    void startChordNullPractice() override;
+    /// The chord play game on one chord (mode 0) or a chord pair (mode 1).
+    void startChordMoveGame(const List<ChordNodeInfor>& chords, int gameMode);
+    void onChordMoveGameOver(engine::Component* practice, int tempo, int count, int perfect, int early, int later,
+                             int error);
+    void stopChordMoveGame(bool success);
+    /// What follows the practice of one chord: its changes with the chords before it, or the next chord.
+    void onChordNullPracticeDone(bool isSuccess);
+    /// Reads a chord record's "name", "fretArr" and "fingerArr".
+    static std::string dealChordString(const std::string& chordJson, List<int>& fretArr, List<int>& fingerArr);
+    /// Keeps a pair of chord names once, in either order.
+    void addMatchChord(const std::string& chordName1, const std::string& chordName2);
 
     // The changes between the chord being learnt and the chords before it: each pair on the switch panel, then
     // played in the chord play game.
     void startChordChangePractice(int changeIndex, bool goPractice) override;
     void onChordChangeGameDone();
-    void startChordMoveGame(const List<ChordNodeInfor>&, int gameMode) {
-        missing(gameMode == 1 ? "chord pair play practice" : "chord play practice");
-    }
 
     // The rhythm patterns, their changes and the score sections (RhythmFlow.cpp).
     void startRhythmSpeek(int rhythmType, bool goSpeek) override;
@@ -63,7 +74,6 @@ private:
         std::vector<std::string> keys;
     };
 
-    static void missing(const char* step);
     std::vector<std::string> nameKeys(const ChordNodeInfor& chord) const;
     void sameShapeExplanation(HandCompare compare);
     void newShapeExplanation();
@@ -71,6 +81,9 @@ private:
     void nextPlacement();
     void endPlacement();
     void endChordModule(int chordIndex);
+    /// The chord being practised, or null with a log line when the lesson has none at that index.
+    const ChordNodeInfor* practisedChord() const;
+    void enterChordFrame(AITrainerFrameType type);
     /// Makes the rhythm frame current without running it again, so that what completes next is the frame that ran.
     void enterRhythmFrame(AITrainerFrameType type, int dataIndex);
     void completeFrame();

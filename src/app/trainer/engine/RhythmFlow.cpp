@@ -5,6 +5,7 @@
 #include "app/trainer/engine/AITrainerEngine.h"
 #include "app/trainer/engine/AITrainerFrameController.h"
 #include "app/trainer/engine/LessonFlows.h"
+#include "app/trainer/engine/LessonWords.h"
 #include "app/voice/AICountDownUtil.h"
 #include "app/voice/AITTSPlayer.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
@@ -17,11 +18,9 @@ namespace app {
 using enum AITrainerFrameType;
 using Config = AITLocalizationConfig;
 
-namespace {
+using lessonWords::voice;
 
-AITTS::AITTSPlayer& voice() {
-    return AITTS::AITTSPlayer::Instance();
-}
+namespace {
 
 const char* typeWord(int rhythmType) {
     return rhythmType == 0 ? "扫弦" : "分解";

@@ -5,6 +5,7 @@
 #include "app/native/score/ChordUtils.h"
 #include "app/native/score/GameScoreClass.h"
 #include "app/records/ChordNodeInfor.h"
+#include "app/trainer/engine/ChordGameOver.h"
 #include "base/Math.h"
 #include "engine/core/Callback.h"
 
@@ -37,6 +38,7 @@ public:
     // Chord diagrams and the hand.
     virtual void showChord(const ChordNodeInfor& chord, bool animate, int index) = 0;
     virtual void showChord2(const ChordNodeInfor& chord) = 0;
+    virtual void hiddenChord() = 0;
     virtual void hiddenChord2() = 0;
     virtual void hiddenChordLearnPanel() = 0;
     /// Marks on the first diagram: its barre, and the finger points of strings counted from 0.
@@ -47,6 +49,17 @@ public:
     virtual void hidden3dImage() = 0;
     virtual void showChords(const List<ChordNodeInfor>& chords, const List<HandModel>& handModels, engine::Action done,
                             bool speak) = 0;
+    /// The hand's fingers pressed onto the chord it holds, or lifted off the strings.
+    virtual void fingerPressDown() = 0;
+    virtual void fingerLiftUp() = 0;
+
+    /// The chord recognition game on one chord, which raises `gameOver` once it has heard the chord.
+    virtual void startChordRecognize(const ChordNodeInfor& chord, const HandModel& handModel,
+                                     const List<uint8_t>& tuneArr, engine::Action gameOver) = 0;
+    /// The chord play game on one chord or a pair: shown ready, then started.
+    virtual void showChordPlayGame(const List<ChordNodeInfor>& chords, const List<uint8_t>& tuneArr,
+                                   ChordGameOverEvent gameOver) = 0;
+    virtual void startChordPlayGame() = 0;
 
     /// The switch panel on a chord pair, which reports the share of changes heard.
     virtual void showChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,

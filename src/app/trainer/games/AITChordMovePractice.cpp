@@ -3,6 +3,7 @@
 #include "app/core/ApplicationData.h"
 #include "app/native/audio/AudioProcess.h"
 #include "app/trainer/games/ChordBeats.h"
+#include "app/trainer/games/Listening.h"
 #include "app/voice/AITTSPlayer.h"
 #include "app/widgets/chord/ChordNodeItem.h"
 #include "app/widgets/lists/UIWarpContent.h"
@@ -60,9 +61,7 @@ void AITChordMovePractice::onDestroy() {
 }
 
 void AITChordMovePractice::initAudioCallback() {
-    AudioProcess::audioCallBackWith(com::brisolt::Audio::CallBackDelegate(&AITChordMovePractice::audioCallBack),
-                                    AudioProcess::StaveRecognizer);
-    AudioProcess::enableRecognize(1);
+    listening::installStave(com::brisolt::Audio::CallBackDelegate(&AITChordMovePractice::audioCallBack));
 }
 
 // Set-up.

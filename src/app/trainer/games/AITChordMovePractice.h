@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/records/ChordNodeInfor.h"
+#include "app/trainer/engine/ChordGameOver.h"
 #include "app/widgets/chord/ChordNodeStyleData.h"
 #include "engine/graphics/Text.h"
 
@@ -16,9 +17,8 @@ class UIWarpContent;
 /// Lies on the trainer scene's "AITrainerGamePanel" and on the knowledge page. `setData`, `resetGame`, `startGame`.
 class AITChordMovePractice : public Component {
 public:
-    /// The chord play practice raises it too, without a game of this kind.
-    using ChordGameOverEvent = Callback<void(AITChordMovePractice* practice, int tempo, int count, int perfect,
-                                             int early, int later, int error)>;
+    /// The chord play practice raises it too, with itself as the game.
+    using ChordGameOverEvent = app::ChordGameOverEvent;
     enum class PlayResult { Error, Early, Perfect, Later };
 
     static void describe(Schema<AITChordMovePractice> schema);

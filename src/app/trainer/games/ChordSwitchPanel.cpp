@@ -7,6 +7,7 @@
 #include "app/sounds/MidiUtil.h"
 #include "app/trainer/games/ChordBeats.h"
 #include "app/trainer/games/ChordPoses.h"
+#include "app/trainer/games/Listening.h"
 #include "app/trainer/games/SwitchWords.h"
 #include "app/voice/AITTSPlayer.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
@@ -354,9 +355,7 @@ void ChordSwitchPanel::dispatchAudioEvent(int chord) {
 }
 
 void ChordSwitchPanel::initAudioCallback() {
-    AudioProcess::audioCallBackWith(com::brisolt::Audio::CallBackDelegate(&ChordSwitchPanel::audioCallBack),
-                                    AudioProcess::StaveRecognizer);
-    AudioProcess::enableRecognize(1);
+    listening::installStave(com::brisolt::Audio::CallBackDelegate(&ChordSwitchPanel::audioCallBack));
 }
 
 void ChordSwitchPanel::freeAudioProcess() {

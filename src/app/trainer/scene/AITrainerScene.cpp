@@ -162,6 +162,7 @@ void AITrainerScene::_initUI(Action modelLoadedCallback) {
         }
         chord3dImage = chordLearnPanel->componentInChildren<RawImage>();
     }
+    _initGames();
 
     // The hands come once the engine knows the instrument; the rest of the start waits for them.
     const int strings = _aiTrainerEngine ? _aiTrainerEngine->tuneArr.size() : 0;
@@ -391,6 +392,7 @@ void AITrainerScene::Pause(bool doUIChange) {
     if (const Ref<AICountDownUtil> countDown = AICountDownUtil::existing();
         countDown && countDown->node().activeInHierarchy())
         countDown->Pause();
+    pauseChordGames();
     pauseChangeGames();
 }
 
@@ -407,6 +409,7 @@ void AITrainerScene::Play(bool resumeGame, bool doUIChange) {
     if (const Ref<AICountDownUtil> countDown = AICountDownUtil::existing();
         countDown && countDown->node().activeInHierarchy())
         countDown->Resume();
+    resumeChordGames();
     resumeChangeGames();
 }
 
@@ -430,6 +433,7 @@ void AITrainerScene::stopAllJobs() {
         hiddenChordLearnPanel();
     }
     stopChangeGames();
+    stopChordGames();
 }
 
 // The buttons.
@@ -466,8 +470,9 @@ void AITrainerScene::developerNextChord() {
         AITTSPlayer::Instance().speekDoneAndInvokeCallback();
         return;
     }
-    if (isShown(chordLearnPanel) || changeGameShown()) {
+    if (isShown(chordLearnPanel) || changeGameShown() || chordGameShown()) {
         hiddenChordList();
+        hiddenChordPlayGame();
         if (_aiTrainerEngine)
             _aiTrainerEngine->skipChord();
         hiddenChord2();

@@ -18,6 +18,8 @@
 namespace app {
 
 class AIFrameMenuPanel;
+class AITChordPlayPractice;
+class AITChordRecognizePractice;
 class ChordNodeItem;
 class ChordSwitchPanel;
 class MultiScorePractice;
@@ -61,7 +63,7 @@ public:
     void hiddenChordList() override;
     void showChord(const ChordNodeInfor& chordNodeInfor, bool showAnimation, int chordIndex) override;
     void showChord2(const ChordNodeInfor& chordNodeInfor) override;
-    void hiddenChord();
+    void hiddenChord() override;
     void hiddenChord2() override;
     void hiddenChordLearnPanel() override;
     void highlightChordBarre(Color color, bool on) override;
@@ -69,8 +71,8 @@ public:
     void show3dImage(const ChordNodeInfor& chordNodeInfor, float time) override;
     void hidden3dImage() override;
     static ChordInfor convert2ChordInfor(const ChordNodeInfor& chord);
-    void fingerPressDown();
-    void fingerLiftUp();
+    void fingerPressDown() override;
+    void fingerLiftUp() override;
 
     // What the engine asks of the head title and the picker list.
     void setHeadTitle(const std::string& text) override;
@@ -78,9 +80,18 @@ public:
     void hidePickerList() override;
     void setPickerIndex(int index, Color color) override;
 
-    // The games and the rhythm staves come with their own parts of the lesson.
-    void hiddenChordRecognize() override {}
-    void hiddenChordPlayGame() override {}
+    // The chord games.
+    void startChordRecognize(const ChordNodeInfor& chordNodeInfor, const HandModel& handModel,
+                             const List<uint8_t>& tuneArr, Action gameOver) override;
+    void hiddenChordRecognize() override;
+    void OnAITChordStringIndex(const std::vector<int>& indexArr);
+    void showChordPlayGame(const List<ChordNodeInfor>& chords, const List<uint8_t>& tuneArr,
+                           ChordGameOverEvent gameOver) override;
+    void startChordPlayGame() override;
+    void hiddenChordPlayGame() override;
+    /// The developer row's skip of what is being played: the stave's pass, the score practice (ended with no grade),
+    /// the recognition game (passed as though the chord had been heard) or the move game (ended with no counts).
+    void skipPlaying();
 
     // The chord switch panel and the chord move game.
     void showChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
@@ -153,6 +164,13 @@ private:
     void OnTuneButtonClick();
     void onMenuButtonClick();
     void drawDeveloperRow();
+    void _initGames();
+    /// Whether the recognition game or the chord play game is on screen.
+    bool chordGameShown() const;
+    void pauseChordGames();
+    void resumeChordGames();
+    /// Ends and hides the recognition game and the chord play game.
+    void stopChordGames();
     void findChangeGames();
     bool changeGameShown() const;
     void pauseChangeGames();
@@ -183,6 +201,8 @@ private:
     Ref<RawImage> chord3dImage;
     Ref<HandCtr> image3dHandCtrl;
     Ref<AIFrameMenuPanel> aiFrameMenuPanel;
+    Ref<AITChordRecognizePractice> chordRecognizePractice;
+    Ref<AITChordPlayPractice> chordPlayPractice;
     Ref<Node> chordSwitchPanel;
     Ref<ChordSwitchPanel> _chordSwitch;
     Ref<AITChordMovePractice> chordMovePractice;

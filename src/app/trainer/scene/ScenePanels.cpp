@@ -74,8 +74,11 @@ void AITrainerScene::showStaveBrief(const BgtInfor&, const MusicScoreRender& msR
     const float width = titleLabel.preferredWidth();
     titleLabel.node().setLocalScale(
         Vec3(width > widest ? widest / width : 1.0f, width > widest ? widest / width : 1.0f, 1));
-    staveBirefPanel->at<Text>("SubText").setText(
-        BriefWords::lines(numerator, denominator, msRender.tempo, capo, nonStandard));
+    // A last line break would leave an empty fourth line, which cuts the third short.
+    std::string lines = BriefWords::lines(numerator, denominator, msRender.tempo, capo, nonStandard);
+    while (!lines.empty() && lines.back() == '\n')
+        lines.pop_back();
+    staveBirefPanel->at<Text>("SubText").setText(lines);
 
     AITTSPlayer& voice = AITTSPlayer::Instance();
     voice.speakGroup({"music_connect1"}, {}, false, AITLocalizationConfig::empty0);
@@ -140,6 +143,10 @@ void AITrainerScene::showChords(const List<ChordNodeInfor>& chordNodeInfors, con
     const ChordNodeStyle style = count >= smallDiagramsFrom ? ChordNodeStyle::ChordList08 : ChordNodeStyle::ChordList;
     for (const ChordNodeInfor& chord : chordNodeInfors) {
         ChordNodeItem& item = ChordNodeItem::create(style, chordListPanel);
+        // A learnt chord's button wears the tick, which the diagram draws when it is laid out.
+        item.configUI(
+            [](ChordNodeItem& config) { config.EXTEND_BUTTON_TYPE = ChordNodeItem::ExtendButtonType::right; });
+        item.showExtendButton(false, ChordNodeItem::ExtendButtonType::right, false);
         item.setChordData(chord);
         if (goSpeek)
             item.node().ensureComponent<CanvasGroup>().setAlpha(0);

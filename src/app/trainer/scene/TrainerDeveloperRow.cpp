@@ -36,6 +36,8 @@ void TrainerDeveloperRow::onGui() {
         scene->goToFrame(frames->CurrentFrameIndex() - 1);
     if (nextButton("下一帧", 150) && frames)
         scene->goToFrame(frames->CurrentFrameIndex() + 1);
+    if (nextButton("跳过弹奏", 150))
+        scene->skipPlaying();
     if (nextButton("Speek Next", 180))
         AITTS::AITTSPlayer::Instance().speekDoneAndInvokeCallback();
 }

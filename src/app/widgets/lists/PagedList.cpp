@@ -1,5 +1,7 @@
 #include "app/widgets/lists/PagedList.h"
 
+#include "app/widgets/clicks/ClickListener.h"
+
 namespace app {
 
 void PagedList::describe(Schema<PagedList> schema) {
@@ -28,6 +30,14 @@ void PagedList::connectScrollView() {
     if (loadsMore)
         scroll().SetBottomRefresh();
     scroll().doRefresh = bind(&PagedList::onPull);
+    // A failed first page is tried again by a tap on the notice as well as by a pull, as every such notice says.
+    if (failedState) {
+        constexpr float safeTime = 1;
+        ClickListener::Get(failedState, safeTime).onClick = bind([this](Node&) {
+            if (!pages.isLoading())
+                reload(PageLoad::Refresh);
+        });
+    }
     if (cells() && bindRow)
         cells()->onInitializeItem = bind([this](Node& cell, int index) { bindRow(cell, index, rows()[index]); });
 }

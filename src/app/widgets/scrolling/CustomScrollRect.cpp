@@ -101,7 +101,8 @@ void CustomScrollRect::parkFooter() {
 }
 
 void CustomScrollRect::HttpRequestComplateCallback(int refreshType) {
-    if (refreshType == -1 && _header) {
+    const bool endsPull = refreshType == -1 && _header;
+    if (endsPull) {
         _header->setActive(false);
         showHeaderLoading(false);
     } else if (refreshType != 0) {
@@ -109,6 +110,11 @@ void CustomScrollRect::HttpRequestComplateCallback(int refreshType) {
     }
     _isRefreshing = _isHeld = false;
     stopMovement();
+    if (endsPull) {
+        constexpr float returnSeconds = 0.25f;
+        _headerReturn.kill();
+        _headerReturn = tween(*_header).anchoredY(0, returnSeconds);
+    }
 }
 
 bool CustomScrollRect::isPastEnd() const {
@@ -152,6 +158,8 @@ void CustomScrollRect::ScrollValueChanged(Vec2 position) {
 }
 
 void CustomScrollRect::placeHeader() {
+    // Following the content wins over the way back to rest.
+    _headerReturn.kill();
     // During a refresh it stays in the gap above the content, and leaves with it if the user scrolls on.
     _header->setAnchoredY(_isRefreshing ? std::max(offset() + holdDepth(), 0.0f) - topLoaidngMargin
                                         : offset() + topRefMargin);

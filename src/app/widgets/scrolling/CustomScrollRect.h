@@ -79,6 +79,7 @@ private:
     Ref<Node> _header;
     Ref<Node> _footer;
     Tween _footerSpin;
+    Tween _headerReturn;
     bool _isArmed = false;      ///< A refresh or a load-more is armed in this gesture.
     bool _isPullDown = false;   ///< Which of the two was armed last.
     bool _isRefreshing = false; ///< The content is held open.

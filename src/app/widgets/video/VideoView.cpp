@@ -95,9 +95,16 @@ void VideoView::OnMediaEvent(VideoEvent event) {
     if (event == VideoEvent::FirstFrameReady)
         SetVideo();
     else if (event == VideoEvent::FinishedPlaying)
-        onPlayFinish();
+        finish();
     else if (event == VideoEvent::Error)
         showToast(loadFailedText);
+}
+
+void VideoView::finish() {
+    // The bars come back at the end, or a full-screen video would leave only its replay button in sight.
+    if (!_showsBars)
+        slideBars(true, 0.5f);
+    onPlayFinish();
 }
 
 void VideoView::update() {

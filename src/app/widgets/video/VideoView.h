@@ -56,6 +56,7 @@ protected:
 
 private:
     void OnMediaEvent(VideoEvent event);
+    void finish();
     void UpdateTime();
     void present(bool upright);
     void slideBars(bool shown, float seconds);

@@ -4,6 +4,7 @@
 #include "app/score/layout/model/BallPath.h"
 #include "app/score/layout/model/ChordExcavation.h"
 #include "app/score/layout/model/LyricLines.h"
+#include "base/Paths.h"
 #include "base/Text.h"
 #include "engine/graphics/TextMesh.h"
 #include "tests/app/score/layout/ViewTest.h"
@@ -301,6 +302,32 @@ TEST_F(LayoutTest, TheBallFliesWithoutBreaksAndDoesNotJumpWhenItMustLeap) {
     const float topString = path.heightAt(track.beatWidthOffsetArr[2]);
     EXPECT_NEAR(std::ranges::max(path.samplesOf(1)), topString + layout.spaceHeight, 1);
     EXPECT_FLOAT_EQ(std::ranges::max(path.samplesOf(2)), topString);
+}
+
+// On every kind of main row, the ball lands one space higher for each string that a beat's top note is higher.
+TEST_F(LayoutTest, OnStaffAndNumberedRowsTooTheBallLandsByTheNotesStrings) {
+    source.parseBGT((base::contentFolder() / "scores" / "xiaoxingxing-guitar.bgt").string(), true, 0, 0);
+    for (const ScoreType type : {ScoreType::MusicalNotation, ScoreType::NumberedNotation, ScoreType::GuitarTabs}) {
+        const std::optional<ScoreLayout> laidOut = ScoreLayout::of(
+            source, {.showMode = ShowMode::Horizontal, .tracks = {.scoreType = type}, .viewSize = {1334, 750}});
+        ASSERT_TRUE(laidOut) << static_cast<int>(type);
+        const BallPath path(*laidOut);
+        const TrackRender& track = laidOut->mainTrack();
+        const auto topString = [&](int beat) {
+            const List<NoteRender>& notes = track.beatRenderArr[beat].noteRenderArr;
+            return std::min(notes.front().index, notes.back().index);
+        };
+        std::set<int> strings;
+        for (int beat = 1; beat < std::min(track.beatRenderLength, 16); ++beat) {
+            if (track.beatRenderArr[beat].isEmpty || track.beatRenderArr[beat].noteRenderArr.empty())
+                continue;
+            strings.insert(topString(beat));
+            EXPECT_NEAR(path.heightAt(track.beatWidthOffsetArr[beat]) - path.heightAt(track.beatWidthOffsetArr[0]),
+                        laidOut->spaceHeight * static_cast<float>(topString(0) - topString(beat)), 0.01)
+                << static_cast<int>(type) << " beat " << beat;
+        }
+        EXPECT_GT(strings.size(), 1u);
+    }
 }
 
 TEST_F(LayoutTest, AChordScoreStrumsEveryMeasureButItsRests) {

@@ -257,6 +257,11 @@ TEST(StaffRulesTest, TapsFindTheNearestBeatTheBeatUnderThemAndTheirLine) {
     EXPECT_EQ(lineOfY(tops, 0), 0);
     EXPECT_EQ(lineOfY(tops, 164), 1);
     EXPECT_EQ(lineOfY(tops, 9000), 2);
+
+    const std::vector<float> starts{0, 0.5f, 1, 2};
+    for (const auto& [seconds, index] :
+         {std::pair(-1.0f, 0), {0.0f, 0}, {0.49999f, 1}, {0.7f, 1}, {1.5f, 2}, {9.0f, 3}})
+        EXPECT_EQ(elementAt(starts, seconds), index) << seconds;
 }
 
 TEST(StaffRulesTest, AStoppedPlayheadFindsItsEntryInTheWindow) {

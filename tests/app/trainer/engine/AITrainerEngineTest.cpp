@@ -2,6 +2,7 @@
 #include "app/score/services/RhythmUtil.h"
 #include "app/trainer/engine/AITrainerFrameController.h"
 #include "app/trainer/engine/LessonFlows.h"
+#include "app/voice/AITTSPlayer.h"
 #include "engine/storage/Settings.h"
 #include "tests/app/trainer/engine/FakeTrainer.h"
 #include "tests/support/EngineTest.h"
@@ -23,6 +24,8 @@ constexpr std::string_view lessonScore = "@Tab @M `8`, T 3 2 3 T 3 2 3, G; C; D;
 class AITrainerEngineTest : public EngineTest {
 protected:
     ~AITrainerEngineTest() override {
+        // A step's prompts still queued would hold up the next test's.
+        AITTS::AITTSPlayer::Instance().stopSpeak();
         engine.Dispose();
         AITrainerFrameController::Instance().Release();
     }

@@ -37,6 +37,23 @@ public:
     void showChord(const ChordNodeInfor& chord, bool, int) override { _log.add("showChord " + chord.name); }
     void showChord2(const ChordNodeInfor& chord) override { _log.add("showChord2 " + chord.name); }
     void hiddenChord2() override {}
+    void hiddenChord() override { _log.add("hiddenChord"); }
+    void fingerPressDown() override { _log.add("fingerPressDown"); }
+    void fingerLiftUp() override { _log.add("fingerLiftUp"); }
+    void startChordRecognize(const ChordNodeInfor& chord, const HandModel&, const List<uint8_t>&,
+                             engine::Action gameOver) override {
+        _log.add("startChordRecognize " + chord.name);
+        recognized = std::move(gameOver);
+    }
+    void showChordPlayGame(const List<ChordNodeInfor>& chords, const List<uint8_t>&,
+                           ChordGameOverEvent gameOver) override {
+        std::vector<std::string> names;
+        for (const ChordNodeInfor& chord : chords)
+            names.push_back(chord.name);
+        _log.add(fmt::format("showChordPlayGame {}", fmt::join(names, ",")));
+        played = std::move(gameOver);
+    }
+    void startChordPlayGame() override { _log.add("startChordPlayGame"); }
     void hiddenChordLearnPanel() override {}
     void highlightChordBarre(base::Color, bool) override {}
     void highlightChordFingers(const std::vector<int>&, base::Color, bool, bool) override {}
@@ -84,7 +101,8 @@ public:
     }
     void hiddenMusicScore() override { _log.add("hiddenMusicScore"); }
 
-    engine::Action briefDone, staveDone;
+    engine::Action briefDone, staveDone, recognized;
+    ChordGameOverEvent played;
     engine::Callback<void(float)> switchDone;
     GameOverDelegate scoreOver;
     std::string headTitle = "unset";

@@ -102,8 +102,9 @@ protected:
     ChordMoveGameTest()
         : game(build(R"(<include src="Chord/ChordMoveGame" size="1334 430"/>)").require<AITChordMovePractice>()) {
         runFrames();
-        game.onChordGameOver = [this](AITChordMovePractice*, int tempo, int count, int perfect, int early, int later,
-                                      int error) { over = {tempo, count, perfect, early, later, error}; };
+        game.onChordGameOver = [this](Component*, int tempo, int count, int perfect, int early, int later, int error) {
+            over = {tempo, count, perfect, early, later, error};
+        };
         game.changeTempo(120);
         game.setData({chordC, chordG}, guitar);
         game.resetGame();

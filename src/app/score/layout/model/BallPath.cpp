@@ -39,7 +39,8 @@ std::vector<float> BallPath::samplesOf(int beat) const {
 
 int BallPath::topString(const BeatRender& beat) const {
     const List<NoteRender>& notes = beat.noteRenderArr;
-    if (_row.trackType != TrackType::GuitarTabs || beat.isEmpty || notes.empty())
+    // Staff and numbered rows too: the ball follows the strings that the notes are played on.
+    if (beat.isEmpty || notes.empty())
         return 0;
     return std::min(notes.front().index, notes.back().index);
 }

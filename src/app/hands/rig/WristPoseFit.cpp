@@ -1,0 +1,179 @@
+#include "app/hands/rig/WristPoseFit.h"
+
+#include "app/hands/LeftHandPose.h"
+#include "app/hands/rig/HandGeometry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace app::WristPoseFit {
+
+namespace {
+
+// A comfortable press: the finger neither stretched straight nor curled up tight.
+constexpr float mostReach = 0.88f, leastReach = 0.48f;
+// The neck and fretboard as one block under the strings, as deep as the neck is.
+constexpr float neckDepth = 0.027f;
+// How much a centimetre of strain weighs against a centimetre and against ten degrees away from the start.
+constexpr float strainWeight = 1e4f, placeWeight = 10, turnWeight = 1e-4f;
+
+float square(float value) {
+    return value * value;
+}
+
+float halfNeckWidth(const InstrumentMetrics& metrics) {
+    return metrics.type == GuitaType::Guita ? 0.0215f : 0.0175f;
+}
+
+// How far a ball of `radius` about `point` runs into the neck; 0 when it stays out.
+float intoNeck(const InstrumentMetrics& metrics, Vec3 point, float radius) {
+    if (point.x < 0 || point.x > fretDistance(metrics, 14))
+        return 0;
+    const float inside = std::min({halfNeckWidth(metrics) - std::abs(point.y), -point.z, point.z + neckDepth});
+    return std::max(inside + radius, 0.0f);
+}
+
+// The joint between two bones of lengths `a` and `b` from `root` to `tip`, bent towards `hint`, as a chain of two
+// settles; the bones lie straight towards the tip when it is out of their reach.
+Vec3 middleJoint(Vec3 root, Vec3 tip, float a, float b, Vec3 hint) {
+    const Vec3 way = tip - root;
+    const float d = glm::length(way);
+    if (d < 1e-6f)
+        return root;
+    const Vec3 along = way / d;
+    const Vec3 aside = base::projectOnPlane(hint - root, along);
+    const Vec3 side = glm::length(aside) > 1e-6f ? glm::normalize(aside) : Vec3(0);
+    const float cosine = std::clamp((a * a + d * d - b * b) / (2 * a * d), -1.0f, 1.0f);
+    return root + a * (cosine * along + std::sqrt(1 - cosine * cosine) * side);
+}
+
+struct Reach {
+    Vec3 target;
+    int finger;
+};
+
+// Where each pressing finger's handle goes, as the pose step puts it: its first string from the last down, moved
+// along the neck by the spread.
+std::vector<Reach> reachesOf(const InstrumentMetrics& metrics, const ChordInfor& chord, float coreFret) {
+    const Vec3 fretStep = (fretPoint(metrics, 0, 6) - fretPoint(metrics, 0, 1)) / 5.0f;
+    const std::vector<float> spread = LeftHandPose::spreadOffsets(chord, coreFret);
+    std::vector<Reach> reaches;
+    for (const auto& press : LeftHandPose::pressesOf(chord))
+        if (press && press->string < metrics.strings)
+            reaches.push_back(
+                {fretPoint(metrics, press->string, press->fret) + fretStep * spread[press->string], press->finger});
+    return reaches;
+}
+
+} // namespace
+
+float strain(const InstrumentMetrics& metrics, const ChordInfor& chord, const WristPose& pose) {
+    const auto wrist = LeftHandPose::wristOf(chord);
+    if (!wrist)
+        return 0;
+    const Vec3 fretStep = (fretPoint(metrics, 0, 6) - fretPoint(metrics, 0, 1)) / 5.0f;
+    const Vec3 at = pose.position + fretStep * (wrist->coreFret - 1);
+    const base::Quat turn = base::fromEulerAngles(pose.eulerAngles);
+    const auto& fingers = HandGeometry::leftFingers();
+    float total = 0;
+    for (const Reach& reach : reachesOf(metrics, chord, wrist->coreFret)) {
+        const HandGeometry::FingerBones& bones = fingers[size_t(reach.finger)];
+        const float length = bones.bones[0] + bones.bones[1] + (reach.finger == 0 ? 0 : bones.bones[2]);
+        const Vec3 knuckle = at + turn * bones.knuckle;
+        const float distance = glm::distance(knuckle, reach.target);
+        total += square(std::max(distance - mostReach * length, 0.0f)) +
+                 square(std::max(leastReach * length - distance, 0.0f));
+        // The finger's way from its knuckle to its point. The thumb's two bones bend as its chain bends them,
+        // towards its hint; the fingers' joints bow out from the neck over the strings, and the straight way stands
+        // for theirs.
+        if (reach.finger == 0) {
+            // It wraps round the neck from behind, its knuckle under the bass half, as a thumb does.
+            total += square(std::max(knuckle.z + 0.015f, 0.0f)) + square(std::max(-knuckle.y, 0.0f));
+            const Vec3 joint = middleJoint(knuckle, reach.target, bones.bones[0], bones.bones[1],
+                                           at + turn * (bones.knuckle + HandGeometry::bendHint(0)));
+            for (const float share : {0.3f, 0.6f, 1.0f})
+                total += square(intoNeck(metrics, glm::mix(knuckle, joint, share), bones.radius * 0.5f));
+            for (const float share : {0.3f, 0.6f})
+                total += square(intoNeck(metrics, glm::mix(joint, reach.target, share), bones.radius * 0.5f));
+        } else {
+            for (const float share : {0.0f, 0.35f, 0.65f})
+                total += square(intoNeck(metrics, glm::mix(knuckle, reach.target, share), bones.radius * 0.5f));
+        }
+    }
+    // The knuckles, the thumb when it does not press, and the palm. The fingers that do not press rest curled above
+    // the strings, wherever the wrist stands.
+    const auto presses = LeftHandPose::pressesOf(chord);
+    for (int finger = 0; finger < LeftHandPose::fingerCount; ++finger) {
+        const HandGeometry::FingerBones& bones = fingers[size_t(finger)];
+        const Vec3 knuckle = at + turn * bones.knuckle;
+        // A knuckle is a bone's end, whose skin is thickest: it weighs more than a finger's way.
+        total += 4 * square(intoNeck(metrics, knuckle, bones.radius));
+        if (finger == 0 && !presses[0]) {
+            // The thumb rests behind the neck at a point of its own, which follows the hand along the neck but does
+            // not turn with the wrist; its two bones bend towards its hint on the way there.
+            const Vec3 rest = HandGeometry::wristAtFirstFret(metrics) + HandGeometry::thumbRestFromWrist(metrics) +
+                              (at - pose.position);
+            const Vec3 joint = middleJoint(knuckle, rest, bones.bones[0], bones.bones[1],
+                                           at + turn * (bones.knuckle + HandGeometry::bendHint(0)));
+            for (const float share : {0.5f, 1.0f})
+                total += square(intoNeck(metrics, glm::mix(knuckle, joint, share), bones.radius * 0.5f));
+            for (const float share : {0.5f, 1.0f})
+                total += square(intoNeck(metrics, glm::mix(joint, rest, share), bones.radius * 0.5f));
+        }
+    }
+    total += square(intoNeck(metrics, at + turn * Vec3(0.004f, 0.019f, 0.004f), 0.013f));
+    return strainWeight * total;
+}
+
+WristPose fit(const InstrumentMetrics& metrics, std::span<const ChordInfor> chords, const WristPose& start,
+              Vec3 firstTurn) {
+    const base::Quat startTurn = base::fromEulerAngles(start.eulerAngles);
+    // The place, and a turn about the neck's own axes (a rotation vector in degrees) on top of the start's.
+    using Values = std::array<float, 6>;
+    const auto poseOf = [&](const Values& v) {
+        const Vec3 turn(v[3], v[4], v[5]);
+        const float degrees = glm::length(turn);
+        const base::Quat extra =
+            degrees < 1e-6f ? base::Quat(1, 0, 0, 0) : glm::angleAxis(glm::radians(degrees), turn / degrees);
+        return WristPose{{v[0], v[1], v[2]}, base::toEulerAngles(extra * startTurn)};
+    };
+    const auto cost = [&](const Values& v) {
+        const WristPose pose = poseOf(v);
+        float total = 0;
+        for (const ChordInfor& chord : chords)
+            total += strain(metrics, chord, pose);
+        return total / float(std::max<size_t>(chords.size(), 1)) +
+               placeWeight * square(glm::distance(Vec3(v[0], v[1], v[2]), start.position)) +
+               turnWeight * square(glm::distance(Vec3(v[3], v[4], v[5]), firstTurn));
+    };
+    Values best{start.position.x, start.position.y, start.position.z, firstTurn.x, firstTurn.y, firstTurn.z};
+    float bestCost = cost(best);
+    // A step a dimension, halved whenever no step in any direction helps.
+    Values step{0.008f, 0.008f, 0.008f, 6, 6, 6};
+    for (int round = 0; round < 800 && step[0] > 1e-4f; ++round) {
+        bool better = false;
+        for (size_t dimension = 0; dimension < best.size(); ++dimension)
+            for (const float sign : {1.0f, -1.0f}) {
+                Values tried = best;
+                tried[dimension] += sign * step[dimension];
+                const float tryCost = cost(tried);
+                if (tryCost < bestCost) {
+                    best = tried;
+                    bestCost = tryCost;
+                    better = true;
+                }
+            }
+        if (!better)
+            for (float& size : step)
+                size /= 2;
+    }
+    WristPose found = poseOf(best);
+    // Read back near 0 rather than near 360, so that the wrist's turns between poses take the short way.
+    for (int axis = 0; axis < 3; ++axis)
+        if (found.eulerAngles[axis] > 180)
+            found.eulerAngles[axis] -= 360;
+    return found;
+}
+
+} // namespace app::WristPoseFit

@@ -1,0 +1,74 @@
+// The chord play game: the learner plays one chord, or a pair in turn, until the chord recognition has accepted it
+// five times (five pairs), the diagram of the chord expected now outlined and its strings' bars live.
+#pragma once
+
+#include "app/records/ChordNodeInfor.h"
+#include "app/trainer/engine/ChordGameOver.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Text;
+}
+
+namespace app {
+
+using namespace engine;
+
+class ChordNodeItem;
+
+class AITChordPlayPractice : public Component {
+    using Self = AITChordPlayPractice;
+
+public:
+    static constexpr int timesEach = 5;
+
+    static void describe(Schema<AITChordPlayPractice> schema);
+
+    /// `tuneArr` holds the open strings' MIDI pitches, string 1 first. Only the first two chords are ever asked for.
+    void setData(const List<ChordNodeInfor>& chordNodeInforArr, const List<uint8_t>& tuneArr);
+    void resetGame();
+    void startGame();
+    void stopGame();
+    void PauseGame() { stopGame(); }
+    void ResumeGame();
+
+    void dealChordToneData(const List<int>& statusArr, const List<float>& freArr, int status, int length,
+                           int validStatus);
+
+    /// "played / wanted", counting pairs when there are two chords.
+    std::string counterText() const;
+    /// Which of the chords is expected now.
+    int currentChord() const;
+    int playedCount() const { return _playedCount; }
+
+    ChordGameOverEvent onChordGameOver;
+
+protected:
+    void onCreate() override;
+    void update() override;
+
+private:
+    void playNextChord();
+    void afterAccepted();
+    void installChord();
+    void chordOn();
+    void refreshCounter();
+    ChordNodeItem* item(int index) const;
+
+    Ref<Node> chords;
+    Ref<ChordNodeItem> item0, item1;
+    Ref<Text> countText;
+    Ref<ChordNodeItem> _curChordNodeItem;
+    List<uint8_t> _tuneArr;
+    List<ChordNodeInfor> chordInforArr;
+    int chordLength = 0;
+    List<float> _curChordFreArr;
+    int MAX_PLAY_COUNT = timesEach;
+    int _playedCount = 0;
+    int rightTimes = 0;
+    int needRightTimes = 1;
+    /// Results still on their way once the chord was accepted are not the learner's next try.
+    bool _hearing = false;
+};
+
+} // namespace app
