@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fmt/format.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 

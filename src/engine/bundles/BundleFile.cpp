@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "base/Text.h"
 
+#include <fmt/format.h>
 #include <fstream>
 
 namespace engine {

@@ -7,6 +7,8 @@
 #include "base/Url.h"
 #include "server/api/Feature.h"
 
+#include <fmt/format.h>
+
 namespace server {
 
 namespace {

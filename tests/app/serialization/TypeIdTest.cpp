@@ -2,6 +2,7 @@
 #include "app/serialization/core/BinaryIO.h"
 #include "app/serialization/core/CInt4.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace app::CoreUtils {

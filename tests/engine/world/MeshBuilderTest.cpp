@@ -1,5 +1,6 @@
 #include "engine/world/MeshBuilder.h"
 
+#include <algorithm>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>

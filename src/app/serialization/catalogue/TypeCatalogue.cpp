@@ -1,6 +1,7 @@
 #include "TypeCatalogue.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace app::CoreUtils::Catalogue {
 namespace {

@@ -4,6 +4,8 @@
 #include "app/toolkit/log/Log.h"
 #include "app/toolkit/text/CString.h"
 
+#include <algorithm>
+
 namespace app::CoreUtils::WeDataCore {
 namespace {
 

@@ -4,6 +4,7 @@
 #include "TextCut.h"
 #include "app/toolkit/log/Log.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace app::CoreUtils {

@@ -4,6 +4,8 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 
+#include <algorithm>
+
 namespace app::CoreUtils {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "app/toolkit/config/ConfigTxtTool.h"
 
+#include <algorithm>
+
 namespace app::tools {
 
 std::map<std::string, std::string> ConfigTxtTool::keyValues(std::span<const std::string> lines) {

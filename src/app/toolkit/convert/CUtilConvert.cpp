@@ -4,6 +4,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <limits>

@@ -5,6 +5,7 @@
 #include "app/score/rhythm/developer/ExplanationPlan.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace app::explain {

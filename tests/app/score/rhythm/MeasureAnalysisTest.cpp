@@ -2,6 +2,7 @@
 
 #include "app/native/score/BGTParse.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace app::rhythm {
