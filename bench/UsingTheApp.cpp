@@ -82,7 +82,7 @@ frame-time game-playing
 )";
 
 struct Run {
-    std::optional<double> home, idle, idleFrames, homeResident, score, resident;
+    std::optional<double> home, idle, idleRasteriser, idleFrames, homeResident, score, resident;
 };
 
 double median(std::vector<double> values) {
@@ -124,6 +124,8 @@ Run useTheApp(const base::Path& data, const VirtualDisplay& display) {
             run.home = value - app.startTime();
         else if (words[0] == "idle")
             run.idle = value * 100;
+        else if (words[0] == "idle-rasteriser")
+            run.idleRasteriser = value * 100;
         else if (words[0] == "idle-frames")
             run.idleFrames = value;
         else if (words[0] == "home-resident")
@@ -164,7 +166,8 @@ void usingTheApp(benchmark::State& state) {
             for (int launch = 0; launch < launches; ++launch)
                 runs.push_back(useTheApp(data.path(), display));
             reportMedian(runs, &Run::home, "later launch to the home scene shown, s", atMost(0.5));
-            reportMedian(runs, &Run::idle, "idle home scene, % of a core", atMost(2));
+            reportMedian(runs, &Run::idle, "idle home scene, the app's own threads, % of a core", atMost(2));
+            reportMedian(runs, &Run::idleRasteriser, "idle home scene, the software rasteriser's threads, % of a core");
             reportMedian(runs, &Run::idleFrames, "idle home scene, frames a second");
             reportMedian(runs, &Run::homeResident, "resident on the home scene, MB");
             reportMedian(runs, &Run::score, "tap on a downloaded song to its score shown, s", atMost(0.5));
