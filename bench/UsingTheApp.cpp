@@ -4,12 +4,12 @@
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "base/Text.h"
+#include "bench/FrameTimes.h"
 #include "bench/LiveApp.h"
 #include "bench/Process.h"
 #include "bench/Table.h"
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -17,7 +17,6 @@ namespace bench {
 namespace {
 
 constexpr int launches = 3;
-constexpr double frameLimit = 1000.0 / 60;
 
 // The first launch: the user signs in and downloads the song that the live app then opens.
 constexpr const char* firstLaunch = R"(login
@@ -173,12 +172,7 @@ void usingTheApp(benchmark::State& state) {
             reportMedian(runs, &Run::score, "tap on a downloaded song to its score shown, s", atMost(0.5));
             reportMedian(runs, &Run::resident, "resident on the score screen, MB", atMost(300));
 
-            for (const std::string& line : runDrive(data.path(), everyScreen)) {
-                const std::vector<std::string> words = base::split(line, ' ');
-                if (words.size() == 5 && words[0] == "frame-time")
-                    report({fmt::format("frame on {}, software GL, 95th percentile, ms", words[1]),
-                            base::parseDouble(words[3]).value_or(0), atMost(frameLimit)});
-            }
+            reportFrameTimes(runDrive(data.path(), everyScreen));
         }
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
