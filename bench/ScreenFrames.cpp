@@ -65,6 +65,16 @@ wait 1.2
 hand-signal e2_Sweep - 0,0 0.6
 frame-time hand-solver-right 120
 )script"},
+    {"hand-solver-test", R"script(scene HandSolverScene rig=test
+wait 1
+hand-chord 0,0,2,0,0,0 -1,-1,1,-1,-1,-1
+frame-time hand-solver-test 120
+)script"},
+    {"hand-solver-joint", R"script(scene HandSolverScene rig=joint orientation=landscape
+wait 1
+drag View 60 140
+frame-time hand-solver-joint 120
+)script"},
     {"staff-notation-playing", R"script(scene MusicalNotationScene
 tap "initData"
 tap "initRender横版"
