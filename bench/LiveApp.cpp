@@ -3,6 +3,7 @@
 #include "app/core/pages/PanelManager.h"
 #include "app/launch/App.h"
 #include "base/Config.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "bench/Process.h"
 #include "engine/render/Screen.h"
@@ -12,6 +13,8 @@
 
 #include <SDL.h>
 #include <sys/resource.h>
+
+#include <filesystem>
 
 namespace bench {
 namespace {
@@ -23,6 +26,23 @@ double processorSeconds() {
     getrusage(RUSAGE_SELF, &usage);
     const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// What Mesa's software rasteriser has spent so far, its threads told by their names. A graphics card would do that
+// work, so the app's own share is the rest.
+double rasteriserSeconds() {
+    double seconds = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        if (!base::readFile(task.path() / "comm").value_or("").starts_with("llvmpipe"))
+            continue;
+        // Nanoseconds on the processor come first.
+        const std::vector<std::string> fields =
+            base::split(base::readFile(task.path() / "schedstat").value_or(""), ' ');
+        if (!fields.empty())
+            seconds += base::parseDouble(fields.front()).value_or(0) / 1e9;
+    }
+    return seconds;
 }
 
 double residentMegabytes() {
@@ -86,11 +106,13 @@ private:
         print("home", steadyNow());
 
         co_await seconds(settleSeconds, Clock::Real);
-        const double idleStart = steadyNow(), idleProcessor = processorSeconds();
+        const double idleStart = steadyNow(), idleProcessor = processorSeconds(), idleRasteriser = rasteriserSeconds();
         const int idleFrames = _frames;
         co_await seconds(idleSeconds, Clock::Real);
         const double idleTime = steadyNow() - idleStart;
-        print("idle", (processorSeconds() - idleProcessor) / idleTime);
+        const double rasteriser = rasteriserSeconds() - idleRasteriser;
+        print("idle", (processorSeconds() - idleProcessor - rasteriser) / idleTime);
+        print("idle-rasteriser", rasteriser / idleTime);
         print("idle-frames", (_frames - idleFrames) / idleTime);
         print("home-resident", residentMegabytes());
 

@@ -4,12 +4,12 @@
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "base/Text.h"
+#include "bench/FrameTimes.h"
 #include "bench/LiveApp.h"
 #include "bench/Process.h"
 #include "bench/Table.h"
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -17,7 +17,6 @@ namespace bench {
 namespace {
 
 constexpr int launches = 3;
-constexpr double frameLimit = 1000.0 / 60;
 
 // The first launch: the user signs in and downloads the song that the live app then opens.
 constexpr const char* firstLaunch = R"(login
@@ -82,7 +81,7 @@ frame-time game-playing
 )";
 
 struct Run {
-    std::optional<double> home, idle, idleFrames, homeResident, score, resident;
+    std::optional<double> home, idle, idleRasteriser, idleFrames, homeResident, score, resident;
 };
 
 double median(std::vector<double> values) {
@@ -124,6 +123,8 @@ Run useTheApp(const base::Path& data, const VirtualDisplay& display) {
             run.home = value - app.startTime();
         else if (words[0] == "idle")
             run.idle = value * 100;
+        else if (words[0] == "idle-rasteriser")
+            run.idleRasteriser = value * 100;
         else if (words[0] == "idle-frames")
             run.idleFrames = value;
         else if (words[0] == "home-resident")
@@ -164,18 +165,14 @@ void usingTheApp(benchmark::State& state) {
             for (int launch = 0; launch < launches; ++launch)
                 runs.push_back(useTheApp(data.path(), display));
             reportMedian(runs, &Run::home, "later launch to the home scene shown, s", atMost(0.5));
-            reportMedian(runs, &Run::idle, "idle home scene, % of a core", atMost(2));
+            reportMedian(runs, &Run::idle, "idle home scene, the app's own threads, % of a core", atMost(2));
+            reportMedian(runs, &Run::idleRasteriser, "idle home scene, the software rasteriser's threads, % of a core");
             reportMedian(runs, &Run::idleFrames, "idle home scene, frames a second");
             reportMedian(runs, &Run::homeResident, "resident on the home scene, MB");
             reportMedian(runs, &Run::score, "tap on a downloaded song to its score shown, s", atMost(0.5));
             reportMedian(runs, &Run::resident, "resident on the score screen, MB", atMost(300));
 
-            for (const std::string& line : runDrive(data.path(), everyScreen)) {
-                const std::vector<std::string> words = base::split(line, ' ');
-                if (words.size() == 5 && words[0] == "frame-time")
-                    report({fmt::format("frame on {}, software GL, 95th percentile, ms", words[1]),
-                            base::parseDouble(words[3]).value_or(0), atMost(frameLimit)});
-            }
+            reportFrameTimes(runDrive(data.path(), everyScreen));
         }
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
