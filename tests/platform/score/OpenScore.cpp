@@ -22,10 +22,13 @@ struct Row {
     int count;
 };
 
-/// Items follow one another without a gap in time or space, and start at 0 on each line.
+/// Items follow one another without a gap in time or space, and start at 0 on each line but the first, which may
+/// leave room for a tablature's time signature.
 void expectTiling(const Row& row, const raw::TrackRender& track, float totalTime, const View& view) {
     int lines = 1;
-    double x = 0;
+    double x = row.count > 0 ? row.offsets[0] : 0;
+    ASSERT_GE(x, 0);
+    ASSERT_LT(x, track.measureRenderArr[0].measureWidth);
     double time = 0;
     for (int index = 0; index < row.count; ++index) {
         if (index > 0 && row.offsets[index] == 0) {

@@ -18,6 +18,14 @@ constexpr Ticks sixteenth = wholeNote / 16;
 constexpr double barEndRoom = 0.5, accidentalRoom = 0.4, graceRoom = 0.7, chordRoom = 2.4;
 constexpr double signatureRoom = 2.1, keySignRoom = 0.6;
 
+// In space heights: a tablature draws the first bar's time signature inside the bar, half the stave high, and the
+// first beat, with the cursor resting on it, must stand clear of it. Staves draw theirs before the bar.
+constexpr double firstSignatureRoom = 2.2;
+
+bool hasTablature(const Timeline& timeline, const LayoutRequest& request) {
+    return std::ranges::any_of(request.tracks, [&](int track) { return timeline.score().tracks[track].isFretted(); });
+}
+
 // In layout units: lyrics are set in one size, however large the notes are. A wide character is measured with room to
 // spare; a letter only just, so it is given more, for a line that is squeezed to take one more bar.
 constexpr double wideCharacterWidth = 28, narrowCharacterWidth = 16, syllableGap = 4;
@@ -196,21 +204,23 @@ std::vector<BarSpace> BarSpace::of(const Timeline& timeline, const LayoutRequest
             spaces.push_back(BarSpace({0, length}, {speed * timeline[index].seconds(length)}));
         } else {
             Columns columns(timeline, index, request);
-            spaces.push_back(BarSpace(std::move(columns.starts), columns.widths));
+            const double lead =
+                index == 0 && hasTablature(timeline, request) ? firstSignatureRoom * request.spaceHeight : 0;
+            spaces.push_back(BarSpace(std::move(columns.starts), columns.widths, lead));
         }
     }
     return spaces;
 }
 
-BarSpace::BarSpace(std::vector<Ticks> starts, const std::vector<double>& widths)
-    : _starts(std::move(starts)), _edges(widths.size() + 1) {
+BarSpace::BarSpace(std::vector<Ticks> starts, const std::vector<double>& widths, double lead)
+    : _starts(std::move(starts)), _edges(widths.size() + 1), _lead(lead) {
     std::partial_sum(widths.begin(), widths.end(), _edges.begin() + 1);
 }
 
 double BarSpace::xAt(Ticks position) const {
     const size_t column = std::upper_bound(_starts.begin(), _starts.end() - 1, position) - _starts.begin() - 1;
     const double share = static_cast<double>(position - _starts[column]) / (_starts[column + 1] - _starts[column]);
-    return std::lerp(_edges[column], _edges[column + 1], share);
+    return _lead + std::lerp(_edges[column], _edges[column + 1], share);
 }
 
 } // namespace platform::score

@@ -12,16 +12,18 @@ public:
     /// One for each bar of the timeline, at its natural width.
     static std::vector<BarSpace> of(const Timeline& timeline, const LayoutRequest& request);
 
-    double width() const { return _edges.back(); }
+    double width() const { return _lead + _edges.back(); }
     /// Time runs evenly within a column.
     double xAt(Ticks position) const;
 
 private:
-    BarSpace(std::vector<Ticks> starts, const std::vector<double>& widths);
+    BarSpace(std::vector<Ticks> starts, const std::vector<double>& widths, double lead = 0);
 
     // Both also have an entry for the end of the bar.
     std::vector<Ticks> _starts;
     std::vector<double> _edges;
+    /// Room before the first column, where the bar's signature stands.
+    double _lead;
 };
 
 } // namespace platform::score

@@ -61,6 +61,12 @@ Grid::Extent Grid::extent(int bar, Ticks start, Ticks length) const {
     return {static_cast<float>((_places[bar].naturalX + left) * scale), static_cast<float>((right - left) * scale)};
 }
 
+Grid::Extent Grid::extent(int bar) const {
+    const Line& line = lineOf(bar);
+    const double scale = line.width / line.naturalWidth;
+    return {static_cast<float>(_places[bar].naturalX * scale), static_cast<float>(_spaces[bar].width() * scale)};
+}
+
 float Grid::totalWidth() const {
     double width = 0;
     for (const Line& line : _lines)

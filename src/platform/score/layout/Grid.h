@@ -21,6 +21,8 @@ public:
 
     /// Of a stretch of played bar `bar`; `start` counts from the start of that bar.
     Extent extent(int bar, Ticks start, Ticks length) const;
+    /// Of a whole played bar, with the room before its first beat.
+    Extent extent(int bar) const;
 
     const std::vector<Line>& lines() const { return _lines; }
     const Line& lineOf(int bar) const { return _lines[_places[bar].line]; }

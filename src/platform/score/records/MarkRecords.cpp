@@ -97,7 +97,7 @@ void MarkWriter::writeChords() {
     for (const auto& [index, x, width] : placesOf(&Sample::hasChord)) {
         BeatRender& beat = _beats[index];
         if (chords.empty()) {
-            chords.push_back({.chordWidth = width});
+            chords.push_back({.chordOffsetWidth = x, .chordWidth = width});
             continue;
         }
         beat.chordWidth = width;
@@ -150,7 +150,8 @@ const Grid::Line& MarkWriter::lineOf(int beat) const {
 }
 
 std::vector<MarkWriter::Place> MarkWriter::placesOf(bool Sample::*isMarked) const {
-    std::vector<Place> places{{0, 0, static_cast<float>(lineOf(0).width)}};
+    const float start = _samples.empty() ? 0 : _samples.front().x;
+    std::vector<Place> places{{0, start, static_cast<float>(lineOf(0).width) - start}};
     for (int index = 0; index < std::ssize(_samples); ++index) {
         const Sample& beat = _samples[index];
         if (!(beat.*isMarked))

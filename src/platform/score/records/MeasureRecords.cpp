@@ -140,7 +140,7 @@ private:
     raw::MeasureRender frameRecord(int bar) const {
         const Timeline::Entry& entry = _timeline[bar];
         const TimeSignature time = entry.bar->time;
-        const auto [x, width] = _grid.extent(bar, 0, time.ticks());
+        const auto [x, width] = _grid.extent(bar);
         raw::MeasureRender record{.measureInforIndex = entry.played.bar,
                                   .measureRenderIndex = bar,
                                   .point = {x, 0},

@@ -55,27 +55,37 @@ TEST_F(DrawersTest, TablatureShowsDigitsChordTonesOrOneStrum) {
     }
 }
 
-TEST_F(DrawersTest, ARestThroughTheMeasureStandsClearOfItsTimeSignature) {
-    const TrackRender track = layOut("`1`, o; `1`, o;");
-    Node& staff = Node::create("staff");
-    const auto draw = [&](Node& element) -> Node& {
-        element.setParent(staff);
-        return element;
-    };
-    float metreEnd = 0;
-    for (const Node* glyph :
-         draw(CCMeasureNode({track}, track.measureRenderArr[0]).drawMeasureNode(false, true)).children()) {
-        if (glyph->findComponent<Graphic>()->color().a < 0.5f)
-            metreEnd = std::max(metreEnd, glyph->rectIn(staff).max.x);
-    }
-    ASSERT_GT(metreEnd, 0) << "The first measure shows its time signature";
+TEST_F(DrawersTest, TheFirstBeatStandsClearOfItsTimeSignature) {
+    // A rest through the first measure, a note on its first beat, and a measure after either without a signature.
+    for (const std::string_view text : {"`1`, o; `1`, o;", "`4`, 1:0 1:0 1:0 1:0; `4`, 1:0 1:0 1:0 1:0;"}) {
+        SCOPED_TRACE(text);
+        const TrackRender track = layOut(std::string(text));
+        Node& staff = Node::create("staff");
+        const auto draw = [&](Node& element) -> Node& {
+            element.setParent(staff);
+            return element;
+        };
+        float metreEnd = 0;
+        for (const Node* glyph :
+             draw(CCMeasureNode({track}, track.measureRenderArr[0]).drawMeasureNode(false, true)).children()) {
+            if (glyph->findComponent<Graphic>()->color().a < 0.5f)
+                metreEnd = std::max(metreEnd, glyph->rectIn(staff).max.x);
+        }
+        ASSERT_GT(metreEnd, 0) << "The first measure shows its time signature";
 
-    const auto restLeft = [&](int beat) {
-        const Node& rest = *draw(CCBeatNode({track}, track.beatRenderArr[beat]).drawBeatNode()).children().front();
-        return rest.rectIn(staff).min.x - track.beatRenderArr[beat].beatOffsetWidth;
-    };
-    EXPECT_GT(restLeft(0), metreEnd);
-    EXPECT_LT(restLeft(1), metreEnd) << "A measure without a time signature keeps its rest on the beat";
+        // Counted from the start of the beat's measure, as the time signature is.
+        const auto beatLeft = [&](int beat) {
+            const BeatRender& record = track.beatRenderArr[beat];
+            float left = std::numeric_limits<float>::max();
+            for (const Node* glyph : draw(CCBeatNode({track}, record).drawBeatNode()).children())
+                left = std::min(left, glyph->rectIn(staff).min.x);
+            return left - track.measureRenderArr[record.measureRenderIndex].measureOffsetWidth;
+        };
+        EXPECT_GT(beatLeft(0), metreEnd);
+        const int firstOfSecond = track.measureRenderArr[1].beatOffsetLength;
+        EXPECT_LT(beatLeft(firstOfSecond), metreEnd)
+            << "A measure without a time signature keeps its beat at its start";
+    }
 }
 
 TEST_F(DrawersTest, ChordDiagramsMoveUpTheNeckAndGiveWayToTheName) {
