@@ -276,14 +276,12 @@ void LessonFlows::startScoreSectionSpeek(int rhythmType) {
         voice().speakGroup({"engine_Section_text1", words.typeName, "empty200", "engine_Section_text2"});
         voice().speak("link_section1", showBanner);
     }
-    voice().speakGroup({"engine_Section_text3", words.sectionWord, "engine_Section_text4"}, bind([this, afterStroke] {
+    // The introduction has no frame of its own: the first section's frame is current while it is spoken.
+    voice().speakGroup({"engine_Section_text3", words.sectionWord, "engine_Section_text4"}, bind([this] {
                            if (TrainerView* view = _engine.aiTrainerScene) {
                                view->cleanRhythmStaves();
                                view->hiddenTitlePanel();
                            }
-                           // Only this form of the introduction has a frame of its own.
-                           if (afterStroke)
-                               completeFrame();
                            startScoreSection(0);
                        }));
 }

@@ -463,5 +463,25 @@ TEST_F(AITrainerEngineTest, ASectionPlaysSlowerFirstThenAtTheSongsTempoAfterACou
     engine.setSteps(&steps);
 }
 
+TEST_F(AITrainerEngineTest, TheSectionIntroductionAfterTheStrumsKeepsTheCounterOnTheFirstSection) {
+    initWith(lessonScore);
+    LessonFlows flows(engine);
+    engine.setSteps(&flows);
+    engine.excavateTrackRender.strokeTypeLen = 1;
+    const int section = indexOf(ScoreSplit, 0, AITrainerFrameModule::ResolveRhythm);
+    ASSERT_GE(section, 0);
+    engine._curRhythmType = 1;
+    controller().enterFrame(ScoreSplit, 0, std::nullopt, AITrainerFrameModule::ResolveRhythm);
+    progress.clear();
+    flows.startScoreSectionSpeek(1);
+    runSeconds(60);
+    EXPECT_TRUE(logged(log, "showScoreSplit false"));
+    EXPECT_EQ(controller().CurrentFrameIndex(), section);
+    // No report names any other frame on the way.
+    for (const int index : progress)
+        EXPECT_EQ(index, section);
+    engine.setSteps(&steps);
+}
+
 } // namespace
 } // namespace app
