@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     bench::reportMachineLoad();
     bench::TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench::reportMachineLoadAtEnd();
     benchmark::Shutdown();
     bench::printTable();
 }

@@ -124,7 +124,15 @@ const char* const pages[] = {"SettingPanel",
                              "SelectSexPanel",
                              "PhoneNumberPanel",
                              "FeedbackPanel",
-                             "CancelAccountPanel"};
+                             "CancelAccountPanel",
+                             "InstrumentPanel \"settings\"",
+                             "SigninPanel",
+                             "MobileAgreementPanel",
+                             "UpdatePanel",
+                             "AudioDelayTestPanel",
+                             "PlayVideoPanel",
+                             "AnswerCommentPanel",
+                             R"(SingleListPanel "{\"searchText\":\"歌\",\"instrument\":1,\"rank\":1}")"};
 
 std::vector<Screen> everyScreen() {
     std::vector<Screen> all(std::begin(scenes), std::end(scenes));

@@ -65,12 +65,24 @@ void report(std::span<const Figure> figures) {
         report({figure.name, figure.value, figure});
 }
 
-void reportMachineLoad() {
+namespace {
+
+void reportLoad(std::string_view when) {
     double load = 0;
     if (getloadavg(&load, 1) == 1)
-        report({fmt::format("processes running or waiting, over the last minute, on {} cores",
+        report({fmt::format("processes running or waiting, over the last minute{}, on {} cores", when,
                             std::thread::hardware_concurrency()),
                 load});
+}
+
+} // namespace
+
+void reportMachineLoad() {
+    reportLoad("");
+}
+
+void reportMachineLoadAtEnd() {
+    reportLoad(" of the run");
 }
 
 RowNames::RowNames(std::initializer_list<TimedRow> named, std::initializer_list<Growth> grown) {

@@ -22,8 +22,9 @@ struct Row {
 
 void report(Row row);
 void report(std::span<const Figure> figures);
-/// How busy the machine was as the benchmarks began: timings are only as calm as that.
+/// How busy the machine was as the benchmarks began, and as they ended: timings are only as calm as that.
 void reportMachineLoad();
+void reportMachineLoadAtEnd();
 
 /// What the row of a timed benchmark says, and its aim. `run` is Google Benchmark's name of the run, `counter` one of
 /// its counters, or empty for the time of an iteration. A row without a name is left out.

@@ -1,5 +1,7 @@
-// The command that runs the app on bundles: a packaged template is changed, packed into the templates' bundle of the
-// data folder, and the bundle manager loads it, so that pages opened afterwards come from the bundle.
+// The commands that run the app on bundles: a packaged template is changed, packed into the templates' bundle of the
+// data folder, and the bundle manager loads it, so that pages opened afterwards come from the bundle; and a hot update
+// from the local server's folders of bundles.
+#include "app/assets/catalogue/MainAssetsManager.h"
 #include "app/assets/manager/AssetBundleManager.h"
 #include "app/core/AppConfig.h"
 #include "app/core/util/UtilTools.h"
@@ -41,8 +43,24 @@ void useBundles(Driver& driver, const Step& step) {
         fail("the bundles did not load: {}", problem);
 }
 
+/// hot-update [FOLDER]: the update from `server/bundles/FOLDER` (v1) of the data folder, to its end, which must be a
+/// success. It may take as long as its files need.
+void hotUpdate(Driver& driver, const Step& step) {
+    constexpr double patience = 60;
+    const std::string folder = step.size() > 0 ? step.text(0) : "v1";
+    // Shared, as an update that outlasts a failed step still ends.
+    const auto ended = std::make_shared<std::optional<bool>>();
+    app::MainAssetsManager::ABData::StartUpdate(false, driver.server().address() + "/bundles/" + folder, {},
+                                                [ended](bool ok) { *ended = ok; });
+    if (!driver.waitUntil([&] { return ended->has_value(); }, patience))
+        fail("the update did not end");
+    if (!**ended)
+        fail("the update failed");
+}
+
 const Commands commands{
     {"bundles", useBundles},
+    {"hot-update", hotUpdate},
 };
 
 } // namespace

@@ -1,12 +1,13 @@
 // make-emoji FOLDER: draws the faces and gestures that comments may carry into one picture, art/emoji.png, from the
 // system's colour emoji font, and lists where each lies in emoji.txt: a header, then one line a code.
+#include "base/Files.h"
 #include "engine/render/Picture.h"
 
 #include <fmt/format.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <fstream>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -99,7 +100,10 @@ int main(int count, char** arguments) {
                              static_cast<uint32_t>(faces[index]), left, rows * cell - top - cell, cell);
     }
     std::filesystem::create_directories(folder / "art");
-    std::ofstream(folder / "emoji.txt") << table;
+    if (!base::writeFile(folder / "emoji.txt", table)) {
+        fmt::print(stderr, "make-emoji: cannot write the table\n");
+        return 1;
+    }
     if (!sheet.savePng(folder / "art" / "emoji.png")) {
         fmt::print(stderr, "make-emoji: cannot write the picture\n");
         return 1;

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <bit>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -70,7 +71,7 @@ void Processing::S_转换和写入(WavFile& file, const CAudioClip& clip) {
         putLittleEndian(file.bytes, start + 2 * i, static_cast<uint16_t>(pcm16(clip.samples[i])), 2);
 }
 
-bool Processing::S_写入头(WavFile& file, const CAudioClip& clip) {
+base::Saved Processing::S_写入头(WavFile& file, const CAudioClip& clip) {
     base::Bytes& bytes = file.bytes;
     const auto channels = static_cast<uint32_t>(clip.channels);
     const auto rate = static_cast<uint32_t>(clip.frequency);
@@ -88,12 +89,11 @@ bool Processing::S_写入头(WavFile& file, const CAudioClip& clip) {
     putText(bytes, 36, "data");
     putLittleEndian(bytes, 40, static_cast<uint32_t>(clip.samplesPerChannel() * channels * 2), 4);
     if (file.path.empty())
-        return true;
-    if (!base::writeFile(file.path, bytes)) {
+        return {};
+    const base::Saved saved = base::writeFile(file.path, bytes);
+    if (!saved)
         Log::E(_tag, "保存失败:" + file.path.string());
-        return false;
-    }
-    return true;
+    return saved;
 }
 
 base::Bytes Processing::S_ToWav(const CAudioClip& clip) {
@@ -103,7 +103,7 @@ base::Bytes Processing::S_ToWav(const CAudioClip& clip) {
     return std::move(file.bytes);
 }
 
-bool Processing::S_SaveLoacl(std::string fileName, const CAudioClip& clip) {
+base::Saved Processing::S_SaveLoacl(std::string fileName, const CAudioClip& clip) {
     if (!base::toLower(fileName).ends_with(".wav"))
         fileName += ".wav";
     WavFile file = CreateFileStream(base::dataFolder() / base::plainFileName(fileName));
@@ -222,16 +222,16 @@ void CMicroPhone::S_PlayRecord播放录音() {
     o_audio->play();
 }
 
-void CMicroPhone::S_PrintRecord保存() {
+base::Saved CMicroPhone::S_PrintRecord保存() {
     if (_recorder.isRecording()) {
         Log::E(_tag, "保存失败:585");
-        return;
+        return base::Saved(EBUSY);
     }
     if (!_clip) {
         Log::E(_tag, "保存失败:没有录音");
-        return;
+        return base::Saved(ENOENT);
     }
-    C_声音处理::S_SaveLoacl("GGD", *_clip);
+    return C_声音处理::S_SaveLoacl("GGD", *_clip);
 }
 
 std::optional<base::Bytes> CMicroPhone::S_Get数据() const {

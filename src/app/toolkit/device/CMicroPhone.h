@@ -48,14 +48,14 @@ public:
         static std::optional<CAudioClip> S_修剪开头与结尾的静音(std::vector<float> samples, float z最低分贝,
                                                                 int z每帧通道数, int z取样频率, bool _3D, bool z流);
 
-        /// ".wav" is added unless the name ends in it, in any case. False, after an error line, when the file cannot
-        /// be written.
-        static bool S_SaveLoacl(std::string fileName, const CAudioClip& clip);
+        /// ".wav" is added unless the name ends in it, in any case. A failure, after an error line, when the file
+        /// cannot be written.
+        static base::Saved S_SaveLoacl(std::string fileName, const CAudioClip& clip);
         static WavFile CreateFileStream(base::Path path);
         /// Every sample, 16 bits each, clamped: a tripled sample beyond 1 is loud, not of the opposite sign.
         static void S_转换和写入(WavFile& file, const CAudioClip& clip);
-        /// Fills the header in and writes the file; false after an error line.
-        static bool S_写入头(WavFile& file, const CAudioClip& clip);
+        /// Fills the header in and writes the file; a failure after an error line.
+        static base::Saved S_写入头(WavFile& file, const CAudioClip& clip);
         /// The whole WAV file in memory.
         static base::Bytes S_ToWav(const CAudioClip& clip);
 
@@ -77,7 +77,8 @@ public:
     void S_StartRecord开始录音();
     void S_StopRecord停止录音();
     void S_PlayRecord播放录音();
-    void S_PrintRecord保存();
+    /// Saves the last recording as "GGD.wav"; a failure, with its reason when it was the disk's, after an error line.
+    base::Saved S_PrintRecord保存();
     std::optional<base::Bytes> S_Get数据() const;
 
     bool isRecording() const { return _recorder.isRecording(); }

@@ -87,8 +87,8 @@ private:
     void onSaveRecording() {
         if (!_microphone || !_microphone->clip())
             return _deviceText->setText("还没有录音");
-        _microphone->S_PrintRecord保存();
-        _deviceText->setText("已保存为 GGD.wav");
+        const base::Saved saved = _microphone->S_PrintRecord保存();
+        _deviceText->setText(saved ? "已保存为 GGD.wav" : saved.lackedRoom() ? "存储空间不足，保存失败" : "保存失败");
     }
 
     void onLocate() {
