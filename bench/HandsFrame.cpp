@@ -46,8 +46,16 @@ void HandsFrame(benchmark::State& state) {
 
     Ref<HandCtr> hands;
     HandCtr::Load(HandCtr::InsType::Guita, canvas.bind([&](HandCtr& loaded) { hands = loaded; }));
-    while (!hands)
+    // The template loads in a later frame; one that never comes, as when the content is not found, fails the row
+    // rather than spinning.
+    for (int frame = 0; !hands && frame < 600; ++frame)
         step();
+    if (!hands) {
+        state.SkipWithError("the hands did not load");
+        Frame::shutDown();
+        Screen::reset();
+        return;
+    }
     shown.setTexture(hands->GetLeftHandTexture().texture());
     const ChordInfor chord = gChord();
     for (auto _ : state) {
