@@ -15,16 +15,8 @@ namespace app {
 
 class RightHandCtr : public Component {
 public:
-    /// The same members and values as the newer right hand's; convert between the two by value.
-    enum class SignalType : int32_t {
-        e0_Single = 0,
-        e1_Arp = 1,
-        e2_Sweep = 2,
-        e3_NullSweep = 3,
-        e4_Cutting = 4,
-        e5_Muting = 5,
-        e6_BeatTone = 6,
-    };
+    /// The stroke kinds are the newer right hand's own.
+    using SignalType = app::SignalType;
     static constexpr const char* const* _SignalType = app::_SignalType;
 
     /// The local pose of one fingertip control.
