@@ -237,6 +237,8 @@ void HandSolverPanel::onGui() {
     if (button({0, 0, 160, 70}, ukulele ? "尤克里里" : "吉他")) {
         StringMap parameters = AISceneManager::Instance().currentParamsDict();
         parameters.set("instrument", ukulele ? "guitar" : "ukulele");
+        // The other instrument's rig replaces this one rather than piling a scene on it.
+        AISceneManager::Instance().BackScene();
         AISceneManager::Instance().Open("HandSolverScene", parameters, ScreenOrientation::LandscapeLeft);
         return;
     }

@@ -1,5 +1,6 @@
 #include "app/score/notation/StaffRules.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace app::com::brisolt::MusicalNotation {
