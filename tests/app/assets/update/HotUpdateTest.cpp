@@ -408,7 +408,13 @@ TEST_F(HotUpdateTest, ADownloadDeclinedAtThePromptStopsAfterTheDeletions) {
 TEST_F(HotUpdateTest, WithoutAUrlThePackagedBundlesAreCopiedOnce) {
     publish({{"ui.bundle", "ui"}, {"art/art.bundle", "art"}}, packaged.path() / "AssetBundles");
 
+    base::createFolder(local());
+    PowerCut cut(local());
+    diskCalls = {.recording = true};
     End end = update("");
+    diskCalls.recording = false;
+    // The list and the version that come after the copies must not name a copy that a power cut could leave short.
+    EXPECT_THAT(cut.faults(diskCalls.made), IsEmpty());
     EXPECT_TRUE(end.ok);
     EXPECT_EQ(end.text, "拷贝完成");
     EXPECT_EQ(base::readFile(local() / "art/art.bundle"), "art");
