@@ -295,6 +295,7 @@ WorldDevice::Buffers& WorldDevice::buffersFor(const Mesh& mesh) {
 
 void WorldDevice::draw(const WorldList& list) {
     _drawCalls = 0;
+    _unflushed = 0;
     std::vector<std::vector<Rect>> reaches;
     reaches.reserve(list.views.size());
     // Views that share a target are drawn together, and again where any of them changed.
@@ -511,6 +512,14 @@ void WorldDevice::drawOne(const WorldView& view, const WorldDraw& draw) {
     glDrawElements(GL_TRIANGLES, GLsizei(buffers.indexCount),
                    buffers.shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
     ++_drawCalls;
+    // A software rasteriser starts on the triangles it was given only at a flush, and this thread then waits for it
+    // at the end of the pass: handing them over a few thousand at a time lets it draw the first while the later ones
+    // are still being shaded and set up here.
+    _unflushed += buffers.indexCount / 3;
+    if (_unflushed >= trianglesPerFlush) {
+        glFlush();
+        _unflushed = 0;
+    }
     glBindVertexArray(0);
 }
 

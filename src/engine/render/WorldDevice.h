@@ -42,6 +42,8 @@ public:
     PixelSize drawnSize(const Texture& texture) const;
 
 private:
+    static constexpr size_t trianglesPerFlush = 8000;
+
     struct Target {
         unsigned framebuffer = 0;
         unsigned color = 0;
@@ -98,6 +100,8 @@ private:
     /// By mesh: one more than the generation they were found for, and the mesh's bounds.
     std::unordered_map<uint64_t, std::pair<uint64_t, std::pair<Vec3, Vec3>>> _bounds;
     size_t _drawCalls = 0;
+    /// Triangles drawn since the last flush.
+    size_t _unflushed = 0;
     bool _multisampled = true;
     bool _checkedMultisampling = false;
 };
