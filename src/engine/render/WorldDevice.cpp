@@ -13,6 +13,26 @@ namespace engine {
 
 namespace {
 
+// Half-Lambert wraps the light round the dark side, and a soft rim lifts the outline, so that a rounded shape reads
+// as round without shadows. Shared by both stages: a mesh whose triangles are small on the screen is shaded at its
+// vertices, where the light is found once a corner rather than once a sample.
+constexpr const char* lighting = R"(
+uniform vec3 lightDirection;
+uniform vec3 lightColor;
+uniform vec3 ambient;
+
+vec3 lit(vec3 base, vec3 n, vec3 viewPoint) {
+    float wrapped = dot(n, lightDirection) * 0.5 + 0.5;
+    float diffuse = wrapped * wrapped;
+    float facingEye = max(dot(n, normalize(-viewPoint)), 0.0);
+    // Cubed by hand: a software renderer pays a logarithm and an exponential for pow.
+    float away = 1.0 - facingEye;
+    float rim = away * away * away * 0.35;
+    vec3 shaded = base * (ambient + lightColor * diffuse) + rim * (lightColor * 0.6 + ambient) * 0.5;
+    return min(shaded, vec3(1.0));
+}
+)";
+
 constexpr const char* vertexShader = R"(
 uniform mat4 modelView;
 uniform mat4 projection;
@@ -26,10 +46,17 @@ uniform mat4 bones[BONES];
 layout(location = 4) in vec4 boneIndex;
 layout(location = 5) in vec4 boneWeight;
 #endif
+#if defined(LIT) && !defined(AT_VERTICES)
 out vec3 viewPoint;
 out vec3 viewNormal;
+#endif
+#ifdef TEXTURED
 out vec2 texturePoint;
+#endif
 out vec4 tint;
+#ifdef AT_VERTICES
+uniform vec4 surface;
+#endif
 
 void main() {
     vec4 place = vec4(position, 1.0);
@@ -39,51 +66,57 @@ void main() {
     mat4 skin = bones[int(boneIndex.x)] * boneWeight.x + bones[int(boneIndex.y)] * boneWeight.y +
                 bones[int(boneIndex.z)] * boneWeight.z + bones[int(boneIndex.w)] * boneWeight.w;
     vec4 seen = skin * place;
-    viewNormal = mat3(skin) * facing;
+    vec3 turned = mat3(skin) * facing;
 #else
     vec4 seen = modelView * place;
-    viewNormal = normalMatrix * facing;
+    vec3 turned = normalMatrix * facing;
 #endif
-    viewPoint = seen.xyz;
     gl_Position = projection * seen;
+#ifdef TEXTURED
     texturePoint = vec2(uv.x, 1.0 - uv.y);
+#endif
+#ifdef AT_VERTICES
+    // Only what faces the camera is drawn, so the normal needs no turning round.
+    vec4 base = surface * color;
+    tint = vec4(lit(base.rgb, normalize(turned), seen.xyz), base.a);
+#else
     tint = color;
+#ifdef LIT
+    viewPoint = seen.xyz;
+    viewNormal = turned;
+#endif
+#endif
 })";
 
-// Half-Lambert wraps the light round the dark side, and a soft rim lifts the outline, so that a rounded shape reads
-// as round without shadows.
 constexpr const char* fragmentShader = R"(
-precision highp float;
-uniform vec4 color;
-uniform vec3 lightDirection;
-uniform vec3 lightColor;
-uniform vec3 ambient;
+uniform vec4 surface;
 uniform sampler2D picture;
+#if defined(LIT) && !defined(AT_VERTICES)
 in vec3 viewPoint;
 in vec3 viewNormal;
+#endif
+#ifdef TEXTURED
 in vec2 texturePoint;
+#endif
 in vec4 tint;
 out vec4 result;
 
 void main() {
-    vec4 base = color * tint;
+#ifdef AT_VERTICES
+    vec4 base = tint;
+#else
+    vec4 base = surface * tint;
+#endif
 #ifdef TEXTURED
     vec4 sampled = texture(picture, texturePoint);
     // Pictures are premultiplied; the colour is not yet.
     base = vec4(base.rgb * sampled.rgb / max(sampled.a, 0.0001), base.a * sampled.a);
 #endif
-#ifdef LIT
+#if defined(LIT) && !defined(AT_VERTICES)
     vec3 n = normalize(viewNormal);
     if (!gl_FrontFacing)
         n = -n;
-    float wrapped = dot(n, lightDirection) * 0.5 + 0.5;
-    float diffuse = wrapped * wrapped;
-    float facingEye = max(dot(n, normalize(-viewPoint)), 0.0);
-    // Cubed by hand: a software renderer pays a logarithm and an exponential for pow.
-    float away = 1.0 - facingEye;
-    float rim = away * away * away * 0.35;
-    vec3 shaded = base.rgb * (ambient + lightColor * diffuse) + rim * (lightColor * 0.6 + ambient) * 0.5;
-    base.rgb = min(shaded, vec3(1.0));
+    base.rgb = lit(base.rgb, n, viewPoint);
 #endif
     result = vec4(base.rgb * base.a, base.a);
 })";
@@ -99,7 +132,7 @@ struct GpuVertex {
 
 void attach(GLuint program, GLenum kind, const std::string& defines, const char* source) {
     const GLuint shader = glCreateShader(kind);
-    const char* parts[] = {"#version 300 es\n", defines.c_str(), source};
+    const char* parts[] = {"#version 300 es\nprecision highp float;\n", defines.c_str(), lighting, source};
     glShaderSource(shader, std::size(parts), parts, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
@@ -146,8 +179,8 @@ WorldDevice::~WorldDevice() {
         glDeleteProgram(program.name);
 }
 
-const WorldDevice::Program& WorldDevice::programFor(bool lit, bool textured, bool skinned) {
-    Program& program = _programs[size_t(lit) | size_t(textured) << 1 | size_t(skinned) << 2];
+const WorldDevice::Program& WorldDevice::programFor(bool lit, bool textured, bool skinned, bool atVertices) {
+    Program& program = _programs[size_t(lit) | size_t(textured) << 1 | size_t(skinned) << 2 | size_t(atVertices) << 3];
     if (program.name != 0)
         return program;
     std::string defines = fmt::format("#define BONES {}\n", mostBones);
@@ -157,6 +190,8 @@ const WorldDevice::Program& WorldDevice::programFor(bool lit, bool textured, boo
         defines += "#define TEXTURED\n";
     if (skinned)
         defines += "#define SKINNED\n";
+    if (atVertices)
+        defines += "#define AT_VERTICES\n";
     program.name = glCreateProgram();
     attach(program.name, GL_VERTEX_SHADER, defines, vertexShader);
     attach(program.name, GL_FRAGMENT_SHADER, defines, fragmentShader);
@@ -173,7 +208,7 @@ const WorldDevice::Program& WorldDevice::programFor(bool lit, bool textured, boo
     program.projection = at("projection");
     program.normalMatrix = at("normalMatrix");
     program.bones = at("bones");
-    program.color = at("color");
+    program.color = at("surface");
     program.lightDirection = at("lightDirection");
     program.lightColor = at("lightColor");
     program.ambient = at("ambient");
@@ -246,14 +281,17 @@ WorldDevice::Target& WorldDevice::targetFor(const RenderTexture& texture) {
     const PixelSize size = shown != _shown.end()     ? drawnSizeFor(texture.size(), shown->second)
                            : target.framebuffer != 0 ? target.size
                                                      : texture.size();
-    if (target.framebuffer != 0 && target.size == size && target.samples == samples)
-        return target;
-    if (!makeTarget(target, size, samples) && samples > 1) {
-        logWarning("The graphics driver cannot draw {} samples a pixel; 3D views are drawn twice as large instead",
-                   samples);
-        _multisampled = false;
-        makeTarget(target, size, 1);
+    if (target.framebuffer == 0 || target.size != size || target.samples != samples) {
+        if (!makeTarget(target, size, samples) && samples > 1) {
+            logWarning("The graphics driver cannot draw {} samples a pixel; 3D views are drawn twice as large instead",
+                       samples);
+            _multisampled = false;
+            makeTarget(target, size, 1);
+        }
     }
+    target.shownScale = shown != _shown.end()
+                            ? std::max(shown->second.x / float(target.drawn.x), shown->second.y / float(target.drawn.y))
+                            : 1.0f;
     return target;
 }
 
@@ -295,7 +333,8 @@ WorldDevice::Buffers& WorldDevice::buffersFor(const Mesh& mesh) {
 
 void WorldDevice::draw(const WorldList& list) {
     _drawCalls = 0;
-    std::vector<std::vector<Rect>> reaches;
+    _unflushed = 0;
+    std::vector<std::vector<Reach>> reaches;
     reaches.reserve(list.views.size());
     // Views that share a target are drawn together, and again where any of them changed.
     for (size_t first = 0; first < list.views.size();) {
@@ -316,7 +355,7 @@ void WorldDevice::draw(const WorldList& list) {
                 before.push_back(i);
         for (size_t i = first; i < end; ++i)
             reaches.push_back(reachOf(list.views[i], target));
-        const std::span<const std::vector<Rect>> now(reaches.end() - std::ptrdiff_t(end - first), reaches.end());
+        const std::span<const std::vector<Reach>> now(reaches.end() - std::ptrdiff_t(end - first), reaches.end());
         const Rect whole{{0, 0}, Vec2(target.drawn)};
         Rect changed = whole;
         if (known && before.size() == end - first) {
@@ -360,31 +399,35 @@ std::pair<Vec3, Vec3> WorldDevice::boundsOf(const Mesh& mesh) {
     return box;
 }
 
-std::vector<Rect> WorldDevice::reachOf(const WorldView& view, const Target& target) {
+std::vector<WorldDevice::Reach> WorldDevice::reachOf(const WorldView& view, const Target& target) {
     const Rect viewport = viewportOf(view, target);
-    std::vector<Rect> reaches;
+    std::vector<Reach> reaches;
     reaches.reserve(view.draws.size());
     for (const WorldDraw& draw : view.draws) {
         const auto [low, high] = boundsOf(*draw.mesh);
         // A skinned vertex is a blend of its bones' places, so it lies within what the bones' boxes reach together.
         const std::span<const Mat4> places = draw.bones.empty() ? std::span(&draw.modelView, 1) : draw.bones;
         Rect reach{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        bool behindEye = false;
         for (const Mat4& place : places) {
             const Mat4 toClip = view.projection * place;
-            for (int corner = 0; corner < 8 && reach != viewport; ++corner) {
+            for (int corner = 0; corner < 8 && !behindEye; ++corner) {
                 const Vec3 point(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
                 const Vec4 clip = toClip * Vec4(point, 1);
-                // What reaches behind the eye may cover any part of the view.
-                if (!(clip.w > 1e-5f)) {
-                    reach = viewport;
-                    break;
-                }
+                behindEye = !(clip.w > 1e-5f);
                 const Vec2 seen = viewport.min + (Vec2(clip) / clip.w * 0.5f + 0.5f) * viewport.size();
                 reach = {glm::min(reach.min, seen), glm::max(reach.max, seen)};
             }
         }
+        // What reaches behind the eye may cover any part of the view, with triangles of any size.
+        if (behindEye) {
+            reaches.push_back({viewport, std::numeric_limits<float>::infinity()});
+            continue;
+        }
+        const float onScreen = reach.width() * reach.height() * target.shownScale * target.shownScale;
         // The driver's arithmetic may round an edge otherwise than this one.
-        reaches.push_back(Rect{reach.min - 1.0f, reach.max + 1.0f}.intersection(viewport));
+        reaches.push_back({Rect{reach.min - 1.0f, reach.max + 1.0f}.intersection(viewport),
+                           onScreen / float(std::max<size_t>(draw.mesh->triangleCount(), 1))});
     }
     return reaches;
 }
@@ -397,8 +440,8 @@ Rect WorldDevice::unite(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-Rect WorldDevice::changedReach(const WorldView& before, std::span<const Rect> reachedBefore, const WorldView& now,
-                               std::span<const Rect> reachedNow, const Target& target) {
+Rect WorldDevice::changedReach(const WorldView& before, std::span<const Reach> reachedBefore, const WorldView& now,
+                               std::span<const Reach> reachedNow, const Target& target) {
     const bool sameFrame = before.viewport == now.viewport && before.clear == now.clear &&
                            before.background == now.background && before.projection == now.projection &&
                            before.light == now.light;
@@ -408,7 +451,7 @@ Rect WorldDevice::changedReach(const WorldView& before, std::span<const Rect> re
     if (before.draws.size() == now.draws.size()) {
         for (size_t i = 0; i < now.draws.size(); ++i)
             if (!(before.draws[i] == now.draws[i]))
-                changed = unite(changed, unite(reachedBefore[i], reachedNow[i]));
+                changed = unite(changed, unite(reachedBefore[i].pixels, reachedNow[i].pixels));
         return changed;
     }
     // A draw came or went, as when a mesh enters the camera's sight: what both draw alike at the start and at the end
@@ -422,13 +465,13 @@ Rect WorldDevice::changedReach(const WorldView& before, std::span<const Rect> re
            before.draws[before.draws.size() - 1 - last] == now.draws[now.draws.size() - 1 - last])
         ++last;
     for (size_t i = first; i < before.draws.size() - last; ++i)
-        changed = unite(changed, reachedBefore[i]);
+        changed = unite(changed, reachedBefore[i].pixels);
     for (size_t i = first; i < now.draws.size() - last; ++i)
-        changed = unite(changed, reachedNow[i]);
+        changed = unite(changed, reachedNow[i].pixels);
     return changed;
 }
 
-void WorldDevice::drawView(const WorldView& view, std::span<const Rect> reaches, Target& target, const Rect& changed) {
+void WorldDevice::drawView(const WorldView& view, std::span<const Reach> reaches, Target& target, const Rect& changed) {
     const Rect viewport = viewportOf(view, target);
     const Rect part = viewport.intersection(changed);
     if (part.empty())
@@ -451,19 +494,21 @@ void WorldDevice::drawView(const WorldView& view, std::span<const Rect> reaches,
     glCullFace(GL_BACK);
     // What cannot reach the part is left out: its triangles would cost their set-up and fill nothing.
     for (size_t i = 0; i < view.draws.size(); ++i)
-        if (!reaches[i].intersection(part).empty())
-            drawOne(view, view.draws[i]);
+        if (!reaches[i].pixels.intersection(part).empty())
+            drawOne(view, view.draws[i], reaches[i].pixelsPerTriangle <= mostPixelsLitAtVertices);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
 }
 
-void WorldDevice::drawOne(const WorldView& view, const WorldDraw& draw) {
+void WorldDevice::drawOne(const WorldView& view, const WorldDraw& draw, bool fine) {
     const Material& material = draw.material;
     const bool textured = static_cast<bool>(material.texture);
     const bool skinned = !draw.bones.empty();
-    const Program& program = programFor(material.isLit(), textured, skinned);
+    // A textured surface takes its colour from each sample, and a double-sided one needs to know which side it shows.
+    const bool atVertices = fine && material.isLit() && !textured && !material.doubleSided;
+    const Program& program = programFor(material.isLit(), textured, skinned, atVertices);
     glUseProgram(program.name);
     glUniformMatrix4fv(program.projection, 1, GL_FALSE, &view.projection[0][0]);
     if (skinned) {
@@ -511,6 +556,14 @@ void WorldDevice::drawOne(const WorldView& view, const WorldDraw& draw) {
     glDrawElements(GL_TRIANGLES, GLsizei(buffers.indexCount),
                    buffers.shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT, nullptr);
     ++_drawCalls;
+    // A software rasteriser starts on the triangles it was given only at a flush, and this thread then waits for it
+    // at the end of the pass: handing them over a few thousand at a time lets it draw the first while the later ones
+    // are still being shaded and set up here.
+    _unflushed += buffers.indexCount / 3;
+    if (_unflushed >= trianglesPerFlush) {
+        glFlush();
+        _unflushed = 0;
+    }
     glBindVertexArray(0);
 }
 

@@ -42,6 +42,12 @@ public:
     PixelSize drawnSize(const Texture& texture) const;
 
 private:
+    static constexpr size_t trianglesPerFlush = 8000;
+    /// A lit draw whose triangles cover at most this many display pixels each, over the box that it covers on the
+    /// screen, is lit at its vertices rather than at each pixel: across triangles this small the light cannot change
+    /// visibly, and a software rasteriser shades a whole block of pixels for each of them, many times what they cover.
+    static constexpr float mostPixelsLitAtVertices = 4;
+
     struct Target {
         unsigned framebuffer = 0;
         unsigned color = 0;
@@ -51,6 +57,8 @@ private:
         PixelSize size{0};  ///< Of the picture shown.
         PixelSize drawn{0}; ///< Of the buffers drawn into.
         int samples = 0;
+        /// Display pixels a side for each pixel of the buffers, where the screen shows the texture.
+        float shownScale = 1;
     };
     struct Buffers {
         unsigned vertexArray = 0;
@@ -59,6 +67,12 @@ private:
         uint64_t generation = 0;
         bool shortIndices = true;
         size_t indexCount = 0;
+    };
+    /// Where a draw may fill its target's buffers, and how large its triangles are there.
+    struct Reach {
+        Rect pixels;
+        /// Of the box that the whole draw covers on the screen, over its triangles; infinite when it is not known.
+        float pixelsPerTriangle = 0;
     };
     struct Program {
         unsigned name = 0;
@@ -71,33 +85,37 @@ private:
     bool makeTarget(Target& target, PixelSize size, int samples);
     void freeTarget(const Target& target);
     Buffers& buffersFor(const Mesh& mesh);
-    const Program& programFor(bool lit, bool textured, bool skinned);
+    /// `atVertices`: the light is found at the vertices and blended across the triangles.
+    const Program& programFor(bool lit, bool textured, bool skinned, bool atVertices);
     /// Where a view lies in its target's buffers, with the top row of the picture at the bottom.
     static Rect viewportOf(const WorldView& view, const Target& target);
     static Rect unite(const Rect& a, const Rect& b);
     std::pair<Vec3, Vec3> boundsOf(const Mesh& mesh);
     /// For each draw of a view, the pixels of its target's buffers that it may fill.
-    std::vector<Rect> reachOf(const WorldView& view, const Target& target);
+    std::vector<Reach> reachOf(const WorldView& view, const Target& target);
     /// The pixels that a view may draw otherwise than it did the last time: those of the draws that differ, or all
     /// when the view itself does.
-    static Rect changedReach(const WorldView& before, std::span<const Rect> reachedBefore, const WorldView& now,
-                             std::span<const Rect> reachedNow, const Target& target);
+    static Rect changedReach(const WorldView& before, std::span<const Reach> reachedBefore, const WorldView& now,
+                             std::span<const Reach> reachedNow, const Target& target);
     /// Draws again what of a view lies in `changed`, and only the draws that reach it.
-    void drawView(const WorldView& view, std::span<const Rect> reaches, Target& target, const Rect& changed);
-    void drawOne(const WorldView& view, const WorldDraw& draw);
+    void drawView(const WorldView& view, std::span<const Reach> reaches, Target& target, const Rect& changed);
+    /// `fine`: its triangles are small enough on the screen to be lit at their vertices.
+    void drawOne(const WorldView& view, const WorldDraw& draw, bool fine);
     void resolve(const Target& target, const Rect& changed);
     void releaseDead();
 
     std::function<void(const Texture&)> _bindPicture;
     std::unordered_map<int, Target> _targets;
     std::unordered_map<uint64_t, Buffers> _meshes;
-    std::array<Program, 8> _programs{};
+    std::array<Program, 16> _programs{};
     WorldList _last;
     /// Of each draw of `_last`.
-    std::vector<std::vector<Rect>> _lastReaches;
+    std::vector<std::vector<Reach>> _lastReaches;
     /// By mesh: one more than the generation they were found for, and the mesh's bounds.
     std::unordered_map<uint64_t, std::pair<uint64_t, std::pair<Vec3, Vec3>>> _bounds;
     size_t _drawCalls = 0;
+    /// Triangles drawn since the last flush.
+    size_t _unflushed = 0;
     bool _multisampled = true;
     bool _checkedMultisampling = false;
 };

@@ -9,6 +9,8 @@
 #include "engine/world/WorldVisual.h"
 #include "tests/engine/graphics/Stage.h"
 
+#include <optional>
+
 namespace engine {
 namespace {
 
@@ -19,11 +21,13 @@ bool near(Color seen, Color expected, float within) {
            std::abs(seen.b - expected.b) < within;
 }
 
-/// The largest difference of a channel between two pictures of one size, from 0 to 1.
-float difference(const Picture& a, const Picture& b) {
+/// The largest difference of a channel between two pictures of one size, from 0 to 1, over all of them or over the
+/// pixels from `from` to before `to`.
+float difference(const Picture& a, const Picture& b, PixelSize from = {0, 0}, std::optional<PixelSize> to = {}) {
+    const PixelSize end = to.value_or(a.size());
     float most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
+    for (int y = from.y; y < end.y; ++y)
+        for (int x = from.x; x < end.x; ++x) {
             const Vec4 d = glm::abs(Vec4(a.row(y)[x]) - Vec4(b.row(y)[x]));
             most = std::max({most, d.r, d.g, d.b});
         }
@@ -136,6 +140,21 @@ TEST_F(WorldRenderTest, ACameraWithoutATargetDrawsUnderTheScreen) {
     const Picture empty = shot();
     EXPECT_TRUE(renderer.world().views.empty());
     EXPECT_TRUE(near(empty.color(600, 325), Color::white(), 0.01f));
+}
+
+TEST_F(WorldRenderTest, AFinelyDividedMeshSmallOnTheScreenIsLitAsAtEachSample) {
+    // About two pixels a triangle: lit at its vertices. Drawn double-sided it is lit at each sample instead, and no
+    // more of it shows within its outline, since its far side lies behind its near one.
+    MeshRenderer& ball = addMesh(MeshBuilder::sphere(0.3f, 48), {0, 0, 0}, Color::rgb(0xFF871B));
+    const Picture atVertices = shot();
+    ball.material().doubleSided = true;
+    const Picture atSamples = shot();
+    const float apart = difference(atVertices, atSamples, {570, 295}, PixelSize{630, 355});
+    EXPECT_GT(apart, 0.0f);
+    EXPECT_LT(apart, 0.04f);
+    const Color lit = atVertices.color(590, 315), dark = atVertices.color(612, 337);
+    EXPECT_GT(lit.r + lit.g, dark.r + dark.g);
+    EXPECT_GT(dark.r, dark.b * 2);
 }
 
 TEST_F(WorldRenderTest, EachRendererHasItsOwnMaterialUnlessOneIsShared) {
