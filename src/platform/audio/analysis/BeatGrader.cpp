@@ -15,6 +15,9 @@ constexpr SampleCount OnsetMemory = samplesIn(1.5);
 constexpr SampleCount SweepGap = samplesIn(0.07);
 constexpr double SweepGapShareOfBeat = 0.25;
 constexpr SampleCount LongestSweep = samplesIn(0.15);
+/// The strings of one sweep rise alike; an onset this many times as sharp as all before it in the sweep is the hand
+/// striking again.
+constexpr float NewStrikeSharpness = 2;
 /// The onset detector names an onset this long after it, so a sweep is whole this long after it can take no more.
 constexpr SampleCount DetectionDelay = samplesIn(0.04);
 
@@ -110,7 +113,8 @@ std::vector<BeatGrader::Sweep> BeatGrader::sweepsFor(const ExpectedBeat& beat) c
     std::vector<float> loudest;
     for (const Onset& onset : _onsets) {
         if (!sweeps.empty() && onset.position - sweeps.back().last < sweepGapOf(beat) &&
-            onset.position - sweeps.back().first < LongestSweep) {
+            onset.position - sweeps.back().first < LongestSweep &&
+            onset.strength < NewStrikeSharpness * sharpest.back()) {
             sweeps.back().last = onset.position;
             if (onset.strength > sharpest.back()) {
                 sharpest.back() = onset.strength;

@@ -290,6 +290,15 @@ TEST(BeatGrader, TimesASweepAtItsFirstStringThatIsNearlyAsLoudAsTheStrum) {
     EXPECT_NEAR(results[1].offsetSteps, 0, 1);
 }
 
+TEST(BeatGrader, StartsANewSweepWhereTheHandStrikesAgain) {
+    // A string of the last strum touched again 60 ms before the next strum, which comes 160 ms early: the touch and the
+    // strum are not one sweep, which would be timed at the touch and judged by what the touch renewed.
+    Strums strums(CMajor, 3);
+    Sound take = strums.play(0).play(1, -0.16).play(2).take();
+    mix(take, pluck(64, 9), strums.beats[1].seconds - 0.22, 0.15f);
+    EXPECT_THAT(verdicts(take, strums.beats), ElementsAre("on time", "early", "on time"));
+}
+
 TEST(LatencyFinder, FindsTheDirectSoundAmongEchoAndNoise) {
     const Sound played = noise(0.5, 0.3f, 2);
     Sound captured = noise(2, 0.05f, 3);
