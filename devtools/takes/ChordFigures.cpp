@@ -41,26 +41,42 @@ bool isAccepted(const Sound& sound, const std::vector<int>& pitches) {
     return std::ranges::any_of(checker.feed(sound), &ChordReading::right);
 }
 
-/// One take checked against one shape: what every look measured. Verdicts only end a strum early, once one is right,
-/// so any rules accept the take exactly when they accept one of these looks.
+/// The looks at one strum, in the order they were taken.
+using StrumLooks = std::vector<NoteMatch>;
+
+/// One take checked against one shape: what every look at each strum measured. Verdicts only end a strum early, once
+/// one is right, so any rules accept the take exactly when they accept one of these looks, given the strum's earlier
+/// ones.
 struct Trial {
-    std::vector<NoteMatch> looks;
+    std::vector<StrumLooks> strums;
     bool rightShape = false;
     std::string guitar;
     std::string room;
 
     bool accepted(const ChordRules& rules) const {
-        return std::ranges::any_of(looks, [&](const NoteMatch& look) { return holdsChord(look, rules); });
+        return std::ranges::any_of(strums, [&](const StrumLooks& looks) {
+            for (size_t count = 1; count <= looks.size(); ++count) {
+                if (holdsChord(std::span(looks).first(count), rules)) {
+                    return true;
+                }
+            }
+            return false;
+        });
     }
 };
 
-std::vector<NoteMatch> looksAt(const Sound& sound, const std::vector<int>& pitches) {
+std::vector<StrumLooks> looksAt(const Sound& sound, const std::vector<int>& pitches) {
     const ChordRules acceptingNothing{.minExplained = 2};
-    std::vector<NoteMatch> looks;
-    ChordChecker checker(acceptingNothing, [&](const NoteMatch& look) { looks.push_back(look); });
+    std::vector<StrumLooks> strums;
+    ChordChecker checker(acceptingNothing, [&](std::span<const NoteMatch> looks) {
+        if (looks.size() == 1) {
+            strums.emplace_back();
+        }
+        strums.back().push_back(looks.back());
+    });
     checker.expect(pitches);
     checker.feed(sound);
-    return looks;
+    return strums;
 }
 
 std::vector<std::string> fieldsOf(const std::string& take) {

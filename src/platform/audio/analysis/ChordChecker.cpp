@@ -74,7 +74,8 @@ std::vector<ChordReading> ChordChecker::feed(std::span<const float> samples) {
 
 void ChordChecker::noteOnset(SampleCount onset) {
     if (!_strum) {
-        _strum = Strum{.start = onset, .lastOnset = onset, .nextLook = onset + LookLength, .wrongReading = {}};
+        _strum =
+            Strum{.start = onset, .lastOnset = onset, .nextLook = onset + LookLength, .wrongReading = {}, .looks = {}};
     }
     _strum->lastOnset = onset;
 }
@@ -104,7 +105,7 @@ std::optional<ChordReading> ChordChecker::followStrum() {
     return finished.wrongReading;
 }
 
-std::optional<ChordReading> ChordChecker::look() const {
+std::optional<ChordReading> ChordChecker::look() {
     if (_history.peak(_strum->start, _history.end() - _strum->start) < _gate) {
         return std::nullopt;
     }
@@ -112,11 +113,11 @@ std::optional<ChordReading> ChordChecker::look() const {
     if (!isNewSound(strike)) {
         return std::nullopt;
     }
-    const NoteMatch match = NoteMatch::of(strike, _pitches, NoteMatch::Strangers::All);
+    const NoteMatch& match = _strum->looks.emplace_back(NoteMatch::of(strike, _pitches, NoteMatch::Strangers::All));
     if (_watcher) {
-        _watcher(match);
+        _watcher(_strum->looks);
     }
-    ChordReading reading{.right = holdsChord(match, _rules), .strengths = {}};
+    ChordReading reading{.right = holdsChord(_strum->looks, _rules), .strengths = {}};
     if (!reading.right && !soundsLikeStrings(strike)) {
         return std::nullopt;
     }

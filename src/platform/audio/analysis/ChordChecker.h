@@ -24,8 +24,9 @@ struct ChordReading {
 /// A strum gets one reading, because the games count wrong readings as wrong strums. Other sounds get none.
 class ChordChecker {
 public:
-    /// Is told what each look at a strum measured, before the verdict, so that other rules can be tried on it.
-    using LookWatcher = std::function<void(const NoteMatch&)>;
+    /// Is told, before each verdict, what the looks at the strum measured so far, the newest last, so that other rules
+    /// can be tried on them. A new strum starts with a single look.
+    using LookWatcher = std::function<void(std::span<const NoteMatch> strumLooks)>;
 
     explicit ChordChecker(ChordRules rules = {}, LookWatcher watcher = {})
         : _rules(rules), _watcher(std::move(watcher)) {}
@@ -44,11 +45,13 @@ private:
         SampleCount nextLook = 0;
         /// What to report if no later look finds the chord.
         std::optional<ChordReading> wrongReading;
+        /// What every look so far measured: a string fretted wrong may be heard only in the first ones.
+        std::vector<NoteMatch> looks;
     };
 
     void noteOnset(SampleCount onset);
     std::optional<ChordReading> followStrum();
-    std::optional<ChordReading> look() const;
+    std::optional<ChordReading> look();
 
     SampleHistory _history;
     OnsetDetector _onsets;

@@ -26,12 +26,41 @@ bool hasTones(const NoteMatch& match, const ChordRules& rules) {
            (sympathetic || faintestTone > match.strongestStranger);
 }
 
+/// Whether what a look heard is strings: the chord's harmonics, holding their pitch and ringing on. A look that holds
+/// mostly the room, or the strum only at its very end, cannot tell where a string was fretted.
+bool hearsStrings(const NoteMatch& match, const ChordRules& rules) {
+    return match.explained > rules.minExplained && match.tonality > rules.minTonality &&
+           match.driftCents < rules.maxDriftCents && match.growth > rules.minGrowth;
+}
+
+/// Whether `look` lacked the tone of `pitchClass` while, just after the strings were struck, something one fret beside
+/// it sounded louder than the tone did then and than a harmless stranger. A string is louder at its own pitch than at
+/// its neighbour's, even when it is damped, so that was the string fretted one off. A tone that the look heard is
+/// judged by the look that hears it.
+bool wasDisplaced(const NoteMatch& look, int pitchClass, const ChordRules& rules) {
+    const auto tone = std::ranges::find(look.tones, pitchClass, &NoteMatch::Tone::pitchClass);
+    return tone != look.tones.end() && tone->strength <= rules.audibleTone &&
+           tone->besideEarly > std::max(tone->early, rules.harmlessStranger) && hearsStrings(look, rules);
+}
+
 } // namespace
 
 bool holdsChord(const NoteMatch& match, const ChordRules& rules) {
-    return hasTones(match, rules) && match.strongestStranger < rules.maxStranger &&
-           match.explained > rules.minExplained && match.tonality > rules.minTonality &&
-           match.driftCents < rules.maxDriftCents && match.growth > rules.minGrowth;
+    return hasTones(match, rules) && match.strongestStranger < rules.maxStranger && hearsStrings(match, rules);
+}
+
+bool holdsChord(std::span<const NoteMatch> strumLooks, const ChordRules& rules) {
+    if (strumLooks.empty() || !holdsChord(strumLooks.back(), rules)) {
+        return false;
+    }
+    const NoteMatch& look = strumLooks.back();
+    if (look.tones.empty()) {
+        return true;
+    }
+    // Only the weakest tone of a look may be lacking; the others it hears.
+    const int weakest = look.tones.front().pitchClass;
+    return std::ranges::none_of(strumLooks,
+                                [&](const NoteMatch& earlier) { return wasDisplaced(earlier, weakest, rules); });
 }
 
 } // namespace platform::audio

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "platform/audio/analysis/NoteMatch.h"
@@ -35,6 +36,11 @@ struct ChordRules {
 
 /// Whether the measures of a strike against a chord's pitches say that the chord sounds.
 bool holdsChord(const NoteMatch& match, const ChordRules& rules = {});
+
+/// Whether the last of the looks at one strum, in the order they were taken, holds the chord, given what the earlier
+/// ones heard. A string keeps its fret for the whole strum: one that sounded a fret beside a tone that the strum lacked
+/// was fretted wrong, however faint it has become since, as a string damped by accident soon is.
+bool holdsChord(std::span<const NoteMatch> strumLooks, const ChordRules& rules = {});
 
 /// The bounds by name, for measuring how the judgement depends on each.
 struct ChordBound {

@@ -129,6 +129,8 @@ struct Attribution {
     std::vector<float> noteAmplitudes;
     /// The same from partials that are no other note's third or fifth harmonic.
     std::vector<float> ownNoteAmplitudes;
+    /// The same as `noteAmplitudes` in the early part of the stretch, ringing on or not.
+    std::vector<float> earlyNoteAmplitudes;
     float oddHarmonics = 0;
     float powerOutOfRange = 0;
     /// For each allowed note, the weighted amplitude of all partials that are its harmonics.
@@ -143,6 +145,7 @@ Attribution attribute(const Strike& strike, std::span<const int> pitches, float 
     Attribution result;
     result.noteAmplitudes.resize(pitches.size());
     result.ownNoteAmplitudes.resize(pitches.size());
+    result.earlyNoteAmplitudes.resize(pitches.size());
     result.harmonicSums.resize(fundamentals.size());
     std::vector<int> numbers(fundamentals.size());
     for (Partial partial : strike.partials) {
@@ -160,11 +163,13 @@ Attribution attribute(const Strike& strike, std::span<const int> pitches, float 
         }
         const float amplitude = partial.amplitude * weightOf(partial);
         for (size_t note = 0; note < pitches.size(); ++note) {
-            result.noteAmplitudes[note] =
-                std::max(result.noteAmplitudes[note], amplitude * sustainOf(partial) * proofOf(numbers[note], numbers));
+            const float proof = proofOf(numbers[note], numbers);
+            result.noteAmplitudes[note] = std::max(result.noteAmplitudes[note], amplitude * sustainOf(partial) * proof);
+            result.earlyNoteAmplitudes[note] =
+                std::max(result.earlyNoteAmplitudes[note], partial.early * weightOf(partial) * proof);
             if (!isOthersOddHarmonic(note, numbers)) {
-                result.ownNoteAmplitudes[note] = std::max(
-                    result.ownNoteAmplitudes[note], amplitude * sustainOf(partial) * proofOf(numbers[note], numbers));
+                result.ownNoteAmplitudes[note] =
+                    std::max(result.ownNoteAmplitudes[note], amplitude * sustainOf(partial) * proof);
             }
         }
         for (size_t note = 0; note < numbers.size(); ++note) {
@@ -216,6 +221,34 @@ float semitonesFromClass(float frequency, float pitchClass) {
     return std::abs(std::remainder(pitch - pitchClass, static_cast<float>(Octave)));
 }
 
+float ringingAmplitude(const Partial& partial) {
+    return partial.amplitude * sustainOf(partial);
+}
+
+float earlyAmplitude(const Partial& partial) {
+    return partial.early;
+}
+
+/// The strongest partial, by `amplitudeOf` and weighted, one fret from the fundamental of a note of `pitchClass`: where
+/// the string of that note sounds when it is fretted one off.
+float strongestBesideFundamentals(const Strike& strike, std::span<const int> pitches, int pitchClass,
+                                  float (*amplitudeOf)(const Partial&)) {
+    float strongest = 0;
+    for (const int pitch : pitches) {
+        if (pitch % Octave != pitchClass) {
+            continue;
+        }
+        const float fundamental = frequencyOfPitch(static_cast<float>(pitch));
+        for (const Partial& partial : strike.partials) {
+            const float distance = std::abs(centsAbove(fundamental, partial.frequency)) / 100;
+            if (distance > NearestFret && distance < FarthestFret) {
+                strongest = std::max(strongest, amplitudeOf(partial) * weightOf(partial));
+            }
+        }
+    }
+    return strongest;
+}
+
 /// The strength of each pitch class: that of its strongest note.
 std::map<int, float> classStrengths(std::span<const int> pitches, std::span<const float> strengths) {
     std::map<int, float> classes;
@@ -256,8 +289,20 @@ NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Stra
                 std::max(match.strongestStrangerOffOpenStrings, stranger.amplitude * weightOf(stranger) / strongest);
         }
     }
-    const auto lacking =
-        static_cast<float>(std::ranges::min_element(classes, {}, &std::pair<const int, float>::second)->first);
+    std::vector<float> earlyStrengths;
+    for (const float amplitude : found.earlyNoteAmplitudes) {
+        earlyStrengths.push_back(amplitude / strongest);
+    }
+    const std::map<int, float> earlyClasses = classStrengths(pitches, earlyStrengths);
+    for (const auto& [pitchClass, strength] : classes) {
+        match.tones.push_back(
+            {.pitchClass = pitchClass,
+             .strength = strength,
+             .early = earlyClasses.at(pitchClass),
+             .besideEarly = strongestBesideFundamentals(strike, pitches, pitchClass, earlyAmplitude) / strongest});
+    }
+    std::ranges::stable_sort(match.tones, {}, &Tone::strength);
+    const auto lacking = static_cast<float>(match.tones.front().pitchClass);
     std::vector<float> ownStrengths;
     for (const float amplitude : found.ownNoteAmplitudes) {
         ownStrengths.push_back(amplitude / strongest);
@@ -271,20 +316,8 @@ NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Stra
         }
     }
 
-    for (size_t note = 0; note < pitches.size(); ++note) {
-        if (pitches[note] % Octave != static_cast<int>(lacking)) {
-            continue;
-        }
-        const float fundamental = frequencyOfPitch(static_cast<float>(pitches[note]));
-        for (const Partial& partial : strike.partials) {
-            const float distance = std::abs(centsAbove(fundamental, partial.frequency)) / 100;
-            if (distance > NearestFret && distance < FarthestFret) {
-                match.strongestBesideWeakest =
-                    std::max(match.strongestBesideWeakest,
-                             partial.amplitude * sustainOf(partial) * weightOf(partial) / strongest);
-            }
-        }
-    }
+    match.strongestBesideWeakest =
+        strongestBesideFundamentals(strike, pitches, static_cast<int>(lacking), ringingAmplitude) / strongest;
 
     // A string fretted wrong sounds beside the note it should have made, or beside that note's harmonics; never an
     // octave or more beneath the lowest note of the class. What sounds there is another string, such as one that the

@@ -22,8 +22,23 @@ struct NoteMatch {
     /// sounds anywhere.
     bool hasChordTones(float harmlessStranger) const;
 
+    /// A pitch class of the chord, as the match heard it.
+    struct Tone {
+        int pitchClass = 0;
+        /// That of its strongest note.
+        float strength = 0;
+        /// The same in the early part of the stretch, whether it rings on or not: a string damped by accident sounds
+        /// its pitch only there, just after it was struck.
+        float early = 0;
+        /// The strongest partial one fret beside the fundamental of one of its notes, as loud as it was in the early
+        /// part.
+        float besideEarly = 0;
+    };
+
     /// For each expected pitch, its strength against the strongest partial, 0 to 1.
     std::vector<float> strengths;
+    /// The chord's pitch classes, weakest first.
+    std::vector<Tone> tones;
     /// The strength of the weakest expected pitch class. Doubled notes cannot be told from each other's harmonics.
     float weakestClass = 0;
     float nextWeakestClass = 0;

@@ -15,6 +15,7 @@ constexpr Frets E{0, 0, 1, 2, 2, 0};
 constexpr Frets EWithG3{0, 0, 0, 2, 2, 0};
 constexpr Frets A{0, 2, 2, 2, 0, -1};
 constexpr Frets AWithF4{1, 2, 2, 2, 0, -1};
+constexpr Frets CWithF3{0, 1, 0, 3, 3, -1};
 
 bool accepted(const Guitar& guitar, const Frets& played, const Frets& expected) {
     ChordChecker checker;
@@ -65,6 +66,9 @@ TEST(ChordRules, JudgeTonesNotTheGuitarThatPlaysThem) {
         {"a dull nylon-like chord", nylon(), C, C, true},
         {"a chord with a stray open string of its own", withOpenA(), D, D, true},
         {"a chord with one string damped", withStringDamped(1), A, A, true},
+        {"a chord with its bass string damped", withStringDamped(4), C, C, true},
+        {"C with its E3 damped, for C with F3 in its place", withStringDamped(3), C, CWithF3, false},
+        {"E with its G sharp 3 damped, for E with G3", withStringDamped(2), E, EWithG3, false},
         {"E with G3 in place of G sharp 3", Guitar{}, EWithG3, E, false},
         {"E for E with G3 in place of G sharp 3", Guitar{}, E, EWithG3, false},
         {"A for A with F4 in place of E4", Guitar{}, A, AWithF4, false},
