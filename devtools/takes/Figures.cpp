@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <random>
 #include <set>
+#include <stdexcept>
 
 #include "platform/audio/analysis/PitchTracker.h"
 
@@ -56,14 +58,41 @@ struct Playing {
 /// does not strike does not damp either.
 enum class Slip { None, Semitones, OtherNotes, Skipped, SkippedRinging, Timing };
 
+/// The recordings each cut to its strum alone (see `strumOf`), and whether it rings for `seconds` after its attack
+/// before a second strike cuts it short. A take is spliced from single strums: a sound that the hand strikes again
+/// while it rings would sound a stroke that no beat accounts for.
+std::vector<std::optional<Recording>> singleStrums(Recordings recordings, double seconds) {
+    std::vector<std::optional<Recording>> strums;
+    for (const Recording& recording : recordings) {
+        Sound strum = strumOf(recording.sound);
+        const bool ringsOn = secondsIn(std::ssize(strum)) - attackOf(strum) >= seconds;
+        strums.push_back(ringsOn ? std::optional<Recording>({recording.pitches, std::move(strum), recording.take})
+                                 : std::nullopt);
+    }
+    if (std::ranges::none_of(strums, [](const std::optional<Recording>& strum) { return strum.has_value(); })) {
+        throw std::runtime_error("no recording rings as one strum for " + std::to_string(seconds) + " s");
+    }
+    return strums;
+}
+
 /// The share of the beats with `slip` that are graded as played (for `None` and `Timing`) or accepted (for the others).
 /// Every third beat has the slip, so that it lies among right notes that ring on.
 double gradedShare(Recordings recordings, const Playing& playing, Slip slip) {
     constexpr size_t Beats = 240;
     constexpr double TimingSlip = 0.16;
     constexpr std::array Semitones{-2, -1, 1, 2};
+    const double longestRing =
+        playing.ring + (slip == Slip::Timing ? TimingSlip : 0) + (slip == Slip::SkippedRinging ? playing.spacing : 0);
+    const std::vector<std::optional<Recording>> strums = singleStrums(recordings, longestRing);
     std::mt19937 random(7);
-    const auto pick = [&] { return &recordings[random() % recordings.size()]; };
+    // Drawn from all the recordings, so that leaving some out does not change which the others are.
+    const auto pick = [&] {
+        const std::optional<Recording>* strum = nullptr;
+        while (!strum || !*strum) {
+            strum = &strums[random() % strums.size()];
+        }
+        return &**strum;
+    };
     const auto slips = [&](size_t index) { return slip == Slip::None || index % 3 == 2; };
     const auto shiftOf = [&](size_t index) {
         return slip != Slip::Timing || !slips(index) ? 0 : index % 2 ? TimingSlip : -TimingSlip;

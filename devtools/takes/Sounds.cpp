@@ -28,6 +28,23 @@ void addSinusoid(Sound& sound, double frequency, double amplitude, double decayP
     }
 }
 
+// Windows of 30 ms hold a few periods of the lowest strings, so their beating does not move the level much.
+constexpr auto LevelWindow = static_cast<size_t>(samplesIn(0.03));
+constexpr auto LevelHop = static_cast<size_t>(samplesIn(0.01));
+
+/// The level of each 30 ms of `sound`, one every 10 ms, in decibels.
+std::vector<float> levelsOf(const Sound& sound) {
+    std::vector<float> levels;
+    for (size_t start = 0; start + LevelWindow <= sound.size(); start += LevelHop) {
+        double energy = 0;
+        for (size_t i = start; i < start + LevelWindow; ++i) {
+            energy += double{sound[i]} * sound[i];
+        }
+        levels.push_back(static_cast<float>(10 * std::log10(energy / LevelWindow + 1e-12)));
+    }
+    return levels;
+}
+
 } // namespace
 
 Sound silence(double seconds) {
@@ -124,6 +141,62 @@ double attackOf(const Sound& sound) {
     const float threshold = peakOf(sound) / 5;
     const auto attack = std::ranges::find_if(sound, [&](float sample) { return std::abs(sample) >= threshold; });
     return secondsIn(attack - sound.begin());
+}
+
+std::vector<Strike> strikesOf(const Sound& sound) {
+    // A strike must first have decayed by more than the level wobbles within 30 ms, so that strings joining a sweep
+    // one after another stay one strike.
+    constexpr float Fall = 3;
+    constexpr float Rise = 6;
+    std::vector<Strike> strikes;
+    float valley = 0;
+    double valleyAt = 0;
+    const std::vector<float> levels = levelsOf(sound);
+    for (size_t frame = 0; frame < levels.size(); ++frame) {
+        const float level = levels[frame];
+        const double seconds = secondsIn(static_cast<SampleCount>(frame * LevelHop));
+        if (strikes.empty() || (valley <= strikes.back().peakDecibels - Fall && level >= valley + Rise)) {
+            if (!strikes.empty()) {
+                strikes.back().end = valleyAt;
+            }
+            strikes.push_back({strikes.empty() ? 0 : valleyAt, 0, level});
+        }
+        Strike& strike = strikes.back();
+        if (level >= strike.peakDecibels) {
+            strike.peakDecibels = level;
+            valley = level;
+        }
+        if (level <= valley) {
+            valley = level;
+            valleyAt = seconds;
+        }
+    }
+    if (!strikes.empty()) {
+        strikes.back().end = secondsIn(std::ssize(sound));
+    }
+    return strikes;
+}
+
+Sound strumOf(const Sound& sound) {
+    constexpr auto Fade = static_cast<size_t>(samplesIn(0.005));
+    // `damped` fades over 30 ms, which must be over by the time the next strike rises.
+    constexpr double FadeOut = 0.03;
+    const std::vector<Strike> strikes = strikesOf(sound);
+    if (strikes.empty()) {
+        return sound;
+    }
+    const Strike& strum = *std::ranges::max_element(strikes, {}, &Strike::peakDecibels);
+    const auto from = static_cast<size_t>(samplesIn(strum.start));
+    Sound alone(sound.begin() + static_cast<std::ptrdiff_t>(from), sound.end());
+    if (&strum != &strikes.back()) {
+        alone = damped(std::move(alone), std::max(0.0, strum.end - strum.start - FadeOut));
+    }
+    if (from > 0) {
+        for (size_t i = 0; i < std::min(Fade, alone.size()); ++i) {
+            alone[i] *= static_cast<float>(i) / Fade;
+        }
+    }
+    return alone;
 }
 
 } // namespace takes
