@@ -373,7 +373,10 @@ void WorldDevice::draw(const WorldList& list) {
             for (size_t i = first; i < end; ++i)
                 drawView(list.views[i], now[i - first], target, changed);
             resolve(target, changed);
-            texture.texture().markRendered();
+            // Rows of the buffers count from the top of the picture, as the texture's do.
+            const Vec2 scale = Vec2(texture.size()) / Vec2(target.drawn);
+            texture.texture().markRendered(PixelSize(glm::floor(changed.min * scale)),
+                                           PixelSize(glm::ceil(changed.max * scale)));
         }
         first = end;
     }
