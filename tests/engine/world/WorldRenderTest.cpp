@@ -361,8 +361,13 @@ TEST_F(WorldRenderTest, TwoCamerasShareATextureInTheOrderOfTheirDepth) {
     EXPECT_GT(closeUp.r, 0.5f);
     const Color whole = both.color(600, 325);
     EXPECT_GT(whole.r, 0.5f);
-
+    // Its depth is its own where it draws, though the earlier camera drew something far nearer to itself there.
+    MeshRenderer& blocking =
+        addMesh(MeshBuilder::box({0.3f, 0.3f, 0.05f}), {0.32f, -0.17f, -4.4f}, Color::rgb(0x4A90D9));
+    EXPECT_GT(shot().color(900, 487).r, 0.5f);
     front.setEnabled(false);
+    EXPECT_GT(shot().color(900, 487).b, 0.4f);
+    blocking.node().setActive(false);
     const Picture alone = shot();
     EXPECT_TRUE(near(alone.color(900, 487), background, 0.01f));
     front.setEnabled(true);
