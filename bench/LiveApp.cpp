@@ -97,6 +97,8 @@ public:
 
     void onStart() override { startTask(useTheApp()); }
     void update() override { ++_frames; }
+    /// Counting the frames asks for none.
+    std::optional<double> updateDueIn() const override { return std::nullopt; }
 
 private:
     Task useTheApp() {

@@ -224,8 +224,11 @@ std::vector<Figure> variedChordFigures() {
                 }
             }
         }
+        // Three different shapes, spread over the strings: a fixed stride could come back to the same shape when it
+        // shares a factor with their number.
+        const size_t stride = std::max<size_t>(1, apart.size() / SemitoneShapesPerTake);
         for (size_t shape = 0; shape < SemitoneShapesPerTake; ++shape) {
-            count.semitone.count(isAccepted(sound, pitchesOf(apart[(index * 5 + shape * 7) % apart.size()])));
+            count.semitone.count(isAccepted(sound, pitchesOf(apart[(index * 5 + shape * stride) % apart.size()])));
         }
     });
     // Every take has as many checks of each kind, so the mean of their shares is the share of all.

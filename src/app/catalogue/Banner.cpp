@@ -88,6 +88,13 @@ void Banner::update() {
     moveToNextOrPrev(isAdd ? 1 : -1);
 }
 
+std::optional<double> Banner::updateDueIn() const {
+    const std::optional<double> scrolling = ScrollRect::updateDueIn();
+    if (_bannerJsonArray.size() < 2 || unScroll)
+        return scrolling;
+    return Time::sooner(scrolling, isDragging() ? 0.0 : Time::realSecondsUntil(Time::now() + totalTime));
+}
+
 void Banner::onBeginDrag(const PointerEvent& event) {
     _slide.kill();
     ScrollRect::onBeginDrag(event);

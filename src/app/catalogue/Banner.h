@@ -31,6 +31,7 @@ public:
 
 private:
     void update() override;
+    std::optional<double> updateDueIn() const override;
     void onBeginDrag(const PointerEvent& event) override;
     void onEndDrag(const PointerEvent& event) override;
     bool acceptsWheel(const PointerEvent&) const override { return false; }

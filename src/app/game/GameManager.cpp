@@ -709,15 +709,18 @@ void GameManager::SendEnd() {
     if (modelType == ModelType::Pingfen) {
         base::logError("SendEnd");
         ++_finishedRuns;
-        // The demo score has no record to post a result for.
-        if (!_sceneParams.get("score_id").empty()) {
+        if (!_resultPanel)
+            _resultPanel = &Templates::instantiate(GameResultView::templatePath, _canvas);
+        _resultPanel->setActive(true);
+        _resultPanel->setAsLastSibling();
+        GameResultView& result = _resultPanel->require<GameResultView>();
+        // The demo score has no record to post a result for: its run is shown, and goes nowhere.
+        if (_sceneParams.get("score_id").empty()) {
+            result.showUnposted(_sceneParams, _scoring.gameScore(), [] {});
+        } else {
             showSpinner("正在提交成绩！");
             _sceneParams.set("duration", base::toText(_data.msRender.totalTime));
-            if (!_resultPanel)
-                _resultPanel = &Templates::instantiate(GameResultView::templatePath, _canvas);
-            _resultPanel->setActive(true);
-            _resultPanel->setAsLastSibling();
-            _resultPanel->require<GameResultView>().showPanel(
+            result.showPanel(
                 _sceneParams, _scoring.gameScore(), [] {}, 1, 0);
             APIRequest::Create()->Send(Post, "score/playresult", {}, bind(&GameManager::postPlayResultCallback));
         }

@@ -18,6 +18,8 @@ public:
     /// `fileType` is 0 for a video and 1 otherwise.
     virtual void showPanel(const base::StringMap& params, const GameScore& gameScore, engine::Action playAgain,
                            int fileType, int scoreType) = 0;
+    /// Shows a run's grade as `showPanel` does, and posts nothing: for a score that has no record to post it to.
+    virtual void showUnposted(const base::StringMap& params, const GameScore& gameScore, engine::Action playAgain) = 0;
 
     /// Gets what the post's reply allows the recording to be uploaded with.
     QiniuTokenDelegate onQiniuTokenCallback;

@@ -16,6 +16,15 @@ using com::brisolt::Audio::AudioProcess;
 using platform::speech::SynthController;
 
 constexpr int VoiceTrack = 0;
+constexpr const char* speechEventsTag = "AITTSPlayer.speechEvents";
+
+void deliverSpeechEvents() {
+    SynthController& synth = SynthController::getInstance();
+    synth.deliverEvents();
+    // Unless the end of one sentence started the next.
+    if (!synth.awaitsEnd())
+        Timers::cancel(speechEventsTag);
+}
 
 void playMp3Group(const AITTSPlayer::Keys& pathArr, const Action& onEnd) {
     if (!AudioProcess::hasEngine()) {
@@ -76,7 +85,6 @@ private:
 
 AITTSPlayer::AITTSPlayer() {
     SynthController::getInstance().create(std::make_shared<SpeechSynthesizerListener>(*this));
-    Timers::every(0, bind([] { SynthController::getInstance().deliverEvents(); }), Clock::Real);
 }
 
 void AITTSPlayer::speak(const std::string& str, Action callback, bool cancelPreSpeak, SpeakType speakType,
@@ -199,6 +207,8 @@ void AITTSPlayer::startHead() {
     if (task.speakType == SpeakType::TTS) {
         logWarning("AITTSPlayer speak tts: {}", task.text);
         task.soundNumber = _lastSentence = SynthController::getInstance().speak(task.text);
+        // Looked for at every frame while it speaks; a resting screen then sleeps until the next sentence.
+        Timers::every(0, bind([] { deliverSpeechEvents(); }), Clock::Real, speechEventsTag);
         return;
     }
     logWarning("AITTSPlayer speakGroup: {}  pathGroup: {} ", task.captionStr, join(task.pathArr, ","));

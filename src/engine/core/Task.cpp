@@ -68,9 +68,10 @@ void Wait::await_suspend(Task::Handle task) {
 }
 
 Wait seconds(float duration, Clock clock) {
-    return {[frame = Time::frameCount(), end = Time::now(clock) + duration, clock] {
-        return Time::frameCount() > frame && Time::reached(end, clock);
-    }};
+    const double end = Time::now(clock) + duration;
+    return {
+        [frame = Time::frameCount(), end, clock] { return Time::frameCount() > frame && Time::reached(end, clock); },
+        TaskPhase::AfterUpdate, end, clock};
 }
 
 Wait nextFrame() {
@@ -145,6 +146,17 @@ void resumeTasks(TaskPhase phase) {
         const auto task = weak.lock();
         return !task || !task->root;
     });
+}
+
+std::optional<double> tasksRestSeconds() {
+    std::optional<double> rest;
+    for (const auto& weak : allTasks) {
+        const auto task = weak.lock();
+        if (!task || !task->active() || !task->wait)
+            continue;
+        rest = Time::sooner(rest, task->wait->due ? Time::realSecondsUntil(*task->wait->due, task->wait->clock) : 0.0);
+    }
+    return rest;
 }
 
 void resumeFixedTicks() {

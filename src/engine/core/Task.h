@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +58,9 @@ private:
 struct Wait {
     std::function<bool()> ready;
     TaskPhase phase = TaskPhase::AfterUpdate;
+    /// When `ready` comes to hold by itself, on `clock`; unknown for a condition, which must be asked every frame.
+    std::optional<double> due;
+    Clock clock = Clock::Scaled;
 
     bool await_ready() const { return false; }
     void await_suspend(Task::Handle task);
@@ -111,6 +115,9 @@ private:
 };
 
 void resumeTasks(TaskPhase phase);
+/// Real seconds until the first task that waits is due: 0 when one waits for a condition or the next frame; none
+/// when no task waits.
+std::optional<double> tasksRestSeconds();
 /// Resumes the tasks that wait for the fixed clock once for each of its ticks since the last call, at most five.
 void resumeFixedTicks();
 

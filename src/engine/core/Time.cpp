@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace engine::Time {
@@ -44,6 +45,21 @@ float scale() {
 
 void setScale(float scale) {
     timeScale = scale;
+}
+
+std::optional<double> realSecondsUntil(double moment, Clock clock) {
+    const double ahead = std::max(moment - now(clock), 0.0);
+    if (clock == Clock::Real || ahead == 0)
+        return ahead;
+    if (timeScale <= 0)
+        return std::nullopt;
+    return ahead / timeScale;
+}
+
+std::optional<double> sooner(std::optional<double> one, std::optional<double> other) {
+    if (!one || !other)
+        return one ? one : other;
+    return std::min(*one, *other);
 }
 
 double steadySeconds() {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -21,6 +22,12 @@ bool reached(double moment, Clock clock = Clock::Scaled);
 
 float scale();
 void setScale(float scale);
+
+/// Real seconds from the start of this frame until `clock` shows `moment`, at least 0; none while the scaled clock
+/// stands still. What a frame loop that rests may sleep for.
+std::optional<double> realSecondsUntil(double moment, Clock clock = Clock::Scaled);
+/// The sooner of two such waits, none standing for never.
+std::optional<double> sooner(std::optional<double> one, std::optional<double> other);
 
 /// Seconds on a steady clock that also moves between frames, for worker threads.
 double steadySeconds();

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -25,6 +26,7 @@ std::deque<Timer> timers;
 
 std::mutex queueMutex;
 std::vector<std::pair<Action, float>> queue;
+std::atomic<void (*)()> waker = nullptr;
 
 void addTimer(Timer timer) {
     if (!timer.tag.empty())
@@ -77,14 +79,35 @@ void Timers::fireDue() {
     std::erase_if(timers, [](const Timer& timer) { return !timer.action; });
 }
 
+std::optional<double> Timers::restSeconds() {
+    std::optional<double> rest;
+    for (const Timer& timer : timers)
+        if (timer.action)
+            rest = Time::sooner(rest, Time::realSecondsUntil(timer.due, timer.clock));
+    return rest;
+}
+
 void Timers::clear() {
     for (Timer& timer : timers)
         timer.action = nullptr;
 }
 
 void MainQueue::post(Action action, float delay) {
+    {
+        const std::scoped_lock lock(queueMutex);
+        queue.emplace_back(std::move(action), delay);
+    }
+    if (const auto wake = waker.load())
+        wake();
+}
+
+void MainQueue::onPost(void (*wake)()) {
+    waker = wake;
+}
+
+std::optional<double> MainQueue::restSeconds() {
     const std::scoped_lock lock(queueMutex);
-    queue.emplace_back(std::move(action), delay);
+    return queue.empty() ? std::nullopt : std::optional(0.0);
 }
 
 void MainQueue::drain() {

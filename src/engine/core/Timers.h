@@ -22,6 +22,8 @@ bool isPending(const Action& action);
 
 void fireDue();
 void clear();
+/// Real seconds until the next timer is due; none when there is none.
+std::optional<double> restSeconds();
 
 } // namespace Timers
 
@@ -29,6 +31,10 @@ namespace MainQueue {
 
 /// From any thread. The actions run in order at the start of a later frame.
 void post(Action action, float delay = 0);
+/// Called from the posting thread after each post, so that a frame loop that rests wakes for it.
+void onPost(void (*wake)());
+/// 0 while actions wait; otherwise none.
+std::optional<double> restSeconds();
 
 void drain();
 void clear();

@@ -8,12 +8,14 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Lifecycle.h"
 #include "engine/storage/Settings.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
 #include "engine/window/Window.h"
 
+#include <algorithm>
 #include <csignal>
 
 namespace engine::Application {
@@ -28,18 +30,37 @@ struct Activity {
     double drawing = 0;
 };
 
+// Real seconds until something is due while the screen rests: a timer, a task, a tween that has yet to start or that
+// runs unseen, a component's update or a call that another thread posted; 0 for something that needs the next frame
+// or cannot tell when it is due, none when nothing is due.
+std::optional<double> restSeconds() {
+    std::optional<double> rest = Timers::restSeconds();
+    for (const auto source : {&tasksRestSeconds, &tweensRestSeconds, &Lifecycle::restSeconds, &MainQueue::restSeconds})
+        rest = Time::sooner(rest, source());
+    return rest;
+}
+
 // Frames come less often while nothing moves, to spare the processor: a while after the last input, and a few frames
 // after the last change on screen, so that a screen whose carousel slides now and then rests in between. A slide that
-// starts in a slow frame is moved from the next frame on, which comes at the full rate. A tween on a shown node keeps
-// the full rate for as long as it runs; after the last change, a tenth of a second at it is enough for anything that
-// changes the picture ten times a second or more, and each frame of a longer wait would paint the same picture again.
+// starts in a resting frame is moved from the next frame on, which comes at the full rate. A tween on a shown node
+// keeps the full rate for as long as it runs; after the last change, a tenth of a second at it is enough for anything
+// that changes the picture ten times a second or more, and each frame of a longer wait would paint the same picture
+// again. At rest the frames come at a slow pace while anything cannot tell when it is next due, and otherwise when the
+// first thing is due; input and a thread's message end the wait early.
 double frameSeconds(const Activity& last, double now) {
     constexpr double idleAfterInput = 3;
     constexpr double idleAfterDrawing = 0.1;
     constexpr int idleFrameRate = 12;
-    const bool quiet = now - last.input > idleAfterInput && now - last.drawing > idleAfterDrawing &&
-                       !HttpClient::isBusy() && !tweensAreMoving();
-    return 1.0 / (quiet ? idleFrameRate : targetFrameRate);
+    // Whatever is due, a frame now and then looks at the world again.
+    constexpr double longestRest = 1;
+    if (now - last.input <= idleAfterInput || HttpClient::isBusy() || tweensAreMoving())
+        return 1.0 / targetFrameRate;
+    // Whatever changes the picture without a tween needs frames at once, and says so; nothing that is due later
+    // than the drawing's tenth of a second needs that tenth at the full rate.
+    const std::optional<double> rest = restSeconds();
+    if (now - last.drawing <= idleAfterDrawing && rest && *rest < idleAfterDrawing)
+        return 1.0 / targetFrameRate;
+    return std::clamp(rest.value_or(longestRest), 1.0 / idleFrameRate, longestRest);
 }
 
 } // namespace

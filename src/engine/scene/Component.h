@@ -63,6 +63,10 @@ public:
     virtual void onApplicationPause(bool /*paused*/) {}
     /// Of the components that start in one frame, those with the lower number go first.
     virtual int startOrder() const { return 0; }
+    /// Real seconds until `update` and `lateUpdate` next have something to do while nothing else happens, none for
+    /// never. An update may watch anything, so by default it needs every frame, and a screen that rests still gets
+    /// frames at a slow pace; one that only counts time down says when it is due, and lets the screen sleep till then.
+    virtual std::optional<double> updateDueIn() const { return 0.0; }
 
     /// These three reach only components that are active and enabled.
     virtual void onRectChanged() {}

@@ -78,6 +78,16 @@ void Lifecycle::lateUpdate() {
     step(&ComponentType::lateUpdates, &Component::lateUpdate);
 }
 
+std::optional<double> Lifecycle::restSeconds() {
+    if (!starting.empty())
+        return 0.0;
+    std::optional<double> rest;
+    for (const Ref<Component>& component : stepped)
+        if (component && component->_running)
+            rest = Time::sooner(rest, component->updateDueIn());
+    return rest;
+}
+
 void Lifecycle::destroyAtFrameEnd(Node& node) {
     doomed.emplace_back(node);
 }

@@ -15,6 +15,8 @@ public:
     static void startPending();
     static void update();
     static void lateUpdate();
+    /// The soonest `updateDueIn` of the components that are stepped; none when none is.
+    static std::optional<double> restSeconds();
 
     static void destroyAtFrameEnd(Node& node);
     /// Takes over a destroyed object, which code further up the stack may still be using.

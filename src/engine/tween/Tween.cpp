@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -171,6 +172,28 @@ void updateTweens() {
             guarded([&] { state->advance(); });
     }
     std::erase_if(tweens, [](const auto& state) { return !state->live(); });
+}
+
+std::optional<double> tweensRestSeconds() {
+    std::optional<double> rest;
+    for (const auto& state : tweens) {
+        if (!state->live() || state->paused)
+            continue;
+        const bool isHidden = state->shownOn && !state->shownOn->activeInHierarchy();
+        const bool hasStarted = state->elapsed >= state->delay;
+        if (hasStarted && !isHidden)
+            return 0.0; // moving
+        if (hasStarted && state->onUpdate)
+            return 0.0;
+        const double end = state->loopCount == Tween::endless
+                               ? std::numeric_limits<double>::infinity()
+                               : state->delay + static_cast<double>(state->duration) * std::max(state->loopCount, 1);
+        const double next = hasStarted ? end : state->delay;
+        if (std::isfinite(next))
+            rest = Time::sooner(rest,
+                                Time::realSecondsUntil(Time::now(state->clock) + next - state->elapsed, state->clock));
+    }
+    return rest;
 }
 
 bool tweensAreMoving() {

@@ -135,5 +135,8 @@ void updateTweens();
 /// Whether a tween has started to move something and not yet ended; a paused one does not count, nor one on a node
 /// that is not shown.
 bool tweensAreMoving();
+/// Real seconds until a tween that does not move yet starts, or one on a hidden node ends; 0 for one that calls back
+/// at every step where it cannot be seen. None when there is no such tween.
+std::optional<double> tweensRestSeconds();
 
 } // namespace engine

@@ -151,8 +151,25 @@ void ScrollRect::lateUpdate() {
     report();
 }
 
+std::optional<double> ScrollRect::updateDueIn() const {
+    if (!content)
+        return std::nullopt;
+    const auto moves = [&](int axis) {
+        const bool isOutside = movementType != MovementType::Unrestricted &&
+                               std::abs(range(axis).overshoot(content->anchoredPosition()[axis])) > 0.01f;
+        return scrolls(axis) && (_velocity[axis] != 0 || isOutside);
+    };
+    if (_dragging || moves(0) || moves(1) || _reported != reportedState())
+        return 0.0;
+    return std::nullopt;
+}
+
+Vec4 ScrollRect::reportedState() const {
+    return {content->anchoredPosition(), content->size() - viewRect().size()};
+}
+
 void ScrollRect::report() {
-    const Vec4 state(content->anchoredPosition(), content->size() - viewRect().size());
+    const Vec4 state = reportedState();
     if (std::exchange(_reported, state) == state)
         return;
 

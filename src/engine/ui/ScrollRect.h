@@ -51,6 +51,9 @@ public:
     /// The normalised position, at most once a frame, whoever moved the content.
     Signal<Vec2> onValueChanged;
 
+    /// Needs frames while dragged, gliding, springing back, or moved since it last reported.
+    std::optional<double> updateDueIn() const override;
+
 protected:
     void onEnable() override;
     void onDisable() override;
@@ -63,6 +66,7 @@ private:
     Vec2 toContentUnits(Vec2 screenVector) const;
     void glide(int axis);
     void report();
+    Vec4 reportedState() const;
 
     Vec2 _velocity{0};
     bool _dragging = false;

@@ -1,5 +1,6 @@
 #include "engine/window/Window.h"
 
+#include "engine/core/Timers.h"
 #include "engine/render/Screen.h"
 #include "engine/window/WindowInput.h"
 
@@ -102,9 +103,15 @@ Window::Window(const std::string& title, float scale) : _surface(GlSurface::Kind
     SDL_SetWindowMinimumSize(_surface.handle(), smallestSide, smallestSide);
     SDL_ShowWindow(_surface.handle());
     _copier = PartCopier::find(_surface.handle());
+    // A call posted from another thread ends a resting wait for events, from that thread, as SDL allows.
+    MainQueue::onPost([] {
+        SDL_Event event{.type = SDL_USEREVENT};
+        SDL_PushEvent(&event);
+    });
 }
 
 Window::~Window() {
+    MainQueue::onPost(nullptr);
     Input::setClipboardHooks({}, {});
 }
 

@@ -73,6 +73,10 @@ void deliverMessages(const MessageReceiver& receiver) {
     }
 }
 
+bool mayDeliverMessages() {
+    return liveEngine || liveTest;
+}
+
 base::Path recordFilePath() {
     return base::cacheFolder() / "record.wav";
 }

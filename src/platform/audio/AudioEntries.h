@@ -41,6 +41,8 @@ using MessageReceiver = std::function<void(const std::string& method, const std:
 /// Hands over the results that have come up ("tunerCallFromJava", ...) and runs the recorder's success function.
 /// Call it once a frame.
 void deliverMessages(const MessageReceiver& receiver);
+/// Whether an engine or a latency test lives, which may have results to deliver.
+bool mayDeliverMessages();
 
 /// Where the record file is, once `audioProcess_enableWriteRecordFile` has been switched off again.
 base::Path recordFilePath();

@@ -24,8 +24,10 @@ public:
     int64_t speak(std::string_view text);
     void stop();
 
-    /// Reports a sentence that has ended. Call it once a frame.
+    /// Reports a sentence that has ended. Call it once a frame while `awaitsEnd`.
     void deliverEvents();
+    /// A sentence has yet to report its end.
+    bool awaitsEnd() const { return _state != State::Idle; }
 
 private:
     enum class State { Idle, Speaking, Failed };

@@ -227,14 +227,19 @@ TEST_F(Controls, AFlungListCoastsAndATouchStopsItWithoutATap) {
         build(R"(<scroll content-height="9000"><tap name="row" anchor="fill"/></scroll>)").require<ScrollRect>();
     int taps = 0;
     scroll.content->at<Button>("row").onClick.add([&] { ++taps; });
+    runSeconds(0.1);
+    EXPECT_EQ(scroll.updateDueIn(), std::nullopt);
     fling(middle, {0, 40});
     runSeconds(0.2);
+    // Coasting, it needs every frame; at rest, none.
+    EXPECT_EQ(scroll.updateDueIn(), 0.0);
     send({input::PointerPressed{middle}, input::PointerReleased{middle}});
     const float caughtAt = scroll.content->anchoredPosition().y;
     runSeconds(1);
     EXPECT_GT(caughtAt, 500);
     EXPECT_EQ(scroll.content->anchoredPosition().y, caughtAt);
     EXPECT_EQ(taps, 0);
+    EXPECT_EQ(scroll.updateDueIn(), std::nullopt);
 
     fling(middle, {0, -100});
     runSeconds(2);

@@ -128,6 +128,15 @@ engine::Task AssetsUpdatePart::ICheckUpdate(std::shared_ptr<AssetsUpdatePart> se
     CoreUtils::Log::iF(tag, "{}",
                        CoreUtils::CString_Extend::S_SetColor(
                            fmt::format("检测完成________本地与远程的文件___{}个不同", change.size()), "ff5500"));
+    // The list on disk stops naming a file before the file goes, and names a download only once it is safely in
+    // place: a power cut must never leave a list that takes a stale copy of the same size for the listed one.
+    installed.clear();
+    for (const auto& entry : noChange)
+        installed.insert(entry->m_path);
+    if (!saveInstalledList()) {
+        UpdateCompleteSaveVersion(false, E_State::e02_下载失败, "本地列表保存失败。无法更新");
+        co_return;
+    }
     DeleteResources(change);
     downloadTotalSize = 0;
     waitDownLoadMd5Dic.clear();
@@ -165,9 +174,8 @@ void AssetsUpdatePart::DeleteResources(Md5List& changeDic) {
 
 void AssetsUpdatePart::StartDownLoadNewResources() {
     engine::Screen::setKeepsAwake(true);
-    FileTool::FileMd5DicSaveToBytes(m_networkFileMd5Dic, parameter.m_persistenceAssetPath);
-    localBytes =
-        base::readBytes(parameter.m_persistenceAssetPath + FileTool::c_assetsMd5ListBytesName).value_or(base::Bytes());
+    // A run broken off from here on leaves no local version, so that the next one compares the lists.
+    base::removePath(versionPath());
     localBytesOpen = true;
     if (parameter.onDownLoadStartEvent)
         parameter.onDownLoadStartEvent();
@@ -216,13 +224,15 @@ std::shared_ptr<FileDownLoader> AssetsUpdatePart::GetDowmFile(const Md5List::Ent
     downloader->expectedSize = nn->m_fileSize;
     downloader->onComplateEvent = [self = shared_from_this(), nn, savePath](bool isSuccess) {
         self->currentDownLoadList.erase(savePath);
-        if (isSuccess) {
-            if (self->localBytesOpen) {
-                Md5File::RefreshProgress(*nn, self->localBytes);
-                base::writeFile(self->parameter.m_persistenceAssetPath + FileTool::c_assetsMd5ListBytesName,
-                                self->localBytes, base::FileAccess::Default, base::Sync::Later);
+        // The downloader has synced the file into place; now the list may name it.
+        if (isSuccess && self->localBytesOpen) {
+            self->installed.insert(nn->m_path);
+            if (!self->saveInstalledList()) {
+                self->installed.erase(nn->m_path);
+                isSuccess = false;
             }
-        } else {
+        }
+        if (!isSuccess) {
             CoreUtils::Log::iF(tag, "下载失败了--------------{}", savePath);
             ++self->downloadFailNumber;
         }
@@ -245,9 +255,18 @@ void AssetsUpdatePart::SetDownLoadProgress(uint8_t downloadNumber) {
     }
 }
 
+base::Saved AssetsUpdatePart::saveInstalledList() {
+    Md5List listed;
+    for (const auto& entry : m_networkFileMd5Dic)
+        if (installed.contains(entry->m_path))
+            listed.set(entry);
+    return base::writeFile(parameter.m_persistenceAssetPath + FileTool::c_assetsMd5ListBytesName,
+                           FileTool::bytesOf(listed));
+}
+
 void AssetsUpdatePart::closeLocalBytes() {
     localBytesOpen = false;
-    localBytes.clear();
+    installed.clear();
     engine::Screen::setKeepsAwake(false);
 }
 

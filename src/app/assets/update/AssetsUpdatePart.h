@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <map>
+#include <unordered_set>
 
 namespace app::AssetsUplate {
 
@@ -68,11 +69,15 @@ private:
     std::shared_ptr<FileDownLoader> GetDowmFile(const Md5List::Entry& nn);
     void SetDownLoadProgress(uint8_t downloadNumber);
     void closeLocalBytes();
+    /// Writes the local binary list naming just the installed files, in the remote list's order, synced.
+    base::Saved saveInstalledList();
     void UpdateCompleteSaveVersion(bool isSuccess, E_State state, const std::string& log);
     std::string versionPath() const { return parameter.m_persistenceAssetPath + FileTool::c_assetsVersionName; }
 
-    /// The local binary list while downloads run: patched in memory as each one ends, and saved.
-    base::Bytes localBytes;
+    /// The paths of the remote list whose files lie on disk as it lists them. The local binary list names these and no
+    /// others, so that whenever the power goes, what it names is what the disk holds.
+    std::unordered_set<std::string> installed;
+    /// While downloads run, each one that ends well joins the list.
     bool localBytesOpen = false;
 };
 

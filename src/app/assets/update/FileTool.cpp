@@ -194,7 +194,9 @@ bool FileTool::WWWCopyFile(const std::string& targetPath, const std::string& sou
                            response.error.empty() ? std::to_string(response.status) : response.error);
         return false;
     }
-    return static_cast<bool>(base::writeFile(targetPath, response.body, base::FileAccess::Default, base::Sync::Later));
+    // Synced: the local list that names the copies comes after them, and a copy that a power cut left short would
+    // pass for current once the version matches.
+    return static_cast<bool>(base::writeFile(targetPath, response.body));
 }
 
 Md5List FileTool::CheckMd5Change(const Md5List& newCfg, const Md5List& oldCfg, Md5List& noChangeCfg) {

@@ -69,6 +69,12 @@ void ReminderTicker::update() {
     _list->moveToIndexCell(_index);
 }
 
+std::optional<double> ReminderTicker::updateDueIn() const {
+    if (_isPaused || _reminders.empty())
+        return std::nullopt;
+    return _list->scrollRect->isDragging() ? 0.0 : Time::realSecondsUntil(Time::now() + _secondsToStep);
+}
+
 void ReminderTicker::bindCard(Node& cell, int index) {
     if (_reminders.empty())
         return;

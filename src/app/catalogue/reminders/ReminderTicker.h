@@ -20,6 +20,7 @@ public:
     void resume() { _isPaused = false; }
 
     void update() override;
+    std::optional<double> updateDueIn() const override;
 
 private:
     void bindCard(Node& cell, int index);

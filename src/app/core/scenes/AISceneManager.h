@@ -51,6 +51,8 @@ public:
     /// Back that nothing took in this frame closes the top scene, unless a page is open in front of it: a scene that
     /// does not answer Back itself, as the developer scenes do not, can still be left.
     void lateUpdate() override;
+    /// Only Back, which comes with a frame of its own.
+    std::optional<double> updateDueIn() const override { return std::nullopt; }
 
     TunerSceneCloseCallback tunerSceneCloseCallback;
     /// Called once, at the next `BackScene` of whichever scene.

@@ -49,6 +49,15 @@ void ResultRankPanel::update() {
 
 void ResultRankPanel::showPanel(const StringMap& scoreData, const GameScore& gameScore, Action playAgain, int fileType,
                                 int scoreTyep) {
+    const RunSummary run = present(scoreData, gameScore, std::move(playAgain));
+    postData(scoreData, run.points, run.level, fileType, scoreTyep);
+}
+
+void ResultRankPanel::showUnposted(const StringMap& scoreData, const GameScore& gameScore, Action playAgain) {
+    present(scoreData, gameScore, std::move(playAgain));
+}
+
+RunSummary ResultRankPanel::present(const StringMap& scoreData, const GameScore& gameScore, Action playAgain) {
     node().setActive(true);
     forgetRun();
     _playAgain = std::move(playAgain);
@@ -59,7 +68,7 @@ void ResultRankPanel::showPanel(const StringMap& scoreData, const GameScore& gam
     setScore(run.points);
     setLevel(run.levelIndex);
     setDistributed(early, perfect, later, errors);
-    postData(scoreData, run.points, run.level, fileType, scoreTyep);
+    return run;
 }
 
 void ResultRankPanel::forgetRun() {

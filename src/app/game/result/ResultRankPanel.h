@@ -9,6 +9,8 @@
 
 namespace app {
 
+struct RunSummary;
+
 /// One panel serves every run of its screen, and keeps nothing of a run once the next is shown.
 class ResultRankPanel : public BasePanel, public GameResultView {
 public:
@@ -17,6 +19,7 @@ public:
     /// `scoreData` holds "score_id", "score_name", "score_cover" and "duration".
     void showPanel(const StringMap& scoreData, const GameScore& gameScore, Action playAgain, int fileType,
                    int scoreTyep) override;
+    void showUnposted(const StringMap& scoreData, const GameScore& gameScore, Action playAgain) override;
     /// Uploads a recording of the shown run, as soon as its post has been answered.
     void uploadAudioFile(std::string filePath);
 
@@ -31,6 +34,8 @@ public:
 
 private:
     void forgetRun();
+    /// Shows the run's grade and returns the summary it was read from.
+    RunSummary present(const StringMap& scoreData, const GameScore& gameScore, Action playAgain);
     void onPosted(const APIReply& reply);
     void AgainBtnCallBack();
     void CloseBtnCallBack() { node().setActive(false); }

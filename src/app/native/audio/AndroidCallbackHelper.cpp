@@ -80,6 +80,10 @@ void AndroidCallbackHelper::update() {
     });
 }
 
+std::optional<double> AndroidCallbackHelper::updateDueIn() const {
+    return platform::audio::mayDeliverMessages() ? std::optional(0.0) : std::nullopt;
+}
+
 void AndroidCallbackHelper::playCallFromJava(std::string_view payload) {
     if (const Fields fields(payload, '-'); fields.count() == 2) {
         logInfo("____AudioProcess___  playCallFromJava____________ index={} time={}", fields.integer(0),

@@ -38,6 +38,8 @@ public:
 
     /// Fetches the engine's results.
     void update() override;
+    /// Looks for results while the audio engine that sends them lives.
+    std::optional<double> updateDueIn() const override;
 
     TuneCallBackDelegate delayTimeCallback; ///< Its second argument is the latency.
     OnVolumeChange onVolumeChange;

@@ -99,6 +99,8 @@ public:
 
     void onCreate() override;
     void update() override;
+    /// The frame's stamp can wait for the next frame; the cleaning has its time.
+    std::optional<double> updateDueIn() const override { return engine::Time::realSecondsUntil(lastDelectTime); }
     void onDestroy() override { onApplicationFocus(false); }
     void onApplicationFocus(bool focus);
 

@@ -10,7 +10,9 @@ REGISTER_COMPONENT(TrainerDeveloperRow);
 
 namespace {
 
-constexpr float top = 100, indent = 150, height = 60, gap = 10;
+// In the strip above the step's title and the score card, so that the row covers neither and stays reachable in every
+// step, the graded passes among them.
+constexpr float top = 14, indent = 150, height = 56, gap = 10;
 
 } // namespace
 

@@ -15,12 +15,17 @@ constexpr SampleCount OnsetMemory = samplesIn(1.5);
 constexpr SampleCount SweepGap = samplesIn(0.07);
 constexpr double SweepGapShareOfBeat = 0.25;
 constexpr SampleCount LongestSweep = samplesIn(0.15);
+/// The strings of one sweep rise alike; an onset this many times as sharp as all before it in the sweep is the hand
+/// striking again.
+constexpr float NewStrikeSharpness = 2;
 /// The onset detector names an onset this long after it, so a sweep is whole this long after it can take no more.
 constexpr SampleCount DetectionDelay = samplesIn(0.04);
 
-/// A sweep sounds from its first onset that is at least this share as sharp as its sharpest: a string brushed on the
-/// way in is not yet the strum.
-constexpr float AudibleShareOfSweep = 0.5f;
+/// A sweep sounds from its first onset that is at least this share as loud as its loudest (14 dB under it): a string
+/// brushed on the way in is not yet the strum, but one that rings at a fraction of the rest is. How sharply the
+/// spectrum rises says how new a sound is, not how loud: strings that join a ringing one rise more sharply than the
+/// first string did, and timing by sharpness graded such a strum late.
+constexpr float AudibleShareOfSweep = 0.2f;
 
 /// A string that buzzes, the hand's second touch or the body's swell come within this time of a strum, and sound its
 /// notes on. Off the beat, such a sweep is taken for a stroke only if the notes were struck anew at it. A string struck
@@ -105,23 +110,27 @@ void BeatGrader::gradeDueBeats(std::vector<BeatResult>& results) {
 std::vector<BeatGrader::Sweep> BeatGrader::sweepsFor(const ExpectedBeat& beat) const {
     std::vector<Sweep> sweeps;
     std::vector<float> sharpest;
+    std::vector<float> loudest;
     for (const Onset& onset : _onsets) {
         if (!sweeps.empty() && onset.position - sweeps.back().last < sweepGapOf(beat) &&
-            onset.position - sweeps.back().first < LongestSweep) {
+            onset.position - sweeps.back().first < LongestSweep &&
+            onset.strength < NewStrikeSharpness * sharpest.back()) {
             sweeps.back().last = onset.position;
             if (onset.strength > sharpest.back()) {
                 sharpest.back() = onset.strength;
                 sweeps.back().loudest = onset.position;
             }
+            loudest.back() = std::max(loudest.back(), onset.level);
         } else {
             sweeps.push_back({onset.position, onset.position, onset.position, onset.position});
             sharpest.push_back(onset.strength);
+            loudest.push_back(onset.level);
         }
     }
     for (size_t index = 0; index < sweeps.size(); ++index) {
         sweeps[index].position =
             std::ranges::find_if(_onsets, [&](const Onset& onset) {
-                return onset.position >= sweeps[index].first && onset.strength >= AudibleShareOfSweep * sharpest[index];
+                return onset.position >= sweeps[index].first && onset.level >= AudibleShareOfSweep * loudest[index];
             })->position;
     }
     return sweeps;

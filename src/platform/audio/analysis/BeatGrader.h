@@ -50,7 +50,7 @@ public:
 private:
     /// The onsets that one sweep of the hand makes.
     struct Sweep {
-        /// When it sounds: its first onset that is nearly as sharp as its sharpest.
+        /// When it sounds: its first onset that is nearly as loud as its loudest.
         SampleCount position = 0;
         SampleCount first = 0;
         SampleCount last = 0;

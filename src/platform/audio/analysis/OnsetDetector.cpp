@@ -30,6 +30,9 @@ constexpr float MinRiseOverMedian = 2;
 /// The rise peaks when the attack is about this far into the frame.
 constexpr SampleCount AttackToFrameEnd = samplesIn(0.017);
 
+/// An onset's level is taken over this long after it: the first strings of a fast strum, the attack of a note.
+constexpr SampleCount LevelLength = samplesIn(0.03);
+
 /// Bands one bin wide at the bottom and about two semitones wide above.
 std::vector<float> bandsOf(const Spectrum& spectrum) {
     std::vector<float> bands;
@@ -59,7 +62,8 @@ std::optional<Onset> OnsetDetector::advance(const SampleHistory& history) {
         *candidate < MinRise + MinRiseOverMedian * medianOf(_rises)) {
         return std::nullopt;
     }
-    return Onset{history.end() - RisesAfter * Hop - AttackToFrameEnd, *candidate};
+    const SampleCount position = history.end() - RisesAfter * Hop - AttackToFrameEnd;
+    return Onset{position, *candidate, history.peak(position, LevelLength)};
 }
 
 float OnsetDetector::riseTo(std::vector<float> bands) {

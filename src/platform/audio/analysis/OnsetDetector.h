@@ -13,6 +13,8 @@ struct Onset {
     SampleCount position = 0;
     /// How sharply the spectrum rose.
     float strength = 0;
+    /// How loud the sound is in the moments after it: half the distance between the extremes.
+    float level = 0;
 };
 
 /// It is generous: a click or a syllable is an onset too. What was struck is for `Strike` to say.

@@ -5,12 +5,184 @@
 #include "server/LocalServer.h"
 #include "tests/support/EngineTest.h"
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include <gmock/gmock.h>
 
+namespace {
+
+/// What this program asks of the disk while `recording`: syncs, renames and removals, in their order, with the
+/// content of what is synced or renamed in place of the file itself.
+struct DiskCall {
+    enum Kind { SyncFile, SyncFolder, Rename, Remove } kind;
+    std::string path;
+    std::string to;
+    std::optional<std::string> md5;     ///< Of a file synced.
+    std::optional<base::Bytes> content; ///< Of a file renamed.
+};
+
+struct DiskCalls {
+    bool recording = false;
+    std::vector<DiskCall> made;
+
+    void add(DiskCall call) {
+        if (!recording)
+            return;
+        recording = false; // The reads that describe a call are no calls.
+        made.push_back(std::move(call));
+        recording = true;
+    }
+} diskCalls;
+
+template <class Function>
+Function next(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+std::string pathOf(int descriptor) {
+    std::error_code error;
+    return std::filesystem::read_symlink(fmt::format("/proc/self/fd/{}", descriptor), error).string();
+}
+
+} // namespace
+
+// In place of the C library's, which they call in turn.
+extern "C" int fsync(int descriptor) {
+    if (diskCalls.recording) {
+        struct stat status {};
+        const bool isFolder = fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+        const std::string path = pathOf(descriptor);
+        diskCalls.recording = false;
+        std::optional<std::string> md5 = isFolder ? std::nullopt : base::md5OfFile(path);
+        diskCalls.recording = true;
+        diskCalls.add({isFolder ? DiskCall::SyncFolder : DiskCall::SyncFile, path, {}, std::move(md5), {}});
+    }
+    static const auto synced = next<int (*)(int)>("fsync");
+    return synced(descriptor);
+}
+
+extern "C" int rename(const char* from, const char* to) {
+    if (diskCalls.recording) {
+        diskCalls.recording = false;
+        std::optional<base::Bytes> content = base::readBytes(from);
+        diskCalls.recording = true;
+        diskCalls.add({DiskCall::Rename, from, to, {}, std::move(content)});
+    }
+    static const auto renamed = next<int (*)(const char*, const char*)>("rename");
+    return renamed(from, to);
+}
+
+extern "C" int unlink(const char* path) {
+    diskCalls.add({DiskCall::Remove, path, {}, {}, {}});
+    static const auto unlinked = next<int (*)(const char*)>("unlink");
+    return unlinked(path);
+}
+
+extern "C" int unlinkat(int folder, const char* path, int flags) {
+    if (!(flags & AT_REMOVEDIR))
+        diskCalls.add({DiskCall::Remove, folder == AT_FDCWD || path[0] == '/' ? path : pathOf(folder) + "/" + path});
+    static const auto unlinked = next<int (*)(int, const char*, int)>("unlinkat");
+    return unlinked(folder, path, flags);
+}
+
+extern "C" int remove(const char* path) {
+    struct stat status {};
+    if (lstat(path, &status) == 0 && !S_ISDIR(status.st_mode))
+        diskCalls.add({DiskCall::Remove, path, {}, {}, {}});
+    static const auto removed = next<int (*)(const char*)>("remove");
+    return removed(path);
+}
+
 namespace app::AssetsUplate {
 namespace {
+
+/// What the disk may hold after a power cut at any moment of the recorded calls: a file's data lasts once it is synced,
+/// and a name given or taken in a folder once that folder is synced. After each call, every binary list that the disk
+/// may hold must name only files that are either missing, which the next run sees, or as it lists them; a stale file
+/// of the same size would pass for current.
+class PowerCut {
+public:
+    /// Takes what the folder holds now for synced.
+    explicit PowerCut(const base::Path& local)
+        : _local(local), _listPath(local.string() + FileTool::c_assetsMd5ListBytesName),
+          _lastingList(base::readBytes(_listPath)) {
+        for (const base::Path& file : base::listFiles(local, base::Depth::Recursive))
+            _lasting[file.string()] = base::md5OfFile(file).value_or(unsynced);
+    }
+
+    /// What broke the rule, call by call.
+    std::vector<std::string> faults(const std::vector<DiskCall>& calls);
+
+private:
+    static constexpr const char* missing = "missing";
+    static constexpr const char* unsynced = "unsynced";
+
+    struct Name {
+        std::string path, md5;
+        std::optional<base::Bytes> list;
+    };
+
+    base::Path _local;
+    std::string _listPath;
+    std::map<std::string, std::string> _lasting;
+    std::optional<base::Bytes> _lastingList;
+};
+
+std::vector<std::string> PowerCut::faults(const std::vector<DiskCall>& calls) {
+    std::map<std::string, std::string> lasting = _lasting;
+    std::optional<base::Bytes> lastingList = _lastingList;
+    const std::string& listPath = _listPath;
+    const base::Path& local = _local;
+    std::map<std::string, std::vector<Name>> unsyncedNames; // by folder
+    std::map<std::string, std::string> syncedData;
+
+    std::vector<std::string> faults;
+    for (size_t index = 0; index < calls.size(); ++index) {
+        const DiskCall& call = calls[index];
+        const std::string folder = base::Path(call.kind == DiskCall::Rename ? call.to : call.path).parent_path();
+        if (call.kind == DiskCall::SyncFile) {
+            syncedData[call.path] = call.md5.value_or(unsynced);
+        } else if (call.kind == DiskCall::Rename) {
+            const auto data = syncedData.find(call.path);
+            unsyncedNames[folder].push_back({call.to, data == syncedData.end() ? unsynced : data->second,
+                                             call.to == listPath ? call.content : std::nullopt});
+        } else if (call.kind == DiskCall::Remove) {
+            unsyncedNames[folder].push_back({call.path, missing, {}});
+        } else {
+            for (const Name& name : std::exchange(unsyncedNames[call.path], {})) {
+                lasting[name.path] = name.md5;
+                if (name.path == listPath)
+                    lastingList = name.list;
+            }
+        }
+
+        std::vector<base::Bytes> lists;
+        if (lastingList)
+            lists.push_back(*lastingList);
+        for (const Name& name : unsyncedNames[base::Path(listPath).parent_path()])
+            if (name.path == listPath && name.list)
+                lists.push_back(*name.list);
+        for (const base::Bytes& list : lists) {
+            for (const auto& entry : FileTool::readBytes(list)) {
+                const std::string path = (local / entry->m_path).string();
+                std::vector<std::string> contents{lasting.contains(path) ? lasting[path] : missing};
+                for (const Name& name : unsyncedNames[base::Path(path).parent_path()])
+                    if (name.path == path)
+                        contents.push_back(name.md5);
+                for (const std::string& content : contents)
+                    if (content != missing && content != entry->m_md5)
+                        faults.push_back(fmt::format("after call {}, a list names {} while it may hold {}", index,
+                                                     entry->m_path, content));
+            }
+        }
+    }
+    return faults;
+}
 
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -133,6 +305,29 @@ TEST_F(HotUpdateTest, DownloadsAtMostTwentyAtOnceAndClearsWhatIsNoLongerListed) 
     expectLocalEqualsRemote();
 }
 
+TEST_F(HotUpdateTest, APowerCutAtAnyMomentLeavesAListThatNamesOnlyWhatTheDiskHolds) {
+    // Replaced by a file of the same size, deleted, added, in sub-folders whose names are synced on their own.
+    const std::map<std::string, std::string> first{
+        {"g/same.ab", "same"}, {"g/changed.ab", "old!"}, {"g/gone.ab", "gone"}, {"top.ab", "top"}};
+    const std::map<std::string, std::string> second{
+        {"g/same.ab", "same"}, {"g/changed.ab", "new!"}, {"h/added.ab", "added"}, {"top.ab", "TOP"}};
+    for (const auto& files : {first, second}) {
+        publish(files, remote());
+        PowerCut cut(local());
+        diskCalls = {.recording = true};
+        const End end = update(url());
+        diskCalls.recording = false;
+        ASSERT_TRUE(end.ok) << end.text;
+        EXPECT_THAT(cut.faults(diskCalls.made), IsEmpty());
+        expectLocalEqualsRemote();
+    }
+    EXPECT_FALSE(base::fileExists(local() / "g/gone.ab"));
+    // The seams saw the deletion.
+    EXPECT_TRUE(std::ranges::any_of(diskCalls.made, [](const DiskCall& call) {
+        return call.kind == DiskCall::Remove && call.path.ends_with("g/gone.ab");
+    }));
+}
+
 TEST_F(HotUpdateTest, AFailedOrWrongDownloadLeavesNoVersionAndIsFetchedAgain) {
     publish({{"a.ab", "a"}, {"b.ab", "b"}, {"c.ab", "c"}}, remote());
     base::removePath(remote() / "a.ab");                      // answers 404
@@ -213,7 +408,13 @@ TEST_F(HotUpdateTest, ADownloadDeclinedAtThePromptStopsAfterTheDeletions) {
 TEST_F(HotUpdateTest, WithoutAUrlThePackagedBundlesAreCopiedOnce) {
     publish({{"ui.bundle", "ui"}, {"art/art.bundle", "art"}}, packaged.path() / "AssetBundles");
 
+    base::createFolder(local());
+    PowerCut cut(local());
+    diskCalls = {.recording = true};
     End end = update("");
+    diskCalls.recording = false;
+    // The list and the version that come after the copies must not name a copy that a power cut could leave short.
+    EXPECT_THAT(cut.faults(diskCalls.made), IsEmpty());
     EXPECT_TRUE(end.ok);
     EXPECT_EQ(end.text, "拷贝完成");
     EXPECT_EQ(base::readFile(local() / "art/art.bundle"), "art");

@@ -274,6 +274,31 @@ TEST(BeatGrader, TimesASlowSweepWhereItStarts) {
     }
 }
 
+TEST(BeatGrader, TimesASweepAtItsFirstStringThatIsNearlyAsLoudAsTheStrum) {
+    // After a strum that the hand stops as it sweeps again, a bass string at half the level of the rest, which follow
+    // 60 to 100 ms later and rise much more sharply: the strum starts with the bass string.
+    const std::vector<std::pair<double, float>> strings{{0, 0.5f}, {0.06, 1}, {0.08, 1}, {0.09, 1}, {0.1, 1}};
+    Sound take;
+    mix(take, damped(strum(AMinor, 4), 0.375), 0.625);
+    for (size_t string = 0; string < strings.size(); ++string) {
+        const auto [seconds, gain] = strings[string];
+        mix(take, pluck(static_cast<float>(AMinor[AMinor.size() - 1 - string]), 5 + string), 1 + seconds, gain);
+    }
+    const std::vector<BeatResult> results = gradeTake(take, {{{0, 0.625, 0.375, AMinor}, {1, 1, 0.375, AMinor}}});
+    ASSERT_EQ(results.size(), 2U);
+    EXPECT_TRUE(results[1].heard);
+    EXPECT_NEAR(results[1].offsetSteps, 0, 1);
+}
+
+TEST(BeatGrader, StartsANewSweepWhereTheHandStrikesAgain) {
+    // A string of the last strum touched again 60 ms before the next strum, which comes 160 ms early: the touch and the
+    // strum are not one sweep, which would be timed at the touch and judged by what the touch renewed.
+    Strums strums(CMajor, 3);
+    Sound take = strums.play(0).play(1, -0.16).play(2).take();
+    mix(take, pluck(64, 9), strums.beats[1].seconds - 0.22, 0.15f);
+    EXPECT_THAT(verdicts(take, strums.beats), ElementsAre("on time", "early", "on time"));
+}
+
 TEST(LatencyFinder, FindsTheDirectSoundAmongEchoAndNoise) {
     const Sound played = noise(0.5, 0.3f, 2);
     Sound captured = noise(2, 0.05f, 3);
