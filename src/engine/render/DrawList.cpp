@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace engine {
 
@@ -39,6 +40,34 @@ public:
         for (size_t corner = 0; corner < 3; ++corner)
             uv = {glm::min(uv.min, vertex(triangle, corner).uv), glm::max(uv.max, vertex(triangle, corner).uv)};
         return !batch.texture.changedWithin(uv, otherBatch.textureRevision, batch.textureRevision);
+    }
+
+    /// Where a triangle that differs from the other's only by its texture's revision may look different: the part
+    /// of it that shows what changed in the texture, as a picture that a 3D view redrew in part.
+    std::optional<Rect> changedPart(size_t triangle, const TriangleCursor& other, size_t otherTriangle) const {
+        const DrawList::Batch& batch = batchOf(triangle);
+        const DrawList::Batch& otherBatch = other.batchOf(otherTriangle);
+        if (batch.texture != otherBatch.texture || batch.shape != otherBatch.shape)
+            return {};
+        for (size_t corner = 0; corner < 3; ++corner)
+            if (vertex(triangle, corner) != other.vertex(otherTriangle, corner))
+                return {};
+        const Rect changed = batch.texture.changedBetween(otherBatch.textureRevision, batch.textureRevision);
+        // The corners' texture coordinates lead to their places by one affine map, unless they lie in a line.
+        const PixelVertex &a = vertex(triangle, 0), &b = vertex(triangle, 1), &c = vertex(triangle, 2);
+        const glm::mat2 across(b.uv - a.uv, c.uv - a.uv);
+        if (std::abs(glm::determinant(across)) < 1e-12f)
+            return {};
+        const glm::mat2 toPlace = glm::mat2(b.position - a.position, c.position - a.position) * glm::inverse(across);
+        Rect part{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec2 corner :
+             {changed.min, changed.max, Vec2(changed.min.x, changed.max.y), Vec2(changed.max.x, changed.min.y)}) {
+            const Vec2 place = a.position + toPlace * (corner - a.uv);
+            part = {glm::min(part.min, place), glm::max(part.max, place)};
+        }
+        Rect whole{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        addBounds(triangle, triangle + 1, whole);
+        return part.intersection(whole);
     }
 
     void addBounds(size_t first, size_t end, Rect& bounds) const {
@@ -88,8 +117,23 @@ Rect DrawList::changedArea(const DrawList& before) const {
         ++last;
 
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    now.addBounds(first, now.count() - last, bounds);
-    then.addBounds(first, then.count() - last, bounds);
+    if (now.count() == then.count()) {
+        // Triangles that only show a texture drawn into afresh, as a 3D view, change where that texture did.
+        for (size_t triangle = first; triangle < now.count() - last; ++triangle) {
+            if (now.same(triangle, then, triangle))
+                continue;
+            if (const std::optional<Rect> part = now.changedPart(triangle, then, triangle)) {
+                if (!part->empty())
+                    bounds = {glm::min(bounds.min, part->min), glm::max(bounds.max, part->max)};
+                continue;
+            }
+            now.addBounds(triangle, triangle + 1, bounds);
+            then.addBounds(triangle, triangle + 1, bounds);
+        }
+    } else {
+        now.addBounds(first, now.count() - last, bounds);
+        then.addBounds(first, then.count() - last, bounds);
+    }
     // A picture that hides what lies under it changes its own triangles when it moves; this is for any other change.
     for (const auto& [these, those] : {std::pair{&_hidden, &before._hidden}, std::pair{&before._hidden, &_hidden}})
         for (const Hidden& hidden : *these)

@@ -70,6 +70,10 @@ void Texture::markRendered() const {
     remember({{0, 0}, pixelSize()});
 }
 
+void Texture::markRendered(PixelSize min, PixelSize max) const {
+    remember({glm::max(min, PixelSize(0)), glm::min(max, pixelSize())});
+}
+
 int Texture::id() const {
     return _data ? _data->id : 0;
 }
@@ -99,8 +103,7 @@ bool Texture::isOpaque() const {
 bool Texture::changedWithin(const Rect& uv, uint64_t earlier, uint64_t later) const {
     if (earlier == later)
         return false;
-    // The first picture alone is drawn from mipmaps.
-    if (!_data || earlier > later || earlier == 0 || _data->recent.empty() || _data->recent.front().first > earlier + 1)
+    if (!knowsChangesBetween(earlier, later))
         return true;
     // Sampling between texels reaches half of one beyond the coordinates.
     const Vec2 texel = 1.0f / glm::max(size(), Vec2(1));
@@ -110,6 +113,28 @@ bool Texture::changedWithin(const Rect& uv, uint64_t earlier, uint64_t later) co
         return revision > earlier && revision <= later && part.min.x < reach.max.x && reach.min.x < part.max.x &&
                part.min.y < reach.max.y && reach.min.y < part.max.y;
     });
+}
+
+Rect Texture::changedBetween(uint64_t earlier, uint64_t later) const {
+    const Rect whole{{0, 0}, {1, 1}};
+    if (earlier == later)
+        return {};
+    if (!knowsChangesBetween(earlier, later))
+        return whole;
+    Rect changed;
+    for (const auto& [revision, part] : _data->recent)
+        if (revision > earlier && revision <= later)
+            changed = changed.empty() ? part : Rect{glm::min(changed.min, part.min), glm::max(changed.max, part.max)};
+    if (changed.empty())
+        return {};
+    const Vec2 texel = 1.0f / glm::max(size(), Vec2(1));
+    return Rect{changed.min - texel, changed.max + texel}.intersection(whole);
+}
+
+bool Texture::knowsChangesBetween(uint64_t earlier, uint64_t later) const {
+    // The first picture alone is drawn from mipmaps.
+    return _data && earlier <= later && earlier != 0 && !_data->recent.empty() &&
+           _data->recent.front().first <= earlier + 1;
 }
 
 void Texture::setPicture(Picture picture) const {

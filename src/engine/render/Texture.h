@@ -45,6 +45,8 @@ public:
 
     /// For a rendered texture: the device drew into it, all of it may look different.
     void markRendered() const;
+    /// The same for only the pixels from `min` to before `max`, rows counted from the top.
+    void markRendered(PixelSize min, PixelSize max) const;
 
     /// Counts the changes; 0 while the picture is the first one.
     uint64_t revision() const;
@@ -54,6 +56,9 @@ public:
     /// Whether what is drawn from `uv` may look otherwise at revision `later` than at the `earlier` one. True
     /// when the changes between them lie too far back to tell.
     bool changedWithin(const Rect& uv, uint64_t earlier, uint64_t later) const;
+    /// What of the texture, in texture coordinates, may look otherwise at revision `later` than at `earlier`,
+    /// including the half texel beyond that sampling between texels reaches; all of it when that is not known.
+    Rect changedBetween(uint64_t earlier, uint64_t later) const;
 
 private:
     friend class GlDevice;
@@ -70,6 +75,8 @@ private:
     std::vector<Part> takeChangedParts() const;
     void markChanged(Part part) const;
     void remember(Part part) const;
+    /// Whether every change from revision `earlier` to `later` is still remembered.
+    bool knowsChangesBetween(uint64_t earlier, uint64_t later) const;
     Data& data() const;
 
     std::shared_ptr<Data> _data;

@@ -370,10 +370,21 @@ void WorldDevice::draw(const WorldList& list) {
             changed = Rect{glm::floor(changed.min) - 2.0f, glm::ceil(changed.max) + 2.0f}.intersection(whole);
             if (target.drawn != target.size)
                 changed = {glm::floor(changed.min / 2.0f) * 2.0f, glm::ceil(changed.max / 2.0f) * 2.0f};
-            for (size_t i = first; i < end; ++i)
-                drawView(list.views[i], now[i - first], target, changed);
+            // Depth that no later view reads, and that the next frame clears before it draws, need be cleared only
+            // where a view draws: a camera that adds a few marks over another's picture then costs only those.
+            const bool depthStartsClear = list.views[first].clear != ClearMode::Nothing;
+            for (size_t i = first; i < end; ++i) {
+                const bool depthReadLater =
+                    std::any_of(list.views.begin() + std::ptrdiff_t(i) + 1, list.views.begin() + std::ptrdiff_t(end),
+                                [](const WorldView& later) { return later.clear == ClearMode::Nothing; });
+                drawView(list.views[i], now[i - first], target, changed,
+                         i > first && depthStartsClear && !depthReadLater);
+            }
             resolve(target, changed);
-            texture.texture().markRendered();
+            // Rows of the buffers count from the top of the picture, as the texture's do.
+            const Vec2 scale = Vec2(texture.size()) / Vec2(target.drawn);
+            texture.texture().markRendered(PixelSize(glm::floor(changed.min * scale)),
+                                           PixelSize(glm::ceil(changed.max * scale)));
         }
         first = end;
     }
@@ -471,7 +482,8 @@ Rect WorldDevice::changedReach(const WorldView& before, std::span<const Reach> r
     return changed;
 }
 
-void WorldDevice::drawView(const WorldView& view, std::span<const Reach> reaches, Target& target, const Rect& changed) {
+void WorldDevice::drawView(const WorldView& view, std::span<const Reach> reaches, Target& target, const Rect& changed,
+                           bool depthOnlyWhereDrawn) {
     const Rect viewport = viewportOf(view, target);
     const Rect part = viewport.intersection(changed);
     if (part.empty())
@@ -485,8 +497,19 @@ void WorldDevice::drawView(const WorldView& view, std::span<const Reach> reaches
         const Color& color = view.background;
         glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (view.clear == ClearMode::DepthOnly) {
+    } else if (view.clear == ClearMode::DepthOnly && !depthOnlyWhereDrawn) {
         glClear(GL_DEPTH_BUFFER_BIT);
+    } else if (view.clear == ClearMode::DepthOnly) {
+        Rect drawn;
+        for (const Reach& reach : reaches)
+            drawn = unite(drawn, reach.pixels.intersection(part));
+        if (!drawn.empty()) {
+            // Of whole pixels, as the part is: a sample of an edge pixel left out would keep an old depth.
+            drawn = Rect{glm::floor(drawn.min), glm::ceil(drawn.max)}.intersection(part);
+            glScissor(int(drawn.min.x), int(drawn.min.y), int(drawn.width()), int(drawn.height()));
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glScissor(int(part.min.x), int(part.min.y), int(part.width()), int(part.height()));
+        }
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -97,8 +97,10 @@ private:
     /// when the view itself does.
     static Rect changedReach(const WorldView& before, std::span<const Reach> reachedBefore, const WorldView& now,
                              std::span<const Reach> reachedNow, const Target& target);
-    /// Draws again what of a view lies in `changed`, and only the draws that reach it.
-    void drawView(const WorldView& view, std::span<const Reach> reaches, Target& target, const Rect& changed);
+    /// Draws again what of a view lies in `changed`, and only the draws that reach it. `depthOnlyWhereDrawn`: a
+    /// depth-only clear may leave what none of its draws reaches.
+    void drawView(const WorldView& view, std::span<const Reach> reaches, Target& target, const Rect& changed,
+                  bool depthOnlyWhereDrawn);
     /// `fine`: its triangles are small enough on the screen to be lit at their vertices.
     void drawOne(const WorldView& view, const WorldDraw& draw, bool fine);
     void resolve(const Target& target, const Rect& changed);

@@ -9,6 +9,8 @@
 #include "engine/world/WorldVisual.h"
 #include "tests/engine/graphics/Stage.h"
 
+#include <epoxy/gl.h>
+
 #include <optional>
 
 namespace engine {
@@ -70,9 +72,17 @@ protected:
     }
 
     Picture shot() { return captureScreen(size); }
+    /// What the window shows, rows from the bottom; for comparing two of them.
+    Picture windowPixels() const {
+        Picture picture(size);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.row(0).data());
+        return picture;
+    }
     size_t worldDraws() const { return renderer.device().world().drawCalls(); }
 
-    GlSurface surface{GlSurface::Kind::Offscreen, "", 100};
+    // Large enough to hold the screen, whose pixels a test may read from the window.
+    GlSurface surface{GlSurface::Kind::Offscreen, "", size.x};
     Renderer renderer;
     RenderTexture texture{size};
     RawImage* shown = nullptr;
@@ -241,11 +251,18 @@ TEST_F(WorldRenderTest, AViewIsDrawnAgainOnlyWhereItChangedAndLooksAsIfDrawnWhol
     front.clearFlags = ClearMode::DepthOnly;
     front.node().setLocalPosition({2, 0.5f, 2});
     front.viewportRect = {{0.6f, 0.6f}, {1, 1}};
-    shot();
-    // Only the sphere is drawn again, away from the others and from what the front camera sees.
+    renderer.draw(size, BackBuffer::Kept);
+    // Only the sphere is drawn again, away from the others and from what the front camera sees, and the screen
+    // shows again only that part of the view; the window looks as if drawn whole.
     moving.node().setLocalPosition({-2.4f, -0.9f, 0});
-    EXPECT_TRUE(renderer.draw(size));
+    const std::optional<Rect> drawn = renderer.draw(size, BackBuffer::Kept);
     EXPECT_EQ(worldDraws(), 1u);
+    ASSERT_TRUE(drawn);
+    EXPECT_LT(drawn->width() * drawn->height(), float(size.x * size.y) / 10);
+    const Picture partly = windowPixels();
+    renderer.invalidate();
+    renderer.draw(size, BackBuffer::Kept);
+    EXPECT_EQ(difference(partly, windowPixels()), 0.0f);
     // Into the rounded box, and the parts of both cameras.
     moving.node().setLocalPosition({0.4f, 0.4f, 0});
     recoloured.material().setColor(Color::rgb(0x33CC33));
@@ -344,8 +361,13 @@ TEST_F(WorldRenderTest, TwoCamerasShareATextureInTheOrderOfTheirDepth) {
     EXPECT_GT(closeUp.r, 0.5f);
     const Color whole = both.color(600, 325);
     EXPECT_GT(whole.r, 0.5f);
-
+    // Its depth is its own where it draws, though the earlier camera drew something far nearer to itself there.
+    MeshRenderer& blocking =
+        addMesh(MeshBuilder::box({0.3f, 0.3f, 0.05f}), {0.32f, -0.17f, -4.4f}, Color::rgb(0x4A90D9));
+    EXPECT_GT(shot().color(900, 487).r, 0.5f);
     front.setEnabled(false);
+    EXPECT_GT(shot().color(900, 487).b, 0.4f);
+    blocking.node().setActive(false);
     const Picture alone = shot();
     EXPECT_TRUE(near(alone.color(900, 487), background, 0.01f));
     front.setEnabled(true);
