@@ -139,6 +139,11 @@ std::optional<Rect> Renderer::draw(PixelSize windowSize, BackBuffer backBuffer) 
     return Rect{area.min + viewport.min, area.max + viewport.min};
 }
 
+PixelSize drawnSizeOf(const Texture& texture) {
+    const PixelSize drawn = living ? living->_device->world().drawnSize(texture) : PixelSize(0);
+    return drawn.x > 0 && drawn.y > 0 ? drawn : texture.pixelSize();
+}
+
 Picture captureScreen() {
     return captureScreen(Screen::size());
 }

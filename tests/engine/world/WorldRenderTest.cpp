@@ -11,6 +11,8 @@
 
 #include <epoxy/gl.h>
 
+#include <glm/gtc/constants.hpp>
+
 #include <optional>
 
 namespace engine {
@@ -154,8 +156,11 @@ TEST_F(WorldRenderTest, ACameraWithoutATargetDrawsUnderTheScreen) {
 
 TEST_F(WorldRenderTest, AFinelyDividedMeshSmallOnTheScreenIsLitAsAtEachSample) {
     // About two pixels a triangle: lit at its vertices. Drawn double-sided it is lit at each sample instead, and no
-    // more of it shows within its outline, since its far side lies behind its near one.
-    MeshRenderer& ball = addMesh(MeshBuilder::sphere(0.3f, 48), {0, 0, 0}, Color::rgb(0xFF871B));
+    // more of it shows within its outline, since its far side lies behind its near one. It is kept as finely divided
+    // as it was made.
+    Mesh fine = MeshBuilder::sphere(0.3f, 48);
+    fine.detail.reset();
+    MeshRenderer& ball = addMesh(fine, {0, 0, 0}, Color::rgb(0xFF871B));
     const Picture atVertices = shot();
     ball.material().doubleSided = true;
     const Picture atSamples = shot();
@@ -165,6 +170,41 @@ TEST_F(WorldRenderTest, AFinelyDividedMeshSmallOnTheScreenIsLitAsAtEachSample) {
     const Color lit = atVertices.color(590, 315), dark = atVertices.color(612, 337);
     EXPECT_GT(lit.r + lit.g, dark.r + dark.g);
     EXPECT_GT(dark.r, dark.b * 2);
+}
+
+TEST_F(WorldRenderTest, ARoundMeshSeenSmallIsDrawnWithFewerSegmentsAndLooksTheSame) {
+    struct Case {
+        float radius, z;
+        int segments;
+        bool coarser;
+    };
+    // 225 pixels across at the first, where fewer segments would show; 11 at the second, where a quarter of them
+    // moves no edge by a quarter of a pixel.
+    const Case cases[] = {{1, 0, 32, false}, {0.3f, 25, 64, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.z);
+        const Mesh made = MeshBuilder::sphere(c.radius, c.segments);
+        Mesh whole = made;
+        whole.detail.reset();
+        MeshRenderer& ball = addMesh(made, {0, 0, c.z}, Color::rgb(0xFF871B));
+        const Picture seen = shot();
+        const size_t drawn = renderer.world().views.at(0).draws.at(0).mesh->triangleCount();
+        if (c.coarser)
+            EXPECT_LE(drawn, made.triangleCount() / 4);
+        else
+            EXPECT_EQ(drawn, made.triangleCount());
+        ball.setMesh(whole);
+        const Picture exact = shot();
+        // The area between the two outlines, over the outline's length: how far the edge moved on the whole, which
+        // stays a fraction of a pixel.
+        double moved = 0;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                moved += std::abs(seen.color(x, y).g - exact.color(x, y).g);
+        const double across = c.radius * size.y / ((c.z + 5) * std::tan(glm::radians(30.0)));
+        EXPECT_LT(moved / (0.53 - background.g) / (glm::pi<double>() * across), 0.15);
+        ball.node().destroy();
+    }
 }
 
 TEST_F(WorldRenderTest, EachRendererHasItsOwnMaterialUnlessOneIsShared) {
