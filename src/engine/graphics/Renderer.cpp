@@ -139,9 +139,8 @@ std::optional<Rect> Renderer::draw(PixelSize windowSize, BackBuffer backBuffer) 
     return Rect{area.min + viewport.min, area.max + viewport.min};
 }
 
-PixelSize drawnSizeOf(const Texture& texture) {
-    const PixelSize drawn = living ? living->_device->world().drawnSize(texture) : PixelSize(0);
-    return drawn.x > 0 && drawn.y > 0 ? drawn : texture.pixelSize();
+PixelSize drawnSizeOf(const RenderTexture& texture) {
+    return living ? living->_device->world().nextDrawnSize(texture) : texture.size();
 }
 
 Picture captureScreen() {

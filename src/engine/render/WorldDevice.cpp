@@ -272,15 +272,21 @@ PixelSize WorldDevice::drawnSize(const Texture& texture) const {
     return found == _targets.end() ? PixelSize(0) : found->second.size;
 }
 
+PixelSize WorldDevice::nextDrawnSize(const RenderTexture& texture) const {
+    const int id = texture.texture().id();
+    if (const auto shown = _shown.find(id); shown != _shown.end())
+        return drawnSizeFor(texture.size(), shown->second);
+    // A texture that the screen did not show this time keeps the size it had, or starts whole.
+    const auto found = _targets.find(id);
+    return found != _targets.end() && found->second.framebuffer != 0 ? found->second.size : texture.size();
+}
+
 WorldDevice::Target& WorldDevice::targetFor(const RenderTexture& texture) {
     const int id = texture.texture().id();
+    const PixelSize size = nextDrawnSize(texture);
     Target& target = _targets[id];
     const int samples = _multisampled ? std::max(texture.samples(), 1) : 1;
     const auto shown = _shown.find(id);
-    // A texture that the screen did not show this time keeps the size it had, or starts whole.
-    const PixelSize size = shown != _shown.end()     ? drawnSizeFor(texture.size(), shown->second)
-                           : target.framebuffer != 0 ? target.size
-                                                     : texture.size();
     if (target.framebuffer == 0 || target.size != size || target.samples != samples) {
         if (!makeTarget(target, size, samples) && samples > 1) {
             logWarning("The graphics driver cannot draw {} samples a pixel; 3D views are drawn twice as large instead",

@@ -40,6 +40,8 @@ public:
     static PixelSize drawnSizeFor(PixelSize size, std::optional<Vec2> shown);
     /// The size of the picture last drawn into `texture`; 0 when none has been.
     PixelSize drawnSize(const Texture& texture) const;
+    /// The size that the next `draw` draws the picture of `texture` at.
+    PixelSize nextDrawnSize(const RenderTexture& texture) const;
 
 private:
     static constexpr size_t trianglesPerFlush = 8000;

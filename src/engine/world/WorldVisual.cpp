@@ -115,7 +115,7 @@ WorldCanvas::WorldCanvas(WorldView& view, const Camera& camera) : _view_(view), 
     _up = Vec3(place[1]);
     _forward = Vec3(place[2]);
     if (view.target && view.target.height() > 0)
-        _drawnScale = float(drawnSizeOf(view.target.texture()).y) / float(view.target.height());
+        _drawnScale = float(drawnSizeOf(view.target).y) / float(view.target.height());
     const Mat4 rows = glm::transpose(view.projection);
     _sides = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};

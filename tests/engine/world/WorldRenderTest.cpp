@@ -349,6 +349,19 @@ TEST_F(WorldRenderTest, AViewIsDrawnAtAboutTheSizeThatTheScreenShowsIt) {
     EXPECT_EQ(drawn(), size);
 }
 
+TEST_F(WorldRenderTest, AStillViewShownSmallerSettlesOnItsSecondFrame) {
+    // Seen at half the texture's size, the ball needs fewer segments than at its whole size: the frame that first
+    // draws it at that size draws it with those, and the next one draws nothing.
+    addMesh(MeshBuilder::sphere(0.3f, 64), {0, 0, 5}, Color::rgb(0xFF871B));
+    shown->node().setSize({600, 325});
+    renderer.draw(size);
+    const size_t whole = renderer.world().views.at(0).draws.at(0).mesh->triangleCount();
+    EXPECT_TRUE(renderer.draw(size));
+    EXPECT_LT(renderer.world().views.at(0).draws.at(0).mesh->triangleCount(), whole);
+    EXPECT_FALSE(renderer.draw(size));
+    EXPECT_EQ(worldDraws(), 0u);
+}
+
 TEST_F(WorldRenderTest, FarFromTheOriginTheViewKeepsItsDetail) {
     // A thin bar at 0.3 in front of the camera, with a sphere behind it, under a rig at the origin or far below,
     // where a float's step is 0.00006: a tenth of a pixel here.
