@@ -117,6 +117,38 @@ TEST_F(WorldRenderTest, ARenderedTextureReadsBackAsTheScreenShowsIt) {
     EXPECT_TRUE(near(read.color(450, 325), Color::rgb(0xFF871B), 0.35f));
 }
 
+TEST_F(WorldRenderTest, ARenderedTextureIsOpaqueOnlyWhereItsFirstCameraFillsItOpaque) {
+    // Such a texture hides the page under it and is drawn over it without blending; any other shows the page where
+    // the cameras draw nothing.
+    Mesh speckled = MeshBuilder::box({1, 1, 1});
+    speckled.colors.assign(speckled.positions.size(), Color{1, 1, 1, 0.5f});
+    struct Case {
+        const char* name;
+        Color background;
+        Rect viewport;
+        bool translucentMesh;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"opaque", background, {{0, 0}, {1, 1}}, false, true},
+        {"clear background", Color::clear(), {{0, 0}, {1, 1}}, false, false},
+        {"part of the texture", background, {{0, 0}, {0.5f, 1}}, false, false},
+        {"a mesh of translucent colours", background, {{0, 0}, {1, 1}}, true, false},
+    };
+    MeshRenderer& box = addMesh(speckled, {1.5f, 0, 0}, Color::rgb(0x4A90D9));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera->backgroundColor = c.background;
+        camera->viewportRect = c.viewport;
+        box.node().setActive(c.translucentMesh);
+        const Picture picture = shot();
+        EXPECT_EQ(texture.texture().isOpaque(), c.opaque);
+        if (c.background.a == 0) {
+            EXPECT_TRUE(near(picture.color(5, 5), Color::white(), 0.01f));
+        }
+    }
+}
+
 TEST_F(WorldRenderTest, ACameraSeesItsLayersAndAMirroredMeshStaysOutward) {
     MeshRenderer& hidden = addMesh(MeshBuilder::sphere(1), {-1.5f, 0, 0}, Color::rgb(0xFF871B));
     hidden.layer = Layer::named("Unseen");
