@@ -1,5 +1,6 @@
 #include "engine/render/GlDevice.h"
 
+#include "base/Log.h"
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
@@ -35,7 +36,11 @@ void main() {
 
 constexpr const char* fragmentShader = R"(
 precision highp float;
+#ifdef SAMPLES
+uniform highp sampler2DMS samples;
+#else
 uniform sampler2D picture;
+#endif
 in vec2 texturePoint;
 in vec4 tint;
 out vec4 result;
@@ -48,6 +53,14 @@ in vec2 point;
 void main() {
 #ifdef PLAIN
     result = tint;
+#elif defined(SAMPLES)
+    // The mean of a 3D view's samples, summed in the order in which averaging them into a texture sums them, so that
+    // at full opacity it rounds to the same eight bits.
+    ivec2 size = textureSize(samples);
+    ivec2 texel = clamp(ivec2(texturePoint * vec2(size)), ivec2(0), size - 1);
+    vec4 sum = texelFetch(samples, texel, 0) + texelFetch(samples, texel, 1) + texelFetch(samples, texel, 2) +
+               texelFetch(samples, texel, 3);
+    result = tint * (sum * 0.25);
 #else
     // The bias picks the sharper of two mipmap levels.
     result = tint * texture(picture, texturePoint, -0.45);
@@ -62,9 +75,9 @@ void main() {
 #endif
 })";
 
-void attachShader(GLuint program, GLenum kind, const char* defines, const char* source) {
+void attachShader(GLuint program, GLenum kind, const char* version, const char* defines, const char* source) {
     const GLuint shader = glCreateShader(kind);
-    const char* parts[] = {"#version 300 es\n", defines, source};
+    const char* parts[] = {version, defines, source};
     glShaderSource(shader, std::size(parts), parts, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
@@ -140,6 +153,28 @@ void subtract(std::vector<Rect>& rects, const Rect& cut) {
                 outside.push_back(part);
     }
     rects = std::move(outside);
+}
+
+/// Whether the triangles show each texel of a picture of `size` whole on one pixel, upright or mirrored, so that the
+/// texel read at a pixel is what sampling the picture there gives.
+bool showsTexelsOnPixels(std::span<const PixelVertex> vertices, std::span<const uint32_t> indices, PixelSize size) {
+    constexpr float near = 1e-3f;
+    if (indices.empty())
+        return false;
+    const auto texelOf = [&](const PixelVertex& vertex) { return Vec2(vertex.uv.x, 1 - vertex.uv.y) * Vec2(size); };
+    const PixelVertex& first = vertices[indices.front()];
+    const Vec2 shifted = texelOf(first) - first.position, turned = texelOf(first) + first.position;
+    glm::bvec2 upright(true), mirrored(true);
+    for (const uint32_t index : indices) {
+        const PixelVertex& vertex = vertices[index];
+        upright = upright && glm::lessThan(glm::abs(texelOf(vertex) - vertex.position - shifted), Vec2(near));
+        mirrored = mirrored && glm::lessThan(glm::abs(texelOf(vertex) + vertex.position - turned), Vec2(near));
+    }
+    // Pixel centres lie halfway between whole numbers, and so must the texels' that they land on.
+    const glm::bvec2 whole = glm::lessThan(glm::abs(shifted - glm::round(shifted)), Vec2(near));
+    const glm::bvec2 wholeTurned = glm::lessThan(glm::abs(turned - glm::round(turned)), Vec2(near));
+    return ((upright.x && whole.x) || (mirrored.x && wholeTurned.x)) &&
+           ((upright.y && whole.y) || (mirrored.y && wholeTurned.y));
 }
 
 /// Drawn in more pieces, a draw costs more triangles to set up than the pixels that it spares.
@@ -322,6 +357,14 @@ GlDevice::GlDevice()
     : _programs{{{link(""), link("#define PLAIN\n")},
                  {link("#define ROUNDED\n"), link("#define ROUNDED\n#define PLAIN\n")}}},
       _world([this](const Texture& texture) { bind(texture); }) {
+    if (_world.readsSamples()) {
+        // Without it every view is shown from the texture that its samples are averaged into, as it looks the same.
+        try {
+            _samplesProgram = link("#define SAMPLES\n", "#version 310 es\n");
+        } catch (const std::runtime_error& refused) {
+            logWarning("3D views are shown from averaged textures: {}", refused.what());
+        }
+    }
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
@@ -344,12 +387,13 @@ GlDevice::~GlDevice() {
     for (const auto& programs : _programs)
         for (const Program& program : programs)
             glDeleteProgram(program.name);
+    glDeleteProgram(_samplesProgram.name);
 }
 
-GlDevice::Program GlDevice::link(const char* defines) {
+GlDevice::Program GlDevice::link(const char* defines, const char* version) {
     const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, defines, vertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, defines, fragmentShader);
+    attachShader(program, GL_VERTEX_SHADER, version, defines, vertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, version, defines, fragmentShader);
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -430,6 +474,7 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
     glViewport(corner.x, corner.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
     const DrawPlan plan(list, area);
+    _trianglesReadFromSamples = 0;
     for (const Rect& part : plan.background()) {
         scissor(corner, part);
         clear(list.background());
@@ -450,11 +495,19 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
             glDisable(GL_BLEND);
         else
             glEnable(GL_BLEND);
-        bind(batch.texture);
+        // A 3D view shown pixel for pixel averages its samples as it is read, and is never averaged into a texture.
+        const bool readsSamples = _samplesProgram.name != 0 && batch.texture.isRendered() && !batch.shape.isRounded() &&
+                                  showsTexelsOnPixels(vertices, indices.subspan(draw.firstIndex, draw.indexCount),
+                                                      _world.drawnSize(batch.texture)) &&
+                                  _world.bindSamples(batch.texture);
+        if (readsSamples)
+            _trianglesReadFromSamples += draw.indexCount / 3;
+        else
+            bind(batch.texture);
         const auto drawIn = [&](std::span<const Rect> parts, bool isRounded) {
             if (parts.empty())
                 return;
-            const Program& program = _programs[isRounded][draw.isPlain];
+            const Program& program = readsSamples ? _samplesProgram : _programs[isRounded][draw.isPlain];
             glUseProgram(program.name);
             glUniform2f(program.targetSize, size.x, size.y);
             if (isRounded) {

@@ -38,6 +38,8 @@ public:
     /// See `WorldDevice::showAt`.
     void showWorldAt(std::unordered_map<int, Vec2> shown) { _world.showAt(std::move(shown)); }
     const WorldDevice& world() const { return _world; }
+    /// Of the last list drawn: the triangles showing 3D views that averaged their samples as they read them.
+    size_t trianglesReadFromSamples() const { return _trianglesReadFromSamples; }
 
 private:
     struct Program {
@@ -61,7 +63,7 @@ private:
         PixelSize size{0};
     };
 
-    static Program link(const char* defines);
+    static Program link(const char* defines, const char* version = "#version 300 es\n");
     void keepPictureOf(PixelSize size);
     void render(const DrawList& list, PixelSize corner, const Rect& area);
     void bind(const Texture& texture);
@@ -69,6 +71,9 @@ private:
 
     /// By whether they clip to a rounded shape, and whether they draw plain colours only.
     std::array<std::array<Program, 2>, 2> _programs;
+    /// Shows a 3D view pixel for pixel from its samples; none where the driver cannot read them.
+    Program _samplesProgram;
+    size_t _trianglesReadFromSamples = 0;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;

@@ -165,7 +165,8 @@ std::vector<GpuVertex> interleave(const Mesh& mesh) {
 
 } // namespace
 
-WorldDevice::WorldDevice(std::function<void(const Texture&)> bindPicture) : _bindPicture(std::move(bindPicture)) {}
+WorldDevice::WorldDevice(std::function<void(const Texture&)> bindPicture)
+    : _bindPicture(std::move(bindPicture)), _readsSamples(epoxy_gl_version() >= 31) {}
 
 WorldDevice::~WorldDevice() {
     for (auto& [id, target] : _targets)
@@ -223,13 +224,23 @@ bool WorldDevice::makeTarget(Target& target, PixelSize size, int samples) {
     // Without multisampling the picture is drawn at twice the size and filtered down, which smooths edges as well.
     target.drawn = samples > 1 ? size : size * 2;
     glGenFramebuffers(1, &target.framebuffer);
-    glGenRenderbuffers(1, &target.color);
     glGenRenderbuffers(1, &target.depth);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, target.color);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_RGBA8, target.drawn.x,
-                                     target.drawn.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
+    target.colorIsTexture = samples > 1 && _readsSamples;
+    if (target.colorIsTexture) {
+        glGenTextures(1, &target.color);
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, target.color);
+        glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, target.drawn.x, target.drawn.y,
+                                  GL_TRUE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, target.color, 0);
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+    } else {
+        glGenRenderbuffers(1, &target.color);
+        glBindRenderbuffer(GL_RENDERBUFFER, target.color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_RGBA8, target.drawn.x,
+                                         target.drawn.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
+    }
     glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH_COMPONENT24, target.drawn.x,
                                      target.drawn.y);
@@ -253,7 +264,10 @@ bool WorldDevice::makeTarget(Target& target, PixelSize size, int samples) {
 void WorldDevice::freeTarget(const Target& target) {
     glDeleteFramebuffers(1, &target.framebuffer);
     glDeleteFramebuffers(1, &target.resolved);
-    glDeleteRenderbuffers(1, &target.color);
+    if (target.colorIsTexture)
+        glDeleteTextures(1, &target.color);
+    else
+        glDeleteRenderbuffers(1, &target.color);
     glDeleteRenderbuffers(1, &target.depth);
     glDeleteTextures(1, &target.resolvedTexture);
 }
@@ -387,7 +401,7 @@ void WorldDevice::draw(const WorldList& list) {
                 drawView(list.views[i], now[i - first], target, changed,
                          i > first && depthStartsClear && !depthReadLater);
             }
-            resolve(target, changed);
+            target.unresolved = unite(target.unresolved, changed);
             // Rows of the buffers count from the top of the picture, as the texture's do.
             const Vec2 scale = Vec2(texture.size()) / Vec2(target.drawn);
             texture.texture().markRendered(PixelSize(glm::floor(changed.min * scale)),
@@ -618,25 +632,47 @@ void WorldDevice::drawOne(const WorldView& view, const WorldDraw& draw, bool fin
     glBindVertexArray(0);
 }
 
-void WorldDevice::resolve(const Target& target, const Rect& changed) {
+void WorldDevice::resolve(Target& target) {
+    if (target.unresolved.empty())
+        return;
+    // Asked for while a picture is drawn, by the 2D pass or by a 3D draw that shows a view: what that is drawing
+    // into, and how, is left as it was.
+    GLint drawing = 0, reading = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolved);
-    const PixelSize from(changed.min), to(changed.max);
+    const PixelSize from(target.unresolved.min), to(target.unresolved.max);
     if (target.drawn == target.size) {
         glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     } else {
         glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x / 2, from.y / 2, to.x / 2, to.y / 2, GL_COLOR_BUFFER_BIT,
                           GL_LINEAR);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_BLEND);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(drawing));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(reading));
+    if (scissored)
+        glEnable(GL_SCISSOR_TEST);
+    target.unresolved = {};
 }
 
 bool WorldDevice::bindRendered(const Texture& texture) {
     const auto found = _targets.find(texture.id());
     if (found == _targets.end())
         return false;
+    resolve(found->second);
     glBindTexture(GL_TEXTURE_2D, found->second.resolvedTexture);
+    return true;
+}
+
+bool WorldDevice::bindSamples(const Texture& texture) {
+    const auto found = _targets.find(texture.id());
+    if (found == _targets.end() || !found->second.colorIsTexture ||
+        found->second.samples != RenderTexture::defaultSamples)
+        return false;
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, found->second.color);
     return true;
 }
 

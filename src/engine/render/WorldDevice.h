@@ -24,8 +24,16 @@ public:
     WorldDevice& operator=(const WorldDevice&) = delete;
 
     void draw(const WorldList& list);
-    /// Binds what was drawn into a rendered texture; false when nothing has been.
+    /// Binds what was drawn into a rendered texture, averaging its samples first where that is still to do; false
+    /// when nothing has been drawn.
     bool bindRendered(const Texture& texture);
+    /// Binds the samples themselves of a rendered texture, as a multisampled texture of `drawnSize`, for a picture
+    /// that shows each of its pixels on one pixel of the screen and can average them as it reads them: a software
+    /// renderer then spares writing the averages and reading them back. False where the driver cannot read samples
+    /// so, or the texture is not multisampled, or nothing has been drawn.
+    bool bindSamples(const Texture& texture);
+    /// Whether `bindSamples` can ever bind anything here.
+    bool readsSamples() const { return _readsSamples && _multisampled; }
     /// Of the last `draw`.
     size_t drawCalls() const { return _drawCalls; }
     /// Whether targets are multisampled, or drawn twice as large and filtered down where the driver cannot.
@@ -52,7 +60,9 @@ private:
 
     struct Target {
         unsigned framebuffer = 0;
+        /// A renderbuffer, or where the samples can be read, a multisampled texture.
         unsigned color = 0;
+        bool colorIsTexture = false;
         unsigned depth = 0;
         unsigned resolved = 0;
         unsigned resolvedTexture = 0;
@@ -61,6 +71,9 @@ private:
         int samples = 0;
         /// Display pixels a side for each pixel of the buffers, where the screen shows the texture.
         float shownScale = 1;
+        /// What of the buffers, in their pixels, was drawn since it was last averaged into `resolvedTexture`: that
+        /// is done only when a picture reads it there.
+        Rect unresolved;
     };
     struct Buffers {
         unsigned vertexArray = 0;
@@ -109,7 +122,7 @@ private:
                   bool depthOnlyWhereDrawn);
     /// `fine`: its triangles are small enough on the screen to be lit at their vertices.
     void drawOne(const WorldView& view, const WorldDraw& draw, bool fine);
-    void resolve(const Target& target, const Rect& changed);
+    void resolve(Target& target);
     void releaseDead();
 
     std::function<void(const Texture&)> _bindPicture;
@@ -128,6 +141,8 @@ private:
     size_t _unflushed = 0;
     bool _multisampled = true;
     bool _checkedMultisampling = false;
+    /// Whether shaders can read the samples of a multisampled texture (OpenGL ES 3.1).
+    bool _readsSamples = false;
 };
 
 } // namespace engine

@@ -117,6 +117,43 @@ TEST_F(WorldRenderTest, ARenderedTextureReadsBackAsTheScreenShowsIt) {
     EXPECT_TRUE(near(read.color(450, 325), Color::rgb(0xFF871B), 0.35f));
 }
 
+TEST_F(WorldRenderTest, AViewShownPixelForPixelIsReadFromItsSamplesAndLooksAsIfAveragedFirst) {
+    // The same small view shown twice: upright, a texel a pixel, and turned a quarter round, where its pixels are
+    // read from the texture that its samples were averaged into.
+    constexpr PixelSize small{160, 90};
+    const RenderTexture view(small);
+    camera->targetTexture = view;
+    shown->node().setActive(false);
+    addMesh(MeshBuilder::sphere(1.2f), {-1, 0, 0}, Color::rgb(0xFF871B));
+    addMesh(MeshBuilder::box({1.2f, 1.2f, 1.2f}), {1.2f, 0.3f, 0}, Color::rgb(0x4A90D9))
+        .node()
+        .setLocalEulerAngles({20, 35, 0});
+    RawImage& upright = add<RawImage>(canvas, {{100, 400}, Vec2(100, 400) + Vec2(small)});
+    upright.setTexture(view.texture());
+    RawImage& turned = add<RawImage>(canvas, {{600, 300}, Vec2(600, 300) + Vec2(small)});
+    turned.setTexture(view.texture());
+    turned.node().setLocalEulerAngles({0, 0, 90});
+    renderer.draw(size);
+    const Picture picture = shot();
+    if (!renderer.device().world().readsSamples())
+        GTEST_SKIP() << "The graphics driver cannot read the samples of a texture";
+    // The two triangles of the upright one.
+    EXPECT_EQ(renderer.device().trianglesReadFromSamples(), 2u);
+    // Rows count from the top: the upright view spans columns 100 to 260 and rows 160 to 250; the turned one
+    // columns 635 to 725 and rows 225 to 385, turned one way or the other.
+    int clockwise = 0, anticlockwise = 0, edges = 0;
+    for (int y = 0; y < small.y; ++y)
+        for (int x = 0; x < small.x; ++x) {
+            const Pixel straight = picture.row(160 + y)[100 + x];
+            clockwise += straight != picture.row(225 + x)[724 - y];
+            anticlockwise += straight != picture.row(384 - x)[635 + y];
+            edges += straight != picture.row(160 + y)[std::min(100 + x + 1, 259)];
+        }
+    EXPECT_EQ(std::min(clockwise, anticlockwise), 0);
+    // Smooth edges are what the samples give: the picture is not one colour.
+    EXPECT_GT(edges, 100);
+}
+
 TEST_F(WorldRenderTest, ARenderedTextureIsOpaqueOnlyWhereItsFirstCameraFillsItOpaque) {
     // Such a texture hides the page under it and is drawn over it without blending; any other shows the page where
     // the cameras draw nothing.
