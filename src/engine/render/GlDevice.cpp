@@ -212,6 +212,9 @@ public:
         Rect bounds;
         /// The first of the list's hidden areas that hide it.
         size_t firstHiding;
+        /// Every pixel it draws is opaque, so that it replaces what lies under it and needs no blending, which costs
+        /// a software renderer a read of each pixel that it fills.
+        bool opaque;
     };
 
     DrawPlan(const DrawList& list, const Rect& area) : _list(list), _area(area) {
@@ -232,9 +235,16 @@ public:
                     continue;
                 if (_draws.empty() || _draws.back().batch != &batch || _draws.back().isPlain != isPlain ||
                     std::exchange(hidingChanged, false))
-                    _draws.push_back(
-                        {&batch, isPlain, _indices.size(), 0, {}, boundsOf(index), size_t(hiding - hidden.begin())});
+                    _draws.push_back({&batch,
+                                      isPlain,
+                                      _indices.size(),
+                                      0,
+                                      {},
+                                      boundsOf(index),
+                                      size_t(hiding - hidden.begin()),
+                                      opaqueSurface(batch, isPlain)});
                 Draw& draw = _draws.back();
+                draw.opaque = draw.opaque && isOpaqueAt(index, 3);
                 _indices.insert(_indices.end(), all.begin() + index, all.begin() + index + 3);
                 draw.indexCount += 3;
                 const Rect bounds = boundsOf(index);
@@ -272,6 +282,18 @@ private:
 
     const PixelVertex& vertex(size_t index) const {
         return _list.triangles().vertices[_list.triangles().indices[index]];
+    }
+
+    /// Whether what the batch samples, if anything, is opaque and nothing rounds it off.
+    static bool opaqueSurface(const DrawList::Batch& batch, bool isPlain) {
+        return (isPlain || batch.texture.isOpaque()) && !batch.shape.isRounded();
+    }
+
+    bool isOpaqueAt(size_t index, size_t count) const {
+        for (size_t corner = index; corner < index + count; ++corner)
+            if (vertex(corner).color.a != 255)
+                return false;
+        return true;
     }
 
     bool isPlainAt(size_t index, size_t count) const {
@@ -424,6 +446,10 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
 
     for (const DrawPlan::Draw& draw : plan.draws()) {
         const DrawList::Batch& batch = *draw.batch;
+        if (draw.opaque)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
         bind(batch.texture);
         const auto drawIn = [&](std::span<const Rect> parts, bool isRounded) {
             if (parts.empty())
