@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -131,6 +133,40 @@ std::vector<DeviceKind> missingWhilePlaying(const char* driver) {
 TEST(AudioSystem, PlaysWithDevicesAndWithoutAndSaysWhatIsMissingOnce) {
     EXPECT_THAT(missingWhilePlaying("dummy"), testing::IsEmpty());
     EXPECT_THAT(missingWhilePlaying("absent"), testing::ElementsAre(DeviceKind::Speaker, DeviceKind::Microphone));
+}
+
+bool waitFor(const std::function<bool()>& condition, double seconds) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return condition();
+}
+
+TEST(AudioSystem, RestsTheSpeakerWhileNothingSoundsAndWakesItForTheWholeOfTheNextSound) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audioSystem().openDevices();
+    ClipPlayer player;
+    player.setClip(clipOf(steady(0.5f, 0.2)));
+    ASSERT_TRUE(waitFor([] { return audioSystem().speakerRests(); }, 10));
+
+    // A tap of its own would keep the speaker going, so it comes only once the speaker rests.
+    std::atomic<size_t> heardFrames = 0;
+    std::atomic<double> firstHeard = -1;
+    const auto tap = audioSystem().tapOutput([&](std::span<const float> block, double time) {
+        for (size_t frame = 0; frame < block.size() / MixChannels; ++frame) {
+            if (block[frame * MixChannels] < 0.25f)
+                continue;
+            if (heardFrames++ == 0)
+                firstHeard = time + secondsOf(frame);
+        }
+    });
+    const double started = audioSystem().now();
+    player.play();
+    EXPECT_TRUE(waitFor([&] { return heardFrames == framesIn(0.2); }, 5)) << heardFrames;
+    EXPECT_FALSE(audioSystem().speakerRests());
+    // The device's buffers ahead are the usual delay; opening it again adds little to them.
+    EXPECT_LT(firstHeard - started, 0.06);
+    audioSystem().closeDevices();
 }
 
 } // namespace
