@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <epoxy/gl.h>
 
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -235,7 +236,8 @@ public:
                     _draws.push_back(
                         {&batch, isPlain, _indices.size(), 0, {}, boundsOf(index), size_t(hiding - hidden.begin())});
                 Draw& draw = _draws.back();
-                _indices.insert(_indices.end(), all.begin() + index, all.begin() + index + 3);
+                for (size_t corner = index; corner < index + 3; ++corner)
+                    _indices.push_back(keptVertex(all[corner]));
                 draw.indexCount += 3;
                 const Rect bounds = boundsOf(index);
                 draw.bounds = {glm::min(draw.bounds.min, bounds.min), glm::max(draw.bounds.max, bounds.max)};
@@ -245,6 +247,8 @@ public:
             draw.shown = shownPieces(draw);
     }
 
+    /// Only the vertices of the triangles drawn, so that a frame that redraws a small part uploads only that part.
+    std::span<const PixelVertex> vertices() const { return _vertices; }
     std::span<const uint32_t> indices() const { return _indices; }
     std::span<const Draw> draws() const { return _draws; }
     /// Where the background shows: not where an opaque picture goes.
@@ -288,8 +292,22 @@ private:
 
     bool touchesArea(size_t index) const { return !boundsOf(index).intersection(_area).empty(); }
 
+    /// The vertex's index among those kept.
+    uint32_t keptVertex(uint32_t index) {
+        uint32_t& kept = _keptIndex[index];
+        if (kept == none) {
+            kept = static_cast<uint32_t>(_vertices.size());
+            _vertices.push_back(_list.triangles().vertices[index]);
+        }
+        return kept;
+    }
+
+    static constexpr uint32_t none = std::numeric_limits<uint32_t>::max();
+
     const DrawList& _list;
     Rect _area;
+    std::vector<uint32_t> _keptIndex = std::vector<uint32_t>(_list.triangles().vertices.size(), none);
+    std::vector<PixelVertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Draw> _draws;
 };
@@ -415,7 +433,7 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    const auto vertices = std::span(list.triangles().vertices);
+    const auto vertices = plan.vertices();
     const auto indices = plan.indices();
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
