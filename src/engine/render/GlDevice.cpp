@@ -358,16 +358,17 @@ GlDevice::Program GlDevice::link(const char* defines) {
             glGetUniformLocation(program, "shapeRadii")};
 }
 
-void GlDevice::draw(const DrawList& list, PixelSize windowSize, PixelSize corner, const Rect& area,
+void GlDevice::draw(const DrawList& list, PixelSize windowSize, PixelSize corner, std::span<const Rect> areas,
                     BackBuffer backBuffer) {
     const PixelSize size = list.size();
     const Rect whole{{0, 0}, Vec2(size)};
     const bool fillsWindow = corner == PixelSize(0) && size == windowSize;
     if (backBuffer == BackBuffer::Kept) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (area == whole && !fillsWindow)
+        if (areas.size() == 1 && areas.front() == whole && !fillsWindow)
             clear(Color::black());
-        render(list, corner, area);
+        for (const Rect& area : areas)
+            render(list, corner, area);
         return;
     }
 
@@ -375,7 +376,12 @@ void GlDevice::draw(const DrawList& list, PixelSize windowSize, PixelSize corner
     if (!kept)
         keepPictureOf(size);
     glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer);
-    render(list, {0, 0}, kept ? area : whole);
+    if (kept) {
+        for (const Rect& area : areas)
+            render(list, {0, 0}, area);
+    } else {
+        render(list, {0, 0}, whole);
+    }
 
     // What a window shows after it was presented is undefined, so it gets the whole picture each time.
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
