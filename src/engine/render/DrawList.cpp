@@ -6,7 +6,6 @@
 #include <bit>
 #include <limits>
 #include <optional>
-#include <unordered_map>
 
 namespace engine {
 
@@ -124,6 +123,14 @@ public:
     void add(Rect rect) {
         if (rect.min.x > rect.max.x || rect.min.y > rect.max.y)
             return;
+        // Triangles come in order, so most lie in or beside the last rectangle.
+        if (!_rects.empty() && worthOne(rect, _rects.back())) {
+            const Rect grown = bounds(rect, _rects.back());
+            if (grown == _rects.back())
+                return;
+            rect = grown;
+            _rects.pop_back();
+        }
         // A rectangle grown by one may reach others that it did not.
         for (auto other = _rects.begin(); other != _rects.end();) {
             if (worthOne(rect, *other)) {
@@ -202,7 +209,8 @@ public:
         _thenEnd = thenEnd;
         _places.clear();
         for (size_t triangle = thenBegin; triangle < thenEnd; ++triangle)
-            _places[_then.key(triangle)].push_back(triangle);
+            _places.emplace_back(_then.key(triangle), triangle);
+        std::ranges::sort(_places);
         size_t i = nowBegin, j = thenBegin;
         while (i < nowEnd && j < thenEnd) {
             if (_now.same(i, _then, j)) {
@@ -223,18 +231,19 @@ private:
     std::pair<size_t, size_t> resync(size_t i, size_t nowEnd, size_t j) {
         // A run that long is no chance likeness of a few small triangles.
         constexpr size_t run = 4;
+        // Triangles cut at the edge of a clip may be alike by the dozen; the first few places are the likely ones.
+        constexpr size_t placesTried = 4;
         for (size_t candidate = i; candidate < nowEnd; ++candidate) {
-            const auto found = _places.find(_now.key(candidate));
-            if (found == _places.end())
-                continue;
-            const std::vector<size_t>& places = found->second;
-            for (auto place = std::ranges::lower_bound(places, j); place != places.end(); ++place) {
-                const size_t length = std::min({run, nowEnd - candidate, _thenEnd - *place});
+            const uint64_t key = _now.key(candidate);
+            auto place = std::ranges::lower_bound(_places, std::pair{key, j});
+            for (size_t tried = 0; tried < placesTried && place != _places.end() && place->first == key;
+                 ++tried, ++place) {
+                const size_t length = std::min({run, nowEnd - candidate, _thenEnd - place->second});
                 size_t same = 0;
-                while (same < length && _now.same(candidate + same, _then, *place + same))
+                while (same < length && _now.same(candidate + same, _then, place->second + same))
                     ++same;
                 if (same == length)
-                    return {candidate, *place};
+                    return {candidate, place->second};
             }
         }
         return {nowEnd, _thenEnd};
@@ -251,7 +260,8 @@ private:
     TriangleCursor& _then;
     ChangedAreas& _areas;
     size_t _thenEnd = 0;
-    std::unordered_map<uint64_t, std::vector<size_t>> _places;
+    /// The triangles of the earlier stretch by their keys, and in order among those alike.
+    std::vector<std::pair<uint64_t, size_t>> _places;
 };
 
 } // namespace
