@@ -160,11 +160,16 @@ std::vector<Strike> strikesOf(const Sound& sound) {
                 strikes.back().end = valleyAt;
             }
             strikes.push_back({strikes.empty() ? 0 : valleyAt, 0, level});
+            valley = level;
         }
         Strike& strike = strikes.back();
         if (level >= strike.peakDecibels) {
+            // Once the strike has fallen, a rise past its peak still counts from the valley: a second strike louder
+            // than the first is a second strike all the same.
+            if (valley > strike.peakDecibels - Fall) {
+                valley = level;
+            }
             strike.peakDecibels = level;
-            valley = level;
         }
         if (level <= valley) {
             valley = level;

@@ -81,6 +81,10 @@ public:
 
     static Ref<T> existing() { return _instance; }
 
+    /// The newest scene's own one takes over at once: the scene it replaces is only destroyed after the new one has
+    /// woken, and the new scene's set-up must reach its own view, not the one on its way out.
+    void onCreate() override { _instance = static_cast<T&>(*this); }
+
     /// Destroys the component; its node stays.
     virtual void Release() {
         if (_instance)

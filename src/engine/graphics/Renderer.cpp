@@ -148,6 +148,10 @@ std::optional<Rect> Renderer::draw(PixelSize windowSize, BackBuffer backBuffer) 
     return Rect{bounds.min + viewport.min, bounds.max + viewport.min};
 }
 
+PixelSize drawnSizeOf(const RenderTexture& texture) {
+    return living ? living->_device->world().nextDrawnSize(texture) : texture.size();
+}
+
 Picture captureScreen() {
     return captureScreen(Screen::size());
 }

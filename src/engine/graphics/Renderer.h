@@ -19,6 +19,10 @@ void paintScreen(DrawList& list, PixelSize size, const Node* lastLayer = nullptr
 using WorldPainter = void (*)(WorldList& list, PixelSize screen);
 void setWorldPainter(WorldPainter painter);
 
+/// The size at which the living renderer's 3D pass draws a rendered texture next: less than the texture's own where
+/// the screen shows it smaller. The texture's own without a renderer.
+PixelSize drawnSizeOf(const RenderTexture& texture);
+
 /// There is one at a time, and an OpenGL ES 3 context must be current for as long as it lives.
 class Renderer {
 public:
@@ -42,6 +46,7 @@ public:
 private:
     friend Picture captureScreen(PixelSize size, const Node* lastLayer);
     friend Picture captureTexture(const Texture& texture);
+    friend PixelSize drawnSizeOf(const RenderTexture& texture);
 
     std::unique_ptr<GlDevice> _device;
     DrawList _shown;

@@ -213,6 +213,9 @@ public:
         Rect bounds;
         /// The first of the list's hidden areas that hide it.
         size_t firstHiding;
+        /// Every pixel it draws is opaque, so that it replaces what lies under it and needs no blending, which costs
+        /// a software renderer a read of each pixel that it fills.
+        bool opaque;
         /// What its triangles cover, if it is plain.
         float plainPixels = 0;
     };
@@ -235,9 +238,16 @@ public:
                     continue;
                 if (_draws.empty() || _draws.back().batch != &batch || _draws.back().isPlain != isPlain ||
                     std::exchange(hidingChanged, false))
-                    _draws.push_back(
-                        {&batch, isPlain, _indices.size(), 0, {}, boundsOf(index), size_t(hiding - hidden.begin())});
+                    _draws.push_back({&batch,
+                                      isPlain,
+                                      _indices.size(),
+                                      0,
+                                      {},
+                                      boundsOf(index),
+                                      size_t(hiding - hidden.begin()),
+                                      opaqueSurface(batch, isPlain)});
                 Draw& draw = _draws.back();
+                draw.opaque = draw.opaque && isOpaqueAt(index, 3);
                 for (size_t corner = index; corner < index + 3; ++corner)
                     _indices.push_back(keptVertex(all[corner]));
                 draw.indexCount += 3;
@@ -283,6 +293,18 @@ private:
         return _list.triangles().vertices[_list.triangles().indices[index]];
     }
 
+    /// Whether what the batch samples, if anything, is opaque and nothing rounds it off.
+    static bool opaqueSurface(const DrawList::Batch& batch, bool isPlain) {
+        return (isPlain || batch.texture.isOpaque()) && !batch.shape.isRounded();
+    }
+
+    bool isOpaqueAt(size_t index, size_t count) const {
+        for (size_t corner = index; corner < index + count; ++corner)
+            if (vertex(corner).color.a != 255)
+                return false;
+        return true;
+    }
+
     bool isPlainAt(size_t index, size_t count) const {
         for (size_t corner = index; corner < index + count; ++corner)
             if (vertex(corner).uv != Atlas::whiteUv)
@@ -318,6 +340,8 @@ private:
                                        last.firstIndex + last.indexCount == draw.firstIndex;
                 const auto small = [](const Draw& run) { return run.isPlain && run.plainPixels < pixelsADraw; };
                 if (adjoining && (last.isPlain == draw.isPlain ? !draw.isPlain : small(last) || small(draw))) {
+                    // Sampled, the plain run is opaque only where the texture is.
+                    last.opaque = last.opaque && draw.opaque && opaqueSurface(*last.batch, false);
                     last.isPlain = false;
                     last.indexCount += draw.indexCount;
                     last.bounds = {glm::min(last.bounds.min, draw.bounds.min),
@@ -486,6 +510,10 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
 
     for (const DrawPlan::Draw& draw : plan.draws()) {
         const DrawList::Batch& batch = *draw.batch;
+        if (draw.opaque)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
         bind(batch.texture);
         const auto drawIn = [&](std::span<const Rect> parts, bool isRounded) {
             if (parts.empty())

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <span>
 #include <unordered_set>
 
 namespace engine {
@@ -27,7 +28,7 @@ Mesh::Mesh() : _id(newId()) {}
 
 Mesh::Mesh(const Mesh& other)
     : positions(other.positions), normals(other.normals), uvs(other.uvs), colors(other.colors),
-      boneWeights(other.boneWeights), indices(other.indices), _id(newId()) {}
+      boneWeights(other.boneWeights), indices(other.indices), detail(other.detail), _id(newId()) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     if (this != &other) {
@@ -50,7 +51,33 @@ bool Mesh::sameGeometry(const Mesh& other) const {
            boneWeights == other.boneWeights && indices == other.indices;
 }
 
+uint64_t Mesh::fingerprint() const {
+    // FNV-1a over the bytes of every array, each led by its length.
+    uint64_t hash = 0xcbf29ce484222325;
+    const auto add = [&](const auto& values) {
+        const size_t count = values.size();
+        const auto mix = [&](const void* data, size_t size) {
+            for (const auto byte : std::span(static_cast<const unsigned char*>(data), size))
+                hash = (hash ^ byte) * 0x100000001b3;
+        };
+        mix(&count, sizeof count);
+        mix(values.data(), values.size() * sizeof(values[0]));
+    };
+    add(positions);
+    add(normals);
+    add(uvs);
+    add(colors);
+    add(boneWeights);
+    add(indices);
+    return hash;
+}
+
+std::shared_ptr<const MeshDetail> Mesh::currentDetail() const {
+    return detail && detail->fingerprint == fingerprint() ? detail : nullptr;
+}
+
 void Mesh::assign(Mesh&& other) {
+    detail = std::move(other.detail);
     if (sameGeometry(other))
         return;
     positions = std::move(other.positions);

@@ -3,6 +3,8 @@
 
 #include "engine/render/Picture.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,19 @@ struct BoneWeights {
     Vec4 weights{1, 0, 0, 0};
 
     bool operator==(const BoneWeights&) const = default;
+};
+
+class Mesh;
+
+/// How to make a round mesh again with fewer segments, for where it is seen so small that the ones it has would not
+/// show: the 3D pass then sets up fewer triangles for the same picture.
+struct MeshDetail {
+    /// The mesh made with `share` of its segments, from 0 to 1.
+    std::function<Mesh(float share)> make;
+    /// How far, in the mesh's units, the surface made with `share` of the segments may lie from the round shape.
+    std::function<float(float share)> error;
+    /// Of the arrays that this was made for: a mesh changed since then is not made again.
+    uint64_t fingerprint = 0;
 };
 
 /// A plain value: the arrays are public, and whoever changes them calls `markChanged`, by which the device knows to
@@ -32,6 +47,8 @@ public:
     std::vector<Color> colors;
     std::vector<BoneWeights> boneWeights;
     std::vector<uint32_t> indices;
+    /// Set by the builder for shapes that it can make with fewer segments; shared by copies.
+    std::shared_ptr<const MeshDetail> detail;
 
     /// Above 0, never used again; a copy has its own.
     uint64_t id() const { return _id; }
@@ -56,6 +73,10 @@ public:
     std::optional<std::string> fault() const;
 
     bool sameGeometry(const Mesh& other) const;
+    /// A hash of the arrays, which tells whether they are still those that `detail` was made for.
+    uint64_t fingerprint() const;
+    /// `detail`, where the arrays are still those that it describes.
+    std::shared_ptr<const MeshDetail> currentDetail() const;
 
 private:
     uint64_t _id;

@@ -87,7 +87,14 @@ uint64_t Texture::revision() const {
     return _data ? _data->revision : 0;
 }
 
+void Texture::setRenderedOpaque(bool opaque) const {
+    if (_data && _data->rendered)
+        _data->opaque = opaque;
+}
+
 bool Texture::isOpaque() const {
+    if (_data && _data->rendered)
+        return _data->opaque.value_or(false);
     if (!_data || _data->revision != 0)
         return false;
     if (!_data->opaque) {

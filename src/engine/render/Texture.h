@@ -47,11 +47,14 @@ public:
     void markRendered() const;
     /// The same for only the pixels from `min` to before `max`, rows counted from the top.
     void markRendered(PixelSize min, PixelSize max) const;
+    /// For a rendered texture: whether every pixel that the device drew into it is opaque, as when the first camera
+    /// that draws into it clears all of it to an opaque colour.
+    void setRenderedOpaque(bool opaque) const;
 
     /// Counts the changes; 0 while the picture is the first one.
     uint64_t revision() const;
     /// Whether the first picture hides whatever lies under it: every pixel opaque. False once it has changed, since
-    /// what keeps changing is not worth looking through each time.
+    /// what keeps changing is not worth looking through each time; for a rendered texture, what the device said.
     bool isOpaque() const;
     /// Whether what is drawn from `uv` may look otherwise at revision `later` than at the `earlier` one. True
     /// when the changes between them lie too far back to tell.

@@ -272,15 +272,21 @@ PixelSize WorldDevice::drawnSize(const Texture& texture) const {
     return found == _targets.end() ? PixelSize(0) : found->second.size;
 }
 
+PixelSize WorldDevice::nextDrawnSize(const RenderTexture& texture) const {
+    const int id = texture.texture().id();
+    if (const auto shown = _shown.find(id); shown != _shown.end())
+        return drawnSizeFor(texture.size(), shown->second);
+    // A texture that the screen did not show this time keeps the size it had, or starts whole.
+    const auto found = _targets.find(id);
+    return found != _targets.end() && found->second.framebuffer != 0 ? found->second.size : texture.size();
+}
+
 WorldDevice::Target& WorldDevice::targetFor(const RenderTexture& texture) {
     const int id = texture.texture().id();
+    const PixelSize size = nextDrawnSize(texture);
     Target& target = _targets[id];
     const int samples = _multisampled ? std::max(texture.samples(), 1) : 1;
     const auto shown = _shown.find(id);
-    // A texture that the screen did not show this time keeps the size it had, or starts whole.
-    const PixelSize size = shown != _shown.end()     ? drawnSizeFor(texture.size(), shown->second)
-                           : target.framebuffer != 0 ? target.size
-                                                     : texture.size();
     if (target.framebuffer == 0 || target.size != size || target.samples != samples) {
         if (!makeTarget(target, size, samples) && samples > 1) {
             logWarning("The graphics driver cannot draw {} samples a pixel; 3D views are drawn twice as large instead",
@@ -349,6 +355,7 @@ void WorldDevice::draw(const WorldList& list) {
                                     : std::optional(std::pair(found->second.size, found->second.samples));
         Target& target = targetFor(texture);
         const bool known = kept == std::pair(target.size, target.samples);
+        texture.texture().setRenderedOpaque(opaque(std::span(list.views).subspan(first, end - first)));
         std::vector<size_t> before;
         for (size_t i = 0; i < _last.views.size(); ++i)
             if (_last.views[i].target == texture)
@@ -441,6 +448,27 @@ std::vector<WorldDevice::Reach> WorldDevice::reachOf(const WorldView& view, cons
                            onScreen / float(std::max<size_t>(draw.mesh->triangleCount(), 1))});
     }
     return reaches;
+}
+
+bool WorldDevice::opaque(std::span<const WorldView> views) {
+    const WorldView& first = views.front();
+    if (first.clear != ClearMode::ColorAndDepth || first.viewport != Rect{{0, 0}, {1, 1}} || first.background.a < 1)
+        return false;
+    // Blending over an opaque pixel leaves it opaque, whatever the mode; a draw that is not blended writes its alpha
+    // as it is, which a mesh's own colours may lower.
+    return std::ranges::none_of(views, [this](const WorldView& view) {
+        return std::ranges::any_of(
+            view.draws, [this](const WorldDraw& draw) { return !draw.material.isBlended() && seeThrough(*draw.mesh); });
+    });
+}
+
+bool WorldDevice::seeThrough(const Mesh& mesh) {
+    auto& [generation, translucent] = _seeThrough[mesh.id()];
+    if (generation != mesh.generation() + 1) {
+        generation = mesh.generation() + 1;
+        translucent = std::ranges::any_of(mesh.colors, [](const Color& color) { return color.a < 1; });
+    }
+    return translucent;
 }
 
 Rect WorldDevice::unite(const Rect& a, const Rect& b) {
@@ -629,6 +657,7 @@ void WorldDevice::releaseDead() {
         return dead;
     });
     std::erase_if(_bounds, [](const auto& entry) { return !Mesh::isLiving(entry.first); });
+    std::erase_if(_seeThrough, [](const auto& entry) { return !Mesh::isLiving(entry.first); });
 }
 
 } // namespace engine

@@ -40,6 +40,8 @@ public:
     static PixelSize drawnSizeFor(PixelSize size, std::optional<Vec2> shown);
     /// The size of the picture last drawn into `texture`; 0 when none has been.
     PixelSize drawnSize(const Texture& texture) const;
+    /// The size that the next `draw` draws the picture of `texture` at.
+    PixelSize nextDrawnSize(const RenderTexture& texture) const;
 
 private:
     static constexpr size_t trianglesPerFlush = 8000;
@@ -91,6 +93,10 @@ private:
     static Rect viewportOf(const WorldView& view, const Target& target);
     static Rect unite(const Rect& a, const Rect& b);
     std::pair<Vec3, Vec3> boundsOf(const Mesh& mesh);
+    /// Whether the views of one target leave every pixel of it opaque.
+    bool opaque(std::span<const WorldView> views);
+    /// Whether some of the mesh's own colours are not opaque.
+    bool seeThrough(const Mesh& mesh);
     /// For each draw of a view, the pixels of its target's buffers that it may fill.
     std::vector<Reach> reachOf(const WorldView& view, const Target& target);
     /// The pixels that a view may draw otherwise than it did the last time: those of the draws that differ, or all
@@ -115,6 +121,8 @@ private:
     std::vector<std::vector<Reach>> _lastReaches;
     /// By mesh: one more than the generation they were found for, and the mesh's bounds.
     std::unordered_map<uint64_t, std::pair<uint64_t, std::pair<Vec3, Vec3>>> _bounds;
+    /// By mesh: one more than the generation it was found for, and whether some of its colours are not opaque.
+    std::unordered_map<uint64_t, std::pair<uint64_t, bool>> _seeThrough;
     size_t _drawCalls = 0;
     /// Triangles drawn since the last flush.
     size_t _unflushed = 0;

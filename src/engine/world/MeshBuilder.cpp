@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -114,6 +115,23 @@ void arc(std::vector<Vec2>& profile, float radius, float centre, float from, flo
         const bool pole = std::abs(std::abs(angle) - pi / 2) < 1e-6f;
         profile.emplace_back(pole ? 0 : radius * std::cos(angle), centre + radius * std::sin(angle));
     }
+}
+
+int coarser(int segments, float share) {
+    return std::max(3, int(std::lround(float(segments) * share)));
+}
+
+/// Lets a turned shape of `segments` be made with fewer: `make` builds it with so many, and an edge of a turn of
+/// `radius` in n segments lies within radius (1 - cos(pi / n)) of the round surface.
+Mesh turned(Mesh mesh, int segments, float radius, std::function<Mesh(int)> make) {
+    auto detail = std::make_shared<MeshDetail>();
+    detail->make = [segments, make = std::move(make)](float share) { return make(coarser(segments, share)); };
+    detail->error = [segments, radius](float share) {
+        return std::abs(radius) * (1 - std::cos(pi / float(coarser(segments, share))));
+    };
+    detail->fingerprint = mesh.fingerprint();
+    mesh.detail = std::move(detail);
+    return mesh;
 }
 
 } // namespace
@@ -256,7 +274,9 @@ Mesh roundedBox(Vec3 size, float radius, int segments, Normals normals) {
     return mesh;
 }
 
-Mesh lathe(std::span<const Vec2> profile, int segments, bool closed, Normals normals) {
+namespace {
+
+Mesh turnedProfile(std::span<const Vec2> profile, int segments, bool closed, Normals normals) {
     if (profile.size() < 2)
         throw std::invalid_argument("A lathe needs a profile of two points or more");
     std::vector<Vec2> points(profile.begin(), profile.end());
@@ -284,10 +304,32 @@ Mesh lathe(std::span<const Vec2> profile, int segments, bool closed, Normals nor
     return finish(std::move(soup), normals);
 }
 
+/// A turned shape whose profile, made by `profileFor` with so many segments a turn, is coarser with fewer.
+Mesh turnedShape(std::function<std::vector<Vec2>(int)> profileFor, float radius, int segments, bool closed,
+                 Normals normals) {
+    Mesh mesh = turnedProfile(profileFor(segments), segments, closed, normals);
+    return turned(std::move(mesh), segments, radius, [profileFor = std::move(profileFor), closed, normals](int fewer) {
+        return turnedProfile(profileFor(fewer), fewer, closed, normals);
+    });
+}
+
+} // namespace
+
+Mesh lathe(std::span<const Vec2> profile, int segments, bool closed, Normals normals) {
+    float radius = 0;
+    for (const Vec2 point : profile)
+        radius = std::max(radius, std::abs(point.x));
+    std::vector<Vec2> points(profile.begin(), profile.end());
+    return turnedShape([points](int) { return points; }, radius, segments, closed, normals);
+}
+
 Mesh sphere(float radius, int segments, Normals normals) {
-    std::vector<Vec2> profile;
-    arc(profile, radius, 0, -pi / 2, pi / 2, atLeast(segments / 2, 2));
-    return lathe(profile, segments, false, normals);
+    const auto profile = [radius](int turn) {
+        std::vector<Vec2> points;
+        arc(points, radius, 0, -pi / 2, pi / 2, atLeast(turn / 2, 2));
+        return points;
+    };
+    return turnedShape(profile, radius, segments, false, normals);
 }
 
 Mesh taperedCapsule(float bottomRadius, float topRadius, float height, int segments, Normals normals) {
@@ -297,11 +339,14 @@ Mesh taperedCapsule(float bottomRadius, float topRadius, float height, int segme
         throw std::invalid_argument("A tapered capsule must be taller than its round ends");
     // Where the cone touches both spheres.
     const float touch = std::asin((bottomRadius - topRadius) / between);
-    const int steps = atLeast(segments / 2, 2);
-    std::vector<Vec2> profile;
-    arc(profile, bottomRadius, bottom, -pi / 2, touch, std::max(1, int(steps * (touch + pi / 2) / pi + 0.5f)));
-    arc(profile, topRadius, top, touch, pi / 2, std::max(1, int(steps * (pi / 2 - touch) / pi + 0.5f)));
-    return lathe(profile, segments, false, normals);
+    const auto profile = [=](int turn) {
+        const int steps = atLeast(turn / 2, 2);
+        std::vector<Vec2> points;
+        arc(points, bottomRadius, bottom, -pi / 2, touch, std::max(1, int(steps * (touch + pi / 2) / pi + 0.5f)));
+        arc(points, topRadius, top, touch, pi / 2, std::max(1, int(steps * (pi / 2 - touch) / pi + 0.5f)));
+        return points;
+    };
+    return turnedShape(profile, std::max(bottomRadius, topRadius), segments, false, normals);
 }
 
 Mesh capsule(float radius, float height, int segments, Normals normals) {
@@ -389,6 +434,9 @@ Mesh sweep(std::span<const Vec2> section, std::span<const Vec3> path, bool close
 }
 
 void merge(Mesh& into, const Mesh& part, const Mat4& transform) {
+    // The merged mesh can be made coarser where each of its parts can.
+    const std::shared_ptr<const MeshDetail> before = into.positions.empty() ? nullptr : into.currentDetail();
+    const std::shared_ptr<const MeshDetail> after = into.positions.empty() || before ? part.currentDetail() : nullptr;
     const uint32_t first = uint32_t(into.positions.size());
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(transform)));
     // An optional array that one of them has, the merged mesh has for all its vertices.
@@ -421,6 +469,22 @@ void merge(Mesh& into, const Mesh& part, const Mat4& transform) {
         into.indices.push_back(first + part.indices[mirrored ? i + 1 : i + 2]);
     }
     into.markChanged();
+    into.detail.reset();
+    if (!after)
+        return;
+    const glm::mat3 turn(transform);
+    const float stretch = std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])});
+    auto detail = std::make_shared<MeshDetail>();
+    detail->make = [before, after, transform](float share) {
+        Mesh made = before ? before->make(share) : Mesh();
+        merge(made, after->make(share), transform);
+        return made;
+    };
+    detail->error = [before, after, stretch](float share) {
+        return std::max(before ? before->error(share) : 0.0f, after->error(share) * stretch);
+    };
+    detail->fingerprint = into.fingerprint();
+    into.detail = std::move(detail);
 }
 
 std::vector<uint32_t> triangulate(std::span<const Vec2> polygon) {

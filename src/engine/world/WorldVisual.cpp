@@ -7,6 +7,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <array>
+#include <cmath>
 #include <unordered_map>
 
 namespace engine {
@@ -28,6 +30,23 @@ Mat4 toFloat(const DMat4& matrix) {
 /// The picture is kept top row first, as pictures are, so the view is drawn upside down.
 Mat4 upsideDown(const Mat4& projection) {
     return glm::scale(Mat4(1), Vec3(1, -1, 1)) * projection;
+}
+
+/// A mesh seen this small is drawn with fewer segments when its surface moves by no more than this many pixels.
+constexpr float mostPixelsCoarser = 0.25f;
+/// The shares of its segments that a coarser version of a mesh has, from the fewest.
+constexpr std::array<float, 4> coarserShares{0.25f, 0.375f, 0.5f, 0.75f};
+
+/// By mesh: one more than the generation they were made for, what they were made from, and those made so far.
+struct Coarser {
+    uint64_t generation = 0;
+    std::shared_ptr<const MeshDetail> detail;
+    std::array<std::shared_ptr<const Mesh>, coarserShares.size()> made;
+};
+
+std::unordered_map<uint64_t, Coarser>& coarserMeshes() {
+    static auto& coarser = *new std::unordered_map<uint64_t, Coarser>;
+    return coarser;
 }
 
 /// Where the cameras without a target draw, in the order of their depth, to lie under the 2D screen.
@@ -77,6 +96,7 @@ void paintWorld(WorldList& list, PixelSize screen) {
         if (view.onScreen && view.draws.empty())
             list.views.pop_back();
     }
+    std::erase_if(coarserMeshes(), [](const auto& entry) { return !Mesh::isLiving(entry.first); });
 }
 
 namespace {
@@ -94,6 +114,8 @@ WorldCanvas::WorldCanvas(WorldView& view, const Camera& camera) : _view_(view), 
     _right = Vec3(place[0]);
     _up = Vec3(place[1]);
     _forward = Vec3(place[2]);
+    if (view.target && view.target.height() > 0)
+        _drawnScale = float(drawnSizeOf(view.target).y) / float(view.target.height());
     const Mat4 rows = glm::transpose(view.projection);
     _sides = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
@@ -126,15 +148,43 @@ bool WorldCanvas::drawable(const Mesh& mesh) {
     return fine;
 }
 
-void WorldCanvas::draw(const std::shared_ptr<const Mesh>& mesh, const Material& material, const DMat4& world) {
-    if (!mesh || !drawable(*mesh))
+std::shared_ptr<const Mesh> WorldCanvas::asSeen(const std::shared_ptr<const Mesh>& mesh, float pixelsPerUnit) {
+    Coarser& coarser = coarserMeshes()[mesh->id()];
+    if (coarser.generation != mesh->generation() + 1) {
+        coarser = {mesh->generation() + 1, mesh->currentDetail(), {}};
+    }
+    if (!coarser.detail || !(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit))
+        return mesh;
+    const float own = coarser.detail->error(1);
+    for (size_t i = 0; i < coarserShares.size(); ++i) {
+        if ((coarser.detail->error(coarserShares[i]) - own) * pixelsPerUnit > mostPixelsCoarser)
+            continue;
+        if (!coarser.made[i]) {
+            auto made = std::make_shared<Mesh>(coarser.detail->make(coarserShares[i]));
+            // One that turns out no smaller is of no use.
+            coarser.made[i] = made->triangleCount() < mesh->triangleCount() ? std::move(made) : mesh;
+        }
+        return coarser.made[i];
+    }
+    return mesh;
+}
+
+void WorldCanvas::draw(const std::shared_ptr<const Mesh>& given, const Material& material, const DMat4& world) {
+    if (!given || !drawable(*given))
         return;
     const DMat4 modelView = _view * world;
-    const auto [low, high] = mesh->bounds();
+    const auto [low, high] = given->bounds();
     const Vec3 centre(modelView * glm::dvec4((DVec3(low) + DVec3(high)) / 2.0, 1));
     const glm::dmat3 turn(modelView);
     const double scale = std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])});
-    if (!inSight(centre, float(glm::length(DVec3(high) - DVec3(low)) / 2 * scale)))
+    const float radius = float(glm::length(DVec3(high) - DVec3(low)) / 2 * scale);
+    if (!inSight(centre, radius))
+        return;
+    // Seen from its nearest point; one that reaches the camera's plane keeps all its detail.
+    const float nearest = _camera.orthographic ? 1.0f : centre.z - radius;
+    const float perUnit = nearest > 0 ? float(scale) * _drawnScale / unitsPerPixel(nearest) : 0;
+    const std::shared_ptr<const Mesh> mesh = asSeen(given, perUnit);
+    if (mesh != given && !drawable(*mesh))
         return;
     WorldDraw& draw = _view_.draws.emplace_back();
     draw.mesh = mesh;

@@ -37,6 +37,9 @@ public:
 
 private:
     bool drawable(const Mesh& mesh);
+    /// `mesh`, or a version with fewer segments where it is seen so small that the difference stays within a
+    /// fraction of a pixel: `pixelsPerUnit` of the mesh's own, at its nearest to the camera.
+    std::shared_ptr<const Mesh> asSeen(const std::shared_ptr<const Mesh>& mesh, float pixelsPerUnit);
     /// Whether a ball in the camera's space lies in what the camera sees, wholly or in part.
     bool inSight(Vec3 centre, float radius) const;
 
@@ -45,6 +48,8 @@ private:
     DMat4 _view;
     DVec3 _eye;
     Vec3 _right, _up, _forward;
+    /// Of the size at which the target is drawn to its own.
+    float _drawnScale = 1;
     /// The sides of what the camera sees, in its space: a point is inside where each gives a positive distance.
     std::array<Vec4, 6> _sides;
 };

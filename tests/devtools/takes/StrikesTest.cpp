@@ -33,6 +33,15 @@ TEST(Strikes, aSecondStrumIsASecondStrike) {
     EXPECT_NEAR(strikes[0].end, strikes[1].start, 1e-9);
 }
 
+TEST(Strikes, aLouderStrumAfterASmallFallIsASecondStrike) {
+    // The first strum still rings, a few decibels down, when a louder one comes: the level passes the first peak on
+    // its way up from the valley.
+    const std::vector<Strike> strikes = strikesOf(twoStrums(0.2, 1, 2));
+    ASSERT_EQ(strikes.size(), 2u);
+    EXPECT_NEAR(strikes[1].start, 0.23, 0.03);
+    EXPECT_GT(strikes[1].peakDecibels, strikes[0].peakDecibels);
+}
+
 TEST(Strikes, theStrumIsTheLoudestStrikeAlone) {
     // A touch of the strings 10 dB under the strum, 160 ms before it, which `attackOf` takes for the strum.
     const Sound touched = twoStrums(0.16, 0.1, 3.2f);

@@ -127,6 +127,57 @@ TEST(MeshBuilderTest, MergingMovesThePartAndKeepsAMirroredOneOutward) {
     EXPECT_EQ(merged.bounds().second.x, 3.5f);
 }
 
+/// A round shape can be made again with a share of its segments, for where it is seen small: the same shape, closed,
+/// with fewer triangles and within the error that it gives, through merges that move and stretch it too.
+TEST(MeshBuilderTest, RoundShapesAreMadeCoarserWithinTheirError) {
+    const Vec2 vase[] = {{0.5f, 0}, {0.5f, 1}, {0.25f, 2}};
+    const auto merged = [] {
+        Mesh mesh;
+        MeshBuilder::merge(mesh, MeshBuilder::sphere(0.5f, 40), glm::scale(Mat4(1), Vec3(3, 1, 0.5f)));
+        MeshBuilder::merge(mesh, MeshBuilder::capsule(0.2f, 1, 24), glm::translate(Mat4(1), Vec3(0, 1, 0)));
+        return mesh;
+    };
+    const std::pair<const char*, std::function<Mesh()>> shapes[] = {
+        {"sphere", [] { return MeshBuilder::sphere(1, 48); }},
+        {"tapered capsule", [] { return MeshBuilder::taperedCapsule(0.5f, 0.25f, 2, 40); }},
+        {"tube", [] { return MeshBuilder::tube(1, 0.5f, 2, 48); }},
+        {"cone", [] { return MeshBuilder::cone(1, 3, 48); }},
+        {"lathe", [&] { return MeshBuilder::lathe(vase, 48); }},
+        {"merged and stretched", merged},
+    };
+    for (const auto& [name, make] : shapes) {
+        SCOPED_TRACE(name);
+        const Mesh fine = make();
+        const std::shared_ptr<const MeshDetail> detail = fine.currentDetail();
+        ASSERT_TRUE(detail);
+        const Mesh coarse = detail->make(0.5f);
+        EXPECT_FALSE(coarse.fault());
+        EXPECT_LT(coarse.triangleCount(), fine.triangleCount() * 3 / 5);
+        EXPECT_GT(detail->error(0.25f), detail->error(0.5f));
+        EXPECT_GT(detail->error(0.5f), detail->error(1));
+        // Its corners lie on the round surface, so it lies within it, by no more than the error.
+        const double volume = MeshBuilder::signedVolume(fine);
+        EXPECT_LT(MeshBuilder::signedVolume(coarse), volume);
+        EXPECT_GT(MeshBuilder::signedVolume(coarse), volume * 0.9);
+        const auto [fineLow, fineHigh] = fine.bounds();
+        const auto [low, high] = coarse.bounds();
+        const float within = detail->error(0.5f) + 1e-5f;
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(low[axis], fineLow[axis], within);
+            EXPECT_NEAR(high[axis], fineHigh[axis], within);
+        }
+    }
+    // Arrays changed after it was made, or a part that cannot be made coarser, leave a mesh as it is.
+    Mesh painted = MeshBuilder::sphere(1, 32);
+    painted.colors.assign(painted.positions.size(), Color::rgb(0xFF0000));
+    EXPECT_FALSE(painted.currentDetail());
+    Mesh withBox = MeshBuilder::sphere(1, 32);
+    MeshBuilder::merge(withBox, MeshBuilder::box({1, 1, 1}));
+    EXPECT_FALSE(withBox.currentDetail());
+    MeshBuilder::merge(withBox, MeshBuilder::sphere(1, 32));
+    EXPECT_FALSE(withBox.currentDetail());
+}
+
 TEST(MeshBuilderTest, AMeshThatCannotBeDrawnSaysWhy) {
     Mesh mesh = MeshBuilder::box({1, 1, 1});
     EXPECT_FALSE(mesh.fault());

@@ -11,6 +11,8 @@
 
 #include <epoxy/gl.h>
 
+#include <glm/gtc/constants.hpp>
+
 #include <optional>
 
 namespace engine {
@@ -115,6 +117,38 @@ TEST_F(WorldRenderTest, ARenderedTextureReadsBackAsTheScreenShowsIt) {
     EXPECT_TRUE(near(read.color(450, 325), Color::rgb(0xFF871B), 0.35f));
 }
 
+TEST_F(WorldRenderTest, ARenderedTextureIsOpaqueOnlyWhereItsFirstCameraFillsItOpaque) {
+    // Such a texture hides the page under it and is drawn over it without blending; any other shows the page where
+    // the cameras draw nothing.
+    Mesh speckled = MeshBuilder::box({1, 1, 1});
+    speckled.colors.assign(speckled.positions.size(), Color{1, 1, 1, 0.5f});
+    struct Case {
+        const char* name;
+        Color background;
+        Rect viewport;
+        bool translucentMesh;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"opaque", background, {{0, 0}, {1, 1}}, false, true},
+        {"clear background", Color::clear(), {{0, 0}, {1, 1}}, false, false},
+        {"part of the texture", background, {{0, 0}, {0.5f, 1}}, false, false},
+        {"a mesh of translucent colours", background, {{0, 0}, {1, 1}}, true, false},
+    };
+    MeshRenderer& box = addMesh(speckled, {1.5f, 0, 0}, Color::rgb(0x4A90D9));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera->backgroundColor = c.background;
+        camera->viewportRect = c.viewport;
+        box.node().setActive(c.translucentMesh);
+        const Picture picture = shot();
+        EXPECT_EQ(texture.texture().isOpaque(), c.opaque);
+        if (c.background.a == 0) {
+            EXPECT_TRUE(near(picture.color(5, 5), Color::white(), 0.01f));
+        }
+    }
+}
+
 TEST_F(WorldRenderTest, ACameraSeesItsLayersAndAMirroredMeshStaysOutward) {
     MeshRenderer& hidden = addMesh(MeshBuilder::sphere(1), {-1.5f, 0, 0}, Color::rgb(0xFF871B));
     hidden.layer = Layer::named("Unseen");
@@ -154,8 +188,11 @@ TEST_F(WorldRenderTest, ACameraWithoutATargetDrawsUnderTheScreen) {
 
 TEST_F(WorldRenderTest, AFinelyDividedMeshSmallOnTheScreenIsLitAsAtEachSample) {
     // About two pixels a triangle: lit at its vertices. Drawn double-sided it is lit at each sample instead, and no
-    // more of it shows within its outline, since its far side lies behind its near one.
-    MeshRenderer& ball = addMesh(MeshBuilder::sphere(0.3f, 48), {0, 0, 0}, Color::rgb(0xFF871B));
+    // more of it shows within its outline, since its far side lies behind its near one. It is kept as finely divided
+    // as it was made.
+    Mesh fine = MeshBuilder::sphere(0.3f, 48);
+    fine.detail.reset();
+    MeshRenderer& ball = addMesh(fine, {0, 0, 0}, Color::rgb(0xFF871B));
     const Picture atVertices = shot();
     ball.material().doubleSided = true;
     const Picture atSamples = shot();
@@ -165,6 +202,41 @@ TEST_F(WorldRenderTest, AFinelyDividedMeshSmallOnTheScreenIsLitAsAtEachSample) {
     const Color lit = atVertices.color(590, 315), dark = atVertices.color(612, 337);
     EXPECT_GT(lit.r + lit.g, dark.r + dark.g);
     EXPECT_GT(dark.r, dark.b * 2);
+}
+
+TEST_F(WorldRenderTest, ARoundMeshSeenSmallIsDrawnWithFewerSegmentsAndLooksTheSame) {
+    struct Case {
+        float radius, z;
+        int segments;
+        bool coarser;
+    };
+    // 225 pixels across at the first, where fewer segments would show; 11 at the second, where a quarter of them
+    // moves no edge by a quarter of a pixel.
+    const Case cases[] = {{1, 0, 32, false}, {0.3f, 25, 64, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.z);
+        const Mesh made = MeshBuilder::sphere(c.radius, c.segments);
+        Mesh whole = made;
+        whole.detail.reset();
+        MeshRenderer& ball = addMesh(made, {0, 0, c.z}, Color::rgb(0xFF871B));
+        const Picture seen = shot();
+        const size_t drawn = renderer.world().views.at(0).draws.at(0).mesh->triangleCount();
+        if (c.coarser)
+            EXPECT_LE(drawn, made.triangleCount() / 4);
+        else
+            EXPECT_EQ(drawn, made.triangleCount());
+        ball.setMesh(whole);
+        const Picture exact = shot();
+        // The area between the two outlines, over the outline's length: how far the edge moved on the whole, which
+        // stays a fraction of a pixel.
+        double moved = 0;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                moved += std::abs(seen.color(x, y).g - exact.color(x, y).g);
+        const double across = c.radius * size.y / ((c.z + 5) * std::tan(glm::radians(30.0)));
+        EXPECT_LT(moved / (0.53 - background.g) / (glm::pi<double>() * across), 0.15);
+        ball.node().destroy();
+    }
 }
 
 TEST_F(WorldRenderTest, EachRendererHasItsOwnMaterialUnlessOneIsShared) {
@@ -307,6 +379,19 @@ TEST_F(WorldRenderTest, AViewIsDrawnAtAboutTheSizeThatTheScreenShowsIt) {
     renderer.draw(size);
     renderer.draw(size);
     EXPECT_EQ(drawn(), size);
+}
+
+TEST_F(WorldRenderTest, AStillViewShownSmallerSettlesOnItsSecondFrame) {
+    // Seen at half the texture's size, the ball needs fewer segments than at its whole size: the frame that first
+    // draws it at that size draws it with those, and the next one draws nothing.
+    addMesh(MeshBuilder::sphere(0.3f, 64), {0, 0, 5}, Color::rgb(0xFF871B));
+    shown->node().setSize({600, 325});
+    renderer.draw(size);
+    const size_t whole = renderer.world().views.at(0).draws.at(0).mesh->triangleCount();
+    EXPECT_TRUE(renderer.draw(size));
+    EXPECT_LT(renderer.world().views.at(0).draws.at(0).mesh->triangleCount(), whole);
+    EXPECT_FALSE(renderer.draw(size));
+    EXPECT_EQ(worldDraws(), 0u);
 }
 
 TEST_F(WorldRenderTest, FarFromTheOriginTheViewKeepsItsDetail) {

@@ -188,6 +188,7 @@ private:
     void centreLine(Node& line);
     /// The stave taught alone and the right hand beside it, as wide as they now are.
     void layoutStaveAlone();
+    void setHandCardShown(bool shown);
 
     // Found under the scene's node or set in the template.
     Ref<Node> staveBirefPanel, goTuneObj, cancelTuneObj, titlePanel, navigationBar, playButtonObj;

@@ -271,7 +271,7 @@ void AITrainerScene::show3dImage(const ChordNodeInfor& chordNodeInfor, float tim
     if (!chordLearnPanel || !chord3dImage)
         return;
     chordLearnPanel->setActive(true);
-    chord3dImage->node().setActive(true);
+    setHandCardShown(true);
     if (!image3dHandCtrl)
         return logError("the hands are not loaded");
     chord3dImage->setTexture(image3dHandCtrl->GetLeftHandTexture().texture());
@@ -279,8 +279,17 @@ void AITrainerScene::show3dImage(const ChordNodeInfor& chordNodeInfor, float tim
 }
 
 void AITrainerScene::hidden3dImage() {
-    if (chord3dImage)
-        chord3dImage->node().setActive(false);
+    setHandCardShown(false);
+}
+
+// The hand's card comes and goes with the hand: an empty card beside the diagram reads as something that failed to
+// load.
+void AITrainerScene::setHandCardShown(bool shown) {
+    if (!chord3dImage)
+        return;
+    chord3dImage->node().setActive(shown);
+    if (Node* card = chord3dImage->node().parent())
+        card->setActive(shown);
 }
 
 ChordInfor AITrainerScene::convert2ChordInfor(const ChordNodeInfor& chord) {

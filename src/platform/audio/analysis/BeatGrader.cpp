@@ -28,11 +28,10 @@ constexpr SampleCount DetectionDelay = samplesIn(0.04);
 constexpr float AudibleShareOfSweep = 0.2f;
 
 /// A string that buzzes, the hand's second touch or the body's swell come within this time of a strum, and sound its
-/// notes on. Off the beat, such a sweep is taken for a stroke only if the notes were struck anew at it. A string struck
-/// again as loud as it still rings renews about this share of its sound, the new vibration adding to the old in a
-/// random phase; struck harder, more. A buzz or a swell renews less.
+/// notes on. Off the beat, such a sweep is taken for a stroke only if the notes were struck anew at it (`MinRenewal`).
 constexpr SampleCount AftermathLength = samplesIn(0.3);
-constexpr float MinRenewal = 0.4f;
+/// A fair strum may miss a string and still strike the chord.
+constexpr int MostNotesLeftRinging = 1;
 /// Strokes that renewed the notes within this share of the clearest one are as good, and the nearest of them wins.
 constexpr float EvenRenewal = 0.1f;
 
@@ -162,18 +161,19 @@ void BeatGrader::examineStrokes(OpenBeat& beat) const {
         }
         auto verdict = std::ranges::find(beat.verdicts, sweep->position, &Verdict::position);
         if (verdict == beat.verdicts.end()) {
-            const float renewal =
-                beat.expected.pitches.empty() ? 0 : renewalOf(_history, sweep->position, beat.expected.pitches);
+            const Renewal renewal =
+                beat.expected.pitches.empty() ? Renewal{} : renewalOf(_history, sweep->position, beat.expected.pitches);
             const bool follows = _lastClaim && followsClosely(*sweep, _lastClaim->stroke, beat);
             // Nearer to the last beat than to this one, it is more of what was played for that beat.
             const bool earlierBeats = follows && sweep->position - _lastClaim->beat < beat.position - sweep->position;
-            const bool aftermath = earlierBeats || isAftermath(*sweep, {sweeps.begin(), sweep}, beat, renewal);
+            const bool aftermath = earlierBeats || isAftermath(*sweep, {sweeps.begin(), sweep}, beat, renewal.share);
             beat.verdicts.push_back({.position = sweep->position,
                                      .loudest = sweep->loudest,
                                      .looks = 0,
                                      .struck = aftermath ? std::optional(false) : std::nullopt,
-                                     .renewal = renewal,
-                                     .followsStroke = follows});
+                                     .renewal = renewal.share,
+                                     .followsStroke = follows,
+                                     .renewsEveryNote = renewal.notesLeftRinging <= MostNotesLeftRinging});
             verdict = beat.verdicts.end() - 1;
         }
         if (!verdict->struck && !judge(beat, *verdict)) {
@@ -212,21 +212,37 @@ bool BeatGrader::isStruck(const OpenBeat& beat, SampleCount onset, SampleCount l
             soundsNotes(_history, {onset, onset + length}, beat.expected.pitches, beat.usualLength));
 }
 
+/// A strum's second event comes after it: a stroke soon after another that renewed the notes about as much is that
+/// one's aftermath.
+bool BeatGrader::isInWakeOf(const Verdict& later, const Verdict& earlier) {
+    return later.position - earlier.position < AftermathLength && earlier.renewal >= later.renewal - EvenRenewal;
+}
+
 std::vector<BeatGrader::Verdict>::const_iterator BeatGrader::strokeOf(const OpenBeat& beat) {
+    const auto heard = [](const Verdict& verdict) { return verdict.struck.value_or(false); };
+    // A stroke held back for following the last one may be that strum's second event, or a strum come early; the ones
+    // on the recordings that renewed every note were strums. So where it did, it makes a later stroke that left notes
+    // ringing its aftermath, and a later one that struck every note too is a strum of its own.
+    std::vector<bool> heldBackWake;
+    for (const Verdict& verdict : beat.verdicts) {
+        heldBackWake.push_back(!verdict.renewsEveryNote &&
+                               std::any_of(beat.verdicts.data(), &verdict, [&](const Verdict& earlier) {
+                                   return heard(earlier) && earlier.followsStroke && earlier.renewsEveryNote &&
+                                          isInWakeOf(verdict, earlier);
+                               }));
+    }
+    const auto index = [&](const Verdict& verdict) { return static_cast<size_t>(&verdict - beat.verdicts.data()); };
     // What follows the last beat's stroke closely may be that strum still sounding; it is the beat's only when nothing
     // else is.
-    const bool freeStroke = std::ranges::any_of(
-        beat.verdicts, [](const Verdict& verdict) { return verdict.struck.value_or(false) && !verdict.followsStroke; });
-    // A strum's second event comes after it: a stroke soon after another of the beat that renewed the notes about as
-    // much is that one's aftermath.
+    const bool freeStroke = std::ranges::any_of(beat.verdicts, [&](const Verdict& verdict) {
+        return heard(verdict) && !verdict.followsStroke && !heldBackWake[index(verdict)];
+    });
     std::vector<bool> counts;
     for (const Verdict& verdict : beat.verdicts) {
         const auto inWakeOf = [&](const Verdict& earlier) {
-            return counts[static_cast<size_t>(&earlier - beat.verdicts.data())] &&
-                   verdict.position - earlier.position < AftermathLength &&
-                   earlier.renewal >= verdict.renewal - EvenRenewal;
+            return counts[index(earlier)] && isInWakeOf(verdict, earlier);
         };
-        counts.push_back(verdict.struck.value_or(false) && !(freeStroke && verdict.followsStroke) &&
+        counts.push_back(heard(verdict) && !(freeStroke && verdict.followsStroke) && !heldBackWake[index(verdict)] &&
                          std::none_of(beat.verdicts.data(), &verdict, inWakeOf));
     }
     const auto candidate = [&](auto verdict) { return counts[static_cast<size_t>(verdict - beat.verdicts.begin())]; };

@@ -34,8 +34,9 @@ struct BeatResult {
 /// Onsets close together are one sweep of the hand. What soon follows a strum without striking the strings anew is that
 /// strum's aftermath, not a stroke; so is what soon follows another stroke of the beat that renewed the notes as much,
 /// and what follows the last beat's stroke nearer to that beat than to this one. What follows it further on counts only
-/// when nothing else does. Of the rest that sound the notes, the one that renewed them most is the beat's, the nearest
-/// among those about as clear. A stroke serves one beat only.
+/// when nothing else does, but where it struck every note anew it still makes a later stroke that did not its
+/// aftermath. Of the rest that sound the notes, the one that renewed them most is the beat's, the nearest among those
+/// about as clear. A stroke serves one beat only.
 class BeatGrader {
 public:
     void setGate(float decibels) { _gate = amplitudeOfDecibels(decibels); }
@@ -63,10 +64,12 @@ private:
         /// How often the stroke has been looked at again for lack of a verdict.
         int looks = 0;
         std::optional<bool> struck;
-        /// See `renewalOf`.
+        /// See `Renewal::share`.
         float renewal = 0;
         /// Whether it came soon after the last claimed stroke, and off the beat.
         bool followsStroke = false;
+        /// Whether it struck every note that sounds anew, but for one at most: a fair strum may miss a string.
+        bool renewsEveryNote = false;
     };
 
     struct OpenBeat {
@@ -77,6 +80,7 @@ private:
         std::vector<Verdict> verdicts;
     };
 
+    static bool isInWakeOf(const Verdict& later, const Verdict& earlier);
     /// The stroke that a beat takes of those that sounded its notes, or the end of its verdicts.
     static std::vector<Verdict>::const_iterator strokeOf(const OpenBeat& beat);
     void gradeDueBeats(std::vector<BeatResult>& results);

@@ -2,6 +2,8 @@
 
 #include "platform/audio/analysis/ChordJudgement.h"
 
+#include <set>
+
 namespace platform::audio {
 namespace {
 
@@ -31,6 +33,40 @@ bool ringsLikeStrings(const NoteMatch& match) {
     return match.tonality > MinTonality && match.growth > MinGrowth;
 }
 
+/// A note's own sound is its fundamental and second harmonic, where it is loudest and the other strings of a chord add
+/// least.
+constexpr int OwnHarmonics = 2;
+/// A string may be this far out of tune; low partials within half a resolution of a harmonic blur into it.
+constexpr float OwnPartialCents = 45;
+/// A note this far under the loudest of the chord (26 dB) is too faint to tell whether it was struck.
+constexpr float SoundingShare = 0.05f;
+
+int notesLeftRinging(const Strike& strike, std::span<const int> pitches) {
+    const std::set<int> notes(pitches.begin(), pitches.end());
+    std::vector<float> amplitudes;
+    std::vector<float> renewed;
+    for (const int pitch : notes) {
+        float& amplitude = amplitudes.emplace_back();
+        float& struck = renewed.emplace_back();
+        for (int number = 1; number <= OwnHarmonics; ++number) {
+            const float harmonic = static_cast<float>(number) * frequencyOfPitch(static_cast<float>(pitch));
+            for (const Partial& partial : strike.partials) {
+                if (std::abs(centsAbove(harmonic, partial.frequency)) < OwnPartialCents ||
+                    std::abs(partial.frequency - harmonic) < strike.resolution / 2) {
+                    amplitude += partial.amplitude;
+                    struck += partial.struck;
+                }
+            }
+        }
+    }
+    const float loudest = std::ranges::max(amplitudes);
+    int left = 0;
+    for (size_t note = 0; note < amplitudes.size(); ++note) {
+        left += amplitudes[note] > SoundingShare * loudest && renewed[note] < MinRenewal * amplitudes[note];
+    }
+    return left;
+}
+
 } // namespace
 
 SampleCount usualStrokeLength(std::span<const int> pitches, double beatSeconds) {
@@ -40,8 +76,9 @@ SampleCount usualStrokeLength(std::span<const int> pitches, double beatSeconds) 
     return samplesIn(ChordLookShareOfBeat * beatSeconds) >= ChordLookLength ? ChordLookLength : ChordLength;
 }
 
-float renewalOf(const SampleHistory& history, SampleCount onset, std::span<const int> pitches) {
-    return NoteMatch::of(Strike::at(history, onset, Stroke::ShortestLength), pitches).struck;
+Renewal renewalOf(const SampleHistory& history, SampleCount onset, std::span<const int> pitches) {
+    const Strike strike = Strike::at(history, onset, Stroke::ShortestLength);
+    return {.share = NoteMatch::of(strike, pitches).struck, .notesLeftRinging = notesLeftRinging(strike, pitches)};
 }
 
 bool soundsNotes(const SampleHistory& history, Stroke stroke, std::span<const int> pitches, SampleCount usualLength) {

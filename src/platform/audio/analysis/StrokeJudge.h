@@ -20,9 +20,21 @@ struct Stroke {
 /// to come apart, and get the look that tells chords a semitone apart when their beat leaves room for it.
 SampleCount usualStrokeLength(std::span<const int> pitches, double beatSeconds);
 
-/// How much of the sound of `pitches` in the first moments after `onset` was struck then, rather than ringing on: near
-/// 1 when strings are struck again, low when what rose was a buzz or a swell. A share, whatever the level.
-float renewalOf(const SampleHistory& history, SampleCount onset, std::span<const int> pitches);
+/// A string struck again as loud as it still rings renews about this share of its sound, the new vibration adding to
+/// the old in a random phase; struck harder, more. A buzz or a swell renews less.
+inline constexpr float MinRenewal = 0.4f;
+
+/// What was struck anew at an onset, of the sound of the expected notes.
+struct Renewal {
+    /// How much of the notes' sound in the first moments after the onset was struck then, rather than ringing on: near
+    /// 1 when strings are struck again, low when what rose was a buzz or a swell. A share, whatever the level.
+    float share = 0;
+    /// How many of the notes that sound then renewed less than `MinRenewal` of their own sound. A strum strikes every
+    /// string at once; what follows it, a buzz or the hand touching the strings again, renews some of them only.
+    int notesLeftRinging = 0;
+};
+
+Renewal renewalOf(const SampleHistory& history, SampleCount onset, std::span<const int> pitches);
 
 /// Whether `stroke` sounds `pitches` on strings, anew, and from its onset on, judged on the last `usualLength`
 /// samples of it at most.

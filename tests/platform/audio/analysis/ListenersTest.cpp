@@ -245,6 +245,18 @@ TEST(BeatGrader, TakesTheReStrikeOnTimeOverWhatFollowedTheLastStrum) {
     EXPECT_THAT(verdicts(strums.take(), strums.beats), ElementsAre("on time", "on time", "on time"));
 }
 
+TEST(BeatGrader, GradesAnEarlyStrumEarlyOverTheStringsItsHandTouchesAgain) {
+    // A strum 160 ms early, 215 ms after the last one, and the hand touching its two highest strings again near the
+    // beat. The strum struck every string anew; the touch renews two of them only, so it is the strum's aftermath.
+    for (const float gain : {0.5f, 1.0f}) {
+        Strums strums(CMajor, 3);
+        Sound take = strums.play(0).play(1, -0.16).play(2).take();
+        mix(take, pluck(64, 9), strums.beats[1].seconds - 0.03, gain);
+        mix(take, pluck(60, 10), strums.beats[1].seconds - 0.025, gain);
+        EXPECT_THAT(verdicts(take, strums.beats), ElementsAre("on time", "early", "on time")) << gain;
+    }
+}
+
 TEST(BeatGrader, TellsChordsASemitoneApart) {
     struct Case {
         std::vector<int> played;
