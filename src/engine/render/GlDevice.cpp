@@ -216,8 +216,6 @@ public:
         /// Every pixel it draws is opaque, so that it replaces what lies under it and needs no blending, which costs
         /// a software renderer a read of each pixel that it fills.
         bool opaque;
-        /// What its triangles cover, if it is plain.
-        float plainPixels = 0;
     };
 
     DrawPlan(const DrawList& list, const Rect& area) : _list(list), _area(area) {
@@ -253,11 +251,8 @@ public:
                 draw.indexCount += 3;
                 const Rect bounds = boundsOf(index);
                 draw.bounds = {glm::min(draw.bounds.min, bounds.min), glm::max(draw.bounds.max, bounds.max)};
-                if (isPlain)
-                    draw.plainPixels += areaOf(index);
             }
         }
-        joinSmallPlainRuns();
         for (Draw& draw : _draws)
             draw.shown = shownPieces(draw);
     }
@@ -318,41 +313,6 @@ private:
     }
 
     bool touchesArea(size_t index) const { return !boundsOf(index).intersection(_area).empty(); }
-
-    float areaOf(size_t index) const {
-        const Vec2 a = vertex(index).position, b = vertex(index + 1).position, c = vertex(index + 2).position;
-        const Vec2 ab = b - a, ac = c - a;
-        return std::abs(ab.x * ac.y - ab.y * ac.x) / 2;
-    }
-
-    /// A draw call costs the driver about as much as sampling this many pixels does.
-    static constexpr float pixelsADraw = 2048;
-
-    /// A plain run between texts and icons, such as a dot, a thin line or the smooth edge of a small shape, would cost
-    /// more as a draw call of its own than its pixels cost sampled with the texts: it is drawn with them instead, from
-    /// the white of the atlas, which gives the same pixels.
-    void joinSmallPlainRuns() {
-        std::vector<Draw> joined;
-        for (Draw& draw : _draws) {
-            if (!joined.empty()) {
-                Draw& last = joined.back();
-                const bool adjoining = last.batch == draw.batch && last.firstHiding == draw.firstHiding &&
-                                       last.firstIndex + last.indexCount == draw.firstIndex;
-                const auto small = [](const Draw& run) { return run.isPlain && run.plainPixels < pixelsADraw; };
-                if (adjoining && (last.isPlain == draw.isPlain ? !draw.isPlain : small(last) || small(draw))) {
-                    // Sampled, the plain run is opaque only where the texture is.
-                    last.opaque = last.opaque && draw.opaque && opaqueSurface(*last.batch, false);
-                    last.isPlain = false;
-                    last.indexCount += draw.indexCount;
-                    last.bounds = {glm::min(last.bounds.min, draw.bounds.min),
-                                   glm::max(last.bounds.max, draw.bounds.max)};
-                    continue;
-                }
-            }
-            joined.push_back(std::move(draw));
-        }
-        _draws = std::move(joined);
-    }
 
     /// The vertex's index among those kept.
     uint32_t keptVertex(uint32_t index) {
