@@ -84,7 +84,10 @@ AudioConnection AudioSystem::addVoice(Voice voice, Sounding sounding) {
 }
 
 AudioConnection AudioSystem::tapOutput(Receiver receiver) {
-    return _taps.connect(std::move(receiver));
+    AudioConnection connection = _taps.connect(std::move(receiver));
+    // Whoever taps the mix wants it, silence too.
+    wake();
+    return connection;
 }
 
 AudioConnection AudioSystem::listen(Receiver receiver) {

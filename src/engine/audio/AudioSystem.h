@@ -32,9 +32,9 @@ public:
     /// Seconds, never going back. Any thread may ask.
     double now() const;
 
-    /// These two may be called from any thread. A tap gets the finished mix. A voice that can tell when it is
-    /// `sounding` lets the speaker rest while it is not, and calls `wake` as it starts a sound; one that cannot keeps
-    /// the speaker going for as long as it is connected.
+    /// These two may be called from any thread. A tap gets the finished mix, and keeps the speaker going. A voice that
+    /// can tell when it is `sounding` lets the speaker rest while it is not, and calls `wake` as it starts a sound;
+    /// one that cannot keeps the speaker going for as long as it is connected.
     [[nodiscard]] AudioConnection addVoice(Voice voice, Sounding sounding = {});
     [[nodiscard]] AudioConnection tapOutput(Receiver receiver);
     /// Gets the microphone in mono, or silence when there is none.
