@@ -33,6 +33,20 @@ public:
         }
     }
 
+    /// Hands each function to `visit`, under the same lock as `call`.
+    template <class Visit>
+    void forEach(Visit&& visit) {
+        const std::lock_guard lock(_mutex);
+        for (const Function& function : _functions) {
+            visit(function);
+        }
+    }
+
+    bool empty() {
+        const std::lock_guard lock(_mutex);
+        return _functions.empty();
+    }
+
 private:
     std::mutex _mutex;
     std::list<Function> _functions;

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -28,6 +30,26 @@ double steadied(double counted, double observed) {
 AudioDevice::AudioDevice(DeviceKind kind, Clock clock, Work work)
     : _kind(kind), _channels(kind == DeviceKind::Speaker ? MixChannels : 1), _clock(std::move(clock)),
       _work(std::move(work)), _ring(RingFrames * _channels) {
+    _driverStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    open();
+    if (_id == 0)
+        base::logInfo("Cannot open a sound device: {}", SDL_GetError());
+    _lastNeeded = _clock();
+    _thread = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+}
+
+AudioDevice::~AudioDevice() {
+    _thread = {};
+    close();
+    if (_driverStarted) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void AudioDevice::open() {
+    if (!_driverStarted)
+        return;
+    const bool wasPresent = _wasPresent;
     SDL_AudioSpec wanted{};
     wanted.freq = MixRate;
     wanted.format = AUDIO_F32SYS;
@@ -35,34 +57,70 @@ AudioDevice::AudioDevice(DeviceKind kind, Clock clock, Work work)
     wanted.samples = DeviceFrames;
     wanted.callback = exchange;
     wanted.userdata = this;
-
     SDL_AudioSpec given{};
-    _driverStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (_driverStarted) {
-        const bool captures = kind == DeviceKind::Microphone;
-        _id = SDL_OpenAudioDevice(nullptr, captures, &wanted, &given, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
-    }
+    const bool captures = _kind == DeviceKind::Microphone;
+    _id = SDL_OpenAudioDevice(nullptr, captures, &wanted, &given, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (_id != 0) {
         _deviceFrames = given.samples;
         SDL_PauseAudioDevice(_id, 0);
-    } else {
-        base::logInfo("Cannot open a sound device: {}", SDL_GetError());
     }
-    _thread = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+    _wasPresent = _id != 0;
+    if (wasPresent && _id == 0)
+        base::logInfo("Cannot open a sound device again: {}", SDL_GetError());
 }
 
-AudioDevice::~AudioDevice() {
-    _thread = {};
-    if (_id != 0) {
-        SDL_CloseAudioDevice(_id);
-    }
-    if (_driverStarted) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+void AudioDevice::close() {
+    if (const uint32_t id = _id.exchange(0); id != 0)
+        SDL_CloseAudioDevice(id);
+    // Whatever the ring held was for the device that went.
+    std::vector<float> rest(_ring.size());
+    _ring.read(rest);
 }
 
 bool AudioDevice::isPresent() const {
-    return _id != 0 && SDL_GetAudioDeviceStatus(_id) == SDL_AUDIO_PLAYING;
+    if (_resting)
+        return _wasPresent;
+    const uint32_t id = _id;
+    return id != 0 && SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING;
+}
+
+void AudioDevice::wake() {
+    {
+        const std::lock_guard lock(_restMutex);
+        _wakeAsked = true;
+    }
+    _woken.notify_one();
+}
+
+bool AudioDevice::mayRest(bool needed, double time) {
+    // Long enough for the gaps between a slow metronome's clicks, and for a sound that is started again soon after it
+    // ended, as a player's taps do.
+    constexpr double RestAfter = 3;
+    if (_kind != DeviceKind::Speaker)
+        return false;
+    const std::lock_guard lock(_restMutex);
+    if (needed || std::exchange(_wakeAsked, false)) {
+        _lastNeeded = time;
+        return false;
+    }
+    return time - _lastNeeded > RestAfter;
+}
+
+bool AudioDevice::rest(const std::stop_token& stop) {
+    // Resting first, so that a device closed on purpose is never taken for one that went missing.
+    _resting = true;
+    close();
+    {
+        std::unique_lock lock(_restMutex);
+        _woken.wait(lock, stop, [this] { return _wakeAsked; });
+        _wakeAsked = false;
+        _lastNeeded = _clock();
+    }
+    if (stop.stop_requested())
+        return false;
+    open();
+    _resting = false;
+    return true;
 }
 
 double AudioDevice::latency() const {
@@ -110,11 +168,16 @@ void AudioDevice::serve(const std::stop_token& stop) {
         if (_kind == DeviceKind::Microphone) {
             _ring.read(block);
         }
-        _work(block, time);
+        const bool needed = _work(block, time);
         if (_kind == DeviceKind::Speaker && present) {
             _ring.write(block);
         }
         time += secondsOf(BlockFrames);
+        if (mayRest(needed, time)) {
+            if (!rest(stop))
+                return;
+            time = _clock();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/audio/SampleRing.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -16,36 +17,57 @@ enum class DeviceKind { Speaker, Microphone };
 
 /// The device's own callback only copies to or from a ring; all work is done on the serving thread. When the device is
 /// missing or goes away, that thread keeps time by the clock, so that sounds still end and listeners hear silence.
+///
+/// A speaker that has played nothing for a few seconds is closed, and its thread sleeps until `wake`: a stream of
+/// silence would wake both threads about a hundred times a second for nothing.
 class AudioDevice {
 public:
-    /// Fills a block for the speaker, or takes one from the microphone. `time` is that of its first frame.
-    using Work = std::function<void(std::span<float> block, double time)>;
+    /// Fills a block for the speaker, or takes one from the microphone. `time` is that of its first frame. Returns
+    /// whether anything still needs the device.
+    using Work = std::function<bool(std::span<float> block, double time)>;
     using Clock = std::function<double()>;
 
     AudioDevice(DeviceKind kind, Clock clock, Work work);
     ~AudioDevice();
 
+    /// True while it rests, if it was there when it was last open.
     bool isPresent() const;
     /// Seconds that sound spends in our buffers and the device's.
     double latency() const;
 
+    /// Opens a resting speaker again. Any thread may call it.
+    void wake();
+    bool isResting() const { return _resting; }
+
 private:
     static void exchange(void* self, uint8_t* bytes, int count);
+    void open();
+    void close();
     void serve(const std::stop_token& stop);
     /// The time of the next block by what waits in the ring; none while that block is not due.
     std::optional<double> dueTime() const;
+    /// After a block that `needed` or not: whether the device has been needed by nobody for long enough to rest.
+    bool mayRest(bool needed, double time);
+    /// Sleeps until woken; false when stopped instead.
+    bool rest(const std::stop_token& stop);
 
     DeviceKind _kind;
     size_t _channels;
     Clock _clock;
     Work _work;
     SampleRing _ring;
-    size_t _deviceFrames = 0;
-    uint32_t _id = 0;
+    std::atomic<size_t> _deviceFrames = 0;
+    std::atomic<uint32_t> _id = 0;
     bool _driverStarted = false;
     /// Told of each exchange, so that the serving thread sleeps until the device has taken or given a buffer.
     std::mutex _exchanging;
     std::condition_variable _exchanged;
+    std::mutex _restMutex;
+    std::condition_variable_any _woken;
+    bool _wakeAsked = false;
+    double _lastNeeded = 0;
+    std::atomic<bool> _resting = false;
+    std::atomic<bool> _wasPresent = false;
     std::jthread _thread;
 };
 

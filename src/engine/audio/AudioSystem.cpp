@@ -32,14 +32,23 @@ void AudioSystem::openDevices() {
     }
     _steadyOrigin = steadySeconds() - now();
     _usesDevices = true;
-    _speaker = std::make_unique<AudioDevice>(
+    auto speaker = std::make_unique<AudioDevice>(
         DeviceKind::Speaker, [this] { return now(); },
-        [this](std::span<float> block, double time) { mix(block, time); });
+        [this](std::span<float> block, double time) { return mix(block, time); });
+    {
+        const std::lock_guard lock(_speakerMutex);
+        _speaker = std::move(speaker);
+    }
     updateMicrophone();
 }
 
 void AudioSystem::closeDevices() {
-    _speaker.reset();
+    std::unique_ptr<AudioDevice> speaker;
+    {
+        const std::lock_guard lock(_speakerMutex);
+        speaker = std::move(_speaker);
+    }
+    speaker.reset();
     _microphone.reset();
     _playedFrames = framesIn(now());
     _usesDevices = false;
@@ -68,12 +77,17 @@ double AudioSystem::now() const {
     return _usesDevices ? steadySeconds() - _steadyOrigin : secondsOf(_playedFrames);
 }
 
-AudioConnection AudioSystem::addVoice(Voice voice) {
-    return _voices.connect(std::move(voice));
+AudioConnection AudioSystem::addVoice(Voice voice, Sounding sounding) {
+    AudioConnection connection = _voices.connect({std::move(voice), std::move(sounding)});
+    wake();
+    return connection;
 }
 
 AudioConnection AudioSystem::tapOutput(Receiver receiver) {
-    return _taps.connect(std::move(receiver));
+    AudioConnection connection = _taps.connect(std::move(receiver));
+    // Whoever taps the mix wants it, silence too.
+    wake();
+    return connection;
 }
 
 AudioConnection AudioSystem::listen(Receiver receiver) {
@@ -85,6 +99,17 @@ AudioConnection AudioSystem::listen(Receiver receiver) {
         --system->_listenerCount;
         system->updateMicrophone();
     });
+}
+
+void AudioSystem::wake() {
+    const std::lock_guard lock(_speakerMutex);
+    if (_speaker)
+        _speaker->wake();
+}
+
+bool AudioSystem::speakerRests() const {
+    const std::lock_guard lock(_speakerMutex);
+    return _speaker && _speaker->isResting();
 }
 
 void AudioSystem::setGain(float gain) {
@@ -103,14 +128,19 @@ void AudioSystem::onMissingDevice(std::function<void(DeviceKind)> handler) {
     _missingHandler = std::move(handler);
 }
 
-void AudioSystem::mix(std::span<float> block, double time) {
+bool AudioSystem::mix(std::span<float> block, double time) {
     std::ranges::fill(block, 0.0f);
-    _voices.call(block, time);
+    bool sounding = false;
+    _voices.forEach([&](const VoiceEntry& entry) {
+        entry.voice(block, time);
+        sounding = sounding || !entry.sounding || entry.sounding();
+    });
     const float gain = _gain;
     for (float& sample : block) {
         sample = limited(sample * gain);
     }
     _taps.call(block, time);
+    return sounding || !_taps.empty();
 }
 
 void AudioSystem::updateMicrophone() {
@@ -119,7 +149,10 @@ void AudioSystem::updateMicrophone() {
     } else if (!_microphone) {
         _microphone = std::make_unique<AudioDevice>(
             DeviceKind::Microphone, [this] { return now(); },
-            [this](std::span<float> block, double time) { _listeners.call(block, time); });
+            [this](std::span<float> block, double time) {
+                _listeners.call(block, time);
+                return true;
+            });
     }
 }
 

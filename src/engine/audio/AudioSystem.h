@@ -17,6 +17,8 @@ public:
     /// Adds its sound to a block of interleaved stereo. `time` is that of the block's first frame.
     using Voice = std::function<void(std::span<float> block, double time)>;
     using Receiver = std::function<void(std::span<const float> block, double time)>;
+    /// Whether a voice has sound to give now or soon, asked on the speaker's thread after each block that it mixed.
+    using Sounding = std::function<bool()>;
 
     /// The microphone is opened only while somebody listens.
     void openDevices();
@@ -30,11 +32,17 @@ public:
     /// Seconds, never going back. Any thread may ask.
     double now() const;
 
-    /// These two may be called from any thread. A tap gets the finished mix.
-    [[nodiscard]] AudioConnection addVoice(Voice voice);
+    /// These two may be called from any thread. A tap gets the finished mix, and keeps the speaker going. A voice that
+    /// can tell when it is `sounding` lets the speaker rest while it is not, and calls `wake` as it starts a sound;
+    /// one that cannot keeps the speaker going for as long as it is connected.
+    [[nodiscard]] AudioConnection addVoice(Voice voice, Sounding sounding = {});
     [[nodiscard]] AudioConnection tapOutput(Receiver receiver);
     /// Gets the microphone in mono, or silence when there is none.
     [[nodiscard]] AudioConnection listen(Receiver receiver);
+    /// A sound is about to start: a resting speaker opens again. Any thread may call it, a voice's own as well.
+    void wake();
+    /// With devices, while nothing has sounded for a few seconds: the speaker is closed and its thread sleeps.
+    bool speakerRests() const;
 
     /// The app's own volume, 0 to 1. The system's is never touched.
     float gain() const { return _gain; }
@@ -48,11 +56,17 @@ public:
     void onMissingDevice(std::function<void(DeviceKind)> handler);
 
 private:
-    void mix(std::span<float> block, double time);
+    struct VoiceEntry {
+        Voice voice;
+        Sounding sounding;
+    };
+
+    /// Whether anything may still sound or listens to the mix.
+    bool mix(std::span<float> block, double time);
     void updateMicrophone();
     void reportMissingDevices();
 
-    AudioPort<Voice> _voices;
+    AudioPort<VoiceEntry> _voices;
     AudioPort<Receiver> _taps;
     AudioPort<Receiver> _listeners;
     int _listenerCount = 0;
@@ -66,6 +80,8 @@ private:
 
     std::function<void(DeviceKind)> _missingHandler;
     std::set<DeviceKind> _reportedMissing;
+    /// Guards `_speaker` for `wake`, which other threads call.
+    mutable std::mutex _speakerMutex;
     std::unique_ptr<AudioDevice> _speaker;
     std::unique_ptr<AudioDevice> _microphone;
 };

@@ -17,7 +17,8 @@ std::span<float> addStream(SoundStream& stream, std::span<float> block, float vo
 } // namespace
 
 ClipPlayer::ClipPlayer()
-    : _voice(audioSystem().addVoice([this](std::span<float> block, double time) { mix(block, time); })) {}
+    : _voice(audioSystem().addVoice([this](std::span<float> block, double time) { mix(block, time); },
+                                    [this] { return isSounding(); })) {}
 
 void ClipPlayer::setClip(AudioClipPtr clip) {
     const std::lock_guard lock(_mutex);
@@ -32,6 +33,7 @@ void ClipPlayer::play() {
         moveTo(0);
     }
     _playing = _clip != nullptr;
+    audioSystem().wake();
 }
 
 void ClipPlayer::pause() {
@@ -78,6 +80,7 @@ void ClipPlayer::playOneShot(const AudioClipPtr& clip, float volume) {
     Shot shot{.stream = clip->stream(), .volume = volume};
     const std::lock_guard lock(_mutex);
     _shots.push_back(std::move(shot));
+    audioSystem().wake();
 }
 
 void ClipPlayer::playScheduled(const AudioClipPtr& clip, double time) {
@@ -92,6 +95,12 @@ void ClipPlayer::playScheduled(const AudioClipPtr& clip, double time) {
         }
     }
     _shots.push_back(std::move(shot));
+    audioSystem().wake();
+}
+
+bool ClipPlayer::isSounding() const {
+    const std::lock_guard lock(_mutex);
+    return _playing || !_shots.empty();
 }
 
 void ClipPlayer::moveTo(double seconds) {

@@ -44,6 +44,8 @@ private:
         bool ended = false;
     };
 
+    /// Playing, or with one-shots to come, scheduled ones too.
+    bool isSounding() const;
     void moveTo(double seconds);
     void mix(std::span<float> block, double time);
     void mixClip(std::span<float> block);

@@ -124,19 +124,28 @@ std::optional<Rect> Renderer::draw(PixelSize windowSize, BackBuffer backBuffer) 
     // The next frame's 3D views are drawn at the size that this one shows them.
     _device->showWorldAt(shownRenderedTextures(_next));
     const bool sameWindow = windowSize == _windowSize;
+    _drawnParts.clear();
     if (sameWindow && _next == _shown)
         return {};
-    const Rect area = sameWindow ? _next.changedArea(_shown) : Rect{{0, 0}, Vec2(_next.size())};
+    const std::vector<Rect> areas =
+        sameWindow ? _next.changedAreas(_shown) : std::vector{Rect{{0, 0}, Vec2(_next.size())}};
     // A list that differs only where no pixel shows it, such as in a glyph that its atlas gained elsewhere, stands for
     // the picture as well, and the next frame that equals it is found at once.
     std::swap(_next, _shown);
-    if (area.empty())
+    if (areas.empty())
         return {};
     _windowSize = windowSize;
-    _device->draw(_shown, windowSize, viewport.min, area, backBuffer);
-    if (!sameWindow || backBuffer == BackBuffer::Undefined)
-        return Rect{{0, 0}, Vec2(windowSize)};
-    return Rect{area.min + viewport.min, area.max + viewport.min};
+    _device->draw(_shown, windowSize, viewport.min, areas, backBuffer);
+    if (!sameWindow || backBuffer == BackBuffer::Undefined) {
+        _drawnParts = {Rect{{0, 0}, Vec2(windowSize)}};
+        return _drawnParts.front();
+    }
+    Rect bounds = areas.front();
+    for (const Rect& area : areas) {
+        _drawnParts.push_back({area.min + viewport.min, area.max + viewport.min});
+        bounds = {glm::min(bounds.min, area.min), glm::max(bounds.max, area.max)};
+    }
+    return Rect{bounds.min + viewport.min, bounds.max + viewport.min};
 }
 
 PixelSize drawnSizeOf(const RenderTexture& texture) {

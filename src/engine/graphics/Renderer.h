@@ -29,9 +29,12 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Returns the part of the window drawn afresh, in its pixels from the bottom-left corner; nothing, and leaves the
-    /// window alone, when it would look as it did the last time. With a kept back buffer only what changed is drawn.
+    /// Returns the bounds of the part of the window drawn afresh, in its pixels from the bottom-left corner; nothing,
+    /// and leaves the window alone, when it would look as it did the last time. With a kept back buffer only what
+    /// changed is drawn, in the few rectangles apart of `drawnParts`.
     std::optional<Rect> draw(PixelSize windowSize, BackBuffer backBuffer = BackBuffer::Undefined);
+    /// What the last `draw` drew afresh, in the window's pixels; its bounds are what that returned.
+    std::span<const Rect> drawnParts() const { return _drawnParts; }
     /// Makes the next call draw, for when the window has lost its content.
     void invalidate() { _windowSize = {0, 0}; }
     /// Draws the 3D views into their textures, each only if it would look different. `draw` does it first.
@@ -50,6 +53,7 @@ private:
     DrawList _next;
     WorldList _world;
     PixelSize _windowSize{0};
+    std::vector<Rect> _drawnParts;
 };
 
 /// The screen as it is now, by default a pixel to a screen unit. Empty, with an error logged, without a renderer.

@@ -3,6 +3,7 @@
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <optional>
 
@@ -70,6 +71,22 @@ public:
         return part.intersection(whole);
     }
 
+    /// Equal for triangles that may be the same: their corners, their texture and their shape.
+    uint64_t key(size_t triangle) const {
+        const DrawList::Batch& batch = batchOf(triangle);
+        uint64_t hash = std::hash<int>{}(batch.texture.id());
+        const auto mix = [&hash](uint64_t value) { hash = (hash ^ value) * 0x100000001b3ull; };
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const PixelVertex& point = vertex(triangle, corner);
+            mix(std::bit_cast<uint64_t>(point.position));
+            mix(std::bit_cast<uint64_t>(point.uv));
+            mix(std::bit_cast<uint32_t>(point.color));
+        }
+        mix(std::bit_cast<uint64_t>(Vec2(batch.shape.rect.min)));
+        mix(std::bit_cast<uint64_t>(Vec2(batch.shape.rect.max)));
+        return hash;
+    }
+
     void addBounds(size_t first, size_t end, Rect& bounds) const {
         for (size_t triangle = first; triangle < end; ++triangle) {
             for (size_t corner = 0; corner < 3; ++corner) {
@@ -99,12 +116,160 @@ private:
     mutable size_t _batch = 0;
 };
 
+/// Gathers the places of changes into a few rectangles: those that overlap, or lie so close that drawing them apart
+/// would spare little, become one.
+class ChangedAreas {
+public:
+    void add(Rect rect) {
+        if (rect.min.x > rect.max.x || rect.min.y > rect.max.y)
+            return;
+        // Triangles come in order, so most lie in or beside the last rectangle.
+        if (!_rects.empty() && worthOne(rect, _rects.back())) {
+            const Rect grown = bounds(rect, _rects.back());
+            if (grown == _rects.back())
+                return;
+            rect = grown;
+            _rects.pop_back();
+        }
+        // A rectangle grown by one may reach others that it did not.
+        for (auto other = _rects.begin(); other != _rects.end();) {
+            if (worthOne(rect, *other)) {
+                rect = bounds(rect, *other);
+                _rects.erase(other);
+                other = _rects.begin();
+            } else {
+                ++other;
+            }
+        }
+        _rects.push_back(rect);
+        if (_rects.size() > mostAreas)
+            mergeClosest();
+    }
+
+    /// In whole pixels within `whole`, a pixel that a triangle only touches included.
+    std::vector<Rect> take(const Rect& whole) {
+        std::vector<Rect> areas;
+        for (const Rect& rect : _rects) {
+            const Rect area{glm::max(glm::floor(rect.min) - 1.0f, whole.min),
+                            glm::min(glm::ceil(rect.max) + 1.0f, whole.max)};
+            if (!area.empty())
+                areas.push_back(area);
+        }
+        // Growing to whole pixels may make two overlap, which would draw the overlap twice.
+        ChangedAreas merged;
+        for (const Rect& area : areas)
+            merged.add(area);
+        return std::move(merged._rects);
+    }
+
+private:
+    // Each rectangle costs the device a pass over the draws that touch it.
+    static constexpr size_t mostAreas = 4;
+    // Two rectangles closer than this are drawn as one.
+    static constexpr float nearby = 8;
+
+    static Rect bounds(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+    static float areaOf(const Rect& rect) { return std::max(rect.width(), 0.0f) * std::max(rect.height(), 0.0f); }
+
+    static bool worthOne(const Rect& a, const Rect& b) {
+        const Rect grown{a.min - nearby, a.max + nearby};
+        return grown.min.x <= b.max.x && b.min.x <= grown.max.x && grown.min.y <= b.max.y && b.min.y <= grown.max.y;
+    }
+
+    void mergeClosest() {
+        size_t first = 0, second = 1;
+        float leastGrowth = std::numeric_limits<float>::max();
+        for (size_t a = 0; a < _rects.size(); ++a) {
+            for (size_t b = a + 1; b < _rects.size(); ++b) {
+                const float growth = areaOf(bounds(_rects[a], _rects[b])) - areaOf(_rects[a]) - areaOf(_rects[b]);
+                if (growth < leastGrowth) {
+                    leastGrowth = growth;
+                    first = a;
+                    second = b;
+                }
+            }
+        }
+        const Rect merged = bounds(_rects[first], _rects[second]);
+        _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(second));
+        _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(first));
+        add(merged);
+    }
+
+    std::vector<Rect> _rects;
+};
+
+/// Pairs the triangles of two stretches of lists in order, the same ones with each other, and hands over the places
+/// of those left unpaired: a pixel that none of them touches is drawn by the same triangles in the same order in
+/// both, and looks the same.
+class Alignment {
+public:
+    Alignment(TriangleCursor& now, TriangleCursor& then, ChangedAreas& areas) : _now(now), _then(then), _areas(areas) {}
+
+    void align(size_t nowBegin, size_t nowEnd, size_t thenBegin, size_t thenEnd) {
+        _thenEnd = thenEnd;
+        _places.clear();
+        for (size_t triangle = thenBegin; triangle < thenEnd; ++triangle)
+            _places.emplace_back(_then.key(triangle), triangle);
+        std::ranges::sort(_places);
+        size_t i = nowBegin, j = thenBegin;
+        while (i < nowEnd && j < thenEnd) {
+            if (_now.same(i, _then, j)) {
+                ++i;
+                ++j;
+                continue;
+            }
+            const auto [nextNow, nextThen] = resync(i, nowEnd, j);
+            addBounds(i, nextNow, j, nextThen);
+            i = nextNow;
+            j = nextThen;
+        }
+        addBounds(i, nowEnd, j, thenEnd);
+    }
+
+private:
+    /// The first triangle at or after `i` that starts a run the same as one at or after `j`; the ends when none does.
+    std::pair<size_t, size_t> resync(size_t i, size_t nowEnd, size_t j) {
+        // A run that long is no chance likeness of a few small triangles.
+        constexpr size_t run = 4;
+        // Triangles cut at the edge of a clip may be alike by the dozen; the first few places are the likely ones.
+        constexpr size_t placesTried = 4;
+        for (size_t candidate = i; candidate < nowEnd; ++candidate) {
+            const uint64_t key = _now.key(candidate);
+            auto place = std::ranges::lower_bound(_places, std::pair{key, j});
+            for (size_t tried = 0; tried < placesTried && place != _places.end() && place->first == key;
+                 ++tried, ++place) {
+                const size_t length = std::min({run, nowEnd - candidate, _thenEnd - place->second});
+                size_t same = 0;
+                while (same < length && _now.same(candidate + same, _then, place->second + same))
+                    ++same;
+                if (same == length)
+                    return {candidate, place->second};
+            }
+        }
+        return {nowEnd, _thenEnd};
+    }
+
+    void addBounds(size_t nowBegin, size_t nowEnd, size_t thenBegin, size_t thenEnd) {
+        Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        _now.addBounds(nowBegin, nowEnd, bounds);
+        _then.addBounds(thenBegin, thenEnd, bounds);
+        _areas.add(bounds);
+    }
+
+    TriangleCursor& _now;
+    TriangleCursor& _then;
+    ChangedAreas& _areas;
+    size_t _thenEnd = 0;
+    /// The triangles of the earlier stretch by their keys, and in order among those alike.
+    std::vector<std::pair<uint64_t, size_t>> _places;
+};
+
 } // namespace
 
-Rect DrawList::changedArea(const DrawList& before) const {
+std::vector<Rect> DrawList::changedAreas(const DrawList& before) const {
     const Rect whole{{0, 0}, Vec2(_size)};
     if (_size != before._size || _background != before._background)
-        return whole;
+        return {whole};
 
     // What both draw alike at the start and at the end stays; only what lies between can change a pixel.
     TriangleCursor now(*this), then(before);
@@ -116,33 +281,41 @@ Rect DrawList::changedArea(const DrawList& before) const {
     while (last < shared - first && now.same(now.count() - 1 - last, then, then.count() - 1 - last))
         ++last;
 
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    ChangedAreas areas;
     if (now.count() == then.count()) {
         // Triangles that only show a texture drawn into afresh, as a 3D view, change where that texture did.
         for (size_t triangle = first; triangle < now.count() - last; ++triangle) {
             if (now.same(triangle, then, triangle))
                 continue;
+            Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
             if (const std::optional<Rect> part = now.changedPart(triangle, then, triangle)) {
                 if (!part->empty())
-                    bounds = {glm::min(bounds.min, part->min), glm::max(bounds.max, part->max)};
+                    areas.add(*part);
                 continue;
             }
             now.addBounds(triangle, triangle + 1, bounds);
             then.addBounds(triangle, triangle + 1, bounds);
+            areas.add(bounds);
         }
-    } else {
-        now.addBounds(first, now.count() - last, bounds);
-        then.addBounds(first, then.count() - last, bounds);
+    } else if (first < now.count() - last || first < then.count() - last) {
+        Alignment(now, then, areas).align(first, now.count() - last, first, then.count() - last);
     }
     // A picture that hides what lies under it changes its own triangles when it moves; this is for any other change.
     for (const auto& [these, those] : {std::pair{&_hidden, &before._hidden}, std::pair{&before._hidden, &_hidden}})
         for (const Hidden& hidden : *these)
             if (std::ranges::find(*those, hidden) == those->end())
-                bounds = {glm::min(bounds.min, hidden.area.min), glm::max(bounds.max, hidden.area.max)};
-    if (bounds.min.x > bounds.max.x)
+                areas.add(hidden.area);
+    return areas.take(whole);
+}
+
+Rect DrawList::changedArea(const DrawList& before) const {
+    const std::vector<Rect> areas = changedAreas(before);
+    if (areas.empty())
         return {};
-    // A pixel that a triangle only touches is drawn afresh too.
-    return {glm::max(glm::floor(bounds.min) - 1.0f, whole.min), glm::min(glm::ceil(bounds.max) + 1.0f, whole.max)};
+    Rect bounds = areas.front();
+    for (const Rect& area : areas)
+        bounds = {glm::min(bounds.min, area.min), glm::max(bounds.max, area.max)};
+    return bounds;
 }
 
 bool DrawList::cover(const Rect& area, Pixel color) {

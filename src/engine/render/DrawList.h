@@ -73,7 +73,10 @@ public:
     /// Equal lists give the same picture.
     bool operator==(const DrawList&) const = default;
     /// Where this list's picture may differ from that of `before`, in whole pixels: all of it when the size or the
-    /// background differs, nothing when the lists are equal.
+    /// background differs, nothing when the lists are equal. Changes far apart, such as a sliding banner and a ticker
+    /// further down, come as a few rectangles that do not overlap, so that what lies between them is not drawn again.
+    std::vector<Rect> changedAreas(const DrawList& before) const;
+    /// The bounds of those.
     Rect changedArea(const DrawList& before) const;
 
 private:

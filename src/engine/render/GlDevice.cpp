@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <epoxy/gl.h>
 
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -280,7 +281,8 @@ public:
                                       opaqueSurface(batch, isPlain)});
                 Draw& draw = _draws.back();
                 draw.opaque = draw.opaque && isOpaqueAt(index, 3);
-                _indices.insert(_indices.end(), all.begin() + index, all.begin() + index + 3);
+                for (size_t corner = index; corner < index + 3; ++corner)
+                    _indices.push_back(keptVertex(all[corner]));
                 draw.indexCount += 3;
                 const Rect bounds = boundsOf(index);
                 draw.bounds = {glm::min(draw.bounds.min, bounds.min), glm::max(draw.bounds.max, bounds.max)};
@@ -290,6 +292,8 @@ public:
             draw.shown = shownPieces(draw);
     }
 
+    /// Only the vertices of the triangles drawn, so that a frame that redraws a small part uploads only that part.
+    std::span<const PixelVertex> vertices() const { return _vertices; }
     std::span<const uint32_t> indices() const { return _indices; }
     std::span<const Draw> draws() const { return _draws; }
     /// Where the background shows: not where an opaque picture goes.
@@ -345,8 +349,22 @@ private:
 
     bool touchesArea(size_t index) const { return !boundsOf(index).intersection(_area).empty(); }
 
+    /// The vertex's index among those kept.
+    uint32_t keptVertex(uint32_t index) {
+        uint32_t& kept = _keptIndex[index];
+        if (kept == none) {
+            kept = static_cast<uint32_t>(_vertices.size());
+            _vertices.push_back(_list.triangles().vertices[index]);
+        }
+        return kept;
+    }
+
+    static constexpr uint32_t none = std::numeric_limits<uint32_t>::max();
+
     const DrawList& _list;
     Rect _area;
+    std::vector<uint32_t> _keptIndex = std::vector<uint32_t>(_list.triangles().vertices.size(), none);
+    std::vector<PixelVertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Draw> _draws;
 };
@@ -406,16 +424,17 @@ GlDevice::Program GlDevice::link(const char* defines, const char* version) {
             glGetUniformLocation(program, "shapeRadii")};
 }
 
-void GlDevice::draw(const DrawList& list, PixelSize windowSize, PixelSize corner, const Rect& area,
+void GlDevice::draw(const DrawList& list, PixelSize windowSize, PixelSize corner, std::span<const Rect> areas,
                     BackBuffer backBuffer) {
     const PixelSize size = list.size();
     const Rect whole{{0, 0}, Vec2(size)};
     const bool fillsWindow = corner == PixelSize(0) && size == windowSize;
     if (backBuffer == BackBuffer::Kept) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (area == whole && !fillsWindow)
+        if (areas.size() == 1 && areas.front() == whole && !fillsWindow)
             clear(Color::black());
-        render(list, corner, area);
+        for (const Rect& area : areas)
+            render(list, corner, area);
         return;
     }
 
@@ -423,7 +442,12 @@ void GlDevice::draw(const DrawList& list, PixelSize windowSize, PixelSize corner
     if (!kept)
         keepPictureOf(size);
     glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer);
-    render(list, {0, 0}, kept ? area : whole);
+    if (kept) {
+        for (const Rect& area : areas)
+            render(list, {0, 0}, area);
+    } else {
+        render(list, {0, 0}, whole);
+    }
 
     // What a window shows after it was presented is undefined, so it gets the whole picture each time.
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -482,7 +506,7 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    const auto vertices = std::span(list.triangles().vertices);
+    const auto vertices = plan.vertices();
     const auto indices = plan.indices();
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);

@@ -27,9 +27,10 @@ public:
     GlDevice& operator=(const GlDevice&) = delete;
 
     /// Draws into a window of `windowSize` with the list's bottom-left corner at `corner`, and blackens the rest. Only
-    /// `area`, in the list's pixels, is drawn afresh when the last list drawn here had the same size; the rest stays as
-    /// it was.
-    void draw(const DrawList& list, PixelSize windowSize, PixelSize corner, const Rect& area, BackBuffer backBuffer);
+    /// `areas`, in the list's pixels and apart from each other, are drawn afresh when the last list drawn here had the
+    /// same size; the rest stays as it was.
+    void draw(const DrawList& list, PixelSize windowSize, PixelSize corner, std::span<const Rect> areas,
+              BackBuffer backBuffer);
     /// Draws off screen.
     Picture capture(const DrawList& list);
     /// Draws the 3D views into their textures, before the 2D list that shows them; only those whose picture would

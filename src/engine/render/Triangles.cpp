@@ -73,6 +73,25 @@ void Triangles::add(const Triangles& other) {
 
 void Triangles::addInside(const Triangles& other, std::span<const HalfPlane> planes) {
     for (size_t i = 0; i < other.indices.size(); i += 3) {
+        // Most triangles lie wholly on one side of every plane, and come out whole or not at all.
+        const std::array corners{&other.vertices[other.indices[i]], &other.vertices[other.indices[i + 1]],
+                                 &other.vertices[other.indices[i + 2]]};
+        bool inside = true, outside = false;
+        for (const HalfPlane& plane : planes) {
+            const int in = (plane.distance(corners[0]->position) >= 0) + (plane.distance(corners[1]->position) >= 0) +
+                           (plane.distance(corners[2]->position) >= 0);
+            inside = inside && in == 3;
+            outside = outside || in == 0;
+        }
+        if (outside)
+            continue;
+        if (inside) {
+            const auto first = static_cast<uint32_t>(vertices.size());
+            for (const PixelVertex* corner : corners)
+                vertices.push_back(*corner);
+            indices.insert(indices.end(), {first, first + 1, first + 2});
+            continue;
+        }
         Polygon polygon;
         for (size_t corner = 0; corner < 3; ++corner)
             polygon.add(other.vertices[other.indices[i + corner]]);

@@ -120,8 +120,8 @@ void runInWindow(const std::string& title, const Picture& icon) {
         window.keepDisplayAwake(Screen::keepsAwake());
         if (paused)
             continue;
-        if (const std::optional<Rect> area = renderer.draw(window.pixelSize(), window.backBuffer())) {
-            window.present(*area);
+        if (renderer.draw(window.pixelSize(), window.backBuffer())) {
+            window.present(renderer.drawnParts());
             last.drawing = now;
         }
     }

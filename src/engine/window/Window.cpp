@@ -240,10 +240,11 @@ PixelSize Window::pixelSize() const {
     return pixels;
 }
 
-void Window::present(const Rect& area) {
+void Window::present(std::span<const Rect> parts) {
     const PixelSize size = pixelSize();
     if (_copier && !_mustSwap && size == _presentedSize) {
-        _copier->copy(area);
+        for (const Rect& part : parts)
+            _copier->copy(part);
         return;
     }
     SDL_GL_SwapWindow(_surface.handle());

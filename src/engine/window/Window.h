@@ -42,8 +42,8 @@ public:
     /// Kept where the window shows parts of its back buffer by copying them. It swaps all the same while the driver may
     /// not know its size, and then asks for a redraw, since a swap leaves the back buffer undefined.
     BackBuffer backBuffer() const { return _copier ? BackBuffer::Kept : BackBuffer::Undefined; }
-    /// Shows what was drawn in `area`, in pixels from the bottom-left corner; without a kept back buffer, all of it.
-    void present(const Rect& area);
+    /// Shows what was drawn in `parts`, in pixels from the bottom-left corner; without a kept back buffer, all of it.
+    void present(std::span<const Rect> parts);
 
 private:
     class PartCopier;

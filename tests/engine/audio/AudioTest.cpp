@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -131,6 +133,38 @@ std::vector<DeviceKind> missingWhilePlaying(const char* driver) {
 TEST(AudioSystem, PlaysWithDevicesAndWithoutAndSaysWhatIsMissingOnce) {
     EXPECT_THAT(missingWhilePlaying("dummy"), testing::IsEmpty());
     EXPECT_THAT(missingWhilePlaying("absent"), testing::ElementsAre(DeviceKind::Speaker, DeviceKind::Microphone));
+}
+
+bool waitFor(const std::function<bool()>& condition, double seconds) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return condition();
+}
+
+TEST(AudioSystem, RestsTheSpeakerWhileNothingSoundsAndWakesItForTheNextSound) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audioSystem().openDevices();
+    ClipPlayer player;
+    player.setClip(clipOf(steady(0.5f, 0.2)));
+    ASSERT_TRUE(waitFor([] { return audioSystem().speakerRests(); }, 10));
+
+    const auto started = std::chrono::steady_clock::now();
+    player.play();
+    ASSERT_TRUE(waitFor([&] { return !player.isPlaying(); }, 5));
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // Mixed in step with the device, which runs a few buffers ahead: about the clip's length, and not much later for
+    // a speaker opened again.
+    EXPECT_GT(took, 0.15);
+    EXPECT_LT(took, 0.35);
+    EXPECT_FALSE(audioSystem().speakerRests());
+
+    // A tap wants the mix, silence too.
+    ASSERT_TRUE(waitFor([] { return audioSystem().speakerRests(); }, 10));
+    std::atomic<int> blocks = 0;
+    const auto tap = audioSystem().tapOutput([&](std::span<const float>, double) { ++blocks; });
+    EXPECT_TRUE(waitFor([&] { return blocks > 10; }, 2));
+    audioSystem().closeDevices();
 }
 
 } // namespace

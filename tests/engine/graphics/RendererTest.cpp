@@ -113,6 +113,47 @@ TEST_F(RendererTest, DrawsAgainOnlyWhereSomethingChangedAndTheWindowLooksAsIfDra
     }
 }
 
+TEST_F(RendererTest, ChangesFarApartAreDrawnApartAndLeaveWhatLiesBetweenAlone) {
+    // As on the home scene: a banner slides at the top while a row of cards at the bottom moves, with a card appearing
+    // too, so that the lists no longer pair triangle by triangle.
+    Image& banner = add(canvas, {{0, 80}, {20, 95}}, blue);
+    Text& middle = add<Text>(canvas, {{0, 40}, {100, 60}}, red);
+    middle.setText("弹唱");
+    Image& card = add(canvas, {{0, 5}, {20, 15}}, red);
+    Image& newcomer = add(canvas, {{60, 5}, {80, 15}}, blue);
+    newcomer.node().setActive(false);
+    const Rect window{{0, 0}, {100, 100}};
+    renderer.invalidate();
+    EXPECT_EQ(renderer.draw({100, 100}, BackBuffer::Kept), window);
+    DrawList before;
+    paintScreen(before, {100, 100});
+
+    const std::function<void()> changes[] = {
+        [&] {
+            banner.node().setAnchoredX(banner.node().anchoredPosition().x + 10);
+            card.node().setAnchoredX(card.node().anchoredPosition().x + 10);
+        },
+        [&] {
+            banner.node().setAnchoredX(banner.node().anchoredPosition().x + 10);
+            newcomer.node().setActive(true);
+        },
+    };
+    for (const auto& change : changes) {
+        change();
+        DrawList after;
+        paintScreen(after, {100, 100});
+        const std::vector<Rect> areas = after.changedAreas(before);
+        ASSERT_EQ(areas.size(), 2u);
+        EXPECT_TRUE(areas[0].intersection(areas[1]).empty());
+        for (const Rect& area : areas)
+            EXPECT_FALSE(area.contains({50, 50}));
+        ASSERT_TRUE(renderer.draw({100, 100}, BackBuffer::Kept));
+        EXPECT_EQ(renderer.drawnParts().size(), 2u);
+        EXPECT_TRUE(sameLook(shownInWindow(), captureScreen()));
+        before = std::move(after);
+    }
+}
+
 TEST_F(RendererTest, ATextureThatChangesInPartRedrawsOnlyWhatShowsThatPart) {
     // Glyphs new to the atlas go where no other text draws from.
     Text& still = add<Text>(canvas, {{0, 0}, {100, 30}}, red);

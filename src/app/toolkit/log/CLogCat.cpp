@@ -131,6 +131,8 @@ void CLogCat::onPlatformLine(const LogLine& line) {
 
 void CLogCat::_LogInfo(LogType type, const std::string& tag, const std::string& text, const std::string& trace) {
     const std::scoped_lock lock(_mutex);
+    const std::string currentTime =
+        _frameStamp ? fmt::format("{:.3f}_{}", _frameStamp->first, _frameStamp->second) : std::string();
     if (localLog)
         ignoringFileErrors([&] { localLog->S_AddLog(type, tag, currentTime, text, trace); });
     const std::string entry = join(std::array{tag, currentTime, text, trace}, split01);
@@ -147,7 +149,7 @@ std::deque<Bytes> CLogCat::ring() const {
 void CLogCat::stampFrame() {
     const std::scoped_lock lock(_mutex);
     if (localLog || o_tcpConnect2T4L)
-        currentTime = fmt::format("{:.3f}_{}", Time::now(Clock::Real), Time::frameCount());
+        _frameStamp = {Time::now(Clock::Real), Time::frameCount()};
 }
 
 void CLogCat::S_BackDelectLogFile() {

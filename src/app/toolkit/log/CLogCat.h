@@ -83,7 +83,8 @@ private:
 
     mutable std::mutex _mutex; ///< Over the next three.
     std::unique_ptr<CoreUtils::CLogTxtSave> localLog;
-    std::string currentTime;
+    /// The real time and the frame of the last frame, written out only when a line is logged: most frames log none.
+    std::optional<std::pair<double, int64_t>> _frameStamp;
     std::deque<Bytes> logList;
 
     std::jthread _cleaner, _uploader;
