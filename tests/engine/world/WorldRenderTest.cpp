@@ -573,5 +573,24 @@ TEST_F(WorldRenderTest, ALineKeepsItsWidthInPixelsNearAndFar) {
     EXPECT_NEAR(widthAt(640, 720, 320), 6, 0.5);
 }
 
+TEST_F(WorldRenderTest, ALineFillsTheOuterCornerOfABendRound) {
+    LineRenderer3D& line = Node::create("Line", {}, NodeKind::Plain).addComponent<LineRenderer3D>();
+    line.points = {{-1, -0.5f, 0}, {0, 0.5f, 0}, {1, -0.5f, 0}};
+    line.width = 16;
+    const Picture picture = shot();
+    // Straight above the bend the two segments leave a gap, which only the round join fills, out to its radius.
+    // Past its first point, the end is round all the same.
+    const auto seen = [&](Vec3 point, Vec2 away) {
+        const Vec3 at = camera->worldToScreenPoint(point);
+        return picture.color(int(std::round(at.x + away.x)), int(std::round(float(size.y) - at.y - away.y)));
+    };
+    const Vec3 bend{0, 0.5f, 0}, start{-1, -0.5f, 0};
+    EXPECT_TRUE(near(seen(bend, {0, 0}), Color::white(), 0.02f));
+    EXPECT_TRUE(near(seen(bend, {0, 5}), Color::white(), 0.02f));
+    EXPECT_TRUE(near(seen(bend, {0, 11}), background, 0.02f));
+    EXPECT_TRUE(near(seen(start, {-4, -4}), Color::white(), 0.02f));
+    EXPECT_TRUE(near(seen(start, {-8, -8}), background, 0.02f));
+}
+
 } // namespace
 } // namespace engine
