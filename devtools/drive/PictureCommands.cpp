@@ -1,7 +1,9 @@
-// Comparing the screen with a reference picture, for scenes whose look is the point, such as the 3D layer's.
+// Comparing the screen with a reference picture, for scenes whose look is the point, such as the 3D layer's, and
+// checking the painting that keeps what each graphic painted.
 #include "base/Paths.h"
 #include "devtools/drive/Driver.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/render/Screen.h"
 
 namespace drive {
 namespace {
@@ -38,7 +40,32 @@ void looksLike(Driver& driver, const Step& step) {
     }
 }
 
-const Commands commands{{"looks-like", looksLike}};
+/// kept-paint [FRAMES]: for that many frames (60), the screen painted from what each graphic painted in the frame
+/// before is the very list that painting it afresh gives; prints how many of the calls took what they painted before.
+void keptPaint(Driver& driver, const Step& step) {
+    const int frames = step.size() > 0 ? step.integer(0) : 60;
+    const PixelSize size(Screen::width(), Screen::height());
+    KeptGeometry kept;
+    size_t repeated = 0, painted = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        driver.frame();
+        // Draws the 3D views under the screen, and lets painting rasterise the glyphs new to the atlas before the
+        // two lists are painted, so that the atlas is the same for both.
+        driver.drawWhole();
+        DrawList fromKept, fresh;
+        paintScreen(fromKept, size, nullptr, &kept);
+        paintScreen(fresh, size);
+        if (fromKept != fresh)
+            fail("in frame {}, the screen painted from the kept geometry differs from the one painted afresh", frame);
+        if (frame > 0) {
+            repeated += kept.repeatedCalls();
+            painted += kept.paintedCalls();
+        }
+    }
+    fmt::print("kept-paint {} of {} calls took what they painted before\n", repeated, repeated + painted);
+}
+
+const Commands commands{{"looks-like", looksLike}, {"kept-paint", keptPaint}};
 
 } // namespace
 } // namespace drive

@@ -28,6 +28,7 @@ void paint(Painter& painter, const PlacedGraphic& placed, Vec2 density) {
     const Clip pixelClip{inPixels(clip.rect, density),
                          {inPixels(clip.shape.rect, density), clip.shape.radii * density.x}};
     const auto place = [&] { painter.place(placed.toScreen.scaled(density), pixelClip, placed.inherited.opacity); };
+    painter.paintFor(placed.graphic);
 
     if (placed.outline) {
         constexpr float diagonal = 0.7f;
@@ -72,11 +73,14 @@ std::unordered_map<int, Vec2> shownRenderedTextures(const DrawList& list) {
 
 } // namespace
 
-void paintScreen(DrawList& list, PixelSize size, const Node* lastLayer) {
+void paintScreen(DrawList& list, PixelSize size, const Node* lastLayer, KeptGeometry* kept) {
     Atlas::shared().trim();
+    if (kept)
+        kept->beginFrame(size);
     const Camera* camera = Camera::main();
     list.begin(size, camera ? camera->backgroundColor.withAlpha(1) : Color::white());
-    Painter painter(list);
+    Painter painter(list, kept);
+    painter.paintFor(&underScreen);
     for (const Texture& world : underScreen) {
         const Rect whole{{0, 0}, Vec2(size)};
         painter.place({}, {whole, {}}, 1);
@@ -88,6 +92,8 @@ void paintScreen(DrawList& list, PixelSize size, const Node* lastLayer) {
             paint(painter, placed, density);
     }
     list.end();
+    if (kept)
+        kept->endFrame();
 }
 
 void setWorldPainter(WorldPainter painter) {
@@ -120,7 +126,7 @@ std::optional<Rect> Renderer::draw(PixelSize windowSize, BackBuffer backBuffer) 
     const Rect viewport = Screen::viewport(windowSize);
     drawWorld(PixelSize(viewport.size()));
     // Comparing the triangles finds every change, with no dirty flag that anyone could forget to set.
-    paintScreen(_next, viewport.size());
+    paintScreen(_next, viewport.size(), nullptr, &_kept);
     // The next frame's 3D views are drawn at the size that this one shows them.
     _device->showWorldAt(shownRenderedTextures(_next));
     const bool sameWindow = windowSize == _windowSize;
@@ -163,7 +169,7 @@ Picture captureScreen(PixelSize size, const Node* lastLayer) {
     }
     living->drawWorld(size);
     DrawList list;
-    paintScreen(list, size, lastLayer);
+    paintScreen(list, size, lastLayer, &living->_kept);
     return living->_device->capture(list);
 }
 

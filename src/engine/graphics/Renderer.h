@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/GlDevice.h"
+#include "engine/render/KeptGeometry.h"
 
 #include <optional>
 
@@ -10,8 +11,9 @@ namespace engine {
 class Node;
 
 /// Fills `list` with the screen as it is now, at that size in pixels, up to the layer of `lastLayer` when given (see
-/// `graphicsInDrawOrder`). Needs no graphics context.
-void paintScreen(DrawList& list, PixelSize size, const Node* lastLayer = nullptr);
+/// `graphicsInDrawOrder`). Needs no graphics context. With `kept`, a graphic painted as in the frame before, where
+/// `kept` was given too, takes the triangles that it made then; the list is the same.
+void paintScreen(DrawList& list, PixelSize size, const Node* lastLayer = nullptr, KeptGeometry* kept = nullptr);
 
 /// Fills the list of the 3D pass with what the enabled cameras see: those with a target into it, the others into a
 /// picture of `screen` pixels that lies under the 2D screen. The 3D layer, which lies above this one, sets it as it
@@ -49,6 +51,8 @@ private:
     friend PixelSize drawnSizeOf(const RenderTexture& texture);
 
     std::unique_ptr<GlDevice> _device;
+    /// Most graphics look as they did from one frame to the next, and painting them afresh would cost the most.
+    KeptGeometry _kept;
     DrawList _shown;
     DrawList _next;
     WorldList _world;

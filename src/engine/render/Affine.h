@@ -12,6 +12,8 @@ struct Affine {
     Vec2 xAxis{1, 0};
     Vec2 yAxis{0, 1};
 
+    bool operator==(const Affine&) const = default;
+
     /// What a 3D transform does to the plane z = 0, seen along z.
     static Affine flattening(const Mat4& matrix) { return {matrix[3], matrix[0], matrix[1]}; }
 

@@ -405,22 +405,33 @@ void DrawList::begin(PixelSize size, Color background) {
 }
 
 void DrawList::add(const Triangles& triangles, const Texture& texture, const Clip& clip) {
+    const size_t firstIndex = _triangles.indices.size();
+    if (const std::optional<RoundedRect> shape = clipped(triangles, clip, _triangles))
+        batchFor(texture, *shape, firstIndex).indexCount += _triangles.indices.size() - firstIndex;
+}
+
+std::optional<RoundedRect> DrawList::clipped(const Triangles& triangles, const Clip& clip, Triangles& into) {
     const Rect bounds = triangles.bounds();
     const Rect shown = bounds.intersection(clip.rect);
     if (shown.empty())
-        return;
+        return std::nullopt;
 
-    const size_t firstIndex = _triangles.indices.size();
     if (shown == bounds) {
-        _triangles.add(triangles);
+        into.add(triangles);
     } else {
         const Rect& rect = clip.rect;
-        _triangles.addInside(triangles,
-                             std::array{HalfPlane::through(rect.min, {0, 1}), HalfPlane::through(rect.max, {0, -1}),
-                                        HalfPlane::through(rect.min, {1, 0}), HalfPlane::through(rect.max, {-1, 0})});
+        into.addInside(triangles,
+                       std::array{HalfPlane::through(rect.min, {0, 1}), HalfPlane::through(rect.max, {0, -1}),
+                                  HalfPlane::through(rect.min, {1, 0}), HalfPlane::through(rect.max, {-1, 0})});
     }
-    const RoundedRect shape = touchesCorner(shown, clip.shape) ? clip.shape : RoundedRect{};
-    batchFor(texture, shape, firstIndex).indexCount += _triangles.indices.size() - firstIndex;
+    return touchesCorner(shown, clip.shape) ? clip.shape : RoundedRect{};
+}
+
+void DrawList::addClipped(std::span<const PixelVertex> vertices, std::span<const uint32_t> indices, uint32_t from,
+                          const Texture& texture, const RoundedRect& shape) {
+    const size_t firstIndex = _triangles.indices.size();
+    _triangles.add(vertices, indices, from);
+    batchFor(texture, shape, firstIndex).indexCount += indices.size();
 }
 
 DrawList::Batch& DrawList::batchFor(const Texture& texture, const RoundedRect& shape, size_t firstIndex) {

@@ -4,6 +4,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/Triangles.h"
 
+#include <optional>
+
 namespace engine {
 
 /// Top left, top right, bottom right, bottom left.
@@ -23,6 +25,8 @@ struct RoundedRect {
 struct Clip {
     Rect rect;
     RoundedRect shape;
+
+    bool operator==(const Clip&) const = default;
 };
 
 /// Positions are display pixels from the bottom-left corner. Rectangles are clipped here, so they never break a batch.
@@ -51,6 +55,12 @@ public:
     void begin(PixelSize size, Color background);
     /// Without a texture, the vertices' coordinates must be `Atlas::whiteUv`.
     void add(const Triangles& triangles, const Texture& texture, const Clip& clip);
+    /// What `add` keeps of `triangles`, added to `into`, and the shape that the device must still clip them to; none
+    /// when nothing of them shows.
+    static std::optional<RoundedRect> clipped(const Triangles& triangles, const Clip& clip, Triangles& into);
+    /// Adds triangles as `clipped` gave them; `indices` count from `from`, the first of `vertices`.
+    void addClipped(std::span<const PixelVertex> vertices, std::span<const uint32_t> indices, uint32_t from,
+                    const Texture& texture, const RoundedRect& shape);
     /// Drops everything so far: an opaque colour covers it.
     void cover(Color color) { begin(_size, color); }
     /// For an opaque rectangle of `color` that is about to be drawn over `area`, in whole pixels: drops what was

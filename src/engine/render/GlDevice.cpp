@@ -269,8 +269,10 @@ public:
                     hidingChanged = true;
                 if (!touchesArea(index))
                     continue;
-                if (_draws.empty() || _draws.back().batch != &batch || _draws.back().isPlain != isPlain ||
-                    std::exchange(hidingChanged, false))
+                // Only the first triangle after a hiding picture starts a draw of its own; a flag left set by the
+                // very first one of all would cut the next one off too, as it did a full-screen 3D view in two.
+                const bool afterHiding = std::exchange(hidingChanged, false);
+                if (_draws.empty() || _draws.back().batch != &batch || _draws.back().isPlain != isPlain || afterHiding)
                     _draws.push_back({&batch,
                                       isPlain,
                                       _indices.size(),
@@ -429,6 +431,7 @@ void GlDevice::draw(const DrawList& list, PixelSize windowSize, PixelSize corner
     const PixelSize size = list.size();
     const Rect whole{{0, 0}, Vec2(size)};
     const bool fillsWindow = corner == PixelSize(0) && size == windowSize;
+    _drawCalls = 0;
     if (backBuffer == BackBuffer::Kept) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (areas.size() == 1 && areas.front() == whole && !fillsWindow)
@@ -483,6 +486,7 @@ Picture GlDevice::capture(const DrawList& list) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
 
+    _drawCalls = 0;
     render(list, {0, 0}, {{0, 0}, Vec2(picture.size())});
     glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.row(0).data());
     for (int y = 0; y < picture.height() / 2; ++y)
@@ -543,6 +547,7 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
                 scissor(corner, part);
                 glDrawElements(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT,
                                reinterpret_cast<void*>(draw.firstIndex * sizeof(uint32_t)));
+                ++_drawCalls;
             }
         };
         if (!batch.shape.isRounded()) {

@@ -41,6 +41,8 @@ public:
     const WorldDevice& world() const { return _world; }
     /// Of the last list drawn: the triangles showing 3D views that averaged their samples as they read them.
     size_t trianglesReadFromSamples() const { return _trianglesReadFromSamples; }
+    /// The draw calls that the last list drawn here took, in all its areas.
+    size_t drawCalls() const { return _drawCalls; }
 
 private:
     struct Program {
@@ -75,6 +77,7 @@ private:
     /// Shows a 3D view pixel for pixel from its samples; none where the driver cannot read them.
     Program _samplesProgram;
     size_t _trianglesReadFromSamples = 0;
+    size_t _drawCalls = 0;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;

@@ -11,6 +11,8 @@ std::span<const GlyphQuads::Quad> GlyphQuads::of(const TextLayout& layout, float
         _density = density;
         _upright = upright;
         _generation = generation;
+        static uint64_t lastStamp = 0;
+        _stamp = ++lastStamp;
         _quads.clear();
         for (const TextLayout::Glyph& glyph : layout.glyphs())
             add(glyph);

@@ -19,6 +19,8 @@ public:
 
     /// `density` is pixels per unit. Glyphs of an `upright` text are set on the pixel grid.
     std::span<const Quad> of(const TextLayout& layout, float density, bool upright);
+    /// Differs for each set of quads that `of` made, of this cache or any other.
+    uint64_t stamp() const { return _stamp; }
 
 private:
     void add(const TextLayout::Glyph& glyph);
@@ -27,6 +29,7 @@ private:
     float _density = 0;
     bool _upright = false;
     int _generation = 0;
+    uint64_t _stamp = 0;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/render/GlyphQuads.h"
+#include "engine/render/KeptGeometry.h"
 #include "engine/render/Patch.h"
 
 #include <algorithm>
@@ -48,7 +49,100 @@ Paint Paint::gradient(Color start, Color end, const Rect& rect, float degrees) {
     return paint;
 }
 
+Painter::Painter(DrawList& list, KeptGeometry* kept) : _list(list), _kept(kept), _alone(std::make_unique<KeptCalls>()) {
+    _calls = _alone.get();
+}
+
+Painter::~Painter() {
+    finishOwner();
+}
+
+void Painter::paintFor(const void* owner) {
+    finishOwner();
+    if (!_kept)
+        return;
+    _calls = &_kept->callsOf(owner);
+    _nextCall = 0;
+    _repeating = true;
+}
+
+void Painter::finishOwner() {
+    if (_repeating)
+        _calls->keepFirst(_nextCall);
+    _repeating = false;
+}
+
+template <class Call>
+bool Painter::repeats(Call&& call) {
+    using Kind = std::decay_t<Call>;
+    if (_calls == _alone.get()) {
+        _alone->clear();
+        return false;
+    }
+    KeptCalls& calls = *_calls;
+    if (_repeating) {
+        const auto* kept = _nextCall < calls.calls.size() ? std::get_if<Kind>(&calls.calls[_nextCall].call) : nullptr;
+        if (kept && *kept == call) {
+            for (const PaintStep& step : calls.stepsOf(_nextCall))
+                takeOn(step, calls);
+            ++_nextCall;
+            _kept->countCall(true);
+            return true;
+        }
+        calls.keepFirst(_nextCall);
+        _repeating = false;
+    }
+    if (calls.calls.empty() && !std::is_same_v<Kind, paintCalls::Place>) {
+        // Before its first `place` the painter holds another owner's state, which no kept call says.
+        _calls = _alone.get();
+        _alone->clear();
+        return false;
+    }
+    calls.calls.push_back({std::forward<Call>(call), calls.steps.size()});
+    ++_nextCall;
+    _kept->countCall(false);
+    return false;
+}
+
+void Painter::take(PaintStep step, bool withTriangles) {
+    KeptCalls& calls = *_calls;
+    Triangles& geometry = calls.geometry;
+    if (withTriangles) {
+        step.firstVertex = static_cast<uint32_t>(geometry.vertices.size());
+        step.firstIndex = static_cast<uint32_t>(geometry.indices.size());
+        const std::optional<RoundedRect> shape = DrawList::clipped(_triangles, _clip, geometry);
+        _triangles.clear();
+        if (!shape && step.kind == PaintStep::Kind::Add)
+            return;
+        step.adds = shape.has_value();
+        step.shape = shape.value_or(RoundedRect{});
+        step.vertexCount = static_cast<uint32_t>(geometry.vertices.size()) - step.firstVertex;
+        step.indexCount = static_cast<uint32_t>(geometry.indices.size()) - step.firstIndex;
+    }
+    calls.steps.push_back(std::move(step));
+    takeOn(calls.steps.back(), calls);
+}
+
+void Painter::takeOn(const PaintStep& step, const KeptCalls& calls) {
+    const auto add = [&] {
+        if (step.adds)
+            _list.addClipped(std::span(calls.geometry.vertices).subspan(step.firstVertex, step.vertexCount),
+                             std::span(calls.geometry.indices).subspan(step.firstIndex, step.indexCount),
+                             step.firstVertex, step.texture, step.shape);
+    };
+    switch (step.kind) {
+    case PaintStep::Kind::Add: add(); break;
+    case PaintStep::Kind::CoverThenAdd:
+        if (_list.cover(step.area, step.pixel))
+            add();
+        break;
+    case PaintStep::Kind::CoverAll: _list.cover(step.color); break;
+    case PaintStep::Kind::Hide: _list.hide(step.area); break;
+    }
+}
+
 void Painter::place(const Affine& toPixels, const Clip& clip, float opacity) {
+    repeats(paintCalls::Place{toPixels, clip, opacity});
     _toPixels = toPixels;
     _clip = clip;
     _opacity = opacity;
@@ -57,7 +151,23 @@ void Painter::place(const Affine& toPixels, const Clip& clip, float opacity) {
     _silhouette.reset();
 }
 
+void Painter::scaleUnits(float size) {
+    repeats(paintCalls::ScaleUnits{size});
+    _toPixels = {_toPixels.origin, _toPixels.xAxis * size, _toPixels.yAxis * size};
+}
+
+void Painter::keepSector(const Sector& sector) {
+    repeats(paintCalls::KeepSector{sector});
+    _sector = sector;
+}
+
+void Painter::keepSide(Vec2 point, Vec2 inwards) {
+    repeats(paintCalls::KeepSide{point, inwards});
+    _side = sideOf(point, inwards);
+}
+
 void Painter::silhouette(Color color, Vec2 shift) {
+    repeats(paintCalls::Silhouette{color, shift});
     _silhouette = color;
     // By whole pixels, or snapping would make one side of an outline thicker than the other.
     const Vec2 pixels = _toPixels.xAxis * shift.x + _toPixels.yAxis * shift.y;
@@ -66,7 +176,7 @@ void Painter::silhouette(Color color, Vec2 shift) {
 }
 
 void Painter::stroke(const RoundedRect& shape, float width, const Paint& paint) {
-    if (shape.rect.empty() || width <= 0)
+    if (shape.rect.empty() || width <= 0 || repeats(paintCalls::Stroke{shape, width, paint}))
         return;
     Patch border = patch(shape.rect, paint);
     if (border.isAligned())
@@ -78,7 +188,7 @@ void Painter::stroke(const RoundedRect& shape, float width, const Paint& paint) 
 }
 
 void Painter::shadow(const RoundedRect& shape, float blur, Color color) {
-    if (shape.rect.empty() || color.a <= 0)
+    if (shape.rect.empty() || color.a <= 0 || repeats(paintCalls::Shadow{shape, blur, color}))
         return;
     // Samples of a blurred edge, at insets in units of the blur.
     std::array<Ring, 7> rings{
@@ -93,14 +203,14 @@ void Painter::shadow(const RoundedRect& shape, float blur, Color color) {
 }
 
 void Painter::line(Vec2 from, Vec2 to, float width, Color color) {
-    if (from == to || width <= 0)
+    if (from == to || width <= 0 || repeats(paintCalls::Line{from, to, width, color}))
         return;
     const Vec2 side = leftOf(glm::normalize(to - from)) * width / 2.0f;
     drawPatch(patch({from - side, from + side, to + side, to - side}, color), squareCorners, {});
 }
 
 void Painter::picture(const RoundedRect& shape, const TextureRegion& region, const Rect& part, const Paint& paint) {
-    if (shape.rect.empty())
+    if (shape.rect.empty() || repeats(paintCalls::Pictured{shape, region, part, paint, region.texture.isOpaque()}))
         return;
     Patch pictured = patch(shape.rect, paint);
     pictured.uv = partOf(region, part);
@@ -108,6 +218,8 @@ void Painter::picture(const RoundedRect& shape, const TextureRegion& region, con
 }
 
 void Painter::quads(std::span<const QuadVertex> vertices, const TextureRegion& region, const Paint& paint) {
+    if (repeats(paintCalls::Quads{{vertices.begin(), vertices.end()}, region, paint, region.texture.isOpaque()}))
+        return;
     for (size_t i = 0; i + 4 <= vertices.size(); i += 4) {
         const auto quad = vertices.subspan(i, 4);
         Patch piece = patch({quad[0].position, quad[1].position, quad[2].position, quad[3].position}, paint);
@@ -133,9 +245,12 @@ void Painter::text(const TextLayout& layout, GlyphQuads& cache, Color color) {
     if (upright)
         fromGlyphs = {glm::round(_toPixels.origin)};
 
+    const std::span<const GlyphQuads::Quad> quads = cache.of(layout, scale, upright);
+    if (repeats(paintCalls::Glyphs{cache.stamp(), color}))
+        return;
     const Pixel plainInk(premultiplied(color) + 0.5f);
     const Texture* page = nullptr;
-    for (const GlyphQuads::Quad& quad : cache.of(layout, scale, upright)) {
+    for (const GlyphQuads::Quad& quad : quads) {
         if (page && *page != quad.region->texture)
             flush(*page);
         page = &quad.region->texture;
@@ -230,7 +345,7 @@ void Painter::drawPatch(Patch patch, const RoundedRect& shape, const Texture& te
         patch.snap((texture && Atlas::shared().isPage(texture)) || shape.isRounded() ? anyLength : thickestLine);
 
     if (const std::optional<Rect> hidden = aligned && texture ? hiddenArea(patch, shape, texture) : std::nullopt)
-        _list.hide(*hidden);
+        take({.kind = PaintStep::Kind::Hide, .area = *hidden}, false);
     if (!aligned || shape.isRounded()) {
         patch.addRings(_triangles, smoothEdge, radiusFractions(shape), true);
     } else if (const std::optional<Rect> area = texture ? std::nullopt : opaqueArea(patch)) {
@@ -238,12 +353,11 @@ void Painter::drawPatch(Patch patch, const RoundedRect& shape, const Texture& te
         const Vec4 color = patch.colors[0];
         if (area->contains(screen.min) && area->contains(screen.max)) {
             // A page's background: whatever came before it need not be drawn.
-            _list.cover({color.r / 255, color.g / 255, color.b / 255, 1});
+            take({.kind = PaintStep::Kind::CoverAll, .color = {color.r / 255, color.g / 255, color.b / 255, 1}}, false);
             return;
         }
-        if (!_list.cover(*area, Pixel(color + 0.5f)))
-            return;
         patch.addQuad(_triangles);
+        return flushCovering(*area, Pixel(color + 0.5f));
     } else {
         patch.addQuad(_triangles);
     }
@@ -251,12 +365,20 @@ void Painter::drawPatch(Patch patch, const RoundedRect& shape, const Texture& te
 }
 
 void Painter::flush(const Texture& texture) {
+    cutTriangles();
+    take({.kind = PaintStep::Kind::Add, .texture = texture}, true);
+}
+
+void Painter::flushCovering(const Rect& area, Pixel color) {
+    cutTriangles();
+    take({.kind = PaintStep::Kind::CoverThenAdd, .area = area, .pixel = color}, true);
+}
+
+void Painter::cutTriangles() {
     if (_side)
         cutSmoothly(_triangles, *_side);
     if (_sector)
         cutToSector();
-    _list.add(_triangles, texture, _clip);
-    _triangles.clear();
 }
 
 HalfPlane Painter::sideOf(Vec2 point, Vec2 inwards) const {

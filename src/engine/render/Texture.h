@@ -92,6 +92,7 @@ struct TextureRegion {
 
     /// The texture coordinates of a point given as a fraction of the region.
     Vec2 at(Vec2 fraction) const { return uv.min + uv.size() * fraction; }
+    bool operator==(const TextureRegion&) const = default;
 };
 
 } // namespace engine

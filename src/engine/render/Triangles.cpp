@@ -64,11 +64,13 @@ void Triangles::addQuad(const std::array<PixelVertex, 4>& corners) {
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-void Triangles::add(const Triangles& other) {
+void Triangles::add(std::span<const PixelVertex> otherVertices, std::span<const uint32_t> otherIndices, uint32_t from) {
     const auto first = static_cast<uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
-    for (const uint32_t index : other.indices)
-        indices.push_back(first + index);
+    vertices.insert(vertices.end(), otherVertices.begin(), otherVertices.end());
+    const size_t firstIndex = indices.size();
+    indices.resize(firstIndex + otherIndices.size());
+    std::ranges::transform(otherIndices, indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                           [first, from](uint32_t index) { return first + (index - from); });
 }
 
 void Triangles::addInside(const Triangles& other, std::span<const HalfPlane> planes) {

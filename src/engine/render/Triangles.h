@@ -32,7 +32,9 @@ struct Triangles {
 
     /// Corners in order around the quad.
     void addQuad(const std::array<PixelVertex, 4>& corners);
-    void add(const Triangles& other);
+    void add(const Triangles& other) { add(other.vertices, other.indices); }
+    /// `indices` count from `from`, the first of `vertices`.
+    void add(std::span<const PixelVertex> vertices, std::span<const uint32_t> indices, uint32_t from = 0);
     /// Adds what lies inside all of at most four half-planes.
     void addInside(const Triangles& other, std::span<const HalfPlane> planes);
     /// Adds what lies inside the half-plane, fading out over the pixel at its edge.

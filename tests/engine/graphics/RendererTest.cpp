@@ -263,6 +263,15 @@ TEST_F(RendererTest, AnOpaquePictureHidesWhatLiesUnderItButNotItsRoundCorners) {
     EXPECT_TRUE(list.hidden().empty());
 }
 
+TEST_F(RendererTest, AFullScreenPictureUnderATextIsOneDrawAndTheTextAnother) {
+    RawImage& picture = add<RawImage>(canvas, square);
+    picture.setTexture(Texture(Picture({8, 8}, blue)));
+    add<Text>(canvas, square, red).setText("弹唱");
+    renderer.draw({100, 100});
+    EXPECT_EQ(renderer.device().drawCalls(), 2u);
+    EXPECT_EQ(colorAt(2, 2), blue);
+}
+
 TEST_F(RendererTest, PhotosSideBySideLeaveNoPixelBetweenThem) {
     add<RawImage>(canvas, {{10.3f, 10}, {50.6f, 90}}).setTexture(Texture(Picture({8, 8}, blue)));
     add<RawImage>(canvas, {{50.6f, 10}, {90.9f, 90}}).setTexture(Texture(Picture({8, 8}, red)));
