@@ -294,6 +294,26 @@ public:
             draw.shown = shownPieces(draw);
     }
 
+    /// The draw's triangles that touch `part`, as the first index and the count: those of the draw itself when all
+    /// do, else a list of their own added after all others. Drawn in a part alone, the others would cost a software
+    /// renderer their setting up and show no pixel.
+    std::pair<size_t, size_t> within(const Draw& draw, const Rect& part) {
+        const size_t first = _indices.size();
+        for (size_t index = draw.firstIndex; index < draw.firstIndex + draw.indexCount; index += 3) {
+            const Vec2 a = _vertices[_indices[index]].position, b = _vertices[_indices[index + 1]].position,
+                       c = _vertices[_indices[index + 2]].position;
+            if (!Rect{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}.intersection(part).empty()) {
+                const std::array corners{_indices[index], _indices[index + 1], _indices[index + 2]};
+                _indices.insert(_indices.end(), corners.begin(), corners.end());
+            }
+        }
+        const size_t count = _indices.size() - first;
+        if (count < draw.indexCount)
+            return {first, count};
+        _indices.resize(first);
+        return {draw.firstIndex, draw.indexCount};
+    }
+
     /// Only the vertices of the triangles drawn, so that a frame that redraws a small part uploads only that part.
     std::span<const PixelVertex> vertices() const { return _vertices; }
     std::span<const uint32_t> indices() const { return _indices; }
@@ -501,7 +521,7 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
     const PixelSize size = list.size();
     glViewport(corner.x, corner.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
-    const DrawPlan plan(list, area);
+    DrawPlan plan(list, area);
     _trianglesReadFromSamples = 0;
     for (const Rect& part : plan.background()) {
         scissor(corner, part);
@@ -510,6 +530,37 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+    // Each draw goes in the parts where it shows, each part a call of its own with the triangles that touch it.
+    struct Piece {
+        Rect part;
+        bool isRounded;
+        size_t firstIndex;
+        size_t indexCount;
+    };
+    std::vector<std::vector<Piece>> pieces(plan.draws().size());
+    for (size_t d = 0; d < plan.draws().size(); ++d) {
+        const DrawPlan::Draw& draw = plan.draws()[d];
+        const auto drawIn = [&](std::span<const Rect> parts, bool isRounded) {
+            for (const Rect& part : parts)
+                if (const auto [first, count] = plan.within(draw, part); count > 0)
+                    pieces[d].push_back({part, isRounded, first, count});
+        };
+        if (!draw.batch->shape.isRounded()) {
+            drawIn(draw.shown, false);
+            continue;
+        }
+        // Rounding costs each pixel it is asked for, and changes only those near the corners and the edges.
+        const auto [square, rounded] = splitAtCorners(draw.shown, draw.batch->shape);
+        const float extraTriangles =
+            float(draw.indexCount / 3) * (float(square.size() + rounded.size()) - float(draw.shown.size()));
+        if (pixelsIn(square) < pixelsATriangle * extraTriangles) {
+            drawIn(draw.shown, true);
+            continue;
+        }
+        drawIn(square, false);
+        drawIn(rounded, true);
+    }
+
     const auto vertices = plan.vertices();
     const auto indices = plan.indices();
     glBindVertexArray(_vertexArray);
@@ -517,7 +568,10 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 
-    for (const DrawPlan::Draw& draw : plan.draws()) {
+    for (size_t d = 0; d < plan.draws().size(); ++d) {
+        const DrawPlan::Draw& draw = plan.draws()[d];
+        if (pieces[d].empty())
+            continue;
         const DrawList::Batch& batch = *draw.batch;
         if (draw.opaque)
             glDisable(GL_BLEND);
@@ -532,38 +586,25 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
             _trianglesReadFromSamples += draw.indexCount / 3;
         else
             bind(batch.texture);
-        const auto drawIn = [&](std::span<const Rect> parts, bool isRounded) {
-            if (parts.empty())
-                return;
-            const Program& program = readsSamples ? _samplesProgram : _programs[isRounded][draw.isPlain];
-            glUseProgram(program.name);
-            glUniform2f(program.targetSize, size.x, size.y);
-            if (isRounded) {
-                const auto& [rect, radii] = batch.shape;
-                glUniform4f(program.shapeRect, rect.center().x, rect.center().y, rect.width() / 2, rect.height() / 2);
-                glUniform4f(program.shapeRadii, radii.x, radii.y, radii.z, radii.w);
+        const Program* used = nullptr;
+        for (const Piece& piece : pieces[d]) {
+            const Program& program = readsSamples ? _samplesProgram : _programs[piece.isRounded][draw.isPlain];
+            if (&program != used) {
+                used = &program;
+                glUseProgram(program.name);
+                glUniform2f(program.targetSize, size.x, size.y);
+                if (piece.isRounded) {
+                    const auto& [rect, radii] = batch.shape;
+                    glUniform4f(program.shapeRect, rect.center().x, rect.center().y, rect.width() / 2,
+                                rect.height() / 2);
+                    glUniform4f(program.shapeRadii, radii.x, radii.y, radii.z, radii.w);
+                }
             }
-            for (const Rect& part : parts) {
-                scissor(corner, part);
-                glDrawElements(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT,
-                               reinterpret_cast<void*>(draw.firstIndex * sizeof(uint32_t)));
-                ++_drawCalls;
-            }
-        };
-        if (!batch.shape.isRounded()) {
-            drawIn(draw.shown, false);
-            continue;
+            scissor(corner, piece.part);
+            glDrawElements(GL_TRIANGLES, piece.indexCount, GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(piece.firstIndex * sizeof(uint32_t)));
+            ++_drawCalls;
         }
-        // Rounding costs each pixel it is asked for, and changes only those near the corners and the edges.
-        const auto [square, rounded] = splitAtCorners(draw.shown, batch.shape);
-        const float extraTriangles =
-            float(draw.indexCount / 3) * (float(square.size() + rounded.size()) - float(draw.shown.size()));
-        if (pixelsIn(square) < pixelsATriangle * extraTriangles) {
-            drawIn(draw.shown, true);
-            continue;
-        }
-        drawIn(square, false);
-        drawIn(rounded, true);
     }
     glDisable(GL_SCISSOR_TEST);
     releaseDeadTextures();

@@ -4,6 +4,7 @@
 
 #include "engine/render/Painter.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <variant>
 
@@ -69,6 +70,32 @@ struct Quads {
     bool opaque;
     bool operator==(const Quads&) const = default;
 };
+/// Quads as a call passes them, compared with kept ones without a copy.
+struct QuadsPassed {
+    std::span<const QuadVertex> vertices;
+    const TextureRegion& region;
+    const Paint& paint;
+    bool opaque;
+
+    bool operator==(const Quads& kept) const {
+        return opaque == kept.opaque && region == kept.region && paint == kept.paint &&
+               std::ranges::equal(vertices, kept.vertices);
+    }
+    Quads kept() const { return {{vertices.begin(), vertices.end()}, region, paint, opaque}; }
+};
+
+/// What a call is kept as.
+template <class Passed>
+struct Kept {
+    using Call = Passed;
+    static const Passed& of(const Passed& passed) { return passed; }
+};
+template <>
+struct Kept<QuadsPassed> {
+    using Call = Quads;
+    static Quads of(const QuadsPassed& passed) { return passed.kept(); }
+};
+
 /// The glyphs by the stamp of their quads, which changes with each set of them.
 struct Glyphs {
     uint64_t glyphs;

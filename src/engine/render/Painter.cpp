@@ -72,9 +72,9 @@ void Painter::finishOwner() {
     _repeating = false;
 }
 
-template <class Call>
-bool Painter::repeats(Call&& call) {
-    using Kind = std::decay_t<Call>;
+template <class Passed>
+bool Painter::repeats(const Passed& call) {
+    using Kind = typename paintCalls::Kept<Passed>::Call;
     if (_calls == _alone.get()) {
         _alone->clear();
         return false;
@@ -98,7 +98,7 @@ bool Painter::repeats(Call&& call) {
         _alone->clear();
         return false;
     }
-    calls.calls.push_back({std::forward<Call>(call), calls.steps.size()});
+    calls.calls.push_back({paintCalls::Kept<Passed>::of(call), calls.steps.size()});
     ++_nextCall;
     _kept->countCall(false);
     return false;
@@ -218,7 +218,7 @@ void Painter::picture(const RoundedRect& shape, const TextureRegion& region, con
 }
 
 void Painter::quads(std::span<const QuadVertex> vertices, const TextureRegion& region, const Paint& paint) {
-    if (repeats(paintCalls::Quads{{vertices.begin(), vertices.end()}, region, paint, region.texture.isOpaque()}))
+    if (repeats(paintCalls::QuadsPassed{vertices, region, paint, region.texture.isOpaque()}))
         return;
     for (size_t i = 0; i + 4 <= vertices.size(); i += 4) {
         const auto quad = vertices.subspan(i, 4);

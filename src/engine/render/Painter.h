@@ -103,8 +103,8 @@ private:
 
     /// Whether the call repeats the next of those that the owner made last time, and what it painted then went to
     /// the list again. Otherwise the call is kept from here on, and the caller paints it.
-    template <class Call>
-    bool repeats(Call&& call);
+    template <class Passed>
+    bool repeats(const Passed& call);
     /// Keeps a step of the call being painted, with the triangles gathered when it adds them, and takes it.
     void take(PaintStep step, bool withTriangles);
     void takeOn(const PaintStep& step, const KeptCalls& calls);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -101,9 +102,18 @@ void Triangles::addInside(const Triangles& other, std::span<const HalfPlane> pla
             cut(polygon, plane);
 
         const auto first = static_cast<uint32_t>(vertices.size());
-        vertices.insert(vertices.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
-        for (uint32_t corner = 2; corner < polygon.count; ++corner)
+        bool added = false;
+        for (uint32_t corner = 2; corner < polygon.count; ++corner) {
+            // A cut along a line that the triangle only touches leaves a piece without area, which shows no pixel
+            // but would still be set up, compared and drawn.
+            const Vec2 a = polygon.corners[0].position;
+            const Vec2 along = polygon.corners[corner - 1].position - a, next = polygon.corners[corner].position - a;
+            if (along.x * next.y - along.y * next.x == 0)
+                continue;
+            if (!std::exchange(added, true))
+                vertices.insert(vertices.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
             indices.insert(indices.end(), {first, first + corner - 1, first + corner});
+        }
     }
 }
 
