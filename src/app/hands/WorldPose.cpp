@@ -21,8 +21,18 @@ REGISTER_COMPONENT(LineColor);
 } // namespace
 
 Tween moveWorld(Node& node, Vec3 end, float duration) {
+    // A node that already stands where the end puts it stays put: a world position read back through the rig's
+    // parents, far from the origin, is a rounding away from the one set, and a move across that hair would shift the
+    // node, and what rides on it, by a little every frame, so that a still view would be drawn afresh for nothing.
+    const auto arrived = [end](const Node& moved) {
+        return moved.localPosition() == (moved.parent() ? moved.parent()->toLocal(end) : end);
+    };
     return tween(node).to([](Node& moved) { return moved.worldPosition(); },
-                          [](Node& moved, Vec3 position) { moved.setWorldPosition(position); }, end, duration);
+                          [arrived](Node& moved, Vec3 position) {
+                              if (!arrived(moved))
+                                  moved.setWorldPosition(position);
+                          },
+                          end, duration);
 }
 
 Tween turnWorld(Node& node, Vec3 endDegrees, float duration) {

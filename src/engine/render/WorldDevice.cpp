@@ -356,6 +356,7 @@ void WorldDevice::draw(const WorldList& list) {
     _unflushed = 0;
     std::vector<std::vector<Reach>> reaches;
     reaches.reserve(list.views.size());
+    bool drewSome = false;
     // Views that share a target are drawn together, and again where any of them changed.
     for (size_t first = 0; first < list.views.size();) {
         const RenderTexture& texture = list.views[first].target;
@@ -386,6 +387,7 @@ void WorldDevice::draw(const WorldList& list) {
                                                       list.views[first + i], now[i], target));
         }
         if (!changed.empty()) {
+            drewSome = true;
             // A pixel that an edge only touches, and those that the filter of a larger picture reaches, are drawn
             // afresh too.
             changed = Rect{glm::floor(changed.min) - 2.0f, glm::ceil(changed.max) + 2.0f}.intersection(whole);
@@ -409,6 +411,10 @@ void WorldDevice::draw(const WorldList& list) {
         }
         first = end;
     }
+    // Handed over now, what is still queued is drawn while the 2D list is painted and compared, before the screen
+    // reads it.
+    if (drewSome)
+        glFlush();
     _last = list;
     _lastReaches = std::move(reaches);
     releaseDead();

@@ -10,16 +10,17 @@ namespace {
 /// Steps of a round join or end: enough for a line a few pixels wide.
 constexpr int roundSteps = 10;
 
-/// A disc facing the camera, which fills the gap that two segments leave at a bend.
+/// A disc facing the camera, which fills the gap that two segments leave at a bend. Its polygon is fanned out from
+/// one of its corners rather than from its centre: the same pixels with two triangles fewer, and a software
+/// rasteriser pays for each triangle that it sets up, however small.
 void addDisc(Mesh& mesh, Vec3 centre, Vec3 right, Vec3 up, float radius) {
-    const uint32_t middle = uint32_t(mesh.positions.size());
-    mesh.positions.push_back(centre);
+    const uint32_t first = uint32_t(mesh.positions.size());
     for (int i = 0; i < roundSteps; ++i) {
         const float angle = 2 * glm::pi<float>() * float(i) / roundSteps;
         mesh.positions.push_back(centre + (right * std::cos(angle) + up * std::sin(angle)) * radius);
-        mesh.indices.insert(mesh.indices.end(),
-                            {middle, middle + 1 + uint32_t((i + 1) % roundSteps), middle + 1 + uint32_t(i)});
     }
+    for (uint32_t i = 1; i + 1 < uint32_t(roundSteps); ++i)
+        mesh.indices.insert(mesh.indices.end(), {first, first + i + 1, first + i});
 }
 
 } // namespace

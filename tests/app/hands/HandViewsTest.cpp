@@ -3,6 +3,7 @@
 #include "app/hands/HandCtr.h"
 #include "app/hands/RightHandGestureFix.h"
 #include "engine/render/Screen.h"
+#include "tests/app/hands/Chords.h"
 #include "tests/support/EngineTest.h"
 
 namespace app {
@@ -93,6 +94,27 @@ TEST_F(HandViewsTest, TheBackViewHidesTheBodyOnceAndForAll) {
     runSeconds(1.2);
     EXPECT_FALSE(bodyShown());
     EXPECT_LT(glm::distance(presets.cameraTrans->worldPosition(), presets.back->worldPosition()), 1e-4f);
+}
+
+// A still view costs nothing only while the camera stands exactly still: one that creeps by a rounding, far from the
+// origin, has the whole view drawn again every frame.
+TEST_F(HandViewsTest, TheFollowingCameraStandsStillOnceTheHandHasSettledAndWhenTheSameChordComesAgain) {
+    HandCtr& hands = load();
+    const Node& camera = *hands.cameraCtr->cameraTrans;
+    const ChordInfor g = chordOf({3, 3, 0, 0, 2, 3}, {3, 2, -1, -1, 1, 4}, 2);
+    hands.SetFinger(g, 0.1f);
+    runSeconds(1.5);
+    const DMat4 settled = camera.preciseWorldMatrix();
+    for (int frame = 0; frame < 30; ++frame) {
+        runFrames();
+        ASSERT_EQ(camera.preciseWorldMatrix(), settled) << "settled, frame " << frame;
+    }
+    // The wrist and the camera go again to where they are, which moves neither.
+    hands.SetFinger(g, 0.1f);
+    for (int frame = 0; frame < 60; ++frame) {
+        runFrames();
+        ASSERT_EQ(camera.preciseWorldMatrix(), settled) << "placed again, frame " << frame;
+    }
 }
 
 TEST_F(HandViewsTest, EachPresetTakesTheCameraToItsViewpoint) {

@@ -384,6 +384,41 @@ TEST_F(WorldRenderTest, AViewIsDrawnAgainOnlyWhereItChangedAndLooksAsIfDrawnWhol
     EXPECT_EQ(difference(inPart, shot()), 0.0f);
 }
 
+// Frame after frame of motion, only the part that changed is drawn again, and it looks as if the view were drawn
+// whole: what moved leaves nothing where it was, and what lies behind it or under a blended surface over it shows
+// again there.
+TEST_F(WorldRenderTest, WhatMovesLeavesNoTrailAndWhatItUncoversIsDrawnAgain) {
+    addMesh(MeshBuilder::box({6, 4, 0.2f}), {0, 0, 2}, Color::rgb(0x4A90D9));
+    MeshRenderer& ball = addMesh(MeshBuilder::sphere(0.4f), {-2.5f, 0.5f, 0}, Color::rgb(0xFF871B));
+    addMesh(MeshBuilder::box({0.8f, 0.8f, 0.8f}), {1, -0.8f, 0.5f}, Color::white());
+    MeshRenderer& glass = addMesh(MeshBuilder::box({1, 1, 1}), {1.5f, -0.8f, -0.5f}, Color{0.2f, 0.8f, 0.3f, 0.5f});
+    glass.material().kind = MaterialKind::Transparent;
+    LineRenderer3D& line = Node::create("Line", {}, NodeKind::Plain).addComponent<LineRenderer3D>();
+    line.width = 4;
+    Camera& front = addCamera("Front", 1);
+    front.clearFlags = ClearMode::DepthOnly;
+    front.viewportRect = {{0.6f, 0.6f}, {1, 1}};
+    const auto drawnWhole = [&] {
+        // A camera switched off and on again has the target drawn whole.
+        camera->setEnabled(false);
+        renderer.draw(size);
+        camera->setEnabled(true);
+        renderer.draw(size, BackBuffer::Kept);
+        return windowPixels();
+    };
+    drawnWhole();
+    for (int frame = 1; frame <= 6; ++frame) {
+        const float step = 0.35f * float(frame);
+        ball.node().setLocalPosition({-2.5f + step, 0.5f - 0.2f * step, 0});
+        glass.node().setLocalPosition({1.5f - 0.5f * step, -0.8f, -0.5f});
+        line.points = {{-2, 1.2f - 0.1f * step, 0.5f}, {0, 1 - 0.1f * step, 0.5f}, {2, 1.2f, 0.5f}};
+        renderer.draw(size, BackBuffer::Kept);
+        EXPECT_GT(worldDraws(), 0u) << frame;
+        const Picture partly = windowPixels();
+        EXPECT_EQ(difference(partly, drawnWhole()), 0.0f) << "frame " << frame;
+    }
+}
+
 TEST_F(WorldRenderTest, AViewIsDrawnAtAboutTheSizeThatTheScreenShowsIt) {
     struct Case {
         std::optional<Vec2> shown;
@@ -536,6 +571,25 @@ TEST_F(WorldRenderTest, ALineKeepsItsWidthInPixelsNearAndFar) {
     };
     EXPECT_NEAR(widthAt(450, 530, 300), 6, 0.5);
     EXPECT_NEAR(widthAt(640, 720, 320), 6, 0.5);
+}
+
+TEST_F(WorldRenderTest, ALineFillsTheOuterCornerOfABendRound) {
+    LineRenderer3D& line = Node::create("Line", {}, NodeKind::Plain).addComponent<LineRenderer3D>();
+    line.points = {{-1, -0.5f, 0}, {0, 0.5f, 0}, {1, -0.5f, 0}};
+    line.width = 16;
+    const Picture picture = shot();
+    // Straight above the bend the two segments leave a gap, which only the round join fills, out to its radius.
+    // Past its first point, the end is round all the same.
+    const auto seen = [&](Vec3 point, Vec2 away) {
+        const Vec3 at = camera->worldToScreenPoint(point);
+        return picture.color(int(std::round(at.x + away.x)), int(std::round(float(size.y) - at.y - away.y)));
+    };
+    const Vec3 bend{0, 0.5f, 0}, start{-1, -0.5f, 0};
+    EXPECT_TRUE(near(seen(bend, {0, 0}), Color::white(), 0.02f));
+    EXPECT_TRUE(near(seen(bend, {0, 5}), Color::white(), 0.02f));
+    EXPECT_TRUE(near(seen(bend, {0, 11}), background, 0.02f));
+    EXPECT_TRUE(near(seen(start, {-4, -4}), Color::white(), 0.02f));
+    EXPECT_TRUE(near(seen(start, {-8, -8}), background, 0.02f));
 }
 
 } // namespace
