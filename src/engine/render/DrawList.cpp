@@ -332,7 +332,23 @@ bool DrawList::cover(const Rect& area, Pixel color) {
         return bounds;
     };
 
+    // Each cover looks for the first triangle that it hides, and most lie after it: runs that it misses are passed
+    // by their bounds, which stay as they are while nothing before them is cut.
+    constexpr size_t runIndices = 3 * trianglesARun;
+    for (size_t run = _runBounds.size(); (run + 1) * runIndices <= _triangles.indices.size(); ++run) {
+        Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (size_t index = run * runIndices; index < (run + 1) * runIndices; index += 3) {
+            const Rect triangle = boundsOf(index);
+            bounds = {glm::min(bounds.min, triangle.min), glm::max(bounds.max, triangle.max)};
+        }
+        _runBounds.push_back(bounds);
+    }
     size_t firstHidden = 0;
+    for (const Rect& bounds : _runBounds) {
+        if (overlaps(bounds))
+            break;
+        firstHidden += runIndices;
+    }
     while (firstHidden < _triangles.indices.size() && !overlaps(boundsOf(firstHidden)))
         firstHidden += 3;
     if (firstHidden == _triangles.indices.size())
@@ -388,6 +404,7 @@ bool DrawList::cover(const Rect& area, Pixel color) {
     }
     placeHiddenUpTo(std::numeric_limits<size_t>::max());
     _triangles.indices = std::move(indices);
+    _runBounds.resize(std::min(_runBounds.size(), firstHidden / runIndices));
     std::erase_if(_batches, [](const Batch& batch) { return batch.indexCount == 0; });
     return true;
 }
@@ -402,6 +419,7 @@ void DrawList::begin(PixelSize size, Color background) {
     _batches.clear();
     _triangles.clear();
     _hidden.clear();
+    _runBounds.clear();
 }
 
 void DrawList::add(const Triangles& triangles, const Texture& texture, const Clip& clip) {

@@ -81,7 +81,10 @@ public:
     std::span<const Hidden> hidden() const { return _hidden; }
 
     /// Equal lists give the same picture.
-    bool operator==(const DrawList&) const = default;
+    bool operator==(const DrawList& other) const {
+        return _size == other._size && _background == other._background && _batches == other._batches &&
+               _triangles == other._triangles && _hidden == other._hidden;
+    }
     /// Where this list's picture may differ from that of `before`, in whole pixels: all of it when the size or the
     /// background differs, nothing when the lists are equal. Changes far apart, such as a sliding banner and a ticker
     /// further down, come as a few rectangles that do not overlap, so that what lies between them is not drawn again.
@@ -97,6 +100,9 @@ private:
     std::vector<Batch> _batches;
     Triangles _triangles;
     std::vector<Hidden> _hidden;
+    static constexpr size_t trianglesARun = 32;
+    /// The bounds of the first triangles, a run of them at a time.
+    std::vector<Rect> _runBounds;
 };
 
 } // namespace engine
