@@ -5,8 +5,11 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -21,9 +24,11 @@ void startVideo(GlSurface::Kind kind) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    // Mesa's software rasteriser wakes a thread for each core on every frame. Most of our frames redraw a small part
-    // of the window, for which four are plenty and the others would only cost their wake-ups.
-    setenv("LP_NUM_THREADS", "4", false);
+    // Mesa's software rasteriser wakes a thread for each core on every frame. A 3D view redraws most of itself each
+    // frame and shortens with every thread up to about eight; past that the frame's set-up on our own thread is what
+    // is left, and more threads would only cost their wake-ups on the many frames that redraw a small part.
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), false);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
