@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -24,6 +25,39 @@ public:
     explicit TriangleCursor(const DrawList& list) : _list(list) {}
 
     size_t count() const { return _list.triangles().indices.size() / 3; }
+
+    /// How many triangles from `triangle` on and from the other's `otherTriangle` on, at most `most`, are the same
+    /// in turn. Runs that the two lists store alike are passed a block at a time.
+    size_t sameAhead(size_t triangle, const TriangleCursor& other, size_t otherTriangle, size_t most) {
+        size_t run = 0;
+        while (run < most) {
+            const size_t block = std::min(blockTriangles, most - run);
+            if (storedAlike(triangle + run, other, otherTriangle + run, block)) {
+                run += block;
+                continue;
+            }
+            for (const size_t end = run + block; run < end; ++run)
+                if (!same(triangle + run, other, otherTriangle + run))
+                    return run;
+        }
+        return run;
+    }
+
+    /// The same backwards: of the triangles before `end` and before the other's `otherEnd`.
+    size_t sameBehind(size_t end, const TriangleCursor& other, size_t otherEnd, size_t most) {
+        size_t run = 0;
+        while (run < most) {
+            const size_t block = std::min(blockTriangles, most - run);
+            if (storedAlike(end - run - block, other, otherEnd - run - block, block)) {
+                run += block;
+                continue;
+            }
+            for (const size_t stop = run + block; run < stop; ++run)
+                if (!same(end - 1 - run, other, otherEnd - 1 - run))
+                    return run;
+        }
+        return run;
+    }
 
     /// Two triangles look the same where they are drawn the same way with the same corners.
     bool same(size_t triangle, const TriangleCursor& other, size_t otherTriangle) {
@@ -97,6 +131,40 @@ public:
     }
 
 private:
+    static constexpr size_t blockTriangles = 32;
+
+    /// Whether `count` triangles from `triangle` on are stored as the other's from `otherTriangle` on: indices that
+    /// differ by one shift, naming vertices of the same bytes, in one batch on each side that draws alike. Such
+    /// triangles are the same.
+    bool storedAlike(size_t triangle, const TriangleCursor& other, size_t otherTriangle, size_t count) const {
+        const DrawList::Batch& batch = batchOf(triangle);
+        const DrawList::Batch& otherBatch = other.batchOf(otherTriangle);
+        const size_t first = triangle * 3, otherFirst = otherTriangle * 3, indices = count * 3;
+        if (first + indices > batch.firstIndex + batch.indexCount ||
+            otherFirst + indices > otherBatch.firstIndex + otherBatch.indexCount ||
+            batch.texture != otherBatch.texture || batch.shape != otherBatch.shape ||
+            batch.textureRevision != otherBatch.textureRevision)
+            return false;
+        const std::span<const uint32_t> these = std::span(_list.triangles().indices).subspan(first, indices);
+        const std::span<const uint32_t> those = std::span(other._list.triangles().indices).subspan(otherFirst, indices);
+        const uint32_t shift = these.front() - those.front();
+        uint32_t lowest = these.front(), highest = these.front();
+        bool shifted = true;
+        for (size_t index = 0; index < indices; ++index) {
+            shifted &= these[index] - those[index] == shift;
+            lowest = std::min(lowest, these[index]);
+            highest = std::max(highest, these[index]);
+        }
+        // Vertices are added as the triangles that name them, so a block's lie together.
+        const std::span<const PixelVertex> vertices = _list.triangles().vertices;
+        const std::span<const PixelVertex> otherVertices = other._list.triangles().vertices;
+        if (!shifted || highest - lowest > 2 * indices || highest >= vertices.size() ||
+            highest - shift >= otherVertices.size())
+            return false;
+        return std::memcmp(&vertices[lowest], &otherVertices[lowest - shift],
+                           (highest - lowest + 1) * sizeof(PixelVertex)) == 0;
+    }
+
     const PixelVertex& vertex(size_t triangle, size_t corner) const {
         return _list.triangles().vertices[_list.triangles().indices[triangle * 3 + corner]];
     }
@@ -213,9 +281,9 @@ public:
         std::ranges::sort(_places);
         size_t i = nowBegin, j = thenBegin;
         while (i < nowEnd && j < thenEnd) {
-            if (_now.same(i, _then, j)) {
-                ++i;
-                ++j;
+            if (const size_t same = _now.sameAhead(i, _then, j, std::min(nowEnd - i, thenEnd - j)); same > 0) {
+                i += same;
+                j += same;
                 continue;
             }
             const auto [nextNow, nextThen] = resync(i, nowEnd, j);
@@ -274,19 +342,17 @@ std::vector<Rect> DrawList::changedAreas(const DrawList& before) const {
     // What both draw alike at the start and at the end stays; only what lies between can change a pixel.
     TriangleCursor now(*this), then(before);
     const size_t shared = std::min(now.count(), then.count());
-    size_t first = 0;
-    while (first < shared && now.same(first, then, first))
-        ++first;
-    size_t last = 0;
-    while (last < shared - first && now.same(now.count() - 1 - last, then, then.count() - 1 - last))
-        ++last;
+    const size_t first = now.sameAhead(0, then, 0, shared);
+    const size_t last = now.sameBehind(now.count(), then, then.count(), shared - first);
 
     ChangedAreas areas;
     if (now.count() == then.count()) {
         // Triangles that only show a texture drawn into afresh, as a 3D view, change where that texture did.
-        for (size_t triangle = first; triangle < now.count() - last; ++triangle) {
-            if (now.same(triangle, then, triangle))
-                continue;
+        const size_t end = now.count() - last;
+        for (size_t triangle = first; triangle < end; ++triangle) {
+            triangle += now.sameAhead(triangle, then, triangle, end - triangle);
+            if (triangle == end)
+                break;
             Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
             if (const std::optional<Rect> part = now.changedPart(triangle, then, triangle)) {
                 if (!part->empty())

@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -182,6 +183,8 @@ bool showsTexelsOnPixels(std::span<const PixelVertex> vertices, std::span<const 
 constexpr size_t mostPieces = 8;
 /// Each piece of a draw sets up all its triangles again; about this many pixels cost as much as one of them.
 constexpr float pixelsATriangle = 64;
+/// A draw call costs the driver about as much as filling this many pixels, whatever it draws.
+constexpr float pixelsACall = 4096;
 
 float pixelsIn(std::span<const Rect> rects) {
     float pixels = 0;
@@ -230,6 +233,68 @@ void clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// What the draws of one area have set: the driver checks each state call anew, so the same one again is left out.
+template <class Program>
+class GlState {
+public:
+    explicit GlState(PixelSize targetSize) : _targetSize(targetSize) {}
+
+    void blend(bool on) {
+        if (_blends == on)
+            return;
+        _blends = on;
+        on ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    }
+
+    /// Each program gets the target's size once, the first time it is used here.
+    void use(const Program& program) {
+        if (_program == &program)
+            return;
+        _program = &program;
+        glUseProgram(program.name);
+        if (std::ranges::find(_sized, &program) == _sized.end()) {
+            _sized.push_back(&program);
+            glUniform2f(program.targetSize, _targetSize.x, _targetSize.y);
+        }
+    }
+
+    /// The rounded shape that the program in use clips to.
+    void shape(const Program& program, const RoundedRect& shape) {
+        const auto known = std::ranges::find(_shapes, &program, &std::pair<const Program*, RoundedRect>::first);
+        if (known != _shapes.end() && known->second == shape)
+            return;
+        if (known == _shapes.end())
+            _shapes.emplace_back(&program, shape);
+        else
+            known->second = shape;
+        const auto& [rect, radii] = shape;
+        glUniform4f(program.shapeRect, rect.center().x, rect.center().y, rect.width() / 2, rect.height() / 2);
+        glUniform4f(program.shapeRadii, radii.x, radii.y, radii.z, radii.w);
+    }
+
+    /// Binds with `bind` unless the texture is the one bound last, at the revision it had then.
+    template <class Bind>
+    void bind(const Texture& texture, const Bind& bind) {
+        if (_texture && *_texture == texture && _revision == texture.revision() && !texture.isRendered())
+            return;
+        bind();
+        _texture = texture;
+        _revision = texture.revision();
+    }
+
+    /// Something else was bound.
+    void forgetTexture() { _texture.reset(); }
+
+private:
+    PixelSize _targetSize;
+    std::optional<bool> _blends;
+    const Program* _program = nullptr;
+    std::vector<const Program*> _sized;
+    std::vector<std::pair<const Program*, RoundedRect>> _shapes;
+    std::optional<Texture> _texture;
+    uint64_t _revision = 0;
+};
+
 /// The draw calls that show a list in an area of its picture. They leave out the triangles that do not touch the area
 /// (the list itself keeps none that an opaque rectangle hides), and draw plain colours without sampling the white of
 /// the atlas, which gives the same pixels. Software rendering spends its time on every triangle that it sets up and
@@ -251,6 +316,8 @@ public:
         /// Every pixel it draws is opaque, so that it replaces what lies under it and needs no blending, which costs
         /// a software renderer a read of each pixel that it fills.
         bool opaque;
+        /// About how many pixels its triangles fill.
+        float pixels = 0;
     };
 
     DrawPlan(const DrawList& list, const Rect& area) : _list(list), _area(area) {
@@ -288,8 +355,10 @@ public:
                 draw.indexCount += 3;
                 const Rect bounds = boundsOf(index);
                 draw.bounds = {glm::min(draw.bounds.min, bounds.min), glm::max(draw.bounds.max, bounds.max)};
+                draw.pixels += areaOf(index);
             }
         }
+        joinSmallPlainDraws();
         for (Draw& draw : _draws)
             draw.shown = shownPieces(draw);
     }
@@ -321,7 +390,45 @@ public:
     /// Where the background shows: not where an opaque picture goes.
     std::vector<Rect> background() const { return shownArea(_list.hidden(), _area); }
 
+    /// Adds plain quads over `rects` in one colour, after all else, as the first index and the count.
+    std::pair<size_t, size_t> plainQuads(std::span<const Rect> rects, Pixel color) {
+        const size_t first = _indices.size();
+        for (const Rect& rect : rects) {
+            const auto corner = static_cast<uint32_t>(_vertices.size());
+            for (const Vec2 point : {rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)})
+                _vertices.push_back({point, Atlas::whiteUv, color});
+            for (const uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u})
+                _indices.push_back(corner + index);
+        }
+        return {first, _indices.size() - first};
+    }
+
 private:
+    /// A few pixels of plain colour between the draws of a texture are drawn by the draw that samples it, sampling
+    /// its white: a draw of their own would cost more than sampling them does.
+    void joinSmallPlainDraws() {
+        std::vector<Draw> joined;
+        for (Draw& draw : _draws) {
+            if (!joined.empty()) {
+                Draw& last = joined.back();
+                const bool alike = last.batch == draw.batch && last.firstHiding == draw.firstHiding &&
+                                   last.firstIndex + last.indexCount == draw.firstIndex;
+                const float plainPixels = last.isPlain ? last.pixels : draw.pixels;
+                if (alike && (last.isPlain == draw.isPlain || plainPixels <= pixelsACall)) {
+                    last.isPlain = last.isPlain && draw.isPlain;
+                    last.indexCount += draw.indexCount;
+                    last.bounds = {glm::min(last.bounds.min, draw.bounds.min),
+                                   glm::max(last.bounds.max, draw.bounds.max)};
+                    last.opaque = last.opaque && draw.opaque;
+                    last.pixels += draw.pixels;
+                    continue;
+                }
+            }
+            joined.push_back(std::move(draw));
+        }
+        _draws = std::move(joined);
+    }
+
     std::vector<Rect> shownArea(std::span<const DrawList::Hidden> hiding, const Rect& reach) const {
         std::vector<Rect> shown{reach};
         for (const DrawList::Hidden& hidden : hiding) {
@@ -332,13 +439,28 @@ private:
         return shown;
     }
 
-    /// Pieces pay for themselves only by sparing the pixels of a large picture.
+    /// Pieces pay for themselves only by sparing the pixels of a large picture: those that the draw's triangles
+    /// would fill where it is hidden, each triangle's about as much as the hidden share of its bounds.
     std::vector<Rect> shownPieces(const Draw& draw) const {
         const Rect reach = Rect{glm::floor(draw.bounds.min), glm::ceil(draw.bounds.max)}.intersection(_area);
         std::vector<Rect> shown = shownArea(_list.hidden().subspan(draw.firstHiding), reach);
-        const float spared = pixelsIn(std::span(&reach, 1)) - pixelsIn(shown);
+        if (shown.size() == 1 && shown.front() == reach)
+            return shown;
+        float spared = 0;
+        for (size_t index = draw.firstIndex; index < draw.firstIndex + draw.indexCount; index += 3) {
+            const Rect bounds = plannedBoundsOf(index).intersection(reach);
+            const float boundsPixels = bounds.width() * bounds.height();
+            if (bounds.empty() || boundsPixels <= 0)
+                continue;
+            float shownPixels = 0;
+            for (const Rect& piece : shown)
+                if (const Rect both = bounds.intersection(piece); !both.empty())
+                    shownPixels += both.width() * both.height();
+            spared += plannedAreaOf(index) * std::max(1 - shownPixels / boundsPixels, 0.0f);
+        }
         const float extraTriangles = float(draw.indexCount / 3) * (float(shown.size()) - 1);
-        return spared >= pixelsATriangle * extraTriangles ? shown : std::vector{reach};
+        const float extraCalls = float(shown.size()) - 1;
+        return spared >= pixelsATriangle * extraTriangles + pixelsACall * extraCalls ? shown : std::vector{reach};
     }
 
     const PixelVertex& vertex(size_t index) const {
@@ -370,6 +492,24 @@ private:
     }
 
     bool touchesArea(size_t index) const { return !boundsOf(index).intersection(_area).empty(); }
+
+    static float areaOf(Vec2 a, Vec2 b, Vec2 c) {
+        const Vec2 ab = b - a, ac = c - a;
+        return std::abs(ab.x * ac.y - ab.y * ac.x) / 2;
+    }
+    float areaOf(size_t index) const {
+        return areaOf(vertex(index).position, vertex(index + 1).position, vertex(index + 2).position);
+    }
+
+    /// The same for the triangles planned, by their place among `indices`.
+    const Vec2& plannedPosition(size_t index) const { return _vertices[_indices[index]].position; }
+    Rect plannedBoundsOf(size_t index) const {
+        const Vec2 a = plannedPosition(index), b = plannedPosition(index + 1), c = plannedPosition(index + 2);
+        return {glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))};
+    }
+    float plannedAreaOf(size_t index) const {
+        return areaOf(plannedPosition(index), plannedPosition(index + 1), plannedPosition(index + 2));
+    }
 
     /// The vertex's index among those kept.
     uint32_t keptVertex(uint32_t index) {
@@ -521,14 +661,22 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
     const PixelSize size = list.size();
     glViewport(corner.x, corner.y, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawPlan plan(list, area);
     _trianglesReadFromSamples = 0;
-    for (const Rect& part : plan.background()) {
-        scissor(corner, part);
+    GlState<Program> state(size);
+    // A clear of less than the whole target is drawn by the driver as a quad of its own, with all its state set up
+    // and put back for each part: the parts of the background go as plain quads in one draw instead.
+    const std::vector<Rect> background = plan.background();
+    std::pair<size_t, size_t> backgroundQuads{0, 0};
+    if (background.size() == 1 && background.front() == Rect{{0, 0}, Vec2(size)}) {
+        scissor(corner, background.front());
         clear(list.background());
+    } else if (!background.empty()) {
+        const Color color = list.background();
+        backgroundQuads = plan.plainQuads(
+            background, Pixel(glm::round(glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f)));
     }
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     // Each draw goes in the parts where it shows, each part a call of its own with the triangles that touch it.
     struct Piece {
@@ -568,38 +716,37 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 
+    if (backgroundQuads.second > 0) {
+        state.blend(false);
+        state.use(_programs[false][true]);
+        scissor(corner, area);
+        glDrawElements(GL_TRIANGLES, backgroundQuads.second, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(backgroundQuads.first * sizeof(uint32_t)));
+        ++_drawCalls;
+    }
     for (size_t d = 0; d < plan.draws().size(); ++d) {
         const DrawPlan::Draw& draw = plan.draws()[d];
         if (pieces[d].empty())
             continue;
         const DrawList::Batch& batch = *draw.batch;
-        if (draw.opaque)
-            glDisable(GL_BLEND);
-        else
-            glEnable(GL_BLEND);
+        state.blend(!draw.opaque);
         // A 3D view shown pixel for pixel averages its samples as it is read, and is never averaged into a texture.
         const bool readsSamples = _samplesProgram.name != 0 && batch.texture.isRendered() && !batch.shape.isRounded() &&
                                   showsTexelsOnPixels(vertices, indices.subspan(draw.firstIndex, draw.indexCount),
                                                       _world.drawnSize(batch.texture)) &&
                                   _world.bindSamples(batch.texture);
-        if (readsSamples)
+        if (readsSamples) {
             _trianglesReadFromSamples += draw.indexCount / 3;
-        else
-            bind(batch.texture);
-        const Program* used = nullptr;
+            state.forgetTexture();
+        } else if (!draw.isPlain) {
+            // The plain programs sample nothing.
+            state.bind(batch.texture, [&] { bind(batch.texture); });
+        }
         for (const Piece& piece : pieces[d]) {
             const Program& program = readsSamples ? _samplesProgram : _programs[piece.isRounded][draw.isPlain];
-            if (&program != used) {
-                used = &program;
-                glUseProgram(program.name);
-                glUniform2f(program.targetSize, size.x, size.y);
-                if (piece.isRounded) {
-                    const auto& [rect, radii] = batch.shape;
-                    glUniform4f(program.shapeRect, rect.center().x, rect.center().y, rect.width() / 2,
-                                rect.height() / 2);
-                    glUniform4f(program.shapeRadii, radii.x, radii.y, radii.z, radii.w);
-                }
-            }
+            state.use(program);
+            if (piece.isRounded)
+                state.shape(program, batch.shape);
             scissor(corner, piece.part);
             glDrawElements(GL_TRIANGLES, piece.indexCount, GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(piece.firstIndex * sizeof(uint32_t)));

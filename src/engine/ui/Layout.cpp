@@ -4,7 +4,7 @@
 #include "engine/graphics/Graphic.h"
 
 #include <algorithm>
-#include <typeinfo>
+#include <array>
 #include <unordered_map>
 
 namespace engine {
@@ -18,19 +18,49 @@ REGISTER_COMPONENT(GridLayoutGroup);
 namespace {
 
 std::vector<LayoutController*> controllers;
+/// Counts the passes of layout; 0 between them.
+uint64_t pass = 0;
+uint64_t passesSoFar = 0;
 
-/// The layout asks every node of every laid-out tree for these components, every frame, and a failed dynamic cast
-/// compares class names: whether a class is a `T` is worked out once.
+/// While it lives, what a group lays out is worked out once: a pass asks for it on each axis as it measures, sizes
+/// and places, and nothing in a pass adds, removes, shows or hides a child.
+class Pass {
+public:
+    Pass() : _outer(pass) {
+        if (pass == 0)
+            pass = ++passesSoFar;
+    }
+    ~Pass() { pass = _outer; }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+
+private:
+    uint64_t _outer;
+};
+
+/// Whether a class of components is a `T`, worked out once: a failed dynamic cast compares class names. The last
+/// answers lie in a small table by the class, since the layout asks for every node of every laid-out tree, twice a
+/// frame, and most trees hold a few classes.
+template <class T>
+bool isA(const Component& component) {
+    static std::unordered_map<const ComponentType*, bool> isT;
+    static std::array<std::pair<const ComponentType*, bool>, 64> recent{};
+    const ComponentType* const type = &component.type();
+    auto& slot = recent[(reinterpret_cast<uintptr_t>(type) / alignof(ComponentType)) % recent.size()];
+    if (slot.first == type)
+        return slot.second;
+    const auto [known, isNew] = isT.try_emplace(type, false);
+    if (isNew)
+        known->second = dynamic_cast<const T*>(&component) != nullptr;
+    slot = {type, known->second};
+    return known->second;
+}
+
 template <class T>
 T* componentOf(const Node& node, bool enabledOnly = false) {
-    static std::unordered_map<const std::type_info*, bool> isT;
-    for (Component* component : node.components()) {
-        const auto [known, isNew] = isT.try_emplace(&typeid(*component), false);
-        if (isNew)
-            known->second = dynamic_cast<T*>(component) != nullptr;
-        if (known->second && (!enabledOnly || component->enabled()))
+    for (Component* component : node.components())
+        if (isA<T>(*component) && (!enabledOnly || component->enabled()))
             return static_cast<T*>(component);
-    }
     return nullptr;
 }
 
@@ -47,7 +77,7 @@ bool isLaidOutByParent(const Node& node) {
 // Sizes go up the tree, and places then come down.
 void measure(Node& node, int axis) {
     if (const auto* group = enabledComponent<LayoutGroup>(node))
-        for (Node* child : group->items())
+        for (Node* child : group->laidOut())
             measure(*child, axis);
     if (const auto* fitter = enabledComponent<ContentSizeFitter>(node))
         fitter->fit(axis);
@@ -56,13 +86,14 @@ void measure(Node& node, int axis) {
 void arrange(Node& node, int axis) {
     if (const auto* group = enabledComponent<LayoutGroup>(node)) {
         group->arrange(axis);
-        for (Node* child : group->items())
+        for (Node* child : group->laidOut())
             arrange(*child, axis);
     }
 }
 
 // Widths come first, since the height of a text depends on its width.
 void layOut(Node& node) {
+    const Pass pass;
     for (int axis = 0; axis < 2; ++axis) {
         measure(node, axis);
         arrange(node, axis);
@@ -150,12 +181,20 @@ void LayoutGroup::describe(Schema<LayoutGroup> schema) {
 }
 
 std::vector<Node*> LayoutGroup::items() const {
-    std::vector<Node*> items;
+    const std::span<Node* const> items = laidOut();
+    return {items.begin(), items.end()};
+}
+
+std::span<Node* const> LayoutGroup::laidOut() const {
+    if (pass != 0 && _itemsPass == pass)
+        return _items;
+    _items.clear();
     for (Node* child : node().children())
         if (const auto* wishes = componentOf<LayoutElement>(*child);
             child->activeSelf() && child->isUi() && !(wishes && wishes->ignoreLayout))
-            items.push_back(child);
-    return items;
+            _items.push_back(child);
+    _itemsPass = pass;
+    return _items;
 }
 
 float LayoutGroup::startOf(int axis, float size) const {
@@ -190,7 +229,7 @@ float LineLayoutGroup::flexOf(const Node& child) const {
 
 float LineLayoutGroup::extent(int axis) const {
     float sum = -spacing, largest = 0;
-    const std::vector<Node*> children = items();
+    const std::span<Node* const> children = laidOut();
     for (const Node* child : children) {
         sum += child->size()[axis] + spacing;
         if (child->anchorMin()[axis] == child->anchorMax()[axis])
@@ -200,7 +239,7 @@ float LineLayoutGroup::extent(int axis) const {
 }
 
 void LineLayoutGroup::arrange(int axis) const {
-    const std::vector<Node*> children = items();
+    const std::span<Node* const> children = laidOut();
     if (axis != _axis) {
         for (Node* child : children) {
             const float size = stretch ? room(axis) : child->size()[axis];
@@ -236,7 +275,7 @@ int GridLayoutGroup::columnCount() const {
 }
 
 float GridLayoutGroup::extent(int axis) const {
-    const int count = std::ssize(items());
+    const int count = std::ssize(laidOut());
     const int lines = axis == 0 ? std::min(count, columnCount()) : count == 0 ? 0 : (count - 1) / columnCount() + 1;
     return std::max(lines * (cellSize + spacing)[axis] - spacing[axis], 0.0f) * (lines > 0);
 }
@@ -244,7 +283,7 @@ float GridLayoutGroup::extent(int axis) const {
 void GridLayoutGroup::arrange(int axis) const {
     const float start = startOf(axis, extent(axis));
     const int perRow = columnCount();
-    for (int index = 0; Node * child : items()) {
+    for (int index = 0; Node * child : laidOut()) {
         const int line = axis == 0 ? index % perRow : index / perRow;
         place(*child, axis, start + line * (cellSize + spacing)[axis], cellSize[axis]);
         ++index;

@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/text/TextStyle.h"
 
+#include <span>
+
 namespace engine {
 
 /// Lays out the node and all below it now, shown or not.
@@ -55,7 +57,10 @@ public:
 
     float preferredSize(int axis) const { return extent(axis) + paddingAlong(axis); }
     virtual void arrange(int axis) const = 0;
+    /// The children that it places.
     std::vector<Node*> items() const;
+    /// The same, kept for the rest of a pass of layout while one runs.
+    std::span<Node* const> laidOut() const;
 
     Padding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -73,6 +78,9 @@ private:
     float paddingAlong(int axis) const {
         return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
     }
+
+    mutable std::vector<Node*> _items;
+    mutable uint64_t _itemsPass = 0;
 };
 
 /// Children keep their own sizes. One that is stretched across the line keeps its place in that direction.

@@ -272,6 +272,24 @@ TEST_F(RendererTest, AFullScreenPictureUnderATextIsOneDrawAndTheTextAnother) {
     EXPECT_EQ(colorAt(2, 2), blue);
 }
 
+TEST_F(RendererTest, ASmallPlainShapeBetweenTextsIsDrawnWithThemAndALargeOneApart) {
+    const Color seeThrough(0, 0, 1, 0.5f);
+    for (const auto& [shape, calls] : {std::pair{Rect{{40, 40}, {50, 50}}, 1u}, std::pair{square, 3u}}) {
+        Node& page = Node::create("page", canvas);
+        page.fillParent();
+        add<Text>(page, {{0, 80}, {100, 100}}, red).setText("弹唱");
+        add(page, shape, seeThrough);
+        add<Text>(page, {{0, 0}, {100, 20}}, red).setText("吉他");
+        renderer.draw({100, 100});
+        EXPECT_EQ(renderer.device().drawCalls(), calls) << shape.width();
+        // Half blue over the white background.
+        EXPECT_NEAR(colorAt(45, 45).r, 0.5f, 0.01f);
+        EXPECT_NEAR(colorAt(45, 45).b, 1.0f, 0.01f);
+        page.destroy();
+        Frame::end();
+    }
+}
+
 TEST_F(RendererTest, PhotosSideBySideLeaveNoPixelBetweenThem) {
     add<RawImage>(canvas, {{10.3f, 10}, {50.6f, 90}}).setTexture(Texture(Picture({8, 8}, blue)));
     add<RawImage>(canvas, {{50.6f, 10}, {90.9f, 90}}).setTexture(Texture(Picture({8, 8}, red)));
