@@ -354,6 +354,7 @@ WorldDevice::Buffers& WorldDevice::buffersFor(const Mesh& mesh) {
 void WorldDevice::draw(const WorldList& list) {
     _drawCalls = 0;
     _unflushed = 0;
+    _flushed = false;
     std::vector<std::vector<Reach>> reaches;
     reaches.reserve(list.views.size());
     // Views that share a target are drawn together, and again where any of them changed.
@@ -625,9 +626,10 @@ void WorldDevice::drawOne(const WorldView& view, const WorldDraw& draw, bool fin
     // at the end of the pass: handing them over a few thousand at a time lets it draw the first while the later ones
     // are still being shaded and set up here.
     _unflushed += buffers.indexCount / 3;
-    if (_unflushed >= trianglesPerFlush) {
+    if (_unflushed >= (_flushed ? trianglesPerFlush : trianglesBeforeFirstFlush)) {
         glFlush();
         _unflushed = 0;
+        _flushed = true;
     }
     glBindVertexArray(0);
 }

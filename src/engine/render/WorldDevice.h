@@ -53,6 +53,9 @@ public:
 
 private:
     static constexpr size_t trianglesPerFlush = 8000;
+    /// The first flush of a pass comes this early, so that a software rasteriser's threads start on the clear and the
+    /// nearest surfaces while the rest is still being set up here, rather than waiting idle for the first 8,000.
+    static constexpr size_t trianglesBeforeFirstFlush = 1000;
     /// A lit draw whose triangles cover at most this many display pixels each, over the box that it covers on the
     /// screen, is lit at its vertices rather than at each pixel: across triangles this small the light cannot change
     /// visibly, and a software rasteriser shades a whole block of pixels for each of them, many times what they cover.
@@ -137,8 +140,9 @@ private:
     /// By mesh: one more than the generation it was found for, and whether some of its colours are not opaque.
     std::unordered_map<uint64_t, std::pair<uint64_t, bool>> _seeThrough;
     size_t _drawCalls = 0;
-    /// Triangles drawn since the last flush.
+    /// Triangles drawn since the last flush, and whether this pass has flushed yet.
     size_t _unflushed = 0;
+    bool _flushed = false;
     bool _multisampled = true;
     bool _checkedMultisampling = false;
     /// Whether shaders can read the samples of a multisampled texture (OpenGL ES 3.1).

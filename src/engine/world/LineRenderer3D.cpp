@@ -42,35 +42,52 @@ void LineRenderer3D::paint(WorldCanvas& canvas) {
     // Built relative to the first point, in double precision, so that a line far from the origin keeps its shape.
     const DMat4 place = worldSpace ? DMat4(1) : node().preciseWorldMatrix();
     std::vector<DVec3> world;
+    world.reserve(points.size() + 1);
     for (const Vec3 point : points)
         world.push_back(DVec3(place * glm::dvec4(DVec3(point), 1)));
     if (loop)
         world.push_back(world.front());
     const DVec3 origin = world.front();
-    const auto halfWidthAt = [&](const DVec3& point) {
-        if (!widthInPixels)
-            return width / 2;
+    std::vector<float> halfWidths;
+    halfWidths.reserve(world.size());
+    for (const DVec3& point : world) {
+        if (!widthInPixels) {
+            halfWidths.push_back(width / 2);
+            continue;
+        }
         const float distance = float(glm::dot(point - canvas.eye(), DVec3(canvas.forward())));
-        return width / 2 * canvas.unitsPerPixel(std::max(distance, 1e-4f));
+        halfWidths.push_back(width / 2 * canvas.unitsPerPixel(std::max(distance, 1e-4f)));
+    }
+    // A long line, such as a path that runs on past the edges of the view, is built only where the camera sees it:
+    // what lies outside fills no pixel, and each of its triangles would still be set up.
+    const auto seen = [&](const DVec3& centre, float radius) {
+        return canvas.inSight(Vec3(canvas.view() * glm::dvec4(centre, 1)), radius);
     };
     Mesh mesh;
+    mesh.positions.reserve(world.size() * (4 + roundSteps));
+    mesh.indices.reserve(world.size() * (6 + 3 * (roundSteps - 2)));
     for (size_t i = 0; i + 1 < world.size(); ++i) {
         const Vec3 from(world[i] - origin), to(world[i + 1] - origin);
         const Vec3 along = to - from;
         if (glm::length(along) <= 0)
+            continue;
+        if (!seen((world[i] + world[i + 1]) / 2.0, glm::length(along) / 2 + std::max(halfWidths[i], halfWidths[i + 1])))
             continue;
         const Vec3 toEye(canvas.eye() - (world[i] + world[i + 1]) / 2.0);
         Vec3 side = glm::cross(along, toEye);
         if (glm::length(side) <= 0)
             continue;
         side = glm::normalize(side);
-        const Vec3 sideFrom = side * halfWidthAt(world[i]), sideTo = side * halfWidthAt(world[i + 1]);
+        const Vec3 sideFrom = side * halfWidths[i], sideTo = side * halfWidths[i + 1];
         const uint32_t first = uint32_t(mesh.positions.size());
         mesh.positions.insert(mesh.positions.end(), {from - sideFrom, from + sideFrom, to + sideTo, to - sideTo});
         mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    for (const DVec3& point : world)
-        addDisc(mesh, Vec3(point - origin), canvas.right(), canvas.up(), halfWidthAt(point));
+    for (size_t i = 0; i < world.size(); ++i)
+        if (seen(world[i], halfWidths[i]))
+            addDisc(mesh, Vec3(world[i] - origin), canvas.right(), canvas.up(), halfWidths[i]);
+    if (mesh.indices.empty())
+        return;
     mesh.normals.assign(mesh.positions.size(), -canvas.forward());
     Material material(MaterialKind::Unlit, color);
     material.doubleSided = true;

@@ -34,14 +34,14 @@ public:
 
     /// Puts the blended draws after the opaque ones, from far to near.
     void finish();
+    /// Whether a ball in the camera's space lies in what the camera sees, wholly or in part.
+    bool inSight(Vec3 centre, float radius) const;
 
 private:
     bool drawable(const Mesh& mesh);
     /// `mesh`, or a version with fewer segments where it is seen so small that the difference stays within a
     /// fraction of a pixel: `pixelsPerUnit` of the mesh's own, at its nearest to the camera.
     std::shared_ptr<const Mesh> asSeen(const std::shared_ptr<const Mesh>& mesh, float pixelsPerUnit);
-    /// Whether a ball in the camera's space lies in what the camera sees, wholly or in part.
-    bool inSight(Vec3 centre, float radius) const;
 
     WorldView& _view_;
     const Camera& _camera;

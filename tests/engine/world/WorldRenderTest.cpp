@@ -592,5 +592,43 @@ TEST_F(WorldRenderTest, ALineFillsTheOuterCornerOfABendRound) {
     EXPECT_TRUE(near(seen(start, {-8, -8}), background, 0.02f));
 }
 
+TEST_F(WorldRenderTest, ALineThatRunsOnPastTheViewIsBuiltOnlyWhereItIsSeen) {
+    std::vector<std::string> errors;
+    const LogSubscription log([&](const LogLine& line) {
+        if (line.level == LogLevel::Error)
+            errors.push_back(line.text);
+    });
+    // A wavy line from far left to far right, of which the camera sees a tenth; and the same line cut a little
+    // beyond both edges of the view.
+    const auto wave = [](float from, float to) {
+        std::vector<Vec3> points;
+        for (float x = from; x <= to; x += 0.1f)
+            points.push_back({x, 0.3f * std::sin(x * 3), 0});
+        return points;
+    };
+    LineRenderer3D& line = Node::create("Line", {}, NodeKind::Plain).addComponent<LineRenderer3D>();
+    line.points = wave(-50, 50);
+    line.width = 6;
+    const Picture culled = shot();
+    const size_t drawn = renderer.world().views.at(0).draws.at(0).mesh->triangleCount();
+    // Two triangles a segment and eight a join, of which a fifth at most are built.
+    EXPECT_LT(drawn, line.points.size() * 10 / 5);
+    line.points = wave(-7, 7);
+    // Built from another first point, the cut line may move an edge by a sample of the four in a pixel; a piece left
+    // out would leave whole pixels of the background.
+    EXPECT_LT(difference(culled, shot()), 0.3f);
+    // Where it leaves the view, it is drawn out to the edge.
+    const auto rowAt = [&](float x) {
+        return int(std::round(float(size.y) - camera->worldToScreenPoint({x, 0.3f * std::sin(x * 3), 0}).y));
+    };
+    EXPECT_TRUE(near(culled.color(0, rowAt(-5.33f)), Color::white(), 0.2f));
+    EXPECT_TRUE(near(culled.color(size.x - 1, rowAt(5.33f)), Color::white(), 0.2f));
+    // A line wholly out of sight draws nothing and is no fault.
+    line.points = {{-1, 20, 0}, {1, 20, 0}};
+    shot();
+    EXPECT_TRUE(renderer.world().views.at(0).draws.empty());
+    EXPECT_TRUE(errors.empty());
+}
+
 } // namespace
 } // namespace engine
