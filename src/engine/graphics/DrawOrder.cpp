@@ -4,9 +4,8 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Outline.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ComponentKinds.h"
 #include "engine/scene/Scenes.h"
-
-#include <unordered_map>
 
 namespace engine {
 
@@ -14,11 +13,7 @@ namespace {
 
 /// A dynamic cast for every component in every frame would cost more than the rest of the walk.
 Visual* asEnabledVisual(Component* component) {
-    static std::unordered_map<const ComponentType*, bool> visualTypes;
-    const auto [known, isNew] = visualTypes.try_emplace(&component->type());
-    if (isNew)
-        known->second = dynamic_cast<Visual*>(component) != nullptr;
-    return known->second && component->enabled() ? static_cast<Visual*>(component) : nullptr;
+    return component->enabled() && isA<Visual>(*component) ? static_cast<Visual*>(component) : nullptr;
 }
 
 Mat4 matrixOf(const Node& node, const Mat4& parentMatrix) {

@@ -2,10 +2,9 @@
 
 #include "base/Numbers.h"
 #include "engine/graphics/Graphic.h"
+#include "engine/scene/ComponentKinds.h"
 
 #include <algorithm>
-#include <array>
-#include <unordered_map>
 
 namespace engine {
 
@@ -37,24 +36,6 @@ public:
 private:
     uint64_t _outer;
 };
-
-/// Whether a class of components is a `T`, worked out once: a failed dynamic cast compares class names. The last
-/// answers lie in a small table by the class, since the layout asks for every node of every laid-out tree, twice a
-/// frame, and most trees hold a few classes.
-template <class T>
-bool isA(const Component& component) {
-    static std::unordered_map<const ComponentType*, bool> isT;
-    static std::array<std::pair<const ComponentType*, bool>, 64> recent{};
-    const ComponentType* const type = &component.type();
-    auto& slot = recent[(reinterpret_cast<uintptr_t>(type) / alignof(ComponentType)) % recent.size()];
-    if (slot.first == type)
-        return slot.second;
-    const auto [known, isNew] = isT.try_emplace(type, false);
-    if (isNew)
-        known->second = dynamic_cast<const T*>(&component) != nullptr;
-    slot = {type, known->second};
-    return known->second;
-}
 
 template <class T>
 T* componentOf(const Node& node, bool enabledOnly = false) {
