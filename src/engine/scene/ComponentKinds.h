@@ -11,7 +11,7 @@
 namespace engine {
 
 /// Worked out once for each class of components and kept by its type. The last answers lie in a small table by the
-/// type, since a tree holds a few classes.
+/// type, since a tree holds a few classes. Both are kept without a lock: ask on the UI thread only, where trees live.
 template <class T>
 bool isA(const Component& component) {
     static std::unordered_map<const ComponentType*, bool> known;
