@@ -65,6 +65,10 @@ struct WorldScene {
 
 void world3DFrame(benchmark::State& state) {
     WorldScene scene;
+    // Not timed: the first frame compiles the driver's programs and finds how large the screen shows the view, the
+    // second makes the buffers of that size.
+    scene.draw();
+    scene.draw();
     size_t draws = 0;
     float turn = 0;
     for (auto _ : state) {

@@ -40,6 +40,7 @@ constexpr const char* fragmentShader = R"(
 precision highp float;
 #ifdef SAMPLES
 uniform highp sampler2DMS samples;
+uniform ivec2 pictureSize; // Of the picture, from the first row and column of the samples' buffers.
 #else
 uniform sampler2D picture;
 #endif
@@ -58,8 +59,7 @@ void main() {
 #elif defined(SAMPLES)
     // The mean of a 3D view's samples, summed in the order in which averaging them into a texture sums them, so that
     // at full opacity it rounds to the same eight bits.
-    ivec2 size = textureSize(samples);
-    ivec2 texel = clamp(ivec2(texturePoint * vec2(size)), ivec2(0), size - 1);
+    ivec2 texel = clamp(ivec2(texturePoint * vec2(pictureSize)), ivec2(0), pictureSize - 1);
     vec4 sum = texelFetch(samples, texel, 0) + texelFetch(samples, texel, 1) + texelFetch(samples, texel, 2) +
                texelFetch(samples, texel, 3);
     result = tint * (sum * 0.25);
@@ -258,6 +258,14 @@ public:
         }
     }
 
+    /// The size of the picture that the program in use reads the samples of.
+    void pictureSize(const Program& program, PixelSize size) {
+        if (_pictureSize == size)
+            return;
+        _pictureSize = size;
+        glUniform2i(program.pictureSize, size.x, size.y);
+    }
+
     /// The rounded shape that the program in use clips to.
     void shape(const Program& program, const RoundedRect& shape) {
         const auto known = std::ranges::find(_shapes, &program, &std::pair<const Program*, RoundedRect>::first);
@@ -287,6 +295,7 @@ public:
 
 private:
     PixelSize _targetSize;
+    PixelSize _pictureSize{0};
     std::optional<bool> _blends;
     const Program* _program = nullptr;
     std::vector<const Program*> _sized;
@@ -583,7 +592,7 @@ GlDevice::Program GlDevice::link(const char* defines, const char* version) {
         throw std::runtime_error(std::string("The graphics driver refused our shaders: ") + reason.data());
     }
     return {program, glGetUniformLocation(program, "targetSize"), glGetUniformLocation(program, "shapeRect"),
-            glGetUniformLocation(program, "shapeRadii")};
+            glGetUniformLocation(program, "shapeRadii"), glGetUniformLocation(program, "pictureSize")};
 }
 
 void GlDevice::draw(const DrawList& list, PixelSize windowSize, PixelSize corner, std::span<const Rect> areas,
@@ -745,6 +754,8 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
         for (const Piece& piece : pieces[d]) {
             const Program& program = readsSamples ? _samplesProgram : _programs[piece.isRounded][draw.isPlain];
             state.use(program);
+            if (readsSamples)
+                state.pictureSize(program, _world.drawnSize(batch.texture));
             if (piece.isRounded)
                 state.shape(program, batch.shape);
             scissor(corner, piece.part);

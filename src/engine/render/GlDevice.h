@@ -50,6 +50,7 @@ private:
         int targetSize = 0;
         int shapeRect = 0;
         int shapeRadii = 0;
+        int pictureSize = -1;
     };
 
     struct UploadedTexture {

@@ -216,13 +216,12 @@ const WorldDevice::Program& WorldDevice::programFor(bool lit, bool textured, boo
     return program;
 }
 
-bool WorldDevice::makeTarget(Target& target, PixelSize size, int samples) {
+bool WorldDevice::makeTarget(Target& target, PixelSize size, PixelSize buffers, int samples) {
     freeTarget(target);
     target = {};
-    target.size = size;
     target.samples = samples;
     // Without multisampling the picture is drawn at twice the size and filtered down, which smooths edges as well.
-    target.drawn = samples > 1 ? size : size * 2;
+    target.buffers = samples > 1 ? buffers : buffers * 2;
     glGenFramebuffers(1, &target.framebuffer);
     glGenRenderbuffers(1, &target.depth);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
@@ -230,35 +229,42 @@ bool WorldDevice::makeTarget(Target& target, PixelSize size, int samples) {
     if (target.colorIsTexture) {
         glGenTextures(1, &target.color);
         glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, target.color);
-        glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, target.drawn.x, target.drawn.y,
+        glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, target.buffers.x, target.buffers.y,
                                   GL_TRUE);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, target.color, 0);
         glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
     } else {
         glGenRenderbuffers(1, &target.color);
         glBindRenderbuffer(GL_RENDERBUFFER, target.color);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_RGBA8, target.drawn.x,
-                                         target.drawn.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_RGBA8, target.buffers.x,
+                                         target.buffers.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
     }
     glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH_COMPONENT24, target.drawn.x,
-                                     target.drawn.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH_COMPONENT24,
+                                     target.buffers.x, target.buffers.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && glGetError() == 0;
 
     glGenTextures(1, &target.resolvedTexture);
+    glGenFramebuffers(1, &target.resolved);
+    resizePicture(target, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return complete;
+}
+
+void WorldDevice::resizePicture(Target& target, PixelSize size) {
+    target.size = size;
+    target.drawn = target.samples > 1 ? size : size * 2;
+    target.unresolved = {};
     glBindTexture(GL_TEXTURE_2D, target.resolvedTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenFramebuffers(1, &target.resolved);
     glBindFramebuffer(GL_FRAMEBUFFER, target.resolved);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.resolvedTexture, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return complete;
 }
 
 void WorldDevice::freeTarget(const Target& target) {
@@ -275,10 +281,23 @@ void WorldDevice::freeTarget(const Target& target) {
 PixelSize WorldDevice::drawnSizeFor(PixelSize size, std::optional<Vec2> shown) {
     if (!shown || size.x <= 0 || size.y <= 0)
         return size;
+    const float scale = std::min(std::max(shown->x / float(size.x), shown->y / float(size.y)), 1.0f);
+    const Vec2 scaled = Vec2(size) * scale;
+    // A side shown within a pixel of the texture's shape at that scale takes the pixels shown, so that the picture
+    // can land on the screen pixel for pixel; a side shown shorter keeps the shape.
+    const Vec2 picture = glm::mix(scaled, glm::min(*shown, scaled + 1.0f),
+                                  Vec2(glm::greaterThanEqual(*shown, scaled - 1.0f)));
+    constexpr float near = 1e-3f;
+    return glm::clamp(PixelSize(glm::ceil(picture - near)), PixelSize(1), size);
+}
+
+PixelSize WorldDevice::bufferSizeFor(PixelSize size, PixelSize drawn) {
+    if (size.x <= 0 || size.y <= 0)
+        return drawn;
     constexpr float steps = 16;
-    const float scale = std::max(shown->x / float(size.x), shown->y / float(size.y));
+    const float scale = std::max(float(drawn.x) / float(size.x), float(drawn.y) / float(size.y));
     const float stepped = std::clamp(std::ceil(scale * steps) / steps, 1 / steps, 1.0f);
-    return glm::max(PixelSize(glm::ceil(Vec2(size) * stepped)), PixelSize(1));
+    return glm::max(PixelSize(glm::ceil(Vec2(size) * stepped)), drawn);
 }
 
 PixelSize WorldDevice::drawnSize(const Texture& texture) const {
@@ -298,16 +317,23 @@ PixelSize WorldDevice::nextDrawnSize(const RenderTexture& texture) const {
 WorldDevice::Target& WorldDevice::targetFor(const RenderTexture& texture) {
     const int id = texture.texture().id();
     const PixelSize size = nextDrawnSize(texture);
+    const PixelSize buffers = bufferSizeFor(texture.size(), size);
     Target& target = _targets[id];
     const int samples = _multisampled ? std::max(texture.samples(), 1) : 1;
     const auto shown = _shown.find(id);
-    if (target.framebuffer == 0 || target.size != size || target.samples != samples) {
-        if (!makeTarget(target, size, samples) && samples > 1) {
+    // Buffers of a step larger than the picture serve it as it grows or shrinks a little; only the texture that its
+    // samples are averaged into takes its exact size.
+    if (target.framebuffer == 0 || target.buffers != (samples > 1 ? buffers : buffers * 2) ||
+        target.samples != samples) {
+        if (!makeTarget(target, size, buffers, samples) && samples > 1) {
             logWarning("The graphics driver cannot draw {} samples a pixel; 3D views are drawn twice as large instead",
                        samples);
             _multisampled = false;
-            makeTarget(target, size, 1);
+            makeTarget(target, size, buffers, 1);
         }
+    } else if (target.size != size) {
+        resizePicture(target, size);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     target.shownScale = shown != _shown.end()
                             ? std::max(shown->second.x / float(target.drawn.x), shown->second.y / float(target.drawn.y))

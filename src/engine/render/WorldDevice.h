@@ -42,10 +42,13 @@ public:
     /// A target shown smaller than its texture is drawn at about the size shown: what the screen cannot show costs
     /// no fragments. One that no screen shows keeps its size.
     void showAt(std::unordered_map<int, Vec2> shown) { _shown = std::move(shown); }
-    /// The size that the target of `texture` is drawn at, for a texture of `size` shown over `shown` display pixels:
-    /// a step of sixteenths of the texture's scale that covers what is shown, so that a picture that grows or
-    /// shrinks a little does not make buffers afresh every frame.
+    /// The size that the picture of `texture` is drawn at, for a texture of `size` shown over `shown` display
+    /// pixels: as many pixels as are shown, within one of the texture's shape, and never more than `size`.
     static PixelSize drawnSizeFor(PixelSize size, std::optional<Vec2> shown);
+    /// The size of the buffers that a picture of `drawn` is drawn into, for a texture of `size`: a step of sixteenths
+    /// of the texture's scale that covers it, so that a picture that grows or shrinks a little does not make buffers
+    /// afresh every frame.
+    static PixelSize bufferSizeFor(PixelSize size, PixelSize drawn);
     /// The size of the picture last drawn into `texture`; 0 when none has been.
     PixelSize drawnSize(const Texture& texture) const;
     /// The size that the next `draw` draws the picture of `texture` at.
@@ -70,7 +73,8 @@ private:
         unsigned resolved = 0;
         unsigned resolvedTexture = 0;
         PixelSize size{0};  ///< Of the picture shown.
-        PixelSize drawn{0}; ///< Of the buffers drawn into.
+        PixelSize drawn{0}; ///< Of the picture in the buffers' pixels: from their first row and column.
+        PixelSize buffers{0};
         int samples = 0;
         /// Display pixels a side for each pixel of the buffers, where the screen shows the texture.
         float shownScale = 1;
@@ -100,7 +104,9 @@ private:
 
     Target& targetFor(const RenderTexture& texture);
     std::unordered_map<int, Vec2> _shown;
-    bool makeTarget(Target& target, PixelSize size, int samples);
+    bool makeTarget(Target& target, PixelSize size, PixelSize buffers, int samples);
+    /// Keeps the buffers and gives the picture a new size within them; leaves a framebuffer bound.
+    static void resizePicture(Target& target, PixelSize size);
     void freeTarget(const Target& target);
     Buffers& buffersFor(const Mesh& mesh);
     /// `atVertices`: the light is found at the vertices and blended across the triangles.

@@ -423,13 +423,19 @@ TEST_F(WorldRenderTest, AViewIsDrawnAtAboutTheSizeThatTheScreenShowsIt) {
     struct Case {
         std::optional<Vec2> shown;
         PixelSize drawn;
+        PixelSize buffers;
     };
-    // In sixteenths of the texture's scale, rounded up, by the side shown larger; never more than whole nor less than
-    // a sixteenth.
-    const Case cases[] = {{std::nullopt, {1200, 650}},   {Vec2(600, 325), {600, 325}}, {Vec2(690, 374), {750, 407}},
-                          {Vec2(300, 600), {1125, 610}}, {Vec2(10, 5), {75, 41}},      {Vec2(2400, 1300), {1200, 650}}};
-    for (const Case& c : cases)
-        EXPECT_EQ(WorldDevice::drawnSizeFor({1200, 650}, c.shown), c.drawn);
+    // The picture takes the pixels shown, within one of the texture's shape, never more than whole; its buffers step
+    // by sixteenths of the texture's scale, rounded up, and never by less than a sixteenth.
+    const Case cases[] = {{std::nullopt, {1200, 650}, {1200, 650}},    {Vec2(600, 325), {600, 325}, {600, 325}},
+                          {Vec2(690, 374), {690, 374}, {750, 407}},    {Vec2(300, 600), {1108, 600}, {1125, 610}},
+                          {Vec2(10, 5), {10, 5}, {75, 41}},            {Vec2(2400, 1300), {1200, 650}, {1200, 650}},
+                          {Vec2(690.4f, 373.6f), {691, 374}, {750, 407}}};
+    for (const Case& c : cases) {
+        const PixelSize drawn = WorldDevice::drawnSizeFor({1200, 650}, c.shown);
+        EXPECT_EQ(drawn, c.drawn);
+        EXPECT_EQ(WorldDevice::bufferSizeFor({1200, 650}, drawn), c.buffers);
+    }
 
     addMesh(MeshBuilder::sphere(1), {0, 0, 0}, Color::rgb(0xFF871B));
     const auto drawn = [&] { return renderer.device().world().drawnSize(texture.texture()); };
