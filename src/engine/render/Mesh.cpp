@@ -90,14 +90,19 @@ void Mesh::assign(Mesh&& other) {
 }
 
 std::pair<Vec3, Vec3> Mesh::bounds() const {
-    if (positions.empty())
-        return {Vec3(0), Vec3(0)};
-    Vec3 low = positions.front(), high = low;
-    for (const Vec3& position : positions) {
-        low = glm::min(low, position);
-        high = glm::max(high, position);
+    if (_boundsFound == _generation + 1)
+        return _bounds;
+    _boundsFound = _generation + 1;
+    _bounds = {Vec3(0), Vec3(0)};
+    if (!positions.empty()) {
+        Vec3 low = positions.front(), high = low;
+        for (const Vec3& position : positions) {
+            low = glm::min(low, position);
+            high = glm::max(high, position);
+        }
+        _bounds = {low, high};
     }
-    return {low, high};
+    return _bounds;
 }
 
 void Mesh::recalculateNormals() {

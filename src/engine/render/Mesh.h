@@ -63,7 +63,7 @@ public:
     /// Whether the indices fit in 16 bits, as they are then uploaded.
     bool hasShortIndices() const { return positions.size() <= 0x10000; }
     size_t triangleCount() const { return indices.size() / 3; }
-    /// The box around the positions; empty at the origin for none.
+    /// The box around the positions; empty at the origin for none. Found once a generation.
     std::pair<Vec3, Vec3> bounds() const;
 
     /// Smooth normals: each vertex takes the mean of its triangles' normals, weighted by their area.
@@ -81,6 +81,9 @@ public:
 private:
     uint64_t _id;
     uint64_t _generation = 0;
+    /// One more than the generation that `_bounds` was found for; 0 before.
+    mutable uint64_t _boundsFound = 0;
+    mutable std::pair<Vec3, Vec3> _bounds;
 };
 
 } // namespace engine

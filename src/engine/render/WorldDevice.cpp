@@ -449,21 +449,12 @@ Rect WorldDevice::viewportOf(const WorldView& view, const Target& target) {
     return {{from.x, drawn.y - to.y}, {to.x, drawn.y - from.y}};
 }
 
-std::pair<Vec3, Vec3> WorldDevice::boundsOf(const Mesh& mesh) {
-    auto& [generation, box] = _bounds[mesh.id()];
-    if (generation != mesh.generation() + 1) {
-        generation = mesh.generation() + 1;
-        box = mesh.bounds();
-    }
-    return box;
-}
-
 std::vector<WorldDevice::Reach> WorldDevice::reachOf(const WorldView& view, const Target& target) {
     const Rect viewport = viewportOf(view, target);
     std::vector<Reach> reaches;
     reaches.reserve(view.draws.size());
     for (const WorldDraw& draw : view.draws) {
-        const auto [low, high] = boundsOf(*draw.mesh);
+        const auto [low, high] = draw.mesh->bounds();
         // A skinned vertex is a blend of its bones' places, so it lies within what the bones' boxes reach together.
         const std::span<const Mat4> places = draw.bones.empty() ? std::span(&draw.modelView, 1) : draw.bones;
         Rect reach{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
@@ -720,7 +711,6 @@ void WorldDevice::releaseDead() {
         }
         return dead;
     });
-    std::erase_if(_bounds, [](const auto& entry) { return !Mesh::isLiving(entry.first); });
     std::erase_if(_seeThrough, [](const auto& entry) { return !Mesh::isLiving(entry.first); });
 }
 

@@ -114,7 +114,6 @@ private:
     /// Where a view lies in its target's buffers, with the top row of the picture at the bottom.
     static Rect viewportOf(const WorldView& view, const Target& target);
     static Rect unite(const Rect& a, const Rect& b);
-    std::pair<Vec3, Vec3> boundsOf(const Mesh& mesh);
     /// Whether the views of one target leave every pixel of it opaque.
     bool opaque(std::span<const WorldView> views);
     /// Whether some of the mesh's own colours are not opaque.
@@ -141,8 +140,6 @@ private:
     WorldList _last;
     /// Of each draw of `_last`.
     std::vector<std::vector<Reach>> _lastReaches;
-    /// By mesh: one more than the generation they were found for, and the mesh's bounds.
-    std::unordered_map<uint64_t, std::pair<uint64_t, std::pair<Vec3, Vec3>>> _bounds;
     /// By mesh: one more than the generation it was found for, and whether some of its colours are not opaque.
     std::unordered_map<uint64_t, std::pair<uint64_t, bool>> _seeThrough;
     size_t _drawCalls = 0;

@@ -127,6 +127,19 @@ TEST(MeshBuilderTest, MergingMovesThePartAndKeepsAMirroredOneOutward) {
     EXPECT_EQ(merged.bounds().second.x, 3.5f);
 }
 
+// Bounds are found once a generation: a change that is marked moves them, in the mesh and not in a copy taken before.
+TEST(MeshBuilderTest, BoundsFollowAMarkedChange) {
+    Mesh mesh = MeshBuilder::box({1, 1, 1});
+    EXPECT_EQ(mesh.bounds().second, Vec3(0.5f));
+    const Mesh copy = mesh;
+    mesh.positions.front() = Vec3(4, 0, 0);
+    mesh.markChanged();
+    EXPECT_EQ(mesh.bounds().second.x, 4);
+    EXPECT_EQ(copy.bounds().second.x, 0.5f);
+    mesh = MeshBuilder::box({2, 2, 2});
+    EXPECT_EQ(mesh.bounds().second, Vec3(1));
+}
+
 /// A round shape can be made again with a share of its segments, for where it is seen small: the same shape, closed,
 /// with fewer triangles and within the error that it gives, through merges that move and stretch it too.
 TEST(MeshBuilderTest, RoundShapesAreMadeCoarserWithinTheirError) {
