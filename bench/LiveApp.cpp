@@ -93,7 +93,10 @@ void print(std::string_view name, double value) {
 class Probe : public Component {
 public:
     static constexpr const char* song = "xiaoxingxing-guitar";
-    static constexpr float settleSeconds = 5, idleSeconds = 5;
+    /// The home scene moves by itself now and then: its banner slides every 5 s and its row of reminders steps every
+    /// 7 s. Measured over a whole number of both, the idle figure is the scene's average, whatever the phase in which
+    /// the window starts; a shorter window would count one of each and weigh the busiest seconds alone.
+    static constexpr float settleSeconds = 5, idleSeconds = 35;
 
     void onStart() override { startTask(useTheApp()); }
     void update() override { ++_frames; }
