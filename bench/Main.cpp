@@ -1,4 +1,5 @@
 // Runs the benchmarks of this folder, in a data folder of their own, and prints their figures as one table.
+#include "base/Heap.h"
 #include "base/Paths.h"
 #include "bench/LiveApp.h"
 #include "bench/Table.h"
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::string_view(argv[1]) == bench::liveAppArgument)
         return bench::runLiveApp();
 
+    // The app's own heap rule, for the benchmarks that call its parts without it.
+    base::keepFreedHeap();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -3,6 +3,7 @@
 #include "app/core/Singleton.h"
 #include "base/Config.h"
 #include "base/Files.h"
+#include "base/Heap.h"
 #include "base/Log.h"
 #include "base/Paths.h"
 #include "engine/runtime/Application.h"
@@ -11,6 +12,7 @@
 namespace app {
 
 App::App(Options options) {
+    keepFreedHeap();
     startScene = std::move(options.scene);
     // A kill in the middle of a save leaves its temporary file behind; the saved file itself is whole.
     if (const int removed = removeUnfinishedWrites(dataFolder()))
