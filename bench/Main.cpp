@@ -3,17 +3,19 @@
 #include "base/Paths.h"
 #include "bench/LiveApp.h"
 #include "bench/Table.h"
+#include "bench/World3D.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string_view>
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string_view(argv[1]) == bench::liveAppArgument)
-        return bench::runLiveApp();
-
     // The app's own heap rule, for the benchmarks that call its parts without it.
     base::keepFreedHeap();
+    if (argc == 2 && std::string_view(argv[1]) == bench::liveAppArgument)
+        return bench::runLiveApp();
+    if (argc == 3 && std::string_view(argv[1]) == bench::world3DArgument)
+        return bench::runWorld3D(std::string_view(argv[2]) == "moving");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

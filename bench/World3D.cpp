@@ -1,5 +1,10 @@
 // A 3D view of the size that the app shows: 40 lit meshes of about 30,000 triangles seen by two cameras into one
-// texture with four samples a pixel, composed with a 2D screen of 750 x 1334, on the software renderer.
+// texture with four samples a pixel, composed with a 2D screen of 750 x 1334, on the software renderer with four threads.
+#include "bench/World3D.h"
+#include "base/Numbers.h"
+#include "base/Paths.h"
+#include "base/Text.h"
+#include "bench/Process.h"
 #include "bench/Table.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Canvas.h"
@@ -13,6 +18,9 @@
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <fmt/format.h>
+
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -63,42 +71,64 @@ struct WorldScene {
     Node* rig = nullptr;
 };
 
-void world3DFrame(benchmark::State& state) {
-    WorldScene scene;
-    // Not timed: the first frame compiles the driver's programs and finds how large the screen shows the view, the
-    // second makes the buffers of that size.
-    scene.draw();
-    scene.draw();
-    size_t draws = 0;
-    float turn = 0;
+/// The driver reads its thread count once, as it starts; the scene is drawn in a process of its own, which prints how
+/// long each frame took.
+void world3D(benchmark::State& state, bool moving) {
+    auto environment = bench::softwareGl;
+    environment["LP_NUM_THREADS"] = std::to_string(bench::world3DRasteriserThreads);
+    bench::Process scene(base::executablePath(), {bench::world3DArgument, moving ? "moving" : "still"}, environment);
+    double draws = 0;
     for (auto _ : state) {
-        turn += 0.5f;
-        scene.rig->setLocalEulerAngles({0, turn, 0});
-        draws = scene.draw();
+        constexpr double longest = 60;
+        const std::optional<std::string> line = scene.readLine(longest);
+        const std::vector<std::string> words = line ? base::split(*line, ' ') : std::vector<std::string>();
+        if (words.size() != 2) {
+            state.SkipWithError("the 3D scene stopped drawing");
+            break;
+        }
+        state.SetIterationTime(base::parseDouble(words[0]).value_or(0) / 1000);
+        draws = std::max(draws, base::parseDouble(words[1]).value_or(0));
     }
-    state.counters["GL draws"] = double(draws);
+    state.counters["GL draws"] = draws;
 }
-BENCHMARK(world3DFrame)->Unit(benchmark::kMillisecond);
+
+void world3DFrame(benchmark::State& state) {
+    world3D(state, true);
+}
+BENCHMARK(world3DFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void world3DStill(benchmark::State& state) {
-    WorldScene scene;
-    // The first frame draws the view whole and finds how large the screen shows it; the second draws it at that size.
-    scene.draw();
-    scene.draw();
-    size_t draws = 0;
-    for (auto _ : state)
-        draws = std::max(draws, scene.draw());
-    state.counters["GL draws"] = double(draws);
+    world3D(state, false);
 }
-BENCHMARK(world3DStill)->Unit(benchmark::kMillisecond);
+BENCHMARK(world3DStill)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 using bench::Goal;
 const bench::RowNames names{
-    {"world3DFrame", "", "World3D/frame, ms with the driver", {{.goal = Goal::AtMost, .limit = 4}}},
-    {"world3DFrame", "GL draws", "World3D/frame, GL draws of the 3D pass", {}},
-    {"world3DStill", "", "World3D/still, ms with the driver", {{.goal = Goal::AtMost, .limit = 0.3}}},
-    {"world3DStill", "GL draws", "World3D/still, GL draws of the 3D pass", {{.goal = Goal::AtMost, .limit = 0}}},
+    {"world3DFrame/manual_time", "", "World3D/frame, ms with the driver", {{.goal = Goal::AtMost, .limit = 4}}},
+    {"world3DFrame/manual_time", "GL draws", "World3D/frame, GL draws of the 3D pass", {}},
+    {"world3DStill/manual_time", "", "World3D/still, ms with the driver", {{.goal = Goal::AtMost, .limit = 0.3}}},
+    {"world3DStill/manual_time",
+     "GL draws",
+     "World3D/still, GL draws of the 3D pass",
+     {{.goal = Goal::AtMost, .limit = 0}}},
 };
 
 } // namespace
 } // namespace engine
+
+int bench::runWorld3D(bool moving) {
+    engine::WorldScene scene;
+    // Not timed: the first frame compiles the driver's programs and finds how large the screen shows the view, the
+    // second makes the buffers of that size.
+    scene.draw();
+    scene.draw();
+    for (float turn = 0;; turn += 0.5f) {
+        const double start = bench::steadyNow();
+        if (moving)
+            scene.rig->setLocalEulerAngles({0, turn, 0});
+        const size_t draws = scene.draw();
+        fmt::print("{} {}\n", (bench::steadyNow() - start) * 1000, draws);
+        if (std::fflush(stdout) != 0)
+            return 0;
+    }
+}
