@@ -28,14 +28,27 @@ SDL_RWops streamInto(std::string& bytes) {
     return stream;
 }
 
+/// Readies the picture code of SDL once, before the first surface, from whichever thread gets here first: the
+/// decoders' own lazy set-up is not safe across threads. SDL also keeps one record of each RGB pixel layout, shared
+/// by every surface of that layout and freed with the last of them under a lock that the thread sanitizer cannot see;
+/// the layouts that pictures come in are held here for the whole run, so that a record made on one thread is never
+/// freed on another.
+void readySdlPictures() {
+    [[maybe_unused]] static const bool ready = [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        for (const Uint32 layout : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24})
+            SDL_AllocFormat(layout);
+        return true;
+    }();
+}
+
 } // namespace
 
 Picture::Picture(PixelSize size, Color fill)
     : _size(glm::max(size, 0)), _pixels(size_t(_size.x) * _size.y, toPixel(fill)) {}
 
 std::optional<Picture> Picture::decode(std::string_view bytes) {
-    // Once, because the decoders' own lazy set-up is not safe across threads.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    readySdlPictures();
     if (bytes.empty())
         return std::nullopt;
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
@@ -62,6 +75,7 @@ std::optional<Picture> Picture::load(const std::filesystem::path& file) {
 std::string Picture::encode(Format format) const {
     if (empty())
         return {};
+    readySdlPictures();
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(_pixels.data()), width(), height(), 32,
                                                              width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
