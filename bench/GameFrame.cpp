@@ -64,7 +64,7 @@ void GameFrame(benchmark::State& state) {
     Screen::reset();
 }
 
-BENCHMARK(GameFrame)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameFrame)->Arg(200)->Arg(2000)->Apply(bench::repeated)->Unit(benchmark::kMillisecond);
 
 using bench::Goal;
 const bench::RowNames names{{{"GameFrame/200",

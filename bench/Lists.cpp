@@ -42,7 +42,7 @@ void recyclingListFrame(benchmark::State& state) {
     state.counters["cells"] = list.content->childCount();
     Application::shutDown();
 }
-BENCHMARK(recyclingListFrame)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(recyclingListFrame)->Arg(100)->Arg(100'000)->Apply(bench::repeated)->Unit(benchmark::kMicrosecond);
 
 void idleLayout(benchmark::State& state) {
     gallerySection("基础");

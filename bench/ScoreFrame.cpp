@@ -40,7 +40,7 @@ void ScoreFrame(benchmark::State& state) {
     Screen::reset();
 }
 
-BENCHMARK(ScoreFrame)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScoreFrame)->Arg(20)->Arg(2000)->Apply(bench::repeated)->Unit(benchmark::kMillisecond);
 
 using bench::Goal;
 const bench::RowNames names{{{"ScoreFrame/20",

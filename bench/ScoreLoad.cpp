@@ -25,7 +25,7 @@ void ScoreLoad(benchmark::State& state) {
     }
 }
 
-BENCHMARK(ScoreLoad)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScoreLoad)->Arg(200)->Arg(2000)->Apply(bench::repeated)->Unit(benchmark::kMillisecond);
 
 using bench::Goal;
 const bench::RowNames names{

@@ -62,7 +62,7 @@ void StaffFrame(benchmark::State& state) {
     Screen::reset();
 }
 
-BENCHMARK(StaffFrame)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(StaffFrame)->Arg(20)->Arg(2000)->Apply(bench::repeated)->Unit(benchmark::kMillisecond);
 
 using bench::Goal;
 const bench::RowNames names{{{"StaffFrame/20",

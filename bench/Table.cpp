@@ -91,10 +91,19 @@ RowNames::RowNames(std::initializer_list<TimedRow> named, std::initializer_list<
     growths().insert(growths().end(), grown);
 }
 
+void repeated(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
 void TableReporter::ReportRuns(const std::vector<Run>& runs) {
     static std::map<std::string, double> times;
     for (const Run& run : runs) {
-        const std::string name = run.benchmark_name();
+        if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+            continue;
+        // The name that the files give their rows, without the count of repetitions.
+        benchmark::BenchmarkName named = run.run_name;
+        named.repetitions.clear();
+        const std::string name = named.str();
         if (run.error_occurred) {
             report({fmt::format("{}: {}", name, run.error_message)});
             continue;

@@ -35,7 +35,8 @@ struct TimedRow {
     std::optional<Figure> aim;
 };
 
-/// How much longer one run takes than another.
+/// How much longer one run takes than another. Both runs should be `repeated`: a ratio of two single timings is
+/// decided by whatever else the machine did during either.
 struct Growth {
     std::string run, over;
     std::string name;
@@ -47,6 +48,9 @@ struct Growth {
 struct RowNames {
     RowNames(std::initializer_list<TimedRow> rows, std::initializer_list<Growth> growths = {});
 };
+
+/// Runs a benchmark five times over, of which the table shows the median.
+void repeated(benchmark::internal::Benchmark* benchmark);
 
 /// Turns the timed runs into rows as they end.
 class TableReporter : public benchmark::BenchmarkReporter {

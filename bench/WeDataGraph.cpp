@@ -72,7 +72,7 @@ void WeDataGraph(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(WeData::Graph::S_SerializableByte(nodes.front().get()));
 }
-BENCHMARK(WeDataGraph)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WeDataGraph)->Arg(1000)->Arg(10000)->Apply(bench::repeated)->Unit(benchmark::kMillisecond);
 
 void WeDataGraphRead(benchmark::State& state) {
     const auto nodes = makeGraph(int(state.range(0)));
@@ -80,7 +80,7 @@ void WeDataGraphRead(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(WeData::Graph::S_DeSerializationByte(bytes));
 }
-BENCHMARK(WeDataGraphRead)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WeDataGraphRead)->Arg(1000)->Arg(10000)->Apply(bench::repeated)->Unit(benchmark::kMillisecond);
 
 using bench::Goal;
 const bench::RowNames names{
