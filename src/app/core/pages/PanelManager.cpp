@@ -89,7 +89,7 @@ void PanelManager::PreparePanelMap(UIName name, Node& panel, bool hasParent) {
     std::erase_if(_pages, [](const Page& page) { return !page.node; });
 
     Page page{.name = name, .node = panel, .embedded = hasParent && !isAlertPanel(name)};
-    const Ref<Node> below = topPageBelowToasts();
+    const Ref<Node> below = topScreen();
     // The loading page has to keep running: it lets its scene in, and turns its canvas back afterwards.
     if (!isAlertPanel(name) && !hasParent && below && entryOf(below)->name != UIName::LoadingScenePanel) {
         page.hideBelow = panel.bind([below] { setShown(below, false); });
@@ -137,7 +137,7 @@ void PanelManager::ClearPanel() {
 
 // With the pages it lies in: an alert may have opened inside a page while the next one was sliding over it.
 void PanelManager::showTopPage() const {
-    const Ref<Node> top = topPageBelowToasts();
+    const Ref<Node> top = topScreen();
     std::vector<Ref<Node>> shown;
     for (const Page& page : _pages) {
         if (top && page.isOpen() && top->isWithin(*page.node))
@@ -187,7 +187,7 @@ bool PanelManager::isInFront(const Node& node) const {
                             [&](const Page& page) { return page.closing && page.node && node.isWithin(*page.node); }))
         return false;
     for (const Page& page : _pages | std::views::reverse) {
-        if (page.isOpen() && page.node->activeInHierarchy() && page.name != UIName::ToastPanel && !page.embedded)
+        if (page.isScreen() && page.node->activeInHierarchy())
             return node.isWithin(*page.node);
     }
     return true;
@@ -201,15 +201,17 @@ PanelManager::Page* PanelManager::entryOf(const Ref<Node>& page) {
 std::vector<UIName> PanelManager::openScreens() const {
     std::vector<UIName> names;
     for (const Page& page : _pages) {
-        if (page.isOpen() && page.name != UIName::ToastPanel && !page.embedded)
+        if (page.isScreen())
             names.push_back(page.name);
     }
     return names;
 }
 
-Ref<Node> PanelManager::topPageBelowToasts() const {
+// A tab that was made after the page over it is no screen: hiding it for the next page would leave that page standing,
+// and showing it alone when the next page closes would leave that page hidden.
+Ref<Node> PanelManager::topScreen() const {
     for (const Page& page : _pages | std::views::reverse) {
-        if (page.isOpen() && page.name != UIName::ToastPanel)
+        if (page.isScreen())
             return page.node;
     }
     return {};

@@ -63,11 +63,14 @@ private:
         bool closing = false;  ///< Sliding out.
 
         bool isOpen() const { return node && !closing; }
+        /// Open, and a screen of its own rather than a toast or a part of another page.
+        bool isScreen() const { return isOpen() && name != UIName::ToastPanel && !embedded; }
     };
 
     void PreparePanelMap(UIName name, Node& panel, bool hasParent);
     Page* entryOf(const Ref<Node>& page);
-    Ref<Node> topPageBelowToasts() const;
+    /// The page that the user sees, or null when no page covers the scene.
+    Ref<Node> topScreen() const;
     void showTopPage() const;
     void uncover(const Ref<Node>& covered) const;
 
