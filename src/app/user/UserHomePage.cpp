@@ -50,6 +50,11 @@ private:
         feedWorks(*_works, node(), uid);
         _favourites->show();
         _works->show();
+        // A guest's lists ask for a sign-in; once it is done, they can come.
+        EventManager::Instance().Register("Login", bind([this] {
+            _favourites->reload();
+            _works->reload();
+        }));
     }
 
     void onProfile(const APIReply& reply) {

@@ -19,7 +19,7 @@ namespace app {
 void feed(PagedList& list, ListSource source) {
     list.fetch = list.bind([&list, source](const PageRequest& ask) {
         if (!UserHelper::checkLoginForAction())
-            return void(list.fail(ask));
+            return void(list.fail(ask, ListFailure::SignedOut));
         StringMap parameters{{"page", toText(ask.page)}, {"size", toText(ask.size)}};
         for (const auto& [name, value] : source.parameters())
             parameters.set(name, value);

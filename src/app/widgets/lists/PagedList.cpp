@@ -1,6 +1,8 @@
 #include "app/widgets/lists/PagedList.h"
 
 #include "app/widgets/clicks/ClickListener.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/TextGraphic.h"
 
 namespace app {
 
@@ -120,14 +122,33 @@ bool PagedList::deliver(const PageRequest& request, const Json& newRows, Json ex
     return true;
 }
 
-bool PagedList::fail(const PageRequest& request) {
+bool PagedList::fail(const PageRequest& request, ListFailure why) {
     if (!awaits(request))
         return false;
     pages.cancel();
     _retryHeldBack = request.isMore();
     endIndicators();
+    sayWhy(why);
     showState(true);
     return true;
+}
+
+void PagedList::sayWhy(ListFailure why) {
+    const auto part = [this]<class T>(std::string_view path) -> T* {
+        const Ref<Node> node = failedState ? failedState->find(path) : nullptr;
+        return node ? node->findComponent<T>() : nullptr;
+    };
+    Image* icon = part.operator()<Image>("Badge/Icon");
+    TextGraphic* text = part.operator()<TextGraphic>("Text");
+    TextGraphic* hint = part.operator()<TextGraphic>("Hint");
+    if (!icon || !text || !hint)
+        return;
+    if (!_unavailableLook)
+        _unavailableLook = FailedLook{icon->sprite(), text->text(), hint->text()};
+    const bool signedOut = why == ListFailure::SignedOut;
+    icon->setSprite(signedOut ? Sprite::load("icon:person") : _unavailableLook->icon);
+    text->setText(signedOut ? "登录后可以查看" : _unavailableLook->text);
+    hint->setText(signedOut ? "点击登录" : _unavailableLook->hint);
 }
 
 Json PagedList::rows() const {

@@ -14,8 +14,15 @@
 
 #include "app/widgets/lists/Pagination.h"
 #include "app/widgets/lists/UIWarpContent.h"
+#include "engine/render/Sprite.h"
 
 namespace app {
+
+/// Why a list has no rows to show.
+enum class ListFailure {
+    Unavailable, ///< The server could not be reached or refused.
+    SignedOut,   ///< Only a signed-in user may see them; the sign-in page has been offered.
+};
 
 /// It drives the `CustomScrollRect` on its node, and the `UIWarpContent` if there is one.
 class PagedList : public Component {
@@ -35,7 +42,7 @@ public:
     /// One of these answers each `fetch`, at once or later. They return false, and do nothing, for a request that was
     /// superseded. A failure changes no rows, and the same page is asked for the next time.
     bool deliver(const PageRequest& request, const Json& rows, Json extra = {});
-    bool fail(const PageRequest& request);
+    bool fail(const PageRequest& request, ListFailure why = ListFailure::Unavailable);
     bool awaits(const PageRequest& request) const { return pages.awaits(request); }
 
     /// The cache's own array, so a change to a row lasts.
@@ -60,7 +67,8 @@ public:
     Pagination pages;
     bool pullsToRefresh = true;
     bool loadsMore = true;
-    /// Shown when the server has no rows, and when the first page failed.
+    /// Shown when the server has no rows, and when the first page failed. A tap on the failed state asks again; for a
+    /// list that needs a sign-in, its "Badge/Icon", "Text" and "Hint" say so.
     Ref<Node> emptyState;
     Ref<Node> failedState;
 
@@ -73,12 +81,19 @@ private:
     void endIndicators();
     void rebuild(float scrollOffset);
     void showState(bool failed);
+    void sayWhy(ListFailure why);
 
     PageLoad _lastLoad = PageLoad::First;
     /// Whether the scroll position is that of the current key, whose rows may have come from another list.
     bool _isShowing = false;
     /// After a failure, the list has to leave its end before it asks again.
     bool _retryHeldBack = false;
+    /// The failed state's own picture and words, kept while it says that a sign-in is needed.
+    struct FailedLook {
+        Sprite icon;
+        std::string text, hint;
+    };
+    std::optional<FailedLook> _unavailableLook;
 };
 
 } // namespace app
