@@ -5,6 +5,8 @@
 #include "app/net/APIRequest.h"
 #include "app/net/account/SignOut.h"
 
+#include <utility>
+
 namespace app {
 
 class CancelAccountPanel : public SlidingPage {
@@ -31,7 +33,17 @@ private:
     }
 
     // Not bound to the page: once the account is gone, the login must end whether or not the page is still there.
-    void removeAccount() { APIRequest::Create()->Send(Post, "remove", {}, onRemoved); }
+    // A second tap while the server has not answered sends nothing: its request would find the login gone and report
+    // an error after the removal succeeded.
+    void removeAccount() {
+        if (std::exchange(_removing, true))
+            return;
+        APIRequest::Create()->Send(Post, "remove", {}, [page = Ref(this)](const APIReply& reply) {
+            if (page)
+                page->_removing = false;
+            onRemoved(reply);
+        });
+    }
 
     static void onRemoved(const APIReply& reply) {
         if (!reply.isSuccess)
@@ -44,6 +56,7 @@ private:
     }
 
     Ref<Node> checkmarkObj, riskStatementObj;
+    bool _removing = false; ///< A removal has been asked for and not answered yet.
 };
 REGISTER_COMPONENT(CancelAccountPanel);
 
