@@ -25,6 +25,7 @@ void Camera::describe(Schema<Camera> schema) {
         .field("field-of-view", &Camera::fieldOfView)
         .field("near", &Camera::nearClipPlane)
         .field("far", &Camera::farClipPlane)
+        .field("depth-bits", &Camera::depthBits)
         .field("background", &Camera::backgroundColor)
         .field("clear", &Camera::clearFlags)
         .field("depth", &Camera::depth)

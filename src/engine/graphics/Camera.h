@@ -27,6 +27,10 @@ public:
     float fieldOfView = 60;     ///< Vertical, in degrees.
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
+    /// Of the depth buffer: 24, or 16 where the near and far planes lie close around what the camera sees, which
+    /// halves the depth that a software rasteriser clears and tests each frame. A target takes the most that any of
+    /// its cameras asks.
+    int depthBits = 24;
     Color backgroundColor = Color::white();
     /// None draws to the screen.
     RenderTexture targetTexture;

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// With a 24-bit depth buffer, drawn with four samples a pixel where the device can, and resolved into `texture()`.
+/// With a depth buffer of the bits that its cameras ask, drawn with four samples a pixel where the device can, and
+/// resolved into `texture()`.
 /// The device frees its buffers once the last holder of the handle and of its texture is gone. For the UI thread only.
 class RenderTexture {
 public:

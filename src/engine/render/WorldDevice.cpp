@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
+#include <tuple>
 
 namespace engine {
 
@@ -216,10 +218,11 @@ const WorldDevice::Program& WorldDevice::programFor(bool lit, bool textured, boo
     return program;
 }
 
-bool WorldDevice::makeTarget(Target& target, PixelSize size, PixelSize buffers, int samples) {
+bool WorldDevice::makeTarget(Target& target, PixelSize size, PixelSize buffers, int samples, int depthBits) {
     freeTarget(target);
     target = {};
     target.samples = samples;
+    target.depthBits = depthBits;
     // Without multisampling the picture is drawn at twice the size and filtered down, which smooths edges as well.
     target.buffers = samples > 1 ? buffers : buffers * 2;
     glGenFramebuffers(1, &target.framebuffer);
@@ -241,8 +244,9 @@ bool WorldDevice::makeTarget(Target& target, PixelSize size, PixelSize buffers, 
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
     }
     glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_DEPTH_COMPONENT24,
-                                     target.buffers.x, target.buffers.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0,
+                                     depthBits <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24, target.buffers.x,
+                                     target.buffers.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && glGetError() == 0;
 
@@ -305,6 +309,18 @@ PixelSize WorldDevice::drawnSize(const Texture& texture) const {
     return found == _targets.end() ? PixelSize(0) : found->second.size;
 }
 
+int WorldDevice::depthBits(const Texture& texture) const {
+    const auto found = _targets.find(texture.id());
+    if (found == _targets.end() || found->second.framebuffer == 0)
+        return 0;
+    GLint bits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, found->second.framebuffer);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                          &bits);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return bits;
+}
+
 PixelSize WorldDevice::nextDrawnSize(const RenderTexture& texture) const {
     const int id = texture.texture().id();
     if (const auto shown = _shown.find(id); shown != _shown.end())
@@ -314,7 +330,7 @@ PixelSize WorldDevice::nextDrawnSize(const RenderTexture& texture) const {
     return found != _targets.end() && found->second.framebuffer != 0 ? found->second.size : texture.size();
 }
 
-WorldDevice::Target& WorldDevice::targetFor(const RenderTexture& texture) {
+WorldDevice::Target& WorldDevice::targetFor(const RenderTexture& texture, int depthBits) {
     const int id = texture.texture().id();
     const PixelSize size = nextDrawnSize(texture);
     const PixelSize buffers = bufferSizeFor(texture.size(), size);
@@ -324,12 +340,12 @@ WorldDevice::Target& WorldDevice::targetFor(const RenderTexture& texture) {
     // Buffers of a step larger than the picture serve it as it grows or shrinks a little; only the texture that its
     // samples are averaged into takes its exact size.
     if (target.framebuffer == 0 || target.buffers != (samples > 1 ? buffers : buffers * 2) ||
-        target.samples != samples) {
-        if (!makeTarget(target, size, buffers, samples) && samples > 1) {
+        target.samples != samples || target.depthBits != depthBits) {
+        if (!makeTarget(target, size, buffers, samples, depthBits) && samples > 1) {
             logWarning("The graphics driver cannot draw {} samples a pixel; 3D views are drawn twice as large instead",
                        samples);
             _multisampled = false;
-            makeTarget(target, size, buffers, 1);
+            makeTarget(target, size, buffers, 1, depthBits);
         }
     } else if (target.size != size) {
         resizePicture(target, size);
@@ -391,12 +407,15 @@ void WorldDevice::draw(const WorldList& list) {
             ++end;
         // Buffers made afresh, as for a new size, hold nothing yet.
         const auto found = _targets.find(texture.texture().id());
-        const std::optional<std::pair<PixelSize, int>> kept =
-            found == _targets.end() ? std::nullopt
-                                    : std::optional(std::pair(found->second.size, found->second.samples));
-        Target& target = targetFor(texture);
-        const bool known = kept == std::pair(target.size, target.samples);
-        texture.texture().setRenderedOpaque(opaque(std::span(list.views).subspan(first, end - first)));
+        const auto keptOf = [](const Target& target) {
+            return std::tuple(target.size, target.samples, target.depthBits);
+        };
+        const auto kept = found == _targets.end() ? std::nullopt : std::optional(keptOf(found->second));
+        const auto views = std::span(list.views).subspan(first, end - first);
+        Target& target =
+            targetFor(texture, std::ranges::max(views | std::views::transform(&WorldView::depthBits)));
+        const bool known = kept == keptOf(target);
+        texture.texture().setRenderedOpaque(opaque(views));
         std::vector<size_t> before;
         for (size_t i = 0; i < _last.views.size(); ++i)
             if (_last.views[i].target == texture)

@@ -51,6 +51,8 @@ public:
     static PixelSize bufferSizeFor(PixelSize size, PixelSize drawn);
     /// The size of the picture last drawn into `texture`; 0 when none has been.
     PixelSize drawnSize(const Texture& texture) const;
+    /// The bits of depth that the driver gave the buffers of `texture`; 0 when it has none.
+    int depthBits(const Texture& texture) const;
     /// The size that the next `draw` draws the picture of `texture` at.
     PixelSize nextDrawnSize(const RenderTexture& texture) const;
 
@@ -76,6 +78,7 @@ private:
         PixelSize drawn{0}; ///< Of the picture in the buffers' pixels: from their first row and column.
         PixelSize buffers{0};
         int samples = 0;
+        int depthBits = 24;
         /// Display pixels a side for each pixel of the buffers, where the screen shows the texture.
         float shownScale = 1;
         /// What of the buffers, in their pixels, was drawn since it was last averaged into `resolvedTexture`: that
@@ -102,9 +105,9 @@ private:
         int color = -1, lightDirection = -1, lightColor = -1, ambient = -1;
     };
 
-    Target& targetFor(const RenderTexture& texture);
+    Target& targetFor(const RenderTexture& texture, int depthBits);
     std::unordered_map<int, Vec2> _shown;
-    bool makeTarget(Target& target, PixelSize size, PixelSize buffers, int samples);
+    bool makeTarget(Target& target, PixelSize size, PixelSize buffers, int samples, int depthBits);
     /// Keeps the buffers and gives the picture a new size within them; leaves a framebuffer bound.
     static void resizePicture(Target& target, PixelSize size);
     void freeTarget(const Target& target);

@@ -46,6 +46,8 @@ struct WorldView {
     /// Of the target, from (0, 0) at its bottom left to (1, 1).
     Rect viewport{{0, 0}, {1, 1}};
     ClearMode clear = ClearMode::ColorAndDepth;
+    /// 16 or 24; the target's depth buffer has the most of its views'.
+    int depthBits = 24;
     Color background = Color::black();
     Mat4 projection{1};
     WorldLight light;

@@ -79,6 +79,7 @@ void paintWorld(WorldList& list, PixelSize screen) {
         view.onScreen = !camera->targetTexture;
         view.viewport = camera->viewportRect;
         view.clear = camera->clearFlags;
+        view.depthBits = camera->depthBits;
         view.background = camera->backgroundColor;
         view.projection = upsideDown(camera->projection(camera->aspect()));
         WorldCanvas canvas(view, *camera);

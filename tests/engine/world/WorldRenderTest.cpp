@@ -539,6 +539,23 @@ TEST_F(WorldRenderTest, TwoCamerasShareATextureInTheOrderOfTheirDepth) {
     EXPECT_GT(frontAlone.color(900, 487).r, 0.5f);
 }
 
+TEST_F(WorldRenderTest, ATargetsDepthHasTheMostBitsThatItsCamerasAskAndStillHidesWhatLiesBehind) {
+    addMesh(MeshBuilder::sphere(1), {-1.5f, 0, 0}, Color::rgb(0xFF871B));
+    addMesh(MeshBuilder::box({0.6f, 0.6f, 0.6f}), {-1.5f, -0.6f, -1.5f}, Color::rgb(0x33CC33));
+    const auto bits = [&] { return renderer.device().world().depthBits(texture.texture()); };
+    const Picture deep = shot();
+    EXPECT_GE(bits(), 24);
+    camera->depthBits = 16;
+    const Picture shallow = shot();
+    EXPECT_EQ(bits(), 16);
+    EXPECT_LT(difference(shallow, deep), 0.02f);
+    EXPECT_GT(shallow.color(359, 421).g, shallow.color(359, 421).r * 1.5f);
+    Camera& other = addCamera("Other", 1);
+    other.clearFlags = ClearMode::DepthOnly;
+    shot();
+    EXPECT_GE(bits(), 24);
+}
+
 TEST_F(WorldRenderTest, AMeshThatCannotBeDrawnIsReportedOnceAndLeftOut) {
     std::vector<std::string> errors;
     const LogSubscription log([&](const LogLine& line) {
