@@ -355,19 +355,24 @@ std::string textHeader(std::string_view kind) {
     return std::string(kind);
 }
 
+/// Ends the header line, then writes each record on a line of its own, each line followed by the record separator.
+void writeRecordLines(std::string& text, std::span<WeData* const> records, bool isAddExplain) {
+    text += "\r\n";
+    text += CString::e_split08;
+    for (WeData* record : records) {
+        record->S_SerializableString(text, isAddExplain);
+        text += "\r\n";
+        text += CString::e_split08;
+    }
+}
+
 } // namespace
 
 std::optional<std::string> WeData::Graph::S_SerializableString(WeData* obj, bool isAddExplain) {
     std::string text = textHeader("21");
     std::vector<WeData*> list;
     S_Recursion(obj, list);
-    text += "\r\n";
-    text += CString::e_split08;
-    for (WeData* record : list) {
-        record->S_SerializableString(text, isAddExplain);
-        text += "\r\n";
-        text += CString::e_split08;
-    }
+    writeRecordLines(text, list, isAddExplain);
     return text;
 }
 
@@ -381,13 +386,7 @@ std::optional<std::string> WeData::Graph::S_SerializableString(std::span<WeData*
     piece(ids.size());
     for (int32_t id : ids)
         piece(id);
-    text += "\r\n";
-    text += CString::e_split08;
-    for (WeData* record : list) {
-        record->S_SerializableString(text, isAddExplain);
-        text += "\r\n";
-        text += CString::e_split08;
-    }
+    writeRecordLines(text, list, isAddExplain);
     return text;
 }
 
