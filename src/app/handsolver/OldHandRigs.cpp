@@ -56,24 +56,93 @@ Node& buildInstrument(Node& qinPoint, const InstrumentMetrics& metrics) {
     return guitar;
 }
 
-/// The arm reaches for its target: a chain from the shoulder to a point at the wrist that keeps the rest offset of the
-/// target from the wrist, so that the wrist follows the target as it moves along the neck. Only the target's place
-/// counts: its turn, which the arm move also drives, belongs to the rig that the solver's tables were made for. The
-/// wrist's own joint is left to the hand node, which the arm move turns. The chain sits above the fingers' chains,
-/// so that it is solved before them and the fingers reach from where the wrist has come to. It has no hint: the
-/// bend that the step from the wrist to the target already makes is the one to keep, and a hint on another side
-/// would roll the whole arm, and the hand with it, over to that side.
-void followArmTarget(Node& hand, Node& wrist, Node& target) {
+/// The axes of the solver's hand turn in the instrument's space. Its third angle, which it raises as the fingers press
+/// strings further across the neck and sets far higher for a barre, rolls the palm about the neck, bringing the
+/// knuckles out past the treble edge so that the fingers lie flatter across the strings; its first, which grows with
+/// the little finger's string, swings the little finger's side of the hand across the neck, about the fretboard's
+/// normal; its second tips the hand about the line across the strings.
+Quat turnAxes() {
+    return glm::quat_cast(glm::mat3(Vec3(0, 0, 1), Vec3(0, -1, 0), Vec3(1, 0, 0)));
+}
+
+/// The solver's hand turn for a hand whose four fingers all lie over the middle string, which is what the hands'
+/// proportions are made for: the turn at which the palm stands as built. With every finger on one string s of n, the
+/// solver's weighing of the fingers' strings comes to a share s / n of the X range, 0.51 - 1.1 times that share of the
+/// Y range and 0.6 times it of the Z range.
+Vec3 restTurn(const HandParams& params) {
+    const float middle = 0.5f * float(params.guitaChordTotalNum - 1) / float(params.guitaChordTotalNum);
+    const Vec2 x = params.artificeXAngleRange, y = params.artificeYAngleRange, z = params.artificeZAngleRange;
+    return {x[0] + middle * (x[1] - x[0]), y[0] + (y[1] - y[0]) * (0.51f - 1.1f) * middle,
+            z[0] + (z[1] - z[0]) * 0.6f * middle};
+}
+
+/// Carries the arm along with its target, before the fingers' chains reach from the palm. The wrist keeps the rest
+/// offset of the target from it, in the instrument's space, so that the hand comes along the neck as the target moves;
+/// the wrist's own frame stays square to the neck, and the palm below it turns only as the hand node turns it. The arm
+/// from the shoulder points at the wrist. Nothing here depends on where the chains left the arm in the last frame.
+///
+/// The thumb's target lies over the bass edge of the neck, where a thumb that wraps round the neck shows its tip; this
+/// hand holds the neck from below the treble edge, and its thumb cannot reach so far. So the thumb's chain reaches for
+/// the place behind the neck under that target: as far along the neck, as far across it as the bass string at most, at
+/// the depth at which the hand's thumb rests.
+class OldArmFollow : public engine::Component {
+public:
+    static void describe(engine::Schema<OldArmFollow>) {}
+
+    Ref<Node> instrument, target, shoulder, wrist;
+    Vec3 reach{0};        ///< From the wrist to the target at rest, in the instrument's space.
+    Vec3 shoulderLine{0}; ///< From the shoulder to the wrist at rest, in the space of the shoulder's parent.
+    Ref<Node> thumbTip, thumbHold;
+    const InstrumentMetrics* metrics = nullptr;
+    float thumbDepth = 0; ///< Of the thumb's tip at rest, in the instrument's space.
+
+    void lateUpdate() override {
+        if (!instrument || !target || !shoulder || !wrist || !shoulder->parent())
+            return;
+        const Quat neck = instrument->worldRotation();
+        const Vec3 at = target->worldPosition() - neck * reach;
+        const Node& body = *shoulder->parent();
+        shoulder->setWorldRotation(
+            base::fromToRotation(body.toWorldDirection(shoulderLine), at - shoulder->worldPosition()) *
+            body.worldRotation());
+        wrist->setWorldPosition(at);
+        wrist->setWorldRotation(neck * turnAxes());
+        if (thumbTip && thumbHold && metrics) {
+            Vec3 hold = instrument->toLocal(thumbTip->worldPosition());
+            hold.y = std::min(hold.y, stringOffset(*metrics, metrics->strings - 1, hold.x));
+            hold.z = thumbDepth;
+            thumbHold->setWorldPosition(instrument->toWorld(hold));
+        }
+    }
+};
+
+/// The arm follows its target as `OldArmFollow` says; "arm_reach" below the wrist marks the target's rest place.
+void followArmTarget(Node& hand, Node& shoulder, Node& wrist, Node& target, Node& instrument) {
     Node& reach = point(wrist, "arm_reach");
     reach.setWorldPosition(target.worldPosition());
-    std::vector<Ref<Node>> bones;
-    for (Node* bone = &reach; bone != &hand; bone = bone->parent())
-        bones.emplace(bones.begin(), *bone);
-    engine::IkChain& chain = hand.addComponent<engine::IkChain>();
-    chain.bones = std::move(bones);
-    chain.target = target;
-    chain.joint(int(chain.bones.size()) - 2).driven = true;
-    chain.iterations = 12;
+    OldArmFollow& follow = hand.addComponent<OldArmFollow>();
+    follow.instrument = instrument;
+    follow.target = target;
+    follow.shoulder = shoulder;
+    follow.wrist = wrist;
+    const Quat toNeck = glm::inverse(instrument.worldRotation());
+    follow.reach = toNeck * (target.worldPosition() - wrist.worldPosition());
+    follow.shoulderLine = hand.toLocalDirection(wrist.worldPosition() - shoulder.worldPosition());
+}
+
+/// The thumb's chain reaches for a hold behind the neck that follows the thumb's target, as `OldArmFollow` says.
+void holdThumbBehindTheNeck(Node& hand, Node& knuckle, Node& tip, const InstrumentMetrics& metrics) {
+    OldArmFollow* follow = hand.findComponent<OldArmFollow>();
+    const Ref<engine::IkChain> chain = knuckle.findComponent<engine::IkChain>();
+    if (!follow || !chain)
+        return;
+    Node& hold = point(hand, "thumb_hold");
+    hold.setWorldPosition(tip.worldPosition());
+    follow->thumbTip = tip;
+    follow->thumbHold = hold;
+    follow->metrics = &metrics;
+    follow->thumbDepth = (HandGeometry::wristAtFirstFret(metrics) + HandGeometry::thumbRestFromWrist(metrics)).z;
+    chain->target = hold;
 }
 
 /// The hands' own left view for a chord at the first frets: from the fingers' side, string 1 at the top.
@@ -123,13 +192,22 @@ Node& buildLeftHandRig(Node& parent, GuitaType type) {
     // where the hand node that the arm move turns carries the palm and the fingers of the hands' proportions.
     const Vec3 wrist = HandGeometry::wristAtFirstFret(metrics);
     const Vec3 shoulder = wrist + Vec3(0.24f, -0.051f, -0.3f);
-    Node* link = &point(hand, "upperarm_l", shoulder);
+    Node& upperArm = point(hand, "upperarm_l", shoulder);
+    Node* link = &upperArm;
     for (const char* name : {"lowerarm1_l", "lowerarm2_l", "lowerarm3_l"})
         link = &point(*link, name, (wrist - shoulder) / 3.0f);
     Node& fulcrum = point(*link, "fulcrum");
-    followArmTarget(hand, fulcrum, target);
+    Node& guitar = root.at("qinPoint").at("guitar");
+    fulcrum.setWorldRotation(guitar.worldRotation() * turnAxes());
+    followArmTarget(hand, upperArm, fulcrum, target, guitar);
+    // The hand node stands at the rest turn, and the palm below it undoes that turn in the solver's axes: so the palm
+    // is square to the neck at rest, and any turn that the arm move gives the hand node turns the palm by the
+    // difference, about the neck's axes.
+    const Quat rest = base::fromEulerAngles(restTurn(params));
     Node& rotate = point(fulcrum, "rotateCtr");
+    rotate.setLocalRotation(rest);
     Node& palm = point(rotate, "hand_l");
+    palm.setLocalRotation(glm::inverse(rest) * glm::inverse(turnAxes()));
     RigParts parts{};
     parts.leftWrist = &palm;
     for (int finger = 0; finger < 5; ++finger) {
@@ -146,6 +224,17 @@ Node& buildLeftHandRig(Node& parent, GuitaType type) {
         parts.leftHandles.emplace_back(tip);
     }
     dressLeftHand(parts);
+    // A finger's middle and end joints are hinges that curl it towards the palm, about the axis its base joint gives
+    // them, and no further than a finger can: so a chain bends in the plane that its hint chooses, never sideways or
+    // backwards, and no finger crosses over its neighbour to reach its point. The thumb's chain stays free to wrap.
+    for (int finger = 1; finger < 5; ++finger)
+        if (const Ref<engine::IkChain> chain = parts.leftFingerBases[size_t(finger)]->findComponent<engine::IkChain>())
+            for (const int joint : {1, 2}) {
+                chain->joint(joint).hingeAxis = {0, 0, 1};
+                chain->joint(joint).minAngle = -5;
+                chain->joint(joint).maxAngle = joint == 1 ? 120.f : 100.f;
+            }
+    holdThumbBehindTheNeck(hand, *parts.leftFingerBases[0], *parts.leftHandles[0], metrics);
     viewOfFirstFrets(root, metrics);
     return root;
 }

@@ -13,7 +13,9 @@ namespace app {
 
 /// Builds "hands" under `parent`, hidden until it is whole; the caller adds the hand component afterwards. The
 /// instrument wears the hands' meshes, the bones the hands' proportions and skin, each finger a chain that reaches
-/// for its fingertip target, and "HandCamera" looks at the first frets as the hands' left view does.
+/// for its fingertip target (the thumb for the place behind the neck under its target), the wrist follows the arm
+/// target along the neck while the hand node's turn turns the palm about the neck's axes, and "HandCamera" looks at the
+/// first frets as the hands' left view does.
 engine::Node& buildLeftHandRig(engine::Node& parent, GuitaType type);
 
 /// Builds "hand" under `parent`: an empty "qinPoint" for the body that `HandTest` makes, the arm target

@@ -4,6 +4,8 @@
 #include "engine/scene/Scenes.h"
 #include "tests/support/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace app {
 namespace {
 
@@ -83,6 +85,48 @@ TEST_F(LeftHandGestureMgrTest, TheWristFollowsTheArmTargetUpTheNeckAndTheFingers
                                 hand.fingerStateList()[size_t(k)].fingerPos),
                   1e-4f)
             << k;
+}
+
+// The rig must pose a hand, not a tangle: every finger's chain ends on its target, arching up over the strings
+// rather than bending sideways, and no finger crosses its neighbour on the way there, so that the middle joints keep
+// the knuckles' order along the neck; the thumb stays behind the neck rather than poking through it.
+TEST_F(LeftHandGestureMgrTest, TheFingersArchOntoTheirPointsWithoutCrossingAndTheThumbStaysBehind) {
+    struct Case {
+        const char* name;
+        GuitaType type;
+        ChordTable chord;
+    };
+    const Case cases[] = {
+        {"guitar G", GuitaType::Guita, {{3, 3}, open, open, open, {2, 1}, {3, 2}}},
+        {"guitar C", GuitaType::Guita, {open, {1, 1}, open, {2, 2}, {3, 3}, {0, -1}}},
+        {"guitar F", GuitaType::Guita, {{1, 1}, {1, 1}, {2, 2}, {3, 4}, {3, 3}, {1, 1}}},
+        {"ukulele G", GuitaType::Ukulele, {{2, 2}, {3, 3}, {2, 1}, open}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        LeftHandGestureMgr& hand = makeHand(test.type);
+        ASSERT_TRUE(hand.SetHandPosition(table(test.chord), {}, 0));
+        runSeconds(0.5);
+        const Ref<Node> palm =
+            Scenes::find("hands/hand_left/upperarm_l/lowerarm1_l/lowerarm2_l/lowerarm3_l/fulcrum/rotateCtr/hand_l");
+        ASSERT_TRUE(palm);
+        const Ref<Node> guitar = Scenes::find("hands/qinPoint/guitar");
+        const Vec3 along = guitar->right(), out = guitar->forward();
+        float lastMiddle = -INFINITY;
+        for (int k = 1; k < 5; ++k) {
+            Node& middle = palm->at(fmt::format("{0}_1/{0}_2", k));
+            Node& tip = middle.at(fmt::format("{0}_3/{0}_4", k));
+            EXPECT_LT(glm::distance(tip.worldPosition(), hand.fingerStateList()[size_t(k)].fingerPos), 0.003f) << k;
+            const Vec3 bend = middle.worldPosition() - 0.5f * (middle.parent()->worldPosition() + tip.worldPosition());
+            EXPECT_GT(glm::dot(bend, out), 0.7f * glm::length(bend)) << k;
+            const float at = glm::dot(middle.worldPosition(), along);
+            EXPECT_GT(at, lastMiddle) << k;
+            lastMiddle = at;
+        }
+        EXPECT_LT(glm::dot(palm->at("0_1/0_2/0_3").worldPosition() - guitar->worldPosition(), out), -0.01f);
+        hand.node().parent()->destroy();
+        runFrames(1);
+    }
 }
 
 TEST_F(LeftHandGestureMgrTest, ThePaddleRaisesTheCallersFretsAndSolvesAgain) {
