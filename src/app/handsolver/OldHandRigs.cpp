@@ -159,6 +159,60 @@ void markTip(Node& tip, float radius) {
     renderer.setMaterial(engine::Material(engine::MaterialKind::Lit, HandModel::skin));
 }
 
+/// The controller's place in the beat tone, which the hand component sets as its local position; its turn in a single
+/// pluck, in which the hand rests; and its turn in a stroke across the strings, which turns it about its own y axis.
+constexpr Vec3 beatToneHandPlace{-0.2076f, -0.2697f, -0.3994f};
+constexpr Vec3 singlePluckTurn{-18.368f, -58.93f, 89.47501f};
+constexpr Vec3 sweepTurn{-30.03f, -51.455f, 89.69401f};
+
+/// Where the controller rests from the pluck point of string 3: towards the bridge and above the strings. A stroke
+/// across the strings turns the hand about it through the angle that carries a point on a circle about it from the
+/// first string to the last; from here that arc crosses every string, where from over the bass side it would be a
+/// half turn.
+constexpr Vec3 controllerFromStrings{0.15f, 0, 0.09f};
+
+/// Where the bend hint of each of our fingers lies from its knuckle, in the wrist's space: ahead of the knuckle and off
+/// the back of the hand, so that a finger curls towards the palm with its joints bulging out on the back.
+constexpr Vec3 bendHintFromKnuckle{0, -0.04f, -0.02f};
+
+/// The frame of the stroke tables' fingertips and our wrist, in the guitar's space with the controller at rest.
+struct OldRightHandFit {
+    Vec3 tipsAt;
+    Quat tipsTurn;
+    float tipsScale;
+    Vec3 wristAt;
+    Quat wristTurn;
+};
+
+/// The tables hold the ready tips of a single pluck about 0.1 below the controller's own point (along the frame's
+/// -y), fanned from the thumb to the little finger along its z, the longest fingers reaching out furthest along its
+/// -x. Their index and middle tips lie 4.4 cm apart, where ours, curled, lie 2 cm apart as our knuckles do: so the
+/// frame scales them by 0.45. Its y stands along the guitar's forward axis, so that the tips hang down onto the
+/// strings, and its turn about that axis is the least-squares fit of the ready tips of the thumb, index, middle and
+/// ring fingers across the strings onto strings 6, 4, 3 and 2, among the turns that point the fingers to the treble
+/// side (the other one points them back at the bass side). That turn is 58.8 degrees and leaves each of those tips
+/// within 6 mm of its string; the frame then centres them along the strings at the pluck point, just above the
+/// strings.
+///
+/// Our wrist hangs with its palm to the strings, its knuckles along the tables' fan and its fingers pointing as theirs
+/// do, rolled 25 degrees about the fingers with the thumb's side down, as a hand over the strings leans. It stands
+/// where our knuckles stand, in least squares, over the ready tips as far as fingers curled to 0.8 of their length
+/// hold them, each tip ahead of its knuckle by half the finger's length and below it by six tenths; and 6 mm nearer
+/// the thumb's tip, which our shorter thumb would not reach from there.
+OldRightHandFit oldRightHandFit(Vec3 strings) {
+    const float turn = glm::radians(58.8f);
+    const Vec3 x{std::cos(turn), std::sin(turn), 0}, y{0, 0, 1}, z{std::sin(turn), -std::cos(turn), 0};
+    OldRightHandFit fit{};
+    fit.tipsTurn = glm::quat_cast(glm::mat3(x, y, z));
+    fit.tipsScale = 0.45f;
+    fit.tipsAt = strings + Vec3(0.0194f, 0.0238f, 0.0417f);
+    // Our wrist's x runs along the tables' fan, its y (the palm's side) down their -y, its z back along their x.
+    fit.wristTurn = fit.tipsTurn * glm::quat_cast(glm::mat3(Vec3(0, 0, 1), Vec3(0, -1, 0), Vec3(1, 0, 0))) *
+                    base::angleAxis(-25, {0, 0, 1});
+    fit.wristAt = strings + Vec3(0.0587f, 0.0698f, 0.043f);
+    return fit;
+}
+
 } // namespace
 
 engine::Camera& rigCamera(Node& parent, Vec3 from, Vec3 at, Vec3 up) {
@@ -260,23 +314,44 @@ RightHandRig buildRightHandRig(Node& parent) {
     RightHandRig rig{};
     Node& qinPoint = point(parent, "qinPoint", rigStand);
     buildInstrument(qinPoint, metrics);
-    // The hand rests above the strings between the sound hole and the bridge, the tips reaching down to them.
-    const Vec3 hand = rigStand + pluckPoint(metrics, 2, 0) + Vec3(0, 0.08f, 0.09f);
-    Node& right = point(parent, "right_hand", hand - Vec3(-0.2076f, -0.2697f, -0.3994f));
+    // The hand rests above the strings between the sound hole and the bridge, the tips reaching down to them. Its
+    // node is turned so that the controller's y axis in a stroke across the strings stands along the guitar's forward
+    // axis: the stroke then carries the tips across the strings at one height, from the first string it starts to
+    // the last.
+    const Vec3 strings = rigStand + pluckPoint(metrics, 2, 0);
+    const Vec3 hand = strings + controllerFromStrings;
+    const Quat strokeUpright = base::fromToRotation(base::fromEulerAngles(sweepTurn) * Vec3(0, 1, 0), {0, 0, 1});
+    Node& right = point(parent, "right_hand", hand - strokeUpright * beatToneHandPlace);
+    right.setLocalRotation(strokeUpright);
     rig.root = &right;
-    rig.controller = &point(right, "artificeCtr", Vec3(-0.2076f, -0.2697f, -0.3994f));
-    for (int finger = 0; finger < 5; ++finger)
-        rig.tips[size_t(finger)] = &point(*rig.controller, fmt::format("tip{}", finger));
+    rig.controller = &point(right, "artificeCtr", beatToneHandPlace);
     rig.wrist = &point(right, "wristDefPosi", rig.controller->localPosition());
     rig.sweep = &point(right, "sweepArtificePosi", rig.controller->localPosition() + Vec3(0, 0.01f, 0));
-    // The hands' right hand rides on the controller, its fingers reaching for the tips.
+    // The stroke tables hold the tips in the space of their parent, for a hand of their own size and turn. The tips
+    // hang from a frame below the controller that lays the tables' hand onto this guitar, and our hand hangs beside
+    // them from a wrist that holds its knuckles over them; both ride on the controller.
+    const OldRightHandFit fit = oldRightHandFit(strings);
+    const Quat rest = strokeUpright * base::fromEulerAngles(singlePluckTurn);
+    auto hangFromController = [&](std::string name, Vec3 at, Quat turn) -> Node& {
+        Node& node = point(*rig.controller, std::move(name), glm::inverse(rest) * (at - hand));
+        node.setLocalRotation(glm::inverse(rest) * turn);
+        return node;
+    };
+    Node& tips = hangFromController("tips", fit.tipsAt, fit.tipsTurn);
+    tips.setLocalScale(Vec3(fit.tipsScale));
+    for (int finger = 0; finger < 5; ++finger)
+        rig.tips[size_t(finger)] = &point(tips, fmt::format("tip{}", finger));
+    Node& wrist = hangFromController("wrist", fit.wristAt, fit.wristTurn);
     RigParts parts{};
-    parts.rightWrist = rig.controller;
+    parts.rightWrist = &wrist;
     for (Node* tip : rig.tips)
         parts.rightHandles.emplace_back(*tip);
     dressRightHand(parts);
+    for (int finger = 0; finger < 5; ++finger) {
+        Node& base = wrist.at(fmt::format("finger{}", finger));
+        wrist.at(fmt::format("finger{}_hint", finger)).setLocalPosition(base.localPosition() + bendHintFromKnuckle);
+    }
     // From above the bass side, as the player looks down at the strumming hand.
-    const Vec3 strings = rigStand + pluckPoint(metrics, 2, 0);
     rigCamera(parent, strings + Vec3(-0.03f, 0.24f, 0.3f), strings + Vec3(0, 0.03f, 0.02f), {0, -1, 0});
     return rig;
 }

@@ -24,9 +24,10 @@ engine::Node& buildLeftHandRig(engine::Node& parent, GuitaType type);
 engine::Node& buildHandTestRig(engine::Node& parent);
 
 /// The older right hand's scene: "qinPoint" with the guitar as its first child, and "right_hand" holding the
-/// hand controller "artificeCtr" with the fingertip controls "tip0" to "tip4" under it, the wrist marker and the
-/// sweep marker. The hands' right hand rides on the controller, reaching for the tips, and a camera looks down at it.
-/// The hand component goes on "right_hand".
+/// hand controller "artificeCtr", the wrist marker and the sweep marker. The controller carries the frame "tips", in
+/// which the fingertip controls "tip0" to "tip4" take the stroke tables' poses over the strings, and the wrist of the
+/// hands' right hand, whose fingers reach for the tips; a camera looks down at it. The hand component goes on
+/// "right_hand".
 struct RightHandRig {
     engine::Node* root;
     engine::Node* controller;

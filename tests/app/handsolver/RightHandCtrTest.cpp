@@ -2,7 +2,10 @@
 #include "app/handsolver/OldHandRigs.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "engine/world/IkChain.h"
 #include "tests/support/EngineTest.h"
+
+#include <functional>
 
 namespace app {
 namespace {
@@ -156,6 +159,65 @@ TEST_F(RightHandCtrTest, ACutStopsEveryStringAtItsEnd) {
     runSeconds(0.2);
     for (int string = 0; string < 6; ++string)
         EXPECT_FALSE(hand.guitarBody()->isShaking(string)) << string;
+}
+
+// The hand's fingers reach their tips all through the strokes, the tips rest just above the strings, a pluck brings the
+// plucking tips down onto them, and a sweep carries the striking tip across all of them.
+TEST_F(RightHandCtrTest, TheFingersReachTheirTipsOverTheStrings) {
+    RightHandCtr& hand = makeHand();
+    // The strings at rest, before a stroke sets any of them vibrating.
+    const Ref<GuitaBodyCtr> body = Scenes::findComponent<GuitaBodyCtr>();
+    const Vec3 forward = body->node().forward(), up = body->node().up();
+    float plane = 0, bass = -1e9f, treble = 1e9f;
+    for (const Ref<Node>& string : body->qinxian) {
+        plane += glm::dot(string->worldPosition(), forward) / 6;
+        bass = std::max(bass, glm::dot(string->worldPosition(), up));
+        treble = std::min(treble, glm::dot(string->worldPosition(), up));
+    }
+    // The skin of each finger ends at the last bone of the chain that reaches for its tip.
+    std::array<Ref<Node>, 5> skinEnds;
+    for (const Ref<engine::IkChain>& chain : rig.root->componentsInChildren<engine::IkChain>())
+        for (size_t finger = 0; finger < 5; ++finger)
+            if (chain->target.get() == rig.tips[finger])
+                skinEnds[finger] = chain->bones.back();
+    auto height = [&](int finger) { return glm::dot(rig.tips[size_t(finger)]->worldPosition(), forward) - plane; };
+    auto across = [&](int finger) { return glm::dot(rig.tips[size_t(finger)]->worldPosition(), up); };
+    // Runs frames for `seconds`, each finger's skin ending at its tip in every one.
+    auto play = [&](double seconds, const std::function<void()>& eachFrame) {
+        for (double t = 0; t < seconds; t += frameSeconds) {
+            runFrames(1);
+            for (int finger = 0; finger < 5; ++finger)
+                ASSERT_LT(
+                    glm::distance(skinEnds[size_t(finger)]->worldPosition(), rig.tips[size_t(finger)]->worldPosition()),
+                    0.005f)
+                    << "finger " << finger << " at " << t;
+            eachFrame();
+        }
+    };
+    play(0.5, [] {});
+    for (int finger = 0; finger < 5; ++finger) {
+        EXPECT_GT(height(finger), 0) << finger;
+        EXPECT_LT(height(finger), 0.03f) << finger;
+        EXPECT_GT(across(finger), treble - 0.02f) << finger;
+        EXPECT_LT(across(finger), bass + 0.02f) << finger;
+    }
+    std::array<float, 5> lowest{};
+    lowest.fill(1);
+    hand.SetData({-1, 2, 3, -1, -1}, {}, Signal::e0_Single, 0.6f);
+    play(0.7, [&] {
+        for (int finger = 0; finger < 5; ++finger)
+            lowest[size_t(finger)] = std::min(lowest[size_t(finger)], height(finger));
+    });
+    EXPECT_LT(lowest[1], 0.01f);
+    EXPECT_LT(lowest[2], 0.01f);
+    float from = 1e9f, to = -1e9f;
+    hand.SetData({}, {0, 0}, Signal::e2_Sweep, 0.6f);
+    play(0.7, [&] {
+        from = std::min(from, across(1));
+        to = std::max(to, across(1));
+    });
+    EXPECT_LT(from, treble);
+    EXPECT_GT(to, bass);
 }
 
 TEST_F(RightHandCtrTest, TheBeatToneSwingsAndComesBackAfterItsTime) {
