@@ -175,6 +175,9 @@ constexpr Vec3 controllerFromStrings{0.15f, 0, 0.09f};
 /// the back of the hand, so that a finger curls towards the palm with its joints bulging out on the back.
 constexpr Vec3 bendHintFromKnuckle{0, -0.04f, -0.02f};
 
+/// The way from our wrist to the elbow, in the guitar's space with the controller at rest.
+constexpr Vec3 forearmFromWrist{0.3f, 1, 0.7f};
+
 /// The frame of the stroke tables' fingertips and our wrist, in the guitar's space with the controller at rest.
 struct OldRightHandFit {
     Vec3 tipsAt;
@@ -351,6 +354,12 @@ RightHandRig buildRightHandRig(Node& parent) {
         Node& base = wrist.at(fmt::format("finger{}", finger));
         wrist.at(fmt::format("finger{}_hint", finger)).setLocalPosition(base.localPosition() + bendHintFromKnuckle);
     }
+    // The forearm comes from the player, over the lower bout: up from the strings and from the bass side, where it
+    // would otherwise lie along the strings off the little finger's side of this wrist.
+    Node& forearm = wrist.at("forearm");
+    const Vec3 towardsElbow = glm::inverse(fit.wristTurn) * glm::normalize(forearmFromWrist);
+    forearm.setLocalPosition(towardsElbow * glm::length(forearm.localPosition()));
+    forearm.setLocalRotation(base::fromToRotation({0, 1, 0}, -towardsElbow));
     // From above the bass side, as the player looks down at the strumming hand.
     rigCamera(parent, strings + Vec3(-0.03f, 0.24f, 0.3f), strings + Vec3(0, 0.03f, 0.02f), {0, -1, 0});
     return rig;
