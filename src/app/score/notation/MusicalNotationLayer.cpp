@@ -346,6 +346,10 @@ void MusicalNotationLayer::_initLineContentSize() {
     }
     setPositionOffsetLeft(line.find("contentNode"), _lineHeadWidth);
     setPositionX(line.find("leftBrackets"), lineLeftMargin - braceGap);
+    // A line's staves stand in the middle of its height, half the gap between lines above them: so what rises over
+    // the upper staff (the clef, chord names, the bar number) shows on the first line too, under the layer's top edge.
+    setPositionY(line.find("contentNode"), -g / 2);
+    setPositionY(line.find("leftBrackets"), -g / 2);
     // The staff lines run on under the head, to the brace.
     for (const std::string_view lines :
          {"contentNode/part1ContentNode/stringContentNode", "contentNode/part2ContentNode/stringContentNode"})
