@@ -171,6 +171,11 @@ constexpr Vec3 sweepTurn{-30.03f, -51.455f, 89.69401f};
 /// half turn.
 constexpr Vec3 controllerFromStrings{0.15f, 0, 0.09f};
 
+/// How much nearer the strings than at rest the controller stands for a stroke across them: the striking tip then
+/// crosses the strings with its skin just over them, where from the rest it would pass three centimetres above. Any
+/// nearer, and the thumb that ends an arpeggio beyond the bass string would sink into the top of the body.
+constexpr float strokeDrop = 0.02f;
+
 /// Where the bend hint of each of our fingers lies from its knuckle, in the wrist's space: ahead of the knuckle and off
 /// the back of the hand, so that a finger curls towards the palm with its joints bulging out on the back.
 constexpr Vec3 bendHintFromKnuckle{0, -0.04f, -0.02f};
@@ -329,7 +334,9 @@ RightHandRig buildRightHandRig(Node& parent) {
     rig.root = &right;
     rig.controller = &point(right, "artificeCtr", beatToneHandPlace);
     rig.wrist = &point(right, "wristDefPosi", rig.controller->localPosition());
-    rig.sweep = &point(right, "sweepArtificePosi", rig.controller->localPosition() + Vec3(0, 0.01f, 0));
+    rig.sweep = &point(right, "sweepArtificePosi",
+                       rig.controller->localPosition() + Vec3(0, 0.01f, 0) +
+                           glm::inverse(strokeUpright) * Vec3(0, 0, -strokeDrop));
     // The stroke tables hold the tips in the space of their parent, for a hand of their own size and turn. The tips
     // hang from a frame below the controller that lays the tables' hand onto this guitar, and our hand hangs beside
     // them from a wrist that holds its knuckles over them; both ride on the controller.

@@ -210,14 +210,27 @@ TEST_F(RightHandCtrTest, TheFingersReachTheirTipsOverTheStrings) {
     });
     EXPECT_LT(lowest[1], 0.01f);
     EXPECT_LT(lowest[2], 0.01f);
-    float from = 1e9f, to = -1e9f;
+    float from = 1e9f, to = -1e9f, overStrings = 0;
     hand.SetData({}, {0, 0}, Signal::e2_Sweep, 0.6f);
     play(0.7, [&] {
         from = std::min(from, across(1));
         to = std::max(to, across(1));
+        // Once the stroke has wound up past the treble string, the striking tip brushes the strings as it crosses.
+        if (from < treble - 0.02f && across(1) > treble && across(1) < bass)
+            overStrings = std::max(overStrings, height(1));
     });
     EXPECT_LT(from, treble);
     EXPECT_GT(to, bass);
+    EXPECT_GT(overStrings, 0.003f);
+    EXPECT_LT(overStrings, 0.016f);
+    // An arpeggio's tips may pass between the strings, but not into the top of the body, 11 mm under them.
+    float deepest = 1;
+    hand.SetData({}, {5, 2}, Signal::e1_Arp, 0.6f);
+    play(0.7, [&] {
+        for (int finger = 0; finger < 5; ++finger)
+            deepest = std::min(deepest, height(finger));
+    });
+    EXPECT_GT(deepest, -0.0065f);
 }
 
 TEST_F(RightHandCtrTest, TheBeatToneSwingsAndComesBackAfterItsTime) {
