@@ -74,6 +74,8 @@ void CommentPanel::onStart() {
     emojiPanel->Init();
     emojiPanel->onClick.add(bind(&CommentPanel::insertEmoji));
     _input->onDeselect.add(bind([this] { placeBar(); }));
+    // A first page that did not come leaves a notice in place of the list, which asks again when tapped.
+    ClickListener::Get(node().at("Sheet/CommentScrollView/Failed"), 1).onClick = bind([this](Node&) { Request(); });
     Request();
 }
 
@@ -110,6 +112,7 @@ void CommentPanel::Request() {
 void CommentPanel::onComments(const APIReply& reply, int page) {
     hideToast();
     _isLoading = false;
+    node().at("Sheet/CommentScrollView/Failed").setActive(!reply.ok() && _slots.empty());
     if (!reply.ok())
         return showToast(reply.isSuccess ? reply.problem() : "加载失败");
     _lastPage = page;
@@ -412,6 +415,7 @@ void CommentPanel::sendComment(const std::string& text) {
                                    ++_total;
                                    ++_sentHere;
                                    node().at("Sheet/CommentScrollView/Empty").setActive(false);
+                                   node().at("Sheet/CommentScrollView/Failed").setActive(false);
                                    _pool->Refresh(true);
                                    scrollTo(slot);
                                    clearInput();
