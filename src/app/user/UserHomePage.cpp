@@ -42,12 +42,16 @@ private:
         _favourites->emptyState->at<Text>("Text").setText(whose + "曲谱列表为空");
         _works->emptyState->at<Text>("Text").setText(whose + "作品列表为空");
 
-        APIRequest::Create()->Send(
-            Get, "me", {{"uid", toText(curUid)}, {"in_review", ApplicationData::Instance().inReviewParameter()}},
-            bind(&UserHomePage::onProfile));
+        askProfile();
         const auto uid = [text = toText(curUid)] { return text; };
         feedFavourites(*_favourites, uid);
         feedWorks(*_works, node(), uid);
+        // A profile that did not come is asked for again when a list comes, as after a tap on its notice or a pull.
+        for (PagedList* list : {&*_favourites, &*_works})
+            list->onRows = bind([this](int) {
+                if (_profileMissed)
+                    askProfile();
+            });
         _favourites->show();
         _works->show();
         // A guest's lists ask for a sign-in; once it is done, they can come.
@@ -57,7 +61,15 @@ private:
         }));
     }
 
+    void askProfile() {
+        _profileMissed = false;
+        APIRequest::Create()->Send(
+            Get, "me", {{"uid", toText(curUid)}, {"in_review", ApplicationData::Instance().inReviewParameter()}},
+            bind(&UserHomePage::onProfile));
+    }
+
     void onProfile(const APIReply& reply) {
+        _profileMissed = !reply.ok();
         if (!reply.ok())
             return showToast(reply.problem());
         const Json data = reply.data();
@@ -108,6 +120,7 @@ private:
     Ref<PagedList> _favourites, _works;
     int curUid = 0;
     std::shared_ptr<UserData> curUserData; ///< Null until the server has answered.
+    bool _profileMissed = false;
     std::pair<int, int> _originCounts;
 };
 REGISTER_COMPONENT(UserHomePage);
