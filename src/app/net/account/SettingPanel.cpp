@@ -45,6 +45,8 @@ private:
                                               isChange = true;
                                               fill();
                                           }));
+        // A guest who signs in from one of the rows comes back to their own profile.
+        EventManager::Instance().Register("Login", bind(&SettingPanel::fill));
         fill();
         logError("{}", UserHelper::Instance().UID());
     }
