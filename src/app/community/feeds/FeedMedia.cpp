@@ -131,6 +131,11 @@ void FeedMedia::start(Node& cell, const Json& post) {
                             card->at<Text>("VideoIcon/Bottom/timeLB").setText(timeText(0, _audioTotal));
                         }
                     }));
+        // A recording that cannot be fetched says so, and its cell turns back to the play button, to try again.
+        mp3.onMp3PlayErr = _page.bind([this] {
+            reset();
+            showToast("音频加载失败");
+        });
     } else {
         mp3.StopMp3();
         _audioPlaying = false;
