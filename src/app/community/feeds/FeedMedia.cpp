@@ -139,6 +139,7 @@ void FeedMedia::start(Node& cell, const Json& post) {
     } else {
         mp3.StopMp3();
         _audioPlaying = false;
+        watchVideoEvents();
         player().open(address, true);
         hideControlsSoon();
     }
@@ -252,16 +253,27 @@ void FeedMedia::update() {
         showControls(*card, true);
 }
 
+void FeedMedia::watchVideoEvents() {
+    if (std::exchange(_watchingEvents, true))
+        return;
+    player().onEvent.add(_page.bind([this](VideoEvent event) {
+        if (event == VideoEvent::FirstFrameReady)
+            _demoOpening = false;
+        if (event != VideoEvent::Error)
+            return;
+        if (std::exchange(_demoOpening, false))
+            return showToast("视频加载失败");
+        // A post's video that cannot be fetched says so, and its card shows its cover and play button again.
+        if (_current && !isAudio(_currentPost)) {
+            reset();
+            showToast("视频加载失败");
+        }
+    }));
+}
+
 void FeedMedia::InitAudio(const std::string&) {
     VideoPlayer& video = player();
-    if (!std::exchange(_watchingEvents, true)) {
-        video.onEvent.add(_page.bind([this](VideoEvent event) {
-            if (event == VideoEvent::Error && std::exchange(_demoOpening, false))
-                showToast("视频加载失败");
-            else if (event == VideoEvent::FirstFrameReady)
-                _demoOpening = false;
-        }));
-    }
+    watchVideoEvents();
     _demoOpening = true;
     if (!video.open(base::config().host("web") + std::string(demoVideoPath), true)) {
         _demoOpening = false;

@@ -63,6 +63,8 @@ private:
     void onAudioProgress(float seconds, float total);
     void openFullScreen();
     VideoPlayer& player();
+    /// Hears the player's failures, once it has been asked to open something.
+    void watchVideoEvents();
 
     FeedPage& _page;
     int64_t _current = 0;
