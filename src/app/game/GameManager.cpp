@@ -561,7 +561,7 @@ void GameManager::InitSprite(int index) {
     _ball->material().setColor(theme.ball);
     _pathLine.setColour(theme.ball);
     if (hud())
-        hud()->setTheme(theme.accent, theme.lyrics);
+        hud()->setTheme(theme);
 }
 
 bool GameManager::metronomeMayPlay(float time) const {
