@@ -378,6 +378,13 @@ void UIManager::InitPlayTypeViewStatus() {
 void UIManager::lockPlayType() {
     _playTypeLocked = true;
     changeButtonType();
+    // The speed controls close up to the restart button over the room that the switch leaves, and the slider grows
+    // by as much.
+    if (_playTypeButton->activeSelf()) {
+        const float room = _speedButton->offsetMin().x - _playTypeButton->offsetMin().x;
+        _speedButton->setAnchoredX(_speedButton->anchoredPosition().x - room);
+        _speedPart->setOffsetMin(_speedPart->offsetMin() - Vec2(room, 0));
+    }
     _playTypeButton->setActive(false);
     _playTypeLeftImage->setColor(lockedFace);
     _playTypeRightImage->setColor(lockedFace);
@@ -411,10 +418,12 @@ void UIManager::setTheme(const GameTheme& theme) {
     _notHightLightLyricsText->setColor(plain);
     _lyricsOnsliderText->setColor(plain);
     _nextLyricsText->setColor(plain.withAlpha(0.7f));
-    for (const Ref<Node>& holder : {_lachuGo, _playTypeLeftImage ? Ref<Node>(&_playTypeLeftImage->node()) : Ref<Node>(),
-                                    _playTypeRightImage ? Ref<Node>(&_playTypeRightImage->node()) : Ref<Node>()}) {
-        if (Image* image = holder ? holder->findComponent<Image>() : nullptr; image && !_playTypeLocked)
-            image->setColor(accent);
+    if (Image* handle = _lachuGo->findComponent<Image>())
+        handle->setColor(accent);
+    // A locked switch keeps its grey faces.
+    for (const Ref<Image>& face : {_playTypeLeftImage, _playTypeRightImage}) {
+        if (face && !_playTypeLocked)
+            face->setColor(accent);
     }
     for (const Ref<Node>& toggle : {_bgMusicBtn, _jiepaiqiBtn}) {
         if (Image* knob = toggle && toggle->childCount() > 1 ? toggle->child(1).findComponent<Image>() : nullptr)
