@@ -120,8 +120,6 @@ std::vector<Ref<Node>> BoardNodes::fillMeasure(int i) {
     const MeasureRender& measure = _data->measureRenderArr[i];
     bar->setParent(_roots.measures);
     bar->setLocalPosition({measure.measureOffsetWidth, 0, 0});
-    if (Ref<Node> number = bar->find("MeasureRenderPrefabNum"))
-        number->component<TextMesh>()->setText(base::toText(i));
     // Thinner lines cut the measure into its beats; they go back to their pool with the bar.
     std::vector<Ref<Node>> objects{bar};
     for (const float x : ChordDiagram::beatLines(measure, 1)) {
@@ -182,8 +180,6 @@ void BoardNodes::SetFinalMeasure() {
     _finalMeasure->setName("finalMeasure");
     _finalMeasure->setActive(true);
     _finalMeasure->setLocalPosition({_layout->sumLength, 0, 0});
-    if (Ref<Node> number = _finalMeasure->find("MeasureRenderPrefabNum"))
-        number->setActive(false);
     if (Ref<Node> bar = _finalMeasure->find("Bar"))
         bar->setLocalScale({3, 1, 1});
 }

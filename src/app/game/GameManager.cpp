@@ -50,6 +50,12 @@ constexpr PoolSize poolSizes[] = {
 constexpr float hudHeight = 750;
 /// How much lighter than the background the lanes are.
 constexpr float laneLightening = 0.35f;
+
+/// The ball's drawn path: a deep shade of the background, which reads over the lanes and over the sky above the
+/// board's far edge, where the ball flies over the far strings; the scoring theme's ball is the colour of its sky.
+Color pathColour(const GameTheme& theme) {
+    return mix(theme.background, Color::black(), 0.4f);
+}
 constexpr float lyricMaskHeight = LyricsLine::maskHeight;
 /// How far to each side of the camera the chord diagrams, behind the board, can be seen.
 constexpr float chordViewHalfWidth = 17;
@@ -242,7 +248,7 @@ bool GameManager::_ChangeTrack(int index) {
         if (const int beat = _layout->landingBeats[landing]; beat >= 0 && beat < _layout->beatCount)
             _landingOfBeat[beat] = landing;
     }
-    _pathLine.build(_path.drawnSegments(_layout->speed), _trackRoot, GameThemes::at(_theme).ball);
+    _pathLine.build(_path.drawnSegments(_layout->speed), _trackRoot, pathColour(GameThemes::at(_theme)));
     _stringnum6Go->setActive(_layout->stringNum != 4);
     _stringnum4Go->setActive(_layout->stringNum == 4);
     if (hud()) {
@@ -559,9 +565,9 @@ void GameManager::InitSprite(int index) {
             theme.background, 2)
         .ease(Ease::OutCirc);
     _ball->material().setColor(theme.ball);
-    _pathLine.setColour(theme.ball);
+    _pathLine.setColour(pathColour(theme));
     if (hud())
-        hud()->setTheme(theme.accent, theme.lyrics);
+        hud()->setTheme(theme);
 }
 
 bool GameManager::metronomeMayPlay(float time) const {

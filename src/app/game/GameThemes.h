@@ -3,6 +3,8 @@
 
 #include "app/game/NoteLook.h"
 
+#include <cmath>
+
 namespace app {
 
 struct GameTheme {
@@ -23,6 +25,14 @@ constexpr std::array<GameTheme, 4> all = {{
 /// A theme by index; an index outside the four takes the scoring one.
 inline const GameTheme& at(int index) {
     return index >= 0 && index < static_cast<int>(all.size()) ? all[index] : all[scoring];
+}
+
+/// Whether a colour reads better on a dark ground than on a light one: its relative luminance lies above the point
+/// at which its contrast with black and with white is the same.
+inline bool readsOnDark(base::Color colour) {
+    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    const float luminance = 0.2126f * linear(colour.r) + 0.7152f * linear(colour.g) + 0.0722f * linear(colour.b);
+    return luminance > std::sqrt(1.05f * 0.05f) - 0.05f;
 }
 
 } // namespace GameThemes

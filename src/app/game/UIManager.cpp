@@ -5,6 +5,7 @@
 #include "app/core/ApplicationData.h"
 #include "app/entrance/AIGameEntrance.h"
 #include "app/game/GameManager.h"
+#include "app/game/GameThemes.h"
 #include "app/game/LyricsLine.h"
 #include "app/net/UsageStatistics.h"
 #include "base/Log.h"
@@ -377,6 +378,13 @@ void UIManager::InitPlayTypeViewStatus() {
 void UIManager::lockPlayType() {
     _playTypeLocked = true;
     changeButtonType();
+    // The speed controls close up to the restart button over the room that the switch leaves, and the slider grows
+    // by as much.
+    if (_playTypeButton->activeSelf()) {
+        const float room = _speedButton->offsetMin().x - _playTypeButton->offsetMin().x;
+        _speedButton->setAnchoredX(_speedButton->anchoredPosition().x - room);
+        _speedPart->setOffsetMin(_speedPart->offsetMin() - Vec2(room, 0));
+    }
     _playTypeButton->setActive(false);
     _playTypeLeftImage->setColor(lockedFace);
     _playTypeRightImage->setColor(lockedFace);
@@ -395,14 +403,27 @@ void UIManager::OnPlayTrackClick() {
     changeButtonType();
 }
 
-void UIManager::setTheme(Color accent, Color lyrics) {
+void UIManager::setTheme(const GameTheme& theme) {
+    const Color accent = theme.accent;
     _startbuttonImage->setColor(accent);
     _stopButtonChildImage->setColor({accent.r, accent.g, accent.b, _stopButtonChildImage->alpha()});
-    _hightLightLyricsText->setColor(lyrics);
-    for (const Ref<Node>& holder : {_lachuGo, _playTypeLeftImage ? Ref<Node>(&_playTypeLeftImage->node()) : Ref<Node>(),
-                                    _playTypeRightImage ? Ref<Node>(&_playTypeRightImage->node()) : Ref<Node>()}) {
-        if (Image* image = holder ? holder->findComponent<Image>() : nullptr; image && !_playTypeLocked)
-            image->setColor(accent);
+    _hightLightLyricsText->setColor(theme.lyrics);
+    // The lyric line stands on a card that its highlight stands out from, a deep shade of the sky under a light
+    // highlight and a white one under a dark highlight: the scoring theme's highlight is the very colour of the sky.
+    const bool darkCard = GameThemes::readsOnDark(theme.lyrics);
+    const Color plain = darkCard ? Color::white() : Color::rgb(0x999999);
+    if (Image* card = _lyricsBox->findComponent<Image>())
+        card->setColor(darkCard ? mix(theme.background, Color::black(), 0.6f).withAlpha(0.9f)
+                                : Color::rgb(0xFFFFFF, 0.9f));
+    _notHightLightLyricsText->setColor(plain);
+    _lyricsOnsliderText->setColor(plain);
+    _nextLyricsText->setColor(plain.withAlpha(0.7f));
+    if (Image* handle = _lachuGo->findComponent<Image>())
+        handle->setColor(accent);
+    // A locked switch keeps its grey faces.
+    for (const Ref<Image>& face : {_playTypeLeftImage, _playTypeRightImage}) {
+        if (face && !_playTypeLocked)
+            face->setColor(accent);
     }
     for (const Ref<Node>& toggle : {_bgMusicBtn, _jiepaiqiBtn}) {
         if (Image* knob = toggle && toggle->childCount() > 1 ? toggle->child(1).findComponent<Image>() : nullptr)

@@ -13,6 +13,8 @@ namespace app {
 
 using namespace engine;
 
+struct GameTheme;
+
 class UIManager : public Component {
 public:
     static void describe(Schema<UIManager> schema);
@@ -51,7 +53,8 @@ public:
     void OnEndSpeedControl();
     /// The play-type switch: greyed and locked.
     bool playTypeLocked() const { return _playTypeLocked; }
-    void setTheme(Color accent, Color lyrics);
+    /// The theme's accent on the buttons, knobs and sliders, and its lyric colour on the sung part of the line.
+    void setTheme(const GameTheme& theme);
     /// Width of a lyric text as the HUD shows it.
     float lyricWidth(std::string_view text) const;
 

@@ -26,5 +26,15 @@ TEST(PlayTimeTest, TheTracksPositionGivesThePlayTimeAndTheAccompanimentKeepsToTh
     EXPECT_FALSE(PlayTime::metronomeMayPlay(10, 8, 10, 0));
 }
 
+TEST(PlayTimeTest, EachThemesLyricHighlightStandsOnTheCardItReadsAgainst) {
+    // The scoring theme's pink is the colour of its own sky, the practice theme's a bright green: both want the dark
+    // card; the last theme's brown wants the light one.
+    const std::array<bool, 4> onDark = {true, true, true, false};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(GameThemes::readsOnDark(GameThemes::all[i].lyrics), onDark[i]) << i;
+    EXPECT_TRUE(GameThemes::readsOnDark(base::Color::white()));
+    EXPECT_FALSE(GameThemes::readsOnDark(base::Color::black()));
+}
+
 } // namespace
 } // namespace app

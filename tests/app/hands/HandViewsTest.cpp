@@ -2,6 +2,7 @@
 #include "app/hands/GuitaBodyCtr.h"
 #include "app/hands/HandCtr.h"
 #include "app/hands/RightHandGestureFix.h"
+#include "engine/graphics/Camera.h"
 #include "engine/render/Screen.h"
 #include "tests/app/hands/Chords.h"
 #include "tests/support/EngineTest.h"
@@ -127,6 +128,21 @@ TEST_F(HandViewsTest, EachPresetTakesTheCameraToItsViewpoint) {
         runSeconds(1.1);
         EXPECT_LT(glm::distance(presets.cameraTrans->worldPosition(), viewpoint->worldPosition()), 1e-3f) << preset;
         EXPECT_LT(base::angleBetween(presets.cameraTrans->worldRotation(), viewpoint->worldRotation()), 0.5f) << preset;
+    }
+}
+
+TEST_F(HandViewsTest, TheStartViewAndTheOrbitKeepTheHandInSight) {
+    HandCtr& hands = load();
+    CameraPointSet& presets = *hands.cameraCtr;
+    hands.SetFinger(chordOf({3, 3, 0, 0, 2, 3}, {3, 2, -1, -1, 1, 4}, 2), 0.1f);
+    const engine::Camera& view = *presets.cameraTrans->component<engine::Camera>();
+    for (const int preset : {3, 1}) {
+        presets.ChangeCameraPoint(preset);
+        runSeconds(1.5);
+        const Vec3 seen = view.worldToScreenPoint(presets.finger0TipTrans->worldPosition());
+        EXPECT_GT(seen.z, 0) << preset;
+        EXPECT_GT(seen.y / Screen::size().y, 0.2f) << preset;
+        EXPECT_LT(seen.y / Screen::size().y, 0.8f) << preset;
     }
 }
 

@@ -170,8 +170,10 @@ void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& in
     presets.back = viewpoint(rig, "back", neck + Vec3(0, 0.06f, -0.3f), neck, {0, 1, 0});
     presets.distance =
         viewpoint(rig, "distance", Vec3(metrics.scale * 0.4f, -0.55f, 0.8f), Vec3(metrics.scale * 0.5f, 0, 0));
-    presets.camHeight = 0.12f;
-    presets.aroundDistance = 0.28f;
+    // The free orbit looks along its own turn from this offset above and behind the fulcrum, which therefore stands
+    // below the middle of its picture by the angle of the offset: well inside the 20 degrees of half its view.
+    presets.camHeight = 0.04f;
+    presets.aroundDistance = 0.3f;
 }
 
 void buildRightHand(Node& root, const InstrumentMetrics& metrics, const Built& instrument, RigParts& parts) {
