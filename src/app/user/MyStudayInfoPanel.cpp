@@ -38,7 +38,20 @@ private:
                      row["duration"].asText());
         };
         _list->onEndReached = [] { showToast("到底了哦!"); };
+        showRecord();
         _list->show();
+    }
+
+    // Until the server answers, and when it cannot, the card and the user's own row show what the user's record
+    // knows of this week; only the base-course time is left to the reply.
+    void showRecord() {
+        const UserData& user = *UserHelper::Instance().myUserData;
+        showFigures(Json::object({{"duration", user.learn_duration},
+                                  {"chords_count", user.learn_chords_count},
+                                  {"chords_change_count", user.learn_chords_change_count},
+                                  {"stroke_rhythm", user.learn_stroke_rhythm_count},
+                                  {"resolve_rhythm", user.learn_resolve_rhythm_count}}));
+        bindRank(*_myRow, parseInt(user.learn_duration_rank).value_or(0), user.avatar_url, user.nickname, "");
     }
 
     // The block moves up with the list until only its tabs show, and stays there.
@@ -93,20 +106,28 @@ private:
         nextWeekCanvasGroup->setInteractable(curTime != timeReal);
         nextWeekCanvasGroup->setAlpha(curTime != timeReal ? 1 : 0.6f);
 
+        showFigures(data);
+        bindRank(*_myRow, data["duration_rank"].asInt(), UserHelper::Instance().getUserAvatar(),
+                 UserHelper::Instance().getUserName(),
+                 toText(data[segmentType == BaseCourses ? "course_duration" : "duration"].asInt()));
+    }
+
+    /// The week of `curTime` on the card and its figures below; without "course_duration", no line for it.
+    void showFigures(const Json& data) {
         const auto count = [&](std::string_view key) { return toText(data[key].asInt()); };
         const auto show = [&](std::string_view path, std::string text) {
             _topInfo->at<Text>(path).setText(std::move(text));
         };
         show("Card/Date", UtilTools::GetTime(toText(curTime), 3));
         show("Card/Duration", fmt::format("本周练习时长:  {}分钟", count("duration")));
-        show("Card/Course", fmt::format("基础课学习时长(分钟)：<b><size=40>{}</size></b>", count("course_duration")));
+        const bool hasCourses = data.has("course_duration");
+        show("Card/Course",
+             hasCourses ? fmt::format("基础课学习时长(分钟)：<b><size=40>{}</size></b>", count("course_duration"))
+                        : "");
         show("Figures/chord_play/Value", count("chords_count"));
         show("Figures/chord_change/Value", count("chords_change_count"));
         show("Figures/stroke_rhythm/Value", count("stroke_rhythm"));
         show("Figures/resolve_rhythm/Value", count("resolve_rhythm"));
-        bindRank(*_myRow, data["duration_rank"].asInt(), UserHelper::Instance().getUserAvatar(),
-                 UserHelper::Instance().getUserName(),
-                 count(segmentType == BaseCourses ? "course_duration" : "duration"));
     }
 
     static void bindRank(Node& row, int rank, const std::string& avatar, std::string name, const std::string& minutes) {
@@ -114,7 +135,7 @@ private:
         row.at<Text>("Num").setText(rank > 0 && !row.at("Num/Image").activeSelf() ? rankText(rank) : "");
         ImageLoader::Instance().LoadImage(avatar, row.at<Image>("IconBg/Icon"));
         row.at<Text>("Name").setText(std::move(name));
-        row.at<Text>("Score").setText(minutes + "分钟");
+        row.at<Text>("Score").setText(minutes.empty() ? "" : minutes + "分钟");
     }
 
     Ref<PagedList> _list;

@@ -129,7 +129,8 @@ protected:
     }
 
     Node& pager = build(R"(<scroll-row with="CustomScrollRect">
-                             <paged-list name="feed" anchor="center" size="750 1334" item="Row" cellHeight="160">
+                             <paged-list name="feed" anchor="center" size="750 1334" item="Row" cellHeight="160"
+                                         loading="Loading">
                                <node name="Row" active="false"/></paged-list>
                              <node width="750"/></scroll-row>)");
     PagedList& list = pager.at<PagedList>("Viewport/Content/feed");
@@ -224,6 +225,28 @@ TEST_F(Feed, AFailureDoesNotPassForAnEmptyList) {
     answer(1);
     list.removeRow(0);
     EXPECT_TRUE(!list.failedState->activeSelf() && list.emptyState->activeSelf());
+}
+
+TEST_F(Feed, TheSpinnerShowsOnlyWhileTheFirstPageIsAwaited) {
+    const auto states = [this] {
+        return std::tuple(list.loadingState->activeSelf(), list.failedState->activeSelf(),
+                          list.emptyState->activeSelf());
+    };
+    EXPECT_EQ(states(), std::tuple(true, false, false));
+    list.fail(requests.back());
+    EXPECT_EQ(states(), std::tuple(false, true, false));
+    list.reload(PageLoad::Refresh);
+    EXPECT_EQ(states(), std::tuple(true, false, false));
+    answer(0);
+    EXPECT_EQ(states(), std::tuple(false, false, true));
+    list.reload(PageLoad::Refresh);
+    EXPECT_EQ(states(), std::tuple(false, false, true));
+
+    // A request that fails at once leaves no spinner behind.
+    list.fetch = [this](const PageRequest& request) { list.fail(request); };
+    list.clear();
+    list.show("jazz");
+    EXPECT_EQ(states(), std::tuple(false, true, false));
 }
 
 TEST_F(Feed, ASidewaysDragGoesWholeToThePager) {

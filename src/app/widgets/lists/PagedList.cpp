@@ -21,7 +21,8 @@ void PagedList::describe(Schema<PagedList> schema) {
         .field("pullsToRefresh", &PagedList::pullsToRefresh)
         .field("loadsMore", &PagedList::loadsMore)
         .field("emptyState", &PagedList::emptyState)
-        .field("failedState", &PagedList::failedState);
+        .field("failedState", &PagedList::failedState)
+        .field("loadingState", &PagedList::loadingState);
 }
 REGISTER_COMPONENT(PagedList);
 
@@ -97,7 +98,10 @@ void PagedList::lateUpdate() {
 
 void PagedList::send(PageLoad load) {
     _lastLoad = load;
-    fetch(pages.begin(load));
+    const PageRequest request = pages.begin(load);
+    if (loadingState && !pages.loaded())
+        showState(false);
+    fetch(request);
 }
 
 bool PagedList::deliver(const PageRequest& request, const Json& newRows, Json extra) {
@@ -196,6 +200,8 @@ void PagedList::showState(bool failed) {
         emptyState->setActive(pages.loaded() && rows().empty());
     if (failedState)
         failedState->setActive(failed && !pages.loaded());
+    if (loadingState)
+        loadingState->setActive(!pages.loaded() && pages.isLoading());
 }
 
 } // namespace app

@@ -71,6 +71,9 @@ public:
     /// list that needs a sign-in, its "Badge/Icon", "Text" and "Hint" say so.
     Ref<Node> emptyState;
     Ref<Node> failedState;
+    /// Shown, where a list has one, while its first page is on the way and nothing else is shown: in place of the
+    /// failed state while it asks again.
+    Ref<Node> loadingState;
 
 private:
     CustomScrollRect& scroll() const { return node().require<CustomScrollRect>(); }
