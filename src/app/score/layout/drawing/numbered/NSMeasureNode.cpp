@@ -29,9 +29,9 @@ NSMeasureNode::NSMeasureNode(const DrawContext& context, const MeasureRender& me
 
 Node& NSMeasureNode::drawMeasureNode(float x) {
     const BeatRender* first = context.track.beatRenderArr.find(_measure.beatOffsetLength);
-    if (first && std::ranges::any_of(first->noteRenderArr, hasSign))
+    if (_measure.measureOffsetWidth > 0 && first && std::ranges::any_of(first->noteRenderArr, hasSign))
         x = std::min(x, -signOverhang);
-    drawSplit(_measure.measureOffsetWidth == 0 ? 0 : x);
+    drawSplit(x);
     const MeasureRender* next = context.track.measureRenderArr.find(_measure.measureRenderIndex + 1);
     if (!next || next->measureOffsetWidth == 0)
         drawSplit(_measure.measureWidth);
