@@ -200,6 +200,31 @@ TEST_F(ViewTest, NumberedNotationUnderAStaffDrawsItsBarLinesUnderTheStaffs) {
     EXPECT_GT(glyphs, track().beatRenderLength);
 }
 
+TEST_F(ViewTest, NumberedNotationOnItsOwnNamesItsKeyAndTempoOverTheCursor) {
+    openView();
+    loadSample("song");
+    view->initUI(ShowMode::Vertical, ScoreType::NumberedNotation, 1, true, true, false);
+    runFrames(15);
+    const Rect cursor = find("judgeLineNode").worldRect();
+    int headings = 0;
+    find("drawingNode").visit([&](Node& node) {
+        if (node.name() != "measureContentNode" || node.parent()->name() != "trackContentNode-0")
+            return;
+        for (const Node* measure : node.children()) {
+            for (const Node* glyph : measure->children()) {
+                // Whatever reaches over the cursor stands clear of it.
+                const Rect rect = glyph->worldRect();
+                if (rect.max.y > cursor.max.y) {
+                    EXPECT_TRUE(rect.intersection(cursor).empty()) << glyph->path();
+                    ++headings;
+                }
+            }
+        }
+    });
+    // "1=D" and a quarter note with "=80".
+    EXPECT_EQ(headings, 7);
+}
+
 TEST_F(ViewTest, WrappedLinesDrawEveryElementOnceAndOnTheScreen) {
     openView();
     for (const auto& [sample, type] :

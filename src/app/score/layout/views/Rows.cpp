@@ -69,8 +69,11 @@ Node& drawMeasure(const ScoreLayout& layout, const TrackInfor& row, const Measur
         return MNMeasureNode(context, measure).drawMeasureNode(sharedSplitX(layout, measure.measureRenderIndex));
     if (row.trackType == TrackType::GuitarTabs)
         return CCMeasureNode(context, measure).drawMeasureNode();
-    return NSMeasureNode(context, measure)
-        .drawMeasureNode(showsStaff(layout) ? sharedSplitX(layout, measure.measureRenderIndex) : 0);
+    NSMeasureNode drawer(context, measure);
+    // Numbered notation on its own names the key and the tempo, over its row and the cursor.
+    if (row.index == layout.rows.front().index && measure.measureRenderIndex == 0)
+        drawer.drawHeadings(row.trackContentHeight + row.topContentHeight);
+    return drawer.drawMeasureNode(showsStaff(layout) ? sharedSplitX(layout, measure.measureRenderIndex) : 0);
 }
 
 Node& drawBeat(const ScoreLayout& layout, const TrackInfor& row, const BeatRender& beat) {

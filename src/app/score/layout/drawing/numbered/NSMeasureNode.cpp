@@ -2,6 +2,7 @@
 
 #include "app/score/layout/drawing/numbered/NSBeatNode.h"
 #include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
+#include "app/score/layout/drawing/tab/Headings.h"
 
 namespace app {
 
@@ -40,6 +41,12 @@ Node& NSMeasureNode::drawMeasureNode(float x) {
     for (const Tuplet& tuplet : tuplets(_measure, context.track.beatRenderArr))
         drawTuplet(tuplet);
     return elementNode;
+}
+
+void NSMeasureNode::drawHeadings(float floor) {
+    constexpr float x = radius / 2, row = 25, gap = 6;
+    headings::drawTempo(elementNode, _measure.tempo, {x, floor + gap + row / 2});
+    headings::drawKey(elementNode, _measure.key, {x, floor + gap + row * 1.5f});
 }
 
 void NSMeasureNode::drawSplit(float x) {

@@ -16,6 +16,8 @@ public:
 
     /// `x` is that of the bar line, which moves left of a sharp or a flat that opens the measure within its line.
     Node& drawMeasureNode(float x = 0);
+    /// The score's key over its tempo, from `floor` up, as tablature heads its first measure.
+    void drawHeadings(float floor);
 
 private:
     void drawSplit(float x);
