@@ -64,13 +64,16 @@ void ToolkitScene::setUpEscapes() {
     panel.iField2 = _target;
     // The panel itself only logs; the scene shows the same results under it.
     _escapeButton->onClick.add(bind(&ToolkitScene::showEscapes));
-    _codeButton->onClick.add(bind(&ToolkitScene::showEscapes));
+    _codeButton->onClick.add(bind(&ToolkitScene::showCodePage));
 }
 
 void ToolkitScene::showEscapes() {
-    const std::string text = _source->text();
-    _escapeResult->setText(fmt::format("{}  ·  MD5 {}", ToolkitUitls::CUnCode::StringToUnicode(text),
-                                       ToolkitUitls::CUnCode::GetMD532(text).substr(0, 8)));
+    _escapeResult->setText(ToolkitUitls::CUnCode::StringToUnicode(_source->text()));
+}
+
+void ToolkitScene::showCodePage() {
+    _escapeResult->setText(fmt::format("GB2312 {}  ·  MD5 {}", ToolkitUitls::CUnCode::GB2312ToUTF8(_source->text()),
+                                       ToolkitUitls::CUnCode::GetMD532(_target->text()).substr(0, 8)));
 }
 
 void ToolkitScene::setUpMotions() {

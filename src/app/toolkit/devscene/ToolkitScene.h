@@ -32,6 +32,7 @@ private:
     void setUpWorld();
     void setUpGround();
     void showEscapes();
+    void showCodePage();
 
     Ref<Camera> _camera;
     Ref<MeshRenderer> _gate, _bird;

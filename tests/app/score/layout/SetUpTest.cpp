@@ -126,24 +126,103 @@ TEST_F(ViewTest, TheChordSheetIsKeptForItsScoreAndNoLonger) {
     EXPECT_EQ(ApplicationData::Instance().staveMSRender->trackRenderArr[0].stringNum, 4);
 }
 
+/// The line that holds a row's node, and a place on the screen.
+using LineX = std::pair<std::string, float>;
+
+/// Where on the screen the bar lines of each row stand, line by line: a staff's are 1 wide, those of numbered
+/// notation 2.
+std::map<std::string, std::vector<LineX>> barLinesOfRows(Node& drawing) {
+    std::map<std::string, std::vector<LineX>> barLines;
+    drawing.visit([&](Node& node) {
+        if (node.name() != "measureContentNode")
+            return;
+        for (const Node* measure : node.children()) {
+            for (const Node* glyph : measure->children()) {
+                const Vec2 size = glyph->size();
+                if ((size.x == 1 && glyph->anchoredPosition().y == 0) || (size.x == 2 && size.y > size.x)) {
+                    barLines[node.parent()->name()].emplace_back(node.parent()->parent()->path(),
+                                                                 std::round(glyph->worldRect().center().x));
+                }
+            }
+        }
+    });
+    for (auto& [row, places] : barLines)
+        std::ranges::sort(places);
+    return barLines;
+}
+
 TEST_F(ViewTest, TheBarLinesOfAGrandStaffMeetWhereOneHandChangesClef) {
     openView(1920, 1080);
     loadSample("piano");
     show(ShowMode::Page, ScoreType::MusicalNotation);
     runFrames(track().multipleLength);
-    std::map<std::string, std::vector<float>> barLines;
+    auto barLines = barLinesOfRows(find("drawingNode"));
+    EXPECT_GT(std::ssize(barLines["trackContentNode-0"]), track().measureRenderLength);
+    EXPECT_EQ(barLines["trackContentNode-0"], barLines["trackContentNode-1"]);
+}
+
+TEST_F(ViewTest, NumberedNotationUnderAStaffDrawsItsBarLinesUnderTheStaffs) {
+    openView();
+    ASSERT_TRUE(view->initScoreStr(R"(
+        @Tab @M
+        {\time 4/4 \key G}, `4`, d d d d, G;
+        G; {\key D}, D; D; {\key G}, G; G;
+        @Tab {\piano} @M
+        `4`, B4 B4 C5 D5, "清晨阳光";
+        `4. 8 2`, B4 A4 A4, "把歌唱";
+        {\key D}, `4`, C#5 D5 E5 F#5, "朋友我们";
+        `8 8 4 4 4`, G5 A5 B5 A5 G5, "拨动琴弦";
+        {\key G}, `4`, G4 G4 A4 B4, "歌声飞向";
+        `2`, G4 G4, "远方";
+    )"));
+    view->initUI(ShowMode::Vertical, ScoreType::GuitarTabs, 1, true, true, false);
+    runFrames(15);
+    auto barLines = barLinesOfRows(find("drawingNode"));
+    EXPECT_GT(std::ssize(barLines["trackContentNode-0"]), track().measureRenderLength);
+    EXPECT_EQ(barLines["trackContentNode-0"], barLines["trackContentNode-1"]);
+
+    // No bar line crosses a digit, a dot or a dash of its line.
+    int glyphs = 0;
     find("drawingNode").visit([&](Node& node) {
-        if (node.name() != "measureContentNode")
+        if (node.name() != "beatContentNode" || node.parent()->name() != "trackContentNode-1")
             return;
-        for (const Node* measure : node.children()) {
-            for (const Node* glyph : measure->children()) {
-                if (glyph->size().x == 1 && glyph->anchoredPosition().y == 0)
-                    barLines[node.parent()->name()].push_back(glyph->anchoredPosition().x);
+        const std::string line = node.parent()->parent()->path();
+        for (const Node* beat : node.children()) {
+            for (const Node* glyph : beat->children()) {
+                ++glyphs;
+                const Rect rect = glyph->worldRect();
+                for (const auto& [barLine, x] : barLines["trackContentNode-1"]) {
+                    EXPECT_FALSE(barLine == line && rect.min.x < x && x < rect.max.x) << glyph->path() << " at " << x;
+                }
             }
         }
     });
-    EXPECT_GT(std::ssize(barLines["trackContentNode-0"]), track().measureRenderLength);
-    EXPECT_EQ(barLines["trackContentNode-0"], barLines["trackContentNode-1"]);
+    EXPECT_GT(glyphs, track().beatRenderLength);
+}
+
+TEST_F(ViewTest, NumberedNotationOnItsOwnNamesItsKeyAndTempoOverTheCursor) {
+    openView();
+    loadSample("song");
+    view->initUI(ShowMode::Vertical, ScoreType::NumberedNotation, 1, true, true, false);
+    runFrames(15);
+    const Rect cursor = find("judgeLineNode").worldRect();
+    int headings = 0;
+    find("drawingNode").visit([&](Node& node) {
+        if (node.name() != "measureContentNode" || node.parent()->name() != "trackContentNode-0")
+            return;
+        for (const Node* measure : node.children()) {
+            for (const Node* glyph : measure->children()) {
+                // Whatever reaches over the cursor stands clear of it.
+                const Rect rect = glyph->worldRect();
+                if (rect.max.y > cursor.max.y) {
+                    EXPECT_TRUE(rect.intersection(cursor).empty()) << glyph->path();
+                    ++headings;
+                }
+            }
+        }
+    });
+    // "1=D" and a quarter note with "=80".
+    EXPECT_EQ(headings, 7);
 }
 
 TEST_F(ViewTest, WrappedLinesDrawEveryElementOnceAndOnTheScreen) {

@@ -32,7 +32,7 @@ Node& createPoint(std::string_view name, const Ref<Node>& parent, Vec2 position 
     return node;
 }
 
-/// Clear of the last note and the new signs of every row, so that the bar lines of all staves meet.
+/// Clear of the last note and the new signs of every row, so that the bar lines of all rows meet.
 float sharedSplitX(const ScoreLayout& layout, int measure) {
     float x = -layout.baseNoteWidth;
     for (const TrackInfor& row : layout.rows)
@@ -45,13 +45,35 @@ float sharedSplitX(const ScoreLayout& layout, int measure) {
     return x;
 }
 
+/// Numbered notation under a staff draws its bar lines beneath the staff's, and its dashes before them.
+bool showsStaff(const ScoreLayout& layout) {
+    return std::ranges::any_of(layout.rows,
+                               [](const TrackInfor& row) { return row.trackType == TrackType::MusicalNotation; });
+}
+
+/// From the start of a measure's last beat to the bar line that a staff draws after it, within the line.
+std::optional<float> staffBarLineAfter(const ScoreLayout& layout, const TrackInfor& row, const BeatRender& beat) {
+    const TrackRender& track = layout.trackOf(row);
+    const BeatRender* next = track.beatRenderArr.find(beat.beatRenderIndex + 1);
+    const MeasureRender* measure = track.measureRenderArr.find(beat.measureRenderIndex);
+    const MeasureRender* following = track.measureRenderArr.find(beat.measureRenderIndex + 1);
+    if (!showsStaff(layout) || (next && next->measureRenderIndex == beat.measureRenderIndex) || !measure ||
+        !following || following->measureOffsetWidth <= 0)
+        return std::nullopt;
+    return measure->measureWidth - beat.beatOffsetMeasureWidth + sharedSplitX(layout, following->measureRenderIndex);
+}
+
 Node& drawMeasure(const ScoreLayout& layout, const TrackInfor& row, const MeasureRender& measure) {
     const DrawContext context = layout.contextOf(row);
     if (row.trackType == TrackType::MusicalNotation)
         return MNMeasureNode(context, measure).drawMeasureNode(sharedSplitX(layout, measure.measureRenderIndex));
     if (row.trackType == TrackType::GuitarTabs)
         return CCMeasureNode(context, measure).drawMeasureNode();
-    return NSMeasureNode(context, measure).drawMeasureNode();
+    NSMeasureNode drawer(context, measure);
+    // Numbered notation on its own names the key and the tempo, over its row and the cursor.
+    if (row.index == layout.rows.front().index && measure.measureRenderIndex == 0)
+        drawer.drawHeadings(row.trackContentHeight + row.topContentHeight);
+    return drawer.drawMeasureNode(showsStaff(layout) ? sharedSplitX(layout, measure.measureRenderIndex) : 0);
 }
 
 Node& drawBeat(const ScoreLayout& layout, const TrackInfor& row, const BeatRender& beat) {
@@ -60,7 +82,7 @@ Node& drawBeat(const ScoreLayout& layout, const TrackInfor& row, const BeatRende
         return MNBeatNode(context, beat).drawBeatNode();
     if (row.trackType == TrackType::GuitarTabs)
         return CCBeatNode(context, beat).drawBeatNode();
-    return NSBeatNode(context, beat).drawBeatNode();
+    return NSBeatNode(context, beat).drawBeatNode(staffBarLineAfter(layout, row, beat));
 }
 
 Node& drawChord(const ScoreLayout& layout, const TrackInfor& row, const ChordRender& chord) {

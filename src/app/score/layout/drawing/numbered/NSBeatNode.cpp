@@ -33,7 +33,7 @@ float NSBeatNode::heightOf(Beats beats) {
     return tallest;
 }
 
-Node& NSBeatNode::drawBeatNode() {
+Node& NSBeatNode::drawBeatNode(std::optional<float> barLine) {
     // A copy: the other rows share the beat's own list. A rest is the digit 0.
     std::vector<NoteRender> notes = _beat.noteRenderArr.toVector();
     if (notes.empty())
@@ -44,7 +44,7 @@ Node& NSBeatNode::drawBeatNode() {
     for (const NoteRender& note : notes)
         y = drawNum(note, y);
     if (_beat.duration < durations::quarter)
-        drawDashes();
+        drawDashes(std::min(_beat.beatWidth, barLine.value_or(_beat.beatWidth)));
     else
         drawDotted();
     drawTie(y);
@@ -78,11 +78,11 @@ void NSBeatNode::drawOctaveDots(int octave, float y) {
 }
 
 /// One for each quarter after the first.
-void NSBeatNode::drawDashes() {
+void NSBeatNode::drawDashes(float room) {
     const int quarters = _beat.duration == durations::whole ? 4 : 2;
     const int dashes =
         quarters - 1 + (_beat.isDotted || _beat.isDoubleDotted ? quarters / 2 : 0) + (_beat.isDoubleDotted ? 1 : 0);
-    const float step = (_beat.beatWidth - radius / 2) / (dashes + 1);
+    const float step = (room - radius / 2) / (dashes + 1);
     for (int dash = 1; dash <= dashes; ++dash)
         Glyph::bar(elementNode).size(std::min(radius, step * 0.6f), 2).at(radius + step * dash, radius);
 }

@@ -5,6 +5,8 @@
 #include "app/score/layout/drawing/Rhythm.h"
 #include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
 
+#include <optional>
+
 namespace app {
 
 /// The node's origin lies at the foot of the lowest digit.
@@ -15,13 +17,14 @@ public:
     /// From the origin to the top of the tallest beat's digits and octave dots.
     static float heightOf(Beats beats);
 
-    Node& drawBeatNode();
+    /// A bar line that stands `barLine` from the beat's start, before its end, closes the room of its dashes.
+    Node& drawBeatNode(std::optional<float> barLine = std::nullopt);
 
 private:
     /// Returns the height at which the next note may stand.
     float drawNum(const NoteRender& note, float y);
     void drawOctaveDots(int octave, float y);
-    void drawDashes();
+    void drawDashes(float room);
     void drawDotted();
     void drawTie(float y);
 

@@ -2,6 +2,7 @@
 
 #include "app/score/layout/drawing/numbered/NSBeatNode.h"
 #include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
+#include "app/score/layout/drawing/tab/Headings.h"
 
 namespace app {
 
@@ -29,9 +30,9 @@ NSMeasureNode::NSMeasureNode(const DrawContext& context, const MeasureRender& me
 
 Node& NSMeasureNode::drawMeasureNode(float x) {
     const BeatRender* first = context.track.beatRenderArr.find(_measure.beatOffsetLength);
-    if (first && std::ranges::any_of(first->noteRenderArr, hasSign))
+    if (_measure.measureOffsetWidth > 0 && first && std::ranges::any_of(first->noteRenderArr, hasSign))
         x = std::min(x, -signOverhang);
-    drawSplit(_measure.measureOffsetWidth == 0 ? 0 : x);
+    drawSplit(x);
     const MeasureRender* next = context.track.measureRenderArr.find(_measure.measureRenderIndex + 1);
     if (!next || next->measureOffsetWidth == 0)
         drawSplit(_measure.measureWidth);
@@ -40,6 +41,12 @@ Node& NSMeasureNode::drawMeasureNode(float x) {
     for (const Tuplet& tuplet : tuplets(_measure, context.track.beatRenderArr))
         drawTuplet(tuplet);
     return elementNode;
+}
+
+void NSMeasureNode::drawHeadings(float floor) {
+    constexpr float x = radius / 2, row = 25, gap = 6;
+    headings::drawTempo(elementNode, _measure.tempo, {x, floor + gap + row / 2});
+    headings::drawKey(elementNode, _measure.key, {x, floor + gap + row * 1.5f});
 }
 
 void NSMeasureNode::drawSplit(float x) {

@@ -27,9 +27,6 @@ private:
     bool hasArcOverBarLine() const;
     void drawHeadings();
     void drawChanges(const MeasureRender& before);
-    /// Returns its width.
-    float drawTempo(Vec2 point);
-    void drawKeySignature(Vec2 point);
     void drawCapo(Vec2 point);
     void drawTuning(Vec2 bottomLeft);
     /// Whether a chord of this line begins there, counting from the measure's start.

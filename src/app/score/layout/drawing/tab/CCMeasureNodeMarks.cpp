@@ -1,7 +1,7 @@
 #include "app/score/layout/drawing/tab/CCMeasureNode.h"
 
-#include "app/native/score/BGTUtil.h"
 #include "app/score/layout/drawing/tab/CCChordNode.h"
+#include "app/score/layout/drawing/tab/Headings.h"
 #include "app/score/layout/drawing/tab/Tunings.h"
 
 namespace app {
@@ -66,9 +66,9 @@ void CCMeasureNode::drawChanges(const MeasureRender& before) {
         point.y = (radius + spaceHeight + side / 2) * scale;
 
     if (newTempo)
-        point.x += drawTempo(point) + headingGap;
+        point.x += headings::drawTempo(elementNode, _measure.tempo, point) + headingGap;
     if (newKey)
-        drawKeySignature(point);
+        headings::drawKey(elementNode, _measure.key, point);
 }
 
 void CCMeasureNode::drawHeadings() {
@@ -77,23 +77,12 @@ void CCMeasureNode::drawHeadings() {
         return drawChanges(*before);
 
     const float y = std::max(tempoY, headingFloor(tuningX) + headingRow * (track.capo ? 1.5f : 0.5f));
-    drawKeySignature({headingX, y + headingRow});
-    drawTempo({headingX, y});
+    headings::drawKey(elementNode, _measure.key, {headingX, y + headingRow});
+    headings::drawTempo(elementNode, _measure.tempo, {headingX, y});
     if (track.capo)
         drawCapo({headingX, y - headingRow});
     if (needShowTuneArr(track.tuneArr, track.instrument, track.stringNum))
         drawTuning({tuningX, std::max(tuningY, headingFloor(tuningX + tuningWidth))});
-}
-
-float CCMeasureNode::drawTempo(Vec2 point) {
-    const SpriteMap& letters = spriteSet.littleLetterSpriteMap;
-    const float note = Glyph::of(elementNode, letters.at("music")).pivot(pivots::left).at(point).width() + 2;
-    return note + GlyphRow{letters}.drawNum(elementNode, fmt::format("={}", _measure.tempo), point + Vec2(note, 0));
-}
-
-void CCMeasureNode::drawKeySignature(Vec2 point) {
-    GlyphRow{spriteSet.littleLetterSpriteMap}.drawNum(elementNode, com::brisolt::BGT::BGTUtil::GetKeyName(_measure.key),
-                                                      point);
 }
 
 void CCMeasureNode::drawCapo(Vec2 point) {
