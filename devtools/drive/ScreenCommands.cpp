@@ -80,6 +80,16 @@ void seeIn(Driver& driver, const Step& step) {
         fail("{} does not show \"{}\"; {}", step.text(0), step.text(1), describeScreen());
 }
 
+// uncut TARGET: each text that shows on or below the target is set whole, with no line dropped and none ending in "…"
+// where its box cuts it off.
+void uncut(Driver& driver, const Step& step) {
+    see(driver, step);
+    for (const Target& target : visibleTargets(step.word(0)))
+        for (const Ref<TextGraphic>& label : target.node->componentsInChildren<TextGraphic>())
+            if (label->isActiveAndEnabled() && label->layout().truncated())
+                fail("\"{}\" is cut off in {}", label->plainText(), label->node().name());
+}
+
 void notSee(Driver& driver, const Step& step) {
     if (!driver.waitUntil([&] { return visibleTargets(step.word(0)).empty(); }, step.size() > 1 ? step.number(1) : 0.5))
         fail("{} is on the screen", step.text(0));
@@ -253,6 +263,7 @@ const Commands commands{
     {"back", [](Driver& driver, const Step&) { pressKey(driver, Key::Escape); }},
     {"see", see},
     {"see-in", seeIn},
+    {"uncut", uncut},
     {"not-see", notSee},
     {"tree", tree},
     {"shot", shot},

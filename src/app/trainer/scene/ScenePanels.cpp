@@ -33,6 +33,8 @@ constexpr GridShape gridShapes[] = {
 };
 constexpr int smallDiagramsFrom = 19;
 constexpr Vec2 smallCell{160, 176};
+/// The least room at the left of the brief's lines, under a title as wide as the card.
+constexpr float briefLinesMargin = 60;
 
 const GridShape& gridShapeOf(int count) {
     return *std::ranges::find_if(gridShapes, [count](const GridShape& shape) { return count <= shape.upTo; });
@@ -72,13 +74,18 @@ void AITrainerScene::showStaveBrief(const BgtInfor&, const MusicScoreRender& msR
     titleLabel.setText(title);
     const float widest = node().size().x - 200;
     const float width = titleLabel.preferredWidth();
-    titleLabel.node().setLocalScale(
-        Vec3(width > widest ? widest / width : 1.0f, width > widest ? widest / width : 1.0f, 1));
+    const float scale = width > widest ? widest / width : 1.0f;
+    titleLabel.node().setLocalScale(Vec3(scale, scale, 1));
     // A last line break would leave an empty fourth line, which cuts the third short.
     std::string lines = BriefWords::lines(numerator, denominator, msRender.tempo, capo, nonStandard);
     while (!lines.empty() && lines.back() == '\n')
         lines.pop_back();
-    staveBirefPanel->at<Text>("SubText").setText(lines);
+    Text& linesLabel = staveBirefPanel->at<Text>("SubText");
+    linesLabel.setText(lines);
+    // The lines start under the title's left edge; the card stands in the middle of the screen.
+    Node& linesNode = linesLabel.node();
+    const float titleLeft = std::round(staveBirefPanel->size().x / 2 - width * scale / 2);
+    linesNode.setOffsetMin({std::max(titleLeft, briefLinesMargin), linesNode.offsetMin().y});
 
     AITTSPlayer& voice = AITTSPlayer::Instance();
     voice.speakGroup({"music_connect1"}, {}, false, AITLocalizationConfig::empty0);

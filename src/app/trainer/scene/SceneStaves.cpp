@@ -16,9 +16,11 @@ namespace {
 constexpr float staveHeight = AITrainerEngine::RHYTHM_HEIGHT;
 constexpr float stavePadding = AITrainerEngine::RHYTHM_PADDING;
 constexpr Vec2 rightHandImageSize{AITrainerEngine::RHYTHM_WIDTH, 300};
-/// A stave taught alone keeps clear of the picker list at the left; the right hand stands beside it, at most this
-/// wide, as wide as the room allows.
-constexpr float staveAloneLeft = 200, handGap = 30, handWidestShown = 480;
+/// A stave taught alone keeps clear of the picker list at the left. The right hand stands beside it, clear of the frame
+/// menu's button at the right edge, as wide as the room allows up to its widest; where the room is narrower than a
+/// hand that can be made out, as beside a change between two patterns, it is not drawn.
+constexpr float staveAloneLeft = 200, menuButtonWidth = 72, handGap = 30, handWidestShown = 480,
+                handNarrowestShown = 240;
 
 /// The frame of each step of a pattern's lesson.
 constexpr std::pair<RhythmLessonFrame, AITrainerFrameType> lessonFrameTypes[] = {
@@ -123,8 +125,10 @@ void AITrainerScene::layoutStaveAlone() {
     // The lesson changes the stave's width as it goes: a chord change or a change of patterns is wider.
     const float room = line->size().x, width = _staveAlone->node().size().x;
     const bool handShown = _rhythm3dImage && _rhythm3dImage->activeSelf();
-    const float handWidth = handShown ? std::clamp(room - staveAloneLeft - width - handGap, 0.f, handWidestShown) : 0;
-    const float together = width + (handShown ? handGap + handWidth : 0);
+    const float handRoom = room - menuButtonWidth - staveAloneLeft - width - handGap;
+    const bool handFits = handShown && handRoom >= handNarrowestShown;
+    const float handWidth = handFits ? std::min(handRoom, handWidestShown) : 0;
+    const float together = width + (handFits ? handGap + handWidth : 0);
     const float left = std::max((room - together) / 2, staveAloneLeft);
     layout->childAlignment = TextAnchor::MiddleLeft;
     layout->padding.left = left;
