@@ -1,9 +1,13 @@
 #include "app/catalogue/Banner.h"
+#include "app/catalogue/HomeTabs.h"
 #include "app/catalogue/Links.h"
 #include "app/catalogue/ScoreRows.h"
 #include "app/catalogue/SearchHistory.h"
+#include "app/core/ApplicationData.h"
+#include "app/core/EventManager.h"
 #include "app/net/HostServices.h"
 #include "base/Numbers.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 #include "engine/storage/Settings.h"
 #include "tests/support/EngineTest.h"
@@ -90,6 +94,22 @@ TEST_F(CatalogueTest, OnlyWebAddressesAreOpened) {
         followBanner(Json::object({{"banner_type", 4}, {"extra", url}}));
     hostServices.openUrl = nullptr;
     EXPECT_THAT(opened, ElementsAre("https://example.com/a"));
+}
+
+TEST_F(CatalogueTest, AnInstrumentsPictureFollowsTheInstrument) {
+    ApplicationData& data = ApplicationData::Instance();
+    data.setInstrumentType(InstrumentType::ukulele);
+    const Image& image =
+        build("<image with='InstrumentArt' sprites='arrangement/easier|arrangement/easier_ukulele'/>").require<Image>();
+    EXPECT_EQ(image.sprite().name(), "arrangement/easier_ukulele");
+    for (const auto& [instrument, shown] : {std::pair(InstrumentType::guitar, "arrangement/easier"),
+                                            {InstrumentType::ukulele, "arrangement/easier_ukulele"},
+                                            {InstrumentType::kalimba, "arrangement/easier"}}) {
+        data.setInstrumentType(instrument);
+        EventManager::Instance().Send(HomeEvent::instrumentChanged);
+        EXPECT_EQ(image.sprite().name(), shown) << nameOf(instrument);
+    }
+    data.setInstrumentType(InstrumentType::guitar);
 }
 
 } // namespace
