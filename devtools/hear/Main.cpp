@@ -123,7 +123,7 @@ struct Beat {
 Beat parseBeat(const std::string& line) {
     Beat beat;
     std::istringstream words(line);
-    if (!(words >> beat.seconds >> beat.duration) || beat.seconds < 0) {
+    if (!(words >> beat.seconds >> beat.duration) || beat.seconds < 0 || !(beat.duration > 0)) {
         throw std::runtime_error(fmt::format("\"{}\" does not begin with SECONDS DURATION", line));
     }
     for (std::string word; words >> word;) {
@@ -147,8 +147,12 @@ std::vector<Beat> readBeats(const std::string& file) {
     }
     std::vector<Beat> beats;
     for (std::string line; std::getline(lines, line);) {
-        if (!base::trim(line).empty()) {
-            beats.push_back(parseBeat(line));
+        if (base::trim(line).empty()) {
+            continue;
+        }
+        beats.push_back(parseBeat(line));
+        if (beats.size() > 1 && beats.back().seconds < beats[beats.size() - 2].seconds) {
+            throw std::runtime_error(fmt::format("beat {} starts before the one above it", beats.size() - 1));
         }
     }
     return beats;
@@ -176,6 +180,11 @@ AudioEvent eventOf(const std::vector<Beat>& beats, size_t index, uint64_t timeSt
 
 void hearBeats(const std::vector<Beat>& beats, const std::string& file) {
     const Listening listening(file);
+    // The engine is run up to each beat, so a beat after the sound would have it listen to silence for that long.
+    if (!beats.empty() && beats.back().seconds > listening.length()) {
+        throw std::runtime_error(fmt::format("beat {} starts at {} s, after the {:.3f} s of {}", beats.size() - 1,
+                                             beats.back().seconds, listening.length(), file));
+    }
     const auto runUntil = [&](double seconds) {
         listening.runUntil(seconds, "staveCallFromJava", '*', [](const Fields& fields) {
             fmt::print("{} {} {}\n", fields.at(1), fields.at(0), fields.at(3));

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -67,6 +68,9 @@ int main(int argc, char** argv) {
         const Catalogue::TypeModule* module = Catalogue::TypeCatalogue::findModule(name);
         if (!module)
             return usage(fmt::format("no module {}", name));
+        // A module named twice is written once: registering its types again would only report them as taken.
+        if (std::ranges::find(chosen, module) != chosen.end())
+            continue;
         chosen.push_back(module);
         C_Assembly::S_SetAssemblySavaPath(module->fileName.substr(0, module->fileName.size() - 4),
                                           std::filesystem::path(out) / name);

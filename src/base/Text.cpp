@@ -173,6 +173,21 @@ namespace {
 
 constexpr char32_t zeroWidthJoiner = U'\u200D';
 
+bool isControl(char32_t character) {
+    return character < U' ' || (character >= U'\x7F' && character <= U'\x9F');
+}
+
+/// Format characters and fillers, which take no room and draw nothing.
+bool drawsNothing(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> ranges[] = {
+        {U'\u00AD', U'\u00AD'}, {U'\u034F', U'\u034F'}, {U'\u061C', U'\u061C'}, {U'\u115F', U'\u1160'},
+        {U'\u17B4', U'\u17B5'}, {U'\u180E', U'\u180E'}, {U'\u200B', U'\u200F'}, {U'\u202A', U'\u202E'},
+        {U'\u2060', U'\u206F'}, {U'\u3164', U'\u3164'}, {U'\uFE00', U'\uFE0F'}, {U'\uFEFF', U'\uFEFF'},
+        {U'\uFFA0', U'\uFFA0'}};
+    return std::ranges::any_of(
+        ranges, [&](const auto& range) { return character >= range.first && character <= range.second; });
+}
+
 bool isRegionalIndicator(char32_t character) {
     return character >= U'\U0001F1E6' && character <= U'\U0001F1FF';
 }
@@ -189,6 +204,14 @@ bool extendsPrevious(char32_t character) {
 }
 
 } // namespace
+
+bool isBlank(std::string_view text) {
+    while (!text.empty())
+        if (const char32_t character = takeCharacter(text);
+            !isSpace(character) && !isControl(character) && !drawsNothing(character))
+            return false;
+    return true;
+}
 
 size_t clusterEnd(std::u32string_view text, size_t start) {
     if (start >= text.size())

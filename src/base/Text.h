@@ -36,6 +36,9 @@ std::string join(std::span<const std::string> parts, std::string_view separator)
 
 /// Unicode white space, the ideographic space included.
 bool isSpace(char32_t character);
+/// Nothing in it shows: it holds only white space, control characters and characters that draw nothing, such as the
+/// zero-width space and the Hangul filler.
+bool isBlank(std::string_view text);
 /// The end of what shows as one character from `start`: a letter with its marks, an emoji with its tone or the others
 /// joined to it, or a flag's pair of letters.
 size_t clusterEnd(std::u32string_view text, size_t start);

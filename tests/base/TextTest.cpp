@@ -22,6 +22,10 @@ TEST(Text, SplitsAndTrims) {
     EXPECT_THAT(split(",a,,b", ',', EmptyParts::Drop), ElementsAre("a", "b"));
     EXPECT_THAT(splitLines("a\r\n\nb\n"), ElementsAre("a", "", "b"));
     EXPECT_EQ(trim("\u3000 吉 他\n"), "吉 他");
+    for (const char* blank : {"", " \t\u3000", "\u200B\u200B", "\u3164", "\uFEFF\u00AD\x7F\x01"})
+        EXPECT_TRUE(isBlank(blank)) << blank;
+    for (const char* shown : {"\u200Ba", "👍\u200D", "\u3000."})
+        EXPECT_FALSE(isBlank(shown)) << shown;
     EXPECT_EQ(replaceAll("aaa", "a", "aa"), "aaaaaa");
 }
 

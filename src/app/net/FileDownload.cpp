@@ -4,6 +4,7 @@
 #include "base/Digest.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "base/Paths.h"
 #include "engine/http/HttpCall.h"
 
@@ -36,6 +37,13 @@ public:
         }
         if (!response.isStreamComplete || _length < announcedLength(response).value_or(0))
             return {false, response.status, "Finished but Is not StreamingFinished"};
+        // A captive portal or a proxy answers with its own page and a success status. Kept, that page would stand for
+        // the file from then on, since a file that is there is not fetched again.
+        if (isWebPage(response)) {
+            LogTracker::Log(fmt::format("{} - a web page in place of the file - {}", response.status, _url),
+                            LogTrackerType::DownloadError);
+            return {false, response.status, "Finished but is a web page"};
+        }
         // The empty append makes the file of an empty reply.
         if (_written)
             _written = appendToFile(_partial, "");
@@ -53,6 +61,11 @@ public:
 private:
     static std::optional<int64_t> announcedLength(const HttpResponse& response) {
         return parseInt64(response.headers.get("content-length"));
+    }
+
+    /// None of the files that the app downloads is a web page.
+    static bool isWebPage(const HttpResponse& response) {
+        return toLower(response.headers.get("content-type")).starts_with("text/html");
     }
 
     DownloadResult transportFailure(const HttpResponse& response) const {

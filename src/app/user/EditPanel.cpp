@@ -69,10 +69,10 @@ private:
     }
 
     void SaveBtnClick() {
+        if (isBlank(textField->text()))
+            return showToast("昵称不能为空！");
         std::u32string name = toUtf32(textField->text());
         std::erase_if(name, isSpace);
-        if (name.empty())
-            return showToast("昵称不能为空！");
         if (!isChanged())
             return showToast("您未做任何更改");
         APIRequest::Create()->Send(Post, "user", isNameChanged() ? StringMap{{"nickname", toUtf8(name)}} : StringMap(),

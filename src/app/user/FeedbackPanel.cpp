@@ -56,7 +56,7 @@ private:
     }
 
     void submit() {
-        const std::string content = trim(contentInput->text());
+        const std::string content = isBlank(contentInput->text()) ? "" : trim(contentInput->text());
         if (content.empty() && title().empty())
             return showToast("请选择反馈类型或输入反馈意见");
         if (content.empty() && title() == "其他")

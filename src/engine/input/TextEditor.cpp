@@ -225,7 +225,8 @@ bool TextEditor::accepts(char32_t character) const {
         return fitsInteger || (character == U'.' && !beforeSign && _text.find(U'.') == std::u32string::npos);
     case ContentType::Digits: return isDigit(character);
     case ContentType::Alphanumeric: return isDigit(character) || isLetter(character);
-    default: return character >= U' ' || character == U'\n';
+    // Control characters draw nothing, delete and the C1 ones included.
+    default: return (character >= U' ' && (character < U'\x7F' || character > U'\x9F')) || character == U'\n';
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/Picture.h"
 
 #include "base/Files.h"
+#include "base/Log.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -42,6 +43,33 @@ void readySdlPictures() {
     }();
 }
 
+/// SDL's decoders count the bytes of a picture's rows in an int, so a picture of more than 2 GB is written out of
+/// bounds. This is a quarter of that, and far more than any picture that the app shows.
+constexpr double mostPixels = 1 << 28;
+
+/// The width and height that a PNG or JPEG file gives in its header; none for other files.
+std::optional<glm::dvec2> statedSize(std::string_view bytes) {
+    const auto number = [&](size_t at, size_t length) {
+        double value = 0;
+        for (const char byte : bytes.substr(at, length))
+            value = value * 256 + static_cast<uint8_t>(byte);
+        return value;
+    };
+    if (bytes.starts_with("\x89PNG\r\n\x1A\n") && bytes.size() >= 24)
+        return glm::dvec2(number(16, 4), number(20, 4));
+    if (!bytes.starts_with("\xFF\xD8"))
+        return std::nullopt;
+    // A JPEG's segments, each with its length, lead to the frame header, which gives the height and then the width.
+    for (size_t at = 2; at + 9 <= bytes.size() && static_cast<uint8_t>(bytes[at]) == 0xFF;) {
+        const auto marker = static_cast<uint8_t>(bytes[at + 1]);
+        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame)
+            return glm::dvec2(number(at + 7, 2), number(at + 5, 2));
+        at += marker == 0xFF ? 1 : 2 + static_cast<size_t>(number(at + 2, 2));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Picture::Picture(PixelSize size, Color fill)
@@ -51,6 +79,10 @@ std::optional<Picture> Picture::decode(std::string_view bytes) {
     readySdlPictures();
     if (bytes.empty())
         return std::nullopt;
+    if (const auto size = statedSize(bytes); size && size->x * size->y > mostPixels) {
+        logWarning("A picture of {} × {} pixels is too large to show", size->x, size->y);
+        return std::nullopt;
+    }
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
                           SDL_FreeSurface);
     if (!decoded)

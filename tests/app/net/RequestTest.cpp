@@ -118,16 +118,17 @@ TEST_F(RequestTest, TheTokenGoesOnlyToOurHostsAndNeverInTheClear) {
 }
 
 TEST_F(RequestTest, AScoreIsFetchedOnceAndAFailureLeavesNoFile) {
-    const std::string url = server->address() + "/static/web/privacy.html";
+    const std::string url = server->address() + "/files/scores/xiaoxingxing-guitar.bgt";
     const auto download = [](const std::string& address) {
         bool succeeded = false;
         FileUtil::downloadBgt(address, [&](const DownloadResult& result) { succeeded = result.isSuccess; });
         settle();
         return succeeded;
     };
-    for (const auto kind : {Fault::Kind::Cut, Fault::Kind::Status}) {
+    // A web page in place of the score, as a captive portal gives, is no score either.
+    for (const auto kind : {Fault::Kind::Cut, Fault::Kind::Status, Fault::Kind::Rubbish}) {
         server->setFault({.kind = kind, .code = 404});
-        EXPECT_FALSE(download(url));
+        EXPECT_FALSE(download(url)) << static_cast<int>(kind);
         EXPECT_THAT(listFiles(dataFolder() / "bgt"), testing::IsEmpty());
     }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Atlas.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace engine {
 namespace {
@@ -110,6 +111,49 @@ TEST(Picture, SurvivesPngAndRefusesWhatIsCutShort) {
     EXPECT_EQ(decoded->color(2, 0), Color::rgb(0xFF0000, 0.2f));
     EXPECT_EQ(decoded->color(0, 1), Color::rgb(0x336699));
     EXPECT_FALSE(Picture::decode(png.substr(0, 40)));
+}
+
+/// A black PNG of one bit a pixel, which is small however many pixels it has.
+std::string blackPng(uint32_t side) {
+    const auto chunk = [](std::string_view type, std::string_view data) {
+        const auto bigEndian = [](uint32_t value) {
+            return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+        };
+        const std::string typed = std::string(type) + std::string(data);
+        const auto* bytes = reinterpret_cast<const Bytef*>(typed.data());
+        return bigEndian(static_cast<uint32_t>(data.size())) + typed +
+               bigEndian(static_cast<uint32_t>(crc32(0, bytes, static_cast<uInt>(typed.size()))));
+    };
+    const std::string row(1 + (side + 7) / 8, '\0');
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_SPEED);
+    std::string data(deflateBound(&stream, row.size() * side), '\0');
+    stream.next_out = reinterpret_cast<Bytef*>(data.data());
+    stream.avail_out = static_cast<uInt>(data.size());
+    for (uint32_t y = 0; y < side; ++y) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.data()));
+        stream.avail_in = static_cast<uInt>(row.size());
+        deflate(&stream, y + 1 == side ? Z_FINISH : Z_NO_FLUSH);
+    }
+    data.resize(stream.total_out);
+    deflateEnd(&stream);
+    std::string header;
+    for (const uint32_t value : {side, side})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header += char(value >> shift);
+    header += std::string{1, 0, 0, 0, 0};
+    return "\x89PNG\r\n\x1A\n" + chunk("IHDR", header) + chunk("IDAT", data) + chunk("IEND", "");
+}
+
+// One of more than 2^28 pixels overflowed the decoder's count of bytes, or took gigabytes; it is refused unread.
+TEST(Picture, RefusesOneTooLargeToShow) {
+    const auto small = Picture::decode(blackPng(300));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->size(), PixelSize(300, 300));
+    EXPECT_EQ(small->color(299, 299), Color::rgb(0x000000));
+    EXPECT_FALSE(Picture::decode(blackPng(16385)));
+    // A JPEG's frame header, after a comment: 65535 × 65535.
+    EXPECT_FALSE(Picture::decode(std::string("\xFF\xD8\xFF\xFE\x00\x04hi\xFF\xC0\x00\x11\x08\xFF\xFF\xFF\xFF", 17)));
 }
 
 } // namespace

@@ -355,7 +355,7 @@ void CommentPanel::onSend() {
     emojiPanel->Hide();
     placeBar();
     const std::string text = _input->text();
-    const bool unsent = _thread.sendsBlank ? text.empty() && _target.slot < 0 : base::trim(text).empty();
+    const bool unsent = _thread.sendsBlank ? text.empty() && _target.slot < 0 : base::isBlank(text);
     if (unsent)
         return;
     if (!UserHelper::checkLoginForAction())
