@@ -165,16 +165,31 @@ void store(Driver&, const Step& step) {
         settings().setInt(step.text(0), step.integer(1));
 }
 
-// Whether a file in the data folder has the word in its path.
+/// The files in the data folder that have the word in their path.
+std::vector<Path> filesWith(std::string_view word) {
+    std::vector<Path> found;
+    for (const Path& file : listFiles(dataFolder(), Depth::Recursive)) {
+        if (contains(file.lexically_relative(dataFolder()).string(), word))
+            found.push_back(file);
+    }
+    return found;
+}
+
 void hasFile(Driver& driver, const Step& step) {
     const bool expected = step.command() == "has-file";
-    const auto exists = [&] {
-        return std::ranges::any_of(listFiles(dataFolder(), Depth::Recursive), [&](const Path& file) {
-            return contains(file.lexically_relative(dataFolder()).string(), step.text(0));
-        });
-    };
-    if (!driver.waitUntil([&] { return exists() == expected; }))
+    if (!driver.waitUntil([&] { return filesWith(step.text(0)).empty() != expected; }))
         fail("there is {} such file", expected ? "no" : "a");
+}
+
+// Damages a file as a disk can: only its first bytes are left.
+void cutFile(Driver&, const Step& step) {
+    const std::vector<Path> files = filesWith(step.text(0));
+    if (files.size() != 1)
+        fail("{} files have \"{}\" in their path, not one", files.size(), step.text(0));
+    const std::optional<std::string> content = readFile(files.front());
+    if (!content)
+        fail("{} cannot be read", files.front().string());
+    writeFile(files.front(), std::string_view(*content).substr(0, step.integer(1)));
 }
 
 // Fills the data folder's disk, or frees it again. Only a small disk is filled: a test mounts one for the data folder.
@@ -210,6 +225,7 @@ const Commands commands{
     {"store", store},
     {"has-file", hasFile},
     {"no-file", hasFile},
+    {"cut-file", cutFile},
     {"disk", disk},
 };
 

@@ -1,6 +1,8 @@
 #include "app/net/FileUtil.h"
 
 #include "app/core/pages/Alerts.h"
+#include "base/Files.h"
+#include "base/Log.h"
 #include "base/Paths.h"
 #include "base/Url.h"
 
@@ -34,6 +36,13 @@ void downloadSearchKeyTxt(const std::string& url, std::string_view fileName) {
     if (name != fileName)
         return logWarning("\"{}\" is no name for a search text", fileName);
     APIRequest::Create()->DownloadFile(url, dataFolder() / "searchDB" / name, {}, {}, true);
+}
+
+void forgetUnreadableScore(const Path& path) {
+    if (path.parent_path() != dataFolder() / "bgt" || !fileExists(path))
+        return;
+    logWarning("The kept score {} cannot be read; it is fetched again when next opened", path.string());
+    removePath(path);
 }
 
 } // namespace app::FileUtil

@@ -5,6 +5,7 @@
 #include "app/core/pages/Alerts.h"
 #include "app/core/scenes/AISceneManager.h"
 #include "app/core/util/TimeUtil.h"
+#include "app/net/FileUtil.h"
 #include "app/records/OrvescoScoreData.h"
 #include "app/score/play/AutoScrollPanel.h"
 #include "app/score/play/MSResultPanel.h"
@@ -99,8 +100,10 @@ void MSPlayer::Init(const ScoreOpening& opening) {
         return;
 
     if (!_practice->initData(opening.bgtPath, opening.audioPath, opening.isTieLyrics, false, leadInMeasures,
-                             _tracks.chord))
+                             _tracks.chord)) {
+        FileUtil::forgetUnreadableScore(opening.bgtPath);
         return showLoadFailure();
+    }
     _bgtPath = opening.bgtPath;
     _tracks.lyrics = view().LyricsTrackIndex();
     if (isGraded())
