@@ -43,7 +43,7 @@ void HomeScene::onCreate() {
 }
 
 void HomeScene::onStart() {
-    toggles.front()->setIsOn(true);
+    toggles.at(0)->setIsOn(true);
     SetSegementWithInstrument();
     NativeBridgeHelper::Instance().onReceiveSingleRemoteNotificationHomeSceneCallback =
         bind(&HomeScene::OnReceiveSingleRemoteNotificationHomeSceneCallback);
