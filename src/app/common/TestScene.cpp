@@ -1,4 +1,5 @@
 // A developer's bench for the spoken chord names and prompts. No screen of the app opens it.
+#include "app/native/audio/AudioProcess.h"
 #include "app/voice/AITTSPlayer.h"
 #include "app/voice/prompts/ChordNameUtils.h"
 #include "engine/ui/InputField.h"
@@ -6,6 +7,7 @@
 namespace app {
 
 using namespace AITTS;
+using com::brisolt::Audio::AudioProcess;
 
 class TestScene : public Component {
 public:
@@ -19,8 +21,29 @@ public:
             .handler("onWriteClips", &TestScene::onWriteClips);
     }
 
-    void onCreate() override { player().Init(); }
+    void onCreate() override {
+        player().Init();
+        // The clips sound through the audio engine's track player, and no screen that opens this one leaves an
+        // engine running: without one of its own the clip buttons would stay silent.
+        ownsEngine = !AudioProcess::hasEngine();
+        if (ownsEngine) {
+            constexpr int mode =
+                AudioProcess::StaveRecognizer | AudioProcess::TunerRecognizer | AudioProcess::ChordRecognizer;
+            AudioProcess::create(32000, mode, 0);
+            AudioProcess::start();
+            AudioProcess::enableAPTrackPlay(1);
+        }
+    }
+
     void onStart() override { inputField->setText("C(#13)(b5)m"); }
+
+    void onDestroy() override {
+        if (ownsEngine) {
+            AudioProcess::enableAPTrackPlay(0);
+            AudioProcess::pause();
+            AudioProcess::free();
+        }
+    }
 
 private:
     static AITTSPlayer& player() { return AITTSPlayer::Instance(); }
@@ -33,6 +56,7 @@ private:
 
     Ref<InputField> inputField;
     Ref<Text> chordNameText;
+    bool ownsEngine = false;
 };
 REGISTER_COMPONENT(TestScene);
 
