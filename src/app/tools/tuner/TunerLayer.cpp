@@ -1,11 +1,14 @@
 // The developers' test screen of the earlier tuner view.
 #include "app/core/pages/PanelManager.h"
 #include "app/core/scenes/AISceneManager.h"
+#include "app/native/audio/AudioProcess.h"
 #include "app/tools/tuner/GuitarTuner.h"
 #include "base/Numbers.h"
 #include "engine/ui/InputField.h"
 
 namespace app {
+
+using com::brisolt::Audio::AudioProcess;
 
 class TunerLayer : public Component {
 public:
@@ -18,7 +21,24 @@ public:
     }
 
 private:
-    void onStart() override { tuner->setPracticeRuleArr(practiceRuleArr); }
+    void onStart() override {
+        // The readings come from the audio engine, and no screen that opens this one leaves an engine running:
+        // without one of its own 开始 would never move the dial.
+        ownsEngine = !AudioProcess::hasEngine();
+        if (ownsEngine) {
+            AudioProcess::create(32000, AudioProcess::TunerRecognizer, 0);
+            AudioProcess::start();
+        }
+        tuner->setPracticeRuleArr(practiceRuleArr);
+    }
+
+    void onDestroy() override {
+        tuner->stopTune();
+        if (ownsEngine) {
+            AudioProcess::pause();
+            AudioProcess::free();
+        }
+    }
 
     void update() override {
         if (takeBackKey(*this))
@@ -38,6 +58,7 @@ private:
     Ref<GuitarTuner> tuner;
     Ref<InputField> fre;
     int instrument = 0;
+    bool ownsEngine = false;
 };
 REGISTER_COMPONENT(TunerLayer);
 
