@@ -17,7 +17,7 @@ namespace {
 using Prompts = app::AITLocalizationConfig;
 
 /// Raise it when the same text is to sound different, so that stored clips are made again.
-constexpr int VoiceVersion = 1;
+constexpr int VoiceVersion = 2;
 
 struct Clip {
     std::string text;

@@ -1,6 +1,7 @@
 // The commands that play into the microphone and listen to the speaker.
 #include "devtools/drive/Driver.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/Fade.h"
 #include "engine/audio/SoundFile.h"
 
 #include <numbers>
@@ -42,7 +43,10 @@ void listen(Driver& driver, const Step& step) {
 
 void expectLoudness(Driver& driver, const Step& step) {
     constexpr float audible = 0.005f;
-    const bool sounds = std::ranges::any_of(outputOf(driver, step.number(0)).samples,
+    const Sound output = outputOf(driver, step.number(0));
+    // A sound stopped by the step before still fades out over the first few milliseconds.
+    const size_t fading = step.command() == "hear-silence" ? FadeOut::Frames * MixChannels : 0;
+    const bool sounds = std::ranges::any_of(std::span(output.samples).subspan(std::min(fading, output.samples.size())),
                                             [](float sample) { return std::abs(sample) > audible; });
     if (sounds != (step.command() == "hear-sound"))
         fail("the speaker {}", sounds ? "sounds" : "is silent");

@@ -6,8 +6,11 @@ namespace engine {
 namespace {
 
 /// Returns the part of the block that the stream was too short to fill.
-std::span<float> addStream(SoundStream& stream, std::span<float> block, float volume) {
-    const auto samples = stream.read(block.size() / MixChannels);
+std::span<float> addStream(SoundStream& stream, std::span<float> block, float volume, FadeIn* fadeIn = nullptr) {
+    auto samples = stream.read(block.size() / MixChannels);
+    if (fadeIn) {
+        fadeIn->apply(samples);
+    }
     for (size_t i = 0; i < samples.size(); ++i) {
         block[i] += samples[i] * volume;
     }
@@ -22,6 +25,7 @@ ClipPlayer::ClipPlayer()
 
 void ClipPlayer::setClip(AudioClipPtr clip) {
     const std::lock_guard lock(_mutex);
+    fadeOut(false);
     _clip = std::move(clip);
     _playing = false;
     moveTo(0);
@@ -30,6 +34,7 @@ void ClipPlayer::setClip(AudioClipPtr clip) {
 void ClipPlayer::play() {
     const std::lock_guard lock(_mutex);
     if (_playing) {
+        fadeOut(false);
         moveTo(0);
     }
     _playing = _clip != nullptr;
@@ -38,11 +43,13 @@ void ClipPlayer::play() {
 
 void ClipPlayer::pause() {
     const std::lock_guard lock(_mutex);
+    fadeOut(false);
     _playing = false;
 }
 
 void ClipPlayer::stop() {
     const std::lock_guard lock(_mutex);
+    fadeOut(true);
     _playing = false;
     _shots.clear();
     moveTo(0);
@@ -60,6 +67,7 @@ float ClipPlayer::time() const {
 
 void ClipPlayer::setTime(float seconds) {
     const std::lock_guard lock(_mutex);
+    fadeOut(false);
     moveTo(_clip ? std::min(seconds, _clip->length()) : 0);
 }
 
@@ -100,7 +108,7 @@ void ClipPlayer::playScheduled(const AudioClipPtr& clip, double time) {
 
 bool ClipPlayer::isSounding() const {
     const std::lock_guard lock(_mutex);
-    return _playing || !_shots.empty();
+    return _playing || !_shots.empty() || _fadeOut.isSounding();
 }
 
 void ClipPlayer::moveTo(double seconds) {
@@ -108,14 +116,28 @@ void ClipPlayer::moveTo(double seconds) {
     _stream.reset();
 }
 
+void ClipPlayer::fadeOut(bool shots) {
+    if (_playing && _stream) {
+        _fadeOut.add(_stream->read(FadeOut::Frames), _volume);
+    }
+    _stream.reset();
+    for (Shot& shot : _shots) {
+        if (shots && shot.started) {
+            _fadeOut.add(shot.stream.read(FadeOut::Frames), shot.volume * _volume);
+        }
+    }
+}
+
 void ClipPlayer::mix(std::span<float> block, double time) {
     const std::lock_guard lock(_mutex);
+    _fadeOut.mix(block);
     mixClip(block);
     const auto sampleAt = [&](double moment) { return std::min(framesIn(moment - time) * MixChannels, block.size()); };
     for (Shot& shot : _shots) {
         const size_t end = shot.cut ? sampleAt(*shot.cut) : block.size();
         const size_t begin = std::min(sampleAt(shot.start.value_or(time)), end);
         const auto unfilled = addStream(shot.stream, block.subspan(begin, end - begin), shot.volume * _volume);
+        shot.started = shot.started || begin < end;
         shot.ended = !unfilled.empty() || end < block.size();
     }
     _shots.remove_if([](const Shot& shot) { return shot.ended; });
@@ -125,8 +147,9 @@ void ClipPlayer::mixClip(std::span<float> block) {
     while (_playing && !block.empty()) {
         if (!_stream) {
             _stream = _clip->stream(secondsOf(_position));
+            _fadeIn.begin(_position > 0);
         }
-        const auto unfilled = addStream(*_stream, block, _volume);
+        const auto unfilled = addStream(*_stream, block, _volume, &_fadeIn);
         _position += (block.size() - unfilled.size()) / MixChannels;
         if (!unfilled.empty()) {
             _playing = _loop && _position > 0; // An empty clip would loop for ever.

@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioConnection.h"
+#include "engine/audio/Fade.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ public:
 
     /// Resumes a paused clip, and starts any other from the beginning or from where `setTime` put it.
     void play();
+    /// Here and wherever a sounding clip is cut off (a new clip, a restart, a jump), it fades out in a few
+    /// milliseconds; one that resumes or jumps into its middle fades in.
     void pause();
     /// Also ends the one-shots and drops what was scheduled.
     void stop();
@@ -41,12 +44,15 @@ private:
         float volume = 1;
         std::optional<double> start{};
         std::optional<double> cut{};
+        bool started = false;
         bool ended = false;
     };
 
     /// Playing, or with one-shots to come, scheduled ones too.
     bool isSounding() const;
     void moveTo(double seconds);
+    /// Before the clip, and with `shots` the one-shots that have started, are cut off.
+    void fadeOut(bool shots);
     void mix(std::span<float> block, double time);
     void mixClip(std::span<float> block);
 
@@ -58,6 +64,8 @@ private:
     bool _loop = false;
     float _volume = 1;
     std::list<Shot> _shots;
+    FadeOut _fadeOut;
+    FadeIn _fadeIn;
     AudioConnection _voice;
 };
 

@@ -55,6 +55,7 @@ void Track::setSpeed(float speed) {
 void Track::play() {
     stop();
     _state = State::Playing;
+    _fadeIn.begin(_start > 0);
     double rest = _start;
     if (_speed != 1) {
         // Begin the file early or late by the stretcher's lead, with silence for what lies before its start.
@@ -75,17 +76,22 @@ void Track::play() {
 }
 
 void Track::stop() {
+    if (_state == State::Playing && !_muted) {
+        _fadeOut.add(read(engine::FadeOut::Frames), 1);
+    }
     _state = State::Stopped;
     _stream.reset();
     _stretcher.reset();
 }
 
 void Track::mix(std::span<float> block) {
+    _fadeOut.mix(block);
     if (_state != State::Playing) {
         return;
     }
     const size_t frames = block.size() / MixChannels;
-    const auto samples = _speed != 1 || _stretcher ? readStretched(frames) : readClips(frames);
+    auto samples = read(frames);
+    _fadeIn.apply(samples);
     if (!_muted) {
         std::transform(samples.begin(), samples.end(), block.begin(), block.begin(), std::plus());
     }
@@ -104,6 +110,10 @@ std::optional<double> Track::takeEnd() {
         length += clip->length();
     }
     return length;
+}
+
+std::vector<float> Track::read(size_t frames) {
+    return _speed != 1 || _stretcher ? readStretched(frames) : readClips(frames);
 }
 
 std::vector<float> Track::readClips(size_t frames) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Fade.h"
 
 namespace soundtouch {
 class SoundTouch;
@@ -20,7 +21,8 @@ public:
     void setSpeed(float speed);
     void setMuted(bool muted) { _muted = muted; }
     void play();
-    /// Also withdraws an end that has not been taken yet.
+    /// Also withdraws an end that has not been taken yet. What was sounding fades out in a few milliseconds, here and
+    /// when `play` or `setStart` jumps; a track that starts in the middle of a file fades in.
     void stop();
 
     void mix(std::span<float> block);
@@ -31,6 +33,7 @@ private:
     enum class State { Stopped, Playing, Ended };
 
     void startStretcher();
+    std::vector<float> read(size_t frames);
     std::vector<float> readClips(size_t frames);
     std::vector<float> readStretched(size_t frames);
 
@@ -42,6 +45,8 @@ private:
     size_t _nextClip = 0;
     std::optional<engine::SoundStream> _stream;
     std::unique_ptr<soundtouch::SoundTouch> _stretcher;
+    engine::FadeOut _fadeOut;
+    engine::FadeIn _fadeIn;
 };
 
 } // namespace platform::audio

@@ -47,6 +47,17 @@ void trimSilence(std::vector<float>& samples) {
     samples.erase(samples.begin(), std::ranges::find_if(samples, isAudible));
 }
 
+/// The first and last few milliseconds rise from silence and fall back to it: cut at its first and last audible
+/// sample, a clip would start and end with a click.
+void softenEdges(std::vector<float>& samples, int rate) {
+    const size_t frames = std::min<size_t>(rate / 200, samples.size() / 2);
+    for (size_t i = 0; i < frames; ++i) {
+        const float gain = static_cast<float>(i + 1) / static_cast<float>(frames + 1);
+        samples[i] *= gain;
+        samples[samples.size() - 1 - i] *= gain;
+    }
+}
+
 /// Pauses do not count towards the loudness, and no peak is cut.
 void level(std::vector<float>& samples, double loudness) {
     constexpr double HighestPeak = 0.85;
@@ -82,6 +93,7 @@ std::optional<engine::Sound> synthesize(std::string_view text, SpeechOptions opt
         return std::nullopt;
     }
     level(sound.samples, 0.02 * std::clamp(options.volume, 0, 15));
+    softenEdges(sound.samples, sound.rate);
     return sound;
 }
 

@@ -43,7 +43,8 @@ TEST(ClipPlayer, PausesResumesEndsAndRestarts) {
     player.play();
     EXPECT_NEAR(frequencyOf(outputOf(0.4)), 500, 5);
     player.pause();
-    EXPECT_EQ(levelOf(outputOf(1)), 0);
+    const std::vector<float> paused = outputOf(1);
+    EXPECT_EQ(levelOf(std::span(paused).subspan(FadeOut::Frames)), 0);
     EXPECT_FALSE(player.isPlaying());
     player.play();
     outputOf(0.5);
@@ -56,6 +57,37 @@ TEST(ClipPlayer, PausesResumesEndsAndRestarts) {
     player.play();
     outputOf(0.5);
     EXPECT_NEAR(player.time(), 0.25, 0.001);
+}
+
+// A tone of 500 Hz at 0.4 moves by 0.026 at most from one sample to the next.
+TEST(ClipPlayer, FadesOutWhatItCutsOff) {
+    const AudioClipPtr clip = clipOf(tone(500, 1));
+    const std::pair<const char*, std::function<void(ClipPlayer&)>> cuts[] = {
+        {"stop", [](ClipPlayer& player) { player.stop(); }},
+        {"pause", [](ClipPlayer& player) { player.pause(); }},
+        {"restart", [](ClipPlayer& player) { player.play(); }},
+        {"jump", [](ClipPlayer& player) { player.setTime(0.5013f); }},
+        {"another clip", [&](ClipPlayer& player) { player.setClip(clipOf(tone(500, 1))); }},
+        {"a one-shot stopped",
+         [&](ClipPlayer& player) {
+             player.setClip(nullptr);
+             player.playOneShot(clip);
+             outputOf(0.2013);
+             player.stop();
+         }},
+    };
+    for (const auto& [name, cut] : cuts) {
+        SCOPED_TRACE(name);
+        ClipPlayer player;
+        player.setClip(clip);
+        player.play();
+        std::vector<float> output = outputOf(0.2013);
+        cut(player);
+        const std::vector<float> after = outputOf(0.1);
+        output.insert(output.end(), after.begin(), after.end());
+        EXPECT_LT(largestStep(output), 0.035);
+        EXPECT_GT(levelOf(std::span(after).first(FadeOut::Frames / 2)), 0.05);
+    }
 }
 
 TEST(ClipPlayer, ScheduledClipsStartOnTheirSampleAndCutEachOther) {

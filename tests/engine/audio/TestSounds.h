@@ -31,6 +31,15 @@ inline double levelOf(std::span<const float> samples) {
     return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / samples.size());
 }
 
+/// The largest jump between neighbouring samples: a click stands out from a tone's own.
+inline float largestStep(std::span<const float> samples) {
+    float largest = 0;
+    for (size_t i = 1; i < samples.size(); ++i) {
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    }
+    return largest;
+}
+
 /// Of a pure tone.
 inline double frequencyOf(std::span<const float> samples, int rate = MixRate) {
     int rises = 0;

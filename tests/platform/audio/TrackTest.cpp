@@ -20,7 +20,8 @@ Sound bursts(double seconds) {
     return sound;
 }
 
-// Where in the file, by the speed, each burst is heard, less the whole second it began at.
+// Where in the file, by the speed, each burst is heard, less the whole second it began at. The run before fades out
+// over the first few milliseconds.
 std::vector<double> burstOffsets(Track& track, double start, double speed, double seconds) {
     constexpr size_t BlockFrames = 800;
     std::vector<double> offsets;
@@ -28,7 +29,7 @@ std::vector<double> burstOffsets(Track& track, double start, double speed, doubl
     for (size_t played = 0; secondsOf(played) < seconds; played += BlockFrames) {
         std::vector<float> block(BlockFrames * MixChannels);
         track.mix(block);
-        for (size_t frame = 0; frame < BlockFrames; ++frame) {
+        for (size_t frame = played < FadeOut::Frames ? FadeOut::Frames - played : 0; frame < BlockFrames; ++frame) {
             if (std::abs(block[frame * MixChannels]) < 0.02f)
                 continue;
             const double heard = secondsOf(played + frame);
@@ -59,6 +60,31 @@ TEST(Track, KeepsItsBeatsInPlaceAtEverySpeed) {
                 EXPECT_NEAR(offset, 0, 0.012);
         }
     }
+}
+
+TEST(Track, FadesWhatItCutsOffAndWhereItJumpsIn) {
+    const base::TemporaryFolder folder;
+    const base::Path file = folder.path() / "tone.wav";
+    ASSERT_TRUE(writeSound(file, tone(500, 2)));
+    Track track(std::span(&file, 1));
+    const auto played = [&](double seconds) {
+        std::vector<float> block(framesIn(seconds) * MixChannels);
+        track.mix(block);
+        return block;
+    };
+    track.play();
+    std::vector<float> output = played(0.2013);
+    for (const auto& [name, cut] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"jump", [&] { track.setStart(1.3f); }}, {"stop", [&] { track.stop(); }}}) {
+        SCOPED_TRACE(name);
+        cut();
+        const std::vector<float> after = played(0.1);
+        std::vector<float> joined(output.end() - 200, output.end());
+        joined.insert(joined.end(), after.begin(), after.end());
+        EXPECT_LT(largestStep(joined), 0.035);
+        output = after;
+    }
+    EXPECT_EQ(levelOf(std::span(output).subspan(FadeOut::Frames * MixChannels)), 0);
 }
 
 } // namespace

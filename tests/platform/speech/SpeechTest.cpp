@@ -24,6 +24,16 @@ TEST(Speech, MusicalWordsNumbersAndLettersAreReadAsATeacherReadsThem) {
     }
 }
 
+TEST(Speech, AClipStartsAndEndsInSilence) {
+    for (const char* text : {"G 和弦", "这根弦准了", "4"}) {
+        const auto sound = synthesize(text);
+        ASSERT_TRUE(sound) << text;
+        EXPECT_LT(std::abs(sound->samples.front()), 0.002) << text;
+        EXPECT_LT(std::abs(sound->samples.back()), 0.002) << text;
+        EXPECT_GT(engine::levelOf(sound->samples), 0.05) << text;
+    }
+}
+
 struct Listener : SpeachListener {
     void onSpeechFinish(int64_t) override { events += "finish "; }
     void onPlayMp3Finish() override { events += "mp3 "; }
