@@ -24,11 +24,7 @@ void scene(Driver& driver, const Step& step) {
     if (!Scenes::exists(step.text(0)))
         fail("there is no scene {}", step.text(0));
     driver.waitForHome();
-    StringMap parameters = pairsOf(step, 1);
-    const bool isLandscape = parameters.get("orientation") == "landscape";
-    parameters.erase("orientation");
-    AISceneManager::Instance().Open(step.text(0), parameters,
-                                    isLandscape ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+    AISceneManager::Instance().OpenForDeveloper(step.text(0), pairsOf(step, 1));
     if (!driver.waitUntil([&] { return Scenes::active().name() == step.text(0); }))
         fail("{} did not open", step.text(0));
     driver.frame();

@@ -113,10 +113,7 @@ void openStartScene() {
     std::optional<App::SceneRequest> request = std::exchange(App::startScene, std::nullopt);
     if (!request)
         return;
-    const bool isLandscape = request->parameters.get("orientation") == "landscape";
-    request->parameters.erase("orientation");
-    AISceneManager::Instance().Open(request->name, request->parameters,
-                                    isLandscape ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+    AISceneManager::Instance().OpenForDeveloper(request->name, std::move(request->parameters));
 }
 
 void connectHost() {

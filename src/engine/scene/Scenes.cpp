@@ -65,6 +65,10 @@ bool Scenes::exists(std::string_view name) {
     return state().source.exists && state().source.exists(name);
 }
 
+bool Scenes::isWide(std::string_view name) {
+    return state().source.isWide && state().source.isWide(name);
+}
+
 Ref<Scene> Scenes::load(std::string_view name) {
     const Ref<Scene> scene = loadAdditive(name);
     if (scene) {

@@ -43,10 +43,13 @@ public:
     struct Source {
         std::function<bool(std::string_view name)> exists;
         std::function<void(std::string_view name, Node& holder)> build;
+        /// Whether the scene is laid out wider than tall, for a screen turned on its side.
+        std::function<bool(std::string_view name)> isWide;
     };
     static void setSource(Source source);
     static const Source& source();
     static bool exists(std::string_view name);
+    static bool isWide(std::string_view name);
 
     /// Replaces all scenes at the start of the next frame. An unknown name is logged and gives an empty handle.
     static Ref<Scene> load(std::string_view name);

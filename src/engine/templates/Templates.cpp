@@ -1,5 +1,7 @@
 #include "engine/templates/Templates.h"
 
+#include "base/Numbers.h"
+#include "base/Text.h"
 #include "engine/core/Timers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/templates/Theme.h"
@@ -41,11 +43,22 @@ const Element& expanded(std::string_view path) {
     return known.expanded.emplace(path, known.theme.expand(root)).first->second;
 }
 
+/// A scene is wide when its first canvas is designed for a reference size wider than tall.
+bool isWide(const Element& scene) {
+    for (const Element& root : scene.children) {
+        if (const std::vector<std::string> size = base::split(root.value("reference"), ' ', base::EmptyParts::Drop);
+            size.size() == 2)
+            return base::parseDouble(size[0]).value_or(0) > base::parseDouble(size[1]).value_or(0);
+    }
+    return false;
+}
+
 // Whoever links the templates gets their scenes.
 [[maybe_unused]] const bool scenesOffered = [] {
     Scenes::setSource(
         {.exists = [](std::string_view name) { return exists(scenePath(name)); },
-         .build = [](std::string_view name, Node& holder) { buildChildren(expanded(scenePath(name)), holder); }});
+         .build = [](std::string_view name, Node& holder) { buildChildren(expanded(scenePath(name)), holder); },
+         .isWide = [](std::string_view name) { return exists(scenePath(name)) && isWide(expanded(scenePath(name))); }});
     return true;
 }();
 

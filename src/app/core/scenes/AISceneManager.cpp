@@ -56,6 +56,14 @@ bool AISceneManager::checkBuilt(const std::string& sceneName) {
     return false;
 }
 
+void AISceneManager::OpenForDeveloper(const std::string& sceneName, StringMap paramsDict) {
+    const std::string asked = paramsDict.get("orientation");
+    paramsDict.erase("orientation");
+    const bool isLandscape = asked.empty() ? Scenes::isWide(sceneName) : asked == "landscape";
+    Open(sceneName, std::move(paramsDict),
+         isLandscape ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+}
+
 void AISceneManager::Open(const std::string& sceneName, StringMap paramsDict, ScreenOrientation orientation,
                           Arg paramsData) {
     logInfo("Open Scene : {}", sceneName);

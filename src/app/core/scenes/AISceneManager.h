@@ -22,6 +22,9 @@ public:
     /// Loads a scene on top, behind the loading page. It is dropped while another scene is loading, and refused with
     /// a toast when there is no such scene. `paramsData` is a shared record, such as `std::shared_ptr<NodeInfo>`.
     void Open(const std::string& sceneName, StringMap paramsDict, ScreenOrientation orientation, Arg paramsData = {});
+    /// A scene that nothing in the app links to, as a developer names it: "orientation" among the parameters, as
+    /// "landscape" or "portrait", turns the screen; without it, a scene laid out wide opens in landscape.
+    void OpenForDeveloper(const std::string& sceneName, StringMap paramsDict);
     /// True if this build has the scene; if not, it says so with a toast.
     static bool checkBuilt(const std::string& sceneName);
     /// With the parameters as "a=1&b=xyz".
