@@ -97,6 +97,8 @@ void MultiScoreScene::enterCourse() const {
 }
 
 void MultiScoreScene::SendCustomRequest() {
+    // The reply closes it; until then the learner sees the request is on its way, and cannot send a second one.
+    showSpinner();
     ApiManager::CustomCourseRequest(_params.get("score_id"), _params.get("score_name"),
                                     _params.get("score_version", "0"), bind(&MultiScoreScene::onCustomReply));
 }
