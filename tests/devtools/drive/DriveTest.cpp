@@ -1,8 +1,4 @@
-#include "base/Paths.h"
-
-#include <fmt/format.h>
-#include <gmock/gmock.h>
-#include <sys/wait.h>
+#include "tests/support/Command.h"
 
 namespace drive {
 
@@ -10,11 +6,7 @@ using namespace base;
 
 // Journeys prove something only if the driver fails when it should.
 TEST(Drive, FailsNamingTheLine) {
-    const struct {
-        const char* script;
-        int exitCode;
-        const char* message;
-    } cases[] = {
+    const support::ExpectedExit cases[] = {
         {"see Canvas\nsee \"没有这句话\" 0.1", 1, "script:2: see"},
         {"first-run\npage DialogPanel \"提示\" \"内容\" \"好\" null\npage ToastPanel 1\ntap \"好\"", 1,
          "is covered by"},
@@ -26,16 +18,8 @@ TEST(Drive, FailsNamingTheLine) {
     };
     unsetenv("STRUMBOOK_RECORDINGS");
     const TemporaryFolder folder;
-    const Path program = executablePath().parent_path() / "../bin/drive";
-    const std::string command =
-        fmt::format("cd '{}' && '{}' script 2>errors", folder.path().string(), program.string());
-
-    for (const auto& [script, exitCode, message] : cases) {
-        writeFile(folder.path() / "script", script);
-        const int status = std::system(command.c_str());
-        EXPECT_EQ(WEXITSTATUS(status), exitCode) << script;
-        EXPECT_THAT(readFile(folder.path() / "errors").value(), testing::HasSubstr(message));
-    }
+    support::expectExits(folder.path(), "script", fmt::format("'{}' script", support::builtProgram("drive").string()),
+                         cases);
 }
 
 } // namespace drive
