@@ -22,9 +22,7 @@ Vec3 mixAngles(Vec3 from, Vec3 to, float t) {
 } // namespace
 
 void RightHandGestureFix::describe(Schema<RightHandGestureFix> schema) {
-    schema
-        .choice("guitaType", &RightHandGestureFix::guitaType,
-                {{"Guita", GuitaType::Guita}, {"Ukulele", GuitaType::Ukulele}})
+    schema.choice("guitaType", &RightHandGestureFix::guitaType, guitaTypeNames)
         .field("wristCtr", &RightHandGestureFix::wristCtr)
         .field("wristDefPosiObj", &RightHandGestureFix::wristDefPosiObj)
         .field("fingerTipCtrss", &RightHandGestureFix::fingerTipCtrss)

@@ -79,19 +79,12 @@ const Fingers beatStatusArr = fingersOf({{
     {{-0.0193f, -0.0655f, 0.0413f}, {-4.906f, 13.521f, -33.889f}},
 }});
 
-const std::array<Vec3, signalTypeCount> artificeRotArr{
-    Vec3{-18.368f, -58.93f, 89.47501f}, Vec3{-16.338f, -54.994f, 90.69901f}, Vec3{-30.03f, -51.455f, 89.69401f},
-    Vec3{-30.03f, -51.455f, 89.69401f}, Vec3{-30.302f, -51.455f, 89.69401f}, Vec3{-30.302f, -51.455f, 89.69401f},
-    Vec3{4.147f, -57.745f, 87.545f},
-};
-
 std::vector<int> fingerList(int finger, int string) {
     std::vector<int> list(5, -1);
     list[size_t(finger)] = string;
     return list;
 }
 
-constexpr Vec3 beatToneHandPosition{-0.2076f, -0.2697f, -0.3994f};
 constexpr Vec3 beatToneSwing{-1.292f, -43.8f, -271.4f};
 
 } // namespace

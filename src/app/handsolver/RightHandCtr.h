@@ -26,6 +26,15 @@ public:
     };
     using Fingers = std::array<Finger, 5>;
 
+    /// The hand controller's local turn (Euler degrees) in each kind of stroke, and its local place in the beat tone,
+    /// which it swings from.
+    static constexpr std::array<Vec3, signalTypeCount> artificeRotArr{
+        Vec3{-18.368f, -58.93f, 89.47501f}, Vec3{-16.338f, -54.994f, 90.69901f}, Vec3{-30.03f, -51.455f, 89.69401f},
+        Vec3{-30.03f, -51.455f, 89.69401f}, Vec3{-30.302f, -51.455f, 89.69401f}, Vec3{-30.302f, -51.455f, 89.69401f},
+        Vec3{4.147f, -57.745f, 87.545f},
+    };
+    static constexpr Vec3 beatToneHandPosition{-0.2076f, -0.2697f, -0.3994f};
+
     Ref<Node> artificeCtrTrans;
     Ref<Node> wristDefPosiObj;
     std::array<Ref<Node>, 5> fingerTipCtrsTrans;

@@ -1,7 +1,6 @@
 #include "app/hands/rig/WristPoseFit.h"
 #include "app/hands/LeftHandData.h"
 #include "app/hands/rig/HandGeometry.h"
-#include "app/hands/rig/HandsRig.h"
 #include "app/hands/rig/WristPoses.h"
 #include "base/Files.h"
 #include "base/Paths.h"
@@ -14,7 +13,7 @@ namespace {
 TEST(WristPoseFit, TheThumbShapesStrainTheFittedPoseFarLessThanTheHandsOwn) {
     for (const GuitaType type : {GuitaType::Guita, GuitaType::Ukulele}) {
         const InstrumentMetrics& metrics = instrumentMetrics(type);
-        const auto shapes = LeftHandData::referenceChords(type, wristPoseCount);
+        const auto shapes = LeftHandData::referenceChords(type, WristPoses::count);
         for (const int pose : {22, 23}) {
             const WristPoseFit::WristPose start{HandGeometry::wristAtFirstFret(metrics) +
                                                     HandGeometry::wristPoseShift(pose),
