@@ -121,6 +121,35 @@ void holdThumbBehindTheNeck(Node& hand, Node& knuckle, Node& tip, const Instrume
     chain->target = hold;
 }
 
+/// The arm, which hangs from the shoulder behind the neck; its last link, "fulcrum", ends at the hands' wrist for the
+/// first frets, square to the neck in the solver's axes, where the hand node that the arm move turns carries the palm
+/// and the fingers of the hands' proportions. It follows the arm target as `OldArmFollow` says.
+Node& buildArm(Node& hand, Node& target, Node& guitar, const InstrumentMetrics& metrics) {
+    const Vec3 wrist = HandGeometry::wristAtFirstFret(metrics);
+    const Vec3 shoulder = wrist + Vec3(0.24f, -0.051f, -0.3f);
+    Node& upperArm = rigNode(hand, "upperarm_l", shoulder);
+    Node* link = &upperArm;
+    for (const char* name : {"lowerarm1_l", "lowerarm2_l", "lowerarm3_l"})
+        link = &rigNode(*link, name, (wrist - shoulder) / 3.0f);
+    Node& fulcrum = rigNode(*link, "fulcrum");
+    fulcrum.setWorldRotation(guitar.worldRotation() * turnAxes());
+    followArmTarget(hand, upperArm, fulcrum, target, guitar);
+    return fulcrum;
+}
+
+/// A finger's middle and end joints are hinges that curl it towards the palm, about the axis its base joint gives
+/// them, and no further than a finger can: so a chain bends in the plane that its hint chooses, never sideways or
+/// backwards, and no finger crosses over its neighbour to reach its point. The thumb's chain stays free to wrap.
+void hingeFingers(const RigParts& parts) {
+    for (int finger = 1; finger < 5; ++finger)
+        if (const Ref<engine::IkChain> chain = parts.leftFingerBases[size_t(finger)]->findComponent<engine::IkChain>())
+            for (const int joint : {1, 2}) {
+                chain->joint(joint).hingeAxis = {0, 0, 1};
+                chain->joint(joint).minAngle = -5;
+                chain->joint(joint).maxAngle = joint == 1 ? 120.f : 100.f;
+            }
+}
+
 /// The hands' own left view for a chord at the first frets: from the fingers' side, string 1 at the top.
 void viewOfFirstFrets(Node& parent, const InstrumentMetrics& metrics) {
     const Vec3 fulcrum = HandGeometry::wristAtFirstFret(metrics) + HandGeometry::leftFingers()[2].knuckle;
@@ -219,18 +248,7 @@ Node& buildLeftHandRig(Node& parent, GuitaType type) {
     const Vec3 firstFrets = 0.5f * (fretPoint(metrics, thumbSide, 1) + fretPoint(metrics, thumbSide, 3)) +
                             params.artificeAndGuitaDisDamping + params.PressureFingerDisDamping[0];
     Node& target = rigNode(hand, "left_hand_position", firstFrets);
-    // The arm hangs from the shoulder behind the neck; its last link ends at the hands' wrist for the first frets,
-    // where the hand node that the arm move turns carries the palm and the fingers of the hands' proportions.
-    const Vec3 wrist = HandGeometry::wristAtFirstFret(metrics);
-    const Vec3 shoulder = wrist + Vec3(0.24f, -0.051f, -0.3f);
-    Node& upperArm = rigNode(hand, "upperarm_l", shoulder);
-    Node* link = &upperArm;
-    for (const char* name : {"lowerarm1_l", "lowerarm2_l", "lowerarm3_l"})
-        link = &rigNode(*link, name, (wrist - shoulder) / 3.0f);
-    Node& fulcrum = rigNode(*link, "fulcrum");
-    Node& guitar = root.at("qinPoint").at("guitar");
-    fulcrum.setWorldRotation(guitar.worldRotation() * turnAxes());
-    followArmTarget(hand, upperArm, fulcrum, target, guitar);
+    Node& fulcrum = buildArm(hand, target, root.at("qinPoint").at("guitar"), metrics);
     // The hand node stands at the rest turn, and the palm below it undoes that turn in the solver's axes: so the palm
     // is square to the neck at rest, and any turn that the arm move gives the hand node turns the palm by the
     // difference, about the neck's axes.
@@ -242,29 +260,16 @@ Node& buildLeftHandRig(Node& parent, GuitaType type) {
     RigParts parts{};
     parts.leftWrist = &palm;
     for (int finger = 0; finger < 5; ++finger) {
-        const HandGeometry::FingerBones& bones = HandGeometry::leftFingers()[size_t(finger)];
-        Node& knuckle = rigNode(palm, fmt::format("{}_1", finger), bones.knuckle);
-        knuckle.setLocalRotation(HandGeometry::knuckleRotation(metrics, finger));
-        Node* joint = &knuckle;
-        const int count = finger == 0 ? 2 : 3;
-        for (int bone = 0; bone < count; ++bone)
-            joint = &rigNode(*joint, fmt::format("{}_{}", finger, bone + 2), {0, bones.bones[size_t(bone)], 0});
+        // The solver's rig names a finger's joints by the finger's number, from 1 at the knuckle.
+        const FingerChain chain = buildLeftFinger(
+            palm, metrics, finger, [finger](int joint) { return fmt::format("{}_{}", finger, joint + 1); });
         Node& tip = rigNode(target, fmt::format("left_hand_finger_{}_position", finger));
         tip.setWorldPosition(palm.toWorld(HandGeometry::restFromWrist(metrics, finger)));
-        parts.leftFingerBases.emplace_back(knuckle);
+        parts.leftFingerBases.emplace_back(*chain.knuckle);
         parts.leftHandles.emplace_back(tip);
     }
     dressLeftHand(parts);
-    // A finger's middle and end joints are hinges that curl it towards the palm, about the axis its base joint gives
-    // them, and no further than a finger can: so a chain bends in the plane that its hint chooses, never sideways or
-    // backwards, and no finger crosses over its neighbour to reach its point. The thumb's chain stays free to wrap.
-    for (int finger = 1; finger < 5; ++finger)
-        if (const Ref<engine::IkChain> chain = parts.leftFingerBases[size_t(finger)]->findComponent<engine::IkChain>())
-            for (const int joint : {1, 2}) {
-                chain->joint(joint).hingeAxis = {0, 0, 1};
-                chain->joint(joint).minAngle = -5;
-                chain->joint(joint).maxAngle = joint == 1 ? 120.f : 100.f;
-            }
+    hingeFingers(parts);
     holdThumbBehindTheNeck(hand, *parts.leftFingerBases[0], *parts.leftHandles[0], metrics);
     viewOfFirstFrets(root, metrics);
     return root;

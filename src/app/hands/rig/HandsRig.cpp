@@ -64,15 +64,8 @@ std::vector<WristPoseFit::WristPose> packagedWristPoses(const InstrumentMetrics&
     return {};
 }
 
-void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& instrument, RigParts& parts) {
-    Node& controller = rigNode(root, "LeftHandCtr");
-    LeftHandGestureFix& left = controller.addComponent<LeftHandGestureFix>();
-    left.guitaType = metrics.type;
-    left.guitaObj = *instrument.guitar;
-    left.chordObjs = instrument.strings;
-    left.pointCtr = *instrument.points;
-
-    const Vec3 wristAt = HandGeometry::wristAtFirstFret(metrics);
+// The authored wrist poses that the left hand picks from, as packaged.
+void buildWristPoses(Node& controller, const InstrumentMetrics& metrics, LeftHandGestureFix& left) {
     Node& poses = rigNode(controller, "handTypePoints");
     const std::vector<WristPoseFit::WristPose> fitted = packagedWristPoses(metrics);
     for (int pose = 0; pose < WristPoses::count; ++pose) {
@@ -82,7 +75,11 @@ void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& in
         at.setLocalEulerAngles(wrist.eulerAngles);
         left.handTypePointObjs.emplace_back(at);
     }
+}
 
+// The hand: the wrist with its fingers' chains and rest points, and the handles that the fingertips reach for.
+void buildLeftFingers(Node& root, const InstrumentMetrics& metrics, LeftHandGestureFix& left, RigParts& parts) {
+    const Vec3 wristAt = HandGeometry::wristAtFirstFret(metrics);
     Node& hand = rigNode(root, "hand_left");
     Node& wrist = rigNode(hand, "left_hand_position", wristAt);
     left.wristObj = wrist;
@@ -91,24 +88,18 @@ void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& in
     left.handSkinObj = rigNode(wrist, "skin");
     Node& tips = rigNode(hand, "tips");
     for (int finger = 0; finger < 5; ++finger) {
-        const HandGeometry::FingerBones& bones = HandGeometry::leftFingers()[finger];
-        Node& base = rigNode(wrist, fmt::format("{}_base", fingerNames[finger]), bones.knuckle);
+        const char* name = fingerNames[size_t(finger)];
+        const FingerChain chain = buildLeftFinger(wrist, metrics, finger, [name](int joint) {
+            return joint == 0 ? fmt::format("{}_base", name) : fmt::format("{}_{}", name, joint);
+        });
         const Vec3 rest = HandGeometry::restFromWrist(metrics, finger);
-        base.setLocalRotation(HandGeometry::knuckleRotation(metrics, finger));
-        const int count = finger == 0 ? 2 : 3;
-        Node* joint = &base;
-        Node* middle = nullptr;
-        for (int bone = 0; bone < count; ++bone) {
-            joint = &rigNode(*joint, fmt::format("{}_{}", fingerNames[finger], bone + 1), {0, bones.bones[bone], 0});
-            middle = middle ? middle : joint;
-        }
-        C_Finger& record = base.addComponent<C_Finger>();
-        record.tip = *joint;
-        record.fingerMidJoint = *middle;
-        record.fingerDefPoint = rigNode(wrist, fmt::format("{}_rest", fingerNames[finger]), rest);
-        record.fingerTip = rigNode(tips, fmt::format("{}_handle", fingerNames[finger]), wristAt + rest);
+        C_Finger& record = chain.knuckle->addComponent<C_Finger>();
+        record.tip = *chain.tip;
+        record.fingerMidJoint = *chain.middle;
+        record.fingerDefPoint = rigNode(wrist, fmt::format("{}_rest", name), rest);
+        record.fingerTip = rigNode(tips, fmt::format("{}_handle", name), wristAt + rest);
         left.fingerList.emplace_back(record);
-        parts.leftFingerBases.emplace_back(base);
+        parts.leftFingerBases.emplace_back(*chain.knuckle);
         parts.leftHandles.push_back(record.fingerTip);
     }
     // The thumb's handle is placed at its rest by its own numbers, in a space turned to match them.
@@ -119,12 +110,14 @@ void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& in
         Vec3(glm::length(HandGeometry::thumbRestFromWrist(metrics)) / glm::length(LeftHandGestureFix::thumbRest)));
     left.fingerList[0]->fingerTip->setParent(thumbSpace, true);
     left.thumbDefPoint = rigNode(hand, "thumbDefPoint", wristAt + HandGeometry::thumbRestFromWrist(metrics));
+}
 
-    // The left view: a rig that rides along the neck with the hand.
+// The left view: a rig of viewpoints that rides along the neck with the hand, and its two cameras.
+void buildLeftView(Node& controller, const InstrumentMetrics& metrics, LeftHandGestureFix& left) {
     Node& rig = rigNode(controller, "CameraPoint");
     left.cameraRootObj = rig;
     CameraPointSet& presets = rig.addComponent<CameraPointSet>();
-    const Vec3 fulcrum = wristAt + HandGeometry::leftFingers()[2].knuckle;
+    const Vec3 fulcrum = HandGeometry::wristAtFirstFret(metrics) + HandGeometry::leftFingers()[2].knuckle;
     // The start view stands the neck up with the nut at the top and string 6 on the left, as the chord diagrams
     // beside it are drawn, and looks from in front of the bass side, so that the fingers' arches over the strings
     // show. It is framed for the middle of the picture, which is what a square card shows of it.
@@ -151,6 +144,18 @@ void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& in
     // below the middle of its picture by the angle of the offset: well inside the 20 degrees of half its view.
     presets.camHeight = 0.04f;
     presets.aroundDistance = 0.3f;
+}
+
+void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& instrument, RigParts& parts) {
+    Node& controller = rigNode(root, "LeftHandCtr");
+    LeftHandGestureFix& left = controller.addComponent<LeftHandGestureFix>();
+    left.guitaType = metrics.type;
+    left.guitaObj = *instrument.guitar;
+    left.chordObjs = instrument.strings;
+    left.pointCtr = *instrument.points;
+    buildWristPoses(controller, metrics, left);
+    buildLeftFingers(root, metrics, left, parts);
+    buildLeftView(controller, metrics, left);
 }
 
 void buildRightHand(Node& root, const InstrumentMetrics& metrics, const Built& instrument, RigParts& parts) {

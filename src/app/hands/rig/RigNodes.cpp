@@ -3,6 +3,7 @@
 #include "app/hands/GuitaBodyCtr.h"
 #include "app/hands/PointCtr.h"
 #include "app/hands/rig/FretGrid.h"
+#include "app/hands/rig/HandGeometry.h"
 
 #include <fmt/format.h>
 
@@ -29,6 +30,20 @@ PointCtr& buildInstrumentNodes(engine::Node& guitar, GuitaBodyCtr& body, const I
     engine::Node& grid = rigNode(guitar, "Point");
     buildFretGrid(grid, metrics);
     return grid.addComponent<PointCtr>();
+}
+
+FingerChain buildLeftFinger(engine::Node& wrist, const InstrumentMetrics& metrics, int finger,
+                            const std::function<std::string(int joint)>& jointName) {
+    const HandGeometry::FingerBones& bones = HandGeometry::leftFingers()[size_t(finger)];
+    engine::Node& knuckle = rigNode(wrist, jointName(0), bones.knuckle);
+    knuckle.setLocalRotation(HandGeometry::knuckleRotation(metrics, finger));
+    FingerChain chain{&knuckle, nullptr, &knuckle};
+    const int count = finger == 0 ? 2 : 3;
+    for (int bone = 0; bone < count; ++bone) {
+        chain.tip = &rigNode(*chain.tip, jointName(bone + 1), {0, bones.bones[size_t(bone)], 0});
+        chain.middle = chain.middle ? chain.middle : chain.tip;
+    }
+    return chain;
 }
 
 engine::Camera& addViewCamera(engine::Node& node, base::Color background) {

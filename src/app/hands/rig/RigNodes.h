@@ -6,6 +6,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Node.h"
 
+#include <functional>
 #include <string>
 
 namespace app {
@@ -20,6 +21,17 @@ engine::Node& rigNode(engine::Node& parent, std::string name, Vec3 position = Ve
 /// "headstock"), which `body` hides as one, a node a string ("string1" on), centred between its ends and turned so
 /// that its own y runs along it, which `body` takes as its strings, and the marker grid "Point" with its `PointCtr`.
 PointCtr& buildInstrumentNodes(engine::Node& guitar, GuitaBodyCtr& body, const InstrumentMetrics& metrics);
+
+/// A left finger of the hands' proportions under the wrist: its knuckle, turned as `HandGeometry::knuckleRotation`
+/// says, and below it a chain of two bones for the thumb, three for a finger. `jointName` names the knuckle (0) and
+/// each joint below it (1 on).
+struct FingerChain {
+    engine::Node* knuckle;
+    engine::Node* middle; ///< The first joint below the knuckle.
+    engine::Node* tip;
+};
+FingerChain buildLeftFinger(engine::Node& wrist, const InstrumentMetrics& metrics, int finger,
+                            const std::function<std::string(int joint)>& jointName);
 
 /// Makes `node` a perspective camera that draws into a texture for a view of the rig, clearing to `background`.
 engine::Camera& addViewCamera(engine::Node& node, base::Color background);
