@@ -89,6 +89,19 @@ private:
         return finger < std::ssize(needShowStrIndexArr) && needShowStrIndexArr[size_t(finger)] != -1;
     }
     void startStrings(const std::array<bool, 5>& fingers);
+    /// Sets every fingertip control to its pose in `targetFingersStatus`, moved by `shift` in the hand's space.
+    void poseTips(Vec3 shift);
+
+    /// The fingertips of a single pluck: which of them pluck, where each stands, and where each goes: the thumb to
+    /// its string's pluck point `thumbPoint`, the fingers to the other one, moved by `shift`.
+    struct PluckTips {
+        std::array<bool, 5> plucking{};
+        std::array<Vec3, 5> from{}, to{};
+    };
+    PluckTips pluckTips(int thumbPoint, Vec3 shift) const;
+    /// Puts each plucking tip on the blend from `a` to `b` by `share`, and on `b` itself at 1.
+    void placePluckingTips(const PluckTips& tips, const std::array<Vec3, 5>& a, const std::array<Vec3, 5>& b,
+                           float share);
     void handCheck(Vec3 start);
 
     Task DopMoveSingleCorou(float t);
