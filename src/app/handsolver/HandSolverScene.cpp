@@ -48,6 +48,15 @@ void coverLinks(Node& joint, float radius) {
 
 } // namespace
 
+template <class Hand>
+Hand& HandSolverScene::placeLeftHand(Node& holder, std::string name) const {
+    // The holder is hidden until the rig is whole, so the hand wakes with these set and finds its nodes in place.
+    Hand& hand = rigNode(holder, std::move(name)).addComponent<Hand>();
+    hand.guitaType = instrument;
+    hand.currentChordTotalNum = stringCountOf(instrument);
+    return hand;
+}
+
 Ref<HandSolverScene> HandSolverScene::current() {
     return Scenes::findComponent<HandSolverScene>();
 }
@@ -67,27 +76,15 @@ void HandSolverScene::onCreate() {
     Node& holder = rigNode(node(), "HandSolverRig");
     holder.setActive(false);
     switch (rig) {
-    case Kind::Left: {
-        Node& hands = buildLeftHandRig(holder, instrument);
-        hands.setActive(true);
-        LeftHandGestureMgr& hand = rigNode(holder, "LeftHandGestureMgr").addComponent<LeftHandGestureMgr>();
-        hand.guitaType = instrument;
-        hand.currentChordTotalNum = stringCountOf(instrument);
-        leftHand = hand;
+    case Kind::Left:
+        buildLeftHandRig(holder, instrument).setActive(true);
+        leftHand = placeLeftHand<LeftHandGestureMgr>(holder, "LeftHandGestureMgr");
         break;
-    }
-    case Kind::Test: {
+    case Kind::Test:
         buildHandTestRig(holder).setActive(true);
-        HandTest& hand = rigNode(holder, "HandTest").addComponent<HandTest>();
-        hand.guitaType = instrument;
-        hand.currentChordTotalNum = stringCountOf(instrument);
-        leftHand = hand;
+        leftHand = placeLeftHand<HandTest>(holder, "HandTest");
         break;
-    }
-    case Kind::Right: {
-        rightHand = addRightHand(buildRightHandRig(holder));
-        break;
-    }
+    case Kind::Right: rightHand = addRightHand(buildRightHandRig(holder)); break;
     case Kind::Joint: buildJointRig(holder); break;
     }
     holder.setActive(true);
@@ -237,12 +234,8 @@ void HandSolverPanel::onGui() {
         static constexpr const char* chords[] = {"C", "G", "Am", "F", "D"};
         for (int i = 0; i < std::ssize(chords); ++i)
             if (button({170.f + 110.f * float(i), 0, 100, 70}, chords[i]))
-                if (const auto table = bookChord(chords[i], scene->instrument)) {
-                    if (auto* test = dynamic_cast<HandTest*>(scene->leftHand.get()))
-                        test->SetHandPosition(table, _technique);
-                    else
-                        scene->leftHand->SetHandPosition(table, {}, _technique);
-                }
+                if (const auto table = bookChord(chords[i], scene->instrument))
+                    scene->leftHand->SetHandPosition(table, {}, _technique);
         static constexpr int techniques[] = {0, 21, 25, -25, 3};
         for (int i = 0; i < std::ssize(techniques); ++i)
             if (button({170.f + 110.f * float(i), 80, 100, 70},
