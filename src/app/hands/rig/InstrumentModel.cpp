@@ -272,11 +272,11 @@ Mesh capoFor(const MeshRecipe& recipe) {
     return capo(instrumentMetrics(recipe.height >= 0.5f ? GuitaType::Guita : GuitaType::Ukulele));
 }
 
-REGISTER_MESH_GENERATOR("InstrumentModel", wholeInstrument);
 Mesh cursorMesh(const MeshRecipe&) {
     return cursor();
 }
 
+REGISTER_MESH_GENERATOR("InstrumentModel", wholeInstrument);
 REGISTER_MESH_GENERATOR("InstrumentCapo", capoFor);
 REGISTER_MESH_GENERATOR("InstrumentCursor", cursorMesh);
 
