@@ -50,7 +50,7 @@ TEST(WristPoses, ATextWithoutEveryPoseOnceOrWithABadNumberIsNotRead) {
     const std::string withoutLast = whole.substr(0, whole.size() - lastLine.size());
     for (const std::string& bad :
          {withoutLast, whole + "5 0 0 0 0 0 0\n", withoutLast + "33 0 0 0 0 0\n", withoutLast + "33 0 0 x 0 0 0\n",
-          withoutLast + "34 0 0 0 0 0 0\n", withoutLast + "32.5 0 0 0 0 0 0\n"})
+          withoutLast + "34 0 0 0 0 0 0\n", withoutLast + "32.5 0 0 0 0 0 0\n", withoutLast + "1e20 0 0 0 0 0 0\n"})
         EXPECT_FALSE(WristPoses::read(bad)) << bad;
 }
 
