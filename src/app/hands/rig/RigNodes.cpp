@@ -4,6 +4,7 @@
 #include "app/hands/PointCtr.h"
 #include "app/hands/rig/FretGrid.h"
 #include "app/hands/rig/HandGeometry.h"
+#include "engine/graphics/Camera.h"
 
 #include <fmt/format.h>
 

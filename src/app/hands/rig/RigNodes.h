@@ -3,11 +3,14 @@
 #pragma once
 
 #include "app/hands/rig/Instrument.h"
-#include "engine/graphics/Camera.h"
 #include "engine/scene/Node.h"
 
 #include <functional>
 #include <string>
+
+namespace engine {
+class Camera;
+}
 
 namespace app {
 
