@@ -10,7 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Toggle.h"
 
-#include <cstring>
+#include <string_view>
 
 namespace app {
 
@@ -53,7 +53,10 @@ void CameraPointSet::onCreate() {
     RspeedX = 0.1f;
     localDragAreaVec2 = dragAreaVec2;
     Node& root = *sceneRoot(node());
-    finger0TipTrans = root.find(std::string_view(fulcrumPath, std::strlen(fulcrumPath) - 1));
+    // The path is written as a folder's; a look-up takes it without the last slash.
+    std::string_view fulcrum = fulcrumPath;
+    fulcrum.remove_suffix(fulcrum.ends_with('/') ? 1 : 0);
+    finger0TipTrans = root.find(fulcrum);
     if (toggleGp)
         SetToggleGroup(*toggleGp);
     lefthandMgr = root.componentInChildren<LeftHandGestureFix>();

@@ -2,11 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace app {
 
 /// The instrument inside the rig; not the numbering of `HandCtr::InsType`.
 enum class GuitaType : int32_t { Guita = 0, Ukulele = 1 };
+
+/// The instruments by the names that templates give them.
+inline const std::vector<std::pair<std::string_view, GuitaType>> guitaTypeNames{{"Guita", GuitaType::Guita},
+                                                                                {"Ukulele", GuitaType::Ukulele}};
 
 inline int stringCountOf(GuitaType type) {
     return type == GuitaType::Guita ? 6 : 4;

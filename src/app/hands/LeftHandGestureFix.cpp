@@ -4,6 +4,7 @@
 #include "app/hands/LeftHandData.h"
 #include "app/hands/LeftHandPose.h"
 #include "app/hands/WorldPose.h"
+#include "app/hands/rig/FretGrid.h"
 #include "app/hands/rig/Instrument.h"
 #include "base/Log.h"
 #include "engine/templates/Templates.h"
@@ -30,9 +31,7 @@ Node& makeFrom(const char* path, Node& parent) {
 } // namespace
 
 void LeftHandGestureFix::describe(Schema<LeftHandGestureFix> schema) {
-    schema
-        .choice("guitaType", &LeftHandGestureFix::guitaType,
-                {{"Guita", GuitaType::Guita}, {"Ukulele", GuitaType::Ukulele}})
+    schema.choice("guitaType", &LeftHandGestureFix::guitaType, guitaTypeNames)
         .field("wristObj", &LeftHandGestureFix::wristObj)
         .field("thumbDefPoint", &LeftHandGestureFix::thumbDefPoint)
         .field("cameraRootObj", &LeftHandGestureFix::cameraRootObj)
@@ -64,14 +63,15 @@ void LeftHandGestureFix::buildGrid() {
         return;
     }
     for (Node* row : pointCtr->node().children()) {
-        if (row->childCount() != gridColumns || std::ssize(guitaPoints) == gridRows)
+        if (row->childCount() != FretGridLayout::columns || std::ssize(guitaPoints) == FretGridLayout::rows)
             continue;
-        auto& cells = guitaPoints.emplace_back(gridColumns);
-        for (int column = 0; column < gridColumns; ++column)
-            cells[column] = row->child(gridColumns - 1 - column);
+        auto& cells = guitaPoints.emplace_back(FretGridLayout::columns);
+        for (int string = 0; string < FretGridLayout::columns; ++string)
+            cells[string] = row->child(FretGridLayout::columnOfString(string));
     }
-    if (guitaPoints.size() < gridRows) {
-        base::logError("The point container of {} has {} fret rows of {}", node().path(), guitaPoints.size(), gridRows);
+    if (guitaPoints.size() < FretGridLayout::rows) {
+        base::logError("The point container of {} has {} fret rows of {}", node().path(), guitaPoints.size(),
+                       FretGridLayout::rows);
         return;
     }
     const auto at = [&](int row, int column) { return guitaPoints[row][column]->worldPosition(); };
@@ -99,7 +99,7 @@ void LeftHandGestureFix::update() {
 
 std::optional<Vec3> LeftHandGestureFix::GetFingerOffect(int index, int fret0, float fretOffect,
                                                         float fingerOffectY) const {
-    if (index < 0 || index >= gridColumns || fret0 < 1 || fret0 > std::ssize(guitaPoints)) {
+    if (index < 0 || index >= FretGridLayout::columns || fret0 < 1 || fret0 > std::ssize(guitaPoints)) {
         base::logError("错误......index={}......fret={}.", index, fret0);
         return std::nullopt;
     }
@@ -145,7 +145,7 @@ bool LeftHandGestureFix::SetHandPosition(const ChordInfor& chord, float time) {
         if (finger)
             finger->targetPosi = Vec3(0);
 
-    SetWristPosi(chord);
+    SetWristPosi(chord, times.wrist);
     SetCursorPosi(chord);
     const std::vector<float> offsets = LeftHandPose::spreadOffsets(chord, coreFret);
 
@@ -167,7 +167,7 @@ bool LeftHandGestureFix::SetHandPosition(const ChordInfor& chord, float time) {
     return false;
 }
 
-void LeftHandGestureFix::SetWristPosi(const ChordInfor& given) {
+void LeftHandGestureFix::SetWristPosi(const ChordInfor& given, float wristTime) {
     const ChordInfor& chord = _infor_delay.fingerArr.empty() ? given : _infor_delay;
     const auto wrist = LeftHandPose::wristOf(chord);
     if (!wrist)
@@ -198,7 +198,6 @@ void LeftHandGestureFix::SetWristPosi(const ChordInfor& given) {
     wristObj->setWorldRotation(wasTurned);
     wristObj->setWorldPosition(wasAt);
 
-    const float wristTime = std::min(animTime, 0.3f);
     _wristMove = moveWorld(*wristObj, wrist_posi, wristTime);
     _wristTurn = turnWorld(*wristObj, wrist_angle, wristTime);
     if (cameraRootObj) {

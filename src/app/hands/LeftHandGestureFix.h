@@ -16,8 +16,6 @@ class LeftHandGestureFix : public Component {
 public:
     static void describe(Schema<LeftHandGestureFix> schema);
 
-    static constexpr int gridRows = 20;
-    static constexpr int gridColumns = 6;
     static constexpr Vec3 thumbRest{0.07859008f, -0.02160691f, 0.04469607f};
 
     // Authored in the hands template.
@@ -70,7 +68,7 @@ public:
     void update() override;
 
 private:
-    void SetWristPosi(const ChordInfor& chord);
+    void SetWristPosi(const ChordInfor& chord, float wristTime);
     void SetCursorPosi(const ChordInfor& chord);
     void SetCursorShow(Vec3 posi);
     void buildGrid();

@@ -11,6 +11,18 @@ namespace {
 
 constexpr int allFingers = 5;
 
+// What a blend of each phase drives: how many fingertips every frame, and how many as it is applied at its start.
+struct PhaseRule {
+    const char* tag;
+    int fingers;
+    int fingersAtStart;
+};
+constexpr PhaseRule phaseRules[] = {
+    {"过度", RightHandGestureFix::setFingerIndexMax, 0},
+    {"准备", RightHandGestureFix::_refreshFinger, 0},
+    {"开始", RightHandGestureFix::_refreshFinger, RightHandGestureFix::setFingerIndexMax},
+};
+
 std::string shakeTaskName(int string) {
     return "string" + std::to_string(string);
 }
@@ -22,9 +34,7 @@ Vec3 mixAngles(Vec3 from, Vec3 to, float t) {
 } // namespace
 
 void RightHandGestureFix::describe(Schema<RightHandGestureFix> schema) {
-    schema
-        .choice("guitaType", &RightHandGestureFix::guitaType,
-                {{"Guita", GuitaType::Guita}, {"Ukulele", GuitaType::Ukulele}})
+    schema.choice("guitaType", &RightHandGestureFix::guitaType, guitaTypeNames)
         .field("wristCtr", &RightHandGestureFix::wristCtr)
         .field("wristDefPosiObj", &RightHandGestureFix::wristDefPosiObj)
         .field("fingerTipCtrss", &RightHandGestureFix::fingerTipCtrss)
@@ -119,31 +129,31 @@ void RightHandGestureFix::playStroke(const StrokePlan& plan) {
     const float prepareTime = plan.prepareTime, playTime = plan.playTime;
     const Step toPlay = [this, play, playTime] {
         _stringShockIsFinishs.emplace(static_cast<int>(stringObjArr.size()));
-        blend(*gestureData1, play, playTime, _refreshFinger, "开始", [this] { _stringShockIsFinishs.reset(); });
+        blend(*gestureData1, play, playTime, Phase::Play, [this] { _stringShockIsFinishs.reset(); });
     };
     const Step toPrepare = [this, prepare, prepareTime, toPlay] {
-        blend(gestureData1 ? *gestureData1 : prepare, prepare, prepareTime, _refreshFinger, "准备", toPlay);
+        blend(gestureData1 ? *gestureData1 : prepare, prepare, prepareTime, Phase::Prepare, toPlay);
     };
     if (!plan.start)
         return toPrepare();
     const Keyframe start = keyframe(*plan.start);
-    blend(gestureData1 ? *gestureData1 : start, start, GetGotoTime(start) * s, setFingerIndexMax, "过度", toPrepare);
+    blend(gestureData1 ? *gestureData1 : start, start, GetGotoTime(start) * s, Phase::ToKeyframe, toPrepare);
 }
 
-void RightHandGestureFix::blend(const Keyframe& from, const Keyframe& to, float time, int fingers, std::string tag,
-                                Step onEnd) {
+void RightHandGestureFix::blend(const Keyframe& from, const Keyframe& to, float time, Phase phase, Step onEnd) {
+    const PhaseRule& rule = phaseRules[static_cast<int>(phase)];
     gestureData0 = from;
     gestureData1 = to;
     curTime = 0;
     TotalTime = std::max(time, 0.0f);
-    isRefreshFinger = fingers;
-    animTag = std::move(tag);
+    isRefreshFinger = rule.fingers;
+    animTag = rule.tag;
     d_callback = std::move(onEnd);
-    SetGestureLerp(from, to, 0, animTag == "开始" ? setFingerIndexMax : 0);
+    SetGestureLerp(from, to, 0, rule.fingersAtStart);
 }
 
 void RightHandGestureFix::play_AotuGesture(const Keyframe& target, float time, Step callback) {
-    blend(snapshot(), target, time, setFingerIndexMax, "过度", [this, target, callback] {
+    blend(snapshot(), target, time, Phase::ToKeyframe, [this, target, callback] {
         if (callback)
             callback();
         SetGestureLerp(target, target, 1, setFingerIndexMax);

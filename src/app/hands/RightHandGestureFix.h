@@ -23,6 +23,10 @@ public:
     static constexpr float stringShakeSize = 0.002f, stringShakeTime = 0.04f, stringShakeFade = 0.7f;
     static constexpr int stringShakeCycles = 6;
 
+    /// The blends of a stroke: to a keyframe from wherever the hand is (`animTag` "过度"), the prepare ("准备") and
+    /// the play ("开始").
+    enum class Phase { ToKeyframe, Prepare, Play };
+
     // Authored in the hands template.
     GuitaType guitaType = GuitaType::Guita;
     Ref<Node> wristCtr;
@@ -42,7 +46,7 @@ public:
     bool stringIsShock = false;
     int isRefreshFinger = 0;
     float curTime = 0, TotalTime = -2;
-    std::string animTag;
+    std::string animTag; ///< The running blend's phase by name.
 
     void SetData(const std::vector<int>& fingerIndexArr, const std::vector<int>& stringArr, SignalType signalType,
                  float duration);
@@ -67,7 +71,7 @@ private:
     const Keyframe& keyframe(KeyframeRef ref) const { return gestures.gestureDataArr[ref.signal][ref.phase]; }
     Keyframe snapshot() const;
 
-    void blend(const Keyframe& from, const Keyframe& to, float time, int fingers, std::string tag, Step onEnd);
+    void blend(const Keyframe& from, const Keyframe& to, float time, Phase phase, Step onEnd);
     void SetGestureLerp(const Keyframe& from, const Keyframe& to, float lerp, int n);
     void play_AotuGesture(const Keyframe& target, float time, Step callback);
     void playStroke(const StrokePlan& plan);

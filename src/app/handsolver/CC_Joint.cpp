@@ -11,12 +11,6 @@ namespace CC_Joint {
 
 namespace {
 
-constexpr std::string_view unwrappedMark = "￥";
-
-bool isMarked(const Node& node) {
-    return node.name().ends_with(unwrappedMark);
-}
-
 /// Every wrapped joint node and controller node. An entry holds its node's lifeline, so that the key (the lifeline's
 /// own address) cannot be taken by a new node while the entry stands; entries of destroyed nodes are dropped.
 struct Entry {
@@ -41,6 +35,14 @@ void line(Vec3 from, Vec3 to, Color color) {
 
 } // namespace
 
+bool isUnwrapped(const Node& node) {
+    return node.name().ends_with(unwrappedMark);
+}
+
+std::string unwrapped(std::string_view name) {
+    return std::string(name) + std::string(unwrappedMark);
+}
+
 std::vector<DebugLine>& debugLines() {
     static std::vector<DebugLine> lines;
     return lines;
@@ -63,7 +65,7 @@ size_t C_Joint::liveEntries() {
 
 std::shared_ptr<C_Joint> C_Joint::S_Set(Node& joint, const Ref<Node>& orientation) {
     dropDead();
-    if (isMarked(joint))
+    if (isUnwrapped(joint))
         return nullptr;
     if (std::shared_ptr<C_Joint> known = find(joint))
         return known;
@@ -82,7 +84,7 @@ C_Joint::C_Joint(Node& jointNode, int jointIndex, Ref<Node> orientationNode)
     : joint(jointNode), orientation(std::move(orientationNode)), index(jointIndex) {
     for (int idx = 0; idx < jointNode.childCount(); ++idx) {
         Node& child = jointNode.child(idx);
-        if (isMarked(child) || find(child))
+        if (isUnwrapped(child) || find(child))
             continue;
         auto wrapped = std::make_shared<C_Joint>(child, idx, orientation);
         enter(child, wrapped);

@@ -7,6 +7,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace CC_Joint {
 
@@ -14,6 +16,13 @@ using base::Color;
 using base::Vec3;
 using engine::Node;
 using engine::Ref;
+
+/// A node whose name ends in this mark is not a joint: the rig neither wraps it nor reaches through it, so that
+/// skin, markers and targets can hang on the joints.
+inline constexpr std::string_view unwrappedMark = "￥";
+bool isUnwrapped(const Node& node);
+/// `name` with the mark.
+std::string unwrapped(std::string_view name);
 
 /// The lines the rig shows for one frame: from, to and colour.
 struct DebugLine {

@@ -2,6 +2,8 @@
 
 #include "app/core/scenes/AISceneManager.h"
 #include "app/hands/rig/HandModel.h"
+#include "app/hands/rig/LibraryShapes.h"
+#include "app/hands/rig/RigNodes.h"
 #include "app/handsolver/OldHandRigs.h"
 #include "base/Log.h"
 #include "engine/graphics/Camera.h"
@@ -24,27 +26,17 @@ using Kind = HandSolverScene::RigKind;
 const std::pair<std::string_view, Kind> rigNames[] = {
     {"left", Kind::Left}, {"test", Kind::Test}, {"right", Kind::Right}, {"joint", Kind::Joint}};
 
-Node& plain(Node& parent, std::string name, Vec3 position) {
-    Node& node = Node::create(std::move(name), parent, NodeKind::Plain);
-    node.setLocalPosition(position);
-    return node;
-}
-
-bool isMarked(const Node& node) {
-    return node.name().ends_with("￥");
-}
-
 // Covers every link from `joint` down its chains with skin, thinner as the chains go on. The covers carry the mark
 // that keeps the joint rig from taking them for joints of its own.
 void coverLinks(Node& joint, float radius) {
     const std::vector<Node*> children(joint.children().begin(), joint.children().end());
     for (Node* child : children) {
-        if (isMarked(*child))
+        if (CC_Joint::isUnwrapped(*child))
             continue;
         const Vec3 link = child->localPosition();
         const float length = glm::length(link);
         if (length > 1e-4f) {
-            Node& cover = plain(joint, "skin￥", link / 2.0f);
+            Node& cover = rigNode(joint, CC_Joint::unwrapped("skin"), link / 2.0f);
             cover.setLocalRotation(base::fromToRotation({0, 1, 0}, link));
             engine::MeshRenderer& renderer = cover.addComponent<engine::MeshRenderer>();
             renderer.setMesh(engine::MeshBuilder::taperedCapsule(radius, radius * 0.85f, length + 1.85f * radius, 16));
@@ -55,6 +47,15 @@ void coverLinks(Node& joint, float radius) {
 }
 
 } // namespace
+
+template <class Hand>
+Hand& HandSolverScene::placeLeftHand(Node& holder, std::string name) const {
+    // The holder is hidden until the rig is whole, so the hand wakes with these set and finds its nodes in place.
+    Hand& hand = rigNode(holder, std::move(name)).addComponent<Hand>();
+    hand.guitaType = instrument;
+    hand.currentChordTotalNum = stringCountOf(instrument);
+    return hand;
+}
 
 Ref<HandSolverScene> HandSolverScene::current() {
     return Scenes::findComponent<HandSolverScene>();
@@ -72,30 +73,18 @@ void HandSolverScene::onCreate() {
     if (AISceneManager::Instance().GetParams("instrument") == "ukulele")
         instrument = GuitaType::Ukulele;
 
-    Node& holder = plain(node(), "HandSolverRig", Vec3(0));
+    Node& holder = rigNode(node(), "HandSolverRig");
     holder.setActive(false);
     switch (rig) {
-    case Kind::Left: {
-        Node& hands = buildLeftHandRig(holder, instrument);
-        hands.setActive(true);
-        LeftHandGestureMgr& hand = plain(holder, "LeftHandGestureMgr", Vec3(0)).addComponent<LeftHandGestureMgr>();
-        hand.guitaType = instrument;
-        hand.currentChordTotalNum = stringCountOf(instrument);
-        leftHand = hand;
+    case Kind::Left:
+        buildLeftHandRig(holder, instrument).setActive(true);
+        leftHand = placeLeftHand<LeftHandGestureMgr>(holder, "LeftHandGestureMgr");
         break;
-    }
-    case Kind::Test: {
+    case Kind::Test:
         buildHandTestRig(holder).setActive(true);
-        HandTest& hand = plain(holder, "HandTest", Vec3(0)).addComponent<HandTest>();
-        hand.guitaType = instrument;
-        hand.currentChordTotalNum = stringCountOf(instrument);
-        leftHand = hand;
+        leftHand = placeLeftHand<HandTest>(holder, "HandTest");
         break;
-    }
-    case Kind::Right: {
-        rightHand = addRightHand(buildRightHandRig(holder));
-        break;
-    }
+    case Kind::Right: rightHand = addRightHand(buildRightHandRig(holder)); break;
     case Kind::Joint: buildJointRig(holder); break;
     }
     holder.setActive(true);
@@ -162,36 +151,36 @@ void DebugLinesView::lateUpdate() {
 }
 
 void HandSolverScene::buildJointRig(Node& parent) {
-    Node& root = plain(parent, "jointRig", rigStand);
+    Node& root = rigNode(parent, "jointRig", rigStand);
     CC_Joint::C_HandHost& host = root.addComponent<CC_Joint::C_HandHost>();
     CC_Joint::C_Hand& hand = host.o_hand;
     // The arm: shoulder, elbow, wrist, then the row of wrist nodes that carries the palm.
-    Node& shoulder = plain(root, "shoulder", Vec3(0));
-    Node& elbow = plain(shoulder, "elbow", {0.28f, 0, 0});
-    Node& wrist = plain(elbow, "wrist", {0.26f, 0, 0});
+    Node& shoulder = rigNode(root, "shoulder");
+    Node& elbow = rigNode(shoulder, "elbow", {0.28f, 0, 0});
+    Node& wrist = rigNode(elbow, "wrist", {0.26f, 0, 0});
     Node* row = &wrist;
     std::vector<Ref<Node>> wrists;
     for (int i = 0; i < 4; ++i) {
-        row = &plain(*row, fmt::format("wrist{}", i), {i == 0 ? 0.f : 0.02f, 0, 0});
+        row = &rigNode(*row, fmt::format("wrist{}", i), {i == 0 ? 0.f : 0.02f, 0, 0});
         wrists.emplace_back(*row);
     }
     hand.wristObjs = wrists;
-    plain(*row, "marker￥", {0, 0.02f, 0});
-    jointTarget = plain(root, "armTarget", {0.45f, -0.1f, 0.1f});
+    rigNode(*row, CC_Joint::unwrapped("marker"), {0, 0.02f, 0});
+    jointTarget = rigNode(root, "armTarget", {0.45f, -0.1f, 0.1f});
     hand.o_arm.jointObjs = {shoulder, elbow, wrist};
     hand.o_arm.jointTargetObj = jointTarget;
-    hand.o_arm.orientation = plain(root, "elbowHint", {0.25f, 0.3f, -0.2f});
+    hand.o_arm.orientation = rigNode(root, "elbowHint", {0.25f, 0.3f, -0.2f});
     std::array<CC_Joint::C_JointIkFK*, 5> fingers{&hand.o_finger0, &hand.o_finger1, &hand.o_finger2, &hand.o_finger3,
                                                   &hand.o_finger4};
     for (int finger = 0; finger < 5; ++finger) {
         const float across = 0.018f * float(finger - 2);
-        Node& base = plain(*row, fmt::format("finger{}_1", finger), {0.03f, 0, across});
-        Node& middle = plain(base, fmt::format("finger{}_2", finger), {0.03f, 0, 0});
-        Node& tip = plain(middle, fmt::format("finger{}_3", finger), {0.025f, 0, 0});
+        Node& base = rigNode(*row, fmt::format("finger{}_1", finger), {0.03f, 0, across});
+        Node& middle = rigNode(base, fmt::format("finger{}_2", finger), {0.03f, 0, 0});
+        Node& tip = rigNode(middle, fmt::format("finger{}_3", finger), {0.025f, 0, 0});
         CC_Joint::C_JointIkFK& chain = *fingers[size_t(finger)];
         chain.jointObjs = {base, middle, tip};
-        chain.jointTargetObj = plain(*jointTarget, fmt::format("fingerTarget{}", finger), {0.07f, -0.02f, across});
-        chain.orientation = plain(*jointTarget, fmt::format("fingerHint{}", finger), {0.04f, 0.1f, across});
+        chain.jointTargetObj = rigNode(*jointTarget, fmt::format("fingerTarget{}", finger), {0.07f, -0.02f, across});
+        chain.orientation = rigNode(*jointTarget, fmt::format("fingerHint{}", finger), {0.04f, 0.1f, across});
     }
     dressJointRig(root, shoulder);
 }
@@ -199,7 +188,7 @@ void HandSolverScene::buildJointRig(Node& parent) {
 void HandSolverScene::dressJointRig(Node& root, Node& shoulder) {
     coverLinks(shoulder, 0.035f);
     // The target, in the accent colour, where a drag on the view takes it.
-    Node& ball = plain(*jointTarget, "target￥", Vec3(0));
+    Node& ball = rigNode(*jointTarget, CC_Joint::unwrapped("target"));
     engine::MeshRenderer& renderer = ball.addComponent<engine::MeshRenderer>();
     renderer.setMesh(engine::MeshBuilder::sphere(0.015f, 20));
     renderer.setMaterial(engine::Material(engine::MaterialKind::Lit, Color::rgb(0xFF871B)));
@@ -213,8 +202,7 @@ namespace {
 /// A chord of the book as the hand's table: the book writes the lowest string first, the hand the thumb's last.
 std::shared_ptr<ChordTable> bookChord(std::string_view name, GuitaType instrument) {
     using namespace platform::score::chords;
-    const bool guitar = instrument == GuitaType::Guita;
-    const ChordBook book(guitar ? std::vector{40, 45, 50, 55, 59, 64} : std::vector{67, 60, 64, 69}, guitar);
+    const ChordBook book = chordBookOf(instrument);
     const std::optional<ChordName> chord = ChordName::parse(name);
     const std::optional<Frets> frets = chord ? book.usualShape(*chord) : std::nullopt;
     if (!frets)
@@ -246,12 +234,8 @@ void HandSolverPanel::onGui() {
         static constexpr const char* chords[] = {"C", "G", "Am", "F", "D"};
         for (int i = 0; i < std::ssize(chords); ++i)
             if (button({170.f + 110.f * float(i), 0, 100, 70}, chords[i]))
-                if (const auto table = bookChord(chords[i], scene->instrument)) {
-                    if (auto* test = dynamic_cast<HandTest*>(scene->leftHand.get()))
-                        test->SetHandPosition(table, _technique);
-                    else
-                        scene->leftHand->SetHandPosition(table, {}, _technique);
-                }
+                if (const auto table = bookChord(chords[i], scene->instrument))
+                    scene->leftHand->SetHandPosition(table, {}, _technique);
         static constexpr int techniques[] = {0, 21, 25, -25, 3};
         for (int i = 0; i < std::ssize(techniques); ++i)
             if (button({170.f + 110.f * float(i), 80, 100, 70},

@@ -38,14 +38,13 @@ public:
 
 private:
     std::optional<Vec2> _dragFrom;
+    /// Places the hand component of a left hand's rig under `holder`, for the scene's instrument.
+    template <class Hand>
+    Hand& placeLeftHand(Node& holder, std::string name) const;
     void buildJointRig(Node& parent);
     void dressJointRig(Node& root, Node& shoulder);
     void showView(Node& rig);
 };
-
-} // namespace app
-
-namespace app {
 
 /// Shows the one-frame debug lines of the joint rig in its 3D view: a pooled line for each line of the frame, after
 /// the rig has drawn them.

@@ -18,11 +18,7 @@ const LeftHandGestureMgr::Rig handTestRig{"hand/qinPoint", "hand(Clone)/qinPoint
 HandTest::HandTest() : LeftHandGestureMgr(handTestRig) {}
 
 void HandTest::InitRig() {
-    if (!guitaPoint) {
-        guitaPoint = Scenes::find(_rig.guitaPointPath);
-        if (!guitaPoint)
-            guitaPoint = findRigNode(_rig.guitaPointClonePath);
-    }
+    findGuitaPoint();
     const char* bodyPath = guitaType == GuitaType::Ukulele ? "ChordFinger/Ukulele 1" : "ChordFinger/Guita 1";
     if (guitaPoint && Templates::exists(bodyPath)) {
         Node& body = Templates::instantiate(bodyPath, guitaPoint);

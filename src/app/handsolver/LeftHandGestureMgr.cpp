@@ -32,12 +32,16 @@ Ref<Node> LeftHandGestureMgr::findRigNode(std::string_view path) const {
     return found;
 }
 
-void LeftHandGestureMgr::InitRig() {
+void LeftHandGestureMgr::findGuitaPoint() {
     if (!guitaPoint) {
         guitaPoint = Scenes::find(_rig.guitaPointPath);
         if (!guitaPoint)
             guitaPoint = findRigNode(_rig.guitaPointClonePath);
     }
+}
+
+void LeftHandGestureMgr::InitRig() {
+    findGuitaPoint();
     if (const Ref<Node> qinPoint = findRigNode("qinPoint"); qinPoint && qinPoint->childCount() > 0) {
         guitaObj = curGuitaObj = qinPoint->child(0);
         guitaBodyCtr = guitaObj->componentInChildren<GuitaBodyCtr>();

@@ -101,6 +101,8 @@ protected:
     void AddChordNum(int chordNum);
     void TestDebugLogErr(const std::string& text) const;
     Ref<Node> findRigNode(std::string_view path) const;
+    /// Takes the rig's instrument place, by its path or its clone's, unless a scene has set it.
+    void findGuitaPoint();
     HandGrid grid() const;
     void applyTipRotations();
     /// The start and end of an arm move from the last solve; stops the technique tasks. False without arm nodes.

@@ -1,11 +1,10 @@
 #include "app/handsolver/OldHandRigs.h"
 
 #include "app/hands/GuitaBodyCtr.h"
-#include "app/hands/PointCtr.h"
-#include "app/hands/rig/FretGrid.h"
 #include "app/hands/rig/HandGeometry.h"
 #include "app/hands/rig/HandModel.h"
 #include "app/hands/rig/Instrument.h"
+#include "app/hands/rig/RigNodes.h"
 #include "app/hands/rig/RigVisuals.h"
 #include "app/handsolver/HandParams.h"
 #include "app/handsolver/RightHandCtr.h"
@@ -21,36 +20,13 @@ namespace app {
 namespace {
 
 using engine::Node;
-using engine::NodeKind;
-
-Node& point(Node& parent, std::string name, Vec3 position = Vec3(0)) {
-    Node& node = Node::create(std::move(name), parent, NodeKind::Plain);
-    node.setLocalPosition(position);
-    return node;
-}
-
-/// The strings and the grid under `guitar`, handed to `body`.
-void buildStringsAndGrid(Node& guitar, GuitaBodyCtr& body, const InstrumentMetrics& metrics) {
-    body.qinxian.clear();
-    for (int string = 0; string < metrics.strings; ++string) {
-        const auto ends = stringEnds(metrics, string);
-        Node& line = point(guitar, fmt::format("string{}", string + 1), (ends[0] + ends[1]) / 2.0f);
-        line.setLocalEulerAngles({0, 0, 270});
-        body.qinxian.emplace_back(line);
-    }
-    Node& grid = point(guitar, "Point");
-    buildFretGrid(grid, metrics);
-    grid.addComponent<PointCtr>();
-}
 
 Node& buildInstrument(Node& qinPoint, const InstrumentMetrics& metrics) {
-    Node& guitar = point(qinPoint, "guitar");
+    Node& guitar = rigNode(qinPoint, "guitar");
     // Hidden while it is built, so that the body wakes with its strings in place.
     guitar.setActive(false);
     GuitaBodyCtr& body = guitar.addComponent<GuitaBodyCtr>();
-    for (const char* part : {"body", "neck", "fretboard", "headstock"})
-        body.qinshen.emplace_back(point(guitar, part));
-    buildStringsAndGrid(guitar, body, metrics);
+    buildInstrumentNodes(guitar, body, metrics);
     dressInstrument(metrics, {&guitar, body.qinxian});
     guitar.setActive(true);
     return guitar;
@@ -118,7 +94,7 @@ public:
 
 /// The arm follows its target as `OldArmFollow` says; "arm_reach" below the wrist marks the target's rest place.
 void followArmTarget(Node& hand, Node& shoulder, Node& wrist, Node& target, Node& instrument) {
-    Node& reach = point(wrist, "arm_reach");
+    Node& reach = rigNode(wrist, "arm_reach");
     reach.setWorldPosition(target.worldPosition());
     OldArmFollow& follow = hand.addComponent<OldArmFollow>();
     follow.instrument = instrument;
@@ -136,13 +112,42 @@ void holdThumbBehindTheNeck(Node& hand, Node& knuckle, Node& tip, const Instrume
     const Ref<engine::IkChain> chain = knuckle.findComponent<engine::IkChain>();
     if (!follow || !chain)
         return;
-    Node& hold = point(hand, "thumb_hold");
+    Node& hold = rigNode(hand, "thumb_hold");
     hold.setWorldPosition(tip.worldPosition());
     follow->thumbTip = tip;
     follow->thumbHold = hold;
     follow->metrics = &metrics;
     follow->thumbDepth = (HandGeometry::wristAtFirstFret(metrics) + HandGeometry::thumbRestFromWrist(metrics)).z;
     chain->target = hold;
+}
+
+/// The arm, which hangs from the shoulder behind the neck; its last link, "fulcrum", ends at the hands' wrist for the
+/// first frets, square to the neck in the solver's axes, where the hand node that the arm move turns carries the palm
+/// and the fingers of the hands' proportions. It follows the arm target as `OldArmFollow` says.
+Node& buildArm(Node& hand, Node& target, Node& guitar, const InstrumentMetrics& metrics) {
+    const Vec3 wrist = HandGeometry::wristAtFirstFret(metrics);
+    const Vec3 shoulder = wrist + Vec3(0.24f, -0.051f, -0.3f);
+    Node& upperArm = rigNode(hand, "upperarm_l", shoulder);
+    Node* link = &upperArm;
+    for (const char* name : {"lowerarm1_l", "lowerarm2_l", "lowerarm3_l"})
+        link = &rigNode(*link, name, (wrist - shoulder) / 3.0f);
+    Node& fulcrum = rigNode(*link, "fulcrum");
+    fulcrum.setWorldRotation(guitar.worldRotation() * turnAxes());
+    followArmTarget(hand, upperArm, fulcrum, target, guitar);
+    return fulcrum;
+}
+
+/// A finger's middle and end joints are hinges that curl it towards the palm, about the axis its base joint gives
+/// them, and no further than a finger can: so a chain bends in the plane that its hint chooses, never sideways or
+/// backwards, and no finger crosses over its neighbour to reach its point. The thumb's chain stays free to wrap.
+void hingeFingers(const RigParts& parts) {
+    for (int finger = 1; finger < 5; ++finger)
+        if (const Ref<engine::IkChain> chain = parts.leftFingerBases[size_t(finger)]->findComponent<engine::IkChain>())
+            for (const int joint : {1, 2}) {
+                chain->joint(joint).hingeAxis = {0, 0, 1};
+                chain->joint(joint).minAngle = -5;
+                chain->joint(joint).maxAngle = joint == 1 ? 120.f : 100.f;
+            }
 }
 
 /// The hands' own left view for a chord at the first frets: from the fingers' side, string 1 at the top.
@@ -153,7 +158,7 @@ void viewOfFirstFrets(Node& parent, const InstrumentMetrics& metrics) {
 
 /// A small ball of skin on a node that stands for a fingertip of a rig with no bones.
 void markTip(Node& tip, float radius) {
-    Node& ball = point(tip, "skin");
+    Node& ball = rigNode(tip, "skin");
     engine::MeshRenderer& renderer = ball.addComponent<engine::MeshRenderer>();
     renderer.setMesh(engine::MeshBuilder::sphere(radius, 16));
     renderer.setMaterial(engine::Material(engine::MaterialKind::Lit, HandModel::skin));
@@ -161,9 +166,9 @@ void markTip(Node& tip, float radius) {
 
 /// The controller's place in the beat tone, which the hand component sets as its local position; its turn in a single
 /// pluck, in which the hand rests; and its turn in a stroke across the strings, which turns it about its own y axis.
-constexpr Vec3 beatToneHandPlace{-0.2076f, -0.2697f, -0.3994f};
-constexpr Vec3 singlePluckTurn{-18.368f, -58.93f, 89.47501f};
-constexpr Vec3 sweepTurn{-30.03f, -51.455f, 89.69401f};
+constexpr Vec3 beatToneHandPlace = RightHandCtr::beatToneHandPosition;
+constexpr Vec3 singlePluckTurn = RightHandCtr::artificeRotArr[int(SignalType::e0_Single)];
+constexpr Vec3 sweepTurn = RightHandCtr::artificeRotArr[int(SignalType::e2_Sweep)];
 
 /// Where the controller rests from the pluck point of string 3: towards the bridge and above the strings. A stroke
 /// across the strings turns the hand about it through the angle that carries a point on a circle about it from the
@@ -224,78 +229,47 @@ OldRightHandFit oldRightHandFit(Vec3 strings) {
 } // namespace
 
 engine::Camera& rigCamera(Node& parent, Vec3 from, Vec3 at, Vec3 up) {
-    Node& view = point(parent, "HandCamera", from);
+    Node& view = rigNode(parent, "HandCamera", from);
     view.lookAt(parent.toWorld(at), parent.toWorldDirection(up));
-    engine::Camera& camera = view.addComponent<engine::Camera>();
-    camera.isMain = false;
-    camera.orthographic = false;
-    camera.fieldOfView = 40;
-    camera.nearClipPlane = 0.01f;
-    camera.farClipPlane = 10;
-    camera.backgroundColor = base::Color::rgb(0xF5F5F5);
-    return camera;
+    return addViewCamera(view, base::Color::rgb(0xF5F5F5));
 }
 
 Node& buildLeftHandRig(Node& parent, GuitaType type) {
     const InstrumentMetrics& metrics = instrumentMetrics(type);
-    Node& root = point(parent, "hands", rigStand);
+    Node& root = rigNode(parent, "hands", rigStand);
     root.setActive(false);
-    buildInstrument(point(root, "qinPoint"), metrics);
+    buildInstrument(rigNode(root, "qinPoint"), metrics);
 
-    Node& hand = point(root, "hand_left");
+    Node& hand = rigNode(root, "hand_left");
     // The arm target rests where the solver aims it for a chord of the first three frets, behind the neck on the
     // thumb's side, and the arm move takes it from there.
     const HandParams& params = leftHandParams(type);
     const int thumbSide = metrics.strings - 1;
     const Vec3 firstFrets = 0.5f * (fretPoint(metrics, thumbSide, 1) + fretPoint(metrics, thumbSide, 3)) +
                             params.artificeAndGuitaDisDamping + params.PressureFingerDisDamping[0];
-    Node& target = point(hand, "left_hand_position", firstFrets);
-    // The arm hangs from the shoulder behind the neck; its last link ends at the hands' wrist for the first frets,
-    // where the hand node that the arm move turns carries the palm and the fingers of the hands' proportions.
-    const Vec3 wrist = HandGeometry::wristAtFirstFret(metrics);
-    const Vec3 shoulder = wrist + Vec3(0.24f, -0.051f, -0.3f);
-    Node& upperArm = point(hand, "upperarm_l", shoulder);
-    Node* link = &upperArm;
-    for (const char* name : {"lowerarm1_l", "lowerarm2_l", "lowerarm3_l"})
-        link = &point(*link, name, (wrist - shoulder) / 3.0f);
-    Node& fulcrum = point(*link, "fulcrum");
-    Node& guitar = root.at("qinPoint").at("guitar");
-    fulcrum.setWorldRotation(guitar.worldRotation() * turnAxes());
-    followArmTarget(hand, upperArm, fulcrum, target, guitar);
+    Node& target = rigNode(hand, "left_hand_position", firstFrets);
+    Node& fulcrum = buildArm(hand, target, root.at("qinPoint").at("guitar"), metrics);
     // The hand node stands at the rest turn, and the palm below it undoes that turn in the solver's axes: so the palm
     // is square to the neck at rest, and any turn that the arm move gives the hand node turns the palm by the
     // difference, about the neck's axes.
     const Quat rest = base::fromEulerAngles(restTurn(params));
-    Node& rotate = point(fulcrum, "rotateCtr");
+    Node& rotate = rigNode(fulcrum, "rotateCtr");
     rotate.setLocalRotation(rest);
-    Node& palm = point(rotate, "hand_l");
+    Node& palm = rigNode(rotate, "hand_l");
     palm.setLocalRotation(glm::inverse(rest) * glm::inverse(turnAxes()));
     RigParts parts{};
     parts.leftWrist = &palm;
     for (int finger = 0; finger < 5; ++finger) {
-        const HandGeometry::FingerBones& bones = HandGeometry::leftFingers()[size_t(finger)];
-        Node& knuckle = point(palm, fmt::format("{}_1", finger), bones.knuckle);
-        knuckle.setLocalRotation(HandGeometry::knuckleRotation(metrics, finger));
-        Node* joint = &knuckle;
-        const int count = finger == 0 ? 2 : 3;
-        for (int bone = 0; bone < count; ++bone)
-            joint = &point(*joint, fmt::format("{}_{}", finger, bone + 2), {0, bones.bones[size_t(bone)], 0});
-        Node& tip = point(target, fmt::format("left_hand_finger_{}_position", finger));
+        // The solver's rig names a finger's joints by the finger's number, from 1 at the knuckle.
+        const FingerChain chain = buildLeftFinger(
+            palm, metrics, finger, [finger](int joint) { return fmt::format("{}_{}", finger, joint + 1); });
+        Node& tip = rigNode(target, fmt::format("left_hand_finger_{}_position", finger));
         tip.setWorldPosition(palm.toWorld(HandGeometry::restFromWrist(metrics, finger)));
-        parts.leftFingerBases.emplace_back(knuckle);
+        parts.leftFingerBases.emplace_back(*chain.knuckle);
         parts.leftHandles.emplace_back(tip);
     }
     dressLeftHand(parts);
-    // A finger's middle and end joints are hinges that curl it towards the palm, about the axis its base joint gives
-    // them, and no further than a finger can: so a chain bends in the plane that its hint chooses, never sideways or
-    // backwards, and no finger crosses over its neighbour to reach its point. The thumb's chain stays free to wrap.
-    for (int finger = 1; finger < 5; ++finger)
-        if (const Ref<engine::IkChain> chain = parts.leftFingerBases[size_t(finger)]->findComponent<engine::IkChain>())
-            for (const int joint : {1, 2}) {
-                chain->joint(joint).hingeAxis = {0, 0, 1};
-                chain->joint(joint).minAngle = -5;
-                chain->joint(joint).maxAngle = joint == 1 ? 120.f : 100.f;
-            }
+    hingeFingers(parts);
     holdThumbBehindTheNeck(hand, *parts.leftFingerBases[0], *parts.leftHandles[0], metrics);
     viewOfFirstFrets(root, metrics);
     return root;
@@ -303,16 +277,16 @@ Node& buildLeftHandRig(Node& parent, GuitaType type) {
 
 Node& buildHandTestRig(Node& parent) {
     const InstrumentMetrics& metrics = instrumentMetrics(GuitaType::Guita);
-    Node& root = point(parent, "hand", rigStand);
+    Node& root = rigNode(parent, "hand", rigStand);
     root.setActive(false);
-    point(root, "qinPoint");
+    rigNode(root, "qinPoint");
     const Vec3 firstFret = fretPoint(metrics, metrics.strings - 1, 1);
-    Node& ctr = point(point(root, "hand_left"), "ctr");
-    point(ctr, "art", firstFret);
+    Node& ctr = rigNode(rigNode(root, "hand_left"), "ctr");
+    rigNode(ctr, "art", firstFret);
     // This hand has tips and no bones: each tip shows as a ball of skin, the thumb's the largest.
     for (int finger = 0; finger < 5; ++finger)
-        markTip(point(ctr, fmt::format("finger{}", finger), firstFret), finger == 0 ? 0.007f : 0.0055f);
-    point(point(root, "nullJoint"), "hand_l", firstFret);
+        markTip(rigNode(ctr, fmt::format("finger{}", finger), firstFret), finger == 0 ? 0.007f : 0.0055f);
+    rigNode(rigNode(root, "nullJoint"), "hand_l", firstFret);
     viewOfFirstFrets(root, metrics);
     return root;
 }
@@ -320,7 +294,7 @@ Node& buildHandTestRig(Node& parent) {
 RightHandRig buildRightHandRig(Node& parent) {
     const InstrumentMetrics& metrics = instrumentMetrics(GuitaType::Guita);
     RightHandRig rig{};
-    Node& qinPoint = point(parent, "qinPoint", rigStand);
+    Node& qinPoint = rigNode(parent, "qinPoint", rigStand);
     buildInstrument(qinPoint, metrics);
     // The hand rests above the strings between the sound hole and the bridge, the tips reaching down to them. Its
     // node is turned so that the controller's y axis in a stroke across the strings stands along the guitar's forward
@@ -329,28 +303,28 @@ RightHandRig buildRightHandRig(Node& parent) {
     const Vec3 strings = rigStand + pluckPoint(metrics, 2, 0);
     const Vec3 hand = strings + controllerFromStrings;
     const Quat strokeUpright = base::fromToRotation(base::fromEulerAngles(sweepTurn) * Vec3(0, 1, 0), {0, 0, 1});
-    Node& right = point(parent, "right_hand", hand - strokeUpright * beatToneHandPlace);
+    Node& right = rigNode(parent, "right_hand", hand - strokeUpright * beatToneHandPlace);
     right.setLocalRotation(strokeUpright);
     rig.root = &right;
-    rig.controller = &point(right, "artificeCtr", beatToneHandPlace);
-    rig.wrist = &point(right, "wristDefPosi", rig.controller->localPosition());
-    rig.sweep = &point(right, "sweepArtificePosi",
-                       rig.controller->localPosition() + Vec3(0, 0.01f, 0) +
-                           glm::inverse(strokeUpright) * Vec3(0, 0, -strokeDrop));
+    rig.controller = &rigNode(right, "artificeCtr", beatToneHandPlace);
+    rig.wrist = &rigNode(right, "wristDefPosi", rig.controller->localPosition());
+    rig.sweep = &rigNode(right, "sweepArtificePosi",
+                         rig.controller->localPosition() + Vec3(0, 0.01f, 0) +
+                             glm::inverse(strokeUpright) * Vec3(0, 0, -strokeDrop));
     // The stroke tables hold the tips in the space of their parent, for a hand of their own size and turn. The tips
     // hang from a frame below the controller that lays the tables' hand onto this guitar, and our hand hangs beside
     // them from a wrist that holds its knuckles over them; both ride on the controller.
     const OldRightHandFit fit = oldRightHandFit(strings);
     const Quat rest = strokeUpright * base::fromEulerAngles(singlePluckTurn);
     auto hangFromController = [&](std::string name, Vec3 at, Quat turn) -> Node& {
-        Node& node = point(*rig.controller, std::move(name), glm::inverse(rest) * (at - hand));
+        Node& node = rigNode(*rig.controller, std::move(name), glm::inverse(rest) * (at - hand));
         node.setLocalRotation(glm::inverse(rest) * turn);
         return node;
     };
     Node& tips = hangFromController("tips", fit.tipsAt, fit.tipsTurn);
     tips.setLocalScale(Vec3(fit.tipsScale));
     for (int finger = 0; finger < 5; ++finger)
-        rig.tips[size_t(finger)] = &point(tips, fmt::format("tip{}", finger));
+        rig.tips[size_t(finger)] = &rigNode(tips, fmt::format("tip{}", finger));
     Node& wrist = hangFromController("wrist", fit.wristAt, fit.wristTurn);
     RigParts parts{};
     parts.rightWrist = &wrist;
@@ -383,17 +357,13 @@ RightHandCtr& addRightHand(const RightHandRig& rig) {
 }
 
 void OldInstrumentBody::describe(engine::Schema<OldInstrumentBody> schema) {
-    schema.choice("instrument", &OldInstrumentBody::instrument,
-                  {{"Guita", GuitaType::Guita}, {"Ukulele", GuitaType::Ukulele}});
+    schema.choice("instrument", &OldInstrumentBody::instrument, guitaTypeNames);
 }
 
 void OldInstrumentBody::onCreate() {
     GuitaBodyCtr& body = node().ensureComponent<GuitaBodyCtr>();
     const InstrumentMetrics& metrics = instrumentMetrics(instrument);
-    body.qinshen.clear();
-    for (const char* part : {"body", "neck", "fretboard", "headstock"})
-        body.qinshen.emplace_back(point(node(), part));
-    buildStringsAndGrid(node(), body, metrics);
+    buildInstrumentNodes(node(), body, metrics);
     dressInstrument(metrics, {&node(), body.qinxian});
     // The body woke before its strings existed: let it take their rest places now.
     body.onCreate();

@@ -79,19 +79,12 @@ const Fingers beatStatusArr = fingersOf({{
     {{-0.0193f, -0.0655f, 0.0413f}, {-4.906f, 13.521f, -33.889f}},
 }});
 
-const std::array<Vec3, signalTypeCount> artificeRotArr{
-    Vec3{-18.368f, -58.93f, 89.47501f}, Vec3{-16.338f, -54.994f, 90.69901f}, Vec3{-30.03f, -51.455f, 89.69401f},
-    Vec3{-30.03f, -51.455f, 89.69401f}, Vec3{-30.302f, -51.455f, 89.69401f}, Vec3{-30.302f, -51.455f, 89.69401f},
-    Vec3{4.147f, -57.745f, 87.545f},
-};
-
 std::vector<int> fingerList(int finger, int string) {
     std::vector<int> list(5, -1);
     list[size_t(finger)] = string;
     return list;
 }
 
-constexpr Vec3 beatToneHandPosition{-0.2076f, -0.2697f, -0.3994f};
 constexpr Vec3 beatToneSwing{-1.292f, -43.8f, -271.4f};
 
 } // namespace
@@ -305,10 +298,7 @@ void RightHandCtr::StartMoveSweep(float time, bool isStopStringShak) {
 
 void RightHandCtr::S06_StartMoveBeatTone(float duration, bool) {
     stopAllTasks();
-    for (size_t i = 0; i < 5; ++i) {
-        fingerTipCtrsTrans[i]->setLocalRotation(targetFingersStatus[i].tipLocalRot);
-        fingerTipCtrsTrans[i]->setLocalPosition(targetFingersStatus[i].tipLocalPos);
-    }
+    poseTips(Vec3(0));
     artificeCtrTrans->setLocalPosition(beatToneHandPosition);
     artificeCtrTrans_localRotation(targetArtificeRot);
     // A tween of the hand node, not a task: a later signal does not end it, and it goes with the node.
@@ -351,10 +341,7 @@ Task RightHandCtr::DoFingerTipCorou(float t) {
         clock += Time::delta();
         co_await fixedTick();
     }
-    for (size_t i = 0; i < 5; ++i) {
-        fingerTipCtrsTrans[i]->setLocalRotation(targetFingersStatus[i].tipLocalRot);
-        fingerTipCtrsTrans[i]->setLocalPosition(targetFingersStatus[i].tipLocalPos + Vec3(0, -0.01f, 0));
-    }
+    poseTips(Vec3(0, -0.01f, 0));
     artificeCtrTrans_localRotation(targetArtificeRot);
     // A pluck with no finger on a string has no target: the hand stays.
     const std::optional<Vec3> average = GetFingerAveragePos();
@@ -362,26 +349,42 @@ Task RightHandCtr::DoFingerTipCorou(float t) {
         artificeCtrTrans_position(artificeCtrTrans_position() + (*targetTipPos - *average));
 }
 
+RightHandCtr::PluckTips RightHandCtr::pluckTips(int thumbPoint, Vec3 shift) const {
+    PluckTips tips;
+    for (int i = 0; i < 5; ++i)
+        if ((tips.plucking[size_t(i)] = hasString(i))) {
+            tips.from[size_t(i)] = fingerTipCtrsTrans[size_t(i)]->worldPosition();
+            tips.to[size_t(i)] = GetFingerIndexPos(needShowStrIndexArr[size_t(i)], i,
+                                                   i == 0 ? thumbPoint : 1 - thumbPoint, SignalType::e0_Single) +
+                                 shift;
+        }
+    return tips;
+}
+
+void RightHandCtr::placePluckingTips(const PluckTips& tips, const std::array<Vec3, 5>& a, const std::array<Vec3, 5>& b,
+                                     float share) {
+    for (size_t i = 0; i < 5; ++i)
+        if (tips.plucking[i])
+            fingerTipCtrsTrans[i]->setWorldPosition(share >= 1 ? b[i] : base::slerp(a[i], b[i], share));
+}
+
+void RightHandCtr::poseTips(Vec3 shift) {
+    for (size_t i = 0; i < 5; ++i) {
+        fingerTipCtrsTrans[i]->setLocalRotation(targetFingersStatus[i].tipLocalRot);
+        fingerTipCtrsTrans[i]->setLocalPosition(targetFingersStatus[i].tipLocalPos + shift);
+    }
+}
+
 Task RightHandCtr::DoFgSingleAni1Corou(float t) {
     float clock = 0;
     const Vec3 S = artificeCtrTrans_position();
-    std::array<Vec3, 5> from{}, to{};
-    std::array<bool, 5> plucking{};
-    for (int i = 0; i < 5; ++i)
-        if ((plucking[size_t(i)] = hasString(i))) {
-            from[size_t(i)] = fingerTipCtrsTrans[size_t(i)]->worldPosition();
-            to[size_t(i)] = GetFingerIndexPos(needShowStrIndexArr[size_t(i)], i, i == 0 ? 0 : 1, SignalType::e0_Single);
-        }
+    const PluckTips tips = pluckTips(0, Vec3(0));
     while (clock < t) {
-        for (size_t i = 0; i < 5; ++i)
-            if (plucking[i])
-                fingerTipCtrsTrans[i]->setWorldPosition(base::slerp(from[i], to[i], clock / t));
+        placePluckingTips(tips, tips.from, tips.to, clock / t);
         clock += Time::delta();
         co_await fixedTick();
     }
-    for (size_t i = 0; i < 5; ++i)
-        if (plucking[i])
-            fingerTipCtrsTrans[i]->setWorldPosition(to[i]);
+    placePluckingTips(tips, tips.from, tips.to, 1);
     handCheck(S);
 }
 
@@ -390,39 +393,29 @@ Task RightHandCtr::DoFgSingleAni2Corou(float t) {
     float clock = 0;
     const Vec3 S = artificeCtrTrans_position();
     const Vec3 U = guitarUp(), F = guitarForward();
-    std::array<Vec3, 5> from{}, to{};
-    std::array<bool, 5> plucking{};
-    for (int i = 0; i < 5; ++i)
-        if ((plucking[size_t(i)] = hasString(i))) {
-            from[size_t(i)] = fingerTipCtrsTrans[size_t(i)]->worldPosition();
-            to[size_t(i)] =
-                GetFingerIndexPos(needShowStrIndexArr[size_t(i)], i, i == 0 ? 1 : 0, SignalType::e0_Single) -
-                U * raise + F * raise;
-        }
+    // Down past the string and on, then back to where each tip stood, a little further out.
+    const PluckTips tips = pluckTips(1, -U * raise + F * raise);
+    std::array<Vec3, 5> back{};
+    for (size_t i = 0; i < 5; ++i)
+        back[i] = tips.from[i] + F * raise;
     bool struck = false;
     while (clock < h) {
-        for (size_t i = 0; i < 5; ++i)
-            if (plucking[i])
-                fingerTipCtrsTrans[i]->setWorldPosition(base::slerp(from[i], to[i], clock / h));
+        placePluckingTips(tips, tips.from, tips.to, clock / h);
         clock += Time::delta();
         if (!struck && clock >= h / 2) {
             struck = true;
-            startStrings(plucking);
+            startStrings(tips.plucking);
         }
         co_await fixedTick();
     }
     handCheck(S);
     clock = 0;
     while (clock < h) {
-        for (size_t i = 0; i < 5; ++i)
-            if (plucking[i])
-                fingerTipCtrsTrans[i]->setWorldPosition(base::slerp(to[i], from[i] + F * raise, clock / h));
+        placePluckingTips(tips, tips.to, back, clock / h);
         clock += Time::delta();
         co_await fixedTick();
     }
-    for (size_t i = 0; i < 5; ++i)
-        if (plucking[i])
-            fingerTipCtrsTrans[i]->setWorldPosition(from[i] + F * raise);
+    placePluckingTips(tips, tips.to, back, 1);
 }
 
 Task RightHandCtr::DopMoveSweepCorou(float t, bool isStopStringShak) {
@@ -458,10 +451,7 @@ Task RightHandCtr::DoSweepAni1Corou(float t) {
         clock += Time::delta();
         co_await endOfFrame();
     }
-    for (size_t i = 0; i < 5; ++i) {
-        fingerTipCtrsTrans[i]->setLocalPosition(targetFingersStatus[i].tipLocalPos);
-        fingerTipCtrsTrans[i]->setLocalRotation(targetFingersStatus[i].tipLocalRot);
-    }
+    poseTips(Vec3(0));
     artificeCtrTrans_rotation(Re);
 }
 

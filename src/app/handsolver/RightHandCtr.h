@@ -26,6 +26,15 @@ public:
     };
     using Fingers = std::array<Finger, 5>;
 
+    /// The hand controller's local turn (Euler degrees) in each kind of stroke, and its local place in the beat tone,
+    /// which it swings from.
+    static constexpr std::array<Vec3, signalTypeCount> artificeRotArr{
+        Vec3{-18.368f, -58.93f, 89.47501f}, Vec3{-16.338f, -54.994f, 90.69901f}, Vec3{-30.03f, -51.455f, 89.69401f},
+        Vec3{-30.03f, -51.455f, 89.69401f}, Vec3{-30.302f, -51.455f, 89.69401f}, Vec3{-30.302f, -51.455f, 89.69401f},
+        Vec3{4.147f, -57.745f, 87.545f},
+    };
+    static constexpr Vec3 beatToneHandPosition{-0.2076f, -0.2697f, -0.3994f};
+
     Ref<Node> artificeCtrTrans;
     Ref<Node> wristDefPosiObj;
     std::array<Ref<Node>, 5> fingerTipCtrsTrans;
@@ -80,6 +89,19 @@ private:
         return finger < std::ssize(needShowStrIndexArr) && needShowStrIndexArr[size_t(finger)] != -1;
     }
     void startStrings(const std::array<bool, 5>& fingers);
+    /// Sets every fingertip control to its pose in `targetFingersStatus`, moved by `shift` in the hand's space.
+    void poseTips(Vec3 shift);
+
+    /// The fingertips of a single pluck: which of them pluck, where each stands, and where each goes: the thumb to
+    /// its string's pluck point `thumbPoint`, the fingers to the other one, moved by `shift`.
+    struct PluckTips {
+        std::array<bool, 5> plucking{};
+        std::array<Vec3, 5> from{}, to{};
+    };
+    PluckTips pluckTips(int thumbPoint, Vec3 shift) const;
+    /// Puts each plucking tip on the blend from `a` to `b` by `share`, and on `b` itself at 1.
+    void placePluckingTips(const PluckTips& tips, const std::array<Vec3, 5>& a, const std::array<Vec3, 5>& b,
+                           float share);
     void handCheck(Vec3 start);
 
     Task DopMoveSingleCorou(float t);

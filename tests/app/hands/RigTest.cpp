@@ -128,7 +128,7 @@ TEST_F(RigTest, TheThumbAndBarreShapesReachEveryPointThatTheyPressWithTheThumbBe
     for (const bool guitar : {true, false}) {
         HandCtr& hands = load(guitar ? HandCtr::InsType::Guita : HandCtr::InsType::Ukulele);
         const LeftHandGestureFix& left = *hands.leftHandMgr;
-        const auto shapes = LeftHandData::referenceChords(left.guitaType, wristPoseCount);
+        const auto shapes = LeftHandData::referenceChords(left.guitaType, WristPoses::count);
         for (const int pose : {22, 23, 24, 25}) {
             const ChordInfor& chord = shapes[size_t(pose)];
             ASSERT_EQ(LeftHandPose::wristOf(chord)->pose, pose);

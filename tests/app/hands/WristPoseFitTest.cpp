@@ -1,7 +1,6 @@
 #include "app/hands/rig/WristPoseFit.h"
 #include "app/hands/LeftHandData.h"
 #include "app/hands/rig/HandGeometry.h"
-#include "app/hands/rig/HandsRig.h"
 #include "app/hands/rig/WristPoses.h"
 #include "base/Files.h"
 #include "base/Paths.h"
@@ -14,7 +13,7 @@ namespace {
 TEST(WristPoseFit, TheThumbShapesStrainTheFittedPoseFarLessThanTheHandsOwn) {
     for (const GuitaType type : {GuitaType::Guita, GuitaType::Ukulele}) {
         const InstrumentMetrics& metrics = instrumentMetrics(type);
-        const auto shapes = LeftHandData::referenceChords(type, wristPoseCount);
+        const auto shapes = LeftHandData::referenceChords(type, WristPoses::count);
         for (const int pose : {22, 23}) {
             const WristPoseFit::WristPose start{HandGeometry::wristAtFirstFret(metrics) +
                                                     HandGeometry::wristPoseShift(pose),
@@ -51,7 +50,7 @@ TEST(WristPoses, ATextWithoutEveryPoseOnceOrWithABadNumberIsNotRead) {
     const std::string withoutLast = whole.substr(0, whole.size() - lastLine.size());
     for (const std::string& bad :
          {withoutLast, whole + "5 0 0 0 0 0 0\n", withoutLast + "33 0 0 0 0 0\n", withoutLast + "33 0 0 x 0 0 0\n",
-          withoutLast + "34 0 0 0 0 0 0\n", withoutLast + "32.5 0 0 0 0 0 0\n"})
+          withoutLast + "34 0 0 0 0 0 0\n", withoutLast + "32.5 0 0 0 0 0 0\n", withoutLast + "1e20 0 0 0 0 0 0\n"})
         EXPECT_FALSE(WristPoses::read(bad)) << bad;
 }
 

@@ -13,8 +13,10 @@ struct FretGridLayout {
     static constexpr int columns = 6;     ///< Even on the ukulele, whose two missing strings are empty cells.
     static constexpr int markedRows = 18; ///< The rows whose points carry numbers.
 
-    /// The string index that the child at `column` of a row stands for.
+    /// The string index that the child at `column` of a row stands for, and the child of a row that stands for a
+    /// string.
     static constexpr int stringOfColumn(int column) { return columns - 1 - column; }
+    static constexpr int columnOfString(int string) { return columns - 1 - string; }
 };
 
 /// Fills `container` (in the instrument's neck space) with the markers of `metrics`.

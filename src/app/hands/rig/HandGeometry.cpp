@@ -1,6 +1,7 @@
 #include "app/hands/rig/HandGeometry.h"
 
 #include "app/hands/LeftHandData.h"
+#include "app/hands/LeftHandPose.h"
 
 namespace app::HandGeometry {
 
@@ -20,10 +21,11 @@ Vec3 wristAtFirstFret(const InstrumentMetrics& metrics) {
 }
 
 Vec3 wristPoseAngles(int pose) {
-    if (pose == 22 || pose == 23)
-        return {345, 0, pose == 22 ? 4.0f : 356.0f}; // the thumb wraps over the bass edge
-    if (pose == 24 || pose == 25)
-        return {10, 0, pose == 24 ? 3.0f : 357.0f}; // the index lies flat across the strings
+    using namespace LeftHandPose;
+    if (pose == thumbPoseHigh || pose == thumbPoseLow)
+        return {345, 0, pose == thumbPoseHigh ? 4.0f : 356.0f}; // the thumb wraps over the bass edge
+    if (pose == barrePoseLow || pose == barrePoseHigh)
+        return {10, 0, pose == barrePoseLow ? 3.0f : 357.0f}; // the index lies flat across the strings
     const auto& table = LeftHandData::handDataDic();
     const auto found = table.find(pose);
     if (found == table.end())
@@ -34,7 +36,7 @@ Vec3 wristPoseAngles(int pose) {
 }
 
 Vec3 wristPoseShift(int pose) {
-    if (pose == 24 || pose == 25)
+    if (pose == LeftHandPose::barrePoseLow || pose == LeftHandPose::barrePoseHigh)
         return {0, -0.006f, -0.004f};
     const auto& table = LeftHandData::handDataDic();
     const auto found = table.find(pose);

@@ -4,9 +4,9 @@
 #include "app/hands/GuitaBodyCtr.h"
 #include "app/hands/LeftHandGestureFix.h"
 #include "app/hands/RightHandGestureFix.h"
-#include "app/hands/rig/FretGrid.h"
 #include "app/hands/rig/Gestures.h"
 #include "app/hands/rig/HandGeometry.h"
+#include "app/hands/rig/RigNodes.h"
 #include "app/hands/rig/RigVisuals.h"
 #include "app/hands/rig/WristPoses.h"
 #include "base/Files.h"
@@ -24,29 +24,17 @@ using namespace engine;
 
 constexpr std::array<const char*, 5> fingerNames{"thumb", "index", "middle", "ring", "little"};
 
-Node& point(Node& parent, std::string name, Vec3 position = Vec3(0)) {
-    Node& node = Node::create(std::move(name), parent, NodeKind::Plain);
-    node.setLocalPosition(position);
-    return node;
-}
-
 // A viewpoint looking from `from` at `at`, both in its parent's space. By default the player's own view: string 1
 // at the top, the nut on the left.
 Node& viewpoint(Node& parent, std::string name, Vec3 from, Vec3 at, Vec3 up = {0, -1, 0}) {
-    Node& node = point(parent, std::move(name), from);
+    Node& node = rigNode(parent, std::move(name), from);
     node.lookAt(parent.toWorld(at), parent.toWorldDirection(up));
     return node;
 }
 
 Camera& camera(Node& parent, std::string name) {
-    Camera& view = point(parent, std::move(name)).addComponent<Camera>();
-    view.isMain = false;
-    view.orthographic = false;
-    view.fieldOfView = 40;
-    view.nearClipPlane = 0.01f;
-    view.farClipPlane = 10;
-    view.backgroundColor = Color::white(); // the cards that show it are white
-    return view;
+    // The cards that show the views are white.
+    return addViewCamera(rigNode(parent, std::move(name)), Color::white());
 }
 
 struct Built {
@@ -57,22 +45,11 @@ struct Built {
 
 Built buildInstrument(Node& root, const InstrumentMetrics& metrics) {
     Built built;
-    Node& guitar = point(root, "guitar");
+    Node& guitar = rigNode(root, "guitar");
     built.guitar = &guitar;
     GuitaBodyCtr& body = guitar.addComponent<GuitaBodyCtr>();
-    for (const char* part : {"body", "neck", "fretboard", "headstock"})
-        body.qinshen.emplace_back(point(guitar, part));
-    for (int string = 0; string < metrics.strings; ++string) {
-        const auto ends = stringEnds(metrics, string);
-        Node& line = point(guitar, fmt::format("string{}", string + 1), (ends[0] + ends[1]) / 2.0f);
-        // Its own y runs along the string, so that its -x is sideways, across the neck.
-        line.setLocalEulerAngles({0, 0, 270});
-        built.strings.emplace_back(line);
-    }
-    body.qinxian = built.strings;
-    Node& grid = point(guitar, "Point");
-    buildFretGrid(grid, metrics);
-    built.points = &grid.addComponent<PointCtr>();
+    built.points = &buildInstrumentNodes(guitar, body, metrics);
+    built.strings = body.qinxian;
     return built;
 }
 
@@ -87,67 +64,60 @@ std::vector<WristPoseFit::WristPose> packagedWristPoses(const InstrumentMetrics&
     return {};
 }
 
-void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& instrument, RigParts& parts) {
-    Node& controller = point(root, "LeftHandCtr");
-    LeftHandGestureFix& left = controller.addComponent<LeftHandGestureFix>();
-    left.guitaType = metrics.type;
-    left.guitaObj = *instrument.guitar;
-    left.chordObjs = instrument.strings;
-    left.pointCtr = *instrument.points;
-
-    const Vec3 wristAt = HandGeometry::wristAtFirstFret(metrics);
-    Node& poses = point(controller, "handTypePoints");
+// The authored wrist poses that the left hand picks from, as packaged.
+void buildWristPoses(Node& controller, const InstrumentMetrics& metrics, LeftHandGestureFix& left) {
+    Node& poses = rigNode(controller, "handTypePoints");
     const std::vector<WristPoseFit::WristPose> fitted = packagedWristPoses(metrics);
-    for (int pose = 0; pose < wristPoseCount; ++pose) {
+    for (int pose = 0; pose < WristPoses::count; ++pose) {
         const WristPoseFit::WristPose wrist =
             pose < std::ssize(fitted) ? fitted[size_t(pose)] : WristPoses::unfitted(metrics, pose);
-        Node& at = point(poses, fmt::format("pose{}", pose), wrist.position);
+        Node& at = rigNode(poses, fmt::format("pose{}", pose), wrist.position);
         at.setLocalEulerAngles(wrist.eulerAngles);
         left.handTypePointObjs.emplace_back(at);
     }
+}
 
-    Node& hand = point(root, "hand_left");
-    Node& wrist = point(hand, "left_hand_position", wristAt);
+// The hand: the wrist with its fingers' chains and rest points, and the handles that the fingertips reach for.
+void buildLeftFingers(Node& root, const InstrumentMetrics& metrics, LeftHandGestureFix& left, RigParts& parts) {
+    const Vec3 wristAt = HandGeometry::wristAtFirstFret(metrics);
+    Node& hand = rigNode(root, "hand_left");
+    Node& wrist = rigNode(hand, "left_hand_position", wristAt);
     left.wristObj = wrist;
     parts.leftWrist = &wrist;
-    point(wrist, "fulcrum", HandGeometry::leftFingers()[2].knuckle);
-    left.handSkinObj = point(wrist, "skin");
-    Node& tips = point(hand, "tips");
+    rigNode(wrist, "fulcrum", HandGeometry::leftFingers()[2].knuckle);
+    left.handSkinObj = rigNode(wrist, "skin");
+    Node& tips = rigNode(hand, "tips");
     for (int finger = 0; finger < 5; ++finger) {
-        const HandGeometry::FingerBones& bones = HandGeometry::leftFingers()[finger];
-        Node& base = point(wrist, fmt::format("{}_base", fingerNames[finger]), bones.knuckle);
+        const char* name = fingerNames[size_t(finger)];
+        const FingerChain chain = buildLeftFinger(wrist, metrics, finger, [name](int joint) {
+            return joint == 0 ? fmt::format("{}_base", name) : fmt::format("{}_{}", name, joint);
+        });
         const Vec3 rest = HandGeometry::restFromWrist(metrics, finger);
-        base.setLocalRotation(HandGeometry::knuckleRotation(metrics, finger));
-        const int count = finger == 0 ? 2 : 3;
-        Node* joint = &base;
-        Node* middle = nullptr;
-        for (int bone = 0; bone < count; ++bone) {
-            joint = &point(*joint, fmt::format("{}_{}", fingerNames[finger], bone + 1), {0, bones.bones[bone], 0});
-            middle = middle ? middle : joint;
-        }
-        C_Finger& record = base.addComponent<C_Finger>();
-        record.tip = *joint;
-        record.fingerMidJoint = *middle;
-        record.fingerDefPoint = point(wrist, fmt::format("{}_rest", fingerNames[finger]), rest);
-        record.fingerTip = point(tips, fmt::format("{}_handle", fingerNames[finger]), wristAt + rest);
+        C_Finger& record = chain.knuckle->addComponent<C_Finger>();
+        record.tip = *chain.tip;
+        record.fingerMidJoint = *chain.middle;
+        record.fingerDefPoint = rigNode(wrist, fmt::format("{}_rest", name), rest);
+        record.fingerTip = rigNode(tips, fmt::format("{}_handle", name), wristAt + rest);
         left.fingerList.emplace_back(record);
-        parts.leftFingerBases.emplace_back(base);
+        parts.leftFingerBases.emplace_back(*chain.knuckle);
         parts.leftHandles.push_back(record.fingerTip);
     }
     // The thumb's handle is placed at its rest by its own numbers, in a space turned to match them.
-    Node& thumbSpace = point(hand, "thumb_space", wristAt);
+    Node& thumbSpace = rigNode(hand, "thumb_space", wristAt);
     thumbSpace.setLocalRotation(
         base::fromToRotation(LeftHandGestureFix::thumbRest, HandGeometry::thumbRestFromWrist(metrics)));
     thumbSpace.setLocalScale(
         Vec3(glm::length(HandGeometry::thumbRestFromWrist(metrics)) / glm::length(LeftHandGestureFix::thumbRest)));
     left.fingerList[0]->fingerTip->setParent(thumbSpace, true);
-    left.thumbDefPoint = point(hand, "thumbDefPoint", wristAt + HandGeometry::thumbRestFromWrist(metrics));
+    left.thumbDefPoint = rigNode(hand, "thumbDefPoint", wristAt + HandGeometry::thumbRestFromWrist(metrics));
+}
 
-    // The left view: a rig that rides along the neck with the hand.
-    Node& rig = point(controller, "CameraPoint");
+// The left view: a rig of viewpoints that rides along the neck with the hand, and its two cameras.
+void buildLeftView(Node& controller, const InstrumentMetrics& metrics, LeftHandGestureFix& left) {
+    Node& rig = rigNode(controller, "CameraPoint");
     left.cameraRootObj = rig;
     CameraPointSet& presets = rig.addComponent<CameraPointSet>();
-    const Vec3 fulcrum = wristAt + HandGeometry::leftFingers()[2].knuckle;
+    const Vec3 fulcrum = HandGeometry::wristAtFirstFret(metrics) + HandGeometry::leftFingers()[2].knuckle;
     // The start view stands the neck up with the nut at the top and string 6 on the left, as the chord diagrams
     // beside it are drawn, and looks from in front of the bass side, so that the fingers' arches over the strings
     // show. It is framed for the middle of the picture, which is what a square card shows of it.
@@ -176,41 +146,53 @@ void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& in
     presets.aroundDistance = 0.3f;
 }
 
+void buildLeftHand(Node& root, const InstrumentMetrics& metrics, const Built& instrument, RigParts& parts) {
+    Node& controller = rigNode(root, "LeftHandCtr");
+    LeftHandGestureFix& left = controller.addComponent<LeftHandGestureFix>();
+    left.guitaType = metrics.type;
+    left.guitaObj = *instrument.guitar;
+    left.chordObjs = instrument.strings;
+    left.pointCtr = *instrument.points;
+    buildWristPoses(controller, metrics, left);
+    buildLeftFingers(root, metrics, left, parts);
+    buildLeftView(controller, metrics, left);
+}
+
 void buildRightHand(Node& root, const InstrumentMetrics& metrics, const Built& instrument, RigParts& parts) {
-    Node& hand = point(root, "hand_right");
+    Node& hand = rigNode(root, "hand_right");
     const Vec3 at = HandGeometry::rightHandRoot(metrics);
     Camera& view = camera(hand, "RightHandCamera");
     // From above the bass side, as the player looks down at the strumming hand.
     view.node().setLocalPosition(at + Vec3(-0.02f, 0.2f, 0.26f));
     view.node().lookAt(hand.toWorld(at + Vec3(-0.01f, 0, -0.03f)), {0, -1, 0});
-    Node& handRoot = point(hand, "right_hand_root", at);
-    RightHandGestureFix& right = point(handRoot, "gesture").addComponent<RightHandGestureFix>();
+    Node& handRoot = rigNode(hand, "right_hand_root", at);
+    RightHandGestureFix& right = rigNode(handRoot, "gesture").addComponent<RightHandGestureFix>();
     right.guitaType = metrics.type;
     right.guitaObj = *instrument.guitar;
     right.stringObjArr = instrument.strings;
     right._gestureData = gestureFileOf(metrics.type);
-    right.wristCtr = point(handRoot, "wrist");
+    right.wristCtr = rigNode(handRoot, "wrist");
     parts.rightWrist = right.wristCtr.get();
-    right.wristDefPosiObj = point(handRoot, "wrist_rest");
+    right.wristDefPosiObj = rigNode(handRoot, "wrist_rest");
     for (const char* name : fingerNames)
-        right.fingerTipCtrss.emplace_back(point(handRoot, fmt::format("{}_tip", name)));
+        right.fingerTipCtrss.emplace_back(rigNode(handRoot, fmt::format("{}_tip", name)));
     parts.rightHandles = right.fingerTipCtrss;
-    Node& plucks = point(handRoot, "pizzicato");
+    Node& plucks = rigNode(handRoot, "pizzicato");
     for (int string = 0; string < metrics.strings; ++string)
         for (int sub = 0; sub < 2; ++sub)
-            point(plucks, fmt::format("pluck_{}_{}", string + 1, sub), pluckPoint(metrics, string, sub) - at);
+            rigNode(plucks, fmt::format("pluck_{}_{}", string + 1, sub), pluckPoint(metrics, string, sub) - at);
     right._pizzicatoPoint = plucks;
 }
 
 } // namespace
 
 void HandsRig::describe(Schema<HandsRig> schema) {
-    schema.choice("instrument", &HandsRig::instrument, {{"Guita", GuitaType::Guita}, {"Ukulele", GuitaType::Ukulele}});
+    schema.choice("instrument", &HandsRig::instrument, guitaTypeNames);
 }
 
 void HandsRig::onCreate() {
     // Built hidden, so that the controllers wake with their parts in place.
-    Node& rig = point(node(), "rig");
+    Node& rig = rigNode(node(), "rig");
     rig.setActive(false);
     const InstrumentMetrics& metrics = instrumentMetrics(instrument);
     const Built instrumentParts = buildInstrument(rig, metrics);

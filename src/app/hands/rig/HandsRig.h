@@ -17,7 +17,4 @@ public:
     void onCreate() override;
 };
 
-/// The wrist poses that the left hand knows, 0 to 33: where the wrist stands for each, before the neck shift.
-inline constexpr int wristPoseCount = 34;
-
 } // namespace app

@@ -34,6 +34,12 @@ float stringOffset(const InstrumentMetrics& metrics, int string, float distance)
     return (static_cast<float>(string) / static_cast<float>(metrics.strings - 1) - 0.5f) * spread;
 }
 
+float boardHalfWidth(const InstrumentMetrics& metrics, float distance) {
+    const float nut = metrics.type == GuitaType::Guita ? 0.0215f : 0.0175f;
+    const float perMetre = metrics.type == GuitaType::Guita ? 0.028f : 0.030f; // the taper, per side
+    return nut + distance * perMetre;
+}
+
 Vec3 onString(const InstrumentMetrics& metrics, int string, float distance) {
     return {distance, stringOffset(metrics, string, distance), metrics.action};
 }

@@ -30,6 +30,8 @@ const InstrumentMetrics& instrumentMetrics(GuitaType type);
 float fretDistance(const InstrumentMetrics& metrics, float fret);
 /// Across the neck at a distance from the nut.
 float stringOffset(const InstrumentMetrics& metrics, int string, float distance);
+/// Half the fretboard's width at a distance from the nut.
+float boardHalfWidth(const InstrumentMetrics& metrics, float distance);
 /// On string `string`'s line at that distance, at the height of the string.
 Vec3 onString(const InstrumentMetrics& metrics, int string, float distance);
 /// Where a fingertip presses string `string` at fret `fret` (1 and up): a little behind the wire.

@@ -49,12 +49,6 @@ BodyShape shapeOf(const InstrumentMetrics& metrics) {
     return {fretDistance(metrics, 12), 0.235f, 0.072f, 0.088f, 0.064f, 0.060f, 0.255f, 0.025f, 0.12f, 0.060f};
 }
 
-float boardHalfWidth(const InstrumentMetrics& metrics, float x) {
-    const float nut = metrics.type == GuitaType::Guita ? 0.0215f : 0.0175f;
-    const float perMetre = metrics.type == GuitaType::Guita ? 0.028f : 0.030f; // the taper, per side
-    return nut + x * perMetre;
-}
-
 Mesh painted(Mesh mesh, Color color) {
     mesh.colors.assign(mesh.positions.size(), color);
     mesh.markChanged();
@@ -278,11 +272,11 @@ Mesh capoFor(const MeshRecipe& recipe) {
     return capo(instrumentMetrics(recipe.height >= 0.5f ? GuitaType::Guita : GuitaType::Ukulele));
 }
 
-REGISTER_MESH_GENERATOR("InstrumentModel", wholeInstrument);
 Mesh cursorMesh(const MeshRecipe&) {
     return cursor();
 }
 
+REGISTER_MESH_GENERATOR("InstrumentModel", wholeInstrument);
 REGISTER_MESH_GENERATOR("InstrumentCapo", capoFor);
 REGISTER_MESH_GENERATOR("InstrumentCursor", cursorMesh);
 

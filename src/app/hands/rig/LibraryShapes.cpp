@@ -2,16 +2,19 @@
 
 #include "app/hands/LeftHandPose.h"
 #include "app/native/score/ChordUtils.h"
-#include "platform/score/chords/ChordBook.h"
 
 #include <string>
 
 namespace app {
 
+platform::score::chords::ChordBook chordBookOf(GuitaType type) {
+    const bool guitar = type == GuitaType::Guita;
+    return {guitar ? std::vector<int>{40, 45, 50, 55, 59, 64} : std::vector<int>{67, 60, 64, 69}, guitar};
+}
+
 std::vector<ChordInfor> libraryShapes(GuitaType type) {
     using namespace platform::score::chords;
-    const bool guitar = type == GuitaType::Guita;
-    const ChordBook book(guitar ? std::vector<int>{40, 45, 50, 55, 59, 64} : std::vector<int>{67, 60, 64, 69}, guitar);
+    const ChordBook book = chordBookOf(type);
     std::vector<ChordInfor> shapes;
     for (const char* root : {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"})
         for (const char* kind : {"", "m", "7", "m7", "maj7", "sus2", "sus4", "dim", "aug", "6", "9", "add9"}) {

@@ -4,10 +4,14 @@
 
 #include "app/hands/ChordInfor.h"
 #include "app/hands/HandTypes.h"
+#include "platform/score/chords/ChordBook.h"
 
 #include <vector>
 
 namespace app {
+
+/// The chord library for an instrument in its standard tuning.
+platform::score::chords::ChordBook chordBookOf(GuitaType type);
 
 /// Only shapes that fret a string, so that each has a wrist pose.
 std::vector<ChordInfor> libraryShapes(GuitaType type);

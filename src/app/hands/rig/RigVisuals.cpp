@@ -4,6 +4,7 @@
 #include "app/hands/rig/HandGeometry.h"
 #include "app/hands/rig/HandModel.h"
 #include "app/hands/rig/InstrumentModel.h"
+#include "app/hands/rig/RigNodes.h"
 #include "engine/world/IkChain.h"
 #include "engine/world/Light.h"
 #include "engine/world/MeshRenderer.h"
@@ -21,12 +22,6 @@ MeshRenderer& show(Node& node, Mesh mesh, Material material = Material(MaterialK
     renderer.setMesh(std::move(mesh));
     renderer.setMaterial(std::move(material));
     return renderer;
-}
-
-Node& part(Node& parent, std::string name, Vec3 position = Vec3(0)) {
-    Node& node = Node::create(std::move(name), parent, NodeKind::Plain);
-    node.setLocalPosition(position);
-    return node;
 }
 
 // The bones from a finger's base to its tip, each below the one before.
@@ -56,7 +51,7 @@ void dressFinger(Node& base, const Ref<Node>& handle, float radius, Vec3 hintFro
     IkChain& chain = base.addComponent<IkChain>();
     chain.bones = bones;
     chain.target = handle;
-    chain.hint = part(*base.parent(), base.name() + "_hint", base.localPosition() + hintFromBase);
+    chain.hint = rigNode(*base.parent(), base.name() + "_hint", base.localPosition() + hintFromBase);
     chain.iterations = 16;
 }
 
@@ -72,7 +67,7 @@ void dressInstrument(const InstrumentMetrics& metrics, const RigParts& parts) {
     show(guitar.at("neck"), InstrumentModel::neck(metrics));
     show(guitar.at("fretboard"), InstrumentModel::fretboard(metrics));
     show(guitar.at("headstock"), InstrumentModel::headstock(metrics));
-    show(part(guitar, "hardware"), InstrumentModel::hardware(metrics));
+    show(rigNode(guitar, "hardware"), InstrumentModel::hardware(metrics));
     for (int string = 0; string < std::ssize(parts.strings); ++string) {
         // Flat, as a line is: a lit thin cylinder is nearly all rim light, which would wash the highlight out.
         Material line(MaterialKind::Unlit, Color::white());
@@ -81,7 +76,7 @@ void dressInstrument(const InstrumentMetrics& metrics, const RigParts& parts) {
         show(*parts.strings[string], InstrumentModel::string(metrics, string), std::move(line));
     }
     // A soft key light from above the player's shoulder.
-    Node& light = part(guitar, "light", {0.2f, 0.3f, 0.6f});
+    Node& light = rigNode(guitar, "light", {0.2f, 0.3f, 0.6f});
     light.lookAt(guitar.toWorld({0.2f, 0, 0}));
     light.addComponent<Light>().ambient = {0.34f, 0.33f, 0.34f, 1};
 }
@@ -90,10 +85,10 @@ void dressLeftHand(const RigParts& parts) {
     Node& wrist = *parts.leftWrist;
     const auto& fingers = HandGeometry::leftFingers();
     // The palm from the wrist to the knuckles, and the forearm that the wrist hangs from.
-    Node& palm = part(wrist, "palm", {0.004f, 0.019f, 0.004f});
+    Node& palm = rigNode(wrist, "palm", {0.004f, 0.019f, 0.004f});
     palm.setLocalEulerAngles({20, 0, 0});
     show(palm, HandModel::palm(0.062f, 0.082f, 0.026f), Material(MaterialKind::Lit, HandModel::skin));
-    Node& forearm = part(wrist, "forearm", {0.0f, -0.09f, -0.05f});
+    Node& forearm = rigNode(wrist, "forearm", {0.0f, -0.09f, -0.05f});
     forearm.setLocalRotation(base::fromToRotation({0, 1, 0}, {0, 0.09f, 0.05f}));
     show(forearm, engine::MeshBuilder::taperedCapsule(0.027f, 0.022f, 0.2f, 24),
          Material(MaterialKind::Lit, HandModel::skin));
@@ -105,10 +100,10 @@ void dressLeftHand(const RigParts& parts) {
 
 void dressRightHand(const RigParts& parts) {
     Node& wrist = *parts.rightWrist;
-    Node& palm = part(wrist, "palm", {-0.012f, 0, -0.034f});
+    Node& palm = rigNode(wrist, "palm", {-0.012f, 0, -0.034f});
     palm.setLocalEulerAngles({90, 0, 0});
     show(palm, HandModel::palm(0.07f, 0.08f, 0.026f), Material(MaterialKind::Lit, HandModel::skin));
-    Node& forearm = part(wrist, "forearm", {0.09f, 0.02f, 0.05f});
+    Node& forearm = rigNode(wrist, "forearm", {0.09f, 0.02f, 0.05f});
     forearm.setLocalRotation(base::fromToRotation({0, 1, 0}, {-0.09f, -0.02f, -0.05f}));
     show(forearm, engine::MeshBuilder::taperedCapsule(0.028f, 0.023f, 0.2f, 24),
          Material(MaterialKind::Lit, HandModel::skin));
@@ -120,13 +115,13 @@ void dressRightHand(const RigParts& parts) {
                                                    {0.024f, 0, -0.06f}}};
     static constexpr std::array<float, 5> lengths{0.06f, 0.07f, 0.078f, 0.072f, 0.058f};
     for (int finger = 0; finger < 5 && finger < std::ssize(parts.rightHandles); ++finger) {
-        Node& base = part(wrist, fmt::format("finger{}", finger), knuckles[finger]);
+        Node& base = rigNode(wrist, fmt::format("finger{}", finger), knuckles[finger]);
         const Vec3 along = glm::normalize(Vec3(0.004f, 0.01f, -1));
         const int count = finger == 0 ? 2 : 3;
         Node* joint = &base;
         for (int bone = 0; bone < count; ++bone)
-            joint =
-                &part(*joint, fmt::format("bone{}", bone + 1), along * (lengths[finger] / static_cast<float>(count)));
+            joint = &rigNode(*joint, fmt::format("bone{}", bone + 1),
+                             along * (lengths[finger] / static_cast<float>(count)));
         dressFinger(base, parts.rightHandles[finger], finger == 0 ? 0.0105f : 0.0088f, {0.03f, 0.04f, -0.02f});
     }
 }

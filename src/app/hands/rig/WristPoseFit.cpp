@@ -22,15 +22,11 @@ float square(float value) {
     return value * value;
 }
 
-float halfNeckWidth(const InstrumentMetrics& metrics) {
-    return metrics.type == GuitaType::Guita ? 0.0215f : 0.0175f;
-}
-
-// How far a ball of `radius` about `point` runs into the neck; 0 when it stays out.
+// How far a ball of `radius` about `point` runs into the neck, taken as wide as at the nut; 0 when it stays out.
 float intoNeck(const InstrumentMetrics& metrics, Vec3 point, float radius) {
     if (point.x < 0 || point.x > fretDistance(metrics, 14))
         return 0;
-    const float inside = std::min({halfNeckWidth(metrics) - std::abs(point.y), -point.z, point.z + neckDepth});
+    const float inside = std::min({boardHalfWidth(metrics, 0) - std::abs(point.y), -point.z, point.z + neckDepth});
     return std::max(inside + radius, 0.0f);
 }
 
@@ -48,6 +44,11 @@ Vec3 middleJoint(Vec3 root, Vec3 tip, float a, float b, Vec3 hint) {
     return root + a * (cosine * along + std::sqrt(1 - cosine * cosine) * side);
 }
 
+// One fret's step along the neck, the mean of the first five.
+Vec3 fretStep(const InstrumentMetrics& metrics) {
+    return (fretPoint(metrics, 0, 6) - fretPoint(metrics, 0, 1)) / 5.0f;
+}
+
 struct Reach {
     Vec3 target;
     int finger;
@@ -56,13 +57,13 @@ struct Reach {
 // Where each pressing finger's handle goes, as the pose step puts it: its first string from the last down, moved
 // along the neck by the spread.
 std::vector<Reach> reachesOf(const InstrumentMetrics& metrics, const ChordInfor& chord, float coreFret) {
-    const Vec3 fretStep = (fretPoint(metrics, 0, 6) - fretPoint(metrics, 0, 1)) / 5.0f;
+    const Vec3 step = fretStep(metrics);
     const std::vector<float> spread = LeftHandPose::spreadOffsets(chord, coreFret);
     std::vector<Reach> reaches;
     for (const auto& press : LeftHandPose::pressesOf(chord))
         if (press && press->string < metrics.strings)
             reaches.push_back(
-                {fretPoint(metrics, press->string, press->fret) + fretStep * spread[press->string], press->finger});
+                {fretPoint(metrics, press->string, press->fret) + step * spread[press->string], press->finger});
     return reaches;
 }
 
@@ -72,8 +73,7 @@ float strain(const InstrumentMetrics& metrics, const ChordInfor& chord, const Wr
     const auto wrist = LeftHandPose::wristOf(chord);
     if (!wrist)
         return 0;
-    const Vec3 fretStep = (fretPoint(metrics, 0, 6) - fretPoint(metrics, 0, 1)) / 5.0f;
-    const Vec3 at = pose.position + fretStep * (wrist->coreFret - 1);
+    const Vec3 at = pose.position + fretStep(metrics) * (wrist->coreFret - 1);
     const base::Quat turn = base::fromEulerAngles(pose.eulerAngles);
     const auto& fingers = HandGeometry::leftFingers();
     float total = 0;

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace app::WristPoses {
 
 WristPoseFit::WristPose unfitted(const InstrumentMetrics& metrics, int pose) {
@@ -52,19 +54,20 @@ std::optional<std::vector<WristPoseFit::WristPose>> read(std::string_view text) 
         const std::string trimmed = base::trim(line);
         if (trimmed.empty())
             continue;
-        std::vector<float> numbers;
-        for (const std::string& piece : base::split(trimmed, ' '))
-            if (!piece.empty()) {
-                const auto number = base::parseDouble(piece);
-                if (!number)
-                    return std::nullopt;
-                numbers.push_back(float(*number));
-            }
-        const int pose = numbers.empty() ? -1 : int(numbers[0]);
-        if (numbers.size() != 7 || float(pose) != numbers[0] || pose < 0 || pose >= count || found[size_t(pose)])
+        const std::vector<std::string> fields = base::split(trimmed, ' ', base::EmptyParts::Drop);
+        // The pose's number, whole, then its place and turn.
+        const auto pose = fields.size() == 7 ? base::parseInt(fields[0]) : std::nullopt;
+        if (!pose || *pose < 0 || *pose >= count || found[size_t(*pose)])
             return std::nullopt;
-        found[size_t(pose)] =
-            WristPoseFit::WristPose{{numbers[1], numbers[2], numbers[3]}, {numbers[4], numbers[5], numbers[6]}};
+        std::array<float, 6> numbers{};
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            const auto number = base::parseDouble(fields[i + 1]);
+            if (!number)
+                return std::nullopt;
+            numbers[i] = float(*number);
+        }
+        found[size_t(*pose)] =
+            WristPoseFit::WristPose{{numbers[0], numbers[1], numbers[2]}, {numbers[3], numbers[4], numbers[5]}};
     }
     std::vector<WristPoseFit::WristPose> poses;
     for (const auto& pose : found) {

@@ -12,6 +12,7 @@
 
 namespace app::WristPoses {
 
+/// The wrist poses that the left hand knows, 0 to 33.
 inline constexpr int count = 34;
 
 /// The pose that the hand's own geometry and the table of hand types give, before any fit.
