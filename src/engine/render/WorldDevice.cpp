@@ -146,6 +146,11 @@ void attribute(GLuint location, GLint count, GLenum type, bool normalised, size_
     glVertexAttribPointer(location, count, type, normalised, sizeof(GpuVertex), reinterpret_cast<void*>(offset));
 }
 
+/// Without multisampling a picture is drawn at twice its size and filtered down, which smooths its edges as well.
+PixelSize inBuffers(PixelSize size, int samples) {
+    return samples > 1 ? size : size * 2;
+}
+
 Pixel toPixel(Color color) {
     return Pixel(glm::round(glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f));
 }
@@ -173,11 +178,8 @@ WorldDevice::WorldDevice(std::function<void(const Texture&)> bindPicture)
 WorldDevice::~WorldDevice() {
     for (auto& [id, target] : _targets)
         freeTarget(target);
-    for (auto& [id, buffers] : _meshes) {
-        glDeleteVertexArrays(1, &buffers.vertexArray);
-        glDeleteBuffers(1, &buffers.vertices);
-        glDeleteBuffers(1, &buffers.indices);
-    }
+    for (const auto& [id, buffers] : _meshes)
+        freeBuffers(buffers);
     for (const Program& program : _programs)
         glDeleteProgram(program.name);
 }
@@ -211,7 +213,7 @@ const WorldDevice::Program& WorldDevice::programFor(bool lit, bool textured, boo
     program.projection = at("projection");
     program.normalMatrix = at("normalMatrix");
     program.bones = at("bones");
-    program.color = at("surface");
+    program.surface = at("surface");
     program.lightDirection = at("lightDirection");
     program.lightColor = at("lightColor");
     program.ambient = at("ambient");
@@ -223,8 +225,7 @@ bool WorldDevice::makeTarget(Target& target, PixelSize size, PixelSize buffers, 
     target = {};
     target.samples = samples;
     target.depthBits = depthBits;
-    // Without multisampling the picture is drawn at twice the size and filtered down, which smooths edges as well.
-    target.buffers = samples > 1 ? buffers : buffers * 2;
+    target.buffers = inBuffers(buffers, samples);
     glGenFramebuffers(1, &target.framebuffer);
     glGenRenderbuffers(1, &target.depth);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
@@ -259,7 +260,7 @@ bool WorldDevice::makeTarget(Target& target, PixelSize size, PixelSize buffers, 
 
 void WorldDevice::resizePicture(Target& target, PixelSize size) {
     target.size = size;
-    target.drawn = target.samples > 1 ? size : size * 2;
+    target.drawn = inBuffers(size, target.samples);
     target.unresolved = {};
     glBindTexture(GL_TEXTURE_2D, target.resolvedTexture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -289,8 +290,8 @@ PixelSize WorldDevice::drawnSizeFor(PixelSize size, std::optional<Vec2> shown) {
     const Vec2 scaled = Vec2(size) * scale;
     // A side shown within a pixel of the texture's shape at that scale takes the pixels shown, so that the picture
     // can land on the screen pixel for pixel; a side shown shorter keeps the shape.
-    const Vec2 picture = glm::mix(scaled, glm::min(*shown, scaled + 1.0f),
-                                  Vec2(glm::greaterThanEqual(*shown, scaled - 1.0f)));
+    const Vec2 picture =
+        glm::mix(scaled, glm::min(*shown, scaled + 1.0f), Vec2(glm::greaterThanEqual(*shown, scaled - 1.0f)));
     constexpr float near = 1e-3f;
     return glm::clamp(PixelSize(glm::ceil(picture - near)), PixelSize(1), size);
 }
@@ -339,8 +340,8 @@ WorldDevice::Target& WorldDevice::targetFor(const RenderTexture& texture, int de
     const auto shown = _shown.find(id);
     // Buffers of a step larger than the picture serve it as it grows or shrinks a little; only the texture that its
     // samples are averaged into takes its exact size.
-    if (target.framebuffer == 0 || target.buffers != (samples > 1 ? buffers : buffers * 2) ||
-        target.samples != samples || target.depthBits != depthBits) {
+    if (target.framebuffer == 0 || target.buffers != inBuffers(buffers, samples) || target.samples != samples ||
+        target.depthBits != depthBits) {
         if (!makeTarget(target, size, buffers, samples, depthBits) && samples > 1) {
             logWarning("The graphics driver cannot draw {} samples a pixel; 3D views are drawn twice as large instead",
                        samples);
@@ -355,6 +356,12 @@ WorldDevice::Target& WorldDevice::targetFor(const RenderTexture& texture, int de
                             ? std::max(shown->second.x / float(target.drawn.x), shown->second.y / float(target.drawn.y))
                             : 1.0f;
     return target;
+}
+
+void WorldDevice::freeBuffers(const Buffers& buffers) {
+    glDeleteVertexArrays(1, &buffers.vertexArray);
+    glDeleteBuffers(1, &buffers.vertices);
+    glDeleteBuffers(1, &buffers.indices);
 }
 
 WorldDevice::Buffers& WorldDevice::buffersFor(const Mesh& mesh) {
@@ -401,63 +408,67 @@ void WorldDevice::draw(const WorldList& list) {
     reaches.reserve(list.views.size());
     // Views that share a target are drawn together, and again where any of them changed.
     for (size_t first = 0; first < list.views.size();) {
-        const RenderTexture& texture = list.views[first].target;
-        size_t end = first;
-        while (end < list.views.size() && list.views[end].target == texture)
+        size_t end = first + 1;
+        while (end < list.views.size() && list.views[end].target == list.views[first].target)
             ++end;
-        // Buffers made afresh, as for a new size, hold nothing yet.
-        const auto found = _targets.find(texture.texture().id());
-        const auto keptOf = [](const Target& target) {
-            return std::tuple(target.size, target.samples, target.depthBits);
-        };
-        const auto kept = found == _targets.end() ? std::nullopt : std::optional(keptOf(found->second));
-        const auto views = std::span(list.views).subspan(first, end - first);
-        Target& target =
-            targetFor(texture, std::ranges::max(views | std::views::transform(&WorldView::depthBits)));
-        const bool known = kept == keptOf(target);
-        texture.texture().setRenderedOpaque(opaque(views));
-        std::vector<size_t> before;
-        for (size_t i = 0; i < _last.views.size(); ++i)
-            if (_last.views[i].target == texture)
-                before.push_back(i);
-        for (size_t i = first; i < end; ++i)
-            reaches.push_back(reachOf(list.views[i], target));
-        const std::span<const std::vector<Reach>> now(reaches.end() - std::ptrdiff_t(end - first), reaches.end());
-        const Rect whole{{0, 0}, Vec2(target.drawn)};
-        Rect changed = whole;
-        if (known && before.size() == end - first) {
-            changed = {};
-            for (size_t i = 0; i < before.size() && changed != whole; ++i)
-                changed = unite(changed, changedReach(_last.views[before[i]], _lastReaches[before[i]],
-                                                      list.views[first + i], now[i], target));
-        }
-        if (!changed.empty()) {
-            // A pixel that an edge only touches, and those that the filter of a larger picture reaches, are drawn
-            // afresh too.
-            changed = Rect{glm::floor(changed.min) - 2.0f, glm::ceil(changed.max) + 2.0f}.intersection(whole);
-            if (target.drawn != target.size)
-                changed = {glm::floor(changed.min / 2.0f) * 2.0f, glm::ceil(changed.max / 2.0f) * 2.0f};
-            // Depth that no later view reads, and that the next frame clears before it draws, need be cleared only
-            // where a view draws: a camera that adds a few marks over another's picture then costs only those.
-            const bool depthStartsClear = list.views[first].clear != ClearMode::Nothing;
-            for (size_t i = first; i < end; ++i) {
-                const bool depthReadLater =
-                    std::any_of(list.views.begin() + std::ptrdiff_t(i) + 1, list.views.begin() + std::ptrdiff_t(end),
-                                [](const WorldView& later) { return later.clear == ClearMode::Nothing; });
-                drawView(list.views[i], now[i - first], target, changed,
-                         i > first && depthStartsClear && !depthReadLater);
-            }
-            target.unresolved = unite(target.unresolved, changed);
-            // Rows of the buffers count from the top of the picture, as the texture's do.
-            const Vec2 scale = Vec2(texture.size()) / Vec2(target.drawn);
-            texture.texture().markRendered(PixelSize(glm::floor(changed.min * scale)),
-                                           PixelSize(glm::ceil(changed.max * scale)));
-        }
+        drawTarget(std::span(list.views).subspan(first, end - first), reaches);
         first = end;
     }
     _last = list;
     _lastReaches = std::move(reaches);
     releaseDead();
+}
+
+void WorldDevice::drawTarget(std::span<const WorldView> views, std::vector<std::vector<Reach>>& reaches) {
+    const RenderTexture& texture = views.front().target;
+    // Buffers made afresh, as for a new size, hold nothing yet.
+    const auto keptOf = [](const Target& target) { return std::tuple(target.size, target.samples, target.depthBits); };
+    const auto found = _targets.find(texture.texture().id());
+    const auto before = found == _targets.end() ? std::nullopt : std::optional(keptOf(found->second));
+    Target& target = targetFor(texture, std::ranges::max(views | std::views::transform(&WorldView::depthBits)));
+    const bool kept = before == keptOf(target);
+    texture.texture().setRenderedOpaque(opaque(views));
+    for (const WorldView& view : views)
+        reaches.push_back(reachOf(view, target));
+    const std::span<const std::vector<Reach>> now(reaches.end() - std::ptrdiff_t(views.size()), reaches.end());
+
+    const Rect whole{{0, 0}, Vec2(target.drawn)};
+    Rect changed = kept ? changedSinceLast(views, now, target) : whole;
+    if (changed.empty())
+        return;
+    // A pixel that an edge only touches, and those that the filter of a larger picture reaches, are drawn afresh too.
+    changed = Rect{glm::floor(changed.min) - 2.0f, glm::ceil(changed.max) + 2.0f}.intersection(whole);
+    if (target.drawn != target.size)
+        changed = {glm::floor(changed.min / 2.0f) * 2.0f, glm::ceil(changed.max / 2.0f) * 2.0f};
+    // Depth that no later view reads, and that the next frame clears before it draws, need be cleared only where a
+    // view draws: a camera that adds a few marks over another's picture then costs only those.
+    const bool depthStartsClear = views.front().clear != ClearMode::Nothing;
+    for (size_t i = 0; i < views.size(); ++i) {
+        const bool depthReadLater = std::ranges::any_of(
+            views.subspan(i + 1), [](const WorldView& later) { return later.clear == ClearMode::Nothing; });
+        drawView(views[i], now[i], target, changed, i > 0 && depthStartsClear && !depthReadLater);
+    }
+    target.unresolved = unite(target.unresolved, changed);
+    // Rows of the buffers count from the top of the picture, as the texture's do.
+    const Vec2 scale = Vec2(texture.size()) / Vec2(target.drawn);
+    texture.texture().markRendered(PixelSize(glm::floor(changed.min * scale)),
+                                   PixelSize(glm::ceil(changed.max * scale)));
+}
+
+Rect WorldDevice::changedSinceLast(std::span<const WorldView> views, std::span<const std::vector<Reach>> reaches,
+                                   const Target& target) const {
+    const Rect whole{{0, 0}, Vec2(target.drawn)};
+    std::vector<size_t> before;
+    for (size_t i = 0; i < _last.views.size(); ++i)
+        if (_last.views[i].target == views.front().target)
+            before.push_back(i);
+    if (before.size() != views.size())
+        return whole;
+    Rect changed;
+    for (size_t i = 0; i < before.size() && changed != whole; ++i)
+        changed =
+            unite(changed, changedReach(_last.views[before[i]], _lastReaches[before[i]], views[i], reaches[i], target));
+    return changed;
 }
 
 Rect WorldDevice::viewportOf(const WorldView& view, const Target& target) {
@@ -604,12 +615,12 @@ void WorldDevice::drawView(const WorldView& view, std::span<const Reach> reaches
     glDepthMask(GL_TRUE);
 }
 
-void WorldDevice::drawOne(const WorldView& view, const WorldDraw& draw, bool fine) {
+void WorldDevice::drawOne(const WorldView& view, const WorldDraw& draw, bool smallOnScreen) {
     const Material& material = draw.material;
     const bool textured = static_cast<bool>(material.texture);
     const bool skinned = !draw.bones.empty();
     // A textured surface takes its colour from each sample, and a double-sided one needs to know which side it shows.
-    const bool atVertices = fine && material.isLit() && !textured && !material.doubleSided;
+    const bool atVertices = smallOnScreen && material.isLit() && !textured && !material.doubleSided;
     const Program& program = programFor(material.isLit(), textured, skinned, atVertices);
     glUseProgram(program.name);
     glUniformMatrix4fv(program.projection, 1, GL_FALSE, &view.projection[0][0]);
@@ -622,7 +633,7 @@ void WorldDevice::drawOne(const WorldView& view, const WorldDraw& draw, bool fin
         glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, &normals[0][0]);
     }
     const Color color = material.shownColor();
-    glUniform4f(program.color, color.r, color.g, color.b, color.a);
+    glUniform4f(program.surface, color.r, color.g, color.b, color.a);
     if (material.isLit()) {
         const WorldLight& light = view.light;
         glUniform3f(program.lightDirection, light.direction.x, light.direction.y, light.direction.z);
@@ -721,13 +732,10 @@ void WorldDevice::releaseDead() {
             freeTarget(entry.second);
         return dead;
     });
-    std::erase_if(_meshes, [](auto& entry) {
+    std::erase_if(_meshes, [](const auto& entry) {
         const bool dead = !Mesh::isLiving(entry.first);
-        if (dead) {
-            glDeleteVertexArrays(1, &entry.second.vertexArray);
-            glDeleteBuffers(1, &entry.second.vertices);
-            glDeleteBuffers(1, &entry.second.indices);
-        }
+        if (dead)
+            freeBuffers(entry.second);
         return dead;
     });
     std::erase_if(_seeThrough, [](const auto& entry) { return !Mesh::isLiving(entry.first); });

@@ -84,7 +84,8 @@ void paintWorld(WorldList& list, PixelSize screen) {
         view.projection = upsideDown(camera->projection(camera->aspect()));
         WorldCanvas canvas(view, *camera);
         if (light) {
-            const Vec3 towards = -light->node().toWorld(Vec3(0, 0, 1)) + light->node().worldPosition();
+            // Towards the light, in the camera's space.
+            const Vec3 towards = -light->node().forward();
             view.light = {glm::normalize(Vec3(canvas.view() * glm::dvec4(towards, 0))),
                           light->color * Color{light->intensity, light->intensity, light->intensity, 1},
                           light->ambient};
@@ -106,7 +107,7 @@ namespace {
 
 } // namespace
 
-WorldCanvas::WorldCanvas(WorldView& view, const Camera& camera) : _view_(view), _camera(camera) {
+WorldCanvas::WorldCanvas(WorldView& view, const Camera& camera) : _drawing(view), _camera(camera) {
     DMat4 place = camera.node().preciseWorldMatrix();
     for (int axis = 0; axis < 3; ++axis)
         place[axis] = glm::normalize(place[axis]);
@@ -129,7 +130,7 @@ bool WorldCanvas::inSight(Vec3 centre, float radius) const {
 }
 
 float WorldCanvas::unitsPerPixel(float distance) const {
-    const float height = float(_view_.target.height()) * _view_.viewport.height();
+    const float height = float(_drawing.target.height()) * _drawing.viewport.height();
     if (height <= 0)
         return 0;
     if (_camera.orthographic)
@@ -187,7 +188,7 @@ void WorldCanvas::draw(const std::shared_ptr<const Mesh>& given, const Material&
     const std::shared_ptr<const Mesh> mesh = asSeen(given, perUnit);
     if (mesh != given && !drawable(*mesh))
         return;
-    WorldDraw& draw = _view_.draws.emplace_back();
+    WorldDraw& draw = _drawing.draws.emplace_back();
     draw.mesh = mesh;
     draw.generation = mesh->generation();
     draw.modelView = toFloat(modelView);
@@ -212,7 +213,7 @@ void WorldCanvas::drawSkinned(const std::shared_ptr<const Mesh>& mesh, const Mat
                          skin.size());
                 return;
             }
-    WorldDraw& draw = _view_.draws.emplace_back();
+    WorldDraw& draw = _drawing.draws.emplace_back();
     draw.mesh = mesh;
     draw.generation = mesh->generation();
     draw.material = material;
@@ -223,7 +224,7 @@ void WorldCanvas::drawSkinned(const std::shared_ptr<const Mesh>& mesh, const Mat
 }
 
 void WorldCanvas::finish() {
-    std::vector<WorldDraw>& draws = _view_.draws;
+    std::vector<WorldDraw>& draws = _drawing.draws;
     const auto blended =
         std::ranges::stable_partition(draws, [](const WorldDraw& draw) { return !draw.material.isBlended(); });
     // What is opaque goes nearest first, so that the depth test turns away the fragments that it hides before they
