@@ -175,18 +175,11 @@ std::vector<GpuVertex> interleave(const Mesh& mesh) {
 WorldDevice::WorldDevice(std::function<void(const Texture&)> bindPicture)
     : _bindPicture(std::move(bindPicture)), _readsSamples(epoxy_gl_version() >= 31) {}
 
-WorldDevice::~WorldDevice() {
-    for (auto& [id, target] : _targets)
-        freeTarget(target);
-    for (const auto& [id, buffers] : _meshes)
-        freeBuffers(buffers);
-    for (const Program& program : _programs)
-        glDeleteProgram(program.name);
-}
+WorldDevice::~WorldDevice() = default;
 
 const WorldDevice::Program& WorldDevice::programFor(bool lit, bool textured, bool skinned, bool atVertices) {
     Program& program = _programs[size_t(lit) | size_t(textured) << 1 | size_t(skinned) << 2 | size_t(atVertices) << 3];
-    if (program.name != 0)
+    if (program.object)
         return program;
     std::string defines = fmt::format("#define BONES {}\n", mostBones);
     if (lit)
@@ -197,18 +190,20 @@ const WorldDevice::Program& WorldDevice::programFor(bool lit, bool textured, boo
         defines += "#define SKINNED\n";
     if (atVertices)
         defines += "#define AT_VERTICES\n";
-    program.name = glCreateProgram();
-    attach(program.name, GL_VERTEX_SHADER, defines, vertexShader);
-    attach(program.name, GL_FRAGMENT_SHADER, defines, fragmentShader);
-    glLinkProgram(program.name);
+    // Kept only once linked, so that a program the driver refused is not taken for a usable one the next time.
+    gl::Program made = gl::Program::make();
+    attach(made.name(), GL_VERTEX_SHADER, defines, vertexShader);
+    attach(made.name(), GL_FRAGMENT_SHADER, defines, fragmentShader);
+    glLinkProgram(made.name());
     GLint linked = GL_FALSE;
-    glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
+    glGetProgramiv(made.name(), GL_LINK_STATUS, &linked);
     if (!linked) {
         std::array<char, 1024> reason{};
-        glGetProgramInfoLog(program.name, reason.size(), nullptr, reason.data());
+        glGetProgramInfoLog(made.name(), reason.size(), nullptr, reason.data());
         throw std::runtime_error(std::string("The graphics driver refused the 3D shaders: ") + reason.data());
     }
-    const auto at = [&](const char* name) { return glGetUniformLocation(program.name, name); };
+    program.object = std::move(made);
+    const auto at = [&](const char* name) { return glGetUniformLocation(program.object.name(), name); };
     program.modelView = at("modelView");
     program.projection = at("projection");
     program.normalMatrix = at("normalMatrix");
@@ -221,38 +216,38 @@ const WorldDevice::Program& WorldDevice::programFor(bool lit, bool textured, boo
 }
 
 bool WorldDevice::makeTarget(Target& target, PixelSize size, PixelSize buffers, int samples, int depthBits) {
-    freeTarget(target);
+    // What the target held goes with it.
     target = {};
     target.samples = samples;
     target.depthBits = depthBits;
     target.buffers = inBuffers(buffers, samples);
-    glGenFramebuffers(1, &target.framebuffer);
-    glGenRenderbuffers(1, &target.depth);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    target.colorIsTexture = samples > 1 && _readsSamples;
-    if (target.colorIsTexture) {
-        glGenTextures(1, &target.color);
-        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, target.color);
+    target.framebuffer = gl::Framebuffer::make();
+    target.depth = gl::Renderbuffer::make();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.name());
+    if (samples > 1 && _readsSamples) {
+        target.colorSamples = gl::Texture::make();
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, target.colorSamples.name());
         glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, target.buffers.x, target.buffers.y,
                                   GL_TRUE);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, target.color, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE,
+                               target.colorSamples.name(), 0);
         glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
     } else {
-        glGenRenderbuffers(1, &target.color);
-        glBindRenderbuffer(GL_RENDERBUFFER, target.color);
+        target.color = gl::Renderbuffer::make();
+        glBindRenderbuffer(GL_RENDERBUFFER, target.color.name());
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_RGBA8, target.buffers.x,
                                          target.buffers.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color.name());
     }
-    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth.name());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0,
                                      depthBits <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24, target.buffers.x,
                                      target.buffers.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth.name());
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && glGetError() == 0;
 
-    glGenTextures(1, &target.resolvedTexture);
-    glGenFramebuffers(1, &target.resolved);
+    target.resolvedTexture = gl::Texture::make();
+    target.resolved = gl::Framebuffer::make();
     resizePicture(target, size);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return complete;
@@ -262,25 +257,14 @@ void WorldDevice::resizePicture(Target& target, PixelSize size) {
     target.size = size;
     target.drawn = inBuffers(size, target.samples);
     target.unresolved = {};
-    glBindTexture(GL_TEXTURE_2D, target.resolvedTexture);
+    glBindTexture(GL_TEXTURE_2D, target.resolvedTexture.name());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.resolved);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.resolvedTexture, 0);
-}
-
-void WorldDevice::freeTarget(const Target& target) {
-    glDeleteFramebuffers(1, &target.framebuffer);
-    glDeleteFramebuffers(1, &target.resolved);
-    if (target.colorIsTexture)
-        glDeleteTextures(1, &target.color);
-    else
-        glDeleteRenderbuffers(1, &target.color);
-    glDeleteRenderbuffers(1, &target.depth);
-    glDeleteTextures(1, &target.resolvedTexture);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.resolved.name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.resolvedTexture.name(), 0);
 }
 
 PixelSize WorldDevice::drawnSizeFor(PixelSize size, std::optional<Vec2> shown) {
@@ -312,10 +296,10 @@ PixelSize WorldDevice::drawnSize(const Texture& texture) const {
 
 int WorldDevice::depthBits(const Texture& texture) const {
     const auto found = _targets.find(texture.id());
-    if (found == _targets.end() || found->second.framebuffer == 0)
+    if (found == _targets.end() || !found->second.framebuffer)
         return 0;
     GLint bits = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, found->second.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, found->second.framebuffer.name());
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
                                           &bits);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -328,7 +312,7 @@ PixelSize WorldDevice::nextDrawnSize(const RenderTexture& texture) const {
         return drawnSizeFor(texture.size(), shown->second);
     // A texture that the screen did not show this time keeps the size it had, or starts whole.
     const auto found = _targets.find(id);
-    return found != _targets.end() && found->second.framebuffer != 0 ? found->second.size : texture.size();
+    return found != _targets.end() && found->second.framebuffer ? found->second.size : texture.size();
 }
 
 WorldDevice::Target& WorldDevice::targetFor(const RenderTexture& texture, int depthBits) {
@@ -340,7 +324,7 @@ WorldDevice::Target& WorldDevice::targetFor(const RenderTexture& texture, int de
     const auto shown = _shown.find(id);
     // Buffers of a step larger than the picture serve it as it grows or shrinks a little; only the texture that its
     // samples are averaged into takes its exact size.
-    if (target.framebuffer == 0 || target.buffers != inBuffers(buffers, samples) || target.samples != samples ||
+    if (!target.framebuffer || target.buffers != inBuffers(buffers, samples) || target.samples != samples ||
         target.depthBits != depthBits) {
         if (!makeTarget(target, size, buffers, samples, depthBits) && samples > 1) {
             logWarning("The graphics driver cannot draw {} samples a pixel; 3D views are drawn twice as large instead",
@@ -358,21 +342,15 @@ WorldDevice::Target& WorldDevice::targetFor(const RenderTexture& texture, int de
     return target;
 }
 
-void WorldDevice::freeBuffers(const Buffers& buffers) {
-    glDeleteVertexArrays(1, &buffers.vertexArray);
-    glDeleteBuffers(1, &buffers.vertices);
-    glDeleteBuffers(1, &buffers.indices);
-}
-
 WorldDevice::Buffers& WorldDevice::buffersFor(const Mesh& mesh) {
     Buffers& buffers = _meshes[mesh.id()];
-    if (buffers.vertexArray == 0) {
-        glGenVertexArrays(1, &buffers.vertexArray);
-        glGenBuffers(1, &buffers.vertices);
-        glGenBuffers(1, &buffers.indices);
-        glBindVertexArray(buffers.vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+    if (!buffers.vertexArray) {
+        buffers.vertexArray = gl::VertexArray::make();
+        buffers.vertices = gl::Buffer::make();
+        buffers.indices = gl::Buffer::make();
+        glBindVertexArray(buffers.vertexArray.name());
+        glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices.name());
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices.name());
         attribute(0, 3, GL_FLOAT, false, offsetof(GpuVertex, position));
         attribute(1, 3, GL_FLOAT, false, offsetof(GpuVertex, normal));
         attribute(2, 2, GL_FLOAT, false, offsetof(GpuVertex, uv));
@@ -381,11 +359,11 @@ WorldDevice::Buffers& WorldDevice::buffersFor(const Mesh& mesh) {
         attribute(5, 4, GL_FLOAT, false, offsetof(GpuVertex, weights));
         buffers.generation = ~mesh.generation();
     }
-    glBindVertexArray(buffers.vertexArray);
+    glBindVertexArray(buffers.vertexArray.name());
     if (buffers.generation == mesh.generation())
         return buffers;
     const std::vector<GpuVertex> vertices = interleave(mesh);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices.name());
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
     buffers.shortIndices = mesh.hasShortIndices();
     if (buffers.shortIndices) {
@@ -578,7 +556,7 @@ void WorldDevice::drawView(const WorldView& view, std::span<const Reach> reaches
     const Rect part = viewport.intersection(changed);
     if (part.empty())
         return;
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.name());
     glViewport(int(viewport.min.x), int(viewport.min.y), int(viewport.width()), int(viewport.height()));
     glScissor(int(part.min.x), int(part.min.y), int(part.width()), int(part.height()));
     glEnable(GL_SCISSOR_TEST);
@@ -622,7 +600,7 @@ void WorldDevice::drawOne(const WorldView& view, const WorldDraw& draw, bool sma
     // A textured surface takes its colour from each sample, and a double-sided one needs to know which side it shows.
     const bool atVertices = smallOnScreen && material.isLit() && !textured && !material.doubleSided;
     const Program& program = programFor(material.isLit(), textured, skinned, atVertices);
-    glUseProgram(program.name);
+    glUseProgram(program.object.name());
     glUniformMatrix4fv(program.projection, 1, GL_FALSE, &view.projection[0][0]);
     if (skinned) {
         glUniformMatrix4fv(program.bones, GLsizei(std::min<size_t>(draw.bones.size(), mostBones)), GL_FALSE,
@@ -691,8 +669,8 @@ void WorldDevice::resolve(Target& target) {
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
     const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolved);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer.name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolved.name());
     const PixelSize from(target.unresolved.min), to(target.unresolved.max);
     if (target.drawn == target.size) {
         glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -712,32 +690,22 @@ bool WorldDevice::bindRendered(const Texture& texture) {
     if (found == _targets.end())
         return false;
     resolve(found->second);
-    glBindTexture(GL_TEXTURE_2D, found->second.resolvedTexture);
+    glBindTexture(GL_TEXTURE_2D, found->second.resolvedTexture.name());
     return true;
 }
 
 bool WorldDevice::bindSamples(const Texture& texture) {
     const auto found = _targets.find(texture.id());
-    if (found == _targets.end() || !found->second.colorIsTexture ||
+    if (found == _targets.end() || !found->second.colorSamples ||
         found->second.samples != RenderTexture::defaultSamples)
         return false;
-    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, found->second.color);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, found->second.colorSamples.name());
     return true;
 }
 
 void WorldDevice::releaseDead() {
-    std::erase_if(_targets, [this](auto& entry) {
-        const bool dead = !Texture::fromId(entry.first);
-        if (dead)
-            freeTarget(entry.second);
-        return dead;
-    });
-    std::erase_if(_meshes, [](const auto& entry) {
-        const bool dead = !Mesh::isLiving(entry.first);
-        if (dead)
-            freeBuffers(entry.second);
-        return dead;
-    });
+    std::erase_if(_targets, [](const auto& entry) { return !Texture::fromId(entry.first); });
+    std::erase_if(_meshes, [](const auto& entry) { return !Mesh::isLiving(entry.first); });
     std::erase_if(_seeThrough, [](const auto& entry) { return !Mesh::isLiving(entry.first); });
 }
 

@@ -1,6 +1,7 @@
 // The 3D pass of the graphics device: draws a world list into render textures, with depth, multisampling and a light.
 #pragma once
 
+#include "engine/render/GlObjects.h"
 #include "engine/render/WorldList.h"
 
 #include <array>
@@ -67,14 +68,14 @@ private:
     static constexpr float mostPixelsLitAtVertices = 4;
 
     struct Target {
-        unsigned framebuffer = 0;
-        /// A renderbuffer, or where the samples can be read, a multisampled texture.
-        unsigned color = 0;
-        bool colorIsTexture = false;
-        unsigned depth = 0;
+        gl::Framebuffer framebuffer;
+        /// The colour: a multisampled texture where shaders can read its samples, and otherwise a renderbuffer.
+        gl::Texture colorSamples;
+        gl::Renderbuffer color;
+        gl::Renderbuffer depth;
         /// The texture that the samples are averaged into, and the framebuffer that writes it.
-        unsigned resolvedTexture = 0;
-        unsigned resolved = 0;
+        gl::Texture resolvedTexture;
+        gl::Framebuffer resolved;
         PixelSize size{0};    ///< Of the picture shown.
         PixelSize drawn{0};   ///< Of the picture in the buffers' pixels: from their first row and column.
         PixelSize buffers{0}; ///< At least `drawn`: a step larger, so that a picture may grow a little within them.
@@ -87,9 +88,9 @@ private:
         Rect unresolved;
     };
     struct Buffers {
-        unsigned vertexArray = 0;
-        unsigned vertices = 0;
-        unsigned indices = 0;
+        gl::VertexArray vertexArray;
+        gl::Buffer vertices;
+        gl::Buffer indices;
         uint64_t generation = 0;
         bool shortIndices = true;
         size_t indexCount = 0;
@@ -101,19 +102,19 @@ private:
         float pixelsPerTriangle = 0;
     };
     struct Program {
-        unsigned name = 0;
+        /// None until the driver has linked it.
+        gl::Program object;
         int modelView = -1, projection = -1, normalMatrix = -1, bones = -1;
         int surface = -1, lightDirection = -1, lightColor = -1, ambient = -1;
     };
 
     Target& targetFor(const RenderTexture& texture, int depthBits);
+    /// Makes the target's buffers afresh; false where the driver cannot draw into them so.
     bool makeTarget(Target& target, PixelSize size, PixelSize buffers, int samples, int depthBits);
     /// Keeps the buffers and gives the picture a new size within them; leaves a framebuffer bound.
     static void resizePicture(Target& target, PixelSize size);
-    static void freeTarget(const Target& target);
     /// Uploads the mesh where it changed since, and binds its vertex array.
     Buffers& buffersFor(const Mesh& mesh);
-    static void freeBuffers(const Buffers& buffers);
     /// `atVertices`: the light is found at the vertices and blended across the triangles.
     const Program& programFor(bool lit, bool textured, bool skinned, bool atVertices);
     /// Where a view lies in its target's buffers, with the top row of the picture at the bottom.
