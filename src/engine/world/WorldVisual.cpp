@@ -98,7 +98,9 @@ void paintWorld(WorldList& list, PixelSize screen) {
         if (view.onScreen && view.draws.empty())
             list.views.pop_back();
     }
-    std::erase_if(coarserMeshes(), [](const auto& entry) { return !Mesh::isLiving(entry.first); });
+    const auto gone = [](const auto& entry) { return !Mesh::isLiving(entry.first); };
+    std::erase_if(coarserMeshes(), gone);
+    std::erase_if(checkedMeshes(), gone);
 }
 
 namespace {
