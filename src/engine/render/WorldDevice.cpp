@@ -357,10 +357,9 @@ WorldDevice::Buffers& WorldDevice::buffersFor(const Mesh& mesh) {
         attribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, color));
         attribute(4, 4, GL_UNSIGNED_BYTE, false, offsetof(GpuVertex, bones));
         attribute(5, 4, GL_FLOAT, false, offsetof(GpuVertex, weights));
-        buffers.generation = ~mesh.generation();
     }
     glBindVertexArray(buffers.vertexArray.name());
-    if (buffers.generation == mesh.generation())
+    if (buffers.uploaded == mesh.generation())
         return buffers;
     const std::vector<GpuVertex> vertices = interleave(mesh);
     glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices.name());
@@ -374,7 +373,7 @@ WorldDevice::Buffers& WorldDevice::buffersFor(const Mesh& mesh) {
                      GL_STATIC_DRAW);
     }
     buffers.indexCount = mesh.indices.size();
-    buffers.generation = mesh.generation();
+    buffers.uploaded = mesh.generation();
     return buffers;
 }
 
@@ -503,12 +502,9 @@ bool WorldDevice::opaque(std::span<const WorldView> views) {
 }
 
 bool WorldDevice::seeThrough(const Mesh& mesh) {
-    auto& [generation, translucent] = _seeThrough[mesh.id()];
-    if (generation != mesh.generation() + 1) {
-        generation = mesh.generation() + 1;
-        translucent = std::ranges::any_of(mesh.colors, [](const Color& color) { return color.a < 1; });
-    }
-    return translucent;
+    return _seeThrough.at(mesh, [](const Mesh& changed) {
+        return std::ranges::any_of(changed.colors, [](const Color& color) { return color.a < 1; });
+    });
 }
 
 Rect WorldDevice::unite(const Rect& a, const Rect& b) {
@@ -706,7 +702,7 @@ bool WorldDevice::bindSamples(const Texture& texture) {
 void WorldDevice::releaseDead() {
     std::erase_if(_targets, [](const auto& entry) { return !Texture::fromId(entry.first); });
     std::erase_if(_meshes, [](const auto& entry) { return !Mesh::isLiving(entry.first); });
-    std::erase_if(_seeThrough, [](const auto& entry) { return !Mesh::isLiving(entry.first); });
+    _seeThrough.forgetGone();
 }
 
 } // namespace engine

@@ -91,7 +91,8 @@ private:
         gl::VertexArray vertexArray;
         gl::Buffer vertices;
         gl::Buffer indices;
-        uint64_t generation = 0;
+        /// The generation of the mesh last uploaded; none before the first.
+        std::optional<uint64_t> uploaded;
         bool shortIndices = true;
         size_t indexCount = 0;
     };
@@ -154,8 +155,8 @@ private:
     WorldList _last;
     /// Of each draw of `_last`.
     std::vector<std::vector<Reach>> _lastReaches;
-    /// By mesh: one more than the generation it was found for, and whether some of its colours are not opaque.
-    std::unordered_map<uint64_t, std::pair<uint64_t, bool>> _seeThrough;
+    /// Whether some of a mesh's own colours are not opaque.
+    PerMesh<bool> _seeThrough;
     size_t _drawCalls = 0;
     /// Triangles drawn since the last flush, and whether this pass has flushed yet.
     size_t _unflushed = 0;

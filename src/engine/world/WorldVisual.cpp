@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cmath>
-#include <unordered_map>
 
 namespace engine {
 
@@ -17,9 +16,9 @@ namespace {
 
 std::vector<WorldVisual*> living;
 
-/// By mesh, the generation last checked and whether it could be drawn, so that each is checked and reported once.
-std::unordered_map<uint64_t, std::pair<uint64_t, bool>>& checkedMeshes() {
-    static auto& checked = *new std::unordered_map<uint64_t, std::pair<uint64_t, bool>>;
+/// Whether each mesh can be drawn, so that each is checked and reported once a generation.
+PerMesh<bool>& checkedMeshes() {
+    static auto& checked = *new PerMesh<bool>;
     return checked;
 }
 
@@ -37,15 +36,14 @@ constexpr float mostPixelsCoarser = 0.25f;
 /// The shares of its segments that a coarser version of a mesh has, from the fewest.
 constexpr std::array<float, 4> coarserShares{0.25f, 0.375f, 0.5f, 0.75f};
 
-/// By mesh: one more than the generation they were made for, what they were made from, and those made so far.
+/// What the coarser versions of a mesh are made from, and those made so far.
 struct Coarser {
-    uint64_t generation = 0;
     std::shared_ptr<const MeshDetail> detail;
     std::array<std::shared_ptr<const Mesh>, coarserShares.size()> made;
 };
 
-std::unordered_map<uint64_t, Coarser>& coarserMeshes() {
-    static auto& coarser = *new std::unordered_map<uint64_t, Coarser>;
+PerMesh<Coarser>& coarserMeshes() {
+    static auto& coarser = *new PerMesh<Coarser>;
     return coarser;
 }
 
@@ -98,9 +96,8 @@ void paintWorld(WorldList& list, PixelSize screen) {
         if (view.onScreen && view.draws.empty())
             list.views.pop_back();
     }
-    const auto gone = [](const auto& entry) { return !Mesh::isLiving(entry.first); };
-    std::erase_if(coarserMeshes(), gone);
-    std::erase_if(checkedMeshes(), gone);
+    coarserMeshes().forgetGone();
+    checkedMeshes().forgetGone();
 }
 
 namespace {
@@ -141,22 +138,18 @@ float WorldCanvas::unitsPerPixel(float distance) const {
 }
 
 bool WorldCanvas::drawable(const Mesh& mesh) {
-    auto& [generation, fine] = checkedMeshes()[mesh.id()];
-    if (generation == mesh.generation() + 1)
-        return fine;
-    generation = mesh.generation() + 1;
-    const std::optional<std::string> fault = mesh.fault();
-    fine = !fault;
-    if (fault)
-        logError("A mesh is left undrawn: it has {}", *fault);
-    return fine;
+    return checkedMeshes().at(mesh, [](const Mesh& changed) {
+        const std::optional<std::string> fault = changed.fault();
+        if (fault)
+            logError("A mesh is left undrawn: it has {}", *fault);
+        return !fault;
+    });
 }
 
 std::shared_ptr<const Mesh> WorldCanvas::asSeen(const std::shared_ptr<const Mesh>& mesh, float pixelsPerUnit) {
-    Coarser& coarser = coarserMeshes()[mesh->id()];
-    if (coarser.generation != mesh->generation() + 1) {
-        coarser = {mesh->generation() + 1, mesh->currentDetail(), {}};
-    }
+    Coarser& coarser = coarserMeshes().at(*mesh, [](const Mesh& changed) {
+        return Coarser{changed.currentDetail(), {}};
+    });
     if (!coarser.detail || !(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit))
         return mesh;
     const float own = coarser.detail->error(1);
