@@ -401,9 +401,9 @@ void WorldDevice::drawTarget(std::span<const WorldView> views, std::vector<std::
     // Buffers made afresh, as for a new size, hold nothing yet.
     const auto keptOf = [](const Target& target) { return std::tuple(target.size, target.samples, target.depthBits); };
     const auto found = _targets.find(texture.texture().id());
-    const auto before = found == _targets.end() ? std::nullopt : std::optional(keptOf(found->second));
+    const auto had = found == _targets.end() ? std::nullopt : std::optional(keptOf(found->second));
     Target& target = targetFor(texture, std::ranges::max(views | std::views::transform(&WorldView::depthBits)));
-    const bool kept = before == keptOf(target);
+    const bool kept = had == keptOf(target);
     texture.texture().setRenderedOpaque(opaque(views));
     for (const WorldView& view : views)
         reaches.push_back(reachOf(view, target));
