@@ -251,7 +251,7 @@ public:
         if (_program == &program)
             return;
         _program = &program;
-        glUseProgram(program.name);
+        glUseProgram(program.object.name());
         if (std::ranges::find(_sized, &program) == _sized.end()) {
             _sized.push_back(&program);
             glUniform2f(program.targetSize, _targetSize.x, _targetSize.y);
@@ -554,45 +554,34 @@ GlDevice::GlDevice()
             logWarning("3D views are shown from averaged textures: {}", refused.what());
         }
     }
-    glGenVertexArrays(1, &_vertexArray);
-    glGenBuffers(1, &_vertexBuffer);
-    glGenBuffers(1, &_indexBuffer);
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBindVertexArray(_vertexArray.name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.name());
     describeAttribute(0, 2, GL_FLOAT, offsetof(PixelVertex, position));
     describeAttribute(1, 2, GL_FLOAT, offsetof(PixelVertex, uv));
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(PixelVertex, color));
 }
 
-GlDevice::~GlDevice() {
-    glDeleteFramebuffers(1, &_kept.framebuffer);
-    glDeleteRenderbuffers(1, &_kept.storage);
-    for (const auto& [id, uploaded] : _textures)
-        glDeleteTextures(1, &uploaded.name);
-    glDeleteBuffers(1, &_indexBuffer);
-    glDeleteBuffers(1, &_vertexBuffer);
-    glDeleteVertexArrays(1, &_vertexArray);
-    for (const auto& programs : _programs)
-        for (const Program& program : programs)
-            glDeleteProgram(program.name);
-    glDeleteProgram(_samplesProgram.name);
-}
+GlDevice::~GlDevice() = default;
 
 GlDevice::Program GlDevice::link(const char* defines, const char* version) {
-    const GLuint program = glCreateProgram();
-    attachShader(program, GL_VERTEX_SHADER, version, defines, vertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, version, defines, fragmentShader);
-    glLinkProgram(program);
+    gl::Program program = gl::Program::make();
+    attachShader(program.name(), GL_VERTEX_SHADER, version, defines, vertexShader);
+    attachShader(program.name(), GL_FRAGMENT_SHADER, version, defines, fragmentShader);
+    glLinkProgram(program.name());
     GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    glGetProgramiv(program.name(), GL_LINK_STATUS, &linked);
     if (!linked) {
         std::array<char, 1024> reason{};
-        glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+        glGetProgramInfoLog(program.name(), reason.size(), nullptr, reason.data());
         throw std::runtime_error(std::string("The graphics driver refused our shaders: ") + reason.data());
     }
-    return {program, glGetUniformLocation(program, "targetSize"), glGetUniformLocation(program, "shapeRect"),
-            glGetUniformLocation(program, "shapeRadii"), glGetUniformLocation(program, "pictureSize")};
+    const auto at = [&](const char* name) { return glGetUniformLocation(program.name(), name); };
+    return {.targetSize = at("targetSize"),
+            .shapeRect = at("shapeRect"),
+            .shapeRadii = at("shapeRadii"),
+            .pictureSize = at("pictureSize"),
+            .object = std::move(program)};
 }
 
 void GlDevice::draw(const DrawList& list, PixelSize windowSize, PixelSize corner, std::span<const Rect> areas,
@@ -613,7 +602,7 @@ void GlDevice::draw(const DrawList& list, PixelSize windowSize, PixelSize corner
     const bool kept = _kept.size == size;
     if (!kept)
         keepPictureOf(size);
-    glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer.name());
     if (kept) {
         for (const Rect& area : areas)
             render(list, {0, 0}, area);
@@ -631,14 +620,14 @@ void GlDevice::draw(const DrawList& list, PixelSize windowSize, PixelSize corner
 }
 
 void GlDevice::keepPictureOf(PixelSize size) {
-    if (_kept.framebuffer == 0) {
-        glGenFramebuffers(1, &_kept.framebuffer);
-        glGenRenderbuffers(1, &_kept.storage);
+    if (!_kept.framebuffer) {
+        _kept.framebuffer = gl::Framebuffer::make();
+        _kept.storage = gl::Renderbuffer::make();
     }
-    glBindRenderbuffer(GL_RENDERBUFFER, _kept.storage);
+    glBindRenderbuffer(GL_RENDERBUFFER, _kept.storage.name());
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _kept.storage);
+    glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer.name());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _kept.storage.name());
     _kept.size = size;
 }
 
@@ -646,23 +635,19 @@ Picture GlDevice::capture(const DrawList& list) {
     Picture picture(list.size());
     if (picture.empty())
         return picture;
-    GLuint storage = 0;
-    GLuint target = 0;
-    glGenRenderbuffers(1, &storage);
-    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    const gl::Renderbuffer storage = gl::Renderbuffer::make();
+    glBindRenderbuffer(GL_RENDERBUFFER, storage.name());
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, picture.width(), picture.height());
-    glGenFramebuffers(1, &target);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+    // Deleted while bound, it leaves the window's framebuffer bound.
+    const gl::Framebuffer target = gl::Framebuffer::make();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.name());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage.name());
 
     _drawCalls = 0;
     render(list, {0, 0}, {{0, 0}, Vec2(picture.size())});
     glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.row(0).data());
     for (int y = 0; y < picture.height() / 2; ++y)
         std::ranges::swap_ranges(picture.row(y), picture.row(picture.height() - 1 - y));
-
-    glDeleteFramebuffers(1, &target);
-    glDeleteRenderbuffers(1, &storage);
     return picture;
 }
 
@@ -720,8 +705,8 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
 
     const auto vertices = plan.vertices();
     const auto indices = plan.indices();
-    glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindVertexArray(_vertexArray.name());
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.name());
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 
@@ -740,7 +725,7 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
         const DrawList::Batch& batch = *draw.batch;
         state.blend(!draw.opaque);
         // A 3D view shown pixel for pixel averages its samples as it is read, and is never averaged into a texture.
-        const bool readsSamples = _samplesProgram.name != 0 && batch.texture.isRendered() && !batch.shape.isRounded() &&
+        const bool readsSamples = _samplesProgram.object && batch.texture.isRendered() && !batch.shape.isRounded() &&
                                   showsTexelsOnPixels(vertices, indices.subspan(draw.firstIndex, draw.indexCount),
                                                       _world.drawnSize(batch.texture)) &&
                                   _world.bindSamples(batch.texture);
@@ -776,9 +761,9 @@ void GlDevice::bind(const Texture& texture) {
         return;
     }
     UploadedTexture& uploaded = _textures[texture.id()];
-    if (uploaded.name == 0)
-        glGenTextures(1, &uploaded.name);
-    glBindTexture(GL_TEXTURE_2D, uploaded.name);
+    if (!uploaded.texture)
+        uploaded.texture = gl::Texture::make();
+    glBindTexture(GL_TEXTURE_2D, uploaded.texture.name());
 
     const Picture& picture = texture.picture();
     const bool resized = uploaded.size != picture.size();
@@ -807,12 +792,7 @@ void GlDevice::bind(const Texture& texture) {
 }
 
 void GlDevice::releaseDeadTextures() {
-    std::erase_if(_textures, [](const auto& entry) {
-        const bool dead = !Texture::fromId(entry.first);
-        if (dead)
-            glDeleteTextures(1, &entry.second.name);
-        return dead;
-    });
+    std::erase_if(_textures, [](const auto& entry) { return !Texture::fromId(entry.first); });
 }
 
 } // namespace engine

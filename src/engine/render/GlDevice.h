@@ -46,15 +46,16 @@ public:
 
 private:
     struct Program {
-        unsigned name = 0;
         int targetSize = 0;
         int shapeRect = 0;
         int shapeRadii = 0;
         int pictureSize = -1;
+        /// None where the driver refused it.
+        gl::Program object;
     };
 
     struct UploadedTexture {
-        unsigned name = 0;
+        gl::Texture texture;
         PixelSize size{0};
         uint64_t revision = 0;
     };
@@ -62,8 +63,8 @@ private:
     /// The picture last drawn into the window, kept to be drawn over in part: software rendering spends its time on
     /// every pixel that it fills, and a carousel that slides changes only a strip of the screen.
     struct KeptPicture {
-        unsigned framebuffer = 0;
-        unsigned storage = 0;
+        gl::Framebuffer framebuffer;
+        gl::Renderbuffer storage;
         PixelSize size{0};
     };
 
@@ -79,9 +80,9 @@ private:
     Program _samplesProgram;
     size_t _trianglesReadFromSamples = 0;
     size_t _drawCalls = 0;
-    unsigned _vertexArray = 0;
-    unsigned _vertexBuffer = 0;
-    unsigned _indexBuffer = 0;
+    gl::VertexArray _vertexArray = gl::VertexArray::make();
+    gl::Buffer _vertexBuffer = gl::Buffer::make();
+    gl::Buffer _indexBuffer = gl::Buffer::make();
     std::unordered_map<int, UploadedTexture> _textures;
     KeptPicture _kept;
     WorldDevice _world;

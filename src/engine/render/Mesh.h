@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -84,6 +85,34 @@ private:
     /// One more than the generation that `_bounds` was found for; 0 before.
     mutable uint64_t _boundsFound = 0;
     mutable std::pair<Vec3, Vec3> _bounds;
+};
+
+/// What was found of each mesh, kept while the mesh neither changes nor goes: for what is worth finding once a
+/// generation rather than once a frame.
+template <class T>
+class PerMesh {
+public:
+    /// The value for the mesh as it is: made by `make(mesh)` for a mesh new here or changed since.
+    template <class Make>
+    T& at(const Mesh& mesh, Make&& make) {
+        Entry& entry = _entries[mesh.id()];
+        if (entry.generation != mesh.generation()) {
+            entry.value = make(mesh);
+            entry.generation = mesh.generation();
+        }
+        return entry.value;
+    }
+    /// Lets go of the values of the meshes that went.
+    void forgetGone() {
+        std::erase_if(_entries, [](const auto& entry) { return !Mesh::isLiving(entry.first); });
+    }
+
+private:
+    struct Entry {
+        std::optional<uint64_t> generation;
+        T value{};
+    };
+    std::unordered_map<uint64_t, Entry> _entries;
 };
 
 } // namespace engine

@@ -146,6 +146,11 @@ void attribute(GLuint location, GLint count, GLenum type, bool normalised, size_
     glVertexAttribPointer(location, count, type, normalised, sizeof(GpuVertex), reinterpret_cast<void*>(offset));
 }
 
+/// Without multisampling a picture is drawn at twice its size and filtered down, which smooths its edges as well.
+PixelSize inBuffers(PixelSize size, int samples) {
+    return samples > 1 ? size : size * 2;
+}
+
 Pixel toPixel(Color color) {
     return Pixel(glm::round(glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f));
 }
@@ -170,21 +175,11 @@ std::vector<GpuVertex> interleave(const Mesh& mesh) {
 WorldDevice::WorldDevice(std::function<void(const Texture&)> bindPicture)
     : _bindPicture(std::move(bindPicture)), _readsSamples(epoxy_gl_version() >= 31) {}
 
-WorldDevice::~WorldDevice() {
-    for (auto& [id, target] : _targets)
-        freeTarget(target);
-    for (auto& [id, buffers] : _meshes) {
-        glDeleteVertexArrays(1, &buffers.vertexArray);
-        glDeleteBuffers(1, &buffers.vertices);
-        glDeleteBuffers(1, &buffers.indices);
-    }
-    for (const Program& program : _programs)
-        glDeleteProgram(program.name);
-}
+WorldDevice::~WorldDevice() = default;
 
 const WorldDevice::Program& WorldDevice::programFor(bool lit, bool textured, bool skinned, bool atVertices) {
     Program& program = _programs[size_t(lit) | size_t(textured) << 1 | size_t(skinned) << 2 | size_t(atVertices) << 3];
-    if (program.name != 0)
+    if (program.object)
         return program;
     std::string defines = fmt::format("#define BONES {}\n", mostBones);
     if (lit)
@@ -195,23 +190,25 @@ const WorldDevice::Program& WorldDevice::programFor(bool lit, bool textured, boo
         defines += "#define SKINNED\n";
     if (atVertices)
         defines += "#define AT_VERTICES\n";
-    program.name = glCreateProgram();
-    attach(program.name, GL_VERTEX_SHADER, defines, vertexShader);
-    attach(program.name, GL_FRAGMENT_SHADER, defines, fragmentShader);
-    glLinkProgram(program.name);
+    // Kept only once linked, so that a program the driver refused is not taken for a usable one the next time.
+    gl::Program made = gl::Program::make();
+    attach(made.name(), GL_VERTEX_SHADER, defines, vertexShader);
+    attach(made.name(), GL_FRAGMENT_SHADER, defines, fragmentShader);
+    glLinkProgram(made.name());
     GLint linked = GL_FALSE;
-    glGetProgramiv(program.name, GL_LINK_STATUS, &linked);
+    glGetProgramiv(made.name(), GL_LINK_STATUS, &linked);
     if (!linked) {
         std::array<char, 1024> reason{};
-        glGetProgramInfoLog(program.name, reason.size(), nullptr, reason.data());
+        glGetProgramInfoLog(made.name(), reason.size(), nullptr, reason.data());
         throw std::runtime_error(std::string("The graphics driver refused the 3D shaders: ") + reason.data());
     }
-    const auto at = [&](const char* name) { return glGetUniformLocation(program.name, name); };
+    program.object = std::move(made);
+    const auto at = [&](const char* name) { return glGetUniformLocation(program.object.name(), name); };
     program.modelView = at("modelView");
     program.projection = at("projection");
     program.normalMatrix = at("normalMatrix");
     program.bones = at("bones");
-    program.color = at("surface");
+    program.surface = at("surface");
     program.lightDirection = at("lightDirection");
     program.lightColor = at("lightColor");
     program.ambient = at("ambient");
@@ -219,39 +216,38 @@ const WorldDevice::Program& WorldDevice::programFor(bool lit, bool textured, boo
 }
 
 bool WorldDevice::makeTarget(Target& target, PixelSize size, PixelSize buffers, int samples, int depthBits) {
-    freeTarget(target);
+    // What the target held goes with it.
     target = {};
     target.samples = samples;
     target.depthBits = depthBits;
-    // Without multisampling the picture is drawn at twice the size and filtered down, which smooths edges as well.
-    target.buffers = samples > 1 ? buffers : buffers * 2;
-    glGenFramebuffers(1, &target.framebuffer);
-    glGenRenderbuffers(1, &target.depth);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    target.colorIsTexture = samples > 1 && _readsSamples;
-    if (target.colorIsTexture) {
-        glGenTextures(1, &target.color);
-        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, target.color);
+    target.buffers = inBuffers(buffers, samples);
+    target.framebuffer = gl::Framebuffer::make();
+    target.depth = gl::Renderbuffer::make();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.name());
+    if (samples > 1 && _readsSamples) {
+        target.colorSamples = gl::Texture::make();
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, target.colorSamples.name());
         glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, target.buffers.x, target.buffers.y,
                                   GL_TRUE);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, target.color, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE,
+                               target.colorSamples.name(), 0);
         glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
     } else {
-        glGenRenderbuffers(1, &target.color);
-        glBindRenderbuffer(GL_RENDERBUFFER, target.color);
+        target.color = gl::Renderbuffer::make();
+        glBindRenderbuffer(GL_RENDERBUFFER, target.color.name());
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, GL_RGBA8, target.buffers.x,
                                          target.buffers.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.color.name());
     }
-    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth.name());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0,
                                      depthBits <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24, target.buffers.x,
                                      target.buffers.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth.name());
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE && glGetError() == 0;
 
-    glGenTextures(1, &target.resolvedTexture);
-    glGenFramebuffers(1, &target.resolved);
+    target.resolvedTexture = gl::Texture::make();
+    target.resolved = gl::Framebuffer::make();
     resizePicture(target, size);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return complete;
@@ -259,27 +255,16 @@ bool WorldDevice::makeTarget(Target& target, PixelSize size, PixelSize buffers, 
 
 void WorldDevice::resizePicture(Target& target, PixelSize size) {
     target.size = size;
-    target.drawn = target.samples > 1 ? size : size * 2;
+    target.drawn = inBuffers(size, target.samples);
     target.unresolved = {};
-    glBindTexture(GL_TEXTURE_2D, target.resolvedTexture);
+    glBindTexture(GL_TEXTURE_2D, target.resolvedTexture.name());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindFramebuffer(GL_FRAMEBUFFER, target.resolved);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.resolvedTexture, 0);
-}
-
-void WorldDevice::freeTarget(const Target& target) {
-    glDeleteFramebuffers(1, &target.framebuffer);
-    glDeleteFramebuffers(1, &target.resolved);
-    if (target.colorIsTexture)
-        glDeleteTextures(1, &target.color);
-    else
-        glDeleteRenderbuffers(1, &target.color);
-    glDeleteRenderbuffers(1, &target.depth);
-    glDeleteTextures(1, &target.resolvedTexture);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.resolved.name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.resolvedTexture.name(), 0);
 }
 
 PixelSize WorldDevice::drawnSizeFor(PixelSize size, std::optional<Vec2> shown) {
@@ -289,8 +274,8 @@ PixelSize WorldDevice::drawnSizeFor(PixelSize size, std::optional<Vec2> shown) {
     const Vec2 scaled = Vec2(size) * scale;
     // A side shown within a pixel of the texture's shape at that scale takes the pixels shown, so that the picture
     // can land on the screen pixel for pixel; a side shown shorter keeps the shape.
-    const Vec2 picture = glm::mix(scaled, glm::min(*shown, scaled + 1.0f),
-                                  Vec2(glm::greaterThanEqual(*shown, scaled - 1.0f)));
+    const Vec2 picture =
+        glm::mix(scaled, glm::min(*shown, scaled + 1.0f), Vec2(glm::greaterThanEqual(*shown, scaled - 1.0f)));
     constexpr float near = 1e-3f;
     return glm::clamp(PixelSize(glm::ceil(picture - near)), PixelSize(1), size);
 }
@@ -311,10 +296,10 @@ PixelSize WorldDevice::drawnSize(const Texture& texture) const {
 
 int WorldDevice::depthBits(const Texture& texture) const {
     const auto found = _targets.find(texture.id());
-    if (found == _targets.end() || found->second.framebuffer == 0)
+    if (found == _targets.end() || !found->second.framebuffer)
         return 0;
     GLint bits = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, found->second.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, found->second.framebuffer.name());
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
                                           &bits);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -327,7 +312,7 @@ PixelSize WorldDevice::nextDrawnSize(const RenderTexture& texture) const {
         return drawnSizeFor(texture.size(), shown->second);
     // A texture that the screen did not show this time keeps the size it had, or starts whole.
     const auto found = _targets.find(id);
-    return found != _targets.end() && found->second.framebuffer != 0 ? found->second.size : texture.size();
+    return found != _targets.end() && found->second.framebuffer ? found->second.size : texture.size();
 }
 
 WorldDevice::Target& WorldDevice::targetFor(const RenderTexture& texture, int depthBits) {
@@ -339,8 +324,8 @@ WorldDevice::Target& WorldDevice::targetFor(const RenderTexture& texture, int de
     const auto shown = _shown.find(id);
     // Buffers of a step larger than the picture serve it as it grows or shrinks a little; only the texture that its
     // samples are averaged into takes its exact size.
-    if (target.framebuffer == 0 || target.buffers != (samples > 1 ? buffers : buffers * 2) ||
-        target.samples != samples || target.depthBits != depthBits) {
+    if (!target.framebuffer || target.buffers != inBuffers(buffers, samples) || target.samples != samples ||
+        target.depthBits != depthBits) {
         if (!makeTarget(target, size, buffers, samples, depthBits) && samples > 1) {
             logWarning("The graphics driver cannot draw {} samples a pixel; 3D views are drawn twice as large instead",
                        samples);
@@ -359,26 +344,25 @@ WorldDevice::Target& WorldDevice::targetFor(const RenderTexture& texture, int de
 
 WorldDevice::Buffers& WorldDevice::buffersFor(const Mesh& mesh) {
     Buffers& buffers = _meshes[mesh.id()];
-    if (buffers.vertexArray == 0) {
-        glGenVertexArrays(1, &buffers.vertexArray);
-        glGenBuffers(1, &buffers.vertices);
-        glGenBuffers(1, &buffers.indices);
-        glBindVertexArray(buffers.vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+    if (!buffers.vertexArray) {
+        buffers.vertexArray = gl::VertexArray::make();
+        buffers.vertices = gl::Buffer::make();
+        buffers.indices = gl::Buffer::make();
+        glBindVertexArray(buffers.vertexArray.name());
+        glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices.name());
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices.name());
         attribute(0, 3, GL_FLOAT, false, offsetof(GpuVertex, position));
         attribute(1, 3, GL_FLOAT, false, offsetof(GpuVertex, normal));
         attribute(2, 2, GL_FLOAT, false, offsetof(GpuVertex, uv));
         attribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, color));
         attribute(4, 4, GL_UNSIGNED_BYTE, false, offsetof(GpuVertex, bones));
         attribute(5, 4, GL_FLOAT, false, offsetof(GpuVertex, weights));
-        buffers.generation = ~mesh.generation();
     }
-    glBindVertexArray(buffers.vertexArray);
-    if (buffers.generation == mesh.generation())
+    glBindVertexArray(buffers.vertexArray.name());
+    if (buffers.uploaded == mesh.generation())
         return buffers;
     const std::vector<GpuVertex> vertices = interleave(mesh);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices.name());
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), GL_STATIC_DRAW);
     buffers.shortIndices = mesh.hasShortIndices();
     if (buffers.shortIndices) {
@@ -389,7 +373,7 @@ WorldDevice::Buffers& WorldDevice::buffersFor(const Mesh& mesh) {
                      GL_STATIC_DRAW);
     }
     buffers.indexCount = mesh.indices.size();
-    buffers.generation = mesh.generation();
+    buffers.uploaded = mesh.generation();
     return buffers;
 }
 
@@ -401,63 +385,67 @@ void WorldDevice::draw(const WorldList& list) {
     reaches.reserve(list.views.size());
     // Views that share a target are drawn together, and again where any of them changed.
     for (size_t first = 0; first < list.views.size();) {
-        const RenderTexture& texture = list.views[first].target;
-        size_t end = first;
-        while (end < list.views.size() && list.views[end].target == texture)
+        size_t end = first + 1;
+        while (end < list.views.size() && list.views[end].target == list.views[first].target)
             ++end;
-        // Buffers made afresh, as for a new size, hold nothing yet.
-        const auto found = _targets.find(texture.texture().id());
-        const auto keptOf = [](const Target& target) {
-            return std::tuple(target.size, target.samples, target.depthBits);
-        };
-        const auto kept = found == _targets.end() ? std::nullopt : std::optional(keptOf(found->second));
-        const auto views = std::span(list.views).subspan(first, end - first);
-        Target& target =
-            targetFor(texture, std::ranges::max(views | std::views::transform(&WorldView::depthBits)));
-        const bool known = kept == keptOf(target);
-        texture.texture().setRenderedOpaque(opaque(views));
-        std::vector<size_t> before;
-        for (size_t i = 0; i < _last.views.size(); ++i)
-            if (_last.views[i].target == texture)
-                before.push_back(i);
-        for (size_t i = first; i < end; ++i)
-            reaches.push_back(reachOf(list.views[i], target));
-        const std::span<const std::vector<Reach>> now(reaches.end() - std::ptrdiff_t(end - first), reaches.end());
-        const Rect whole{{0, 0}, Vec2(target.drawn)};
-        Rect changed = whole;
-        if (known && before.size() == end - first) {
-            changed = {};
-            for (size_t i = 0; i < before.size() && changed != whole; ++i)
-                changed = unite(changed, changedReach(_last.views[before[i]], _lastReaches[before[i]],
-                                                      list.views[first + i], now[i], target));
-        }
-        if (!changed.empty()) {
-            // A pixel that an edge only touches, and those that the filter of a larger picture reaches, are drawn
-            // afresh too.
-            changed = Rect{glm::floor(changed.min) - 2.0f, glm::ceil(changed.max) + 2.0f}.intersection(whole);
-            if (target.drawn != target.size)
-                changed = {glm::floor(changed.min / 2.0f) * 2.0f, glm::ceil(changed.max / 2.0f) * 2.0f};
-            // Depth that no later view reads, and that the next frame clears before it draws, need be cleared only
-            // where a view draws: a camera that adds a few marks over another's picture then costs only those.
-            const bool depthStartsClear = list.views[first].clear != ClearMode::Nothing;
-            for (size_t i = first; i < end; ++i) {
-                const bool depthReadLater =
-                    std::any_of(list.views.begin() + std::ptrdiff_t(i) + 1, list.views.begin() + std::ptrdiff_t(end),
-                                [](const WorldView& later) { return later.clear == ClearMode::Nothing; });
-                drawView(list.views[i], now[i - first], target, changed,
-                         i > first && depthStartsClear && !depthReadLater);
-            }
-            target.unresolved = unite(target.unresolved, changed);
-            // Rows of the buffers count from the top of the picture, as the texture's do.
-            const Vec2 scale = Vec2(texture.size()) / Vec2(target.drawn);
-            texture.texture().markRendered(PixelSize(glm::floor(changed.min * scale)),
-                                           PixelSize(glm::ceil(changed.max * scale)));
-        }
+        drawTarget(std::span(list.views).subspan(first, end - first), reaches);
         first = end;
     }
     _last = list;
     _lastReaches = std::move(reaches);
     releaseDead();
+}
+
+void WorldDevice::drawTarget(std::span<const WorldView> views, std::vector<std::vector<Reach>>& reaches) {
+    const RenderTexture& texture = views.front().target;
+    // Buffers made afresh, as for a new size, hold nothing yet.
+    const auto keptOf = [](const Target& target) { return std::tuple(target.size, target.samples, target.depthBits); };
+    const auto found = _targets.find(texture.texture().id());
+    const auto had = found == _targets.end() ? std::nullopt : std::optional(keptOf(found->second));
+    Target& target = targetFor(texture, std::ranges::max(views | std::views::transform(&WorldView::depthBits)));
+    const bool kept = had == keptOf(target);
+    texture.texture().setRenderedOpaque(opaque(views));
+    for (const WorldView& view : views)
+        reaches.push_back(reachOf(view, target));
+    const std::span<const std::vector<Reach>> now(reaches.end() - std::ptrdiff_t(views.size()), reaches.end());
+
+    const Rect whole{{0, 0}, Vec2(target.drawn)};
+    Rect changed = kept ? changedSinceLast(views, now, target) : whole;
+    if (changed.empty())
+        return;
+    // A pixel that an edge only touches, and those that the filter of a larger picture reaches, are drawn afresh too.
+    changed = Rect{glm::floor(changed.min) - 2.0f, glm::ceil(changed.max) + 2.0f}.intersection(whole);
+    if (target.drawn != target.size)
+        changed = {glm::floor(changed.min / 2.0f) * 2.0f, glm::ceil(changed.max / 2.0f) * 2.0f};
+    // Depth that no later view reads, and that the next frame clears before it draws, need be cleared only where a
+    // view draws: a camera that adds a few marks over another's picture then costs only those.
+    const bool depthStartsClear = views.front().clear != ClearMode::Nothing;
+    for (size_t i = 0; i < views.size(); ++i) {
+        const bool depthReadLater = std::ranges::any_of(
+            views.subspan(i + 1), [](const WorldView& later) { return later.clear == ClearMode::Nothing; });
+        drawView(views[i], now[i], target, changed, i > 0 && depthStartsClear && !depthReadLater);
+    }
+    target.unresolved = unite(target.unresolved, changed);
+    // Rows of the buffers count from the top of the picture, as the texture's do.
+    const Vec2 scale = Vec2(texture.size()) / Vec2(target.drawn);
+    texture.texture().markRendered(PixelSize(glm::floor(changed.min * scale)),
+                                   PixelSize(glm::ceil(changed.max * scale)));
+}
+
+Rect WorldDevice::changedSinceLast(std::span<const WorldView> views, std::span<const std::vector<Reach>> reaches,
+                                   const Target& target) const {
+    const Rect whole{{0, 0}, Vec2(target.drawn)};
+    std::vector<size_t> before;
+    for (size_t i = 0; i < _last.views.size(); ++i)
+        if (_last.views[i].target == views.front().target)
+            before.push_back(i);
+    if (before.size() != views.size())
+        return whole;
+    Rect changed;
+    for (size_t i = 0; i < before.size() && changed != whole; ++i)
+        changed =
+            unite(changed, changedReach(_last.views[before[i]], _lastReaches[before[i]], views[i], reaches[i], target));
+    return changed;
 }
 
 Rect WorldDevice::viewportOf(const WorldView& view, const Target& target) {
@@ -514,12 +502,9 @@ bool WorldDevice::opaque(std::span<const WorldView> views) {
 }
 
 bool WorldDevice::seeThrough(const Mesh& mesh) {
-    auto& [generation, translucent] = _seeThrough[mesh.id()];
-    if (generation != mesh.generation() + 1) {
-        generation = mesh.generation() + 1;
-        translucent = std::ranges::any_of(mesh.colors, [](const Color& color) { return color.a < 1; });
-    }
-    return translucent;
+    return _seeThrough.at(mesh, [](const Mesh& changed) {
+        return std::ranges::any_of(changed.colors, [](const Color& color) { return color.a < 1; });
+    });
 }
 
 Rect WorldDevice::unite(const Rect& a, const Rect& b) {
@@ -567,7 +552,7 @@ void WorldDevice::drawView(const WorldView& view, std::span<const Reach> reaches
     const Rect part = viewport.intersection(changed);
     if (part.empty())
         return;
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.name());
     glViewport(int(viewport.min.x), int(viewport.min.y), int(viewport.width()), int(viewport.height()));
     glScissor(int(part.min.x), int(part.min.y), int(part.width()), int(part.height()));
     glEnable(GL_SCISSOR_TEST);
@@ -604,14 +589,14 @@ void WorldDevice::drawView(const WorldView& view, std::span<const Reach> reaches
     glDepthMask(GL_TRUE);
 }
 
-void WorldDevice::drawOne(const WorldView& view, const WorldDraw& draw, bool fine) {
+void WorldDevice::drawOne(const WorldView& view, const WorldDraw& draw, bool smallOnScreen) {
     const Material& material = draw.material;
     const bool textured = static_cast<bool>(material.texture);
     const bool skinned = !draw.bones.empty();
     // A textured surface takes its colour from each sample, and a double-sided one needs to know which side it shows.
-    const bool atVertices = fine && material.isLit() && !textured && !material.doubleSided;
+    const bool atVertices = smallOnScreen && material.isLit() && !textured && !material.doubleSided;
     const Program& program = programFor(material.isLit(), textured, skinned, atVertices);
-    glUseProgram(program.name);
+    glUseProgram(program.object.name());
     glUniformMatrix4fv(program.projection, 1, GL_FALSE, &view.projection[0][0]);
     if (skinned) {
         glUniformMatrix4fv(program.bones, GLsizei(std::min<size_t>(draw.bones.size(), mostBones)), GL_FALSE,
@@ -622,7 +607,7 @@ void WorldDevice::drawOne(const WorldView& view, const WorldDraw& draw, bool fin
         glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, &normals[0][0]);
     }
     const Color color = material.shownColor();
-    glUniform4f(program.color, color.r, color.g, color.b, color.a);
+    glUniform4f(program.surface, color.r, color.g, color.b, color.a);
     if (material.isLit()) {
         const WorldLight& light = view.light;
         glUniform3f(program.lightDirection, light.direction.x, light.direction.y, light.direction.z);
@@ -680,8 +665,8 @@ void WorldDevice::resolve(Target& target) {
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
     const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolved);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer.name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolved.name());
     const PixelSize from(target.unresolved.min), to(target.unresolved.max);
     if (target.drawn == target.size) {
         glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -701,36 +686,23 @@ bool WorldDevice::bindRendered(const Texture& texture) {
     if (found == _targets.end())
         return false;
     resolve(found->second);
-    glBindTexture(GL_TEXTURE_2D, found->second.resolvedTexture);
+    glBindTexture(GL_TEXTURE_2D, found->second.resolvedTexture.name());
     return true;
 }
 
 bool WorldDevice::bindSamples(const Texture& texture) {
     const auto found = _targets.find(texture.id());
-    if (found == _targets.end() || !found->second.colorIsTexture ||
+    if (found == _targets.end() || !found->second.colorSamples ||
         found->second.samples != RenderTexture::defaultSamples)
         return false;
-    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, found->second.color);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, found->second.colorSamples.name());
     return true;
 }
 
 void WorldDevice::releaseDead() {
-    std::erase_if(_targets, [this](auto& entry) {
-        const bool dead = !Texture::fromId(entry.first);
-        if (dead)
-            freeTarget(entry.second);
-        return dead;
-    });
-    std::erase_if(_meshes, [](auto& entry) {
-        const bool dead = !Mesh::isLiving(entry.first);
-        if (dead) {
-            glDeleteVertexArrays(1, &entry.second.vertexArray);
-            glDeleteBuffers(1, &entry.second.vertices);
-            glDeleteBuffers(1, &entry.second.indices);
-        }
-        return dead;
-    });
-    std::erase_if(_seeThrough, [](const auto& entry) { return !Mesh::isLiving(entry.first); });
+    std::erase_if(_targets, [](const auto& entry) { return !Texture::fromId(entry.first); });
+    std::erase_if(_meshes, [](const auto& entry) { return !Mesh::isLiving(entry.first); });
+    _seeThrough.forgetGone();
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 // The 3D pass of the graphics device: draws a world list into render textures, with depth, multisampling and a light.
 #pragma once
 
+#include "engine/render/GlObjects.h"
 #include "engine/render/WorldList.h"
 
 #include <array>
@@ -67,16 +68,17 @@ private:
     static constexpr float mostPixelsLitAtVertices = 4;
 
     struct Target {
-        unsigned framebuffer = 0;
-        /// A renderbuffer, or where the samples can be read, a multisampled texture.
-        unsigned color = 0;
-        bool colorIsTexture = false;
-        unsigned depth = 0;
-        unsigned resolved = 0;
-        unsigned resolvedTexture = 0;
-        PixelSize size{0};  ///< Of the picture shown.
-        PixelSize drawn{0}; ///< Of the picture in the buffers' pixels: from their first row and column.
-        PixelSize buffers{0};
+        gl::Framebuffer framebuffer;
+        /// The colour: a multisampled texture where shaders can read its samples, and otherwise a renderbuffer.
+        gl::Texture colorSamples;
+        gl::Renderbuffer color;
+        gl::Renderbuffer depth;
+        /// The texture that the samples are averaged into, and the framebuffer that writes it.
+        gl::Texture resolvedTexture;
+        gl::Framebuffer resolved;
+        PixelSize size{0};    ///< Of the picture shown.
+        PixelSize drawn{0};   ///< Of the picture in the buffers' pixels: from their first row and column.
+        PixelSize buffers{0}; ///< At least `drawn`: a step larger, so that a picture may grow a little within them.
         int samples = 0;
         int depthBits = 24;
         /// Display pixels a side for each pixel of the buffers, where the screen shows the texture.
@@ -86,10 +88,11 @@ private:
         Rect unresolved;
     };
     struct Buffers {
-        unsigned vertexArray = 0;
-        unsigned vertices = 0;
-        unsigned indices = 0;
-        uint64_t generation = 0;
+        gl::VertexArray vertexArray;
+        gl::Buffer vertices;
+        gl::Buffer indices;
+        /// The generation of the mesh last uploaded; none before the first.
+        std::optional<uint64_t> uploaded;
         bool shortIndices = true;
         size_t indexCount = 0;
     };
@@ -100,17 +103,18 @@ private:
         float pixelsPerTriangle = 0;
     };
     struct Program {
-        unsigned name = 0;
+        /// None until the driver has linked it.
+        gl::Program object;
         int modelView = -1, projection = -1, normalMatrix = -1, bones = -1;
-        int color = -1, lightDirection = -1, lightColor = -1, ambient = -1;
+        int surface = -1, lightDirection = -1, lightColor = -1, ambient = -1;
     };
 
     Target& targetFor(const RenderTexture& texture, int depthBits);
-    std::unordered_map<int, Vec2> _shown;
+    /// Makes the target's buffers afresh; false where the driver cannot draw into them so.
     bool makeTarget(Target& target, PixelSize size, PixelSize buffers, int samples, int depthBits);
     /// Keeps the buffers and gives the picture a new size within them; leaves a framebuffer bound.
     static void resizePicture(Target& target, PixelSize size);
-    void freeTarget(const Target& target);
+    /// Uploads the mesh where it changed since, and binds its vertex array.
     Buffers& buffersFor(const Mesh& mesh);
     /// `atVertices`: the light is found at the vertices and blended across the triangles.
     const Program& programFor(bool lit, bool textured, bool skinned, bool atVertices);
@@ -123,6 +127,12 @@ private:
     bool seeThrough(const Mesh& mesh);
     /// For each draw of a view, the pixels of its target's buffers that it may fill.
     std::vector<Reach> reachOf(const WorldView& view, const Target& target);
+    /// Draws the views that share a target, adding what each may fill to `reaches`.
+    void drawTarget(std::span<const WorldView> views, std::vector<std::vector<Reach>>& reaches);
+    /// The pixels of the target that its views, which may fill `reaches`, may draw otherwise than the last `draw`
+    /// did; all of them where the views themselves differ in number.
+    Rect changedSinceLast(std::span<const WorldView> views, std::span<const std::vector<Reach>> reaches,
+                          const Target& target) const;
     /// The pixels that a view may draw otherwise than it did the last time: those of the draws that differ, or all
     /// when the view itself does.
     static Rect changedReach(const WorldView& before, std::span<const Reach> reachedBefore, const WorldView& now,
@@ -131,26 +141,27 @@ private:
     /// depth-only clear may leave what none of its draws reaches.
     void drawView(const WorldView& view, std::span<const Reach> reaches, Target& target, const Rect& changed,
                   bool depthOnlyWhereDrawn);
-    /// `fine`: its triangles are small enough on the screen to be lit at their vertices.
-    void drawOne(const WorldView& view, const WorldDraw& draw, bool fine);
+    /// `smallOnScreen`: its triangles are small enough on the screen to be lit at their vertices.
+    void drawOne(const WorldView& view, const WorldDraw& draw, bool smallOnScreen);
     void resolve(Target& target);
     void releaseDead();
 
     std::function<void(const Texture&)> _bindPicture;
+    /// See `showAt`.
+    std::unordered_map<int, Vec2> _shown;
     std::unordered_map<int, Target> _targets;
     std::unordered_map<uint64_t, Buffers> _meshes;
     std::array<Program, 16> _programs{};
     WorldList _last;
     /// Of each draw of `_last`.
     std::vector<std::vector<Reach>> _lastReaches;
-    /// By mesh: one more than the generation it was found for, and whether some of its colours are not opaque.
-    std::unordered_map<uint64_t, std::pair<uint64_t, bool>> _seeThrough;
+    /// Whether some of a mesh's own colours are not opaque.
+    PerMesh<bool> _seeThrough;
     size_t _drawCalls = 0;
     /// Triangles drawn since the last flush, and whether this pass has flushed yet.
     size_t _unflushed = 0;
     bool _flushed = false;
     bool _multisampled = true;
-    bool _checkedMultisampling = false;
     /// Whether shaders can read the samples of a multisampled texture (OpenGL ES 3.1).
     bool _readsSamples = false;
 };

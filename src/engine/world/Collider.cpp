@@ -2,6 +2,7 @@
 
 #include "engine/scene/Schema.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -31,6 +32,11 @@ D3 column(const DMat4& matrix, int index) {
 
 D3 place(const DMat4& matrix, Vec3 local) {
     return D3(matrix * glm::dvec4(D3(local), 1));
+}
+
+/// The longest of the node's axes in the world, by which a ball on it grows.
+double largestScale(const DMat4& world) {
+    return std::max({glm::length(column(world, 0)), glm::length(column(world, 1)), glm::length(column(world, 2))});
 }
 
 Contact contact(D3 point, D3 normal, double distance) {
@@ -177,10 +183,7 @@ REGISTER_COMPONENT(SphereCollider);
 std::optional<Contact> SphereCollider::cast(const Ray& ray, float castRadius, float maxDistance) const {
     const DMat4 world = node().preciseWorldMatrix();
     const D3 centre = place(world, center);
-    double scale = 0;
-    for (int axis = 0; axis < 3; ++axis)
-        scale = std::max(scale, glm::length(column(world, axis)));
-    const double own = std::abs(double(radius)) * scale;
+    const double own = std::abs(double(radius)) * largestScale(world);
     const double reach = own + castRadius;
     const DRay line = precise(ray);
 
@@ -268,11 +271,8 @@ std::optional<Solid> solidOf(const Collider& collider) {
     Solid solid;
     solid.centre = place(world, collider.center);
     if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-        double scale = 0;
-        for (int axis = 0; axis < 3; ++axis)
-            scale = std::max(scale, glm::length(column(world, axis)));
         solid.ball = true;
-        solid.radius = sphere->radius * scale;
+        solid.radius = sphere->radius * largestScale(world);
         return solid;
     }
     Vec3 size(0);

@@ -48,7 +48,8 @@ void IkChain::describe(Schema<IkChain> schema) {
         .field("iterations", &IkChain::iterations)
         .field("tolerance", &IkChain::tolerance)
         .field("max-step", &IkChain::maxStep);
-    // Per joint, by index: the joints that the owner drives, the hinges' axes and their limits as "min max".
+    // Per joint, by index: the joints that the owner drives, the hinges' axes and their limits as "min max". A
+    // template names no more joints than a chain may have, so that a stray index cannot make millions.
     schema.property(
         "driven",
         [](IkChain& chain) {
@@ -62,7 +63,7 @@ void IkChain::describe(Schema<IkChain> schema) {
             for (Joint& joint : chain._joints)
                 joint.driven = false;
             for (const int index : driven)
-                if (index >= 0 && index < 64)
+                if (index >= 0 && index < mostJoints)
                     chain.joint(index).driven = true;
         });
     schema.property(
@@ -74,7 +75,7 @@ void IkChain::describe(Schema<IkChain> schema) {
             return axes;
         },
         [](IkChain& chain, std::vector<Vec3> axes) {
-            for (int i = 0; i < static_cast<int>(axes.size()) && i < 64; ++i)
+            for (int i = 0; i < static_cast<int>(axes.size()) && i < mostJoints; ++i)
                 chain.joint(i).hingeAxis = axes[i];
         });
     schema.property(
@@ -86,7 +87,7 @@ void IkChain::describe(Schema<IkChain> schema) {
             return limits;
         },
         [](IkChain& chain, std::vector<Vec2> limits) {
-            for (int i = 0; i < static_cast<int>(limits.size()) && i < 64; ++i) {
+            for (int i = 0; i < static_cast<int>(limits.size()) && i < mostJoints; ++i) {
                 chain.joint(i).minAngle = std::min(limits[i].x, limits[i].y);
                 chain.joint(i).maxAngle = std::max(limits[i].x, limits[i].y);
             }

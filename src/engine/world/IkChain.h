@@ -24,6 +24,9 @@ public:
         float maxAngle = 180;
     };
 
+    /// The most joints that a template may describe.
+    static constexpr int mostJoints = 64;
+
     std::vector<Ref<Node>> bones;
     Ref<Node> target;
     Ref<Node> hint;

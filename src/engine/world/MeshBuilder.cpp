@@ -48,17 +48,16 @@ int atLeast(int segments, int least) {
     return std::max(segments, least);
 }
 
-float signedArea(std::span<const Vec2> polygon) {
-    float area = 0;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        area += a.x * b.y - b.x * a.y;
-    }
-    return area / 2;
-}
-
 float cross2(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
+}
+
+/// Positive for a counter-clockwise polygon.
+float signedArea(std::span<const Vec2> polygon) {
+    float area = 0;
+    for (size_t i = 0; i < polygon.size(); ++i)
+        area += cross2(polygon[i], polygon[(i + 1) % polygon.size()]);
+    return area / 2;
 }
 
 /// The polygon moved inwards by `distance` along each corner's mitre, which is kept to three times the distance.
@@ -270,8 +269,7 @@ Mesh roundedBox(Vec3 size, float radius, int segments, Normals normals) {
                     soup.quad(at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
         }
     }
-    Mesh mesh = finish(std::move(soup), normals);
-    return mesh;
+    return finish(std::move(soup), normals);
 }
 
 namespace {

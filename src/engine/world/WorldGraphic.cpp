@@ -4,6 +4,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphic.h"
 
+#include <unordered_map>
+
 namespace engine {
 
 namespace {
@@ -24,6 +26,26 @@ Color straight(Pixel premultiplied) {
         return Color::clear();
     return {premultiplied.r / 255.0f / alpha, premultiplied.g / 255.0f / alpha, premultiplied.b / 255.0f / alpha,
             alpha};
+}
+
+/// The triangles of a batch painted at `density` pixels a unit from `origin`, in the node's units and facing the camera
+/// that looks along +z, with each vertex that they share taken once.
+Mesh meshOf(const Triangles& triangles, const DrawList::Batch& batch, Vec2 origin, float density) {
+    Mesh mesh;
+    std::unordered_map<uint32_t, uint32_t> taken;
+    for (size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+        const uint32_t index = triangles.indices[i];
+        const auto [found, added] = taken.try_emplace(index, uint32_t(mesh.positions.size()));
+        if (added) {
+            const PixelVertex& vertex = triangles.vertices[index];
+            mesh.positions.emplace_back((vertex.position - origin) / density, 0);
+            mesh.normals.emplace_back(0, 0, -1);
+            mesh.uvs.push_back(vertex.uv);
+            mesh.colors.push_back(straight(vertex.color));
+        }
+        mesh.indices.push_back(found->second);
+    }
+    return mesh;
 }
 
 } // namespace
@@ -62,29 +84,13 @@ void WorldGraphic::repaint(Painted& painted, float density) const {
     }
     list.end();
 
-    const Triangles& triangles = list.triangles();
     painted.meshes.resize(list.batches().size());
     painted.materials.resize(list.batches().size());
     for (size_t b = 0; b < list.batches().size(); ++b) {
         const DrawList::Batch& batch = list.batches()[b];
-        Mesh mesh;
-        std::unordered_map<uint32_t, uint32_t> taken;
-        for (size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
-            const uint32_t index = triangles.indices[i];
-            const auto [found, added] = taken.try_emplace(index, uint32_t(mesh.positions.size()));
-            if (added) {
-                const PixelVertex& vertex = triangles.vertices[index];
-                mesh.positions.emplace_back((vertex.position - origin) / density, 0);
-                // Facing the camera that looks along +z.
-                mesh.normals.emplace_back(0, 0, -1);
-                mesh.uvs.push_back(vertex.uv);
-                mesh.colors.push_back(straight(vertex.color));
-            }
-            mesh.indices.push_back(found->second);
-        }
         if (!painted.meshes[b])
             painted.meshes[b] = std::make_shared<Mesh>();
-        painted.meshes[b]->assign(std::move(mesh));
+        painted.meshes[b]->assign(meshOf(list.triangles(), batch, origin, density));
         Material& material = painted.materials[b];
         material.kind = MaterialKind::Unlit;
         material.texture = batch.texture;

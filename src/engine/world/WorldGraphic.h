@@ -23,6 +23,7 @@ private:
         int64_t frame = 0;
     };
 
+    /// Paints the node's graphics at `density` pixels a unit, a mesh and a material for each batch of the painting.
     void repaint(Painted& painted, float density) const;
 
     /// By the density that they were painted at.

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cmath>
-#include <unordered_map>
 
 namespace engine {
 
@@ -17,9 +16,9 @@ namespace {
 
 std::vector<WorldVisual*> living;
 
-/// By mesh, the generation last checked and whether it could be drawn, so that each is checked and reported once.
-std::unordered_map<uint64_t, std::pair<uint64_t, bool>>& checkedMeshes() {
-    static auto& checked = *new std::unordered_map<uint64_t, std::pair<uint64_t, bool>>;
+/// Whether each mesh can be drawn, so that each is checked and reported once a generation.
+PerMesh<bool>& checkedMeshes() {
+    static auto& checked = *new PerMesh<bool>;
     return checked;
 }
 
@@ -37,15 +36,14 @@ constexpr float mostPixelsCoarser = 0.25f;
 /// The shares of its segments that a coarser version of a mesh has, from the fewest.
 constexpr std::array<float, 4> coarserShares{0.25f, 0.375f, 0.5f, 0.75f};
 
-/// By mesh: one more than the generation they were made for, what they were made from, and those made so far.
+/// What the coarser versions of a mesh are made from, and those made so far.
 struct Coarser {
-    uint64_t generation = 0;
     std::shared_ptr<const MeshDetail> detail;
     std::array<std::shared_ptr<const Mesh>, coarserShares.size()> made;
 };
 
-std::unordered_map<uint64_t, Coarser>& coarserMeshes() {
-    static auto& coarser = *new std::unordered_map<uint64_t, Coarser>;
+PerMesh<Coarser>& coarserMeshes() {
+    static auto& coarser = *new PerMesh<Coarser>;
     return coarser;
 }
 
@@ -84,7 +82,8 @@ void paintWorld(WorldList& list, PixelSize screen) {
         view.projection = upsideDown(camera->projection(camera->aspect()));
         WorldCanvas canvas(view, *camera);
         if (light) {
-            const Vec3 towards = -light->node().toWorld(Vec3(0, 0, 1)) + light->node().worldPosition();
+            // Towards the light, in the camera's space.
+            const Vec3 towards = -light->node().forward();
             view.light = {glm::normalize(Vec3(canvas.view() * glm::dvec4(towards, 0))),
                           light->color * Color{light->intensity, light->intensity, light->intensity, 1},
                           light->ambient};
@@ -97,7 +96,8 @@ void paintWorld(WorldList& list, PixelSize screen) {
         if (view.onScreen && view.draws.empty())
             list.views.pop_back();
     }
-    std::erase_if(coarserMeshes(), [](const auto& entry) { return !Mesh::isLiving(entry.first); });
+    coarserMeshes().forgetGone();
+    checkedMeshes().forgetGone();
 }
 
 namespace {
@@ -106,7 +106,7 @@ namespace {
 
 } // namespace
 
-WorldCanvas::WorldCanvas(WorldView& view, const Camera& camera) : _view_(view), _camera(camera) {
+WorldCanvas::WorldCanvas(WorldView& view, const Camera& camera) : _drawing(view), _camera(camera) {
     DMat4 place = camera.node().preciseWorldMatrix();
     for (int axis = 0; axis < 3; ++axis)
         place[axis] = glm::normalize(place[axis]);
@@ -129,7 +129,7 @@ bool WorldCanvas::inSight(Vec3 centre, float radius) const {
 }
 
 float WorldCanvas::unitsPerPixel(float distance) const {
-    const float height = float(_view_.target.height()) * _view_.viewport.height();
+    const float height = float(_drawing.target.height()) * _drawing.viewport.height();
     if (height <= 0)
         return 0;
     if (_camera.orthographic)
@@ -138,22 +138,18 @@ float WorldCanvas::unitsPerPixel(float distance) const {
 }
 
 bool WorldCanvas::drawable(const Mesh& mesh) {
-    auto& [generation, fine] = checkedMeshes()[mesh.id()];
-    if (generation == mesh.generation() + 1)
-        return fine;
-    generation = mesh.generation() + 1;
-    const std::optional<std::string> fault = mesh.fault();
-    fine = !fault;
-    if (fault)
-        logError("A mesh is left undrawn: it has {}", *fault);
-    return fine;
+    return checkedMeshes().at(mesh, [](const Mesh& changed) {
+        const std::optional<std::string> fault = changed.fault();
+        if (fault)
+            logError("A mesh is left undrawn: it has {}", *fault);
+        return !fault;
+    });
 }
 
 std::shared_ptr<const Mesh> WorldCanvas::asSeen(const std::shared_ptr<const Mesh>& mesh, float pixelsPerUnit) {
-    Coarser& coarser = coarserMeshes()[mesh->id()];
-    if (coarser.generation != mesh->generation() + 1) {
-        coarser = {mesh->generation() + 1, mesh->currentDetail(), {}};
-    }
+    Coarser& coarser = coarserMeshes().at(*mesh, [](const Mesh& changed) {
+        return Coarser{changed.currentDetail(), {}};
+    });
     if (!coarser.detail || !(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit))
         return mesh;
     const float own = coarser.detail->error(1);
@@ -187,7 +183,7 @@ void WorldCanvas::draw(const std::shared_ptr<const Mesh>& given, const Material&
     const std::shared_ptr<const Mesh> mesh = asSeen(given, perUnit);
     if (mesh != given && !drawable(*mesh))
         return;
-    WorldDraw& draw = _view_.draws.emplace_back();
+    WorldDraw& draw = _drawing.draws.emplace_back();
     draw.mesh = mesh;
     draw.generation = mesh->generation();
     draw.modelView = toFloat(modelView);
@@ -212,7 +208,7 @@ void WorldCanvas::drawSkinned(const std::shared_ptr<const Mesh>& mesh, const Mat
                          skin.size());
                 return;
             }
-    WorldDraw& draw = _view_.draws.emplace_back();
+    WorldDraw& draw = _drawing.draws.emplace_back();
     draw.mesh = mesh;
     draw.generation = mesh->generation();
     draw.material = material;
@@ -223,7 +219,7 @@ void WorldCanvas::drawSkinned(const std::shared_ptr<const Mesh>& mesh, const Mat
 }
 
 void WorldCanvas::finish() {
-    std::vector<WorldDraw>& draws = _view_.draws;
+    std::vector<WorldDraw>& draws = _drawing.draws;
     const auto blended =
         std::ranges::stable_partition(draws, [](const WorldDraw& draw) { return !draw.material.isBlended(); });
     // What is opaque goes nearest first, so that the depth test turns away the fragments that it hides before they

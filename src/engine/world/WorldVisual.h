@@ -43,7 +43,8 @@ private:
     /// fraction of a pixel: `pixelsPerUnit` of the mesh's own, at its nearest to the camera.
     std::shared_ptr<const Mesh> asSeen(const std::shared_ptr<const Mesh>& mesh, float pixelsPerUnit);
 
-    WorldView& _view_;
+    /// The view of the camera, which the draws go into.
+    WorldView& _drawing;
     const Camera& _camera;
     DMat4 _view;
     DVec3 _eye;
