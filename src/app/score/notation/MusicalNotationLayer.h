@@ -79,8 +79,8 @@ public:
     /// 0 the right hand's track alone, 1 the left hand's, 2 both as a grand staff.
     void setHandMode(int mode);
     void changeTrack(int index);
-    /// A copy; an empty record for a bad index.
-    TrackRender getTrackRender(int index) const;
+    /// Valid until the next layout; an empty record for a bad index.
+    const TrackRender& getTrackRender(int index) const;
 
     // Running.
 
@@ -96,8 +96,9 @@ public:
     void GoToMeasureIndex(int trackIndex, int measureIndex);
     void GoToBeatIndex(int trackIndex, int beatIndex);
 
-    /// A status of 1 or more is right, 0 wrong, and less black again. For beats in sight; others are left alone.
-    void changeBeatNodeColor(int status, int beatIndex, int trackIndex, bool animate);
+    /// A status of 1 or more is right, 0 wrong, and less black again. `staff` is 0 for the upper staff and any other
+    /// for the lower. For beats in sight; others are left alone, and the colour is set at once, animated or not.
+    void changeBeatNodeColor(int status, int beatIndex, int staff, bool animate);
     void resetBeatsColor();
 
     // Selection: by tap while `EnableSelectBeat` is on, or by program. A beat of -1 clears it.

@@ -69,24 +69,25 @@ void RhythmStavePlayer::SetData(int rhythmType, int rsIndex, RhythmStaveManager&
     _trackIndex = trackIndex;
     _rsTypeChords = RhythmUtil::Instance().getRSTypeChords(rhythmType, measureIndex);
     _msRender = RhythmUtil::Instance().getMusicScoreRender(measureIndex);
-    draw(_msRender, true);
+    draw(true);
 }
 
-void RhythmStavePlayer::draw(const MusicScoreRender& render, bool hideChord) {
+void RhythmStavePlayer::draw(bool hideChord, int trackIndex) {
     // Made here and not at creation, which waits for as long as the stave is hidden.
     if (!_contentObj)
         _contentObj = Node::create("contentObj", node(), NodeKind::Plain);
     if (_staveManager)
-        _staveManager->ShowRhytmStave(node(), render, _trackIndex, hideChord);
+        _staveManager->ShowRhytmStave(node(), _msRender, trackIndex, hideChord);
+}
+
+void RhythmStavePlayer::draw(bool hideChord) {
+    draw(hideChord, _trackIndex);
 }
 
 void RhythmStavePlayer::ResetRhythmData(int measureIndex, int trackIndex) {
     node().setWidth(RhythmUtil::Instance().getMusicScoreRenderWidth(static_cast<int>(_rsType), measureIndex));
     _msRender = RhythmUtil::Instance().getMusicScoreRender(measureIndex);
-    if (!_contentObj)
-        _contentObj = Node::create("contentObj", node(), NodeKind::Plain);
-    if (_staveManager)
-        _staveManager->ShowRhytmStave(node(), _msRender, trackIndex, true);
+    draw(true, trackIndex);
 }
 
 void RhythmStavePlayer::showCompleteIcon() {
@@ -114,13 +115,13 @@ std::string RhythmStavePlayer::_dealData(int measureIndex) {
         prefectMeasureIndex = -1;
         _msRender = rhythms.getMusicScoreRenderWithChord(static_cast<int>(_rsType), measureIndex, chord, chordBeatIndex,
                                                          prefectMeasureIndex);
-        draw(_msRender, false);
+        draw(false);
         chordName = chord.name;
     } else {
         if (_rsStep == RSStep::Type)
             base::logWarning("RhythmStavePlayer: no chord {} to teach on measure {}", _curChordIndex, measureIndex);
         _msRender = rhythms.getMusicScoreRender(measureIndex);
-        draw(_msRender, true);
+        draw(true);
     }
 
     takeStaveRender();
@@ -320,24 +321,26 @@ void RhythmStavePlayer::Play(int rhythmIndex, Action callback, int playType, int
         _aiTrainerScene->hidePickerList();
     _rsStep = RSStep::Rhythm;
     _dealData(rhythmIndex);
-    switch (playType) {
-    case 0:
-        enterFrame(RhythmLessonFrame::Explain);
+    // The entry points are numbered as the lesson's frames, each starting the frame of its name.
+    using enum RhythmLessonFrame;
+    switch (static_cast<RhythmLessonFrame>(playType)) {
+    case Explain:
+        enterFrame(Explain);
         RhythmUtil::Instance().logStudyedTypeIndex(static_cast<int>(_rsType), rhythmIndex);
         AITTSPlayer::Instance().speakGroup(
             {_rsTypeString == "扫弦" ? "play_rhythm_stroke_connection8" : "play_rhythm_stroke_connection9"},
             bind(&RhythmStavePlayer::speekRhythmGroup));
-        break;
-    case 1: speekStrokeTypeDone(false); break;
-    case 2: playMusicScore(MSPlayMode::HandByHand, std::min(_staveTempo, 60), false); break;
-    case 3: speekRhythmStepDone(false); break;
-    case 4:
+        return;
+    case Listen: speekStrokeTypeDone(false); return;
+    case Try: playMusicScore(MSPlayMode::HandByHand, std::min(_staveTempo, 60), false); return;
+    case ChordListen: speekRhythmStepDone(false); return;
+    case ChordPractice:
         showRSChordList();
         onMusicScorePracticeDone(playIndex);
-        break;
-    case 5: startChordChangePractice(playIndex, true); break;
-    default: base::logInfo("RhythmStavePlayer Play: entry {} only prepares the pattern", playType); break;
+        return;
+    case ChordChangePractice: startChordChangePractice(playIndex, true); return;
     }
+    base::logInfo("RhythmStavePlayer Play: entry {} only prepares the pattern", playType);
 }
 
 void RhythmStavePlayer::playMusicScore(MSPlayMode mode, int tempo, bool playAgain) {
@@ -813,7 +816,7 @@ void RhythmStavePlayer::_playChordChange(const ChordNodeInfor& chord1, const Cho
         if (_curChordChangeIndex == 0)
             showRSChordChangeListPanel();
         setPanelListIndex(_curChordChangeIndex);
-        draw(_msRender, false);
+        draw(false);
     };
     if (_curChordChangeIndex != 0 || skipSpeak)
         staveStep();
@@ -861,7 +864,7 @@ void RhythmStavePlayer::SetRSTypeChangeData(RhythmStaveManager& manager, int rhy
     _msRender = RhythmUtil::Instance().getRSTypeChangeRender(rhythmType, index1, index2, width);
     node().setWidth(width);
     setHandImage(true);
-    draw(_msRender, false);
+    draw(false);
     takeStaveRender();
 }
 

@@ -56,8 +56,9 @@ public:
     void ResetRhythmData(int measureIndex, int trackIndex);
     void showCompleteIcon();
 
-    /// Starts the lesson at an entry point: 1 the demonstrations, 2 hand by hand, 3 what follows hand by hand, 4 the
-    /// practice of chord `playIndex`. Any other only prepares the pattern.
+    /// Starts the lesson at the frame that `playType` names as a `RhythmLessonFrame`: 0 the explanation, 1 the
+    /// demonstrations, 2 hand by hand, 3 the demonstrations on the pattern's chords, 4 the practice of chord
+    /// `playIndex`, 5 chord-change exercise `playIndex`. Any other only prepares the pattern.
     void Play(int rhythmIndex, Action callback, int playType, int playIndex);
     /// Draws the two pattern measures together, for the change between them.
     void SetRSTypeChangeData(RhythmStaveManager& manager, int rhythmType, int index1, int index2, int trackIndex);
@@ -149,7 +150,9 @@ private:
     void onCreate() override;
     void onDestroy() override;
 
-    void draw(const MusicScoreRender& render, bool hideChord);
+    /// Draws `_msRender`, of the pattern's track unless told another.
+    void draw(bool hideChord);
+    void draw(bool hideChord, int trackIndex);
     void _setBallActive(bool active);
     void _doBallEffect(int status);
     void _do3dAction(const BeatRender& beat);
