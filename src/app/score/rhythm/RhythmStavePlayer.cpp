@@ -125,9 +125,6 @@ std::string RhythmStavePlayer::_dealData(int measureIndex) {
     }
 
     takeStaveRender();
-    numerator = _measureRender.numerator;
-    denominator = _measureRender.denominator;
-
     _measure = rhythm::Measure::of(_measureRender, rhythms.StringNum(), _rsType == RSType::Resolve);
     _measure.beatRenderArr = curTrackRender.beatRenderArr;
     rhythm::MeasureAnalysis analysis = rhythm::analyseMeasure(_measure);
@@ -360,16 +357,7 @@ void RhythmStavePlayer::playMusicScore(MSPlayMode mode, int tempo, bool playAgai
         _parts.image3dHandCtrl->ShowHighlightLines({}, true);
         _parts.image3dHandCtrl->SetRightHandData({2}, {0, 0}, 3, 0);
     }
-    // Each step is a frame of the trainer's lesson: the one it completes is the one that ran.
-    if (mode == MSPlayMode::Demo && !playAgain)
-        enterFrame(_rsStep == RSStep::Rhythm ? RhythmLessonFrame::Listen : RhythmLessonFrame::ChordListen,
-                   _rsStep == RSStep::Rhythm ? std::nullopt : std::optional<int>(0));
-    else if (mode == MSPlayMode::HandByHand)
-        enterFrame(RhythmLessonFrame::Try);
-    else if (mode == MSPlayMode::Practice && !playAgain)
-        enterFrame(RhythmLessonFrame::ChordPractice, _curChordIndex);
-    else if (mode == MSPlayMode::ChordChangePractice && !playAgain)
-        enterFrame(RhythmLessonFrame::ChordChangePractice, _curChordChangeIndex);
+    enterStepFrame(mode, playAgain);
     if (isGradedMode(mode))
         showRSTypeScore(mode);
 
@@ -406,47 +394,82 @@ void RhythmStavePlayer::playMusicScore(MSPlayMode mode, int tempo, bool playAgai
     });
 }
 
+void RhythmStavePlayer::enterStepFrame(MSPlayMode mode, bool playAgain) {
+    // Each step is a frame of the trainer's lesson: the one it completes is the one that ran. A later pass of a step
+    // stays in its frame; the trainer enters the frames of the rhythm-type changes itself, and a range of beats that
+    // the explanation plays is no step.
+    switch (mode) {
+    case MSPlayMode::Demo:
+        if (playAgain)
+            return;
+        if (_rsStep == RSStep::Rhythm)
+            enterFrame(RhythmLessonFrame::Listen);
+        else
+            enterFrame(RhythmLessonFrame::ChordListen, 0);
+        return;
+    case MSPlayMode::HandByHand: enterFrame(RhythmLessonFrame::Try); return;
+    case MSPlayMode::Practice:
+        if (!playAgain)
+            enterFrame(RhythmLessonFrame::ChordPractice, _curChordIndex);
+        return;
+    case MSPlayMode::ChordChangePractice:
+        if (!playAgain)
+            enterFrame(RhythmLessonFrame::ChordChangePractice, _curChordChangeIndex);
+        return;
+    case MSPlayMode::RSTypeChangeDemo:
+    case MSPlayMode::RSTypeChangePractice:
+    case MSPlayMode::BeatRange: return;
+    }
+}
+
 void RhythmStavePlayer::showRSTypeScore(MSPlayMode mode) {
     if (!_aiTrainerScene)
         return;
+    if (mode == MSPlayMode::RSTypeChangePractice)
+        return showTypeChangeScore();
+    if (const std::optional<std::string> text = practiceScoreText(mode))
+        showPracticeScore(*text);
+}
+
+void RhythmStavePlayer::showTypeChangeScore() {
     RhythmUtil& rhythms = RhythmUtil::Instance();
-    if (mode == MSPlayMode::RSTypeChangePractice) {
-        const auto [first, second] = _curRSTppeChangeArr;
-        // One slice a player: the one it cut before goes first, while it is still the library's newest.
-        if (_typeChangeRender >= 0 && _typeChangeRender == BGTParse::getMusicScoreRenderCount() - 1)
-            BGTParse::removeMusicScoreRender(_typeChangeRender);
-        BGTParse::slice(1, rhythms.convertMeasureRenderIndexArrToInforIndexArr(
-                               List<int>{first, second, first, second, first, second}));
-        BGTParse::render(rhythms.SliceRenderInfor(), {_trackIndex});
-        _typeChangeRender = BGTParse::getMusicScoreRenderCount() - 1;
-        _aiTrainerScene->showScoreSplit(rhythms.BgtInfor(), BGTParse::getMusicScoreRenderPtr(_typeChangeRender),
-                                        nullptr, false);
-        return;
-    }
-    const std::string model = prefectMeasureIndex != -1 ? rhythms.getPrefectRSModelStr(prefectMeasureIndex)
-                                                        : rhythms.getRSModelStr(_measureIndex);
+    const auto [first, second] = _curRSTppeChangeArr;
+    // One slice a player: the one it cut before goes first, while it is still the library's newest.
+    if (_typeChangeRender >= 0 && _typeChangeRender == BGTParse::getMusicScoreRenderCount() - 1)
+        BGTParse::removeMusicScoreRender(_typeChangeRender);
+    BGTParse::slice(
+        1, rhythms.convertMeasureRenderIndexArrToInforIndexArr(List<int>{first, second, first, second, first, second}));
+    BGTParse::render(rhythms.SliceRenderInfor(), {_trackIndex});
+    _typeChangeRender = BGTParse::getMusicScoreRenderCount() - 1;
+    _aiTrainerScene->showScoreSplit(rhythms.BgtInfor(), BGTParse::getMusicScoreRenderPtr(_typeChangeRender), nullptr,
+                                    false);
+}
+
+std::optional<std::string> RhythmStavePlayer::practiceScoreText(MSPlayMode mode) const {
+    RhythmUtil& rhythms = RhythmUtil::Instance();
+    const auto modelOf = [&](int prefect) {
+        return prefect != -1 ? rhythms.getPrefectRSModelStr(prefect) : rhythms.getRSModelStr(_measureIndex);
+    };
     const PracticeScoreText writer{.stringNum = rhythms.StringNum(), .capo = rhythms.Capo()};
     if (mode == MSPlayMode::ChordChangePractice) {
         if (_curChordChangeIndex >= static_cast<int>(_rsTypeChordChangeList.size())) {
             base::logError("RhythmStavePlayer: no chord change {} to practise", _curChordChangeIndex);
-            return;
+            return std::nullopt;
         }
         const ChordChangeExercise& exercise = _rsTypeChordChangeList[_curChordChangeIndex];
-        const auto modelOf = [&](int prefect) { return prefect != -1 ? rhythms.getPrefectRSModelStr(prefect) : model; };
-        showPracticeScore(writer._generateGrammer(5, modelOf(prefectChordChangedMeasureIndex1),
-                                                  modelOf(prefectChordChangedMeasureIndex2), exercise.chords[0],
-                                                  exercise.chords[1], exercise.beats[0], exercise.beats[1]));
-        return;
+        return writer._generateGrammer(5, modelOf(prefectChordChangedMeasureIndex1),
+                                       modelOf(prefectChordChangedMeasureIndex2), exercise.chords[0],
+                                       exercise.chords[1], exercise.beats[0], exercise.beats[1]);
     }
     if (mode != MSPlayMode::Practice) {
         base::logError("mode={} 不应该走这里！", static_cast<int>(mode));
-        return;
+        return std::nullopt;
     }
     if (_curChordIndex >= static_cast<int>(_chords._rsTypeChordList.size())) {
         base::logWarning("RhythmStavePlayer: no chord {} to practise", _curChordIndex);
-        return;
+        return std::nullopt;
     }
-    showPracticeScore(writer._generateGrammer(5, model, _chords._rsTypeChordList[_curChordIndex]));
+    return writer._generateGrammer(5, modelOf(prefectMeasureIndex), _chords._rsTypeChordList[_curChordIndex]);
 }
 
 void RhythmStavePlayer::showPracticeScore(const std::string& text) {
@@ -599,11 +622,12 @@ void RhythmStavePlayer::onPracticeDone(bool playNice) {
 }
 
 void RhythmStavePlayer::speekRhythmGroup() {
-    AITTSPlayer::Instance().speakGroup(explain::timeSignatureSentence(numerator, denominator), bind([this] {
-                                           _groupExplanation = std::make_unique<explain::GroupExplanation>(
-                                               explainContext(&RhythmStavePlayer::speekRhythmGroupDone));
-                                           _groupExplanation->start();
-                                       }));
+    AITTSPlayer::Instance().speakGroup(
+        explain::timeSignatureSentence(_measure.numerator, _measure.denominator), bind([this] {
+            _groupExplanation =
+                std::make_unique<explain::GroupExplanation>(explainContext(&RhythmStavePlayer::speekRhythmGroupDone));
+            _groupExplanation->start();
+        }));
 }
 
 explain::ExplainContext RhythmStavePlayer::explainContext(void (RhythmStavePlayer::*done)()) {

@@ -158,7 +158,14 @@ private:
     void _do3dAction(const BeatRender& beat);
     void _dispatchAudioEvent(const BeatRender& beat);
     void onStavePassesDone();
+    /// Tells the lesson host which of its frames a play step runs in.
+    void enterStepFrame(MSPlayMode mode, bool playAgain);
+    /// The score of a graded step, shown by the lesson host.
     void showRSTypeScore(MSPlayMode mode);
+    /// The two patterns in turn, sliced from the score.
+    void showTypeChangeScore();
+    /// The text of a chord's practice or of a chord change; none, logged, for another step or a missing item.
+    std::optional<std::string> practiceScoreText(MSPlayMode mode) const;
     /// The pattern's chords in the picker list.
     void showRSChordList();
     void showRSChordChangeListPanel();
@@ -192,7 +199,7 @@ private:
     MusicScoreRender _msRender;
     TrackRender curTrackRender;
     MeasureRender _measureRender;
-    int _staveTempo = 0, numerator = 0, denominator = 0;
+    int _staveTempo = 0;
     com::brisolt::Audio::AudioEvent audioEvent;
     RSTypeChords _rsTypeChords;
     PatternChords _chords;
