@@ -290,11 +290,7 @@ void RhythmStavePlayer::stopMusicScore() {
 // The lesson sequence.
 
 void RhythmStavePlayer::speakThen(const std::vector<std::string>& keys, Action then) {
-    if (keys.empty()) {
-        // An empty request would never call back.
-        then();
-        return;
-    }
+    // A group of no prompts calls back at once.
     if (keys.size() == 1)
         AITTSPlayer::Instance().speak(keys[0], bind(std::move(then)), false, AITTS::SpeakType::MP3);
     else
@@ -529,11 +525,10 @@ void RhythmStavePlayer::speekStrokeTypeDone(bool waitEmpty) {
         playMusicScore(MSPlayMode::Demo, 60, false);
         return;
     }
-    AITTSPlayer::Instance().speak("empty600", bind([this] {
-                                      completeFrame(true);
-                                      playMusicScore(MSPlayMode::Demo, 60, false);
-                                  }),
-                                  false, AITTS::SpeakType::MP3);
+    speakThen({"empty600"}, [this] {
+        completeFrame(true);
+        playMusicScore(MSPlayMode::Demo, 60, false);
+    });
 }
 
 void RhythmStavePlayer::speekRhythmStepDone(bool waitEmpty) {
@@ -618,7 +613,7 @@ void RhythmStavePlayer::onPracticeDone(bool playNice) {
     if (playNice)
         AITTSPlayer::Instance().speakGroup({"resolve_play_nice"}, bind(next));
     else
-        AITTSPlayer::Instance().speak("learn_chord_connect14", bind(next));
+        speakThen({"learn_chord_connect14"}, next);
 }
 
 void RhythmStavePlayer::speekRhythmGroup() {
@@ -791,11 +786,10 @@ void RhythmStavePlayer::startChordChangePractice(int changeIndex, bool skipSpeak
     _curChordChangeIndex = changeIndex;
     if (_rsTypeChords.chordChangeSortedIndex.empty()) {
         // A pattern on one chord: nothing to change to.
-        AITTSPlayer::Instance().speak("resolve_congratulation_single", bind([this] {
-                                          if (doneCallback)
-                                              doneCallback();
-                                      }),
-                                      false, AITTS::SpeakType::MP3);
+        speakThen({"resolve_congratulation_single"}, [this] {
+            if (doneCallback)
+                doneCallback();
+        });
         return;
     }
     if (!_chordChangesBuilt || _rsTypeChordChangeList.empty())
@@ -808,12 +802,11 @@ void RhythmStavePlayer::startChordChangePractice(int changeIndex, bool skipSpeak
         return;
     }
     setPanelListIndex(changeIndex);
-    AITTSPlayer::Instance().speak("stroke_end_congratulation_group", bind([this] {
-                                      completeFrame(_lastChangePassed);
-                                      if (doneCallback)
-                                          doneCallback();
-                                  }),
-                                  false, AITTS::SpeakType::MP3);
+    speakThen({"stroke_end_congratulation_group"}, [this] {
+        completeFrame(_lastChangePassed);
+        if (doneCallback)
+            doneCallback();
+    });
 }
 
 void RhythmStavePlayer::showRSChordChangeListPanel() {

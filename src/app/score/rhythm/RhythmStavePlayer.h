@@ -181,6 +181,7 @@ private:
     void setMusicScoreProgress(int progress);
     /// Writes, parses and shows the score of a graded pass.
     void showPracticeScore(const std::string& text);
+    /// Speaks one prompt alone or several as a group, then calls `then` unless the player has gone.
     void speakThen(const std::vector<std::string>& keys, Action then);
     void completeFrame(bool isPass);
     void speekStrokeTypeDone(bool waitEmpty);
