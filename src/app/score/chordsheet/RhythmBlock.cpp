@@ -1,5 +1,6 @@
 #include "app/score/chordsheet/RhythmBlock.h"
 
+#include "app/score/layout/drawing/tab/CCMeasureNode.h"
 #include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
 #include "app/score/services/MusicScorePlayer.h"
 #include "app/score/services/RhythmUtil.h"
@@ -11,8 +12,13 @@ namespace app {
 
 REGISTER_COMPONENT(RhythmBlock);
 
-StaveRows StaveRows::of(std::span<const float> widths, float screenWidth) {
-    constexpr float margin = 20, gap = 40, firstRowY = 100, rowPitch = RHYTHM_HEIGHT + 70, roomBelow = 50;
+StaveRows StaveRows::of(std::span<const float> widths, float screenWidth, int stringNum) {
+    constexpr float margin = 20, gap = 40, firstRowY = 100, rowGap = 70, roomBelow = 50;
+    // The gap between rows holds a stave's play button, which stands this high over its top edge, over the stems of
+    // the stave above: a guitar's just fit, a ukulele's reach further.
+    constexpr float playButtonTop = 44;
+    const float stems = CCMeasureNode::stemReach(RHYTHM_HEIGHT / static_cast<float>(std::max(stringNum - 1, 1)));
+    const float rowPitch = RHYTHM_HEIGHT + std::max(rowGap, playButtonTop + stems);
     StaveRows rows;
     Vec2 next{margin, -firstRowY};
     for (const float width : widths) {
@@ -45,7 +51,7 @@ void RhythmBlock::dealRhythms(std::span<const int> resolveMeasures, std::span<co
         const auto type = _staves.size() < resolveMeasures.size() ? Resolve : Stroke;
         _staves.emplace_back(createRhythmStavePlayer(static_cast<int>(type), measure, manager));
     }
-    _rows = StaveRows::of(rhythms.RhyrhmWidthArr(), screenWidth);
+    _rows = StaveRows::of(rhythms.RhyrhmWidthArr(), screenWidth, rhythms.StringNum());
     setPinned(false);
     _ball->setSprite(CCStaveSpriteSet::Instance().ball);
     node().setHeight(_rows.height);

@@ -14,7 +14,9 @@ namespace app {
 struct StaveRows {
     static constexpr float RHYTHM_HEIGHT = 80;
 
-    static StaveRows of(std::span<const float> widths, float screenWidth);
+    /// Staves of `stringNum` strings have their strings spread over `RHYTHM_HEIGHT`, so that the stems of a stave with
+    /// fewer strings reach further below it.
+    static StaveRows of(std::span<const float> widths, float screenWidth, int stringNum);
 
     std::vector<Vec2> points; ///< Their top-left corners.
     float height = 0;         ///< Of the whole block; 0 without staves.

@@ -92,11 +92,12 @@ Staves MusicalNotationLayer::staves() const {
     return {{track(_curTrackIndex), CombineFlag() ? track(_combineTrackIndex) : nullptr}};
 }
 
-TrackRender MusicalNotationLayer::getTrackRender(int index) const {
+const TrackRender& MusicalNotationLayer::getTrackRender(int index) const {
+    static const TrackRender none;
     if (const TrackRender* found = track(index))
         return *found;
     base::logWarning("MusicalNotationLayer: no track {}", index);
-    return {};
+    return none;
 }
 
 // Set-up.
@@ -462,9 +463,8 @@ Ref<Node> MusicalNotationLayer::beatNode(int staff, int beatIndex) const {
     return {};
 }
 
-void MusicalNotationLayer::changeBeatNodeColor(int status, int beatIndex, int trackIndex, bool) {
-    const int staff = trackIndex == 0 ? 0 : 1;
-    const Ref<Node> beat = beatNode(staff, beatIndex);
+void MusicalNotationLayer::changeBeatNodeColor(int status, int beatIndex, int staff, bool /*animate*/) {
+    const Ref<Node> beat = beatNode(staff == 0 ? 0 : 1, beatIndex);
     if (!beat)
         return;
     const Color color = status >= 1 ? _rightBeatColor : status == 0 ? _wrongBeatColor : Color::black();

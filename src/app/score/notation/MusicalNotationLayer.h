@@ -40,9 +40,10 @@ struct StaffNodes;
 
 /// Call `initUI`, then `initData` for a score; `initUI` and `initRender` lay the loaded score out again in another mode
 /// or size. The layer is a user of the score's shared pools and removal hook, and hands the hook back when it goes.
-/// The work is done by its collaborators: the node tree (`StaffNodes`), the windows of nodes in sight
-/// (`StaffWindows`), the per-kind factories (`StaffFactories`), the wrapped lines (`MNLineNode`), the playhead and its
-/// collisions (`StaffPlayhead`) and the taps (`StaffSelection`), over the rules of `StaffRules.h`.
+/// The nodes are its collaborators' work: the node tree (`StaffNodes`), the windows of nodes in sight (`StaffWindows`),
+/// the per-kind factories (`StaffFactories`) and the wrapped lines (`MNLineNode`). The run and the selection are plain
+/// state (`StaffPlayhead`, `StaffSelection`) that the layer's own methods move, in the files of those names and in
+/// `StaffJudgeLine.cpp`, by the rules of `StaffRules.h`.
 class MusicalNotationLayer : public Component {
 public:
     MusicalNotationLayer();
@@ -79,8 +80,8 @@ public:
     /// 0 the right hand's track alone, 1 the left hand's, 2 both as a grand staff.
     void setHandMode(int mode);
     void changeTrack(int index);
-    /// A copy; an empty record for a bad index.
-    TrackRender getTrackRender(int index) const;
+    /// Valid until the next layout; an empty record for a bad index.
+    const TrackRender& getTrackRender(int index) const;
 
     // Running.
 
@@ -96,13 +97,15 @@ public:
     void GoToMeasureIndex(int trackIndex, int measureIndex);
     void GoToBeatIndex(int trackIndex, int beatIndex);
 
-    /// A status of 1 or more is right, 0 wrong, and less black again. For beats in sight; others are left alone.
-    void changeBeatNodeColor(int status, int beatIndex, int trackIndex, bool animate);
+    /// A status of 1 or more is right, 0 wrong, and less black again. `staff` is 0 for the upper staff and any other
+    /// for the lower. For beats in sight; others are left alone, and the colour is set at once, animated or not.
+    void changeBeatNodeColor(int status, int beatIndex, int staff, bool animate);
     void resetBeatsColor();
 
     // Selection: by tap while `EnableSelectBeat` is on, or by program. A beat of -1 clears it.
 
-    void setSelectedBeatIndex(int trackIndex, int beatIndex);
+    /// `staff` is 0 for the upper staff and any other for the lower.
+    void setSelectedBeatIndex(int staff, int beatIndex);
 
     // The score and the run, as they stand. A bad index gives an empty record and is logged.
 
@@ -182,7 +185,7 @@ private:
     void parkJudgeLine();
     Ref<Node> beatNode(int staff, int beatIndex) const;
     void attachJudgeLine();
-    void setSelectedBeatOffset(float x, int trackIndex, int beatIndex);
+    void setSelectedBeatOffset(float x, int staff, int beatIndex);
     const TrackRender* track(int index) const;
     Staves staves() const;
 

@@ -33,42 +33,17 @@ bool onDevice() {
     return platform != engine::Platform::WindowsEditor && platform != engine::Platform::MacEditor;
 }
 
-/// The mixer's test controls: which of the player's operations a slider calls, and on which tracks.
-struct MixerRow {
-    Ref<Node> MusicalNotationPractice::*text;
-    void (*operation)(int, float);
-    std::initializer_list<int> tracks;
-};
-
 } // namespace
 
 void MusicalNotationPractice::describe(Schema<MusicalNotationPractice> schema) {
     using Self = MusicalNotationPractice;
-    schema.field("mnLayer", &Self::mnLayer)
-        .field("text1", &Self::text1)
-        .field("text2", &Self::text2)
-        .field("text3", &Self::text3)
-        .field("text4", &Self::text4)
-        .field("text5", &Self::text5)
-        .field("text6", &Self::text6)
-        .field("text11", &Self::text11)
-        .field("text22", &Self::text22)
-        .field("text33", &Self::text33)
-        .field("text44", &Self::text44)
-        .field("text55", &Self::text55)
-        .field("text66", &Self::text66)
-        .handler("onSliderChanged_1", &Self::onSliderChanged_1)
-        .handler("onSliderChanged_2", &Self::onSliderChanged_2)
-        .handler("onSliderChanged_3", &Self::onSliderChanged_3)
-        .handler("onSliderChanged_4", &Self::onSliderChanged_4)
-        .handler("onSliderChanged_5", &Self::onSliderChanged_5)
-        .handler("onSliderChanged_6", &Self::onSliderChanged_6)
-        .handler("onSliderChanged_11", &Self::onSliderChanged_11)
-        .handler("onSliderChanged_22", &Self::onSliderChanged_22)
-        .handler("onSliderChanged_33", &Self::onSliderChanged_33)
-        .handler("onSliderChanged_44", &Self::onSliderChanged_44)
-        .handler("onSliderChanged_55", &Self::onSliderChanged_55)
-        .handler("onSliderChanged_66", &Self::onSliderChanged_66);
+    schema.field("mnLayer", &Self::mnLayer);
+    for (const MixerRow& row : mixerRows())
+        schema.field(std::string(row.textField), row.text);
+    [&]<size_t... Rows>(std::index_sequence<Rows...>) {
+        (schema.handler(std::string(mixerRows()[Rows].handler), &Self::onMixerSlider<Rows>), ...);
+    }
+    (std::make_index_sequence<mixerRowCount>());
 }
 
 // Life.
@@ -273,7 +248,7 @@ void MusicalNotationPractice::OnBeatCollisionEvent(float x, const BeatBatch& bat
         if (const auto found = batch.find(staff); found != batch.end() && onKeyDownEvent)
             onKeyDownEvent(staff, found->second.beatRenderIndex, found->second.pitchArr);
 
-    const TrackRender current = mnLayer->getTrackRender(mnLayer->CurTrackIndex());
+    const TrackRender& current = mnLayer->getTrackRender(mnLayer->CurTrackIndex());
     Audio::AudioEvent event;
     event.beatIndex = expected->reserve;
     event.duration = expected->duration;
@@ -336,65 +311,33 @@ void MusicalNotationPractice::OnGameOverEvent() {
 
 // The mixer.
 
-void MusicalNotationPractice::mixer(int row, float value) {
+std::span<const MusicalNotationPractice::MixerRow, MusicalNotationPractice::mixerRowCount>
+MusicalNotationPractice::mixerRows() {
     using Self = MusicalNotationPractice;
     static const MixerRow rows[] = {
-        {&Self::text1, MidiPlayer::midi_setMixerAzimuth, {0, 1}},
-        {&Self::text2, MidiPlayer::midi_setMixerElevation, {0, 1}},
-        {&Self::text3, MidiPlayer::midi_setMixerDistance, {0, 1}},
-        {&Self::text4, MidiPlayer::midi_setMixerAzimuth, {1}},
-        {&Self::text5, MidiPlayer::midi_setMixerElevation, {1}},
-        {&Self::text6, MidiPlayer::midi_setMixerDistance, {1}},
-        {&Self::text11, MidiPlayer::midi_setMixerGain, {0}},
-        {&Self::text22, MidiPlayer::midi_setMixerPlaybackRate, {0}},
-        {&Self::text33, MidiPlayer::midi_setMixerReverbBlend, {0}},
-        {&Self::text44, MidiPlayer::midi_setMixerGain, {1}},
-        {&Self::text55, MidiPlayer::midi_setMixerPlaybackRate, {1}},
-        {&Self::text66, MidiPlayer::midi_setMixerReverbBlend, {1}},
+        {"onSliderChanged_1", "text1", &Self::text1, MidiPlayer::midi_setMixerAzimuth, {0, 1}},
+        {"onSliderChanged_2", "text2", &Self::text2, MidiPlayer::midi_setMixerElevation, {0, 1}},
+        {"onSliderChanged_3", "text3", &Self::text3, MidiPlayer::midi_setMixerDistance, {0, 1}},
+        {"onSliderChanged_4", "text4", &Self::text4, MidiPlayer::midi_setMixerAzimuth, {1}},
+        {"onSliderChanged_5", "text5", &Self::text5, MidiPlayer::midi_setMixerElevation, {1}},
+        {"onSliderChanged_6", "text6", &Self::text6, MidiPlayer::midi_setMixerDistance, {1}},
+        {"onSliderChanged_11", "text11", &Self::text11, MidiPlayer::midi_setMixerGain, {0}},
+        {"onSliderChanged_22", "text22", &Self::text22, MidiPlayer::midi_setMixerPlaybackRate, {0}},
+        {"onSliderChanged_33", "text33", &Self::text33, MidiPlayer::midi_setMixerReverbBlend, {0}},
+        {"onSliderChanged_44", "text44", &Self::text44, MidiPlayer::midi_setMixerGain, {1}},
+        {"onSliderChanged_55", "text55", &Self::text55, MidiPlayer::midi_setMixerPlaybackRate, {1}},
+        {"onSliderChanged_66", "text66", &Self::text66, MidiPlayer::midi_setMixerReverbBlend, {1}},
     };
-    const MixerRow& chosen = rows[row];
+    return rows;
+}
+
+void MusicalNotationPractice::mixer(size_t row, float value) {
+    const MixerRow& chosen = mixerRows()[row];
     if (const Ref<Node>& text = this->*chosen.text)
         // Three digits say enough of a slider's place, and fit beside it.
         setText(text, fmt::format("{:.3g}", value));
     for (const int track : chosen.tracks)
         chosen.operation(track, value);
-}
-
-void MusicalNotationPractice::onSliderChanged_1(float value) {
-    mixer(0, value);
-}
-void MusicalNotationPractice::onSliderChanged_2(float value) {
-    mixer(1, value);
-}
-void MusicalNotationPractice::onSliderChanged_3(float value) {
-    mixer(2, value);
-}
-void MusicalNotationPractice::onSliderChanged_4(float value) {
-    mixer(3, value);
-}
-void MusicalNotationPractice::onSliderChanged_5(float value) {
-    mixer(4, value);
-}
-void MusicalNotationPractice::onSliderChanged_6(float value) {
-    mixer(5, value);
-}
-void MusicalNotationPractice::onSliderChanged_11(float value) {
-    mixer(6, value);
-}
-void MusicalNotationPractice::onSliderChanged_22(float value) {
-    mixer(7, value);
-}
-void MusicalNotationPractice::onSliderChanged_33(float value) {
-    mixer(8, value);
-}
-void MusicalNotationPractice::onSliderChanged_44(float value) {
-    mixer(9, value);
-}
-void MusicalNotationPractice::onSliderChanged_55(float value) {
-    mixer(10, value);
-}
-void MusicalNotationPractice::onSliderChanged_66(float value) {
-    mixer(11, value);
 }
 
 } // namespace app::com::brisolt::MusicalNotation

@@ -5,7 +5,9 @@
 #include "app/native/score/GameScoreClass.h"
 #include "app/score/notation/MusicalNotationLayer.h"
 
+#include <initializer_list>
 #include <map>
+#include <span>
 
 namespace app::com::brisolt::MusicalNotation {
 
@@ -60,21 +62,6 @@ public:
     const GameScore& curGameScore() const { return _curGameScore; }
     MusicalNotationLayer& layer() const { return *mnLayer; }
 
-    // The mixer's test controls, one a slider.
-
-    void onSliderChanged_1(float value);
-    void onSliderChanged_2(float value);
-    void onSliderChanged_3(float value);
-    void onSliderChanged_4(float value);
-    void onSliderChanged_5(float value);
-    void onSliderChanged_6(float value);
-    void onSliderChanged_11(float value);
-    void onSliderChanged_22(float value);
-    void onSliderChanged_33(float value);
-    void onSliderChanged_44(float value);
-    void onSliderChanged_55(float value);
-    void onSliderChanged_66(float value);
-
     void onCreate() override;
     void onStart() override;
     void onDestroy() override;
@@ -94,7 +81,22 @@ private:
     void OnGameScoreUpdate(const GameScore& score);
     void resetAudioES();
     void stopSound();
-    void mixer(int row, float value);
+
+    /// The mixer's test controls: a slider's handler and value text, and which of the player's operations it calls
+    /// on which tracks.
+    struct MixerRow {
+        std::string_view handler, textField;
+        Ref<Node> MusicalNotationPractice::*text;
+        void (*operation)(int, float);
+        std::initializer_list<int> tracks;
+    };
+    static constexpr size_t mixerRowCount = 12;
+    static std::span<const MixerRow, mixerRowCount> mixerRows();
+    void mixer(size_t row, float value);
+    template <size_t Row>
+    void onMixerSlider(float value) {
+        mixer(Row, value);
+    }
 
     Ref<MusicalNotationLayer> mnLayer;
     GameScore _curGameScore;

@@ -60,7 +60,7 @@ void MusicalNotationLayer::onScrollClick(Node&, const PointerEvent& event) {
     setSelectedBeatOffset(shown->beatWidthOffsetArr[beat] + _cursorOffsetWidth, staff, beat);
 }
 
-void MusicalNotationLayer::setSelectedBeatIndex(int trackIndex, int beatIndex) {
+void MusicalNotationLayer::setSelectedBeatIndex(int staff, int beatIndex) {
     StaffSelection& selection = *_selection;
     if (beatIndex == -1) {
         if (selection.selectedNode)
@@ -68,19 +68,19 @@ void MusicalNotationLayer::setSelectedBeatIndex(int trackIndex, int beatIndex) {
         selection.markedStaff = selection.markedBeat = -1;
         return;
     }
-    const int staff = trackIndex == 0 ? 0 : 1;
-    const TrackRender* shown = staves().tracks[staff];
+    const int part = staff == 0 ? 0 : 1;
+    const TrackRender* shown = staves().tracks[part];
     const BeatRender* beat = shown ? shown->beatRenderArr.find(beatIndex) : nullptr;
     if (!beat)
-        return base::logWarning("MusicalNotationLayer: no beat {} on staff {} to select", beatIndex, staff);
+        return base::logWarning("MusicalNotationLayer: no beat {} on staff {} to select", beatIndex, part);
     selection.selectedBeatIndex = beatIndex;
-    selection.selectedTrackIndex = staff;
-    setSelectedBeatOffset(beat->beatOffsetWidth + _cursorOffsetWidth, staff, beatIndex);
+    selection.selectedTrackIndex = part;
+    setSelectedBeatOffset(beat->beatOffsetWidth + _cursorOffsetWidth, part, beatIndex);
 }
 
-void MusicalNotationLayer::setSelectedBeatOffset(float x, int trackIndex, int beatIndex) {
+void MusicalNotationLayer::setSelectedBeatOffset(float x, int staff, int beatIndex) {
     StaffSelection& selection = *_selection;
-    const int staff = trackIndex == 0 ? 0 : 1;
+    const int part = staff == 0 ? 0 : 1;
     if (!selection.selectedNode) {
         const MNSpriteSet& sprites = MNSpriteSet::Instance();
         Node& marker = Templates::instantiate("Prefabs/MusicalNotation/spriteNode");
@@ -92,19 +92,19 @@ void MusicalNotationLayer::setSelectedBeatOffset(float x, int trackIndex, int be
         marker.setSize({sprites.noteHeadWhole.width() * _drawGlobalScale, 4 * _renderInfor.spaceHeight});
         selection.selectedNode = marker;
     }
-    selection.selectedNode->setParent(_nodes->parts[staff].selected);
+    selection.selectedNode->setParent(_nodes->parts[part].selected);
     // The same beat of the same staff again clears the choice; its x alone could belong to the other staff too.
-    if (selection.markedStaff == staff && selection.markedBeat == beatIndex) {
+    if (selection.markedStaff == part && selection.markedBeat == beatIndex) {
         selection.selectedNode->destroy();
         selection.markedStaff = selection.markedBeat = -1;
-        trackIndex = beatIndex = -1;
+        staff = beatIndex = -1;
     } else {
         setPosition(selection.selectedNode, x, 0);
-        selection.markedStaff = staff;
+        selection.markedStaff = part;
         selection.markedBeat = beatIndex;
     }
     if (onBeatSelectedEvent)
-        onBeatSelectedEvent(trackIndex, beatIndex);
+        onBeatSelectedEvent(staff, beatIndex);
 }
 
 } // namespace app::com::brisolt::MusicalNotation

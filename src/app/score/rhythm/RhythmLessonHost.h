@@ -12,7 +12,8 @@
 
 namespace app {
 
-/// The steps of a pattern's lesson that are frames of the trainer's lesson.
+/// The steps of a pattern's lesson that are frames of the trainer's lesson, in their order; the trainer starts a
+/// pattern's lesson at one by its number (`RhythmStavePlayer::Play`).
 enum class RhythmLessonFrame { Explain, Listen, Try, ChordListen, ChordPractice, ChordChangePractice };
 
 class RhythmLessonHost {

@@ -69,24 +69,25 @@ void RhythmStavePlayer::SetData(int rhythmType, int rsIndex, RhythmStaveManager&
     _trackIndex = trackIndex;
     _rsTypeChords = RhythmUtil::Instance().getRSTypeChords(rhythmType, measureIndex);
     _msRender = RhythmUtil::Instance().getMusicScoreRender(measureIndex);
-    draw(_msRender, true);
+    draw(true);
 }
 
-void RhythmStavePlayer::draw(const MusicScoreRender& render, bool hideChord) {
+void RhythmStavePlayer::draw(bool hideChord, int trackIndex) {
     // Made here and not at creation, which waits for as long as the stave is hidden.
     if (!_contentObj)
         _contentObj = Node::create("contentObj", node(), NodeKind::Plain);
     if (_staveManager)
-        _staveManager->ShowRhytmStave(node(), render, _trackIndex, hideChord);
+        _staveManager->ShowRhytmStave(node(), _msRender, trackIndex, hideChord);
+}
+
+void RhythmStavePlayer::draw(bool hideChord) {
+    draw(hideChord, _trackIndex);
 }
 
 void RhythmStavePlayer::ResetRhythmData(int measureIndex, int trackIndex) {
     node().setWidth(RhythmUtil::Instance().getMusicScoreRenderWidth(static_cast<int>(_rsType), measureIndex));
     _msRender = RhythmUtil::Instance().getMusicScoreRender(measureIndex);
-    if (!_contentObj)
-        _contentObj = Node::create("contentObj", node(), NodeKind::Plain);
-    if (_staveManager)
-        _staveManager->ShowRhytmStave(node(), _msRender, trackIndex, true);
+    draw(true, trackIndex);
 }
 
 void RhythmStavePlayer::showCompleteIcon() {
@@ -114,19 +115,16 @@ std::string RhythmStavePlayer::_dealData(int measureIndex) {
         prefectMeasureIndex = -1;
         _msRender = rhythms.getMusicScoreRenderWithChord(static_cast<int>(_rsType), measureIndex, chord, chordBeatIndex,
                                                          prefectMeasureIndex);
-        draw(_msRender, false);
+        draw(false);
         chordName = chord.name;
     } else {
         if (_rsStep == RSStep::Type)
             base::logWarning("RhythmStavePlayer: no chord {} to teach on measure {}", _curChordIndex, measureIndex);
         _msRender = rhythms.getMusicScoreRender(measureIndex);
-        draw(_msRender, true);
+        draw(true);
     }
 
     takeStaveRender();
-    numerator = _measureRender.numerator;
-    denominator = _measureRender.denominator;
-
     _measure = rhythm::Measure::of(_measureRender, rhythms.StringNum(), _rsType == RSType::Resolve);
     _measure.beatRenderArr = curTrackRender.beatRenderArr;
     rhythm::MeasureAnalysis analysis = rhythm::analyseMeasure(_measure);
@@ -292,11 +290,7 @@ void RhythmStavePlayer::stopMusicScore() {
 // The lesson sequence.
 
 void RhythmStavePlayer::speakThen(const std::vector<std::string>& keys, Action then) {
-    if (keys.empty()) {
-        // An empty request would never call back.
-        then();
-        return;
-    }
+    // A group of no prompts calls back at once.
     if (keys.size() == 1)
         AITTSPlayer::Instance().speak(keys[0], bind(std::move(then)), false, AITTS::SpeakType::MP3);
     else
@@ -320,24 +314,26 @@ void RhythmStavePlayer::Play(int rhythmIndex, Action callback, int playType, int
         _aiTrainerScene->hidePickerList();
     _rsStep = RSStep::Rhythm;
     _dealData(rhythmIndex);
-    switch (playType) {
-    case 0:
-        enterFrame(RhythmLessonFrame::Explain);
+    // The entry points are numbered as the lesson's frames, each starting the frame of its name.
+    using enum RhythmLessonFrame;
+    switch (static_cast<RhythmLessonFrame>(playType)) {
+    case Explain:
+        enterFrame(Explain);
         RhythmUtil::Instance().logStudyedTypeIndex(static_cast<int>(_rsType), rhythmIndex);
         AITTSPlayer::Instance().speakGroup(
             {_rsTypeString == "扫弦" ? "play_rhythm_stroke_connection8" : "play_rhythm_stroke_connection9"},
             bind(&RhythmStavePlayer::speekRhythmGroup));
-        break;
-    case 1: speekStrokeTypeDone(false); break;
-    case 2: playMusicScore(MSPlayMode::HandByHand, std::min(_staveTempo, 60), false); break;
-    case 3: speekRhythmStepDone(false); break;
-    case 4:
+        return;
+    case Listen: speekStrokeTypeDone(false); return;
+    case Try: playMusicScore(MSPlayMode::HandByHand, std::min(_staveTempo, 60), false); return;
+    case ChordListen: speekRhythmStepDone(false); return;
+    case ChordPractice:
         showRSChordList();
         onMusicScorePracticeDone(playIndex);
-        break;
-    case 5: startChordChangePractice(playIndex, true); break;
-    default: base::logInfo("RhythmStavePlayer Play: entry {} only prepares the pattern", playType); break;
+        return;
+    case ChordChangePractice: startChordChangePractice(playIndex, true); return;
     }
+    base::logInfo("RhythmStavePlayer Play: entry {} only prepares the pattern", playType);
 }
 
 void RhythmStavePlayer::playMusicScore(MSPlayMode mode, int tempo, bool playAgain) {
@@ -357,16 +353,7 @@ void RhythmStavePlayer::playMusicScore(MSPlayMode mode, int tempo, bool playAgai
         _parts.image3dHandCtrl->ShowHighlightLines({}, true);
         _parts.image3dHandCtrl->SetRightHandData({2}, {0, 0}, 3, 0);
     }
-    // Each step is a frame of the trainer's lesson: the one it completes is the one that ran.
-    if (mode == MSPlayMode::Demo && !playAgain)
-        enterFrame(_rsStep == RSStep::Rhythm ? RhythmLessonFrame::Listen : RhythmLessonFrame::ChordListen,
-                   _rsStep == RSStep::Rhythm ? std::nullopt : std::optional<int>(0));
-    else if (mode == MSPlayMode::HandByHand)
-        enterFrame(RhythmLessonFrame::Try);
-    else if (mode == MSPlayMode::Practice && !playAgain)
-        enterFrame(RhythmLessonFrame::ChordPractice, _curChordIndex);
-    else if (mode == MSPlayMode::ChordChangePractice && !playAgain)
-        enterFrame(RhythmLessonFrame::ChordChangePractice, _curChordChangeIndex);
+    enterStepFrame(mode, playAgain);
     if (isGradedMode(mode))
         showRSTypeScore(mode);
 
@@ -403,47 +390,82 @@ void RhythmStavePlayer::playMusicScore(MSPlayMode mode, int tempo, bool playAgai
     });
 }
 
+void RhythmStavePlayer::enterStepFrame(MSPlayMode mode, bool playAgain) {
+    // Each step is a frame of the trainer's lesson: the one it completes is the one that ran. A later pass of a step
+    // stays in its frame; the trainer enters the frames of the rhythm-type changes itself, and a range of beats that
+    // the explanation plays is no step.
+    switch (mode) {
+    case MSPlayMode::Demo:
+        if (playAgain)
+            return;
+        if (_rsStep == RSStep::Rhythm)
+            enterFrame(RhythmLessonFrame::Listen);
+        else
+            enterFrame(RhythmLessonFrame::ChordListen, 0);
+        return;
+    case MSPlayMode::HandByHand: enterFrame(RhythmLessonFrame::Try); return;
+    case MSPlayMode::Practice:
+        if (!playAgain)
+            enterFrame(RhythmLessonFrame::ChordPractice, _curChordIndex);
+        return;
+    case MSPlayMode::ChordChangePractice:
+        if (!playAgain)
+            enterFrame(RhythmLessonFrame::ChordChangePractice, _curChordChangeIndex);
+        return;
+    case MSPlayMode::RSTypeChangeDemo:
+    case MSPlayMode::RSTypeChangePractice:
+    case MSPlayMode::BeatRange: return;
+    }
+}
+
 void RhythmStavePlayer::showRSTypeScore(MSPlayMode mode) {
     if (!_aiTrainerScene)
         return;
+    if (mode == MSPlayMode::RSTypeChangePractice)
+        return showTypeChangeScore();
+    if (const std::optional<std::string> text = practiceScoreText(mode))
+        showPracticeScore(*text);
+}
+
+void RhythmStavePlayer::showTypeChangeScore() {
     RhythmUtil& rhythms = RhythmUtil::Instance();
-    if (mode == MSPlayMode::RSTypeChangePractice) {
-        const auto [first, second] = _curRSTppeChangeArr;
-        // One slice a player: the one it cut before goes first, while it is still the library's newest.
-        if (_typeChangeRender >= 0 && _typeChangeRender == BGTParse::getMusicScoreRenderCount() - 1)
-            BGTParse::removeMusicScoreRender(_typeChangeRender);
-        BGTParse::slice(1, rhythms.convertMeasureRenderIndexArrToInforIndexArr(
-                               List<int>{first, second, first, second, first, second}));
-        BGTParse::render(rhythms.SliceRenderInfor(), {_trackIndex});
-        _typeChangeRender = BGTParse::getMusicScoreRenderCount() - 1;
-        _aiTrainerScene->showScoreSplit(rhythms.BgtInfor(), BGTParse::getMusicScoreRenderPtr(_typeChangeRender),
-                                        nullptr, false);
-        return;
-    }
-    const std::string model = prefectMeasureIndex != -1 ? rhythms.getPrefectRSModelStr(prefectMeasureIndex)
-                                                        : rhythms.getRSModelStr(_measureIndex);
+    const auto [first, second] = _curRSTppeChangeArr;
+    // One slice a player: the one it cut before goes first, while it is still the library's newest.
+    if (_typeChangeRender >= 0 && _typeChangeRender == BGTParse::getMusicScoreRenderCount() - 1)
+        BGTParse::removeMusicScoreRender(_typeChangeRender);
+    BGTParse::slice(
+        1, rhythms.convertMeasureRenderIndexArrToInforIndexArr(List<int>{first, second, first, second, first, second}));
+    BGTParse::render(rhythms.SliceRenderInfor(), {_trackIndex});
+    _typeChangeRender = BGTParse::getMusicScoreRenderCount() - 1;
+    _aiTrainerScene->showScoreSplit(rhythms.BgtInfor(), BGTParse::getMusicScoreRenderPtr(_typeChangeRender), nullptr,
+                                    false);
+}
+
+std::optional<std::string> RhythmStavePlayer::practiceScoreText(MSPlayMode mode) const {
+    RhythmUtil& rhythms = RhythmUtil::Instance();
+    const auto modelOf = [&](int prefect) {
+        return prefect != -1 ? rhythms.getPrefectRSModelStr(prefect) : rhythms.getRSModelStr(_measureIndex);
+    };
     const PracticeScoreText writer{.stringNum = rhythms.StringNum(), .capo = rhythms.Capo()};
     if (mode == MSPlayMode::ChordChangePractice) {
         if (_curChordChangeIndex >= static_cast<int>(_rsTypeChordChangeList.size())) {
             base::logError("RhythmStavePlayer: no chord change {} to practise", _curChordChangeIndex);
-            return;
+            return std::nullopt;
         }
         const ChordChangeExercise& exercise = _rsTypeChordChangeList[_curChordChangeIndex];
-        const auto modelOf = [&](int prefect) { return prefect != -1 ? rhythms.getPrefectRSModelStr(prefect) : model; };
-        showPracticeScore(writer._generateGrammer(5, modelOf(prefectChordChangedMeasureIndex1),
-                                                  modelOf(prefectChordChangedMeasureIndex2), exercise.chords[0],
-                                                  exercise.chords[1], exercise.beats[0], exercise.beats[1]));
-        return;
+        return writer._generateGrammer(5, modelOf(prefectChordChangedMeasureIndex1),
+                                       modelOf(prefectChordChangedMeasureIndex2), exercise.chords[0],
+                                       exercise.chords[1], exercise.beats[0], exercise.beats[1]);
     }
     if (mode != MSPlayMode::Practice) {
         base::logError("mode={} 不应该走这里！", static_cast<int>(mode));
-        return;
+        return std::nullopt;
     }
     if (_curChordIndex >= static_cast<int>(_chords._rsTypeChordList.size())) {
         base::logWarning("RhythmStavePlayer: no chord {} to practise", _curChordIndex);
-        return;
+        return std::nullopt;
     }
-    showPracticeScore(writer._generateGrammer(5, model, _chords._rsTypeChordList[_curChordIndex]));
+    return writer._generateGrammer(5, modelOf(prefectMeasureIndex), _chords._rsTypeChordList[_curChordIndex]);
 }
 
 void RhythmStavePlayer::showPracticeScore(const std::string& text) {
@@ -503,11 +525,10 @@ void RhythmStavePlayer::speekStrokeTypeDone(bool waitEmpty) {
         playMusicScore(MSPlayMode::Demo, 60, false);
         return;
     }
-    AITTSPlayer::Instance().speak("empty600", bind([this] {
-                                      completeFrame(true);
-                                      playMusicScore(MSPlayMode::Demo, 60, false);
-                                  }),
-                                  false, AITTS::SpeakType::MP3);
+    speakThen({"empty600"}, [this] {
+        completeFrame(true);
+        playMusicScore(MSPlayMode::Demo, 60, false);
+    });
 }
 
 void RhythmStavePlayer::speekRhythmStepDone(bool waitEmpty) {
@@ -592,15 +613,16 @@ void RhythmStavePlayer::onPracticeDone(bool playNice) {
     if (playNice)
         AITTSPlayer::Instance().speakGroup({"resolve_play_nice"}, bind(next));
     else
-        AITTSPlayer::Instance().speak("learn_chord_connect14", bind(next));
+        speakThen({"learn_chord_connect14"}, next);
 }
 
 void RhythmStavePlayer::speekRhythmGroup() {
-    AITTSPlayer::Instance().speakGroup(explain::timeSignatureSentence(numerator, denominator), bind([this] {
-                                           _groupExplanation = std::make_unique<explain::GroupExplanation>(
-                                               explainContext(&RhythmStavePlayer::speekRhythmGroupDone));
-                                           _groupExplanation->start();
-                                       }));
+    AITTSPlayer::Instance().speakGroup(
+        explain::timeSignatureSentence(_measure.numerator, _measure.denominator), bind([this] {
+            _groupExplanation =
+                std::make_unique<explain::GroupExplanation>(explainContext(&RhythmStavePlayer::speekRhythmGroupDone));
+            _groupExplanation->start();
+        }));
 }
 
 explain::ExplainContext RhythmStavePlayer::explainContext(void (RhythmStavePlayer::*done)()) {
@@ -764,11 +786,10 @@ void RhythmStavePlayer::startChordChangePractice(int changeIndex, bool skipSpeak
     _curChordChangeIndex = changeIndex;
     if (_rsTypeChords.chordChangeSortedIndex.empty()) {
         // A pattern on one chord: nothing to change to.
-        AITTSPlayer::Instance().speak("resolve_congratulation_single", bind([this] {
-                                          if (doneCallback)
-                                              doneCallback();
-                                      }),
-                                      false, AITTS::SpeakType::MP3);
+        speakThen({"resolve_congratulation_single"}, [this] {
+            if (doneCallback)
+                doneCallback();
+        });
         return;
     }
     if (!_chordChangesBuilt || _rsTypeChordChangeList.empty())
@@ -781,12 +802,11 @@ void RhythmStavePlayer::startChordChangePractice(int changeIndex, bool skipSpeak
         return;
     }
     setPanelListIndex(changeIndex);
-    AITTSPlayer::Instance().speak("stroke_end_congratulation_group", bind([this] {
-                                      completeFrame(_lastChangePassed);
-                                      if (doneCallback)
-                                          doneCallback();
-                                  }),
-                                  false, AITTS::SpeakType::MP3);
+    speakThen({"stroke_end_congratulation_group"}, [this] {
+        completeFrame(_lastChangePassed);
+        if (doneCallback)
+            doneCallback();
+    });
 }
 
 void RhythmStavePlayer::showRSChordChangeListPanel() {
@@ -813,7 +833,7 @@ void RhythmStavePlayer::_playChordChange(const ChordNodeInfor& chord1, const Cho
         if (_curChordChangeIndex == 0)
             showRSChordChangeListPanel();
         setPanelListIndex(_curChordChangeIndex);
-        draw(_msRender, false);
+        draw(false);
     };
     if (_curChordChangeIndex != 0 || skipSpeak)
         staveStep();
@@ -861,7 +881,7 @@ void RhythmStavePlayer::SetRSTypeChangeData(RhythmStaveManager& manager, int rhy
     _msRender = RhythmUtil::Instance().getRSTypeChangeRender(rhythmType, index1, index2, width);
     node().setWidth(width);
     setHandImage(true);
-    draw(_msRender, false);
+    draw(false);
     takeStaveRender();
 }
 

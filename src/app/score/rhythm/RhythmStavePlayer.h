@@ -56,8 +56,9 @@ public:
     void ResetRhythmData(int measureIndex, int trackIndex);
     void showCompleteIcon();
 
-    /// Starts the lesson at an entry point: 1 the demonstrations, 2 hand by hand, 3 what follows hand by hand, 4 the
-    /// practice of chord `playIndex`. Any other only prepares the pattern.
+    /// Starts the lesson at the frame that `playType` names as a `RhythmLessonFrame`: 0 the explanation, 1 the
+    /// demonstrations, 2 hand by hand, 3 the demonstrations on the pattern's chords, 4 the practice of chord
+    /// `playIndex`, 5 chord-change exercise `playIndex`. Any other only prepares the pattern.
     void Play(int rhythmIndex, Action callback, int playType, int playIndex);
     /// Draws the two pattern measures together, for the change between them.
     void SetRSTypeChangeData(RhythmStaveManager& manager, int rhythmType, int index1, int index2, int trackIndex);
@@ -149,13 +150,22 @@ private:
     void onCreate() override;
     void onDestroy() override;
 
-    void draw(const MusicScoreRender& render, bool hideChord);
+    /// Draws `_msRender`, of the pattern's track unless told another.
+    void draw(bool hideChord);
+    void draw(bool hideChord, int trackIndex);
     void _setBallActive(bool active);
     void _doBallEffect(int status);
     void _do3dAction(const BeatRender& beat);
     void _dispatchAudioEvent(const BeatRender& beat);
     void onStavePassesDone();
+    /// Tells the lesson host which of its frames a play step runs in.
+    void enterStepFrame(MSPlayMode mode, bool playAgain);
+    /// The score of a graded step, shown by the lesson host.
     void showRSTypeScore(MSPlayMode mode);
+    /// The two patterns in turn, sliced from the score.
+    void showTypeChangeScore();
+    /// The text of a chord's practice or of a chord change; none, logged, for another step or a missing item.
+    std::optional<std::string> practiceScoreText(MSPlayMode mode) const;
     /// The pattern's chords in the picker list.
     void showRSChordList();
     void showRSChordChangeListPanel();
@@ -171,6 +181,7 @@ private:
     void setMusicScoreProgress(int progress);
     /// Writes, parses and shows the score of a graded pass.
     void showPracticeScore(const std::string& text);
+    /// Speaks one prompt alone or several as a group, then calls `then` unless the player has gone.
     void speakThen(const std::vector<std::string>& keys, Action then);
     void completeFrame(bool isPass);
     void speekStrokeTypeDone(bool waitEmpty);
@@ -189,7 +200,7 @@ private:
     MusicScoreRender _msRender;
     TrackRender curTrackRender;
     MeasureRender _measureRender;
-    int _staveTempo = 0, numerator = 0, denominator = 0;
+    int _staveTempo = 0;
     com::brisolt::Audio::AudioEvent audioEvent;
     RSTypeChords _rsTypeChords;
     PatternChords _chords;

@@ -2,6 +2,7 @@
 #include "app/score/chordsheet/LyricRows.h"
 #include "app/score/chordsheet/RhythmBlock.h"
 #include "app/score/chordsheet/StreamMidiPlayer.h"
+#include "app/score/layout/drawing/tab/CCMeasureNode.h"
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "engine/audio/AudioSystem.h"
@@ -58,10 +59,18 @@ TEST(LyricRows, LeavesOutTheOpeningAndTheEndingOfAScore) {
 }
 
 TEST(StaveRows, WrapsStavesThatDoNotFit) {
-    const StaveRows rows = StaveRows::of(std::vector<float>(3, 200), 720);
+    const StaveRows rows = StaveRows::of(std::vector<float>(3, 200), 720, 6);
     EXPECT_THAT(rows.points, ElementsAre(Vec2(20, -100), Vec2(260, -100), Vec2(20, -250)));
     EXPECT_EQ(rows.height, 450);
-    EXPECT_EQ(StaveRows::of({}, 720).height, 0);
+    EXPECT_EQ(StaveRows::of({}, 720, 6).height, 0);
+
+    // A ukulele's stems reach lower, and the play button of the stave under them, whose top stands 44 over its stave,
+    // stays clear of them.
+    const StaveRows ukulele = StaveRows::of(std::vector<float>(2, 400), 720, 4);
+    ASSERT_EQ(ukulele.points.size(), 2u);
+    const float stemsFoot = ukulele.points[0].y - StaveRows::RHYTHM_HEIGHT - CCMeasureNode::stemReach(80.0f / 3);
+    EXPECT_LE(ukulele.points[1].y + 44, stemsFoot + 0.01f);
+    EXPECT_LT(ukulele.points[1].y, -250);
 }
 
 using AccompanimentTest = EngineTest;

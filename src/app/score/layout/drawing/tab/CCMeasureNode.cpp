@@ -51,6 +51,10 @@ float CCMeasureNode::drawSplit(bool vMode) {
     return x;
 }
 
+float CCMeasureNode::stemReach(float spaceHeight) {
+    return stemDepth * spaceHeight;
+}
+
 float CCMeasureNode::beamY(int level) const {
     return -staveHeight(context) + (level * beamStep - stemDepth) * spaceHeight;
 }

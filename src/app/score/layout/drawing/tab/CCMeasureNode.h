@@ -14,6 +14,9 @@ public:
     /// without it the track's first measure also shows the capo and an unusual tuning.
     Node& drawMeasureNode(bool vMode = true, bool topicMode = false);
 
+    /// How far below the bottom string the stems reach, with their lowest beam.
+    static float stemReach(float spaceHeight);
+
 private:
     float drawSplit(bool vMode);
     void drawSingle(const BeatRender& beat);
