@@ -345,9 +345,12 @@ void AITrainerScene::enterLessonFrame(RhythmLessonFrame frame, std::optional<int
         return;
     const auto entry =
         std::ranges::find(lessonFrameTypes, frame, &std::pair<RhythmLessonFrame, AITrainerFrameType>::first);
-    const AITrainerFrameModule module = _aiTrainerEngine->_curRhythmType == 1 ? AITrainerFrameModule::ResolveRhythm
-                                                                              : AITrainerFrameModule::StrokeRhythm;
-    frames->enterFrame(entry->second, _aiTrainerEngine->_curRhythmIndex, item, module);
+    if (entry == std::end(lessonFrameTypes)) {
+        logError("the rhythm lesson entered a step without a frame: {}", static_cast<int>(frame));
+        return;
+    }
+    frames->enterFrame(entry->second, _aiTrainerEngine->_curRhythmIndex, item,
+                       rhythmModuleOf(_aiTrainerEngine->_curRhythmType));
 }
 
 void AITrainerScene::selectPickerItem(int index) {
