@@ -1,5 +1,6 @@
 // The chord learning chain: the song's chords, then each chord with its sound and the explanation of its hand shape,
-// finger by finger or as a move from the chord before, with words of encouragement between them.
+// finger by finger or as a move from the chord before, with words of encouragement between them. The frame helpers
+// that every chain uses come first.
 #include "app/records/ChordTools.h"
 #include "app/sounds/MidiUtil.h"
 #include "app/trainer/engine/AITrainerEngine.h"
