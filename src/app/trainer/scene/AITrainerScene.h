@@ -54,10 +54,10 @@ public:
 
     // The score brief, the chord grid, the diagrams and the hand.
     void showStaveBrief(const BgtInfor& bgtInfor, const MusicScoreRender& msRender, Action completeAction) override;
-    void showChords(const List<ChordNodeInfor>& chordNodeInfors, const List<HandModel>& handModelArr, Action callabck,
+    void showChords(const List<ChordNodeInfor>& chordNodeInfors, const List<HandModel>& handModelArr, Action done,
                     bool goSpeek) override;
     void ShowChordAni(int index, const List<ChordNodeInfor>& chordNodeInfors, const List<HandModel>& handModelArr,
-                      Action callabck);
+                      Action done);
     void showChordList(int index, const List<ChordNodeInfor>& chordNodeInfors,
                        const List<HandModel>& handModelArr) override;
     void hiddenChordList() override;
@@ -70,7 +70,6 @@ public:
     void highlightChordFingers(const std::vector<int>& strings, Color color, bool on, bool clearOthers) override;
     void show3dImage(const ChordNodeInfor& chordNodeInfor, float time) override;
     void hidden3dImage() override;
-    static ChordInfor convert2ChordInfor(const ChordNodeInfor& chord);
     void fingerPressDown() override;
     void fingerLiftUp() override;
 
@@ -178,6 +177,9 @@ private:
     RhythmStavePlayer& createRhythmStavePlayer(int rhythmType, int rsIndex, int measureIndex, float width);
     /// The stave of the pattern alone on its line, centred; the overview is built first when it lacks the pattern.
     RhythmStavePlayer* showStaveAlone(int rhythmIndex, const List<int>& rhythmIndexArr, int rsType);
+    /// A line of the overview: scaled down, its staves from the left.
+    void spreadLine(Node& line);
+    /// A line that fits the screen: full size, its staves centred.
     void centreLine(Node& line);
     /// The stave taught alone and the right hand beside it, as wide as they now are.
     void layoutStaveAlone();

@@ -99,12 +99,18 @@ Node& AITrainerScene::createRhythmLineObj(int lineIndex) {
     Node& line = Node::create("lineObj-" + std::to_string(lineIndex), _rhythmStavePanel);
     line.setSizeDelta({RhythmUtil::LINE_RHYTHM_MAX_WIDTH, staveHeight});
     line.setPivot({0, 1});
-    line.setLocalScale(Vec3(_rhythmPreviewScale, _rhythmPreviewScale, 1));
-    auto& layout = line.addComponent<HorizontalLayoutGroup>();
-    layout.childAlignment = TextAnchor::MiddleLeft;
-    layout.spacing = stavePadding;
+    line.addComponent<HorizontalLayoutGroup>().spacing = stavePadding;
+    spreadLine(line);
     _lineObjArr.emplace_back(line);
     return line;
+}
+
+void AITrainerScene::spreadLine(Node& line) {
+    line.setLocalScale(Vec3(_rhythmPreviewScale, _rhythmPreviewScale, 1));
+    if (const Ref<HorizontalLayoutGroup> layout = line.component<HorizontalLayoutGroup>()) {
+        layout->childAlignment = TextAnchor::MiddleLeft;
+        layout->padding.left = 0;
+    }
 }
 
 void AITrainerScene::centreLine(Node& line) {
@@ -197,11 +203,7 @@ void AITrainerScene::showStudyedStaves(int index, const List<int>& rhythmIndexAr
         if (!line)
             continue;
         line->setActive(true);
-        line->setLocalScale(Vec3(_rhythmPreviewScale, _rhythmPreviewScale, 1));
-        if (const Ref<HorizontalLayoutGroup> layout = line->component<HorizontalLayoutGroup>()) {
-            layout->childAlignment = TextAnchor::MiddleLeft;
-            layout->padding.left = 0;
-        }
+        spreadLine(*line);
     }
 }
 
