@@ -82,6 +82,8 @@ private:
     void nextPlacement();
     void endPlacement();
     void endChordModule(int chordIndex);
+    /// Why the song needs this rhythm type and how many patterns it has; then its first pattern.
+    void introduceRhythmType(int rhythmType, const List<int>& patterns);
     /// The chord being practised, or null with a log line when the lesson has none at that index.
     const ChordNodeInfor* practisedChord() const;
     /// A step that starts makes its own frame current without running it again, so that what completes next is the

@@ -67,16 +67,19 @@ void LessonFlows::startRhythmSpeek(int rhythmType, bool goSpeek) {
     RhythmUtil& rhythms = RhythmUtil::Instance();
     rhythms.clearRhythmRenderPtr();
     const List<int> patterns = e.patternsOfType(rhythmType);
-    const int count = patterns.size();
     rhythms.sliceMusicScores(patterns);
-    TrainerView* view = e.aiTrainerScene;
-    if (view) {
+    if (TrainerView* view = e.aiTrainerScene) {
         view->hiddenChordLearnPanel();
         view->showRhythmStaves(rhythmType, patterns);
     }
-    if (!goSpeek)
-        return;
+    if (goSpeek)
+        introduceRhythmType(rhythmType, patterns);
+}
 
+void LessonFlows::introduceRhythmType(int rhythmType, const List<int>& patterns) {
+    AITrainerEngine& e = _engine;
+    TrainerView* view = e.aiTrainerScene;
+    const int count = patterns.size();
     const TypeWords& words = wordsOf(rhythmType);
     const std::string banner = fmt::format("{0}种 {1}节奏型", count, typeWord(rhythmType));
     const bool firstType = rhythmType == 0 || e.strokeTypeIndexList.empty();
@@ -102,14 +105,11 @@ void LessonFlows::startRhythmSpeek(int rhythmType, bool goSpeek) {
     voice().speakGroup(countGroup, hideBanner);
 
     const bool otherTypeToo = rhythmType == 0 ? !e.resolveTypeIndexList.empty() : !e.strokeTypeIndexList.empty();
-    std::vector<std::string> closing;
-    if (count > 1)
-        closing.push_back(otherTypeToo ? words.closingMixed : words.closingAlone);
-    const char* last = count > 1 ? words.firstPattern : "engine_text11";
     if (view)
         view->hiddenChordList();
-    if (!closing.empty())
-        voice().speakGroup(closing);
+    if (count > 1)
+        voice().speakGroup({otherTypeToo ? words.closingMixed : words.closingAlone});
+    const char* last = count > 1 ? words.firstPattern : "engine_text11";
     voice().speak(last, bind([this, rhythmType, patterns] {
                       _engine.setTitle(std::string(typeWord(rhythmType)) + "节奏型");
                       completeFrame();
