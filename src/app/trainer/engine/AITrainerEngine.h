@@ -11,8 +11,6 @@
 #include "app/trainer/engine/TrainerView.h"
 #include "engine/core/Object.h"
 
-#include <array>
-#include <map>
 #include <memory>
 
 namespace app {
@@ -127,10 +125,8 @@ public:
     List<HandModel> _handModelArr;
     List<int> _sortedChordChangeIndexArr;
     int _preseeStringTimes = 0;
-    int _pressChordTimes = 0;
     int _curLearnChordIndex = 0;
     int _curChordChangIndex = 0;
-    int _curChordGameMode = 0;
     int _curRhythmType = 0;
     int _curRhythmIndex = 0;
     List<ChordPair> _learnChordChangeArrList = List<ChordPair>::ofSize(0);
@@ -146,7 +142,6 @@ public:
     int currentScoreLevel = 0;
     std::vector<std::string> chordNameChangeList;
     int chordMoveMode = 0;
-    std::map<int, int> chordMoveWrongTimes;
 
     // Set-up steps.
     void _parseBgt(const std::string& bgtPath, int trackIndex, int isTieLyrics, const std::string& bgtMapGrammar);

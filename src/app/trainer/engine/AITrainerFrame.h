@@ -12,6 +12,14 @@ namespace app {
 
 enum class AITrainerFrameModule : int32_t { StaveBrief = 0, Chord = 1, StrokeRhythm = 2, ResolveRhythm = 3 };
 
+/// The module that teaches a rhythm type (0 strummed, 1 broken chords), and the rhythm type of a rhythm module.
+constexpr AITrainerFrameModule rhythmModuleOf(int rhythmType) {
+    return rhythmType == 1 ? AITrainerFrameModule::ResolveRhythm : AITrainerFrameModule::StrokeRhythm;
+}
+constexpr int rhythmTypeOf(AITrainerFrameModule module) {
+    return module == AITrainerFrameModule::ResolveRhythm ? 1 : 0;
+}
+
 enum class AITrainerFrameType : int32_t {
     StaveBrief = 0,
     ChordList = 1,

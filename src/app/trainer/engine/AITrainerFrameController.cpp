@@ -18,10 +18,6 @@ using enum AITrainerFrameType;
 
 namespace {
 
-int rhythmTypeOf(AITrainerFrameModule module) {
-    return module == AITrainerFrameModule::ResolveRhythm ? 1 : 0;
-}
-
 /// The chords a pattern is practised with: those on its earliest beat, in the table's teaching order.
 std::vector<ChordNodeInfor> practiceChordsOf(const RSTypeChords& table) {
     std::map<int, std::vector<ChordNodeInfor>> byBeat;
@@ -65,8 +61,8 @@ AITrainerFrame& AITrainerFrameController::append(AITrainerFrameModule module, AI
     AITrainerFrame& frame = _aiTrainerFrames.emplace_back();
     frame.module = module;
     frame.type = type;
-    frame.moduleName = NameOfFrameModule(module);
-    frame.typeName = NameOfFrameType(type);
+    frame.moduleName = AITrainerFrameNames::NameOfFrameModule(module);
+    frame.typeName = AITrainerFrameNames::NameOfFrameType(type);
     return frame;
 }
 
@@ -117,76 +113,16 @@ void AITrainerFrameController::addChordFrames(AITrainerEngine& engine, const Cho
 }
 
 void AITrainerFrameController::_addRhythmFrames(AITrainerEngine& engine, AITrainerFrameModule module) {
-    const bool known = module == AITrainerFrameModule::StrokeRhythm || module == AITrainerFrameModule::ResolveRhythm;
-    const int rhythmType = rhythmTypeOf(module);
-    const List<int> patterns = known ? engine.patternsOfType(rhythmType) : List<int>();
+    const List<int> patterns = engine.patternsOfType(rhythmTypeOf(module));
     if (patterns.empty())
         return;
     RhythmUtil& rhythms = RhythmUtil::Instance();
     rhythms.sliceMusicScores(patterns);
     append(module, RhythmBrief);
+    for (int p = 0; p < patterns.size(); ++p)
+        addPatternFrames(module, patterns, p);
 
-    for (int p = 0; p < patterns.size(); ++p) {
-        const int m = patterns[p];
-        const std::string title = fmt::format("节奏{}", p + 1);
-        _rhythmInforArr->push_back({static_cast<int>(module), m, rhythms.getRSModelStr(m)});
-        const auto addRhythmFrame = [&](AITrainerFrameType type) -> AITrainerFrame& {
-            AITrainerFrame& frame = append(module, type);
-            frame.dataIndex = p;
-            frame.rsIndexArr = {m};
-            return frame;
-        };
-        for (const AITrainerFrameType type : {RhythmExplain, RhythmListen, RhythmTry}) {
-            AITrainerFrame& frame = addRhythmFrame(type);
-            frame.dataName = title;
-            frame.data = m;
-        }
-
-        const RSTypeChords table = rhythms.getRSTypeChords(rhythmType, m);
-        const std::vector<ChordNodeInfor> chords = practiceChordsOf(table);
-        for (int q = 0; q < static_cast<int>(chords.size()); ++q) {
-            for (const AITrainerFrameType type : {RhythmChordListen, RhythmChordPractice}) {
-                if (type == RhythmChordListen && q > 0)
-                    continue;
-                AITrainerFrame& frame = addRhythmFrame(type);
-                frame.chordNameArr = {chords[q].name};
-                frame.dataName = fmt::format("节奏{0}:{1}", p + 1, chords[q].name);
-                frame.data = type == RhythmChordListen ? 0 : q;
-                frame.isPractice = type == RhythmChordPractice;
-            }
-        }
-
-        if (!table.chordChangeSortedIndex.empty()) {
-            const List<ChordPair> pairs = RhythmChordChanges::dealChordChangeData(table, m);
-            for (int c = 0; c < pairs.size(); ++c) {
-                AITrainerFrame& frame = addRhythmFrame(RhythmChordChangePractice);
-                frame.chordNameArr = {pairs[c][0].name, pairs[c][1].name};
-                frame.dataName = fmt::format("节奏{0}:{1}-{2}", p + 1, pairs[c][0].name, pairs[c][1].name);
-                frame.data = c;
-                frame.isPractice = true;
-            }
-        }
-
-        if (p > 0) {
-            const auto changes = _dealRhythmTypeChangeData(rhythmType, p, patterns);
-            for (int k = 0; k < static_cast<int>(changes.size()); ++k) {
-                const auto [a, b] = changes[k];
-                if (!patterns.hasIndex(a) || !patterns.hasIndex(b)) {
-                    base::logError("rhythm change {} of pattern {} meets a pattern that is not taught", k, m);
-                    continue;
-                }
-                for (const AITrainerFrameType type : {RhythmChangeListen, RhythmChangePractice}) {
-                    AITrainerFrame& frame = addRhythmFrame(type);
-                    frame.rsIndexArr = {patterns[a], patterns[b]};
-                    frame.dataName = fmt::format("节奏{0}-节奏{1}", a + 1, b + 1);
-                    frame.data = k;
-                    frame.isPractice = type == RhythmChangePractice;
-                }
-            }
-        }
-    }
-
-    const List<List<int>> sections = engine.sectionsOfType(rhythmType);
+    const List<List<int>> sections = engine.sectionsOfType(rhythmTypeOf(module));
     for (int s = 0; s < sections.size(); ++s) {
         AITrainerFrame& frame = append(module, ScoreSplit);
         frame.dataIndex = s;
@@ -194,6 +130,70 @@ void AITrainerFrameController::_addRhythmFrames(AITrainerEngine& engine, AITrain
         frame.data = sections[s];
     }
     rhythms.clearRhythmRenderPtr();
+}
+
+AITrainerFrame& AITrainerFrameController::appendPatternFrame(AITrainerFrameModule module, AITrainerFrameType type,
+                                                             int index, int measure) {
+    AITrainerFrame& frame = append(module, type);
+    frame.dataIndex = index;
+    frame.rsIndexArr = {measure};
+    return frame;
+}
+
+void AITrainerFrameController::addPatternFrames(AITrainerFrameModule module, const List<int>& patterns, int p) {
+    RhythmUtil& rhythms = RhythmUtil::Instance();
+    const int rhythmType = rhythmTypeOf(module);
+    const int m = patterns[p];
+    _rhythmInforArr->push_back({static_cast<int>(module), m, rhythms.getRSModelStr(m)});
+    for (const AITrainerFrameType type : {RhythmExplain, RhythmListen, RhythmTry}) {
+        AITrainerFrame& frame = appendPatternFrame(module, type, p, m);
+        frame.dataName = fmt::format("节奏{}", p + 1);
+        frame.data = m;
+    }
+
+    // Listened to once with its first chord, then practised with each chord of its earliest beat.
+    const RSTypeChords table = rhythms.getRSTypeChords(rhythmType, m);
+    const std::vector<ChordNodeInfor> chords = practiceChordsOf(table);
+    for (int q = 0; q < static_cast<int>(chords.size()); ++q) {
+        for (const AITrainerFrameType type : {RhythmChordListen, RhythmChordPractice}) {
+            if (type == RhythmChordListen && q > 0)
+                continue;
+            AITrainerFrame& frame = appendPatternFrame(module, type, p, m);
+            frame.chordNameArr = {chords[q].name};
+            frame.dataName = fmt::format("节奏{0}:{1}", p + 1, chords[q].name);
+            frame.data = type == RhythmChordListen ? 0 : q;
+            frame.isPractice = type == RhythmChordPractice;
+        }
+    }
+
+    if (!table.chordChangeSortedIndex.empty()) {
+        const List<ChordPair> pairs = RhythmChordChanges::dealChordChangeData(table, m);
+        for (int c = 0; c < pairs.size(); ++c) {
+            AITrainerFrame& frame = appendPatternFrame(module, RhythmChordChangePractice, p, m);
+            frame.chordNameArr = {pairs[c][0].name, pairs[c][1].name};
+            frame.dataName = fmt::format("节奏{0}:{1}-{2}", p + 1, pairs[c][0].name, pairs[c][1].name);
+            frame.data = c;
+            frame.isPractice = true;
+        }
+    }
+
+    if (p == 0)
+        return;
+    const auto changes = _dealRhythmTypeChangeData(rhythmType, p, patterns);
+    for (int k = 0; k < static_cast<int>(changes.size()); ++k) {
+        const auto [a, b] = changes[k];
+        if (!patterns.hasIndex(a) || !patterns.hasIndex(b)) {
+            base::logError("rhythm change {} of pattern {} meets a pattern that is not taught", k, m);
+            continue;
+        }
+        for (const AITrainerFrameType type : {RhythmChangeListen, RhythmChangePractice}) {
+            AITrainerFrame& frame = appendPatternFrame(module, type, p, m);
+            frame.rsIndexArr = {patterns[a], patterns[b]};
+            frame.dataName = fmt::format("节奏{0}-节奏{1}", a + 1, b + 1);
+            frame.data = k;
+            frame.isPractice = type == RhythmChangePractice;
+        }
+    }
 }
 
 AITrainerFrame AITrainerFrameController::getFrame(int index) const {
@@ -230,8 +230,8 @@ bool AITrainerFrameController::enterFrame(AITrainerFrameType type, int dataIndex
             found = i;
     }
     if (found < 0) {
-        base::logWarning("the lesson has no frame {} of item {} {}", NameOfFrameType(type), dataIndex,
-                         item.value_or(-1));
+        base::logWarning("the lesson has no frame {} of item {} {}", AITrainerFrameNames::NameOfFrameType(type),
+                         dataIndex, item.value_or(-1));
         return false;
     }
     const bool moved = found != _currentFrameIndex;

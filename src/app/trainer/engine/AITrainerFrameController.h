@@ -37,13 +37,6 @@ public:
     void completeCurrentFrame(bool isPass);
     void registerProgressChangedCallback(AITrainerFrameChanged callback) { _onProgressChanged = std::move(callback); }
 
-    static std::string_view NameOfFrameModule(AITrainerFrameModule module) {
-        return AITrainerFrameNames::NameOfFrameModule(module);
-    }
-    static std::string_view NameOfFrameType(AITrainerFrameType type) {
-        return AITrainerFrameNames::NameOfFrameType(type);
-    }
-
     // The study log.
 
     /// Stores the log once the learner got past the first frame, and posts it when there is something to post.
@@ -59,7 +52,13 @@ public:
 private:
     AITrainerFrame& append(AITrainerFrameModule module, AITrainerFrameType type);
     void addChordFrames(AITrainerEngine& engine, const ChordNodeInfor& chord, int chordIndex);
+    /// A rhythm type's brief, the frames of each of its patterns, then its score sections.
     void _addRhythmFrames(AITrainerEngine& engine, AITrainerFrameModule module);
+    /// The pattern at `index`: explained, listened to and tried; practised with its chords and their changes; joined
+    /// to the patterns before it.
+    void addPatternFrames(AITrainerFrameModule module, const List<int>& patterns, int index);
+    /// A frame of the pattern at `index`, which starts at `measure`.
+    AITrainerFrame& appendPatternFrame(AITrainerFrameModule module, AITrainerFrameType type, int index, int measure);
     void reportProgress() const;
 
     AITrainerFrameChanged _onFrameChanged;

@@ -2,7 +2,6 @@
 // the step that teaches one pair on the switch panel and then has it played.
 #include "app/records/ChordTools.h"
 #include "app/trainer/engine/AITrainerEngine.h"
-#include "app/trainer/engine/AITrainerFrameController.h"
 #include "app/trainer/engine/LessonFlows.h"
 #include "app/voice/AITTSPlayer.h"
 #include "base/Log.h"
@@ -75,21 +74,17 @@ void LessonFlows::startChordChangePractice(int k, bool goPractice) {
         learnt && !ChordTools::isEqualsChordNodeInfor(pair[0], *learnt))
         pair = {*learnt, pair[0]};
     const List<ChordNodeInfor> chords{pair[0], pair[1]};
-    AITrainerFrameController* frames = engine.FrameController();
     const auto playPair = [this, chords, i, k] {
-        if (AITrainerFrameController* current = _engine.FrameController())
-            current->enterFrame(AITrainerFrameType::ChordChangePractice, i, k);
+        enterFrame(AITrainerFrameType::ChordChangePractice, i, k);
         startChordMoveGame(chords, 1);
     };
     if (goPractice || !engine.aiTrainerScene)
         return playPair();
 
-    if (frames)
-        frames->enterFrame(AITrainerFrameType::ChordChangeExplain, i, k);
+    enterFrame(AITrainerFrameType::ChordChangeExplain, i, k);
     engine.aiTrainerScene->showChordSwitch(chords, engine.curStringNum, engine.tuneArr, engine.msRender, 1,
                                            bind([this, playPair](float) {
-                                               if (AITrainerFrameController* current = _engine.FrameController())
-                                                   current->completeCurrentFrame(true);
+                                               completeFrame();
                                                playPair();
                                            }));
 }
@@ -97,8 +92,7 @@ void LessonFlows::startChordChangePractice(int k, bool goPractice) {
 void LessonFlows::onChordChangeGameDone() {
     AITrainerEngine& engine = _engine;
     if (engine._curChordChangIndex + 1 < engine._learnChordChangeArrList.size()) {
-        if (AITrainerFrameController* frames = engine.FrameController())
-            frames->completeCurrentFrame(true);
+        completeFrame();
         return startChordChangePractice(engine._curChordChangIndex + 1, false);
     }
     if (engine.aiTrainerScene)

@@ -1,5 +1,6 @@
 // The chord learning chain: the song's chords, then each chord with its sound and the explanation of its hand shape,
-// finger by finger or as a move from the chord before, with words of encouragement between them.
+// finger by finger or as a move from the chord before, with words of encouragement between them. The frame helpers
+// that every chain uses come first.
 #include "app/records/ChordTools.h"
 #include "app/sounds/MidiUtil.h"
 #include "app/trainer/engine/AITrainerEngine.h"
@@ -32,6 +33,21 @@ void append(Keys& keys, const Keys& more) {
 
 } // namespace
 
+void LessonFlows::enterFrame(AITrainerFrameType type, int dataIndex, std::optional<int> item) {
+    if (AITrainerFrameController* frames = _engine.FrameController())
+        frames->enterFrame(type, dataIndex, item);
+}
+
+void LessonFlows::enterRhythmFrame(AITrainerFrameType type, int dataIndex, std::optional<int> item) {
+    if (AITrainerFrameController* frames = _engine.FrameController())
+        frames->enterFrame(type, dataIndex, item, rhythmModuleOf(_engine._curRhythmType));
+}
+
+void LessonFlows::completeFrame() {
+    if (AITrainerFrameController* frames = _engine.FrameController())
+        frames->completeCurrentFrame(true);
+}
+
 std::vector<std::string> LessonFlows::nameKeys(const ChordNodeInfor& chord) const {
     return AITTSPlayer::calChordNamePathArr(AITTS::ChordNameUtils::calChordSpeakName(chord.name));
 }
@@ -59,16 +75,14 @@ std::vector<std::string> LessonFlows::encouragementOf(int i, int n) {
 
 void LessonFlows::showChordList() {
     AITrainerEngine& engine = _engine;
-    if (AITrainerFrameController* frames = engine.FrameController())
-        frames->enterFrame(ChordList, 0);
+    enterFrame(ChordList, 0);
     if (!engine.aiTrainerScene)
         return;
     engine.aiTrainerScene->showChords(engine._chordInfoArr, engine._handModelArr, bind([this] {
                                           base::logWarning("开始学习和弦");
                                           _engine.aiTrainerScene->hiddenChordList();
                                           _engine.showChordListPanel();
-                                          if (AITrainerFrameController* frames = _engine.FrameController())
-                                              frames->completeCurrentFrame(true);
+                                          completeFrame();
                                           startLearnChord(0, false);
                                       }),
                                       true);
@@ -81,8 +95,7 @@ void LessonFlows::startLearnChord(int i, bool ignoreCount) {
     const int n = engine._chordInfoArr.size();
     if (i >= n)
         return endChordModule(i);
-    if (AITrainerFrameController* frames = engine.FrameController())
-        frames->enterFrame(ChordExplain, i);
+    enterFrame(ChordExplain, i);
 
     const Keys encouragement = ignoreCount ? Keys() : encouragementOf(i, n);
     if (encouragement.empty() || !engine.aiTrainerScene) {
@@ -212,8 +225,7 @@ void LessonFlows::showChordMove(const ChordNodeInfor& chord1, const ChordNodeInf
     voice().speakGroup({Config::empty1000}, bind([this] {
                            if (_engine.aiTrainerScene)
                                _engine.aiTrainerScene->hiddenChord2();
-                           if (AITrainerFrameController* frames = _engine.FrameController())
-                               frames->completeCurrentFrame(true);
+                           completeFrame();
                            startChordNullPractice();
                        }),
                        false, Config::empty0);
@@ -304,8 +316,7 @@ void LessonFlows::endPlacement() {
                            voice().speak(_engine._curLearnChordIndex == 0 ? "chord_module_connect1"
                                                                           : "chord_module_connect2",
                                          bind([this] {
-                                             if (AITrainerFrameController* frames = _engine.FrameController())
-                                                 frames->completeCurrentFrame(true);
+                                             completeFrame();
                                              startChordRecognizePractice();
                                          }));
                        }));
@@ -313,8 +324,7 @@ void LessonFlows::endPlacement() {
 
 void LessonFlows::endChordModule(int chordIndex) {
     AITrainerEngine& engine = _engine;
-    if (AITrainerFrameController* frames = engine.FrameController())
-        frames->enterFrame(ChordDone, 0);
+    enterFrame(ChordDone, 0);
     engine.hiddenPanelList();
     if (engine.aiTrainerScene) {
         engine.aiTrainerScene->showChordList(chordIndex, engine._chordInfoArr, engine._handModelArr);
@@ -327,8 +337,7 @@ void LessonFlows::endChordModule(int chordIndex) {
                        : !engine.resolveTypeIndexList.empty() ? "chord_module_connect11"
                                                               : Config::empty100;
     voice().speak(next, bind([this] {
-                      if (AITrainerFrameController* frames = _engine.FrameController())
-                          frames->completeCurrentFrame(true);
+                      completeFrame();
                       startRhythmSpeek(0, true);
                   }));
 }

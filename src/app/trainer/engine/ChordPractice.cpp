@@ -2,7 +2,6 @@
 // game, then its changes with the chords before it or the next chord. Each step makes its own frame current when it
 // starts, so that the frame it completes is the one that ran.
 #include "app/trainer/engine/AITrainerEngine.h"
-#include "app/trainer/engine/AITrainerFrameController.h"
 #include "app/trainer/engine/LessonFlows.h"
 #include "app/trainer/engine/LessonWords.h"
 #include "app/voice/AITTSPlayer.h"
@@ -21,11 +20,6 @@ namespace {
 
 constexpr int pressPasses = 3;
 
-void complete(AITrainerEngine& engine) {
-    if (AITrainerFrameController* frames = engine.FrameController())
-        frames->completeCurrentFrame(true);
-}
-
 } // namespace
 
 const ChordNodeInfor* LessonFlows::practisedChord() const {
@@ -35,13 +29,8 @@ const ChordNodeInfor* LessonFlows::practisedChord() const {
     return chord;
 }
 
-void LessonFlows::enterChordFrame(AITrainerFrameType type) {
-    if (AITrainerFrameController* frames = _engine.FrameController())
-        frames->enterFrame(type, _engine._curLearnChordIndex);
-}
-
 void LessonFlows::startChordRecognizePractice() {
-    enterChordFrame(ChordPlay);
+    enterFrame(ChordPlay, _engine._curLearnChordIndex);
     _engine.setTitle("和弦识别");
     const ChordNodeInfor* chord = practisedChord();
     TrainerView* view = _engine.aiTrainerScene;
@@ -59,12 +48,12 @@ void LessonFlows::onChordPracticeGameOver() {
         if (const ChordNodeInfor* chord = practisedChord())
             view->showChord(*chord, false, -1);
     }
-    complete(_engine);
+    completeFrame();
     startChordPressPractice();
 }
 
 void LessonFlows::startChordPressPractice() {
-    enterChordFrame(ChordPress);
+    enterFrame(ChordPress, _engine._curLearnChordIndex);
     _engine.setTitle("按和弦");
     _engine._preseeStringTimes = 0;
     voice().speak(_engine._curLearnChordIndex == 0 ? "chord_module_connect3" : "chord_module_connect4");
@@ -87,14 +76,14 @@ void LessonFlows::pressString() {
         return;
     }
     voice().speakGroup({Config::empty1000, Config::empty1000}, bind([this] {
-                           complete(_engine);
+                           completeFrame();
                            startChordNullPractice();
                        }),
                        false, Config::empty0);
 }
 
 void LessonFlows::startChordNullPractice() {
-    enterChordFrame(ChordPractice);
+    enterFrame(ChordPractice, _engine._curLearnChordIndex);
     _engine.setTitle("和弦练习");
     if (const ChordNodeInfor* chord = practisedChord())
         startChordMoveGame(List<ChordNodeInfor>{*chord}, 0);
@@ -102,7 +91,6 @@ void LessonFlows::startChordNullPractice() {
 
 void LessonFlows::startChordMoveGame(const List<ChordNodeInfor>& chords, int gameMode) {
     _engine.chordMoveMode = gameMode;
-    _engine.chordMoveWrongTimes.clear();
     if (_engine.aiTrainerScene)
         _engine.aiTrainerScene->showChordPlayGame(chords, _engine.tuneArr, bind(&LessonFlows::onChordMoveGameOver));
     if (gameMode == 0)
@@ -140,7 +128,7 @@ void LessonFlows::onChordNullPracticeDone(bool isSuccess) {
     if (i != 0 && _engine._calChordChangeWithChordIndex(i) >= 1) {
         _engine.showChordChangeListPanel();
         const auto toChanges = [this] {
-            complete(_engine);
+            completeFrame();
             startChordChangePractice(0, false);
         };
         if (isSuccess)

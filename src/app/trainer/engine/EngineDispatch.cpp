@@ -112,7 +112,7 @@ void AITrainerEngine::dispatchChordFrame(const AITrainerFrame& frame) {
 }
 
 void AITrainerEngine::dispatchRhythmFrame(const AITrainerFrame& frame) {
-    _curRhythmType = frame.module == AITrainerFrameModule::StrokeRhythm ? 0 : 1;
+    _curRhythmType = rhythmTypeOf(frame.module);
     LessonSteps* chain = steps();
     if (!chain)
         return;
@@ -259,6 +259,11 @@ void AITrainerEngine::allTrainerDone() {
     if (aiTrainerScene)
         aiTrainerScene->showTitlePanel("结束");
     AITTSPlayer::Instance().speakGroup({"engine_Section_text11"});
+}
+
+void AITrainerEngine::startScoreAll() {
+    if (aiTrainerScene)
+        aiTrainerScene->showScore(bgtInfor, BGTParse::getMusicScoreRenderPtr(0));
 }
 
 void AITrainerEngine::Dispose() {

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,11 +82,16 @@ private:
     void nextPlacement();
     void endPlacement();
     void endChordModule(int chordIndex);
+    /// Why the song needs this rhythm type and how many patterns it has; then its first pattern.
+    void introduceRhythmType(int rhythmType, const List<int>& patterns);
     /// The chord being practised, or null with a log line when the lesson has none at that index.
     const ChordNodeInfor* practisedChord() const;
-    void enterChordFrame(AITrainerFrameType type);
-    /// Makes the rhythm frame current without running it again, so that what completes next is the frame that ran.
-    void enterRhythmFrame(AITrainerFrameType type, int dataIndex);
+    /// A step that starts makes its own frame current without running it again, so that what completes next is the
+    /// frame that ran. `item` tells apart the frames of one chord or pattern that hold a position.
+    void enterFrame(AITrainerFrameType type, int dataIndex, std::optional<int> item = {});
+    /// The same, in the module of the rhythm type being taught.
+    void enterRhythmFrame(AITrainerFrameType type, int dataIndex, std::optional<int> item = {});
+    /// Ends the current frame as passed.
     void completeFrame();
 
     AITrainerEngine& _engine;

@@ -3,7 +3,6 @@
 #include "app/native/score/BGTParse.h"
 #include "app/score/services/RhythmUtil.h"
 #include "app/trainer/engine/AITrainerEngine.h"
-#include "app/trainer/engine/AITrainerFrameController.h"
 #include "app/trainer/engine/LessonFlows.h"
 #include "app/trainer/engine/LessonWords.h"
 #include "app/voice/AICountDownUtil.h"
@@ -50,23 +49,6 @@ const TypeWords& wordsOf(int rhythmType) {
 
 } // namespace
 
-void LessonFlows::enterRhythmFrame(AITrainerFrameType type, int dataIndex) {
-    if (AITrainerFrameController* frames = _engine._aiTrainerFrameController)
-        frames->enterFrame(type, dataIndex, std::nullopt,
-                           _engine._curRhythmType == 1 ? AITrainerFrameModule::ResolveRhythm
-                                                       : AITrainerFrameModule::StrokeRhythm);
-}
-
-void LessonFlows::completeFrame() {
-    if (AITrainerFrameController* frames = _engine._aiTrainerFrameController)
-        frames->completeCurrentFrame(true);
-}
-
-void AITrainerEngine::startScoreAll() {
-    if (aiTrainerScene)
-        aiTrainerScene->showScore(bgtInfor, BGTParse::getMusicScoreRenderPtr(0));
-}
-
 void LessonFlows::startRhythmSpeek(int rhythmType, bool goSpeek) {
     AITrainerEngine& e = _engine;
     e.hiddenPanelList();
@@ -76,7 +58,7 @@ void LessonFlows::startRhythmSpeek(int rhythmType, bool goSpeek) {
         startRhythmSpeek(1, true);
         return;
     }
-    if (e._curRhythmType == 1 && e.resolveTypeIndexList.empty()) {
+    if (rhythmType == 1 && e.resolveTypeIndexList.empty()) {
         e.setTitle("");
         e.allTrainerDone();
         return;
@@ -85,16 +67,19 @@ void LessonFlows::startRhythmSpeek(int rhythmType, bool goSpeek) {
     RhythmUtil& rhythms = RhythmUtil::Instance();
     rhythms.clearRhythmRenderPtr();
     const List<int> patterns = e.patternsOfType(rhythmType);
-    const int count = patterns.size();
     rhythms.sliceMusicScores(patterns);
-    TrainerView* view = e.aiTrainerScene;
-    if (view) {
+    if (TrainerView* view = e.aiTrainerScene) {
         view->hiddenChordLearnPanel();
         view->showRhythmStaves(rhythmType, patterns);
     }
-    if (!goSpeek)
-        return;
+    if (goSpeek)
+        introduceRhythmType(rhythmType, patterns);
+}
 
+void LessonFlows::introduceRhythmType(int rhythmType, const List<int>& patterns) {
+    AITrainerEngine& e = _engine;
+    TrainerView* view = e.aiTrainerScene;
+    const int count = patterns.size();
     const TypeWords& words = wordsOf(rhythmType);
     const std::string banner = fmt::format("{0}种 {1}节奏型", count, typeWord(rhythmType));
     const bool firstType = rhythmType == 0 || e.strokeTypeIndexList.empty();
@@ -120,14 +105,11 @@ void LessonFlows::startRhythmSpeek(int rhythmType, bool goSpeek) {
     voice().speakGroup(countGroup, hideBanner);
 
     const bool otherTypeToo = rhythmType == 0 ? !e.resolveTypeIndexList.empty() : !e.strokeTypeIndexList.empty();
-    std::vector<std::string> closing;
-    if (count > 1)
-        closing.push_back(otherTypeToo ? words.closingMixed : words.closingAlone);
-    const char* last = count > 1 ? words.firstPattern : "engine_text11";
     if (view)
         view->hiddenChordList();
-    if (!closing.empty())
-        voice().speakGroup(closing);
+    if (count > 1)
+        voice().speakGroup({otherTypeToo ? words.closingMixed : words.closingAlone});
+    const char* last = count > 1 ? words.firstPattern : "engine_text11";
     voice().speak(last, bind([this, rhythmType, patterns] {
                       _engine.setTitle(std::string(typeWord(rhythmType)) + "节奏型");
                       completeFrame();
@@ -164,8 +146,8 @@ void LessonFlows::startRhythmPractice(const List<int>& patterns, int index) {
         view->hiddenMusicScore();
         view->showStudyedStaves(index, patterns, e._curRhythmType);
     }
-    voice().speakGroup({"learn_chord_connect12", Config::GetCountNumbersKey(fmt::format("{}个", index)),
-                        "learn_chord_connect13", "empty400", "learn_chord_connect3"},
+    voice().speakGroup({"learn_chord_connect12", lessonWords::countKey(index), "learn_chord_connect13",
+                        Config::empty400, "learn_chord_connect3"},
                        bind(patternStart));
 }
 
@@ -197,10 +179,7 @@ void LessonFlows::startRSTypeChangeStep(bool isPractice) {
     const List<int>& pair = e._curRSChangeArrList[e._curRSChangeIndex];
     e.setPanelListIndex(e._curRSChangeIndex);
     // Each change has a frame to listen to it and one to practise it.
-    if (AITrainerFrameController* frames = e._aiTrainerFrameController)
-        frames->enterFrame(isPractice ? RhythmChangePractice : RhythmChangeListen, current, e._curRSChangeIndex,
-                           e._curRhythmType == 1 ? AITrainerFrameModule::ResolveRhythm
-                                                 : AITrainerFrameModule::StrokeRhythm);
+    enterRhythmFrame(isPractice ? RhythmChangePractice : RhythmChangeListen, current, e._curRSChangeIndex);
     if (TrainerView* view = e.aiTrainerScene)
         view->SetRSTypeChangeData(e._curRhythmType, pair[0], pair[1], patterns, patterns[current]);
     ++e._curRSChangeIndex;
@@ -271,9 +250,9 @@ void LessonFlows::startScoreSectionSpeek(int rhythmType) {
             _engine.aiTrainerScene->showTitlePanel(banner);
     });
     if (afterStroke) {
-        voice().speakGroup({"engine_Section_text1", "chord_module_connect13", "empty200"}, showBanner);
+        voice().speakGroup({"engine_Section_text1", "chord_module_connect13", Config::empty200}, showBanner);
     } else {
-        voice().speakGroup({"engine_Section_text1", words.typeName, "empty200", "engine_Section_text2"});
+        voice().speakGroup({"engine_Section_text1", words.typeName, Config::empty200, "engine_Section_text2"});
         voice().speak("link_section1", showBanner);
     }
     // The introduction has no frame of its own: the first section's frame is current while it is spoken.
@@ -336,7 +315,7 @@ void LessonFlows::onScoreSectionGameOver(const GameScore&) {
     // A section is played twice whatever the grade: slower, then at the song's tempo after a count-in.
     if (e.scoreSectionPlayTimes == 0) {
         e.scoreSectionPlayTimes = 1;
-        voice().speakGroup({"empty1000", "chord_practice1"}, bind([this] {
+        voice().speakGroup({Config::empty1000, "chord_practice1"}, bind([this] {
                                AITrainerEngine& engine = _engine;
                                const TrackRender* track = engine.msRender.trackRenderArr.find(engine.curTrackIndex);
                                const MeasureRender* first = track ? track->measureRenderArr.find(0) : nullptr;
@@ -351,7 +330,7 @@ void LessonFlows::onScoreSectionGameOver(const GameScore&) {
                            }));
         return;
     }
-    voice().speakGroup({"empty1000", wordsOf(e._curRhythmType).sectionDone}, bind([this] {
+    voice().speakGroup({Config::empty1000, wordsOf(e._curRhythmType).sectionDone}, bind([this] {
                            completeFrame();
                            startScoreSection(_engine._curSectionIndex + 1);
                        }));

@@ -66,7 +66,6 @@ private:
     std::vector<std::string> nameKeys(int chord, bool withWordChord = true) const;
 
     void explainFingers();
-    void startPressAlong();
     void pressChordChange(int chord);
     void chordSwitchAnimation(int chord, bool isPractice, float timePerSwitch);
     /// Diagram `chord` to the front, the other a little faded, over `duration`.

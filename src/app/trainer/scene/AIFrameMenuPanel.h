@@ -5,6 +5,8 @@
 #include "app/trainer/engine/AITrainerFrame.h"
 #include "engine/scene/Component.h"
 
+#include <array>
+
 namespace app {
 
 using namespace engine;

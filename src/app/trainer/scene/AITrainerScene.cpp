@@ -132,7 +132,7 @@ void AITrainerScene::_initUI(Action modelLoadedCallback) {
     cancelTuneObj = node().find("staveBirefPanel/cancelTuneObj");
     titlePanel = node().find("titlePanel");
     if (titlePanel)
-        titleText = titlePanel->at("Text").component<Text>();
+        titleText = titlePanel->at("Banner/Text").component<Text>();
     if (const Ref<Node> countDown = node().find("AICountDownUtil")) {
         countDown->setActive(true);
         AICountDownUtil::Instance().Cancel();
@@ -183,7 +183,6 @@ void AITrainerScene::_initUI(Action modelLoadedCallback) {
         frames->registerProgressChangedCallback(bind(&AITrainerScene::onFrameProgressChanged));
     }
     _updateSliderCount(0);
-    findChangeGames();
     aiFrameMenuPanel = node().find("frameMenuPanel") ? node().at("frameMenuPanel").component<AIFrameMenuPanel>()
                                                      : Ref<AIFrameMenuPanel>();
     if (aiFrameMenuPanel && frameController())
@@ -420,9 +419,12 @@ void AITrainerScene::stopAllJobs() {
     if (staveBirefPanel)
         staveBirefPanel->setActive(false);
     hiddenChordList();
-    // The stave's playhead and the score view stop with the step they belonged to.
+    // The stave's playhead and the score view stop with the step they belonged to, and the staves go with it: a
+    // rhythm step shows them again, and a chord step, jumped back to, would be drawn under them.
     if (RhythmStavePlayer* stave = getCurRhythmStavePlayer())
         stave->stopMusicScore();
+    if (_rhythmStavePanel)
+        _rhythmStavePanel->setActive(false);
     hiddenMusicScore();
     // A section's count-in would start the section again after the jump.
     if (const Ref<AICountDownUtil> countDown = AICountDownUtil::existing())

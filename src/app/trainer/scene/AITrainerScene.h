@@ -54,10 +54,10 @@ public:
 
     // The score brief, the chord grid, the diagrams and the hand.
     void showStaveBrief(const BgtInfor& bgtInfor, const MusicScoreRender& msRender, Action completeAction) override;
-    void showChords(const List<ChordNodeInfor>& chordNodeInfors, const List<HandModel>& handModelArr, Action callabck,
+    void showChords(const List<ChordNodeInfor>& chordNodeInfors, const List<HandModel>& handModelArr, Action done,
                     bool goSpeek) override;
     void ShowChordAni(int index, const List<ChordNodeInfor>& chordNodeInfors, const List<HandModel>& handModelArr,
-                      Action callabck);
+                      Action done);
     void showChordList(int index, const List<ChordNodeInfor>& chordNodeInfors,
                        const List<HandModel>& handModelArr) override;
     void hiddenChordList() override;
@@ -70,7 +70,6 @@ public:
     void highlightChordFingers(const std::vector<int>& strings, Color color, bool on, bool clearOthers) override;
     void show3dImage(const ChordNodeInfor& chordNodeInfor, float time) override;
     void hidden3dImage() override;
-    static ChordInfor convert2ChordInfor(const ChordNodeInfor& chord);
     void fingerPressDown() override;
     void fingerLiftUp() override;
 
@@ -97,10 +96,6 @@ public:
     void showChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
                          const MusicScoreRender& msRender, float timePerSwitch,
                          Callback<void(float persent)> callback) override;
-    /// The same, with 8 changes listened for in place of the explanation.
-    void startChordSwitchPractice(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
-                                  const MusicScoreRender& msRender, float timePerSwitch,
-                                  Callback<void(float persent)> callback);
     /// 8 changes listened for, on the pair that the panel has.
     void showChordSwitchPractice(float timePerSwitch);
     void hiddenChordSwitch() override;
@@ -163,7 +158,7 @@ private:
     void OnBackButtonClick();
     void OnTuneButtonClick();
     void onMenuButtonClick();
-    void drawDeveloperRow();
+    /// Finds the games of the scene's template: the chord games, then the switch panel and the move game.
     void _initGames();
     /// Whether the recognition game or the chord play game is on screen.
     bool chordGameShown() const;
@@ -177,14 +172,14 @@ private:
     void resumeChangeGames();
     /// Stops and hides the switch panel and the move game.
     void stopChangeGames();
-    void prepareChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
-                            const MusicScoreRender& msRender, float timePerSwitch,
-                            Callback<void(float persent)> callback);
     void _initStaves();
     Node& createRhythmLineObj(int lineIndex);
     RhythmStavePlayer& createRhythmStavePlayer(int rhythmType, int rsIndex, int measureIndex, float width);
     /// The stave of the pattern alone on its line, centred; the overview is built first when it lacks the pattern.
     RhythmStavePlayer* showStaveAlone(int rhythmIndex, const List<int>& rhythmIndexArr, int rsType);
+    /// A line of the overview: scaled down, its staves from the left.
+    void spreadLine(Node& line);
+    /// A line that fits the screen: full size, its staves centred.
     void centreLine(Node& line);
     /// The stave taught alone and the right hand beside it, as wide as they now are.
     void layoutStaveAlone();

@@ -3,6 +3,7 @@
 #include "app/core/nodes/TemplateAnimation.h"
 #include "app/entrance/AIGameEntrance.h"
 #include "app/score/services/RhythmUtil.h"
+#include "app/trainer/engine/LessonWords.h"
 #include "app/trainer/games/ChordPoses.h"
 #include "app/trainer/scene/AITrainerScene.h"
 #include "app/trainer/scene/BriefWords.h"
@@ -40,6 +41,68 @@ const GridShape& gridShapeOf(int count) {
     return *std::ranges::find_if(gridShapes, [count](const GridShape& shape) { return count <= shape.upTo; });
 }
 
+/// What the score brief says of the score.
+struct BriefFacts {
+    std::string title;
+    int numerator = 4, denominator = 4, tempo = 0, capo = 0;
+    bool nonStandardTuning = false;
+};
+
+BriefFacts briefFactsOf(const std::string& sceneTitle, const MusicScoreRender& msRender, int trackIndex) {
+    const TrackRender* track = msRender.trackRenderArr.find(trackIndex);
+    const MeasureRender* first = track ? track->measureRenderArr.find(0) : nullptr;
+    BriefFacts facts{.title = BriefWords::title(sceneTitle, msRender.title), .tempo = msRender.tempo};
+    if (first) {
+        facts.numerator = first->numerator;
+        facts.denominator = first->denominator;
+    }
+    if (track) {
+        facts.capo = track->capo;
+        facts.nonStandardTuning = BriefWords::isNonStandardTuning(track->tuneArr, RhythmUtil::Instance().StringNum());
+    }
+    return facts;
+}
+
+/// The title, scaled down to `widest` when it is wider, and the lines under its left edge.
+void fillBrief(Node& panel, const BriefFacts& facts, float widest) {
+    Text& titleLabel = panel.at<Text>("Text");
+    titleLabel.setText(facts.title);
+    const float width = titleLabel.preferredWidth();
+    const float scale = width > widest ? widest / width : 1.0f;
+    titleLabel.node().setLocalScale(Vec3(scale, scale, 1));
+    // A last line break would leave an empty fourth line, which cuts the third short.
+    std::string lines =
+        BriefWords::lines(facts.numerator, facts.denominator, facts.tempo, facts.capo, facts.nonStandardTuning);
+    while (!lines.empty() && lines.back() == '\n')
+        lines.pop_back();
+    Text& linesLabel = panel.at<Text>("SubText");
+    linesLabel.setText(lines);
+    // The lines start under the title's left edge; the card stands in the middle of the screen.
+    Node& linesNode = linesLabel.node();
+    const float titleLeft = std::round(panel.size().x / 2 - width * scale / 2);
+    linesNode.setOffsetMin({std::max(titleLeft, briefLinesMargin), linesNode.offsetMin().y});
+}
+
+/// Reads the brief out: the title, the time signature, the tempo, the capo and the tuning; then `then`.
+void speakBrief(const BriefFacts& facts, Action then) {
+    AITTSPlayer& voice = AITTSPlayer::Instance();
+    voice.speakGroup({"music_connect1"}, {}, false, AITLocalizationConfig::empty0);
+    voice.speak(facts.title, {}, false, AITTS::SpeakType::TTS);
+    std::vector<std::string> signature{"music_connect2"};
+    for (std::string& key : BriefWords::timeSignatureKeys(facts.numerator, facts.denominator))
+        signature.push_back(std::move(key));
+    signature.push_back(AITLocalizationConfig::empty200);
+    voice.speakGroup(signature);
+    std::vector<std::string> tempo{"rhythm_group_text5"};
+    for (std::string& key : BriefWords::tempoKeys(facts.tempo))
+        tempo.push_back(std::move(key));
+    voice.speakGroup(tempo);
+    if (facts.capo > 0)
+        voice.speakGroup({AITLocalizationConfig::empty200, "music_connect3",
+                          AITLocalizationConfig::GetFretsKey(std::to_string(facts.capo) + "品上")});
+    voice.speak(facts.nonStandardTuning ? "rhythm_group_text6" : "rhythm_group_text7", std::move(then));
+}
+
 } // namespace
 
 void AITrainerScene::showStaveBrief(const BgtInfor&, const MusicScoreRender& msRender, Action completeAction) {
@@ -50,15 +113,6 @@ void AITrainerScene::showStaveBrief(const BgtInfor&, const MusicScoreRender& msR
     _briefDone = std::move(completeAction);
     goTuneObj->setActive(false);
     cancelTuneObj->setActive(false);
-
-    const TrackRender* track = msRender.trackRenderArr.find(studyTrackIndex);
-    const MeasureRender* first = track ? track->measureRenderArr.find(0) : nullptr;
-    const int numerator = first ? first->numerator : 4, denominator = first ? first->denominator : 4;
-    const int capo = track ? track->capo : 0;
-    const bool nonStandard =
-        track && BriefWords::isNonStandardTuning(track->tuneArr, RhythmUtil::Instance().StringNum());
-    const std::string title = BriefWords::title(scoreTitle, msRender.title);
-
     ClickListener::Get(goTuneObj, 2).onClickAction = bind([this] {
         if (_aiTrainerEngine)
             AIGameEntrance::enterTuner(_aiTrainerEngine->tuneArr, bind(&AITrainerScene::onTuneClosed), false);
@@ -69,45 +123,15 @@ void AITrainerScene::showStaveBrief(const BgtInfor&, const MusicScoreRender& msR
         endBrief({"tuner_wrong"});
     });
 
+    const BriefFacts facts = briefFactsOf(scoreTitle, msRender, studyTrackIndex);
     staveBirefPanel->setActive(true);
-    Text& titleLabel = staveBirefPanel->at<Text>("Text");
-    titleLabel.setText(title);
-    const float widest = node().size().x - 200;
-    const float width = titleLabel.preferredWidth();
-    const float scale = width > widest ? widest / width : 1.0f;
-    titleLabel.node().setLocalScale(Vec3(scale, scale, 1));
-    // A last line break would leave an empty fourth line, which cuts the third short.
-    std::string lines = BriefWords::lines(numerator, denominator, msRender.tempo, capo, nonStandard);
-    while (!lines.empty() && lines.back() == '\n')
-        lines.pop_back();
-    Text& linesLabel = staveBirefPanel->at<Text>("SubText");
-    linesLabel.setText(lines);
-    // The lines start under the title's left edge; the card stands in the middle of the screen.
-    Node& linesNode = linesLabel.node();
-    const float titleLeft = std::round(staveBirefPanel->size().x / 2 - width * scale / 2);
-    linesNode.setOffsetMin({std::max(titleLeft, briefLinesMargin), linesNode.offsetMin().y});
-
-    AITTSPlayer& voice = AITTSPlayer::Instance();
-    voice.speakGroup({"music_connect1"}, {}, false, AITLocalizationConfig::empty0);
-    voice.speak(title, {}, false, AITTS::SpeakType::TTS);
-    std::vector<std::string> signature{"music_connect2"};
-    for (std::string& key : BriefWords::timeSignatureKeys(numerator, denominator))
-        signature.push_back(std::move(key));
-    signature.push_back(AITLocalizationConfig::empty200);
-    voice.speakGroup(signature);
-    std::vector<std::string> tempo{"rhythm_group_text5"};
-    for (std::string& key : BriefWords::tempoKeys(msRender.tempo))
-        tempo.push_back(std::move(key));
-    voice.speakGroup(tempo);
-    if (capo > 0)
-        voice.speakGroup({AITLocalizationConfig::empty200, "music_connect3",
-                          AITLocalizationConfig::GetFretsKey(std::to_string(capo) + "品上")});
-    voice.speak(nonStandard ? "rhythm_group_text6" : "rhythm_group_text7", bind([this] {
-                    for (const Ref<Node>& button : {goTuneObj, cancelTuneObj}) {
-                        button->setActive(true);
-                        TemplateAnimation::ani_fly_from(button, Direction::bottom, 30, 1, 0.25f);
-                    }
-                }));
+    fillBrief(*staveBirefPanel, facts, node().size().x - 200);
+    speakBrief(facts, bind([this] {
+                   for (const Ref<Node>& button : {goTuneObj, cancelTuneObj}) {
+                       button->setActive(true);
+                       TemplateAnimation::ani_fly_from(button, Direction::bottom, 30, 1, 0.25f);
+                   }
+               }));
 }
 
 void AITrainerScene::onTuneClosed(bool isAllRight) {
@@ -128,9 +152,9 @@ void AITrainerScene::endBrief(const std::vector<std::string>& firstWords) {
 }
 
 void AITrainerScene::showChords(const List<ChordNodeInfor>& chordNodeInfors, const List<HandModel>& handModelArr,
-                                Action callabck, bool goSpeek) {
+                                Action done, bool goSpeek) {
     if (!chordListPanel)
-        return callabck();
+        return done();
     chordListPanel->setActive(true);
     chordsCurrentIndex = 0;
     _chordNodeInforArr = chordNodeInfors;
@@ -164,18 +188,17 @@ void AITrainerScene::showChords(const List<ChordNodeInfor>& chordNodeInfors, con
 
     showTitlePanel(fmt::format("{}个和弦", count));
     AITTSPlayer::Instance().speakGroup(
-        {"learn_chord1", AITLocalizationConfig::GetCountNumbersKey(fmt::format("{}个", count)), "chord",
-         AITLocalizationConfig::empty200, "learn_chord2"},
-        bind([this, chords = chordNodeInfors, handModelArr, callabck] {
+        {"learn_chord1", lessonWords::countKey(count), "chord", AITLocalizationConfig::empty200, "learn_chord2"},
+        bind([this, chords = chordNodeInfors, handModelArr, done] {
             hiddenTitlePanel();
             if (const Ref<GridLayoutGroup> layout = chordListPanel->component<GridLayoutGroup>())
                 layout->setEnabled(false);
-            ShowChordAni(chordsCurrentIndex, chords, handModelArr, callabck);
+            ShowChordAni(chordsCurrentIndex, chords, handModelArr, done);
         }));
 }
 
 void AITrainerScene::ShowChordAni(int index, const List<ChordNodeInfor>& chordNodeInfors,
-                                  const List<HandModel>& handModelArr, Action callabck) {
+                                  const List<HandModel>& handModelArr, Action done) {
     const int count = chordNodeInfors.size();
     if (index < count && index < static_cast<int>(_chordNodeItemArr.size()) && _chordNodeItemArr[index]) {
         Node& item = _chordNodeItemArr[index]->node();
@@ -184,9 +207,9 @@ void AITrainerScene::ShowChordAni(int index, const List<ChordNodeInfor>& chordNo
         TemplateAnimation::ani_fade(item, 0, 1, 0.25f);
         const std::string spoken = AITTS::ChordNameUtils::calChordSpeakName(chordNodeInfors[index].name);
         AITTSPlayer::Instance().speakGroup(AITTSPlayer::calChordNamePathArr(spoken),
-                                           bind([this, index, chordNodeInfors, handModelArr, callabck] {
+                                           bind([this, index, chordNodeInfors, handModelArr, done] {
                                                chordsCurrentIndex = index + 1;
-                                               ShowChordAni(index + 1, chordNodeInfors, handModelArr, callabck);
+                                               ShowChordAni(index + 1, chordNodeInfors, handModelArr, done);
                                            }));
         return;
     }
@@ -194,7 +217,7 @@ void AITrainerScene::ShowChordAni(int index, const List<ChordNodeInfor>& chordNo
                           : count <= 10 ? "opern_learn_start_connect2"
                                         : "opern_learn_start_connect3";
     chordsCurrentIndex = 0;
-    AITTSPlayer::Instance().speak(closing, callabck);
+    AITTSPlayer::Instance().speak(closing, done);
 }
 
 void AITrainerScene::showChordList(int index, const List<ChordNodeInfor>& chordNodeInfors,
@@ -282,7 +305,7 @@ void AITrainerScene::show3dImage(const ChordNodeInfor& chordNodeInfor, float tim
     if (!image3dHandCtrl)
         return logError("the hands are not loaded");
     chord3dImage->setTexture(image3dHandCtrl->GetLeftHandTexture().texture());
-    image3dHandCtrl->SetFinger(convert2ChordInfor(chordNodeInfor), time);
+    image3dHandCtrl->SetFinger(toChordInfor(chordNodeInfor), time);
 }
 
 void AITrainerScene::hidden3dImage() {
@@ -297,10 +320,6 @@ void AITrainerScene::setHandCardShown(bool shown) {
     chord3dImage->node().setActive(shown);
     if (Node* card = chord3dImage->node().parent())
         card->setActive(shown);
-}
-
-ChordInfor AITrainerScene::convert2ChordInfor(const ChordNodeInfor& chord) {
-    return toChordInfor(chord);
 }
 
 void AITrainerScene::fingerPressDown() {

@@ -99,12 +99,18 @@ Node& AITrainerScene::createRhythmLineObj(int lineIndex) {
     Node& line = Node::create("lineObj-" + std::to_string(lineIndex), _rhythmStavePanel);
     line.setSizeDelta({RhythmUtil::LINE_RHYTHM_MAX_WIDTH, staveHeight});
     line.setPivot({0, 1});
-    line.setLocalScale(Vec3(_rhythmPreviewScale, _rhythmPreviewScale, 1));
-    auto& layout = line.addComponent<HorizontalLayoutGroup>();
-    layout.childAlignment = TextAnchor::MiddleLeft;
-    layout.spacing = stavePadding;
+    line.addComponent<HorizontalLayoutGroup>().spacing = stavePadding;
+    spreadLine(line);
     _lineObjArr.emplace_back(line);
     return line;
+}
+
+void AITrainerScene::spreadLine(Node& line) {
+    line.setLocalScale(Vec3(_rhythmPreviewScale, _rhythmPreviewScale, 1));
+    if (const Ref<HorizontalLayoutGroup> layout = line.component<HorizontalLayoutGroup>()) {
+        layout->childAlignment = TextAnchor::MiddleLeft;
+        layout->padding.left = 0;
+    }
 }
 
 void AITrainerScene::centreLine(Node& line) {
@@ -197,11 +203,7 @@ void AITrainerScene::showStudyedStaves(int index, const List<int>& rhythmIndexAr
         if (!line)
             continue;
         line->setActive(true);
-        line->setLocalScale(Vec3(_rhythmPreviewScale, _rhythmPreviewScale, 1));
-        if (const Ref<HorizontalLayoutGroup> layout = line->component<HorizontalLayoutGroup>()) {
-            layout->childAlignment = TextAnchor::MiddleLeft;
-            layout->padding.left = 0;
-        }
+        spreadLine(*line);
     }
 }
 
@@ -345,9 +347,12 @@ void AITrainerScene::enterLessonFrame(RhythmLessonFrame frame, std::optional<int
         return;
     const auto entry =
         std::ranges::find(lessonFrameTypes, frame, &std::pair<RhythmLessonFrame, AITrainerFrameType>::first);
-    const AITrainerFrameModule module = _aiTrainerEngine->_curRhythmType == 1 ? AITrainerFrameModule::ResolveRhythm
-                                                                              : AITrainerFrameModule::StrokeRhythm;
-    frames->enterFrame(entry->second, _aiTrainerEngine->_curRhythmIndex, item, module);
+    if (entry == std::end(lessonFrameTypes)) {
+        logError("the rhythm lesson entered a step without a frame: {}", static_cast<int>(frame));
+        return;
+    }
+    frames->enterFrame(entry->second, _aiTrainerEngine->_curRhythmIndex, item,
+                       rhythmModuleOf(_aiTrainerEngine->_curRhythmType));
 }
 
 void AITrainerScene::selectPickerItem(int index) {
