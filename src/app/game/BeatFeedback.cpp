@@ -14,6 +14,8 @@ using engine::Ease;
 namespace {
 
 constexpr const char* effectPool = "nodeEffectParticlePrefab";
+/// Children below this index belong to a block's template; those from it on are its chord digits.
+constexpr int templateChildren = 6;
 
 bool same(Color a, Color b) {
     constexpr float near = 1.5f / 255;
@@ -30,26 +32,23 @@ void fadeMesh(const Ref<engine::MeshRenderer>& mesh, float alpha, float seconds)
     });
 }
 
-/// Shows or hides a block's fret digit and strum sign; the digits that a strum grew are hidden either way, for the
-/// next strum that takes the block shows its own.
-void showDigits(Node& block, bool shown) {
+void hideDigits(Node& block) {
     if (block.childCount() > 0)
-        block.child(0).setActive(shown);
+        block.child(0).setActive(false);
     if (Ref<Node> number = block.find("num"))
-        number->setActive(shown);
-    for (int i = BeatFeedback::chordDigitsFrom; i < block.childCount(); ++i)
+        number->setActive(false);
+    for (int i = templateChildren; i < block.childCount(); ++i)
         block.child(i).setActive(false);
 }
 
-/// The label rises over the middle of its block, `centre` in the block's frame, and fades on the way.
-void raise(Node& label, glm::vec3 centre) {
-    const glm::vec3 from(centre.x, 2, centre.z), to(centre.x, 2.5f, centre.z);
+/// The label rises over the block and fades on the way.
+void raise(Node& label) {
     label.setActive(true);
-    label.setLocalPosition(from);
+    label.setLocalPosition({0, 2, 1});
     engine::killTweens(label);
-    tween(label).localPosition(to, 0.8f).ease(Ease::OutCubic).onComplete([ref = Ref<Node>(&label), from] {
+    tween(label).localPosition({0, 2.5f, 1}, 0.8f).ease(Ease::OutCubic).onComplete([ref = Ref<Node>(&label)] {
         if (ref)
-            ref->setLocalPosition(from);
+            ref->setLocalPosition({0, 2, 1});
     });
     if (auto* text = label.findComponent<engine::TextMesh>()) {
         engine::killTweens(*text);
@@ -70,7 +69,7 @@ void BeatFeedback::succeed(std::span<const Ref<Node>> blocks, int status) {
         const NodeObjectPool::Parts* parts = block ? _pool.parts(*block) : nullptr;
         if (!parts || !parts->mesh)
             continue;
-        showDigits(*block, false);
+        hideDigits(*block);
         if (judged(parts->mesh->material().color()))
             continue;
         parts->mesh->material().setColor(NoteLook::rightColour);
@@ -79,9 +78,8 @@ void BeatFeedback::succeed(std::span<const Ref<Node>> blocks, int status) {
         if (position > 1)
             continue;
         const Ref<Node>& label = status == late ? parts->later : status == early ? parts->early : parts->perfect;
-        // The block's mesh is centred on its middle; the block's own frame starts at its corner.
         if (label)
-            raise(*label, glm::vec3(parts->mesh->node().localPosition()));
+            raise(*label);
     }
 }
 
@@ -94,7 +92,12 @@ void BeatFeedback::error(std::span<const Ref<Node>> blocks) {
 }
 
 void BeatFeedback::fresh(Node& block) {
-    showDigits(block, true);
+    if (block.childCount() > 0)
+        block.child(0).setActive(true);
+    if (Ref<Node> number = block.find("num"))
+        number->setActive(true);
+    for (int i = templateChildren; i < block.childCount(); ++i)
+        block.child(i).setActive(false);
     const NodeObjectPool::Parts* parts = _pool.parts(block);
     if (!parts)
         return;

@@ -7,6 +7,14 @@
 
 namespace app {
 
+namespace {
+
+bool isStroke(const BeatRender& beat) {
+    return beat.upStroke || beat.downStroke;
+}
+
+} // namespace
+
 int TrackLayout::maxNodeIndex(const List<NoteRender>& notes) {
     int highest = 0;
     for (const NoteRender& note : notes)
@@ -46,6 +54,8 @@ std::optional<TrackLayout> TrackLayout::of(const TrackRender& track, std::string
     const auto& offsets = track.beatWidthOffsetArr;
     const int n = beats.size();
     layout.beatCount = n;
+    layout.measureCount = track.measureRenderArr.size();
+    layout.chordCount = track.chordRenderArr.size();
     layout.stringNum = track.stringNum;
     layout.sumLength = offsets[n - 1] + track.beatWidthArr[n - 1];
     layout.sumTime = track.beatTimeOffsetArr[n - 1] + track.beatTimeArr[n - 1];
@@ -55,6 +65,8 @@ std::optional<TrackLayout> TrackLayout::of(const TrackRender& track, std::string
     layout.spaceHeight = trackDepth / layout.stringNum;
 
     const float h = layout.middleZ();
+    for (int i = 0; i < n; ++i)
+        layout.beatPrefabPosList.emplace_back(offsets[i] + track.beatWidthArr[i] * 0.5f, 0, h);
 
     // The ball hops along the middle line over the leading rests, then lands on every beat that is struck.
     int firstNoted = 0;
@@ -71,7 +83,7 @@ std::optional<TrackLayout> TrackLayout::of(const TrackRender& track, std::string
         const BeatRender& beat = beats[i];
         if (beat.noteRenderArr.empty() || startsTied(beat))
             continue;
-        const float z = isStrum(beat)
+        const float z = isStroke(beat)
                             ? layout.spaceHeight *
                                   (layout.stringNum -
                                    (minNodeIndex(beat.noteRenderArr) + maxNodeIndex(beat.noteRenderArr) + 1) * 0.5f)
@@ -88,11 +100,6 @@ std::optional<TrackLayout> TrackLayout::of(const TrackRender& track, std::string
         layout.ballJumpToBeatPosList.emplace_back(layout.sumLength, 0, h);
     }
     layout.landingBeats.push_back(-1);
-    layout.landingOfBeat.assign(n, -1);
-    for (int landing = 0; landing < std::ssize(layout.landingBeats); ++landing) {
-        if (const int beat = layout.landingBeats[landing]; beat >= 0)
-            layout.landingOfBeat[beat] = landing;
-    }
 
     for (int i = 0; i < n; ++i) {
         const auto& notes = beats[i].noteRenderArr;

@@ -2,7 +2,7 @@
 
 #include "app/score/layout/drawing/tab/CCChordNode.h"
 #include "app/score/layout/drawing/tab/Headings.h"
-#include "app/records/Tunings.h"
+#include "app/score/layout/drawing/tab/Tunings.h"
 
 namespace app {
 
