@@ -61,8 +61,8 @@ AITrainerFrame& AITrainerFrameController::append(AITrainerFrameModule module, AI
     AITrainerFrame& frame = _aiTrainerFrames.emplace_back();
     frame.module = module;
     frame.type = type;
-    frame.moduleName = AITrainerFrameNames::NameOfFrameModule(module);
-    frame.typeName = AITrainerFrameNames::NameOfFrameType(type);
+    frame.moduleName = NameOfFrameModule(module);
+    frame.typeName = NameOfFrameType(type);
     return frame;
 }
 
@@ -230,8 +230,8 @@ bool AITrainerFrameController::enterFrame(AITrainerFrameType type, int dataIndex
             found = i;
     }
     if (found < 0) {
-        base::logWarning("the lesson has no frame {} of item {} {}", AITrainerFrameNames::NameOfFrameType(type),
-                         dataIndex, item.value_or(-1));
+        base::logWarning("the lesson has no frame {} of item {} {}", NameOfFrameType(type), dataIndex,
+                         item.value_or(-1));
         return false;
     }
     const bool moved = found != _currentFrameIndex;

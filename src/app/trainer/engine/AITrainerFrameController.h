@@ -37,6 +37,13 @@ public:
     void completeCurrentFrame(bool isPass);
     void registerProgressChangedCallback(AITrainerFrameChanged callback) { _onProgressChanged = std::move(callback); }
 
+    static std::string_view NameOfFrameModule(AITrainerFrameModule module) {
+        return AITrainerFrameNames::NameOfFrameModule(module);
+    }
+    static std::string_view NameOfFrameType(AITrainerFrameType type) {
+        return AITrainerFrameNames::NameOfFrameType(type);
+    }
+
     // The study log.
 
     /// Stores the log once the learner got past the first frame, and posts it when there is something to post.

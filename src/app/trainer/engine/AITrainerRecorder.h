@@ -1,5 +1,5 @@
-// The learning recorder: the outline of a visit (the score, when it began, its chords and patterns), set up with the
-// engine and released with it. Nothing reads it back; the study log (`StudyLogs`) is what is saved.
+// The learning recorder: the flows tell it each chord, change and pattern learnt. It keeps the visit's outline only;
+// the study log (`StudyLogs`) is what is saved.
 #pragma once
 
 #include "app/core/Singleton.h"
@@ -29,9 +29,19 @@ public:
     int CurResolveIndex() const { return _recorderLog.curResolveIndex; }
     const RecorderLog& log() const { return _recorderLog; }
 
+    // What the flows report. Nothing is recorded of it.
+    void LogChordIndex(int) {}
+    void LogChordScore(int, int, float) {}
+    void LogChordChange(int, int) {}
+    void LogChordChangeScore(int, int, int, float) {}
+    void LogRSTypeIndex(int, int) {}
+    void LogRSTypeChordIndex(int, int, int) {}
+    void LogRSTypeChordScore(int, int, int, int, float) {}
+    bool checkLocalLog(const std::string&) const { return false; }
+
 private:
     std::string _scoreId;
-    RecorderLog _recorderLog;
+    RecorderLog _recorderLog, _lastLog;
 };
 
 } // namespace app

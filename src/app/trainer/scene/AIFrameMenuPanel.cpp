@@ -80,8 +80,7 @@ void AIFrameMenuPanel::initFrames(AITrainerScene& trainerScene, const AITrainerF
     for (const AITrainerFrame& frame : frameController.AiTrainerFrames())
         if (const std::optional<int> list = listOfFrame(frame))
             _lists[*list].push_back(frame);
-    for (int button = changeButton; button < static_cast<int>(std::min(moduleButtonList.size(), _lists.size()));
-         ++button)
+    for (int button = changeButton; button < static_cast<int>(moduleButtonList.size()) && button < 4; ++button)
         moduleButtonList[button]->setActive(!_lists[button].empty());
     currentModuleButton = {};
     if (!moduleButtonList.empty())
@@ -103,7 +102,7 @@ void AIFrameMenuPanel::onModuleButtonClick(Node& buttonObj) {
     currentModuleButton = buttonObj;
     _selectedButton(buttonObj, true);
     const int module = currentModule();
-    if (module >= 0 && module < static_cast<int>(_lists.size()))
+    if (module >= 0 && module < 4)
         _showFrameList(_lists[module]);
 }
 
@@ -137,7 +136,7 @@ void AIFrameMenuPanel::onItemClick(Node& itemObj) {
     currentItemIndex = base::parseInt(itemObj.name()).value_or(0);
     const int module = currentModule();
     int frameIndex = 0;
-    if (module >= 0 && module < static_cast<int>(_lists.size())) {
+    if (module >= 0 && module < 4) {
         const std::vector<AITrainerFrame>& list = _lists[module];
         if (currentItemIndex >= 0 && currentItemIndex < static_cast<int>(list.size()))
             frameIndex = list[currentItemIndex].frameIndex;

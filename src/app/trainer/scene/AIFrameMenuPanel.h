@@ -5,8 +5,6 @@
 #include "app/trainer/engine/AITrainerFrame.h"
 #include "engine/scene/Component.h"
 
-#include <array>
-
 namespace app {
 
 using namespace engine;

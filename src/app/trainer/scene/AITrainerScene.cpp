@@ -183,6 +183,7 @@ void AITrainerScene::_initUI(Action modelLoadedCallback) {
         frames->registerProgressChangedCallback(bind(&AITrainerScene::onFrameProgressChanged));
     }
     _updateSliderCount(0);
+    findChangeGames();
     aiFrameMenuPanel = node().find("frameMenuPanel") ? node().at("frameMenuPanel").component<AIFrameMenuPanel>()
                                                      : Ref<AIFrameMenuPanel>();
     if (aiFrameMenuPanel && frameController())

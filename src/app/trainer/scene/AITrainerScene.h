@@ -96,6 +96,10 @@ public:
     void showChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
                          const MusicScoreRender& msRender, float timePerSwitch,
                          Callback<void(float persent)> callback) override;
+    /// The same, with 8 changes listened for in place of the explanation.
+    void startChordSwitchPractice(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
+                                  const MusicScoreRender& msRender, float timePerSwitch,
+                                  Callback<void(float persent)> callback);
     /// 8 changes listened for, on the pair that the panel has.
     void showChordSwitchPractice(float timePerSwitch);
     void hiddenChordSwitch() override;
@@ -158,7 +162,6 @@ private:
     void OnBackButtonClick();
     void OnTuneButtonClick();
     void onMenuButtonClick();
-    /// Finds the games of the scene's template: the chord games, then the switch panel and the move game.
     void _initGames();
     /// Whether the recognition game or the chord play game is on screen.
     bool chordGameShown() const;
@@ -172,6 +175,9 @@ private:
     void resumeChangeGames();
     /// Stops and hides the switch panel and the move game.
     void stopChangeGames();
+    void prepareChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
+                            const MusicScoreRender& msRender, float timePerSwitch,
+                            Callback<void(float persent)> callback);
     void _initStaves();
     Node& createRhythmLineObj(int lineIndex);
     RhythmStavePlayer& createRhythmStavePlayer(int rhythmType, int rsIndex, int measureIndex, float width);

@@ -18,32 +18,54 @@ bool isOn(const Ref<Node>& node) {
 } // namespace
 
 void AITrainerScene::findChangeGames() {
-    chordSwitchPanel = node().find("chordSwitchPanel");
-    if (chordSwitchPanel)
-        _chordSwitch = chordSwitchPanel->component<ChordSwitchPanel>();
-    if (const Ref<Node> game = node().find("AITrainerGamePanel"))
-        chordMovePractice = game->component<AITChordMovePractice>();
+    if (!chordSwitchPanel) {
+        chordSwitchPanel = node().find("chordSwitchPanel");
+        if (chordSwitchPanel)
+            _chordSwitch = chordSwitchPanel->component<ChordSwitchPanel>();
+    }
+    if (!chordMovePractice)
+        if (const Ref<Node> game = node().find("AITrainerGamePanel"))
+            chordMovePractice = game->component<AITChordMovePractice>();
+}
+
+void AITrainerScene::prepareChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum,
+                                        const List<uint8_t>& tuneArr, const MusicScoreRender& msRender,
+                                        float timePerSwitch, Callback<void(float persent)> callback) {
+    hiddenChordLearnPanel();
+    chordSwitchPanel->setActive(true);
+    _chordSwitch->ResetTemplate();
+    _chordSwitch->SetData(infos, curStringNum, tuneArr, msRender, image3dHandCtrl, timePerSwitch, std::move(callback));
 }
 
 void AITrainerScene::showChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
                                      const MusicScoreRender& msRender, float timePerSwitch,
                                      Callback<void(float persent)> callback) {
+    findChangeGames();
     if (!_chordSwitch)
         return logError("the scene has no chord switch panel");
-    hiddenChordLearnPanel();
-    chordSwitchPanel->setActive(true);
-    _chordSwitch->ResetTemplate();
-    _chordSwitch->SetData(infos, curStringNum, tuneArr, msRender, image3dHandCtrl, timePerSwitch, std::move(callback));
+    prepareChordSwitch(infos, curStringNum, tuneArr, msRender, timePerSwitch, std::move(callback));
     _chordSwitch->Begain();
 }
 
+void AITrainerScene::startChordSwitchPractice(const List<ChordNodeInfor>& infos, int curStringNum,
+                                              const List<uint8_t>& tuneArr, const MusicScoreRender& msRender,
+                                              float timePerSwitch, Callback<void(float persent)> callback) {
+    findChangeGames();
+    if (!_chordSwitch)
+        return logError("the scene has no chord switch panel");
+    prepareChordSwitch(infos, curStringNum, tuneArr, msRender, timePerSwitch, std::move(callback));
+    _chordSwitch->StartPractice(practiceChanges, timePerSwitch);
+}
+
 void AITrainerScene::showChordSwitchPractice(float timePerSwitch) {
+    findChangeGames();
     if (!_chordSwitch)
         return logError("the scene has no chord switch panel");
     _chordSwitch->StartPractice(practiceChanges, timePerSwitch);
 }
 
 void AITrainerScene::hiddenChordSwitch() {
+    findChangeGames();
     if (_chordSwitch)
         _chordSwitch->StopPractice();
     if (chordSwitchPanel)
@@ -52,6 +74,7 @@ void AITrainerScene::hiddenChordSwitch() {
 
 void AITrainerScene::showChordMoveGame(const List<ChordNodeInfor>& chords, const List<uint8_t>& tuneArr, int,
                                        AITChordMovePractice::ChordGameOverEvent gameOver) {
+    findChangeGames();
     if (!chordMovePractice)
         return logError("the scene has no chord move game");
     hiddenChordLearnPanel();
@@ -62,11 +85,13 @@ void AITrainerScene::showChordMoveGame(const List<ChordNodeInfor>& chords, const
 }
 
 void AITrainerScene::startChordMoveGame(int tempo) {
+    findChangeGames();
     if (chordMovePractice)
         chordMovePractice->startGame(tempo);
 }
 
 void AITrainerScene::hiddenChordMoveGame() {
+    findChangeGames();
     if (!chordMovePractice)
         return;
     chordMovePractice->stopGame();
@@ -88,6 +113,7 @@ void AITrainerScene::resumeChangeGames() {
 }
 
 void AITrainerScene::stopChangeGames() {
+    findChangeGames();
     if (!changeGameShown())
         return;
     LessonDelays::clear();

@@ -14,7 +14,7 @@ namespace app {
 namespace {
 
 bool isRunning(const Component* game) {
-    return game && game->isActiveAndEnabled();
+    return game && game->node().activeInHierarchy() && game->enabled();
 }
 
 } // namespace
@@ -36,7 +36,6 @@ void AITrainerScene::_initGames() {
         chordPlayPractice = found->component<AITChordPlayPractice>();
     if (!chordPlayPractice)
         logError("the scene has no chord play game");
-    findChangeGames();
 }
 
 void AITrainerScene::startChordRecognize(const ChordNodeInfor& chordNodeInfor, const HandModel& handModel,
