@@ -11,6 +11,7 @@
 #include "app/trainer/engine/TrainerView.h"
 #include "engine/core/Object.h"
 
+#include <map>
 #include <memory>
 
 namespace app {
@@ -125,8 +126,10 @@ public:
     List<HandModel> _handModelArr;
     List<int> _sortedChordChangeIndexArr;
     int _preseeStringTimes = 0;
+    int _pressChordTimes = 0; ///< No step sets or reads it.
     int _curLearnChordIndex = 0;
     int _curChordChangIndex = 0;
+    int _curChordGameMode = 0; ///< No step sets or reads it.
     int _curRhythmType = 0;
     int _curRhythmIndex = 0;
     List<ChordPair> _learnChordChangeArrList = List<ChordPair>::ofSize(0);
@@ -142,6 +145,8 @@ public:
     int currentScoreLevel = 0;
     std::vector<std::string> chordNameChangeList;
     int chordMoveMode = 0;
+    /// Emptied at every start of the chord play game; nothing else fills or reads it.
+    std::map<int, int> chordMoveWrongTimes;
 
     // Set-up steps.
     void _parseBgt(const std::string& bgtPath, int trackIndex, int isTieLyrics, const std::string& bgtMapGrammar);

@@ -91,6 +91,7 @@ void LessonFlows::startChordNullPractice() {
 
 void LessonFlows::startChordMoveGame(const List<ChordNodeInfor>& chords, int gameMode) {
     _engine.chordMoveMode = gameMode;
+    _engine.chordMoveWrongTimes.clear();
     if (_engine.aiTrainerScene)
         _engine.aiTrainerScene->showChordPlayGame(chords, _engine.tuneArr, bind(&LessonFlows::onChordMoveGameOver));
     if (gameMode == 0)

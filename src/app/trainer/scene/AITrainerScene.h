@@ -70,6 +70,7 @@ public:
     void highlightChordFingers(const std::vector<int>& strings, Color color, bool on, bool clearOthers) override;
     void show3dImage(const ChordNodeInfor& chordNodeInfor, float time) override;
     void hidden3dImage() override;
+    static ChordInfor convert2ChordInfor(const ChordNodeInfor& chord);
     void fingerPressDown() override;
     void fingerLiftUp() override;
 

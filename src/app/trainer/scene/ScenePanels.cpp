@@ -305,7 +305,7 @@ void AITrainerScene::show3dImage(const ChordNodeInfor& chordNodeInfor, float tim
     if (!image3dHandCtrl)
         return logError("the hands are not loaded");
     chord3dImage->setTexture(image3dHandCtrl->GetLeftHandTexture().texture());
-    image3dHandCtrl->SetFinger(toChordInfor(chordNodeInfor), time);
+    image3dHandCtrl->SetFinger(convert2ChordInfor(chordNodeInfor), time);
 }
 
 void AITrainerScene::hidden3dImage() {
@@ -320,6 +320,10 @@ void AITrainerScene::setHandCardShown(bool shown) {
     chord3dImage->node().setActive(shown);
     if (Node* card = chord3dImage->node().parent())
         card->setActive(shown);
+}
+
+ChordInfor AITrainerScene::convert2ChordInfor(const ChordNodeInfor& chord) {
+    return toChordInfor(chord);
 }
 
 void AITrainerScene::fingerPressDown() {
