@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 #include <random>
-#include <set>
 #include <stdexcept>
 
 #include "platform/audio/analysis/PitchTracker.h"
@@ -140,7 +139,28 @@ double gradedShare(Recordings recordings, const Playing& playing, Slip slip) {
     return share.percent();
 }
 
+/// The chords of `chords`, each swept by a slow hand over 60 to 120 ms.
+std::vector<Recording> slowSweeps(Recordings chords) {
+    std::mt19937 random(11);
+    std::vector<Recording> sweeps;
+    for (const std::vector<int>& shape : shapesOf(chords)) {
+        for (unsigned take = 1; take <= 4; ++take) {
+            const double seconds = 0.06 + 0.06 * static_cast<double>(random() % 101) / 100;
+            sweeps.push_back({shape, sweep(shape, seconds, take)});
+        }
+    }
+    return sweeps;
+}
+
 } // namespace
+
+std::set<std::vector<int>> shapesOf(Recordings recordings) {
+    std::set<std::vector<int>> shapes;
+    for (const Recording& recording : recordings) {
+        shapes.insert(recording.pitches);
+    }
+    return shapes;
+}
 
 std::vector<Figure> tunerFigures(Recordings notes) {
     TunerRun whole;
@@ -153,23 +173,6 @@ std::vector<Figure> tunerFigures(Recordings notes) {
             {"tuner: the same with nothing under 200 Hz, %", thin.right.percent(), AtLeast, 99.5},
             {"tuner: slowest first right reading, ms", whole.slowestMilliseconds, AtMost, 150},
             {"tuner: worst error on steady tones, cents", worstSteadyError(), AtMost, 1}};
-}
-
-/// The chords of `chords`, each swept by a slow hand over 60 to 120 ms.
-std::vector<Recording> slowSweeps(Recordings chords) {
-    std::set<std::vector<int>> shapes;
-    for (const Recording& chord : chords) {
-        shapes.insert(chord.pitches);
-    }
-    std::mt19937 random(11);
-    std::vector<Recording> sweeps;
-    for (const std::vector<int>& shape : shapes) {
-        for (unsigned take = 1; take <= 4; ++take) {
-            const double seconds = 0.06 + 0.06 * static_cast<double>(random() % 101) / 100;
-            sweeps.push_back({shape, sweep(shape, seconds, take)});
-        }
-    }
-    return sweeps;
 }
 
 std::vector<Figure> beatFigures(Recordings notes, Recordings chords) {
