@@ -140,14 +140,6 @@ bool BeatGrader::followsClosely(const Sweep& sweep, SampleCount stroke, const Op
            !isOnTime(sweep.position - beat.position);
 }
 
-bool BeatGrader::isAftermath(const Sweep& sweep, std::span<const Sweep> earlier, const OpenBeat& beat,
-                             float renewal) const {
-    const bool close =
-        (_lastClaim && followsClosely(sweep, _lastClaim->stroke, beat)) ||
-        std::ranges::any_of(earlier, [&](const Sweep& other) { return followsClosely(sweep, other.position, beat); });
-    return close && renewal < MinRenewal;
-}
-
 void BeatGrader::examineStrokes(OpenBeat& beat) const {
     const std::vector<Sweep> sweeps = sweepsFor(beat.expected);
     for (auto sweep = sweeps.begin(); sweep != sweeps.end(); ++sweep) {
@@ -176,7 +168,10 @@ BeatGrader::Verdict BeatGrader::verdictOn(const Sweep& sweep, std::span<const Sw
     const bool follows = _lastClaim && followsClosely(sweep, _lastClaim->stroke, beat);
     // Nearer to the last beat than to this one, it is more of what was played for that beat.
     const bool nearerLastBeat = follows && sweep.position - _lastClaim->beat < beat.position - sweep.position;
-    const bool aftermath = nearerLastBeat || isAftermath(sweep, earlier, beat, renewal.share);
+    // Soon after the last claimed stroke or an earlier sweep, it must renew the notes to be a stroke of its own.
+    const bool followsSweep =
+        std::ranges::any_of(earlier, [&](const Sweep& other) { return followsClosely(sweep, other.position, beat); });
+    const bool aftermath = nearerLastBeat || ((follows || followsSweep) && renewal.share < MinRenewal);
     return {.position = sweep.position,
             .sharpest = sweep.sharpest,
             .looks = 0,

@@ -98,13 +98,10 @@ private:
     void gradeDueBeats(std::vector<BeatResult>& results);
     void examineStrokes(OpenBeat& beat) const;
     std::vector<Sweep> sweepsFor(const ExpectedBeat& beat) const;
-    /// The first verdict on `sweep`, which follows `earlier` in reach of `beat`: at once where it is aftermath.
+    /// The first verdict on `sweep`, which comes after `earlier`: already settled, as no stroke, where it is aftermath.
     Verdict verdictOn(const Sweep& sweep, std::span<const Sweep> earlier, const OpenBeat& beat) const;
     /// Whether `sweep` came so soon after `stroke`, and off the beat, that it must strike the strings anew to count.
     bool followsClosely(const Sweep& sweep, SampleCount stroke, const OpenBeat& beat) const;
-    /// Whether `sweep`, which renewed the notes by `renewal`, is what followed the last claimed stroke or an earlier
-    /// sweep.
-    bool isAftermath(const Sweep& sweep, std::span<const Sweep> earlier, const OpenBeat& beat, float renewal) const;
     bool judge(OpenBeat& beat, Verdict& verdict) const;
     bool belongsToLaterBeat(SampleCount onset, SampleCount length) const;
     bool isStruck(const OpenBeat& beat, SampleCount onset, SampleCount length) const;
