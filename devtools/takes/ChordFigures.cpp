@@ -92,10 +92,7 @@ std::vector<std::string> fieldsOf(const std::string& take) {
 }
 
 std::vector<Trial> trialsOf(Recordings chords) {
-    std::set<std::vector<int>> shapeSet;
-    for (const Recording& chord : chords) {
-        shapeSet.insert(chord.pitches);
-    }
+    const std::set<std::vector<int>> shapeSet = shapesOf(chords);
     const std::vector<std::vector<int>> shapes(shapeSet.begin(), shapeSet.end());
     for (const Recording& chord : chords) {
         if (fieldsOf(chord.take).size() < 3) {
@@ -172,10 +169,7 @@ Shares acrossSides(std::span<const Trial> trials, std::string Trial::*side) {
 } // namespace
 
 std::vector<Figure> chordFigures(Recordings chords) {
-    std::set<std::vector<int>> shapes;
-    for (const Recording& chord : chords) {
-        shapes.insert(chord.pitches);
-    }
+    const std::set<std::vector<int>> shapes = shapesOf(chords);
     Share right;
     Share other;
     for (const Recording& chord : chords) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 #include <random>
-#include <set>
 #include <stdexcept>
 
 #include "platform/audio/analysis/PitchTracker.h"
@@ -75,11 +74,26 @@ std::vector<std::optional<Recording>> singleStrums(Recordings recordings, double
     return strums;
 }
 
-/// The share of the beats with `slip` that are graded as played (for `None` and `Timing`) or accepted (for the others).
-/// Every third beat has the slip, so that it lies among right notes that ring on.
-double gradedShare(Recordings recordings, const Playing& playing, Slip slip) {
+constexpr double TimingSlip = 0.16;
+
+/// Whether beat `index` has the slip: every third beat, so that it lies among right notes that ring on.
+bool slips(Slip slip, size_t index) {
+    return slip == Slip::None || index % 3 == 2;
+}
+
+/// How far from its beat the sound of beat `index` is played: early and late in turn where the slip is in timing.
+double shiftOf(Slip slip, size_t index) {
+    return slip != Slip::Timing || !slips(slip, index) ? 0 : index % 2 ? TimingSlip : -TimingSlip;
+}
+
+struct Take {
+    Sound sound;
+    std::vector<ExpectedBeat> beats;
+};
+
+/// Beats played as `playing` says, on recordings drawn at random, with `slip` on every third.
+Take splicedTake(Recordings recordings, const Playing& playing, Slip slip) {
     constexpr size_t Beats = 240;
-    constexpr double TimingSlip = 0.16;
     constexpr std::array Semitones{-2, -1, 1, 2};
     const double longestRing =
         playing.ring + (slip == Slip::Timing ? TimingSlip : 0) + (slip == Slip::SkippedRinging ? playing.spacing : 0);
@@ -93,54 +107,76 @@ double gradedShare(Recordings recordings, const Playing& playing, Slip slip) {
         }
         return &**strum;
     };
-    const auto slips = [&](size_t index) { return slip == Slip::None || index % 3 == 2; };
-    const auto shiftOf = [&](size_t index) {
-        return slip != Slip::Timing || !slips(index) ? 0 : index % 2 ? TimingSlip : -TimingSlip;
-    };
 
-    Sound take;
-    std::vector<ExpectedBeat> beats;
+    Take take;
     const Recording* played = nullptr;
     for (size_t index = 0; index < Beats; ++index) {
         played = index % playing.repeats == 0 ? pick() : played;
         ExpectedBeat beat{static_cast<int>(index), 2 + playing.spacing * static_cast<double>(index), playing.spacing,
                           played->pitches};
-        if (slips(index) && slip == Slip::Semitones) {
+        if (slips(slip, index) && slip == Slip::Semitones) {
             for (int& pitch : beat.pitches) {
                 pitch += Semitones[index % Semitones.size()];
             }
         }
         for (size_t tries = 0;
-             slips(index) && slip == Slip::OtherNotes && beat.pitches == played->pitches && tries < Beats; ++tries) {
+             slips(slip, index) && slip == Slip::OtherNotes && beat.pitches == played->pitches && tries < Beats;
+             ++tries) {
             beat.pitches = pick()->pitches;
         }
         const bool skipped = slip == Slip::Skipped || slip == Slip::SkippedRinging;
-        if (!slips(index) || !skipped) {
+        if (!slips(slip, index) || !skipped) {
             const double attack = attackOf(played->sound);
-            const double ringOn = slip == Slip::SkippedRinging && slips(index + 1) ? playing.spacing : 0;
-            const double ring = playing.ring + shiftOf(index + 1) - shiftOf(index) + ringOn;
+            const double ringOn = slip == Slip::SkippedRinging && slips(slip, index + 1) ? playing.spacing : 0;
+            const double ring = playing.ring + shiftOf(slip, index + 1) - shiftOf(slip, index) + ringOn;
             const float level = 0.3f * amplitudeOfDecibels(-static_cast<float>(random() % 7));
             const auto unevenness = static_cast<double>(random() % 200) / 10000 - 0.01;
-            mix(take, damped(played->sound, attack + ring), beat.seconds + shiftOf(index) + unevenness - attack,
-                level / peakOf(played->sound));
+            mix(take.sound, damped(played->sound, attack + ring),
+                beat.seconds + shiftOf(slip, index) + unevenness - attack, level / peakOf(played->sound));
         }
-        beats.push_back(std::move(beat));
+        take.beats.push_back(std::move(beat));
     }
+    return take;
+}
 
+/// The share of the beats with `slip` that are graded as played (for `None` and `Timing`) or accepted (for the others).
+double gradedShare(Recordings recordings, const Playing& playing, Slip slip) {
+    Take take = splicedTake(recordings, playing, slip);
     Share share;
-    for (const BeatResult& result : gradeTake(std::move(take), beats)) {
+    for (const BeatResult& result : gradeTake(std::move(take.sound), take.beats)) {
         const auto index = static_cast<size_t>(result.index);
         const bool onTime = std::abs(result.offsetSteps) <= BeatResult::OnTimeSteps;
-        const bool timed =
-            slip == Slip::Timing ? !onTime && result.offsetSteps * shiftOf(index) > 0 : onTime || slip != Slip::None;
-        if (slips(index)) {
+        const bool timed = slip == Slip::Timing ? !onTime && result.offsetSteps * shiftOf(slip, index) > 0
+                                                : onTime || slip != Slip::None;
+        if (slips(slip, index)) {
             share.count(result.heard && timed);
         }
     }
     return share.percent();
 }
 
+/// The chords of `chords`, each swept by a slow hand over 60 to 120 ms.
+std::vector<Recording> slowSweeps(Recordings chords) {
+    std::mt19937 random(11);
+    std::vector<Recording> sweeps;
+    for (const std::vector<int>& shape : shapesOf(chords)) {
+        for (unsigned take = 1; take <= 4; ++take) {
+            const double seconds = 0.06 + 0.06 * static_cast<double>(random() % 101) / 100;
+            sweeps.push_back({shape, sweep(shape, seconds, take)});
+        }
+    }
+    return sweeps;
+}
+
 } // namespace
+
+std::set<std::vector<int>> shapesOf(Recordings recordings) {
+    std::set<std::vector<int>> shapes;
+    for (const Recording& recording : recordings) {
+        shapes.insert(recording.pitches);
+    }
+    return shapes;
+}
 
 std::vector<Figure> tunerFigures(Recordings notes) {
     TunerRun whole;
@@ -153,23 +189,6 @@ std::vector<Figure> tunerFigures(Recordings notes) {
             {"tuner: the same with nothing under 200 Hz, %", thin.right.percent(), AtLeast, 99.5},
             {"tuner: slowest first right reading, ms", whole.slowestMilliseconds, AtMost, 150},
             {"tuner: worst error on steady tones, cents", worstSteadyError(), AtMost, 1}};
-}
-
-/// The chords of `chords`, each swept by a slow hand over 60 to 120 ms.
-std::vector<Recording> slowSweeps(Recordings chords) {
-    std::set<std::vector<int>> shapes;
-    for (const Recording& chord : chords) {
-        shapes.insert(chord.pitches);
-    }
-    std::mt19937 random(11);
-    std::vector<Recording> sweeps;
-    for (const std::vector<int>& shape : shapes) {
-        for (unsigned take = 1; take <= 4; ++take) {
-            const double seconds = 0.06 + 0.06 * static_cast<double>(random() % 101) / 100;
-            sweeps.push_back({shape, sweep(shape, seconds, take)});
-        }
-    }
-    return sweeps;
 }
 
 std::vector<Figure> beatFigures(Recordings notes, Recordings chords) {

@@ -1,6 +1,7 @@
 // Measures the listeners on a set of recordings.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ private:
     int _hits = 0;
     int _total = 0;
 };
+
+/// The distinct pitches that `recordings` sound: their chords, or their notes.
+std::set<std::vector<int>> shapesOf(Recordings recordings);
 
 std::vector<Figure> tunerFigures(Recordings notes);
 std::vector<Figure> beatFigures(Recordings notes, Recordings chords);

@@ -143,12 +143,12 @@ double attackOf(const Sound& sound) {
     return secondsIn(attack - sound.begin());
 }
 
-std::vector<Strike> strikesOf(const Sound& sound) {
+std::vector<RecordedStrike> strikesOf(const Sound& sound) {
     // A strike must first have decayed by more than the level wobbles within 30 ms, so that strings joining a sweep
     // one after another stay one strike.
     constexpr float Fall = 3;
     constexpr float Rise = 6;
-    std::vector<Strike> strikes;
+    std::vector<RecordedStrike> strikes;
     float valley = 0;
     double valleyAt = 0;
     const std::vector<float> levels = levelsOf(sound);
@@ -162,7 +162,7 @@ std::vector<Strike> strikesOf(const Sound& sound) {
             strikes.push_back({strikes.empty() ? 0 : valleyAt, 0, level});
             valley = level;
         }
-        Strike& strike = strikes.back();
+        RecordedStrike& strike = strikes.back();
         if (level >= strike.peakDecibels) {
             // Once the strike has fallen, a rise past its peak still counts from the valley: a second strike louder
             // than the first is a second strike all the same.
@@ -186,11 +186,11 @@ Sound strumOf(const Sound& sound) {
     constexpr auto Fade = static_cast<size_t>(samplesIn(0.005));
     // `damped` fades over 30 ms, which must be over by the time the next strike rises.
     constexpr double FadeOut = 0.03;
-    const std::vector<Strike> strikes = strikesOf(sound);
+    const std::vector<RecordedStrike> strikes = strikesOf(sound);
     if (strikes.empty()) {
         return sound;
     }
-    const Strike& strum = *std::ranges::max_element(strikes, {}, &Strike::peakDecibels);
+    const RecordedStrike& strum = *std::ranges::max_element(strikes, {}, &RecordedStrike::peakDecibels);
     const auto from = static_cast<size_t>(samplesIn(strum.start));
     Sound alone(sound.begin() + static_cast<std::ptrdiff_t>(from), sound.end());
     if (&strum != &strikes.back()) {

@@ -42,7 +42,7 @@ float peakOf(const Sound& sound);
 double attackOf(const Sound& sound);
 
 /// One time the strings were struck in a recording: from where its level starts to rise until where the next one does.
-struct Strike {
+struct RecordedStrike {
     double start = 0;
     double end = 0;
     /// The loudest 30 ms of it.
@@ -51,7 +51,7 @@ struct Strike {
 
 /// Where the broadband level of `sound`, having fallen 3 dB, rises again by 6 dB or more. A plucked string only decays
 /// once struck, so each such rise is a new strike.
-std::vector<Strike> strikesOf(const Sound& sound);
+std::vector<RecordedStrike> strikesOf(const Sound& sound);
 
 /// The loudest strike of `sound` alone, faded in at its start and out at the next strike: the strum that a recording of
 /// one strum was made of, without a touch of the strings before it or a second strike after it.

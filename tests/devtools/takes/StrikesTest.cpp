@@ -21,13 +21,13 @@ Sound twoStrums(double apart, double rings, float secondGain) {
 TEST(Strikes, aSlowSweepIsOneStrike) {
     Sound sound = silence(0.05);
     mix(sound, sweep(GMajor, 0.12), 0.05);
-    const std::vector<Strike> strikes = strikesOf(sound);
+    const std::vector<RecordedStrike> strikes = strikesOf(sound);
     ASSERT_EQ(strikes.size(), 1u);
     EXPECT_EQ(strumOf(sound), sound);
 }
 
 TEST(Strikes, aSecondStrumIsASecondStrike) {
-    const std::vector<Strike> strikes = strikesOf(twoStrums(0.26, 0.2, 1));
+    const std::vector<RecordedStrike> strikes = strikesOf(twoStrums(0.26, 0.2, 1));
     ASSERT_EQ(strikes.size(), 2u);
     EXPECT_NEAR(strikes[1].start, 0.31, 0.03);
     EXPECT_NEAR(strikes[0].end, strikes[1].start, 1e-9);
@@ -36,7 +36,7 @@ TEST(Strikes, aSecondStrumIsASecondStrike) {
 TEST(Strikes, aLouderStrumAfterASmallFallIsASecondStrike) {
     // The first strum still rings, a few decibels down, when a louder one comes: the level passes the first peak on
     // its way up from the valley.
-    const std::vector<Strike> strikes = strikesOf(twoStrums(0.2, 1, 2));
+    const std::vector<RecordedStrike> strikes = strikesOf(twoStrums(0.2, 1, 2));
     ASSERT_EQ(strikes.size(), 2u);
     EXPECT_NEAR(strikes[1].start, 0.23, 0.03);
     EXPECT_GT(strikes[1].peakDecibels, strikes[0].peakDecibels);

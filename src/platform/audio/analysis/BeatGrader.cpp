@@ -96,8 +96,8 @@ void BeatGrader::gradeDueBeats(std::vector<BeatResult>& results) {
     while (!_beats.empty()) {
         OpenBeat& beat = _beats.front();
         examineStrokes(beat);
-        const auto stroke = strokeOf(beat);
-        const bool onTime = stroke != beat.verdicts.end() && isOnTime(stroke->position - beat.position);
+        const Verdict* stroke = strokeOf(beat);
+        const bool onTime = stroke && isOnTime(stroke->position - beat.position);
         if (!onTime && _history.end() < beat.position + deadlineOf(beat.expected, beat.usualLength)) {
             return;
         }
@@ -108,29 +108,29 @@ void BeatGrader::gradeDueBeats(std::vector<BeatResult>& results) {
 
 std::vector<BeatGrader::Sweep> BeatGrader::sweepsFor(const ExpectedBeat& beat) const {
     std::vector<Sweep> sweeps;
-    std::vector<float> sharpest;
-    std::vector<float> loudest;
     for (const Onset& onset : _onsets) {
-        if (!sweeps.empty() && onset.position - sweeps.back().last < sweepGapOf(beat) &&
-            onset.position - sweeps.back().first < LongestSweep &&
-            onset.strength < NewStrikeSharpness * sharpest.back()) {
-            sweeps.back().last = onset.position;
-            if (onset.strength > sharpest.back()) {
-                sharpest.back() = onset.strength;
-                sweeps.back().loudest = onset.position;
+        Sweep* sweep = sweeps.empty() ? nullptr : &sweeps.back();
+        if (sweep && onset.position - sweep->last < sweepGapOf(beat) && onset.position - sweep->first < LongestSweep &&
+            onset.strength < NewStrikeSharpness * sweep->sharpness) {
+            sweep->last = onset.position;
+            if (onset.strength > sweep->sharpness) {
+                sweep->sharpness = onset.strength;
+                sweep->sharpest = onset.position;
             }
-            loudest.back() = std::max(loudest.back(), onset.level);
+            sweep->level = std::max(sweep->level, onset.level);
         } else {
-            sweeps.push_back({onset.position, onset.position, onset.position, onset.position});
-            sharpest.push_back(onset.strength);
-            loudest.push_back(onset.level);
+            sweeps.push_back({.position = onset.position,
+                              .first = onset.position,
+                              .last = onset.position,
+                              .sharpest = onset.position,
+                              .sharpness = onset.strength,
+                              .level = onset.level});
         }
     }
-    for (size_t index = 0; index < sweeps.size(); ++index) {
-        sweeps[index].position =
-            std::ranges::find_if(_onsets, [&](const Onset& onset) {
-                return onset.position >= sweeps[index].first && onset.level >= AudibleShareOfSweep * loudest[index];
-            })->position;
+    for (Sweep& sweep : sweeps) {
+        sweep.position = std::ranges::find_if(_onsets, [&](const Onset& onset) {
+                             return onset.position >= sweep.first && onset.level >= AudibleShareOfSweep * sweep.level;
+                         })->position;
     }
     return sweeps;
 }
@@ -138,14 +138,6 @@ std::vector<BeatGrader::Sweep> BeatGrader::sweepsFor(const ExpectedBeat& beat) c
 bool BeatGrader::followsClosely(const Sweep& sweep, SampleCount stroke, const OpenBeat& beat) const {
     return isChord(beat.expected.pitches) && sweep.position > stroke && sweep.position < stroke + AftermathLength &&
            !isOnTime(sweep.position - beat.position);
-}
-
-bool BeatGrader::isAftermath(const Sweep& sweep, std::span<const Sweep> earlier, const OpenBeat& beat,
-                             float renewal) const {
-    const bool close =
-        (_lastClaim && followsClosely(sweep, _lastClaim->stroke, beat)) ||
-        std::ranges::any_of(earlier, [&](const Sweep& other) { return followsClosely(sweep, other.position, beat); });
-    return close && renewal < MinRenewal;
 }
 
 void BeatGrader::examineStrokes(OpenBeat& beat) const {
@@ -161,20 +153,7 @@ void BeatGrader::examineStrokes(OpenBeat& beat) const {
         }
         auto verdict = std::ranges::find(beat.verdicts, sweep->position, &Verdict::position);
         if (verdict == beat.verdicts.end()) {
-            const Renewal renewal =
-                beat.expected.pitches.empty() ? Renewal{} : renewalOf(_history, sweep->position, beat.expected.pitches);
-            const bool follows = _lastClaim && followsClosely(*sweep, _lastClaim->stroke, beat);
-            // Nearer to the last beat than to this one, it is more of what was played for that beat.
-            const bool earlierBeats = follows && sweep->position - _lastClaim->beat < beat.position - sweep->position;
-            const bool aftermath = earlierBeats || isAftermath(*sweep, {sweeps.begin(), sweep}, beat, renewal.share);
-            beat.verdicts.push_back({.position = sweep->position,
-                                     .loudest = sweep->loudest,
-                                     .looks = 0,
-                                     .struck = aftermath ? std::optional(false) : std::nullopt,
-                                     .renewal = renewal.share,
-                                     .followsStroke = follows,
-                                     .renewsEveryNote = renewal.notesLeftRinging <= MostNotesLeftRinging});
-            verdict = beat.verdicts.end() - 1;
+            verdict = beat.verdicts.insert(verdict, verdictOn(*sweep, {sweeps.begin(), sweep}, beat));
         }
         if (!verdict->struck && !judge(beat, *verdict)) {
             return;
@@ -182,19 +161,40 @@ void BeatGrader::examineStrokes(OpenBeat& beat) const {
     }
 }
 
+BeatGrader::Verdict BeatGrader::verdictOn(const Sweep& sweep, std::span<const Sweep> earlier,
+                                          const OpenBeat& beat) const {
+    const std::vector<int>& pitches = beat.expected.pitches;
+    const Renewal renewal = pitches.empty() ? Renewal{} : renewalOf(_history, sweep.position, pitches);
+    const bool follows = _lastClaim && followsClosely(sweep, _lastClaim->stroke, beat);
+    // Nearer to the last beat than to this one, it is more of what was played for that beat.
+    const bool nearerLastBeat = follows && sweep.position - _lastClaim->beat < beat.position - sweep.position;
+    // Soon after the last claimed stroke or an earlier sweep, it must renew the notes to be a stroke of its own.
+    const bool followsSweep =
+        std::ranges::any_of(earlier, [&](const Sweep& other) { return followsClosely(sweep, other.position, beat); });
+    const bool aftermath = nearerLastBeat || ((follows || followsSweep) && renewal.share < MinRenewal);
+    return {.position = sweep.position,
+            .sharpest = sweep.sharpest,
+            .looks = 0,
+            .struck = aftermath ? std::optional(false) : std::nullopt,
+            .renewal = renewal.share,
+            .followsStroke = follows,
+            .renewsEveryNote = renewal.notesLeftRinging <= MostNotesLeftRinging};
+}
+
 /// Answers false while more sound is needed.
 bool BeatGrader::judge(OpenBeat& beat, Verdict& verdict) const {
-    // What sounds is told where the sweep is loudest, when all its strings ring.
+    // What sounds is told at the sweep's sharpest onset, where all its strings ring.
     const SampleCount offset = verdict.position - beat.position;
-    const SampleCount longest = longestStroke(beat.expected, beat.usualLength, verdict.loudest - beat.position);
+    const SampleCount longest = longestStroke(beat.expected, beat.usualLength, verdict.sharpest - beat.position);
     for (;; ++verdict.looks) {
         const SampleCount length = std::min(beat.usualLength + verdict.looks * LookInterval, longest);
-        if (_history.end() < verdict.loudest + length) {
+        if (_history.end() < verdict.sharpest + length) {
             return false;
         }
-        const bool struck = isStruck(beat, verdict.loudest, length);
+        const bool struck = isStruck(beat, verdict.sharpest, length);
         if (struck || length == longest) {
-            verdict.struck = struck && (offset < 0 || isOnTime(offset) || !belongsToLaterBeat(verdict.loudest, length));
+            verdict.struck =
+                struck && (offset < 0 || isOnTime(offset) || !belongsToLaterBeat(verdict.sharpest, length));
             return true;
         }
     }
@@ -218,52 +218,61 @@ bool BeatGrader::isInWakeOf(const Verdict& later, const Verdict& earlier) {
     return later.position - earlier.position < AftermathLength && earlier.renewal >= later.renewal - EvenRenewal;
 }
 
-std::vector<BeatGrader::Verdict>::const_iterator BeatGrader::strokeOf(const OpenBeat& beat) {
+std::vector<bool> BeatGrader::candidatesAmong(std::span<const Verdict> verdicts) {
     const auto heard = [](const Verdict& verdict) { return verdict.struck.value_or(false); };
     // A stroke held back for following the last one may be that strum's second event, or a strum come early; the ones
     // on the recordings that renewed every note were strums. So where it did, it makes a later stroke that left notes
     // ringing its aftermath, and a later one that struck every note too is a strum of its own.
-    std::vector<bool> heldBackWake;
-    for (const Verdict& verdict : beat.verdicts) {
-        heldBackWake.push_back(!verdict.renewsEveryNote &&
-                               std::any_of(beat.verdicts.data(), &verdict, [&](const Verdict& earlier) {
-                                   return heard(earlier) && earlier.followsStroke && earlier.renewsEveryNote &&
-                                          isInWakeOf(verdict, earlier);
-                               }));
+    std::vector<bool> inHeldBackWake;
+    for (size_t index = 0; index < verdicts.size(); ++index) {
+        const Verdict& verdict = verdicts[index];
+        inHeldBackWake.push_back(!verdict.renewsEveryNote &&
+                                 std::ranges::any_of(verdicts.first(index), [&](const Verdict& earlier) {
+                                     return heard(earlier) && earlier.followsStroke && earlier.renewsEveryNote &&
+                                            isInWakeOf(verdict, earlier);
+                                 }));
     }
-    const auto index = [&](const Verdict& verdict) { return static_cast<size_t>(&verdict - beat.verdicts.data()); };
     // What follows the last beat's stroke closely may be that strum still sounding; it is the beat's only when nothing
     // else is.
-    const bool freeStroke = std::ranges::any_of(beat.verdicts, [&](const Verdict& verdict) {
-        return heard(verdict) && !verdict.followsStroke && !heldBackWake[index(verdict)];
-    });
-    std::vector<bool> counts;
-    for (const Verdict& verdict : beat.verdicts) {
-        const auto inWakeOf = [&](const Verdict& earlier) {
-            return counts[index(earlier)] && isInWakeOf(verdict, earlier);
-        };
-        counts.push_back(heard(verdict) && !(freeStroke && verdict.followsStroke) && !heldBackWake[index(verdict)] &&
-                         std::none_of(beat.verdicts.data(), &verdict, inWakeOf));
+    bool freeStroke = false;
+    for (size_t index = 0; index < verdicts.size(); ++index) {
+        freeStroke |= heard(verdicts[index]) && !verdicts[index].followsStroke && !inHeldBackWake[index];
     }
-    const auto candidate = [&](auto verdict) { return counts[static_cast<size_t>(verdict - beat.verdicts.begin())]; };
+    std::vector<bool> candidates;
+    for (size_t index = 0; index < verdicts.size(); ++index) {
+        const Verdict& verdict = verdicts[index];
+        bool inWakeOfCandidate = false;
+        for (size_t earlier = 0; earlier < index; ++earlier) {
+            inWakeOfCandidate |= candidates[earlier] && isInWakeOf(verdict, verdicts[earlier]);
+        }
+        candidates.push_back(heard(verdict) && !(freeStroke && verdict.followsStroke) && !inHeldBackWake[index] &&
+                             !inWakeOfCandidate);
+    }
+    return candidates;
+}
+
+const BeatGrader::Verdict* BeatGrader::strokeOf(const OpenBeat& beat) {
+    const std::vector<Verdict>& verdicts = beat.verdicts;
+    const std::vector<bool> candidates = candidatesAmong(verdicts);
     float clearest = 0;
-    for (auto verdict = beat.verdicts.begin(); verdict != beat.verdicts.end(); ++verdict) {
-        clearest = candidate(verdict) ? std::max(clearest, verdict->renewal) : clearest;
+    for (size_t index = 0; index < verdicts.size(); ++index) {
+        clearest = candidates[index] ? std::max(clearest, verdicts[index].renewal) : clearest;
     }
-    auto chosen = beat.verdicts.end();
-    for (auto verdict = beat.verdicts.begin(); verdict != beat.verdicts.end(); ++verdict) {
-        const bool even = candidate(verdict) && verdict->renewal >= clearest - EvenRenewal;
-        if (even && (chosen == beat.verdicts.end() ||
-                     std::abs(verdict->position - beat.position) < std::abs(chosen->position - beat.position))) {
-            chosen = verdict;
+    const auto distance = [&](const Verdict& verdict) { return std::abs(verdict.position - beat.position); };
+    const Verdict* chosen = nullptr;
+    for (size_t index = 0; index < verdicts.size(); ++index) {
+        const Verdict& verdict = verdicts[index];
+        const bool even = candidates[index] && verdict.renewal >= clearest - EvenRenewal;
+        if (even && (!chosen || distance(verdict) < distance(*chosen))) {
+            chosen = &verdict;
         }
     }
     return chosen;
 }
 
 BeatResult BeatGrader::close(const OpenBeat& beat) {
-    const auto stroke = strokeOf(beat);
-    if (stroke == beat.verdicts.end()) {
+    const Verdict* stroke = strokeOf(beat);
+    if (!stroke) {
         return {.index = beat.expected.index};
     }
     const std::vector<Sweep> sweeps = sweepsFor(beat.expected);

@@ -51,16 +51,21 @@ public:
 private:
     /// The onsets that one sweep of the hand makes.
     struct Sweep {
-        /// When it sounds: its first onset that is nearly as loud as its loudest.
+        /// When it sounds: its first onset that is at least a fifth as loud as its loudest.
         SampleCount position = 0;
         SampleCount first = 0;
         SampleCount last = 0;
-        SampleCount loudest = 0;
+        /// Its sharpest onset, where all its strings ring, and how sharp it was.
+        SampleCount sharpest = 0;
+        float sharpness = 0;
+        /// The level of its loudest onset.
+        float level = 0;
     };
 
     struct Verdict {
         SampleCount position = 0;
-        SampleCount loudest = 0;
+        /// Where what the stroke sounds is told: its sweep's sharpest onset.
+        SampleCount sharpest = 0;
         /// How often the stroke has been looked at again for lack of a verdict.
         int looks = 0;
         std::optional<bool> struck;
@@ -80,17 +85,23 @@ private:
         std::vector<Verdict> verdicts;
     };
 
+    struct Claim {
+        SampleCount stroke = 0;
+        SampleCount beat = 0;
+    };
+
     static bool isInWakeOf(const Verdict& later, const Verdict& earlier);
-    /// The stroke that a beat takes of those that sounded its notes, or the end of its verdicts.
-    static std::vector<Verdict>::const_iterator strokeOf(const OpenBeat& beat);
+    /// For each of `verdicts`, whether it may be the beat's stroke: heard, and not what followed another stroke.
+    static std::vector<bool> candidatesAmong(std::span<const Verdict> verdicts);
+    /// The stroke that a beat takes of those that sounded its notes, or none.
+    static const Verdict* strokeOf(const OpenBeat& beat);
     void gradeDueBeats(std::vector<BeatResult>& results);
     void examineStrokes(OpenBeat& beat) const;
     std::vector<Sweep> sweepsFor(const ExpectedBeat& beat) const;
+    /// The first verdict on `sweep`, which comes after `earlier`: already settled, as no stroke, where it is aftermath.
+    Verdict verdictOn(const Sweep& sweep, std::span<const Sweep> earlier, const OpenBeat& beat) const;
     /// Whether `sweep` came so soon after `stroke`, and off the beat, that it must strike the strings anew to count.
     bool followsClosely(const Sweep& sweep, SampleCount stroke, const OpenBeat& beat) const;
-    /// Whether `sweep`, which renewed the notes by `renewal`, is what followed the last claimed stroke or an earlier
-    /// sweep.
-    bool isAftermath(const Sweep& sweep, std::span<const Sweep> earlier, const OpenBeat& beat, float renewal) const;
     bool judge(OpenBeat& beat, Verdict& verdict) const;
     bool belongsToLaterBeat(SampleCount onset, SampleCount length) const;
     bool isStruck(const OpenBeat& beat, SampleCount onset, SampleCount length) const;
@@ -101,10 +112,6 @@ private:
     /// The recent onsets that no beat has claimed, ascending.
     std::deque<Onset> _onsets;
     std::deque<OpenBeat> _beats;
-    struct Claim {
-        SampleCount stroke = 0;
-        SampleCount beat = 0;
-    };
     /// Where the last stroke that a beat claimed sounded, and where that beat was.
     std::optional<Claim> _lastClaim;
     /// Until here the strings of the last claimed sweep came. They are not the next beat played early.

@@ -62,7 +62,7 @@ void ChordChecker::expect(std::vector<int> pitches) {
 std::vector<ChordReading> ChordChecker::feed(std::span<const float> samples) {
     std::vector<ChordReading> readings;
     _history.append(samples, OnsetDetector::Hop, [&] {
-        if (const std::optional<Onset> onset = _onsets.advance(_history); onset && !_pitches.empty()) {
+        if (const std::optional<Onset> onset = _detector.advance(_history); onset && !_pitches.empty()) {
             noteOnset(onset->position);
         }
         if (std::optional<ChordReading> reading = followStrum()) {

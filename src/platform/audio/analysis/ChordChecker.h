@@ -54,7 +54,7 @@ private:
     std::optional<ChordReading> look();
 
     SampleHistory _history;
-    OnsetDetector _onsets;
+    OnsetDetector _detector;
     std::vector<int> _pitches;
     std::optional<Strum> _strum;
     float _gate = amplitudeOfDecibels(DefaultGateDecibels);

@@ -35,10 +35,6 @@ constexpr float SteadyShare = 0.3f;
 constexpr float BorrowedProof = 0.1f;
 constexpr float FourthHarmonicProof = 0.5f;
 
-constexpr float AudibleClass = 0.04f;
-constexpr float SolidClass = 0.1f;
-constexpr float MinPolyphony = 0.1f;
-
 constexpr float MinShareInRange = 0.3f;
 
 /// A string fretted wrong sounds a semitone or two from the note it should, in semitones.
@@ -183,12 +179,20 @@ Attribution attribute(const Strike& strike, std::span<const int> pitches, float 
     return result;
 }
 
-float strongestOf(std::span<const Partial> partials) {
+/// The weighted amplitude of the strongest of `partials` that `counts`.
+template <class Counts>
+float strongestOf(std::span<const Partial> partials, Counts counts) {
     float strongest = 0;
     for (const Partial& partial : partials) {
-        strongest = std::max(strongest, partial.amplitude * weightOf(partial));
+        if (counts(partial)) {
+            strongest = std::max(strongest, partial.amplitude * weightOf(partial));
+        }
     }
     return strongest;
+}
+
+float strongestOf(std::span<const Partial> partials) {
+    return strongestOf(partials, [](const Partial&) { return true; });
 }
 
 float sumOf(std::span<const Partial> partials, float Partial::*measure) {
@@ -216,9 +220,15 @@ float steadiestDrift(std::vector<Partial> partials) {
 }
 
 /// How many semitones `frequency` lies from pitch class `pitchClass`, in whatever octave.
-float semitonesFromClass(float frequency, float pitchClass) {
+float semitonesFromClass(float frequency, int pitchClass) {
     const float pitch = 69 + Octave * std::log2(frequency / 440);
-    return std::abs(std::remainder(pitch - pitchClass, static_cast<float>(Octave)));
+    return std::abs(std::remainder(pitch - static_cast<float>(pitchClass), static_cast<float>(Octave)));
+}
+
+/// Whether `frequency` lies a semitone or two from pitch class `pitchClass`, where a string fretted wrong sounds.
+bool isInPlaceOf(float frequency, int pitchClass) {
+    const float distance = semitonesFromClass(frequency, pitchClass);
+    return distance > NearestNeighbour && distance < FarthestNeighbour;
 }
 
 float ringingAmplitude(const Partial& partial) {
@@ -249,6 +259,15 @@ float strongestBesideFundamentals(const Strike& strike, std::span<const int> pit
     return strongest;
 }
 
+/// Each of `amplitudes` against the strongest partial.
+std::vector<float> relativeTo(std::span<const float> amplitudes, float strongest) {
+    std::vector<float> strengths;
+    for (const float amplitude : amplitudes) {
+        strengths.push_back(amplitude / strongest);
+    }
+    return strengths;
+}
+
 /// The strength of each pitch class: that of its strongest note.
 std::map<int, float> classStrengths(std::span<const int> pitches, std::span<const float> strengths) {
     std::map<int, float> classes;
@@ -267,78 +286,77 @@ std::vector<float> sortedStrengths(const std::map<int, float>& classes) {
     return sorted;
 }
 
-} // namespace
-
-NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Strangers strangers) {
-    const Attribution found =
-        attribute(strike, pitches, strangers == Strangers::All ? &Partial::amplitude : &Partial::struck);
-    const float strongest = std::max({strongestOf(found.own), strongestOf(found.strangers), Tiny});
-    NoteMatch match;
-    for (const float amplitude : found.noteAmplitudes) {
-        match.strengths.push_back(amplitude / strongest);
-    }
-    const std::map<int, float> classes = classStrengths(pitches, match.strengths);
-    const std::vector<float> sorted = sortedStrengths(classes);
-    match.weakestClass = sorted.front();
-    match.nextWeakestClass = sorted[std::min<size_t>(1, sorted.size() - 1)];
-    match.strongestStranger = strongestOf(found.strangers) / strongest;
-    const bool onGuitar = std::ranges::min(pitches) < LowestUkuleleString;
-    for (const Partial& stranger : found.strangers) {
-        if (!onGuitar || !isOpenStringHarmonic(stranger.frequency, strike.resolution)) {
-            match.strongestStrangerOffOpenStrings =
-                std::max(match.strongestStrangerOffOpenStrings, stranger.amplitude * weightOf(stranger) / strongest);
-        }
-    }
-    std::vector<float> earlyStrengths;
-    for (const float amplitude : found.earlyNoteAmplitudes) {
-        earlyStrengths.push_back(amplitude / strongest);
-    }
-    const std::map<int, float> earlyClasses = classStrengths(pitches, earlyStrengths);
-    for (const auto& [pitchClass, strength] : classes) {
-        match.tones.push_back(
-            {.pitchClass = pitchClass,
-             .strength = strength,
-             .early = earlyClasses.at(pitchClass),
-             .besideEarly = strongestBesideFundamentals(strike, pitches, pitchClass, earlyAmplitude) / strongest});
-    }
-    std::ranges::stable_sort(match.tones, {}, &Tone::strength);
-    const auto lacking = static_cast<float>(match.tones.front().pitchClass);
-    std::vector<float> ownStrengths;
-    for (const float amplitude : found.ownNoteAmplitudes) {
-        ownStrengths.push_back(amplitude / strongest);
-    }
-    match.weakestClassOwn = classStrengths(pitches, ownStrengths).at(static_cast<int>(lacking));
-    for (const Partial& stranger : found.strangers) {
-        const float distance = semitonesFromClass(stranger.frequency, lacking);
-        if (distance > NearestNeighbour && distance < FarthestNeighbour && stranger.driftCents < HeldPitchCents) {
-            match.strongestInPlaceOfWeakest =
-                std::max(match.strongestInPlaceOfWeakest, stranger.amplitude * weightOf(stranger) / strongest);
-        }
-    }
-
-    match.strongestBesideWeakest =
-        strongestBesideFundamentals(strike, pitches, static_cast<int>(lacking), ringingAmplitude) / strongest;
-
-    // A string fretted wrong sounds beside the note it should have made, or beside that note's harmonics; never an
-    // octave or more beneath the lowest note of the class. What sounds there is another string, such as one that the
-    // shape leaves out ringing along.
+/// For every pitch class, the strongest stranger a semitone or two from it over the class's strength; the most of
+/// those. A string fretted wrong sounds beside the note it should have made, or beside that note's harmonics; never an
+/// octave or more beneath the lowest note of the class. What sounds there is another string, such as one that the
+/// shape leaves out ringing along.
+float mostOutdoing(std::span<const Partial> strangers, std::span<const int> pitches,
+                   const std::map<int, float>& classes, float strongest) {
     std::map<int, float> lowestOfClass;
     for (const int pitch : pitches) {
         const float fundamental = frequencyOfPitch(static_cast<float>(pitch));
         float& lowest = lowestOfClass.try_emplace(pitch % Octave, fundamental).first->second;
         lowest = std::min(lowest, fundamental);
     }
-    for (const Partial& stranger : found.strangers) {
+    float most = 0;
+    for (const Partial& stranger : strangers) {
         for (const auto& [pitchClass, strength] : classes) {
-            const float distance = semitonesFromClass(stranger.frequency, static_cast<float>(pitchClass));
             const bool besideTheNote =
                 Octave * std::log2(stranger.frequency / lowestOfClass.at(pitchClass)) > -FarthestNeighbour;
-            if (distance > NearestNeighbour && distance < FarthestNeighbour && besideTheNote) {
-                const float outdoing = stranger.amplitude * weightOf(stranger) / strongest / (strength + Tiny);
-                match.mostOutdoneTone = std::max(match.mostOutdoneTone, outdoing);
+            if (isInPlaceOf(stranger.frequency, pitchClass) && besideTheNote) {
+                most = std::max(most, stranger.amplitude * weightOf(stranger) / strongest / (strength + Tiny));
             }
         }
     }
+    return most;
+}
+
+/// The tones of `classes`, weakest first.
+std::vector<NoteMatch::Tone> tonesOf(const Strike& strike, std::span<const int> pitches,
+                                     const std::map<int, float>& classes, const std::map<int, float>& earlyClasses,
+                                     float strongest) {
+    std::vector<NoteMatch::Tone> tones;
+    for (const auto& [pitchClass, strength] : classes) {
+        tones.push_back(
+            {.pitchClass = pitchClass,
+             .strength = strength,
+             .early = earlyClasses.at(pitchClass),
+             .besideEarly = strongestBesideFundamentals(strike, pitches, pitchClass, earlyAmplitude) / strongest});
+    }
+    std::ranges::stable_sort(tones, {}, &NoteMatch::Tone::strength);
+    return tones;
+}
+
+} // namespace
+
+NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Strangers strangers) {
+    const Attribution found =
+        attribute(strike, pitches, strangers == Strangers::All ? &Partial::amplitude : &Partial::struck);
+    const float strongestStranger = strongestOf(found.strangers);
+    const float strongest = std::max({strongestOf(found.own), strongestStranger, Tiny});
+    NoteMatch match;
+    match.strengths = relativeTo(found.noteAmplitudes, strongest);
+    const std::map<int, float> classes = classStrengths(pitches, match.strengths);
+    const std::vector<float> sorted = sortedStrengths(classes);
+    match.weakestClass = sorted.front();
+    match.nextWeakestClass = sorted[std::min<size_t>(1, sorted.size() - 1)];
+    match.tones = tonesOf(strike, pitches, classes,
+                          classStrengths(pitches, relativeTo(found.earlyNoteAmplitudes, strongest)), strongest);
+    const int weakest = match.tones.front().pitchClass;
+    match.weakestClassOwn = classStrengths(pitches, relativeTo(found.ownNoteAmplitudes, strongest)).at(weakest);
+
+    match.strongestStranger = strongestStranger / strongest;
+    const bool onGuitar = std::ranges::min(pitches) < LowestUkuleleString;
+    const auto offOpenStrings = [&](const Partial& stranger) {
+        return !onGuitar || !isOpenStringHarmonic(stranger.frequency, strike.resolution);
+    };
+    const auto steadyInPlaceOfWeakest = [&](const Partial& stranger) {
+        return isInPlaceOf(stranger.frequency, weakest) && stranger.driftCents < HeldPitchCents;
+    };
+    match.strongestStrangerOffOpenStrings = strongestOf(found.strangers, offOpenStrings) / strongest;
+    match.strongestInPlaceOfWeakest = strongestOf(found.strangers, steadyInPlaceOfWeakest) / strongest;
+    match.strongestBesideWeakest = strongestBesideFundamentals(strike, pitches, weakest, ringingAmplitude) / strongest;
+    match.mostOutdoneTone = mostOutdoing(found.strangers, pitches, classes, strongest);
 
     float struckPower = 0;
     float lastingStruck = 0;
@@ -360,13 +378,6 @@ NoteMatch NoteMatch::of(const Strike& strike, std::span<const int> pitches, Stra
     match.growth = sumOf(found.own, &Partial::late) / (sumOf(found.own, &Partial::early) + Tiny);
     match.driftCents = steadiestDrift(found.own);
     return match;
-}
-
-bool NoteMatch::hasChordTones(float harmlessStranger) const {
-    const bool complete = weakestClass > AudibleClass;
-    const bool oneToneShort =
-        nextWeakestClass > SolidClass && polyphony > MinPolyphony && strongestInPlaceOfWeakest <= SolidClass;
-    return (complete || oneToneShort) && weakestClass + harmlessStranger > strongestStranger;
 }
 
 bool isChord(std::span<const int> pitches) {

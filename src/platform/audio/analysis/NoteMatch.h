@@ -17,11 +17,6 @@ struct NoteMatch {
     /// `pitches` are MIDI pitches, at least one.
     static NoteMatch of(const Strike& strike, std::span<const int> pitches, Strangers strangers = Strangers::Struck);
 
-    /// Whether the chord's tones are there and none is outdone by a stranger. Many a fair strum misses a string, so one
-    /// tone may be lacking, as long as no string sounds in its place and nothing stronger than `harmlessStranger`
-    /// sounds anywhere.
-    bool hasChordTones(float harmlessStranger) const;
-
     /// A pitch class of the chord, as the match heard it.
     struct Tone {
         int pitchClass = 0;

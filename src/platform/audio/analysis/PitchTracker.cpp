@@ -1,7 +1,6 @@
 #include "platform/audio/analysis/PitchTracker.h"
 
 #include <numbers>
-
 #include <utility>
 
 namespace platform::audio {

@@ -1,8 +1,8 @@
 #include "platform/audio/analysis/StrokeJudge.h"
 
-#include "platform/audio/analysis/ChordJudgement.h"
-
 #include <set>
+
+#include "platform/audio/analysis/ChordJudgement.h"
 
 namespace platform::audio {
 namespace {
