@@ -162,6 +162,60 @@ TEST_F(RigTest, NoFingerRunsThroughTheNeck) {
     }
 }
 
+// How near a resting finger's tip comes to the bones of the other fingers, at the nearest sample.
+float nearestOtherFinger(const LeftHandGestureFix& left, const C_Finger& resting) {
+    float nearest = INFINITY;
+    for (const Ref<C_Finger>& other : left.fingerList) {
+        if (other.get() == &resting)
+            continue;
+        for (const Node* joint = other->tip.get(); joint != &other->node(); joint = joint->parent())
+            for (float t = 0; t <= 1; t += 0.25f)
+                nearest = std::min(
+                    nearest, glm::distance(resting.tip->worldPosition(),
+                                           glm::mix(joint->worldPosition(), joint->parent()->worldPosition(), t)));
+    }
+    return nearest;
+}
+
+TEST_F(RigTest, TheFingersThatPressNothingHoverOverTheFretboardOutOfTheOthersWay) {
+    // In the first chords that a learner meets, whose free fingers are in view the longest, those fingers touch the
+    // others at most skin to skin; in any shape, no free fingertip is inside another finger's bone.
+    const std::vector<std::vector<int8_t>> first{
+        {0, 1, 0, 2, 3, -1}, {3, 0, 0, 0, 2, 3}, {2, 3, 2, 0, -1, -1}, {0, 1, 2, 2, 0, -1}, {0, 0, 1, 2, 2, 0},
+        {0, 0, 0, 2, 2, 0},  {3, 0, 0, 0},       {0, 1, 0, 2},         {2, 3, 2, 0},        {0, 0, 0, 2}};
+    for (const bool guitar : {true, false}) {
+        HandCtr& hands = load(guitar ? HandCtr::InsType::Guita : HandCtr::InsType::Ukulele);
+        const LeftHandGestureFix& left = *hands.leftHandMgr;
+        const InstrumentMetrics& metrics = instrumentMetrics(left.guitaType);
+        std::vector<ChordInfor> shapes = libraryShapes(left.guitaType);
+        for (const ChordInfor& reference : LeftHandData::referenceChords(left.guitaType, WristPoses::count))
+            if (LeftHandPose::wristOf(reference))
+                shapes.push_back(reference);
+        int firstSeen = 0;
+        for (const ChordInfor& chord : shapes) {
+            hands.SetFinger(chord, 0);
+            runSeconds(0.3);
+            const bool isFirst = std::ranges::find(first, chord.fretArr.toVector()) != first.end();
+            firstSeen += isFirst;
+            for (const Ref<C_Finger>& finger : left.fingerList) {
+                if (finger->fingerIndex == 0 || finger->hasTarget())
+                    continue;
+                const std::string what = testing::PrintToString(chord.fretArr) + " finger " +
+                                         std::to_string(finger->fingerIndex) + (guitar ? " guitar" : " ukulele");
+                EXPECT_LT(glm::distance(finger->tip->worldPosition(), finger->fingerTip->worldPosition()), 0.005f)
+                    << what;
+                const Vec3 tip = left.guitaObj->toLocal(finger->tip->worldPosition());
+                EXPECT_GT(tip.z - metrics.action, 0.003f) << what;
+                EXPECT_LT(tip.z - metrics.action, 0.04f) << what;
+                EXPECT_LT(std::abs(tip.y), boardHalfWidth(metrics, tip.x) + 0.005f) << what;
+                EXPECT_GT(tip.x, 0) << what;
+                EXPECT_GT(nearestOtherFinger(left, *finger), isFirst ? 0.008f : 0.002f) << what;
+            }
+        }
+        EXPECT_EQ(firstSeen, guitar ? 6 : 4);
+    }
+}
+
 TEST_F(RigTest, BothViewsShareOneTextureSizedByTheFirstGetter) {
     HandCtr& hands = load(HandCtr::InsType::Guita);
     const auto on = [](const Ref<Node>& camera) { return camera->require<Camera>().isActiveAndEnabled(); };

@@ -1,5 +1,7 @@
 #include "app/hands/rig/WristPoseFit.h"
+#include "Chords.h"
 #include "app/hands/LeftHandData.h"
+#include "app/hands/LeftHandPose.h"
 #include "app/hands/rig/HandGeometry.h"
 #include "app/hands/rig/WristPoses.h"
 #include "base/Files.h"
@@ -52,6 +54,44 @@ TEST(WristPoses, ATextWithoutEveryPoseOnceOrWithABadNumberIsNotRead) {
          {withoutLast, whole + "5 0 0 0 0 0 0\n", withoutLast + "33 0 0 0 0 0\n", withoutLast + "33 0 0 x 0 0 0\n",
           withoutLast + "34 0 0 0 0 0 0\n", withoutLast + "32.5 0 0 0 0 0 0\n", withoutLast + "1e20 0 0 0 0 0 0\n"})
         EXPECT_FALSE(WristPoses::read(bad)) << bad;
+}
+
+TEST(WristPoseFit, TheFingersThatPressNothingHoverOverTheFretboardWhereverTheFitTurnsTheWrist) {
+    struct Case {
+        GuitaType type;
+        ChordInfor chord;
+        Vec3 firstTurn;
+    };
+    // A shape that leaves three fingers free, and the thumb shapes, whose wrist turns far round the neck.
+    const auto guitarThumb = LeftHandData::referenceChords(GuitaType::Guita, WristPoses::count)[23];
+    const auto ukuleleThumb = LeftHandData::referenceChords(GuitaType::Ukulele, WristPoses::count)[22];
+    const std::vector<Case> cases{
+        {GuitaType::Ukulele, chordOf({3, 0, 0, 0}, {3, -1, -1, -1}, 1), Vec3(0)},
+        {GuitaType::Guita, guitarThumb, {75, 0, 0}},
+        {GuitaType::Ukulele, ukuleleThumb, {75, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const InstrumentMetrics& metrics = instrumentMetrics(c.type);
+        const auto wrist = LeftHandPose::wristOf(c.chord);
+        ASSERT_TRUE(wrist);
+        const WristPoseFit::WristPose fitted =
+            WristPoseFit::fit(metrics, {&c.chord, 1}, WristPoses::unfitted(metrics, wrist->pose), c.firstTurn);
+        // Moved up the neck to the chord's core fret by the first frets' mean step, as the fit moves it.
+        const Vec3 at =
+            fitted.position + (fretPoint(metrics, 0, 6) - fretPoint(metrics, 0, 1)) / 5.0f * (wrist->coreFret - 1);
+        const auto presses = LeftHandPose::pressesOf(c.chord);
+        for (int finger = 1; finger < LeftHandPose::fingerCount; ++finger) {
+            if (presses[size_t(finger)])
+                continue;
+            const Vec3 rest = at + base::fromEulerAngles(fitted.eulerAngles) * HandGeometry::restTip(finger);
+            const std::string what = fmt::format("pose {} finger {}", wrist->pose, finger);
+            // A thumb shape's may come to the treble edge, where the wrist under the neck brings its knuckles.
+            EXPECT_GT(rest.z - metrics.action, 0.004f) << what;
+            EXPECT_LT(rest.z - metrics.action, 0.03f) << what;
+            EXPECT_LT(std::abs(rest.y), boardHalfWidth(metrics, rest.x) + 0.005f) << what;
+            EXPECT_GT(rest.x, 0) << what;
+        }
+    }
 }
 
 TEST(WristPoseFit, AChordWithNothingPressedStrainsNothing) {

@@ -44,8 +44,13 @@ Vec3 wristPoseShift(int pose) {
 }
 
 Vec3 restTip(int finger) {
-    const FingerBones& bones = leftFingers()[finger];
-    return bones.knuckle + Vec3(0.004f, 0.03f, 0.045f);
+    // Curled in over the strings: the tip reaches across the neck and rises only a little above its knuckle, so that
+    // with the wrist below the treble edge it hovers just over the strings. The fingers fan out along the neck as they
+    // stand over their frets, and the little finger, the shortest, curls in nearer the edge, out of the ring
+    // finger's way.
+    const FingerBones& bones = leftFingers()[size_t(finger)];
+    const float across = finger == 4 ? 0.034f : 0.04f;
+    return bones.knuckle + Vec3(0.006f + 0.002f * static_cast<float>(finger - 2), across, 0.02f);
 }
 
 Vec3 thumbRestFromWrist(const InstrumentMetrics&) {

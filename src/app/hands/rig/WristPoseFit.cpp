@@ -15,6 +15,11 @@ namespace {
 constexpr float mostReach = 0.88f, leastReach = 0.48f;
 // The neck and fretboard as one block under the strings, as deep as the neck is.
 constexpr float neckDepth = 0.027f;
+// A finger that presses nothing hovers over the fretboard, its tip this high above the strings, this far inside the
+// board's edges and the nut, and this far from the ways of the fingers that press.
+constexpr float hoverLow = 0.005f, hoverHigh = 0.02f, hoverInside = 0.004f, restClearance = 0.02f;
+// A resting finger gives way to the pressing ones: its strain weighs this share of theirs.
+constexpr float restWeight = 0.5f;
 // How much a centimetre of strain weighs against a centimetre and against ten degrees away from the start.
 constexpr float strainWeight = 1e4f, placeWeight = 10, turnWeight = 1e-4f;
 
@@ -67,6 +72,42 @@ std::vector<Reach> reachesOf(const InstrumentMetrics& metrics, const ChordInfor&
     return reaches;
 }
 
+// The square of how far a resting fingertip is from hovering over the fretboard; 0 when it does.
+float offHover(const InstrumentMetrics& metrics, Vec3 tip) {
+    const float height = tip.z - metrics.action;
+    const float aside = std::max(std::abs(tip.y) + hoverInside - boardHalfWidth(metrics, tip.x), 0.0f);
+    const float beforeNut = std::max(hoverInside - tip.x, 0.0f);
+    return square(std::max({hoverLow - height, height - hoverHigh, 0.0f})) + square(aside) + square(beforeNut);
+}
+
+// How far `point` is from the segment from `from` to `to`.
+float fromSegment(Vec3 point, Vec3 from, Vec3 to) {
+    const Vec3 way = to - from;
+    const float along = std::clamp(glm::dot(point - from, way) / std::max(glm::dot(way, way), 1e-12f), 0.0f, 1.0f);
+    return glm::distance(point, from + way * along);
+}
+
+// How far finger `finger`'s rest, with the wrist at `at` turned by `turn`, is from hovering over the fretboard and
+// clear of the fingers that press (their arches taken as two bones, from the knuckle to the middle joint and on to
+// the tip), squared.
+float restStrain(const InstrumentMetrics& metrics, Vec3 at, base::Quat turn, int finger,
+                 std::span<const Reach> reaches) {
+    const auto& fingers = HandGeometry::leftFingers();
+    const Vec3 rest = at + turn * HandGeometry::restTip(finger);
+    float total = offHover(metrics, rest);
+    for (const Reach& reach : reaches) {
+        if (reach.finger == 0)
+            continue;
+        const HandGeometry::FingerBones& bones = fingers[size_t(reach.finger)];
+        const Vec3 knuckle = at + turn * bones.knuckle;
+        const Vec3 joint = middleJoint(knuckle, reach.target, bones.bones[0], bones.bones[1] + bones.bones[2],
+                                       at + turn * (bones.knuckle + HandGeometry::bendHint(reach.finger)));
+        const float clear = std::min(fromSegment(rest, knuckle, joint), fromSegment(rest, joint, reach.target));
+        total += square(std::max(restClearance - clear, 0.0f));
+    }
+    return total;
+}
+
 } // namespace
 
 float strain(const InstrumentMetrics& metrics, const ChordInfor& chord, const WristPose& pose) {
@@ -77,7 +118,8 @@ float strain(const InstrumentMetrics& metrics, const ChordInfor& chord, const Wr
     const base::Quat turn = base::fromEulerAngles(pose.eulerAngles);
     const auto& fingers = HandGeometry::leftFingers();
     float total = 0;
-    for (const Reach& reach : reachesOf(metrics, chord, wrist->coreFret)) {
+    const std::vector<Reach> reaches = reachesOf(metrics, chord, wrist->coreFret);
+    for (const Reach& reach : reaches) {
         const HandGeometry::FingerBones& bones = fingers[size_t(reach.finger)];
         const float length = bones.bones[0] + bones.bones[1] + (reach.finger == 0 ? 0 : bones.bones[2]);
         const Vec3 knuckle = at + turn * bones.knuckle;
@@ -101,14 +143,16 @@ float strain(const InstrumentMetrics& metrics, const ChordInfor& chord, const Wr
                 total += square(intoNeck(metrics, glm::mix(knuckle, reach.target, share), bones.radius * 0.5f));
         }
     }
-    // The knuckles, the thumb when it does not press, and the palm. The fingers that do not press rest curled above
-    // the strings, wherever the wrist stands.
+    // The knuckles, the thumb when it does not press, the fingers that do not press, and the palm.
     const auto presses = LeftHandPose::pressesOf(chord);
     for (int finger = 0; finger < LeftHandPose::fingerCount; ++finger) {
         const HandGeometry::FingerBones& bones = fingers[size_t(finger)];
         const Vec3 knuckle = at + turn * bones.knuckle;
         // A knuckle is a bone's end, whose skin is thickest: it weighs more than a finger's way.
         total += 4 * square(intoNeck(metrics, knuckle, bones.radius));
+        // A finger's rest rides with the wrist: however the wrist turns, it must still hover over the strings.
+        if (finger != 0 && !presses[size_t(finger)])
+            total += restWeight * restStrain(metrics, at, turn, finger, reaches);
         if (finger == 0 && !presses[0]) {
             // The thumb rests behind the neck at a point of its own, which follows the hand along the neck but does
             // not turn with the wrist; its two bones bend towards its hint on the way there.

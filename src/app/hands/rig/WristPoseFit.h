@@ -1,6 +1,7 @@
 // Poses the generated left hand for a chord shape: finds where its wrist stands and how it turns for that shape at
 // the first frets, so that every finger that presses can reach its point with its chain of joints, bent rather than
-// stretched, and no knuckle or finger runs through the neck. The rig takes its thumb and barre poses from it.
+// stretched, the fingers that press nothing hover over the strings out of the others' way, and no knuckle or finger
+// runs through the neck. The rig takes its thumb and barre poses from it.
 #pragma once
 
 #include "app/hands/ChordInfor.h"
@@ -15,8 +16,9 @@ struct WristPose {
     Vec3 eulerAngles{0}; ///< Degrees, about z, then x, then y; each kept near 0 so that blends do not cross 360.
 };
 
-/// How far the chord's pressing fingers are from reaching comfortably from `pose`, and how deep the hand runs into
-/// the neck: 0 when nothing is wrong, larger the worse.
+/// How far the chord's pressing fingers are from reaching comfortably from `pose`, how far the resting ones are from
+/// hovering over the fretboard clear of them, and how deep the hand runs into the neck: 0 when nothing is wrong,
+/// larger the worse.
 float strain(const InstrumentMetrics& metrics, const ChordInfor& chord, const WristPose& pose);
 
 /// The pose near `start` of least mean strain for the chords, found by a pattern search over the wrist's place and
