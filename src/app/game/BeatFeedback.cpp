@@ -14,8 +14,6 @@ using engine::Ease;
 namespace {
 
 constexpr const char* effectPool = "nodeEffectParticlePrefab";
-/// Children below this index belong to a block's template; those from it on are its chord digits.
-constexpr int templateChildren = 6;
 
 bool same(Color a, Color b) {
     constexpr float near = 1.5f / 255;
@@ -37,7 +35,7 @@ void hideDigits(Node& block) {
         block.child(0).setActive(false);
     if (Ref<Node> number = block.find("num"))
         number->setActive(false);
-    for (int i = templateChildren; i < block.childCount(); ++i)
+    for (int i = BeatFeedback::chordDigitsFrom; i < block.childCount(); ++i)
         block.child(i).setActive(false);
 }
 
@@ -96,7 +94,7 @@ void BeatFeedback::fresh(Node& block) {
         block.child(0).setActive(true);
     if (Ref<Node> number = block.find("num"))
         number->setActive(true);
-    for (int i = templateChildren; i < block.childCount(); ++i)
+    for (int i = BeatFeedback::chordDigitsFrom; i < block.childCount(); ++i)
         block.child(i).setActive(false);
     const NodeObjectPool::Parts* parts = _pool.parts(block);
     if (!parts)

@@ -18,16 +18,10 @@ namespace {
 /// Chord diagrams stand behind the board, facing the camera.
 constexpr float chordY = 1, chordZ = 12;
 constexpr float arrowScale = 4;
-/// The children of a note block from this index on are the chord digits of a strum.
-constexpr int chordDigitsFrom = 6;
 /// The technique labels: a hammer-on to a higher fret, a pull-off, a slide.
 constexpr std::array<const char*, 3> techniqueNames = {"H", "P", "S"};
 /// Finger circles by finger number, the last one standing for a chord without finger data.
 constexpr int fingerSprites = 6;
-
-bool isStrum(const BeatRender& beat) {
-    return beat.upStroke || beat.downStroke;
-}
 
 } // namespace
 
@@ -71,8 +65,7 @@ std::vector<Ref<Node>> BoardNodes::fillBeat(int i) {
                 arrow->setActive(true);
                 arrow->setLocalPosition({std::min(width * 0.5f, 0.5f), TrackLayout::nodeHeight + 0.02f, depth * 0.5f});
                 // A rolled chord shows a wave across the strings in place of the arrow.
-                const bool rolled =
-                    NoteLook::strumSign(beat, layout.spaceHeight, layout.stringNum, TrackLayout::nodeHeight).arpeggio;
+                const bool rolled = NoteLook::isRolled(beat);
                 if (SpriteRenderer* sign = arrow->findComponent<SpriteRenderer>())
                     sign->setSprite(Sprite::load(rolled ? "icon:waves" : "icon:arrow_downward"));
                 const float turn = rolled ? 90.0f : beat.upStroke ? 180.0f : 0.0f;
@@ -106,7 +99,7 @@ std::vector<Ref<Node>> BoardNodes::fillBeat(int i) {
             tag->setLocalPosition(
                 {next->beatOffsetWidth, TrackLayout::nodeHeight + 0.05f, base.z + layout.spaceHeight * 0.5f});
             if (Ref<Node> text = tag->find("Label"))
-                text->component<TextMesh>()->setText(techniqueNames[label.sprite]);
+                text->component<TextMesh>()->setText(techniqueNames[label.technique]);
             shown.push_back(tag);
         }
     }
@@ -150,11 +143,11 @@ void BoardNodes::SetChordNumber(Node& block, int i, float baseZ) {
     if (!original)
         return;
     // The block keeps the digits that it grew for earlier strums, and grows to as many as this one needs.
-    while (block.childCount() < chordDigitsFrom + std::ssize(beat.noteRenderArr))
+    while (block.childCount() < BeatFeedback::chordDigitsFrom + std::ssize(beat.noteRenderArr))
         original->clone(&block).setName("chordNum");
     for (int k = 0; k < std::ssize(beat.noteRenderArr); ++k) {
         const NoteRender& note = beat.noteRenderArr[k];
-        Node& digit = block.child(chordDigitsFrom + k);
+        Node& digit = block.child(BeatFeedback::chordDigitsFrom + k);
         digit.setActive(note.fret >= 0);
         digit.setLocalPosition(
             {0.32f, TrackLayout::nodeHeight + 0.08f, _layout->laneMiddleZ(note.index) - baseZ - 0.2f});
@@ -198,12 +191,12 @@ std::vector<Ref<Node>> BoardNodes::fillChord(int i) {
     card->setLocalPosition({chord.chordOffsetWidth, chordY, chordZ});
     card->setWorldRotation(_roots.camera->node().worldRotation());
     // The diagram is one picture, made once for each shape: one draw for the card, drawn in the right order.
-    if (parts->chord[0]) {
+    if (parts->diagram) {
         std::string svg = diagram->svg(_layout->stringNum);
         auto found = _chordPictures.find(svg);
         if (found == _chordPictures.end())
             found = _chordPictures.emplace(svg, Sprite::fromSvg(svg)).first;
-        parts->chord[0]->setSprite(found->second);
+        parts->diagram->setSprite(found->second);
     }
     if (parts->leftText)
         parts->leftText->setText(diagram->baseFret);

@@ -85,31 +85,20 @@ bool hasBeats(const TrackRender& track) {
            track.beatTimeOffsetArr.size() >= track.beatRenderArr.size();
 }
 
-bool canOfferTrack(const MusicScoreRender& render, int index, int stringNum) {
-    const TrackRender* track = render.trackRenderArr.find(index);
-    return track && hasBeats(*track) && track->stringNum == stringNum;
-}
-
 void MusicData::SetData(const MusicScoreRender& render, std::vector<std::string> accompaniment, int64_t handle) {
     msRender = render;
     // Every track that the game may switch to is scaled, not only the first: a track left in layout units would be
     // 78 times too wide.
     for (TrackRender& track : msRender.trackRenderArr) {
         if (hasBeats(track))
-            scaleTrack(track, static_cast<float>(scale));
+            scaleTrack(track, scale);
     }
     musicurlArr = std::move(accompaniment);
     intptr = handle;
 }
 
-void DataInfo::GetMusic(const MusicScoreRender& render, float screenHeight) {
-    unitToPix = screenHeight / 20;
-    if (unitToPix > 0) {
-        renderInfo.baseNoteWidth = 60 / unitToPix;
-        renderInfo.spaceHeight = 32 / unitToPix;
-    }
+void DataInfo::GetMusic(const MusicScoreRender& render) {
     msRender = render;
-    GetTrackNameInfo();
 }
 
 bool DataInfo::GetRenderInfo(int index) {
@@ -121,21 +110,11 @@ bool DataInfo::GetRenderInfo(int index) {
     mTrackRender = *track;
     beatRenderArr = track->beatRenderArr;
     measureRenderArr = track->measureRenderArr;
-    lyricsRenderArr = track->lyricsRenderArr;
     chordRenderArr = track->chordRenderArr;
     beatWidthOffsetArr = track->beatWidthOffsetArr;
     beatWidthArr = track->beatWidthArr;
-    beatTimeArr = track->beatTimeArr;
     beatTimeOffsetArr = track->beatTimeOffsetArr;
-    stringNum = track->stringNum;
     return true;
-}
-
-void DataInfo::GetTrackNameInfo() {
-    trackList.clear();
-    const int count = std::min(msRender.trackNum, msRender.trackRenderArr.size());
-    for (int i = 0; i < count; ++i)
-        trackList.push_back(msRender.trackRenderArr[i].name);
 }
 
 namespace GameTuning {

@@ -10,8 +10,6 @@
 
 namespace app {
 
-enum class MusicType { Guitar = 0, Ostrelind = 1 };
-
 /// The render of the game scene, held for the process. Its arrays are the caller's, scaled in place.
 class MusicData {
 public:
@@ -21,16 +19,22 @@ public:
     /// start: a second call on the same arrays would scale them again.
     void SetData(const MusicScoreRender& render, std::vector<std::string> accompaniment, int64_t handle);
 
-    MusicType musictype = MusicType::Guitar;
+    /// Layout units to a game unit.
+    static constexpr int scale = 78;
+
     MusicScoreRender msRender;
     std::vector<std::string> musicurlArr;
     int64_t intptr = 0;
-    int scale = 78;
 };
 
 /// A beat that goes on holding the notes of the one before it.
 inline bool startsTied(const BeatRender& beat) {
     return !beat.noteRenderArr.empty() && beat.noteRenderArr[0].isTied;
+}
+
+/// A strummed beat: one block across its strings rather than a block a note.
+inline bool isStrum(const BeatRender& beat) {
+    return beat.upStroke || beat.downStroke;
 }
 
 /// Divides a track's widths by `scale`. A beat whose first note is tied lengthens the beat before it, so that a held
@@ -39,29 +43,21 @@ void scaleTrack(TrackRender& track, float scale);
 
 /// Whether a track of the render has anything to play.
 bool hasBeats(const TrackRender& track);
-/// Whether the play-type switch may offer track `index`: one with beats, of the instrument's string count.
-bool canOfferTrack(const MusicScoreRender& render, int index, int stringNum);
 
 /// The controller's view of the render and of the track being played.
 class DataInfo {
 public:
-    /// `screenHeight` is the HUD's height in pixels.
-    void GetMusic(const MusicScoreRender& render, float screenHeight);
+    void GetMusic(const MusicScoreRender& render);
     /// Makes track `index` the current one; false, with a log line, when the render has no such track.
     bool GetRenderInfo(int index);
-    void GetTrackNameInfo();
 
+    /// The current track, and its arrays under short names; they share the track's elements.
+    TrackRender mTrackRender;
     List<BeatRender> beatRenderArr;
     List<MeasureRender> measureRenderArr;
-    List<LyricsRender> lyricsRenderArr;
     List<ChordRender> chordRenderArr;
-    TrackRender mTrackRender;
-    List<float> beatWidthOffsetArr, beatWidthArr, beatTimeArr, beatTimeOffsetArr;
-    int stringNum = 0;
-    std::vector<std::string> trackList;
-    float unitToPix = 0;
+    List<float> beatWidthOffsetArr, beatWidthArr, beatTimeOffsetArr;
     MusicScoreRender msRender;
-    RenderInfor renderInfo;
 };
 
 /// The tunings that the game shows beside the track.

@@ -7,14 +7,6 @@
 
 namespace app {
 
-namespace {
-
-bool isStroke(const BeatRender& beat) {
-    return beat.upStroke || beat.downStroke;
-}
-
-} // namespace
-
 int TrackLayout::maxNodeIndex(const List<NoteRender>& notes) {
     int highest = 0;
     for (const NoteRender& note : notes)
@@ -54,8 +46,6 @@ std::optional<TrackLayout> TrackLayout::of(const TrackRender& track, std::string
     const auto& offsets = track.beatWidthOffsetArr;
     const int n = beats.size();
     layout.beatCount = n;
-    layout.measureCount = track.measureRenderArr.size();
-    layout.chordCount = track.chordRenderArr.size();
     layout.stringNum = track.stringNum;
     layout.sumLength = offsets[n - 1] + track.beatWidthArr[n - 1];
     layout.sumTime = track.beatTimeOffsetArr[n - 1] + track.beatTimeArr[n - 1];
@@ -65,8 +55,6 @@ std::optional<TrackLayout> TrackLayout::of(const TrackRender& track, std::string
     layout.spaceHeight = trackDepth / layout.stringNum;
 
     const float h = layout.middleZ();
-    for (int i = 0; i < n; ++i)
-        layout.beatPrefabPosList.emplace_back(offsets[i] + track.beatWidthArr[i] * 0.5f, 0, h);
 
     // The ball hops along the middle line over the leading rests, then lands on every beat that is struck.
     int firstNoted = 0;
@@ -83,7 +71,7 @@ std::optional<TrackLayout> TrackLayout::of(const TrackRender& track, std::string
         const BeatRender& beat = beats[i];
         if (beat.noteRenderArr.empty() || startsTied(beat))
             continue;
-        const float z = isStroke(beat)
+        const float z = isStrum(beat)
                             ? layout.spaceHeight *
                                   (layout.stringNum -
                                    (minNodeIndex(beat.noteRenderArr) + maxNodeIndex(beat.noteRenderArr) + 1) * 0.5f)

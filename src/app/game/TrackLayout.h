@@ -15,14 +15,13 @@ struct TrackLayout {
     static constexpr float trackDepth = 6.05f;
     static constexpr float nodeHeight = 0.6f;
 
-    int beatCount = 0, measureCount = 0, chordCount = 0;
+    int beatCount = 0;
     int stringNum = 0;
     float sumLength = 0; ///< x of the end of the track.
     float sumTime = 0;   ///< Seconds.
     float speed = 0;     ///< x units a second; x / speed is a beat's time.
     float spaceHeight = 0;
 
-    std::vector<glm::vec3> beatPrefabPosList;               ///< The centre of each beat's node.
     std::vector<glm::vec3> ballJumpToBeatPosList;           ///< Where the ball lands, in order.
     std::vector<int> landingBeats;                          ///< The beat of each landing; -1 for the end of the track.
     std::vector<std::vector<glm::vec3>> nodeRenderposzList; ///< Per beat: the base of its strum block, if it has notes.

@@ -51,8 +51,6 @@ public:
     void controlShow();
     void controlHidden();
     void OnEndSpeedControl();
-    /// The play-type switch: greyed and locked.
-    bool playTypeLocked() const { return _playTypeLocked; }
     /// The theme's accent on the buttons, knobs and sliders, and its lyric colour on the sung part of the line.
     void setTheme(const GameTheme& theme);
     /// Width of a lyric text as the HUD shows it.

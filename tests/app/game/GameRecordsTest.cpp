@@ -48,17 +48,9 @@ TEST(GameRecordsTest, EveryTrackWithBeatsIsScaledOnceAndAnEmptyOneIsLeftAlone) {
     EXPECT_THAT(data.msRender.trackRenderArr[2].beatWidthArr, ElementsAre(1, 2));
     EXPECT_FALSE(hasBeats(data.msRender.trackRenderArr[1]));
     EXPECT_EQ(data.intptr, 7);
-    // The play-type switch offers only a track with beats and of the instrument's strings.
-    data.msRender.trackRenderArr[2].stringNum = 4;
-    EXPECT_FALSE(canOfferTrack(data.msRender, 1, 0));
-    EXPECT_TRUE(canOfferTrack(data.msRender, 2, 4));
-    EXPECT_FALSE(canOfferTrack(data.msRender, 2, 6));
-    EXPECT_FALSE(canOfferTrack(data.msRender, 3, 4));
 
     DataInfo info;
-    info.GetMusic(data.msRender, 750);
-    EXPECT_FLOAT_EQ(info.unitToPix, 37.5f);
-    EXPECT_FLOAT_EQ(info.renderInfo.baseNoteWidth, 1.6f);
+    info.GetMusic(data.msRender);
     EXPECT_TRUE(info.GetRenderInfo(2));
     EXPECT_FALSE(info.GetRenderInfo(3));
     // The short arrays are the track's own, so the layout and the nodes read the same numbers.
