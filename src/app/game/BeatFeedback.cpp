@@ -39,14 +39,15 @@ void hideDigits(Node& block) {
         block.child(i).setActive(false);
 }
 
-/// The label rises over the block and fades on the way.
-void raise(Node& label) {
+/// The label rises over the middle of its block, `centre` in the block's frame, and fades on the way.
+void raise(Node& label, glm::vec3 centre) {
+    const glm::vec3 from(centre.x, 2, centre.z), to(centre.x, 2.5f, centre.z);
     label.setActive(true);
-    label.setLocalPosition({0, 2, 1});
+    label.setLocalPosition(from);
     engine::killTweens(label);
-    tween(label).localPosition({0, 2.5f, 1}, 0.8f).ease(Ease::OutCubic).onComplete([ref = Ref<Node>(&label)] {
+    tween(label).localPosition(to, 0.8f).ease(Ease::OutCubic).onComplete([ref = Ref<Node>(&label), from] {
         if (ref)
-            ref->setLocalPosition({0, 2, 1});
+            ref->setLocalPosition(from);
     });
     if (auto* text = label.findComponent<engine::TextMesh>()) {
         engine::killTweens(*text);
@@ -76,8 +77,9 @@ void BeatFeedback::succeed(std::span<const Ref<Node>> blocks, int status) {
         if (position > 1)
             continue;
         const Ref<Node>& label = status == late ? parts->later : status == early ? parts->early : parts->perfect;
+        // The block's mesh is centred on its middle; the block's own frame starts at its corner.
         if (label)
-            raise(*label);
+            raise(*label, glm::vec3(parts->mesh->node().localPosition()));
     }
 }
 

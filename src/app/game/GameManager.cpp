@@ -151,19 +151,23 @@ void GameManager::onStart() {
         return showToast("这首曲谱没有可以弹奏的音轨");
     _audio.create(_renderPtr, music.msRender.trackNum);
     enableES(_hasMusic);
-    if (Ref<Node> motes = node().find("BgParticleSystem")) {
-        // The motes drift with the song's tempo, and fill the sky from the first frame.
-        if (Ref<ParticleSystem> drift = motes->component<ParticleSystem>()) {
-            drift->simulationSpeed = TrackLayout::calBackgroundParticleSpeed(music.msRender.tempo) * 2.5f;
-            drift->play();
-            for (float age = 0; age < drift->startLifetime; age += 0.25f)
-                drift->simulate(0.25f);
-        }
-    }
+    startMotes(music.msRender.tempo);
     hud()->InitPlayTypeViewStatus();
     hud()->SetModelType(static_cast<int>(modelType));
     // The game opens stopped, with its controls shown.
     hud()->OnClickStopButtonHandler();
+}
+
+void GameManager::startMotes(int tempo) {
+    const Ref<Node> motes = node().find("BgParticleSystem");
+    const Ref<ParticleSystem> drift = motes ? motes->component<ParticleSystem>() : Ref<ParticleSystem>();
+    if (!drift)
+        return;
+    // The motes drift with the song's tempo, and fill the sky from the first frame.
+    drift->simulationSpeed = TrackLayout::calBackgroundParticleSpeed(tempo) * 2.5f;
+    drift->play();
+    for (float age = 0; age < drift->startLifetime; age += 0.25f)
+        drift->simulate(0.25f);
 }
 
 void GameManager::onEnable() {

@@ -111,6 +111,8 @@ private:
 
     void createPools();
     bool loadScore();
+    /// The background motes, drifting from the first frame.
+    void startMotes(int tempo);
     bool _ChangeTrack(int index);
     void returnAllNodes();
     /// Moves the game on by one frame's time while it plays.

@@ -14,6 +14,7 @@ namespace app {
 using namespace engine;
 
 struct GameTheme;
+class GameManager;
 
 class UIManager : public Component {
 public:
@@ -63,6 +64,10 @@ private:
     void update() override;
     void onApplicationPause(bool paused) override;
 
+    /// The two halves of the play/stop toggle: the controls slide in and the sound stops, or they slide away and the
+    /// accompaniment and the click start where the playhead stands.
+    void stop(GameManager& manager);
+    void play(GameManager& manager);
     void onBack();
     void onModel();
     void BackgroundMusicControl();
