@@ -30,11 +30,13 @@ void fadeMesh(const Ref<engine::MeshRenderer>& mesh, float alpha, float seconds)
     });
 }
 
-void hideDigits(Node& block) {
+/// Shows or hides a block's fret digit and strum sign; the digits that a strum grew are hidden either way, for the
+/// next strum that takes the block shows its own.
+void showDigits(Node& block, bool shown) {
     if (block.childCount() > 0)
-        block.child(0).setActive(false);
+        block.child(0).setActive(shown);
     if (Ref<Node> number = block.find("num"))
-        number->setActive(false);
+        number->setActive(shown);
     for (int i = BeatFeedback::chordDigitsFrom; i < block.childCount(); ++i)
         block.child(i).setActive(false);
 }
@@ -68,7 +70,7 @@ void BeatFeedback::succeed(std::span<const Ref<Node>> blocks, int status) {
         const NodeObjectPool::Parts* parts = block ? _pool.parts(*block) : nullptr;
         if (!parts || !parts->mesh)
             continue;
-        hideDigits(*block);
+        showDigits(*block, false);
         if (judged(parts->mesh->material().color()))
             continue;
         parts->mesh->material().setColor(NoteLook::rightColour);
@@ -92,12 +94,7 @@ void BeatFeedback::error(std::span<const Ref<Node>> blocks) {
 }
 
 void BeatFeedback::fresh(Node& block) {
-    if (block.childCount() > 0)
-        block.child(0).setActive(true);
-    if (Ref<Node> number = block.find("num"))
-        number->setActive(true);
-    for (int i = BeatFeedback::chordDigitsFrom; i < block.childCount(); ++i)
-        block.child(i).setActive(false);
+    showDigits(block, true);
     const NodeObjectPool::Parts* parts = _pool.parts(block);
     if (!parts)
         return;

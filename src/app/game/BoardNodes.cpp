@@ -20,8 +20,6 @@ constexpr float chordY = 1, chordZ = 12;
 constexpr float arrowScale = 4;
 /// The technique labels: a hammer-on to a higher fret, a pull-off, a slide.
 constexpr std::array<const char*, 3> techniqueNames = {"H", "P", "S"};
-/// Finger circles by finger number, the last one standing for a chord without finger data.
-constexpr int fingerSprites = 6;
 
 } // namespace
 
@@ -179,7 +177,7 @@ void BoardNodes::SetFinalMeasure() {
 
 std::vector<Ref<Node>> BoardNodes::fillChord(int i) {
     const ChordRender& chord = _data->chordRenderArr[i];
-    const std::optional<ChordDiagram> diagram = ChordDiagram::of(chord, _layout->stringNum, fingerSprites);
+    const std::optional<ChordDiagram> diagram = ChordDiagram::of(chord, _layout->stringNum);
     // A chord symbol without frets has no diagram to show.
     if (!diagram)
         return {};
