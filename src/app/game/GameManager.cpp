@@ -5,7 +5,6 @@
 #include "app/core/scenes/AISceneManager.h"
 #include "app/game/GameThemes.h"
 #include "app/game/NodeWindow.h"
-#include "app/game/NoteLook.h"
 #include "app/game/PlayTime.h"
 #include "app/game/UIManager.h"
 #include "app/native/audio/AudioProcess.h"

@@ -314,8 +314,12 @@ void UIManager::SetTime(const std::string& text) {
     _timeText->setText(text);
 }
 
+bool UIManager::seeksAllowed() const {
+    return game() && game()->modelType == ModelType::Lianxi && isGameStop;
+}
+
 void UIManager::OnSliderDrag(float value) {
-    if (!game() || game()->modelType != ModelType::Lianxi || !isGameStop)
+    if (!seeksAllowed())
         return;
     _hightLightLyricsText->node().setActive(false);
     _highlightMask->setActive(false);
@@ -324,7 +328,7 @@ void UIManager::OnSliderDrag(float value) {
 }
 
 void UIManager::OnSliderEndDrag() {
-    if (!game() || game()->modelType != ModelType::Lianxi || !isGameStop)
+    if (!seeksAllowed())
         return;
     _lyricsOnsliderText->node().setActive(false);
     _hightLightLyricsText->node().setActive(true);

@@ -75,6 +75,8 @@ private:
     void onRestart();
     void onTuner();
     void onStave();
+    /// The progress slider seeks only in practice, while the game stands still.
+    bool seeksAllowed() const;
     void OnSliderDrag(float value);
     void OnSliderEndDrag();
     void OnSpeedControlSliderValueChanged(float value);
