@@ -237,11 +237,6 @@ bool GameManager::_ChangeTrack(int index) {
     _windows.setTrack(_data);
     trackindex = index;
     _path = BallPath::of(_layout->ballJumpToBeatPosList, _layout->speed, _layout->middleZ());
-    _landingOfBeat.assign(_layout->beatCount, -1);
-    for (int landing = 0; landing < std::ssize(_layout->landingBeats); ++landing) {
-        if (const int beat = _layout->landingBeats[landing]; beat >= 0 && beat < _layout->beatCount)
-            _landingOfBeat[beat] = landing;
-    }
     _pathLine.build(_path.drawnSegments(_layout->speed), _trackRoot, pathColour(GameThemes::at(_theme)));
     _stringnum6Go->setActive(_layout->stringNum != 4);
     _stringnum4Go->setActive(_layout->stringNum == 4);
@@ -320,7 +315,7 @@ void GameManager::collision() {
         return;
     lastReachedBeat = beat;
     // The frame that reaches a beat shows the ball on its landing, though the playhead has gone up to a frame past.
-    if (const int landing = beat < std::ssize(_landingOfBeat) ? _landingOfBeat[beat] : -1; landing >= 0) {
+    if (const int landing = _layout->landingOfBeat[beat]; landing >= 0) {
         const int sample =
             _path.place(_layout->ballJumpToBeatPosList[landing].x + BallPath::pathDetTime * 0.5f * _layout->speed);
         if (sample >= 0 && sample <= _ballIndex + 1)

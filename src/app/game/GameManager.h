@@ -165,8 +165,6 @@ private:
     BallPath _path;
     LyricsLine _lyrics;
     int _ballIndex = 0, _shownBallIndex = 0;
-    /// The landing of each beat on the ball's path; -1 for a beat that the ball does not land on.
-    std::vector<int> _landingOfBeat;
     base::StringMap _sceneParams;
     int _theme = 1;
     int _androidEnableCount = 0;

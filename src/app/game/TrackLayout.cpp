@@ -88,6 +88,11 @@ std::optional<TrackLayout> TrackLayout::of(const TrackRender& track, std::string
         layout.ballJumpToBeatPosList.emplace_back(layout.sumLength, 0, h);
     }
     layout.landingBeats.push_back(-1);
+    layout.landingOfBeat.assign(n, -1);
+    for (int landing = 0; landing < std::ssize(layout.landingBeats); ++landing) {
+        if (const int beat = layout.landingBeats[landing]; beat >= 0)
+            layout.landingOfBeat[beat] = landing;
+    }
 
     for (int i = 0; i < n; ++i) {
         const auto& notes = beats[i].noteRenderArr;

@@ -61,6 +61,10 @@ TEST_F(TrackLayoutTest, TheBallHopsAlongTheMiddleOverRestsThenLandsOnEachStruckB
     const auto& offsets = track.beatWidthOffsetArr;
     // Beat 0 is the lead-in bar's rest and beat 1 a rest: both on the middle line at height 0.
     ASSERT_EQ(laid.landingBeats, (std::vector<int>{0, 1, 2, 3, 5, 6, -1}));
+    ASSERT_EQ(std::ssize(laid.landingOfBeat), laid.beatCount);
+    EXPECT_EQ(laid.landingOfBeat[3], 3);
+    EXPECT_EQ(laid.landingOfBeat[4], -1);
+    EXPECT_EQ(laid.landingOfBeat[6], 5);
     for (int beat = 0; beat < 2; ++beat) {
         EXPECT_EQ(landings[beat].y, 0) << beat;
         EXPECT_NEAR(landings[beat].z, laid.middleZ(), 1e-5) << beat;
