@@ -20,19 +20,16 @@ public:
     void showPanel(const StringMap& scoreData, const GameScore& gameScore, Action playAgain, int fileType,
                    int scoreTyep) override;
     void showUnposted(const StringMap& scoreData, const GameScore& gameScore, Action playAgain) override;
-    /// Uploads a recording of the shown run, as soon as its post has been answered.
-    void uploadAudioFile(std::string filePath);
-
-    void setScore(int score);
-    void setLevel(int level);
-    void setDistributed(float early, float perfect, float later, float errors);
-    void setRank(int rank);
-    void postData(const StringMap& scoreData, int scoreInt, const std::string& level, int fileType, int scoreTyep);
 
     void onCreate() override;
     void update() override;
 
 private:
+    void setScore(int score);
+    void setLevel(int level);
+    void setDistributed(float early, float perfect, float later, float errors);
+    void setRank(int rank);
+    void postData(const StringMap& scoreData, int scoreInt, const std::string& level, int fileType, int scoreTyep);
     void forgetRun();
     /// Shows the run's grade and returns the summary it was read from.
     RunSummary present(const StringMap& scoreData, const GameScore& gameScore, Action playAgain);
@@ -48,7 +45,7 @@ private:
     std::vector<Ref<Text>> _barLabels;
 
     Action _playAgain;
-    std::string _audioFilePath, _qiniuKey, _qiniuToken;
+    /// Counts the runs shown, so that the reply to an earlier run's post is let go.
     int _run = 0;
 };
 
