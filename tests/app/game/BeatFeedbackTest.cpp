@@ -31,6 +31,8 @@ protected:
         Ref<Node> note = pool.take("nodeRenderPrefab");
         feedback.fresh(*note);
         pool.parts(*note)->mesh->material().setColor(colour);
+        // A block's mesh is centred on its middle, as the board places it.
+        pool.parts(*note)->mesh->node().setLocalPosition({0.4f, 0.3f, 0.5f});
         return note;
     }
     static base::Color colourOf(const Ref<Node>& note) {
@@ -56,6 +58,9 @@ TEST_F(BeatFeedbackTest, AHitTurnsTheBlocksGreenRaisesItsLabelOverTheFirstTwoAnd
             EXPECT_FALSE(note->find("num")->activeSelf());
         }
         EXPECT_TRUE(beat[0]->find(label)->activeSelf()) << label;
+        // The label rises over the middle of its block, not over its corner.
+        EXPECT_FLOAT_EQ(beat[0]->find(label)->localPosition().x, 0.4f) << label;
+        EXPECT_FLOAT_EQ(beat[0]->find(label)->localPosition().z, 0.5f) << label;
         EXPECT_TRUE(beat[1]->find(label)->activeSelf()) << label;
         EXPECT_FALSE(beat[2]->find(label)->activeSelf()) << label;
         for (const Ref<Node>& note : beat)
