@@ -60,15 +60,8 @@ public:
     MusicScoreRender msRender;
 };
 
-/// The tunings that the game shows beside the track.
+/// The tuning that the game shows beside the track.
 namespace GameTuning {
-
-/// Open-string MIDI pitches, string 1 first, of an instrument's usual tuning; a single 0 when it has none.
-List<uint8_t> getStandardTuneArr(int instrument, int stringNum);
-/// "E4" for 64: the note name and its octave digit.
-std::string calTuneName(int pitch);
-/// Whether a tuning differs from its instrument's usual one, and so is shown.
-bool needShowTuneArr(const List<uint8_t>& tuning, int instrument, int stringNum);
 
 /// What the track's head shows: "变调夹=N" for a capo, then "⑥=D2" for each string tuned away from the usual.
 std::string tuningLabel(int capo, const List<uint8_t>& tuning, int instrument, int stringNum);

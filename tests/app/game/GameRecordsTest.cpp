@@ -58,41 +58,6 @@ TEST(GameRecordsTest, EveryTrackWithBeatsIsScaledOnceAndAnEmptyOneIsLeftAlone) {
     EXPECT_EQ(info.mTrackRender.beatWidthArr[0], 9);
 }
 
-TEST(GameRecordsTest, TuningNamesCarryTheirOctave) {
-    const std::vector<std::pair<int, std::string>> cases = {{12, "C0"}, {23, "B0"},  {40, "E2"}, {60, "C4"},
-                                                            {64, "E4"}, {127, "G9"}, {5, "F"},   {-1, "B"}};
-    for (const auto& [pitch, name] : cases)
-        EXPECT_EQ(GameTuning::calTuneName(pitch), name) << pitch;
-}
-
-TEST(GameRecordsTest, StandardTuningsFollowTheFirstRuleThatFits) {
-    using Pitches = std::vector<uint8_t>;
-    const std::vector<std::tuple<int, int, Pitches>> cases = {
-        {25, 6, {64, 59, 55, 50, 45, 40}},
-        {25, 4, {76, 69, 62, 55}},
-        {106, 4, {69, 64, 60, 67}},
-        {105, 5, {62, 59, 55, 48, 67}},
-        {33, 5, {43, 38, 33, 28, 23}},
-        {42, 9, {57, 50, 43, 36}},
-        {24, 5, {0}},
-        {0, 6, {0}},
-    };
-    for (const auto& [instrument, strings, pitches] : cases) {
-        const List<uint8_t> tuning = GameTuning::getStandardTuneArr(instrument, strings);
-        EXPECT_EQ(Pitches(tuning.begin(), tuning.end()), pitches) << instrument << " " << strings;
-    }
-}
-
-TEST(GameRecordsTest, OnlyAWholeTuningThatDiffersIsShown) {
-    const std::vector<std::tuple<List<uint8_t>, int, int, bool>> cases = {
-        {{69, 64, 60, 67}, 106, 4, false},       {{67, 60, 64, 69}, 106, 4, true},
-        {{64, 59, 55, 50, 45, 38}, 24, 6, true}, {{64, 59, 55, 50, 45, 0}, 24, 6, false},
-        {{64, 59, 55, 50}, 24, 6, false},        {{}, 24, 6, false},
-    };
-    for (const auto& [tuning, instrument, strings, shown] : cases)
-        EXPECT_EQ(GameTuning::needShowTuneArr(tuning, instrument, strings), shown) << instrument;
-}
-
 TEST(GameRecordsTest, TheTrackHeadNamesTheCapoAndEachRetunedString) {
     const std::vector<std::tuple<int, List<uint8_t>, int, std::string>> cases = {
         {0, {64, 59, 55, 50, 45, 40}, 6, ""},     {2, {64, 59, 55, 50, 45, 40}, 6, "变调夹=2"},
