@@ -232,7 +232,7 @@ bool GameManager::_ChangeTrack(int index) {
         return false;
     }
     returnAllNodes();
-    _layout = _playable[index];
+    _layout = &*_playable[index];
     _board.setTrack(_data, *_layout);
     _windows.setTrack(_data);
     trackindex = index;
@@ -555,7 +555,7 @@ void GameManager::playAlong() {
 }
 
 bool GameManager::isPlaying() const {
-    return hud() && !hud()->isGameStop && _layout;
+    return hud() && !hud()->isGameStop && _layout != nullptr;
 }
 
 void GameManager::setPlaying(bool playing) {

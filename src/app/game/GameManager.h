@@ -91,7 +91,7 @@ public:
     bool isDragSlider = false;
     bool isEnd = false;
     float speedValue() const;
-    const TrackLayout* layout() const { return _layout ? &*_layout : nullptr; }
+    const TrackLayout* layout() const { return _layout; }
     /// The next beat to be reached: one past the ball after every restart and seek, so beat 0 never is.
     int lyricsRenderOfBeatRenderIndex = 1;
     /// The beat reached last, and the ball's path point in that frame; -1 before any.
@@ -160,8 +160,10 @@ private:
     PathLine _pathLine;
     com::brisolt::BGT::MSRenderPtr _renderPtr = nullptr;
     DataInfo _data;
-    std::optional<TrackLayout> _layout;
+    /// Every track's layout, made once; none for a track that cannot be played. The vector never changes after
+    /// the score is loaded, so the track being played points into it.
     std::vector<std::optional<TrackLayout>> _playable;
+    const TrackLayout* _layout = nullptr;
     BallPath _path;
     LyricsLine _lyrics;
     int _ballIndex = 0, _shownBallIndex = 0;
