@@ -7,6 +7,7 @@
 #include "base/Log.h"
 
 #include <array>
+#include <charconv>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,12 @@ List<int> pairsOf(const BeatRender& beat) {
     std::vector<int> pairs, pitches;
     BeatSounds::addSoundsOf(beat, pairs, pitches);
     return pairs;
+}
+
+int parseField(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
 } // namespace
@@ -68,6 +75,15 @@ std::optional<BeatEvents::AudioEvent> BeatEvents::next(const TrackRender& track,
 int BeatEvents::pointsFor(int status) {
     constexpr std::array<int, 6> points = {0, 40, 60, 60, 50, 60};
     return status >= 0 && status < static_cast<int>(points.size()) ? points[status] : 0;
+}
+
+std::optional<BeatEvents::Verdict> BeatEvents::parseHostMessage(std::string_view text) {
+    const size_t dash = text.find('-');
+    if (dash == std::string_view::npos)
+        return std::nullopt;
+    std::string_view index = text.substr(dash + 1);
+    index = index.substr(0, index.find('-'));
+    return Verdict{.status = parseField(text.substr(0, dash)), .beatIndex = parseField(index)};
 }
 
 } // namespace app

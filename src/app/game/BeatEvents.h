@@ -5,12 +5,18 @@
 #include "app/native/score/MusicScoreRender.h"
 
 #include <optional>
+#include <string_view>
 
 namespace app {
 
 class BeatEvents {
 public:
     using AudioEvent = com::brisolt::Audio::AudioEvent;
+
+    /// One verdict: the engine's status for a beat.
+    struct Verdict {
+        int status = 0, beatIndex = 0;
+    };
 
     /// The event of beat `beatIndex` of `track`, played at `speedFactor` times its pace; `frequencyMode` asks the
     /// engine to compare pitches. None, with a log line, for a beat that the track lacks.
@@ -21,6 +27,9 @@ public:
 
     /// The points that a status earns: early 40, late 50, on time and the engine's statuses 2 and 3 60, else 0.
     static int pointsFor(int status);
+    /// A host message: the status and the beat index joined by "-". None for a text without "-"; a field that is not
+    /// a number reads as 0.
+    static std::optional<Verdict> parseHostMessage(std::string_view text);
 
 private:
     bool _isFirst = true;

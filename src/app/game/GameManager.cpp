@@ -356,6 +356,14 @@ void GameManager::audioCallBack(int status, int index, int isExistEndPoint, int 
     _audioCallBack(GameScoring::gradedStatus(status, offsetTime, ApplicationData::Instance().sfftFlag), index);
 }
 
+void GameManager::callFromJava(const std::string& text) {
+    if (text.empty())
+        return;
+    base::logInfo("CallFromJava__________________{}", text);
+    if (const std::optional<BeatEvents::Verdict> verdict = BeatEvents::parseHostMessage(text))
+        _audioCallBack(verdict->status, verdict->beatIndex);
+}
+
 void GameManager::_audioCallBack(int status, int index) {
     if (modelType == ModelType::Pingfen)
         _scoring.score(status);

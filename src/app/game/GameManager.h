@@ -73,6 +73,8 @@ public:
     /// The engine's verdict on a beat.
     void audioCallBack(int status, int index, int isExistEndPoint, int offsetTime, int packageLength,
                        int collisionIndex);
+    /// A verdict as the host sends it: the status and the beat index joined by "-".
+    void callFromJava(const std::string& text);
     void _resetGameScore();
     const GameScore& gameScore() const { return _scoring.gameScore(); }
     int totalScore() const { return _scoring.totalScore(); }

@@ -82,5 +82,19 @@ TEST(BeatEventsRulesTest, StatusesEarnTheirPoints) {
         EXPECT_EQ(BeatEvents::pointsFor(status), points) << status;
 }
 
+TEST(BeatEventsRulesTest, HostMessagesNeedADashAndReadBadFieldsAsZero) {
+    const std::vector<std::tuple<std::string, bool, int, int>> cases = {{"5-12", true, 5, 12}, {"x-3", true, 0, 3},
+                                                                        {"4-", true, 4, 0},    {"1-2-3", true, 1, 2},
+                                                                        {"512", false, 0, 0},  {"", false, 0, 0}};
+    for (const auto& [text, parsed, status, index] : cases) {
+        const auto verdict = BeatEvents::parseHostMessage(text);
+        ASSERT_EQ(verdict.has_value(), parsed) << text;
+        if (verdict) {
+            EXPECT_EQ(verdict->status, status) << text;
+            EXPECT_EQ(verdict->beatIndex, index) << text;
+        }
+    }
+}
+
 } // namespace
 } // namespace app
