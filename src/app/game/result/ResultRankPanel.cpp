@@ -3,6 +3,7 @@
 #include "app/core/pages/Alerts.h"
 #include "app/core/pages/PanelManager.h"
 #include "app/core/resources/ResourceManager.h"
+#include "app/native/host/NativeBridgeHelper.h"
 #include "app/net/APIRequest.h"
 #include "app/results/RunSummary.h"
 #include "base/Numbers.h"
@@ -72,6 +73,9 @@ RunSummary ResultRankPanel::present(const StringMap& scoreData, const GameScore&
 
 void ResultRankPanel::forgetRun() {
     ++_run;
+    _audioFilePath.clear();
+    _qiniuKey.clear();
+    _qiniuToken.clear();
     _rankText->setText("");
     killTweens(*_rank);
     _rank->setLocalScale({0, 1, 1});
@@ -125,10 +129,19 @@ void ResultRankPanel::onPosted(const APIReply& reply) {
     hideToast();
     if (!reply.ok())
         return;
-    // The screen that made the run's recording uploads it under the key and token that the post was given.
-    onQiniuTokenCallback(reply.data()["key"].asText(), reply.data()["token"].asText());
+    _qiniuKey = reply.data()["key"].asText();
+    _qiniuToken = reply.data()["token"].asText();
+    if (!_audioFilePath.empty())
+        uploadAudioFile(_audioFilePath);
+    onQiniuTokenCallback(_qiniuKey, _qiniuToken);
     if (const int rank = reply.data()["rank"].asInt(); rank != 0)
         setRank(rank);
+}
+
+void ResultRankPanel::uploadAudioFile(std::string filePath) {
+    _audioFilePath = std::move(filePath);
+    if (!_qiniuKey.empty() && !_qiniuToken.empty())
+        NativeBridgeHelper::UploadVideo(_audioFilePath, _qiniuKey, _qiniuToken);
 }
 
 void ResultRankPanel::AgainBtnCallBack() {

@@ -20,16 +20,19 @@ public:
     void showPanel(const StringMap& scoreData, const GameScore& gameScore, Action playAgain, int fileType,
                    int scoreTyep) override;
     void showUnposted(const StringMap& scoreData, const GameScore& gameScore, Action playAgain) override;
+    /// Uploads a recording of the shown run, as soon as its post has been answered.
+    void uploadAudioFile(std::string filePath);
 
-    void onCreate() override;
-    void update() override;
-
-private:
     void setScore(int score);
     void setLevel(int level);
     void setDistributed(float early, float perfect, float later, float errors);
     void setRank(int rank);
     void postData(const StringMap& scoreData, int scoreInt, const std::string& level, int fileType, int scoreTyep);
+
+    void onCreate() override;
+    void update() override;
+
+private:
     void forgetRun();
     /// Shows the run's grade and returns the summary it was read from.
     RunSummary present(const StringMap& scoreData, const GameScore& gameScore, Action playAgain);
@@ -45,6 +48,8 @@ private:
     std::vector<Ref<Text>> _barLabels;
 
     Action _playAgain;
+    /// The recording to upload, and the key and token of the post's reply; a new run starts without them.
+    std::string _audioFilePath, _qiniuKey, _qiniuToken;
     /// Counts the runs shown, so that the reply to an earlier run's post is let go.
     int _run = 0;
 };
