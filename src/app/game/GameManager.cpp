@@ -30,6 +30,8 @@ using com::brisolt::BGT::BGTParse;
 
 namespace {
 
+/// The HUD's height in pixels, which the render's layout request is reckoned from.
+constexpr float hudHeight = 750;
 /// How much lighter than the background the lanes are.
 constexpr float laneLightening = 0.35f;
 constexpr float lyricMaskHeight = LyricsLine::maskHeight;
@@ -206,7 +208,7 @@ void GameManager::StartGame(int index, const MusicScoreRender& render, const std
                             int64_t) {
     if (index == trackindex)
         return;
-    _data.GetMusic(render);
+    _data.GetMusic(render, hudHeight);
     if (!_ChangeTrack(index))
         return;
     if (accompaniment != _musicurls) {

@@ -1,6 +1,5 @@
 #include "app/game/GameRecords.h"
 
-#include "app/records/Tunings.h"
 #include "base/Log.h"
 
 #include <algorithm>
@@ -59,14 +58,20 @@ void MusicData::SetData(const MusicScoreRender& render, std::vector<std::string>
     // 78 times too wide.
     for (TrackRender& track : msRender.trackRenderArr) {
         if (hasBeats(track))
-            scaleTrack(track, scale);
+            scaleTrack(track, static_cast<float>(scale));
     }
     musicurlArr = std::move(accompaniment);
     intptr = handle;
 }
 
-void DataInfo::GetMusic(const MusicScoreRender& render) {
+void DataInfo::GetMusic(const MusicScoreRender& render, float screenHeight) {
+    unitToPix = screenHeight / 20;
+    if (unitToPix > 0) {
+        renderInfo.baseNoteWidth = 60 / unitToPix;
+        renderInfo.spaceHeight = 32 / unitToPix;
+    }
     msRender = render;
+    GetTrackNameInfo();
 }
 
 bool DataInfo::GetRenderInfo(int index) {
@@ -78,11 +83,21 @@ bool DataInfo::GetRenderInfo(int index) {
     mTrackRender = *track;
     beatRenderArr = track->beatRenderArr;
     measureRenderArr = track->measureRenderArr;
+    lyricsRenderArr = track->lyricsRenderArr;
     chordRenderArr = track->chordRenderArr;
     beatWidthOffsetArr = track->beatWidthOffsetArr;
     beatWidthArr = track->beatWidthArr;
+    beatTimeArr = track->beatTimeArr;
     beatTimeOffsetArr = track->beatTimeOffsetArr;
+    stringNum = track->stringNum;
     return true;
+}
+
+void DataInfo::GetTrackNameInfo() {
+    trackList.clear();
+    const int count = std::min(msRender.trackNum, msRender.trackRenderArr.size());
+    for (int i = 0; i < count; ++i)
+        trackList.push_back(msRender.trackRenderArr[i].name);
 }
 
 namespace GameTuning {

@@ -49,9 +49,18 @@ TEST(GameRecordsTest, EveryTrackWithBeatsIsScaledOnceAndAnEmptyOneIsLeftAlone) {
     EXPECT_FALSE(hasBeats(data.msRender.trackRenderArr[1]));
     EXPECT_EQ(data.intptr, 7);
 
+    data.msRender.trackRenderArr[0].name = "Chords";
+    data.msRender.trackRenderArr[2].name = "Melody";
+    data.msRender.trackRenderArr[2].stringNum = 4;
     DataInfo info;
-    info.GetMusic(data.msRender);
+    info.GetMusic(data.msRender, 750);
+    EXPECT_FLOAT_EQ(info.unitToPix, 37.5f);
+    EXPECT_FLOAT_EQ(info.renderInfo.baseNoteWidth, 1.6f);
+    EXPECT_NEAR(info.renderInfo.spaceHeight, 32 / 37.5f, 1e-6);
+    EXPECT_THAT(info.trackList, ElementsAre("Chords", "", "Melody"));
     EXPECT_TRUE(info.GetRenderInfo(2));
+    EXPECT_EQ(info.stringNum, 4);
+    EXPECT_THAT(info.beatTimeArr, ElementsAre(0.5f, 1));
     EXPECT_FALSE(info.GetRenderInfo(3));
     // The short arrays are the track's own, so the layout and the nodes read the same numbers.
     info.beatWidthArr[0] = 9;
