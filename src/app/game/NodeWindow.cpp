@@ -24,6 +24,10 @@ int firstIndex(const List<T>& items, Start start, float x, int window, int shift
 
 } // namespace
 
+float beatPrefabRootPosX(float x) {
+    return x >= leadIn ? x - leadIn : 0;
+}
+
 int firstBeatIndex(const List<float>& beatOffsets, float x, int window) {
     if (beatOffsets.size() - window < 1 || x < beatOffsets[1])
         return 0;

@@ -7,9 +7,11 @@
 namespace app::NodeWindow {
 
 constexpr int beatPrefabCount = 80, measurePrefabCount = 10, chordPrefabCount = 20;
-/// Nodes go back to the pools this far left of the camera.
-constexpr float recycleMargin = 15;
+/// The window starts this far left of the ball, and nodes go back to the pools this far left of the camera.
+constexpr float leadIn = 10, recycleMargin = 15;
 
+/// The left edge of the refilled window for the track position `x`.
+float beatPrefabRootPosX(float x);
 /// The window's first beat: one before the beat that holds x, but never so late that the window runs past the end.
 int firstBeatIndex(const List<float>& beatOffsets, float x, int window = beatPrefabCount);
 /// The window's first measure, likewise, from the measures' start x.

@@ -55,6 +55,8 @@ std::optional<TrackLayout> TrackLayout::of(const TrackRender& track, std::string
     layout.spaceHeight = trackDepth / layout.stringNum;
 
     const float h = layout.middleZ();
+    for (int i = 0; i < n; ++i)
+        layout.beatPrefabPosList.emplace_back(offsets[i] + track.beatWidthArr[i] * 0.5f, 0, h);
 
     // The ball hops along the middle line over the leading rests, then lands on every beat that is struck.
     int firstNoted = 0;

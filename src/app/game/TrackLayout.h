@@ -22,6 +22,7 @@ struct TrackLayout {
     float speed = 0;     ///< x units a second; x / speed is a beat's time.
     float spaceHeight = 0;
 
+    std::vector<glm::vec3> beatPrefabPosList;               ///< The centre of each beat's node.
     std::vector<glm::vec3> ballJumpToBeatPosList;           ///< Where the ball lands, in order.
     std::vector<int> landingBeats;                          ///< The beat of each landing; -1 for the end of the track.
     std::vector<int> landingOfBeat;                         ///< The landing of each beat; -1 for one not landed on.

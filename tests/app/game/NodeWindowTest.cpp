@@ -41,7 +41,10 @@ TEST(NodeWindowTest, MeasureAndChordWindowsStartAtTheOneThatHoldsTheSeek) {
     EXPECT_EQ(NodeWindow::firstMeasureIndex(List<MeasureRender>{}, 5), 0);
 }
 
-TEST(NodeWindowTest, TheBeatUnderAPositionFallsBackPastTheLastStart) {
+TEST(NodeWindowTest, TheWindowEdgeTrailsTheSeekByTenOnceThereIsRoom) {
+    EXPECT_EQ(NodeWindow::beatPrefabRootPosX(9.9f), 0);
+    EXPECT_EQ(NodeWindow::beatPrefabRootPosX(10), 0);
+    EXPECT_EQ(NodeWindow::beatPrefabRootPosX(25), 15);
     EXPECT_EQ(NodeWindow::beatAt(starts(5), 2.5f, -1), 2);
     EXPECT_EQ(NodeWindow::beatAt(starts(5), 4.5f, 7), 7);
 }

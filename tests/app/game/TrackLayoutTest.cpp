@@ -53,6 +53,13 @@ TEST_F(TrackLayoutTest, LanesShareTheTracksDepthAndItsMiddleLine) {
     EXPECT_NEAR(four.middleZ(), 3.025f, 1e-5);
     // String 1 lies in the farthest lane, the one of the highest z.
     EXPECT_NEAR(four.laneMiddleZ(0), 3 * 1.5125f + 0.75625f, 1e-5);
+    // Each beat's node stands on the middle line, halfway along its beat.
+    ASSERT_EQ(std::ssize(four.beatPrefabPosList), four.beatCount);
+    const auto& offsets = track.beatWidthOffsetArr;
+    for (int i = 0; i < four.beatCount; ++i) {
+        EXPECT_FLOAT_EQ(four.beatPrefabPosList[i].x, offsets[i] + track.beatWidthArr[i] * 0.5f) << i;
+        EXPECT_NEAR(four.beatPrefabPosList[i].z, four.middleZ(), 1e-5) << i;
+    }
 }
 
 TEST_F(TrackLayoutTest, TheBallHopsAlongTheMiddleOverRestsThenLandsOnEachStruckBeat) {
