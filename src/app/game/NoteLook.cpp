@@ -1,8 +1,13 @@
 #include "app/game/NoteLook.h"
 
+#include "app/game/TrackLayout.h"
+
 #include <algorithm>
 
 namespace app::NoteLook {
+
+const std::array<float, 4> stringnum4zArr = {5.2f, 3.65f, 2.1f, 0.65f};
+const std::array<float, 6> stringnum6zArr = {5.4f, 4.5f, 3.5f, 2.45f, 1.4f, 0.45f};
 
 std::optional<ChordShape> findPreChord(const List<BeatRender>& beats, int beatIndex) {
     const BeatRender* beat = beats.find(beatIndex);
@@ -32,6 +37,16 @@ bool isChordTone(const List<BeatRender>& beats, int beatIndex, int string, int f
         return false;
     const auto shape = findPreChord(beats, beatIndex);
     return shape && shape->frets.hasIndex(string) && shape->frets[string] == fret;
+}
+
+std::optional<Digits> digitsFor(int fret, bool chordTone) {
+    if (chordTone)
+        return Digits{markerSprite, std::nullopt};
+    if (fret < 0 || fret > 99)
+        return std::nullopt;
+    if (fret > 9)
+        return Digits{fret / 10, fret % 10};
+    return Digits{fret, std::nullopt};
 }
 
 Color noteColour(BeatRender& beat, int k, bool chordTone, std::mt19937& random) {
@@ -72,10 +87,68 @@ std::vector<TechniqueLabel> techniqueLabels(const BeatRender& beat, int k, const
     return labels;
 }
 
+StrumSign strumSign(const BeatRender& beat, float spaceHeight, int stringNum, float nodeHeight) {
+    const bool none = beat.noteRenderArr.empty();
+    const int lowest = none ? 0 : TrackLayout::minNodeIndex(beat.noteRenderArr);
+    const int highest = TrackLayout::maxNodeIndex(beat.noteRenderArr);
+    const int d = highest - lowest;
+    StrumSign sign;
+    sign.arpeggio = isRolled(beat);
+    const float h = (d + 1) * 0.5f;
+    sign.length = spaceHeight * (d > 1 ? d - 1 : h) + 0.6f;
+    if (sign.arpeggio)
+        sign.length *= 0.5f;
+
+    const float middle = stringNum * 0.5f;
+    const bool down = beat.upStroke == 0;
+    float e = 0;
+    if (d < 2) {
+        e = down ? h * 0.5f + middle - (lowest + 1) : middle - highest - h * 0.5f;
+    } else {
+        e = down ? middle - (lowest + 1) : middle - highest;
+        if (sign.arpeggio)
+            e += d > 3 ? 1.8f : 1.2f;
+    }
+    if (beat.upStroke) {
+        sign.euler = glm::vec3(180, 180, 180);
+        e -= 0.4f;
+    }
+    if (beat.downStroke) {
+        sign.euler = glm::vec3(180, 180, 0);
+        e += 0.4f;
+    }
+    sign.position = {0, e, -0.05f - nodeHeight};
+    return sign;
+}
+
 bool isRolled(const BeatRender& beat) {
     // A stroke value of 1 to 16 asks for a roll; a single note has nothing to roll across.
     const auto rolls = [](int value) { return value >= 1 && value <= 16; };
     return (rolls(beat.upStroke) || rolls(beat.downStroke)) && beat.noteRenderArr.size() > 1;
+}
+
+std::optional<int> chordDigitDepth(const BeatRender& beat, int k, int stringNum) {
+    const auto& notes = beat.noteRenderArr;
+    if (!notes.hasIndex(k) || (stringNum != 4 && stringNum != 6))
+        return std::nullopt;
+    const int t = stringNum - 1 - notes.back().index + notes[0].index + notes[k].index;
+    const int depths =
+        stringNum == 4 ? static_cast<int>(stringnum4zArr.size()) : static_cast<int>(stringnum6zArr.size());
+    if (t < 0 || t >= depths)
+        return std::nullopt;
+    return t;
+}
+
+std::array<glm::vec3, 8> SaveNodeScaleInfo(glm::vec3 p, glm::vec3 size) {
+    const float a = size.x - 0.01f, b = size.y, c = size.z - 0.01f;
+    return {{{p.x + a, p.y, p.z},
+             {p.x + a, p.y, p.z + c},
+             {p.x, p.y, p.z + c},
+             p,
+             {p.x + a, p.y + b, p.z},
+             {p.x + a, p.y + b, p.z + c},
+             {p.x, p.y + b, p.z + c},
+             {p.x, p.y + b, p.z}}};
 }
 
 bool beatShown(float trackX, float worldRight, float cameraOffsetWidth) {

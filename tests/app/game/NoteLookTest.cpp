@@ -17,6 +17,15 @@ BeatRender beatOf(std::vector<std::pair<int, int>> stringsAndFrets) {
     return beat;
 }
 
+TEST(NoteLookTest, FretsShowOneOrTwoDigitsTheMarkerOrNothing) {
+    EXPECT_EQ(digitsFor(3, false)->first, 3);
+    EXPECT_FALSE(digitsFor(3, false)->second);
+    EXPECT_EQ(digitsFor(12, false)->first, 1);
+    EXPECT_EQ(digitsFor(12, false)->second, 2);
+    EXPECT_EQ(digitsFor(12, true)->first, markerSprite);
+    EXPECT_FALSE(digitsFor(-1, false));
+}
+
 TEST(NoteLookTest, NotesAreColouredByFingerAndAMissingFingerIsDrawnOnce) {
     std::mt19937 random(7);
     BeatRender beat = beatOf({{0, 0}, {1, 3}, {2, -1}});
@@ -78,21 +87,44 @@ TEST(NoteLookTest, TechniqueLabelsNeedTheNoteThatTheyMoveInto) {
     EXPECT_TRUE(slides[0].reachesOver);
 }
 
-TEST(NoteLookTest, AStrumOfSeveralNotesRollsWhenItsStrokeAsksForIt) {
+TEST(NoteLookTest, StrumsShowAnArrowOrAnArpeggioSign) {
     BeatRender one = beatOf({{2, 0}});
     one.upStroke = 16;
-    EXPECT_FALSE(isRolled(one));
+    EXPECT_FALSE(strumSign(one, 1, 6, 0.6f).arpeggio);
+    EXPECT_FLOAT_EQ(strumSign(one, 1.5f, 6, 0.6f).length, 0.5f * 1.5f + 0.6f);
+
     BeatRender three = beatOf({{0, 0}, {1, 1}, {2, 0}});
     three.upStroke = 16;
-    EXPECT_TRUE(isRolled(three));
+    const StrumSign rolled = strumSign(three, 1, 6, 0.6f);
+    EXPECT_TRUE(rolled.arpeggio);
+    EXPECT_FLOAT_EQ(rolled.length, (1 + 0.6f) * 0.5f);
+    EXPECT_EQ(rolled.euler, glm::vec3(180, 180, 180));
+    EXPECT_FLOAT_EQ(rolled.position.y, 3 - 2 + 1.2f - 0.4f);
+    EXPECT_FLOAT_EQ(rolled.position.z, -0.65f);
     three.upStroke = 32;
+    EXPECT_FALSE(strumSign(three, 1, 6, 0.6f).arpeggio);
     EXPECT_FALSE(isRolled(three));
     three.upStroke = 0;
     three.downStroke = 1;
     EXPECT_TRUE(isRolled(three));
 }
 
-TEST(NoteLookTest, BeatsShowInsideTheWindow) {
+TEST(NoteLookTest, ChordDigitsStandOnTheirStringsDepth) {
+    const BeatRender strum = beatOf({{0, 0}, {1, 1}, {2, 0}});
+    EXPECT_EQ(chordDigitDepth(strum, 0, 6), 3);
+    EXPECT_EQ(chordDigitDepth(strum, 2, 6), 5);
+    EXPECT_FALSE(chordDigitDepth(strum, 3, 6));
+    EXPECT_FALSE(chordDigitDepth(strum, 0, 5));
+    EXPECT_EQ(chordDigitDepth(beatOf({{0, 0}, {3, 2}}), 1, 4), 3);
+}
+
+TEST(NoteLookTest, BlocksSpanTheirSizeLessAHairAndBeatsShowInsideTheWindow) {
+    const auto corners = SaveNodeScaleInfo({1, 0, 2}, {0.5f, 0.6f, 1});
+    EXPECT_EQ(corners[3], glm::vec3(1, 0, 2));
+    EXPECT_FLOAT_EQ(corners[5].x, 1.49f);
+    EXPECT_FLOAT_EQ(corners[5].y, 0.6f);
+    EXPECT_FLOAT_EQ(corners[5].z, 2.99f);
+
     EXPECT_TRUE(beatShown(19.9f, 0, 3));
     EXPECT_FALSE(beatShown(20, 0, 3));
     EXPECT_FALSE(beatShown(5, -11.1f, 3));
