@@ -20,6 +20,8 @@ constexpr float chordY = 1, chordZ = 12;
 constexpr float arrowScale = 4;
 /// The technique labels: a hammer-on to a higher fret, a pull-off, a slide.
 constexpr std::array<const char*, 3> techniqueNames = {"H", "P", "S"};
+/// Finger circles by finger number, the last one standing for a chord without finger data.
+constexpr int fingerSprites = 6;
 
 } // namespace
 
@@ -194,7 +196,7 @@ void BoardNodes::SetFinalMeasure() {
 
 std::vector<Ref<Node>> BoardNodes::fillChord(int i) {
     const ChordRender& chord = _data->chordRenderArr[i];
-    const std::optional<ChordDiagram> diagram = ChordDiagram::of(chord, _layout->stringNum);
+    const std::optional<ChordDiagram> diagram = ChordDiagram::of(chord, _layout->stringNum, fingerSprites);
     // A chord symbol without frets has no diagram to show.
     if (!diagram)
         return {};
@@ -206,12 +208,12 @@ std::vector<Ref<Node>> BoardNodes::fillChord(int i) {
     card->setLocalPosition({chord.chordOffsetWidth, chordY, chordZ});
     card->setWorldRotation(_roots.camera->node().worldRotation());
     // The diagram is one picture, made once for each shape: one draw for the card, drawn in the right order.
-    if (parts->diagram) {
+    if (parts->chord[0]) {
         std::string svg = diagram->svg(_layout->stringNum);
         auto found = _chordPictures.find(svg);
         if (found == _chordPictures.end())
             found = _chordPictures.emplace(svg, Sprite::fromSvg(svg)).first;
-        parts->diagram->setSprite(found->second);
+        parts->chord[0]->setSprite(found->second);
     }
     if (parts->leftText)
         parts->leftText->setText(diagram->baseFret);

@@ -35,7 +35,7 @@ int ChordDiagram::rowsFor(int lowest, int highest) {
     return highest - lowest == 3 ? 4 : 5;
 }
 
-std::optional<ChordDiagram> ChordDiagram::of(const ChordRender& chord, int stringNum) {
+std::optional<ChordDiagram> ChordDiagram::of(const ChordRender& chord, int stringNum, int fingerSprites) {
     if (!chord.fretArr)
         return std::nullopt;
     ChordDiagram diagram;
@@ -44,6 +44,7 @@ std::optional<ChordDiagram> ChordDiagram::of(const ChordRender& chord, int strin
     const float step = six ? -0.2f : -0.333f;
     const int highest = maxFret(chord.fretArr, strings), lowest = minFret(chord.fretArr, strings);
     diagram.rows = rowsFor(lowest, highest);
+    diagram.background = six ? diagram.rows - 3 : diagram.rows;
 
     for (int j = 0; j < maxStrings; ++j) {
         StringMark& mark = diagram.marks[j];
@@ -63,10 +64,11 @@ std::optional<ChordDiagram> ChordDiagram::of(const ChordRender& chord, int strin
         if (fret <= 0)
             continue;
         const int row = diagram.rows < highest ? fret + 1 - lowest : fret;
-        // A finger that a hand does not have, or none given, shows as the circle without a number.
-        const int finger = chord.fingerArr.hasIndex(j) ? chord.fingerArr[j] : 0;
-        diagram.circles[j] = Circle{{1 + j * step, -1.0f / diagram.rows * 0.5f * (2 * row - 1)},
-                                    finger >= 1 && finger <= 4 ? finger : 0};
+        // A finger that the circles do not have shows as the circle without a number.
+        const int finger = chord.fingerArr.hasIndex(j) ? chord.fingerArr[j] : -1;
+        const int lastSprite = std::max(fingerSprites - 1, 0);
+        const int sprite = chord.fingerArr && finger >= 0 && finger < fingerSprites ? finger : lastSprite;
+        diagram.circles[j] = Circle{{1 + j * step, -1.0f / diagram.rows * 0.5f * (2 * row - 1)}, sprite};
     }
     diagram.name = chord.markName;
     return diagram;
@@ -110,11 +112,11 @@ std::string ChordDiagram::svg(int stringNum) const {
             continue;
         const glm::vec2 at = px(circle->position);
         out += fmt::format(R"(<circle cx="{}" cy="{}" r="8.5" fill="{}"/>)", at.x, at.y, ink);
-        if (circle->finger >= 1 && circle->finger < static_cast<int>(digits.size()))
+        if (circle->sprite >= 1 && circle->sprite < static_cast<int>(digits.size()))
             out += fmt::format(
                 R"svg(<path transform="translate({} {}) scale(0.17)" d="{}" fill="none" stroke="#FFFFFF" )svg"
                 R"svg(stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/>)svg",
-                at.x - 8.5, at.y - 8.5, digits[circle->finger]);
+                at.x - 8.5, at.y - 8.5, digits[circle->sprite]);
     }
     return out + "</svg>";
 }

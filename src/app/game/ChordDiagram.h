@@ -21,20 +21,22 @@ struct ChordDiagram {
         bool shown = false, open = false, muted = false;
         glm::vec2 position{0};
     };
-    /// A finger circle on a fret row, numbered by its finger from 1 to 4; 0 for a circle without a number.
+    /// A finger circle on a fret row. `sprite` indexes the finger sprites; the last one stands for no finger data.
     struct Circle {
         glm::vec2 position{0};
-        int finger = 0;
+        int sprite = 0;
     };
 
-    int rows = 3; ///< Fret rows shown: 3, 4 or 5.
+    int rows = 3;       ///< Fret rows shown: 3, 4 or 5.
+    int background = 0; ///< Index among the six backgrounds.
     std::array<StringMark, maxStrings> marks;
     std::array<std::optional<Circle>, maxStrings> circles;
     std::string baseFret; ///< Empty when the diagram starts at the nut.
     std::string name;
 
-    /// The diagram of a chord on a track of `stringNum` strings. None for a chord symbol without frets.
-    static std::optional<ChordDiagram> of(const ChordRender& chord, int stringNum);
+    /// The diagram of a chord on a track of `stringNum` strings, with `fingerSprites` finger circles to choose
+    /// from. None for a chord symbol without frets.
+    static std::optional<ChordDiagram> of(const ChordRender& chord, int stringNum, int fingerSprites);
 
     /// Highest fret, and lowest fret above 0 (`noFret` when none).
     static int maxFret(const List<int8_t>& frets, int strings);

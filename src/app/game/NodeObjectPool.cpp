@@ -7,6 +7,8 @@
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/ParticleSystem.h"
 
+#include <fmt/format.h>
+
 namespace app {
 
 namespace {
@@ -57,6 +59,9 @@ void NodeObjectPool::cacheParts(const std::string& name, Node& copy) {
     if (name == "nodeRenderPrefab") {
         if (Ref<Node> block = copy.find(nodeSkinnedMeshRendererName))
             parts.mesh = block->component<engine::MeshRenderer>();
+        parts.digit = copy.componentInChildren<engine::SpriteRenderer>();
+        if (parts.digit && parts.digit->node().childCount() > 0)
+            parts.secondDigit = parts.digit->node().child(0).component<engine::SpriteRenderer>();
         parts.perfect = copy.find("perfect");
         parts.early = copy.find("early");
         parts.later = copy.find("later");
@@ -64,7 +69,11 @@ void NodeObjectPool::cacheParts(const std::string& name, Node& copy) {
         parts.particles = copy.componentInChildren<engine::ParticleSystem>();
     } else if (name == "chordRenderPrefab") {
         if (Node* background = namedChild(copy, 0, "BackGround"))
-            parts.diagram = background->component<engine::SpriteRenderer>();
+            parts.chord[0] = background->component<engine::SpriteRenderer>();
+        for (int j = 0; j < 6; ++j) {
+            if (Node* circle = namedChild(copy, 8 + j, fmt::format("circle_{}", j)))
+                parts.chord[1 + j] = circle->component<engine::SpriteRenderer>();
+        }
         Node* leftText = namedChild(copy, 7, "leftText");
         Node* markName = namedChild(copy, 14, "markName");
         if (leftText && markName) {

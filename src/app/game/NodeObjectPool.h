@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -26,11 +27,12 @@ public:
     /// What the node code touches on a pooled object every frame, found once when the object is made.
     struct Parts {
         Ref<Node> owner;
-        Ref<engine::MeshRenderer> mesh;           ///< A note's block.
-        Ref<Node> perfect, early, later;          ///< A note's judgement labels.
-        Ref<engine::ParticleSystem> particles;    ///< An effect's.
-        Ref<engine::SpriteRenderer> diagram;      ///< A chord's diagram, drawn as one picture.
-        Ref<engine::TextMesh> leftText, markName; ///< A chord's base fret and name.
+        Ref<engine::MeshRenderer> mesh;                   ///< A note's block.
+        Ref<engine::SpriteRenderer> digit, secondDigit;   ///< A note's fret, in one or two digits.
+        Ref<Node> perfect, early, later;                  ///< A note's judgement labels.
+        Ref<engine::ParticleSystem> particles;            ///< An effect's.
+        std::array<Ref<engine::SpriteRenderer>, 7> chord; ///< A chord's background, then its six finger circles.
+        Ref<engine::TextMesh> leftText, markName;         ///< A chord's base fret and name.
     };
 
     /// The path of a note's block inside a note object.

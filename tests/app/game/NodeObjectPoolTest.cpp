@@ -91,6 +91,8 @@ TEST_F(NodeObjectPoolTest, PartsAreFoundOnceAndTweensStopOnReturn) {
     const NodeObjectPool::Parts* parts = pool.parts(*note);
     ASSERT_TRUE(parts);
     EXPECT_TRUE(parts->mesh);
+    EXPECT_EQ(&parts->digit->node(), &note->child(0));
+    EXPECT_EQ(&parts->secondDigit->node(), &note->child(0).child(0));
     EXPECT_EQ(parts->perfect.get(), &note->child(2));
     EXPECT_EQ(parts->later.get(), &note->child(4));
     EXPECT_FALSE(pool.parts(root()));
@@ -117,7 +119,8 @@ TEST_F(NodeObjectPoolTest, AChordFindsItsDiagramPartsByTheirPlace) {
     Ref<Node> copy = pool.take("chordRenderPrefab");
     const NodeObjectPool::Parts* parts = pool.parts(*copy);
     ASSERT_TRUE(parts);
-    EXPECT_EQ(&parts->diagram->node(), &copy->child(0));
+    for (int j = 0; j < 7; ++j)
+        EXPECT_EQ(&parts->chord[j]->node(), &copy->child(j == 0 ? 0 : 7 + j)) << j;
     EXPECT_EQ(&parts->markName->node(), &copy->child(14));
     EXPECT_EQ(&parts->leftText->node(), &copy->child(7));
 }
