@@ -41,15 +41,14 @@ void showDigits(Node& block, bool shown) {
         block.child(i).setActive(false);
 }
 
-/// The label rises over the middle of its block, `centre` in the block's frame, and fades on the way.
-void raise(Node& label, glm::vec3 centre) {
-    const glm::vec3 from(centre.x, 2, centre.z), to(centre.x, 2.5f, centre.z);
+/// The label rises over the block and fades on the way.
+void raise(Node& label) {
     label.setActive(true);
-    label.setLocalPosition(from);
+    label.setLocalPosition({0, 2, 1});
     engine::killTweens(label);
-    tween(label).localPosition(to, 0.8f).ease(Ease::OutCubic).onComplete([ref = Ref<Node>(&label), from] {
+    tween(label).localPosition({0, 2.5f, 1}, 0.8f).ease(Ease::OutCubic).onComplete([ref = Ref<Node>(&label)] {
         if (ref)
-            ref->setLocalPosition(from);
+            ref->setLocalPosition({0, 2, 1});
     });
     if (auto* text = label.findComponent<engine::TextMesh>()) {
         engine::killTweens(*text);
@@ -79,9 +78,8 @@ void BeatFeedback::succeed(std::span<const Ref<Node>> blocks, int status) {
         if (position > 1)
             continue;
         const Ref<Node>& label = status == late ? parts->later : status == early ? parts->early : parts->perfect;
-        // The block's mesh is centred on its middle; the block's own frame starts at its corner.
         if (label)
-            raise(*label, glm::vec3(parts->mesh->node().localPosition()));
+            raise(*label);
     }
 }
 

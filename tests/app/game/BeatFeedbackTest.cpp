@@ -58,9 +58,8 @@ TEST_F(BeatFeedbackTest, AHitTurnsTheBlocksGreenRaisesItsLabelOverTheFirstTwoAnd
             EXPECT_FALSE(note->find("num")->activeSelf());
         }
         EXPECT_TRUE(beat[0]->find(label)->activeSelf()) << label;
-        // The label rises over the middle of its block, not over its corner.
-        EXPECT_FLOAT_EQ(beat[0]->find(label)->localPosition().x, 0.4f) << label;
-        EXPECT_FLOAT_EQ(beat[0]->find(label)->localPosition().z, 0.5f) << label;
+        // The label starts its rise from the same place over every block, wherever the block's mesh stands.
+        EXPECT_EQ(glm::vec3(beat[0]->find(label)->localPosition()), glm::vec3(0, 2, 1)) << label;
         EXPECT_TRUE(beat[1]->find(label)->activeSelf()) << label;
         EXPECT_FALSE(beat[2]->find(label)->activeSelf()) << label;
         for (const Ref<Node>& note : beat)
