@@ -94,6 +94,8 @@ public:
     bool isEnd = false;
     float speedValue() const;
     const TrackLayout* layout() const { return _layout; }
+    const BallPath& ballPath() const { return _path; }
+    const PathLine& pathLine() const { return _pathLine; }
     /// The next beat to be reached: one past the ball after every restart and seek, so beat 0 never is.
     int lyricsRenderOfBeatRenderIndex = 1;
     /// The beat reached last, and the ball's path point in that frame; -1 before any.

@@ -46,6 +46,8 @@ std::optional<TrackLayout> TrackLayout::of(const TrackRender& track, std::string
     const auto& offsets = track.beatWidthOffsetArr;
     const int n = beats.size();
     layout.beatCount = n;
+    layout.measureCount = track.measureRenderArr.size();
+    layout.chordCount = track.chordRenderArr.size();
     layout.stringNum = track.stringNum;
     layout.sumLength = offsets[n - 1] + track.beatWidthArr[n - 1];
     layout.sumTime = track.beatTimeOffsetArr[n - 1] + track.beatTimeArr[n - 1];

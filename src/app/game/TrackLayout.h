@@ -15,7 +15,7 @@ struct TrackLayout {
     static constexpr float trackDepth = 6.05f;
     static constexpr float nodeHeight = 0.6f;
 
-    int beatCount = 0;
+    int beatCount = 0, measureCount = 0, chordCount = 0;
     int stringNum = 0;
     float sumLength = 0; ///< x of the end of the track.
     float sumTime = 0;   ///< Seconds.

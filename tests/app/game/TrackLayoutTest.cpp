@@ -53,6 +53,8 @@ TEST_F(TrackLayoutTest, LanesShareTheTracksDepthAndItsMiddleLine) {
     EXPECT_NEAR(four.middleZ(), 3.025f, 1e-5);
     // String 1 lies in the farthest lane, the one of the highest z.
     EXPECT_NEAR(four.laneMiddleZ(0), 3 * 1.5125f + 0.75625f, 1e-5);
+    EXPECT_EQ(four.measureCount, track.measureRenderArr.size());
+    EXPECT_EQ(four.chordCount, track.chordRenderArr.size());
     // Each beat's node stands on the middle line, halfway along its beat.
     ASSERT_EQ(std::ssize(four.beatPrefabPosList), four.beatCount);
     const auto& offsets = track.beatWidthOffsetArr;
