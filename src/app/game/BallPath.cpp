@@ -97,7 +97,7 @@ int BallPath::place(float x) const {
 
 int BallPath::segmentIndex(const std::vector<std::vector<glm::vec3>>& segments, float x) {
     for (size_t i = 1; i < segments.size(); ++i) {
-        if (!segments[i].empty() && segments[i].front().x > x - 7)
+        if (!segments[i].empty() && segments[i].front().x > x - segmentLookBehind)
             return static_cast<int>(i);
     }
     return -1;

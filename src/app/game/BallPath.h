@@ -13,6 +13,8 @@ public:
     static constexpr float highestArc = 2;        ///< A long jump is flattened to rise no more than this.
     static constexpr float drawnSampleStride = 4; ///< Every fourth sample is drawn.
     static constexpr float ballPatScreenFactor = 1000;
+    /// A drawn segment is shown once the ball is this close behind its first point.
+    static constexpr float segmentLookBehind = 7;
 
     /// Samples the jumps between consecutive `landings` at `speed` x units a second, from a start point at (0, 0,
     /// `middleZ`). A sample stands at every multiple of `pathDetTime` of song time (x / speed), so the ball is on a
@@ -34,7 +36,7 @@ public:
     int step(int index, float x) const;
     /// The point where the ball stands at `x` after a seek: the last point at or before x. -1 for an empty path.
     int place(float x) const;
-    /// The first segment after the first whose start lies ahead of x - 7; -1 when there is none.
+    /// The first segment after the first whose start lies ahead of x - `segmentLookBehind`; -1 when there is none.
     static int segmentIndex(const std::vector<std::vector<glm::vec3>>& segments, float x);
 
     std::vector<glm::vec3> points;

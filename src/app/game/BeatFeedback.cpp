@@ -14,8 +14,6 @@ using engine::Ease;
 namespace {
 
 constexpr const char* effectPool = "nodeEffectParticlePrefab";
-/// Children below this index belong to a block's template; those from it on are its chord digits.
-constexpr int templateChildren = 6;
 
 bool same(Color a, Color b) {
     constexpr float near = 1.5f / 255;
@@ -32,12 +30,14 @@ void fadeMesh(const Ref<engine::MeshRenderer>& mesh, float alpha, float seconds)
     });
 }
 
-void hideDigits(Node& block) {
+/// Shows or hides a block's fret digit and strum sign; the digits that a strum grew are hidden either way, for the
+/// next strum that takes the block shows its own.
+void showDigits(Node& block, bool shown) {
     if (block.childCount() > 0)
-        block.child(0).setActive(false);
+        block.child(0).setActive(shown);
     if (Ref<Node> number = block.find("num"))
-        number->setActive(false);
-    for (int i = templateChildren; i < block.childCount(); ++i)
+        number->setActive(shown);
+    for (int i = BeatFeedback::chordDigitsFrom; i < block.childCount(); ++i)
         block.child(i).setActive(false);
 }
 
@@ -69,7 +69,7 @@ void BeatFeedback::succeed(std::span<const Ref<Node>> blocks, int status) {
         const NodeObjectPool::Parts* parts = block ? _pool.parts(*block) : nullptr;
         if (!parts || !parts->mesh)
             continue;
-        hideDigits(*block);
+        showDigits(*block, false);
         if (judged(parts->mesh->material().color()))
             continue;
         parts->mesh->material().setColor(NoteLook::rightColour);
@@ -92,12 +92,7 @@ void BeatFeedback::error(std::span<const Ref<Node>> blocks) {
 }
 
 void BeatFeedback::fresh(Node& block) {
-    if (block.childCount() > 0)
-        block.child(0).setActive(true);
-    if (Ref<Node> number = block.find("num"))
-        number->setActive(true);
-    for (int i = templateChildren; i < block.childCount(); ++i)
-        block.child(i).setActive(false);
+    showDigits(block, true);
     const NodeObjectPool::Parts* parts = _pool.parts(block);
     if (!parts)
         return;

@@ -15,6 +15,9 @@ class BeatFeedback {
 public:
     /// Verdicts as the engine gives them.
     static constexpr int missed = 0, early = 1, late = 4;
+    /// A note block's children from this index on are the fret digits that a strum grows; those before it are the
+    /// template's own.
+    static constexpr int chordDigitsFrom = 6;
 
     explicit BeatFeedback(NodeObjectPool& pool) : _pool(pool) {}
     /// Where the sparks fly: under the track, so that they scroll with it.

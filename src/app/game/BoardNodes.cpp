@@ -18,74 +18,82 @@ namespace {
 /// Chord diagrams stand behind the board, facing the camera.
 constexpr float chordY = 1, chordZ = 12;
 constexpr float arrowScale = 4;
-/// The children of a note block from this index on are the chord digits of a strum.
-constexpr int chordDigitsFrom = 6;
 /// The technique labels: a hammer-on to a higher fret, a pull-off, a slide.
 constexpr std::array<const char*, 3> techniqueNames = {"H", "P", "S"};
 /// Finger circles by finger number, the last one standing for a chord without finger data.
 constexpr int fingerSprites = 6;
 
-bool isStrum(const BeatRender& beat) {
-    return beat.upStroke || beat.downStroke;
-}
-
 } // namespace
 
 std::vector<Ref<Node>> BoardNodes::fillBeat(int i) {
-    std::vector<Ref<Node>> shown;
-    BeatRender& beat = _data->beatRenderArr[i];
+    const BeatRender& beat = _data->beatRenderArr[i];
     if (beat.noteRenderArr.empty() || startsTied(beat))
-        return shown;
-    const TrackLayout& layout = *_layout;
-    float width = _data->beatWidthArr[i] * 0.92f;
-    const auto place = [&](glm::vec3 base, float depth, base::Color colour, std::string digits) {
-        Ref<Node> object = _pool.take("nodeRenderPrefab");
-        if (!object)
-            return;
-        object->setParent(_roots.beats);
-        _feedback.fresh(*object);
-        if (Ref<Node> arrow = object->find("numParent/Arrow"))
-            arrow->setActive(false);
-        const glm::vec3 size(width, TrackLayout::nodeHeight, depth - 0.06f);
-        object->setLocalPosition(base + glm::vec3(0, 0, 0.03f));
-        if (const NodeObjectPool::Parts* parts = _pool.parts(*object); parts && parts->mesh) {
-            parts->mesh->node().setLocalPosition(size * 0.5f);
-            parts->mesh->node().setLocalScale(size);
-            parts->mesh->material().setColor(colour);
-        }
-        if (Ref<Node> number = object->find("num")) {
-            number->setLocalPosition({std::min(0.35f, size.x * 0.5f), TrackLayout::nodeHeight + 0.12f, 0.1f});
-            number->component<TextMesh>()->setText(std::move(digits));
-        }
-        shown.push_back(object);
-    };
-    if (isStrum(beat) && !layout.nodeRenderposzList[i].empty()) {
-        const int strings =
-            TrackLayout::maxNodeIndex(beat.noteRenderArr) - TrackLayout::minNodeIndex(beat.noteRenderArr) + 1;
-        const float depth = layout.spaceHeight * strings;
-        const glm::vec3 base = layout.nodeRenderposzList[i][0];
-        place(base, depth, NoteLook::chordColorArr[0], beat.markName);
-        // The way the pick crosses the strings: a down stroke towards string 1 in the far lane, an up stroke back.
-        if (!shown.empty()) {
-            if (Ref<Node> arrow = shown.back()->find("numParent/Arrow")) {
-                arrow->setActive(true);
-                arrow->setLocalPosition({std::min(width * 0.5f, 0.5f), TrackLayout::nodeHeight + 0.02f, depth * 0.5f});
-                // A rolled chord shows a wave across the strings in place of the arrow.
-                const bool rolled =
-                    NoteLook::strumSign(beat, layout.spaceHeight, layout.stringNum, TrackLayout::nodeHeight).arpeggio;
-                if (SpriteRenderer* sign = arrow->findComponent<SpriteRenderer>())
-                    sign->setSprite(Sprite::load(rolled ? "icon:waves" : "icon:arrow_downward"));
-                const float turn = rolled ? 90.0f : beat.upStroke ? 180.0f : 0.0f;
-                arrow->setLocalRotation(fromEulerAngles({90, 0, turn}));
-                // The icon is drawn a hundredth of a unit a pixel; it fills most of the block's narrower side.
-                const float size = std::clamp(std::min(width, depth) * 0.7f, 0.3f, 1.2f);
-                arrow->setLocalScale(glm::vec3(size * arrowScale));
-            }
-        }
-        if (!shown.empty() && differsFromShape(i))
-            SetChordNumber(*shown.back(), i, base.z);
-        return shown;
+        return {};
+    std::vector<Ref<Node>> shown;
+    if (isStrum(beat) && !_layout->nodeRenderposzList[i].empty())
+        fillStrum(i, shown);
+    else
+        fillNotes(i, shown);
+    return shown;
+}
+
+Ref<Node> BoardNodes::placeBlock(glm::vec3 base, glm::vec3 size, base::Color colour, std::string digits) {
+    Ref<Node> object = _pool.take("nodeRenderPrefab");
+    if (!object)
+        return {};
+    object->setParent(_roots.beats);
+    _feedback.fresh(*object);
+    if (Ref<Node> arrow = object->find("numParent/Arrow"))
+        arrow->setActive(false);
+    // Neighbouring lanes stay apart by a hair on each side.
+    size.z -= 0.06f;
+    object->setLocalPosition(base + glm::vec3(0, 0, 0.03f));
+    if (const NodeObjectPool::Parts* parts = _pool.parts(*object); parts && parts->mesh) {
+        parts->mesh->node().setLocalPosition(size * 0.5f);
+        parts->mesh->node().setLocalScale(size);
+        parts->mesh->material().setColor(colour);
     }
+    if (Ref<Node> number = object->find("num")) {
+        number->setLocalPosition({std::min(0.35f, size.x * 0.5f), TrackLayout::nodeHeight + 0.12f, 0.1f});
+        number->component<TextMesh>()->setText(std::move(digits));
+    }
+    return object;
+}
+
+void BoardNodes::fillStrum(int i, std::vector<Ref<Node>>& shown) {
+    const BeatRender& beat = _data->beatRenderArr[i];
+    const TrackLayout& layout = *_layout;
+    const float width = _data->beatWidthArr[i] * 0.92f;
+    const int strings =
+        TrackLayout::maxNodeIndex(beat.noteRenderArr) - TrackLayout::minNodeIndex(beat.noteRenderArr) + 1;
+    const float depth = layout.spaceHeight * strings;
+    const glm::vec3 base = layout.nodeRenderposzList[i][0];
+    const Ref<Node> block =
+        placeBlock(base, {width, TrackLayout::nodeHeight, depth}, NoteLook::chordColorArr[0], beat.markName);
+    if (!block)
+        return;
+    shown.push_back(block);
+    // The way the pick crosses the strings: a down stroke towards string 1 in the far lane, an up stroke back.
+    if (Ref<Node> arrow = block->find("numParent/Arrow")) {
+        arrow->setActive(true);
+        arrow->setLocalPosition({std::min(width * 0.5f, 0.5f), TrackLayout::nodeHeight + 0.02f, depth * 0.5f});
+        // A rolled chord shows a wave across the strings in place of the arrow.
+        const bool rolled = NoteLook::isRolled(beat);
+        if (SpriteRenderer* sign = arrow->findComponent<SpriteRenderer>())
+            sign->setSprite(Sprite::load(rolled ? "icon:waves" : "icon:arrow_downward"));
+        const float turn = rolled ? 90.0f : beat.upStroke ? 180.0f : 0.0f;
+        arrow->setLocalRotation(fromEulerAngles({90, 0, turn}));
+        // The icon is drawn a hundredth of a unit a pixel; it fills most of the block's narrower side.
+        const float size = std::clamp(std::min(width, depth) * 0.7f, 0.3f, 1.2f);
+        arrow->setLocalScale(glm::vec3(size * arrowScale));
+    }
+    if (differsFromShape(i))
+        SetChordNumber(*block, i, base.z);
+}
+
+void BoardNodes::fillNotes(int i, std::vector<Ref<Node>>& shown) {
+    BeatRender& beat = _data->beatRenderArr[i];
+    const TrackLayout& layout = *_layout;
     const BeatRender* next = _data->beatRenderArr.find(i + 1);
     for (int k = 0; k < static_cast<int>(beat.noteRenderArr.size()); ++k) {
         const NoteRender& note = beat.noteRenderArr[k];
@@ -96,8 +104,11 @@ std::vector<Ref<Node>> BoardNodes::fillBeat(int i) {
         const std::vector<NoteLook::TechniqueLabel> labels = NoteLook::techniqueLabels(beat, k, next);
         // A slide to the same fret holds the note over the next beat.
         const bool reachesOver = std::ranges::any_of(labels, &NoteLook::TechniqueLabel::reachesOver);
-        width = (_data->beatWidthArr[i] + (reachesOver ? _data->beatWidthArr[i + 1] : 0)) * 0.92f;
-        place(base, layout.spaceHeight, colour, note.fret >= 0 ? base::toText(int(note.fret)) : "");
+        const float width = (_data->beatWidthArr[i] + (reachesOver ? _data->beatWidthArr[i + 1] : 0)) * 0.92f;
+        if (const Ref<Node> block = placeBlock(base, {width, TrackLayout::nodeHeight, layout.spaceHeight}, colour,
+                                               note.fret >= 0 ? base::toText(int(note.fret)) : ""))
+            shown.push_back(block);
+        // The label stands where the two notes meet, over the lane.
         for (const NoteLook::TechniqueLabel& label : labels) {
             Ref<Node> tag = _pool.take("HpsPrefab");
             if (!tag)
@@ -106,11 +117,10 @@ std::vector<Ref<Node>> BoardNodes::fillBeat(int i) {
             tag->setLocalPosition(
                 {next->beatOffsetWidth, TrackLayout::nodeHeight + 0.05f, base.z + layout.spaceHeight * 0.5f});
             if (Ref<Node> text = tag->find("Label"))
-                text->component<TextMesh>()->setText(techniqueNames[label.sprite]);
+                text->component<TextMesh>()->setText(techniqueNames[label.technique]);
             shown.push_back(tag);
         }
     }
-    return shown;
 }
 
 std::vector<Ref<Node>> BoardNodes::fillMeasure(int i) {
@@ -150,11 +160,11 @@ void BoardNodes::SetChordNumber(Node& block, int i, float baseZ) {
     if (!original)
         return;
     // The block keeps the digits that it grew for earlier strums, and grows to as many as this one needs.
-    while (block.childCount() < chordDigitsFrom + std::ssize(beat.noteRenderArr))
+    while (block.childCount() < BeatFeedback::chordDigitsFrom + std::ssize(beat.noteRenderArr))
         original->clone(&block).setName("chordNum");
     for (int k = 0; k < std::ssize(beat.noteRenderArr); ++k) {
         const NoteRender& note = beat.noteRenderArr[k];
-        Node& digit = block.child(chordDigitsFrom + k);
+        Node& digit = block.child(BeatFeedback::chordDigitsFrom + k);
         digit.setActive(note.fret >= 0);
         digit.setLocalPosition(
             {0.32f, TrackLayout::nodeHeight + 0.08f, _layout->laneMiddleZ(note.index) - baseZ - 0.2f});

@@ -42,6 +42,12 @@ public:
     void SetFinalMeasure();
 
 private:
+    /// A strum: one block across the strings it plays, with its sign and, away from the chord shape, its frets.
+    void fillStrum(int beat, std::vector<Ref<Node>>& shown);
+    /// A block a note, in its lane, with the labels of its techniques.
+    void fillNotes(int beat, std::vector<Ref<Node>>& shown);
+    /// A note block from the pool at `base` on the track, of `size` less a hair across, showing `digits`.
+    Ref<Node> placeBlock(glm::vec3 base, glm::vec3 size, base::Color colour, std::string digits);
     /// Whether strum `beat` plays other frets than the chord shape in force, or there is none.
     bool differsFromShape(int beat) const;
     /// Fret digits on a strum block, one over each string it plays; `baseZ` is the block's near edge.

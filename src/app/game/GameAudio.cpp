@@ -31,7 +31,7 @@ void GameAudio::free() {
         return;
     MidiPlayer::stop();
     MidiPlayer::free();
-    _created = _playing = false;
+    _created = false;
 }
 
 void GameAudio::playAlong(int track) {
@@ -45,13 +45,11 @@ void GameAudio::play(float seconds) {
     if (!_created || (!_metronome && _along < 0))
         return;
     MidiPlayer::startAtTime(seconds);
-    _playing = true;
 }
 
 void GameAudio::stop() {
     if (_created)
         MidiPlayer::stop();
-    _playing = false;
 }
 
 void GameAudio::setSpeed(float factor) {

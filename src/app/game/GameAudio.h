@@ -22,14 +22,12 @@ public:
     void stop();
     void setSpeed(float factor);
     void setMetronome(bool on);
-    bool metronome() const { return _metronome; }
     /// The synthesiser plays `track` too, from every start, as a flawless player would.
     void playAlong(int track);
     bool playsAlong() const { return _along >= 0; }
-    bool playing() const { return _playing; }
 
 private:
-    bool _created = false, _metronome = false, _playing = false;
+    bool _created = false, _metronome = false;
     int _along = -1, _clickTrack = 0;
 };
 

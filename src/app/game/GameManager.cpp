@@ -5,7 +5,6 @@
 #include "app/core/scenes/AISceneManager.h"
 #include "app/game/GameThemes.h"
 #include "app/game/NodeWindow.h"
-#include "app/game/NoteLook.h"
 #include "app/game/PlayTime.h"
 #include "app/game/UIManager.h"
 #include "app/native/audio/AudioProcess.h"
@@ -31,37 +30,16 @@ using com::brisolt::BGT::BGTParse;
 
 namespace {
 
-// How many objects each pool keeps: the windows of beats, measures and chords, with a few notes to a beat, and the
-// sparks of the last landings.
-struct PoolSize {
-    const char* name;
-    int size;
-};
-constexpr PoolSize poolSizes[] = {
-    {"beatRenderPrefab", NodeWindow::beatPrefabCount},
-    {"nodeRenderPrefab", NodeWindow::beatPrefabCount * 5},
-    {"linePrefab", NodeWindow::measurePrefabCount * 50},
-    {"HpsPrefab", NodeWindow::beatPrefabCount},
-    {"measureRenderPrefab", NodeWindow::measurePrefabCount},
-    {"chordRenderPrefab", NodeWindow::chordPrefabCount * 3},
-    {"nodeEffectParticlePrefab", 30},
-};
-
+/// The HUD's height in pixels, which the render's layout request is reckoned from.
 constexpr float hudHeight = 750;
 /// How much lighter than the background the lanes are.
 constexpr float laneLightening = 0.35f;
+constexpr float lyricMaskHeight = LyricsLine::maskHeight;
 
 /// The ball's drawn path: a deep shade of the background, which reads over the lanes and over the sky above the
 /// board's far edge, where the ball flies over the far strings; the scoring theme's ball is the colour of its sky.
 Color pathColour(const GameTheme& theme) {
     return mix(theme.background, Color::black(), 0.4f);
-}
-constexpr float lyricMaskHeight = LyricsLine::maskHeight;
-/// How far to each side of the camera the chord diagrams, behind the board, can be seen.
-constexpr float chordViewHalfWidth = 17;
-
-bool isStrum(const BeatRender& beat) {
-    return beat.upStroke || beat.downStroke;
 }
 
 UIManager* hud() {
@@ -99,23 +77,36 @@ REGISTER_COMPONENT(GameManager);
 
 void GameManager::onCreate() {
     Instance = this;
-    const std::pair<const char*, Ref<Node>> templates[] = {
-        {"beatRenderPrefab", _beatTemplate},   {"nodeRenderPrefab", _nodeTemplate},
-        {"linePrefab", _lineTemplate},         {"measureRenderPrefab", _measureTemplate},
-        {"chordRenderPrefab", _chordTemplate}, {"nodeEffectParticlePrefab", _effectTemplate},
-        {"HpsPrefab", _hpsTemplate},
-    };
-    for (const auto& [name, original] : templates) {
-        const auto size = std::ranges::find(poolSizes, std::string_view(name), &PoolSize::name);
-        const bool effect = std::string_view(name) == "nodeEffectParticlePrefab";
-        if (original)
-            _pool.createPool(name, size->size, *original, effect ? _particleRoot : _poolNode);
-        else
-            base::logError("the game scene has no template {}", name);
-    }
+    createPools();
     _feedback.setEffectRoot(_particleRoot);
     _board.setRoots({_beatRoot, _measureRoot, _chordRoot, _gameCamera, _measureTemplate});
     _loaded = loadScore();
+}
+
+void GameManager::createPools() {
+    // Each pool holds enough for its window, with a few notes to a beat, and the sparks of the last landings. The
+    // sparks wait under the track's particle root, the rest under the inactive pool node.
+    struct Stock {
+        const char* name;
+        Ref<Node> GameManager::*original;
+        int size;
+        bool sparks = false;
+    };
+    const Stock stocks[] = {
+        {"beatRenderPrefab", &GameManager::_beatTemplate, NodeWindow::beatPrefabCount},
+        {"nodeRenderPrefab", &GameManager::_nodeTemplate, NodeWindow::beatPrefabCount * 5},
+        {"linePrefab", &GameManager::_lineTemplate, NodeWindow::measurePrefabCount * 50},
+        {"measureRenderPrefab", &GameManager::_measureTemplate, NodeWindow::measurePrefabCount},
+        {"chordRenderPrefab", &GameManager::_chordTemplate, NodeWindow::chordPrefabCount * 3},
+        {"nodeEffectParticlePrefab", &GameManager::_effectTemplate, 30, true},
+        {"HpsPrefab", &GameManager::_hpsTemplate, NodeWindow::beatPrefabCount},
+    };
+    for (const Stock& stock : stocks) {
+        if (const Ref<Node>& original = this->*stock.original)
+            _pool.createPool(stock.name, stock.size, *original, stock.sparks ? _particleRoot : _poolNode);
+        else
+            base::logError("the game scene has no template {}", stock.name);
+    }
 }
 
 bool GameManager::loadScore() {
@@ -161,19 +152,23 @@ void GameManager::onStart() {
         return showToast("这首曲谱没有可以弹奏的音轨");
     _audio.create(_renderPtr, music.msRender.trackNum);
     enableES(_hasMusic);
-    if (Ref<Node> motes = node().find("BgParticleSystem")) {
-        // The motes drift with the song's tempo, and fill the sky from the first frame.
-        if (Ref<ParticleSystem> drift = motes->component<ParticleSystem>()) {
-            drift->simulationSpeed = TrackLayout::calBackgroundParticleSpeed(music.msRender.tempo) * 2.5f;
-            drift->play();
-            for (float age = 0; age < drift->startLifetime; age += 0.25f)
-                drift->simulate(0.25f);
-        }
-    }
+    startMotes(music.msRender.tempo);
     hud()->InitPlayTypeViewStatus();
     hud()->SetModelType(static_cast<int>(modelType));
     // The game opens stopped, with its controls shown.
     hud()->OnClickStopButtonHandler();
+}
+
+void GameManager::startMotes(int tempo) {
+    const Ref<Node> motes = node().find("BgParticleSystem");
+    const Ref<ParticleSystem> drift = motes ? motes->component<ParticleSystem>() : Ref<ParticleSystem>();
+    if (!drift)
+        return;
+    // The motes drift with the song's tempo, and fill the sky from the first frame.
+    drift->simulationSpeed = TrackLayout::calBackgroundParticleSpeed(tempo) * 2.5f;
+    drift->play();
+    for (float age = 0; age < drift->startLifetime; age += 0.25f)
+        drift->simulate(0.25f);
 }
 
 void GameManager::onEnable() {
@@ -239,15 +234,11 @@ bool GameManager::_ChangeTrack(int index) {
         return false;
     }
     returnAllNodes();
-    _layout = _playable[index];
+    _layout = &*_playable[index];
     _board.setTrack(_data, *_layout);
+    _windows.setTrack(_data);
     trackindex = index;
     _path = BallPath::of(_layout->ballJumpToBeatPosList, _layout->speed, _layout->middleZ());
-    _landingOfBeat.assign(_layout->beatCount, -1);
-    for (int landing = 0; landing < std::ssize(_layout->landingBeats); ++landing) {
-        if (const int beat = _layout->landingBeats[landing]; beat >= 0 && beat < _layout->beatCount)
-            _landingOfBeat[beat] = landing;
-    }
     _pathLine.build(_path.drawnSegments(_layout->speed), _trackRoot, pathColour(GameThemes::at(_theme)));
     _stringnum6Go->setActive(_layout->stringNum != 4);
     _stringnum4Go->setActive(_layout->stringNum == 4);
@@ -304,9 +295,8 @@ void GameManager::seekTo(float value) {
     const float x = m_curtimeFloat * _layout->speed;
     _trackRoot->setLocalPosition({-x, 0, 0});
     returnAllNodes();
-    fillWindows(NodeWindow::firstBeatIndex(_data.beatWidthOffsetArr, x),
-                NodeWindow::firstMeasureIndex(_data.measureRenderArr, x),
-                NodeWindow::firstChordIndex(_data.chordRenderArr, x));
+    _windows.fillAt(x);
+    SetBeatActive();
     _ballIndex = std::max(_path.place(x), 0);
     placeBall(x);
     const int beat = NodeWindow::beatAt(_data.beatWidthOffsetArr, x, _layout->beatCount - 1);
@@ -327,7 +317,7 @@ void GameManager::collision() {
         return;
     lastReachedBeat = beat;
     // The frame that reaches a beat shows the ball on its landing, though the playhead has gone up to a frame past.
-    if (const int landing = beat < std::ssize(_landingOfBeat) ? _landingOfBeat[beat] : -1; landing >= 0) {
+    if (const int landing = _layout->landingOfBeat[beat]; landing >= 0) {
         const int sample =
             _path.place(_layout->ballJumpToBeatPosList[landing].x + BallPath::pathDetTime * 0.5f * _layout->speed);
         if (sample >= 0 && sample <= _ballIndex + 1)
@@ -336,13 +326,17 @@ void GameManager::collision() {
     ballPointAtReach = _path.points.empty() ? glm::vec3(0) : _path.points[_shownBallIndex];
     reachLyrics(beat);
     ++lyricsRenderOfBeatRenderIndex;
-    // The blocks the ball lands on give under it; a held note goes on from the beat before and is not struck again.
+    // A held note goes on from the beat before: it is neither heard for again nor struck.
     const BeatRender& reached = _data.beatRenderArr[beat];
     const std::span<const Ref<Node>> blocks = blocksOf(beat);
     if (reached.noteRenderArr.empty() || startsTied(reached) || blocks.empty())
         return;
     _scoring.send(_data.mTrackRender, beat, speedValue(),
                   (m_curtimeFloat - _data.beatTimeOffsetArr[beat]) / std::max(speedValue(), 0.01f));
+    strike(reached, blocks);
+}
+
+void GameManager::strike(const BeatRender& beat, std::span<const Ref<Node>> blocks) {
     for (const Ref<Node>& object : blocks) {
         if (!object)
             continue;
@@ -350,18 +344,12 @@ void GameManager::collision() {
         const NodeObjectPool::Parts* parts = _pool.parts(*object);
         if (!parts || !parts->mesh)
             continue;
-        const glm::vec3 at = isStrum(reached) ? glm::vec3(_ball->node().worldPosition())
-                                              : glm::vec3(parts->mesh->node().worldPosition()) +
-                                                    glm::vec3(0, TrackLayout::nodeHeight * 0.5f, 0);
+        // A strum sparks where the ball lands on it, a note on top of its own block.
+        const glm::vec3 at = isStrum(beat) ? glm::vec3(_ball->node().worldPosition())
+                                           : glm::vec3(parts->mesh->node().worldPosition()) +
+                                                 glm::vec3(0, TrackLayout::nodeHeight * 0.5f, 0);
         _feedback.sparks(at, parts->mesh->material().color());
     }
-}
-
-std::span<const Ref<Node>> GameManager::blocksOf(int index) const {
-    const int slot = index - _beats.first;
-    if (slot < 0 || slot >= std::ssize(_beats.objects))
-        return {};
-    return _beats.objects[slot];
 }
 
 void GameManager::audioCallBack(int status, int index, int isExistEndPoint, int offsetTime, int, int) {
@@ -430,90 +418,13 @@ void GameManager::reachLyrics(int beat) {
                                                           reach.seconds / std::max(speedValue(), 0.01f));
 }
 
-void GameManager::give(std::vector<Ref<Node>>& objects) {
-    for (const Ref<Node>& object : objects) {
-        if (object)
-            _pool.give(object->name(), *object);
-    }
-    objects.clear();
-}
-
 void GameManager::returnAllNodes() {
-    for (Window* window : {&_beats, &_measures, &_chords}) {
-        for (auto& objects : window->objects)
-            give(objects);
-        *window = {};
-    }
+    _windows.clear();
     _feedback.clear();
 }
 
 void GameManager::SetBeatActive() {
-    // Only the beats on screen are drawn: those within 20 of the track's start on screen and not yet gone past the
-    // camera's left edge.
-    const float trackX = _trackRoot->localPosition().x;
-    const float cameraOffsetWidth = static_cast<float>(_gameCamera->node().worldPosition().x) + 3;
-    for (int slot = 0; slot < std::ssize(_beats.objects); ++slot) {
-        const int beat = _beats.first + slot;
-        const float x = _data.beatWidthOffsetArr[beat] + trackX;
-        const bool shown = NoteLook::beatShown(x, x + _data.beatWidthArr[beat] * 0.5f, cameraOffsetWidth);
-        for (const Ref<Node>& block : _beats.objects[slot]) {
-            if (block && block->activeSelf() != shown)
-                block->setActive(shown);
-        }
-    }
-    // The bars and the diagrams that lie off screen are not drawn either; the diagrams stand farther back, where the
-    // view is wider.
-    const auto showWithin = [trackX](Window& window, float from, float to) {
-        for (const auto& objects : window.objects) {
-            const Ref<Node>& first = objects.empty() ? Ref<Node>() : objects.front();
-            if (!first)
-                continue;
-            const float x = first->localPosition().x + trackX;
-            if (const bool shown = x >= from && x < to; first->activeSelf() != shown)
-                first->setActive(shown);
-        }
-    };
-    showWithin(_measures, cameraOffsetWidth - 14 - NodeWindow::recycleMargin, 20);
-    showWithin(_chords, cameraOffsetWidth - 3 - chordViewHalfWidth, cameraOffsetWidth - 3 + chordViewHalfWidth);
-}
-
-void GameManager::fillWindows(int firstBeat, int firstMeasure, int firstChord) {
-    const auto fill = [](Window& window, int first, int window_size, int count, auto make) {
-        window.first = window.next = std::max(first, 0);
-        while (window.next < std::min(window.first + window_size, count))
-            window.objects.push_back(make(window.next++));
-    };
-    fill(_beats, firstBeat, NodeWindow::beatPrefabCount, _layout->beatCount,
-         [this](int i) { return _board.fillBeat(i); });
-    fill(_measures, firstMeasure, NodeWindow::measurePrefabCount, _data.measureRenderArr.size(),
-         [this](int i) { return _board.fillMeasure(i); });
-    fill(_chords, firstChord, NodeWindow::chordPrefabCount, _data.chordRenderArr.size(),
-         [this](int i) { return _board.fillChord(i); });
-    SetBeatActive();
-}
-
-void GameManager::scroll(float x) {
-    const float behind = x - NodeWindow::recycleMargin;
-    const auto step = [&](Window& window, float end, int count, auto make) {
-        if (window.objects.empty() || end >= behind)
-            return;
-        give(window.objects.front());
-        window.objects.pop_front();
-        ++window.first;
-        if (window.next < count)
-            window.objects.push_back(make(window.next++));
-    };
-    const auto beatEnd = [this](int i) { return _data.beatWidthOffsetArr[i] + _data.beatWidthArr[i]; };
-    if (_beats.first < _layout->beatCount)
-        step(_beats, beatEnd(_beats.first), _layout->beatCount, [this](int i) { return _board.fillBeat(i); });
-    const auto& measures = _data.measureRenderArr;
-    if (_measures.first < static_cast<int>(measures.size()))
-        step(_measures, measures[_measures.first].measureOffsetWidth + measures[_measures.first].measureWidth,
-             measures.size(), [this](int i) { return _board.fillMeasure(i); });
-    const auto& chords = _data.chordRenderArr;
-    if (_chords.first < static_cast<int>(chords.size()))
-        step(_chords, chords[_chords.first].chordOffsetWidth + chords[_chords.first].chordWidth, chords.size(),
-             [this](int i) { return _board.fillChord(i); });
+    _windows.showOnScreen(_trackRoot->localPosition().x, static_cast<float>(_gameCamera->node().worldPosition().x));
 }
 
 void GameManager::placeBall(float x) {
@@ -654,7 +565,7 @@ void GameManager::playAlong() {
 }
 
 bool GameManager::isPlaying() const {
-    return hud() && !hud()->isGameStop && _layout;
+    return hud() && !hud()->isGameStop && _layout != nullptr;
 }
 
 void GameManager::setPlaying(bool playing) {
@@ -704,7 +615,7 @@ void GameManager::step(float seconds) {
     m_curtimeFloat += seconds * speedValue();
     _trackRoot->setLocalPosition({-m_curtimeFloat * _layout->speed, 0, 0});
     const float x = -_trackRoot->localPosition().x;
-    scroll(x);
+    _windows.scroll(x);
     SetBeatActive();
     placeBall(x);
     collision();
@@ -714,7 +625,6 @@ void GameManager::step(float seconds) {
 void GameManager::SendEnd() {
     if (modelType == ModelType::Pingfen) {
         base::logError("SendEnd");
-        ++_finishedRuns;
         if (!_resultPanel)
             _resultPanel = &Templates::instantiate(GameResultView::templatePath, _canvas);
         _resultPanel->setActive(true);

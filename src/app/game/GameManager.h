@@ -7,6 +7,7 @@
 #include "app/game/BallPath.h"
 #include "app/game/BeatFeedback.h"
 #include "app/game/BoardNodes.h"
+#include "app/game/BoardWindows.h"
 #include "app/game/GameAudio.h"
 #include "app/game/GameRecords.h"
 #include "app/game/GameScoring.h"
@@ -17,14 +18,9 @@
 #include "app/net/APIReply.h"
 #include "base/OrderedMap.h"
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/scene/Component.h"
 #include "engine/world/MeshRenderer.h"
-
-#include <deque>
-#include <map>
-#include <random>
 
 namespace app {
 
@@ -88,8 +84,6 @@ public:
     bool playsAlong() const { return _audio.playsAlong(); }
     bool isPlaying() const;
     void setPlaying(bool playing);
-    /// A scored run has been shown and posted since the scene opened.
-    int finishedRuns() const { return _finishedRuns; }
     /// The result of a scored run is on screen.
     bool showsResult() const { return _resultPanel && _resultPanel->activeSelf(); }
 
@@ -99,7 +93,7 @@ public:
     bool isDragSlider = false;
     bool isEnd = false;
     float speedValue() const;
-    const TrackLayout* layout() const { return _layout ? &*_layout : nullptr; }
+    const TrackLayout* layout() const { return _layout; }
     const BallPath& ballPath() const { return _path; }
     const PathLine& pathLine() const { return _pathLine; }
     /// The next beat to be reached: one past the ball after every restart and seek, so beat 0 never is.
@@ -107,12 +101,8 @@ public:
     /// The beat reached last, and the ball's path point in that frame; -1 before any.
     int lastReachedBeat = -1;
     glm::vec3 ballPointAtReach{0};
-    Node& ball() { return _ball->node(); }
-    Node& trackRoot() { return *_trackRoot; }
     /// Every block that stands for beat `index` in the window; empty outside it.
-    std::span<const Ref<Node>> blocksOf(int index) const;
-    /// Moves the game on by one frame's time, as `update` does while playing: for the bench.
-    void step(float seconds);
+    std::span<const Ref<Node>> blocksOf(int index) const { return _windows.beatObjects(index); }
 
 private:
     void onCreate() override;
@@ -123,20 +113,22 @@ private:
     void onDestroy() override;
     void onApplicationPause(bool paused) override;
 
+    void createPools();
     bool loadScore();
+    /// The background motes, drifting from the first frame.
+    void startMotes(int tempo);
     bool _ChangeTrack(int index);
     void returnAllNodes();
-    /// Fills the windows from their first items after a restart or a seek.
-    void fillWindows(int firstBeat, int firstMeasure, int firstChord);
-    /// Gives back the first item of each window once it lies this far behind the ball, and fills the item after the
-    /// window's last in its place: at most one of each a frame.
-    void scroll(float x);
-    /// Shows the beats of the window that lie on screen, and hides the others.
+    /// Moves the game on by one frame's time while it plays.
+    void step(float seconds);
+    /// Shows the beats, bars and diagrams of the windows that lie on screen, and hides the others.
     void SetBeatActive();
     void placeBall(float x);
     void showBallAt(int sample);
     /// Reaches the next beat once the playhead has come to its time: at most one a frame.
     void collision();
+    /// The blocks of a reached beat give under the ball and spark.
+    void strike(const BeatRender& beat, std::span<const Ref<Node>> blocks);
     void _audioCallBack(int status, int index);
     void OnGameScoreUpdate(const GameScore& snapshot);
     void showClock();
@@ -168,29 +160,22 @@ private:
     GameScoring _scoring;
     BeatFeedback _feedback{_pool};
     BoardNodes _board{_pool, _feedback};
+    BoardWindows _windows{_pool, _board};
     PathLine _pathLine;
     com::brisolt::BGT::MSRenderPtr _renderPtr = nullptr;
     DataInfo _data;
-    std::optional<TrackLayout> _layout;
+    /// Every track's layout, made once; none for a track that cannot be played. The vector never changes after
+    /// the score is loaded, so the track being played points into it.
     std::vector<std::optional<TrackLayout>> _playable;
+    const TrackLayout* _layout = nullptr;
     BallPath _path;
     LyricsLine _lyrics;
     int _ballIndex = 0, _shownBallIndex = 0;
-    /// The landing of each beat on the ball's path; -1 for a beat that the ball does not land on.
-    std::vector<int> _landingOfBeat;
-    /// A window of consecutive items, each with the pooled objects that show it.
-    struct Window {
-        int first = 0, next = 0;
-        std::deque<std::vector<Ref<Node>>> objects;
-    };
-    void give(std::vector<Ref<Node>>& objects);
-    Window _beats, _measures, _chords;
     base::StringMap _sceneParams;
     int _theme = 1;
     int _androidEnableCount = 0;
     std::vector<std::string> _musicurls;
     bool _hasMusic = false, _isheadtime = false;
-    int _finishedRuns = 0;
     bool _loaded = false;
 };
 

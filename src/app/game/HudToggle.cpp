@@ -9,7 +9,6 @@ namespace app {
 using namespace engine;
 
 void HudToggle::show(bool on, bool atOnce) const {
-    _on = on;
     if (!_button || _button->childCount() < 2)
         return;
     constexpr float knobX = 20, seconds = 0.25f;

@@ -13,11 +13,9 @@ public:
 
     /// Moves the knob over in a quarter of a second; `at once` for the first look.
     void show(bool on, bool atOnce = false) const;
-    bool shown() const { return _on; }
 
 private:
     engine::Ref<engine::Node> _button;
-    mutable bool _on = false;
 };
 
 } // namespace app

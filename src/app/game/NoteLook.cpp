@@ -81,9 +81,9 @@ std::vector<TechniqueLabel> techniqueLabels(const BeatRender& beat, int k, const
         return {};
     std::vector<TechniqueLabel> labels;
     if (note->isHammerOnOrPullOff)
-        labels.push_back({note->fret < target->fret ? 0 : 1, false});
+        labels.push_back({note->fret < target->fret ? TechniqueLabel::hammerOn : TechniqueLabel::pullOff, false});
     if (note->slide)
-        labels.push_back({2, note->fret == target->fret});
+        labels.push_back({TechniqueLabel::slide, note->fret == target->fret});
     return labels;
 }
 
@@ -92,9 +92,8 @@ StrumSign strumSign(const BeatRender& beat, float spaceHeight, int stringNum, fl
     const int lowest = none ? 0 : TrackLayout::minNodeIndex(beat.noteRenderArr);
     const int highest = TrackLayout::maxNodeIndex(beat.noteRenderArr);
     const int d = highest - lowest;
-    const auto rolls = [](int value) { return value >= 1 && value <= 16; };
     StrumSign sign;
-    sign.arpeggio = (rolls(beat.upStroke) || rolls(beat.downStroke)) && beat.noteRenderArr.size() > 1;
+    sign.arpeggio = isRolled(beat);
     const float h = (d + 1) * 0.5f;
     sign.length = spaceHeight * (d > 1 ? d - 1 : h) + 0.6f;
     if (sign.arpeggio)
@@ -120,6 +119,12 @@ StrumSign strumSign(const BeatRender& beat, float spaceHeight, int stringNum, fl
     }
     sign.position = {0, e, -0.05f - nodeHeight};
     return sign;
+}
+
+bool isRolled(const BeatRender& beat) {
+    // A stroke value of 1 to 16 asks for a roll; a single note has nothing to roll across.
+    const auto rolls = [](int value) { return value >= 1 && value <= 16; };
+    return (rolls(beat.upStroke) || rolls(beat.downStroke)) && beat.noteRenderArr.size() > 1;
 }
 
 std::optional<int> chordDigitDepth(const BeatRender& beat, int k, int stringNum) {

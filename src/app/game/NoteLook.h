@@ -1,5 +1,5 @@
 // How the ball game shows a beat's notes: block colours by finger, fret digits, the chord shape in force, technique
-// labels and the strum sign. Values in, values out; the node code puts them on the pooled objects.
+// labels and the strum sign. Values in, values out; `BoardNodes` puts them on the pooled objects.
 #pragma once
 
 #include "app/native/score/MusicScoreRender.h"
@@ -51,10 +51,11 @@ std::optional<Digits> digitsFor(int fret, bool chordTone);
 /// the beat so that it keeps it on every later fill. A finger outside the table shows as an open string.
 Color noteColour(BeatRender& beat, int k, bool chordTone, std::mt19937& random);
 
-/// A label for a hammer-on, pull-off or slide into the next beat: the sprite among the three technique labels, and
-/// whether the block reaches over the next beat.
+/// A label for a hammer-on, pull-off or slide into the next beat, and whether the block reaches over the next beat.
+/// The technique indexes the three technique labels.
 struct TechniqueLabel {
-    int sprite = 0;
+    enum Technique { hammerOn, pullOff, slide };
+    Technique technique = hammerOn;
     bool reachesOver = false;
 };
 std::vector<TechniqueLabel> techniqueLabels(const BeatRender& beat, int k, const BeatRender* next);
@@ -67,6 +68,8 @@ struct StrumSign {
     std::optional<glm::vec3> euler;
 };
 StrumSign strumSign(const BeatRender& beat, float spaceHeight, int stringNum, float nodeHeight);
+/// Whether a strum is rolled across its strings, and so shows the arpeggio sign in place of its arrow.
+bool isRolled(const BeatRender& beat);
 
 /// Where chord digit `k` of a strum block stands across the strings: an index into the depth table of the string
 /// count, or none when the string count has no table or the digit falls outside it.

@@ -11,8 +11,7 @@ using namespace engine;
 
 namespace {
 
-/// A segment starts being shown once the ball is this close behind its first point.
-constexpr float lookBehind = 7;
+constexpr float lookBehind = BallPath::segmentLookBehind;
 constexpr float lineWidth = 5;
 
 } // namespace
@@ -89,14 +88,6 @@ void PathLine::ShowOrHidePath(bool stopped, float ballX) {
 void PathLine::GetBallPathListIndex(float ballX) {
     if (const int index = BallPath::segmentIndex(_points, ballX); index >= 0)
         drawpathindex = index;
-}
-
-int PathLine::shownSegment() const {
-    for (int i = 0; i < segmentCount(); ++i) {
-        if (_segments[i] && _segments[i]->activeSelf())
-            return i;
-    }
-    return -1;
 }
 
 } // namespace app

@@ -27,7 +27,6 @@ public:
     void setColour(engine::Color colour);
 
     int drawpathindex = 0;
-    int shownSegment() const;
     int segmentCount() const { return static_cast<int>(_segments.size()); }
 
 private:

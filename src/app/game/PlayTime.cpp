@@ -15,8 +15,12 @@ float curTime(float trackX, float sumLength, float sumTime) {
     return sumLength > 0 ? -trackX / sumLength * sumTime : 0;
 }
 
+bool atOwnPace(float speedFactor) {
+    return speedFactor >= 0.95f && speedFactor <= 1.05f;
+}
+
 bool accompanimentMayPlay(float time, float headTime, float speedFactor) {
-    return time >= headTime && speedFactor >= 0.95f && speedFactor <= 1.05f;
+    return time >= headTime && atOwnPace(speedFactor);
 }
 
 bool metronomeMayPlay(float time, float lastMeasureStart, float totalTime, int numerator) {

@@ -9,6 +9,8 @@ namespace app::PlayTime {
 std::string GetTime(float seconds);
 /// The play time that the track's position stands for: `trackX` is the track root's local x, which runs negative.
 float curTime(float trackX, float sumLength, float sumTime);
+/// Whether the playhead keeps the song's own pace, as the accompaniment needs; the speed slider steps by tenths.
+bool atOwnPace(float speedFactor);
 /// The accompaniment only plays at the song's own pace, past the lead-in.
 bool accompanimentMayPlay(float time, float headTime, float speedFactor);
 

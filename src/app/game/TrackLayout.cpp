@@ -7,14 +7,6 @@
 
 namespace app {
 
-namespace {
-
-bool isStroke(const BeatRender& beat) {
-    return beat.upStroke || beat.downStroke;
-}
-
-} // namespace
-
 int TrackLayout::maxNodeIndex(const List<NoteRender>& notes) {
     int highest = 0;
     for (const NoteRender& note : notes)
@@ -83,7 +75,7 @@ std::optional<TrackLayout> TrackLayout::of(const TrackRender& track, std::string
         const BeatRender& beat = beats[i];
         if (beat.noteRenderArr.empty() || startsTied(beat))
             continue;
-        const float z = isStroke(beat)
+        const float z = isStrum(beat)
                             ? layout.spaceHeight *
                                   (layout.stringNum -
                                    (minNodeIndex(beat.noteRenderArr) + maxNodeIndex(beat.noteRenderArr) + 1) * 0.5f)
@@ -100,6 +92,11 @@ std::optional<TrackLayout> TrackLayout::of(const TrackRender& track, std::string
         layout.ballJumpToBeatPosList.emplace_back(layout.sumLength, 0, h);
     }
     layout.landingBeats.push_back(-1);
+    layout.landingOfBeat.assign(n, -1);
+    for (int landing = 0; landing < std::ssize(layout.landingBeats); ++landing) {
+        if (const int beat = layout.landingBeats[landing]; beat >= 0)
+            layout.landingOfBeat[beat] = landing;
+    }
 
     for (int i = 0; i < n; ++i) {
         const auto& notes = beats[i].noteRenderArr;

@@ -25,6 +25,7 @@ struct TrackLayout {
     std::vector<glm::vec3> beatPrefabPosList;               ///< The centre of each beat's node.
     std::vector<glm::vec3> ballJumpToBeatPosList;           ///< Where the ball lands, in order.
     std::vector<int> landingBeats;                          ///< The beat of each landing; -1 for the end of the track.
+    std::vector<int> landingOfBeat;                         ///< The landing of each beat; -1 for one not landed on.
     std::vector<std::vector<glm::vec3>> nodeRenderposzList; ///< Per beat: the base of its strum block, if it has notes.
     std::vector<std::vector<glm::vec3>> nodeRenderpossList; ///< Per beat: the base of each note's block.
     std::vector<int> chordFretMeasureList; ///< Measures holding a beat with chord frets, without repeats.

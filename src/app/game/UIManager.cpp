@@ -7,6 +7,7 @@
 #include "app/game/GameManager.h"
 #include "app/game/GameThemes.h"
 #include "app/game/LyricsLine.h"
+#include "app/game/PlayTime.h"
 #include "app/net/UsageStatistics.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -138,30 +139,38 @@ void UIManager::OnClickStopButtonHandler() {
     _startbuttonImage->node().setActive(isGameStop);
     manager->ShowOrHidePath(isGameStop);
     killTweens(*_stopButtonChildImage);
-    if (isGameStop) {
-        _stopButtonChildImage->setAlpha(1);
-        _scoreBox->setActive(false);
-        _btnGo->setActive(true);
-        _settingPanel->setActive(true);
-        controlShow();
-        manager->PauseRecord();
-        manager->_stopMIDI();
-        manager->StopBgMusic();
-        return;
-    }
+    if (isGameStop)
+        stop(*manager);
+    else
+        play(*manager);
+}
+
+void UIManager::stop(GameManager& manager) {
+    _stopButtonChildImage->setAlpha(1);
+    _scoreBox->setActive(false);
+    _btnGo->setActive(true);
+    _settingPanel->setActive(true);
+    controlShow();
+    manager.PauseRecord();
+    manager._stopMIDI();
+    manager.StopBgMusic();
+}
+
+void UIManager::play(GameManager& manager) {
     // While playing, the stop face dims so that it hides nothing of the board.
     tween(*_stopButtonChildImage).alpha(0.2f, 5).delay(2);
-    _scoreBox->setActive(manager->modelType == ModelType::Pingfen);
-    if (manager->isEnd && manager->modelType == ModelType::Pingfen) {
-        manager->_resetGameScore();
-        manager->isEnd = false;
+    const bool scored = manager.modelType == ModelType::Pingfen;
+    _scoreBox->setActive(scored);
+    if (manager.isEnd && scored) {
+        manager._resetGameScore();
+        manager.isEnd = false;
     }
     controlHidden();
-    const float time = manager->GetCurTime();
+    const float time = manager.GetCurTime();
     if (isBackgroundMusic == 1)
-        manager->PlayBgMusicAtTime(time);
-    if ((isTempo == 1 && manager->metronomeMayPlay(time)) || manager->playsAlong())
-        manager->_PlayMIDI(time);
+        manager.PlayBgMusicAtTime(time);
+    if ((isTempo == 1 && manager.metronomeMayPlay(time)) || manager.playsAlong())
+        manager._PlayMIDI(time);
 }
 
 void UIManager::controlShow() {
@@ -191,13 +200,13 @@ void UIManager::SetModelType(int mode) {
     _speedControlSlider->setInteractable(practice);
     _modeText->setText(practice ? "练习模式" : "评分模式");
     if (!practice) {
+        // A scored run keeps the song's own pace; the synthesiser hears of it only when the pace was another.
         _speedControlSlider->setValueWithoutNotify(10);
         _curSpeedText->setText(base::toText(_speedControlSlider->value() / 10));
-        if (speedValue <= 0.95f || speedValue >= 1.05f) {
-            speedValue = 1;
-            OnEndSpeedControl();
-        }
+        const bool paceChanges = !PlayTime::atOwnPace(speedValue);
         speedValue = 1;
+        if (paceChanges)
+            OnEndSpeedControl();
     }
     // A scored run goes from its start to its end: its slider only shows where the ball is.
     _progressControlSlider->setInteractable(practice);
@@ -235,7 +244,7 @@ void UIManager::BackgroundMusicControl() {
         return;
     isBackgroundMusic = 1;
     _accompaniment.show(true);
-    if (game() && speedValue > 0.95f && speedValue < 1.05f)
+    if (game() && PlayTime::atOwnPace(speedValue))
         game()->enableES(true);
     event("game-207");
 }
@@ -305,8 +314,12 @@ void UIManager::SetTime(const std::string& text) {
     _timeText->setText(text);
 }
 
+bool UIManager::seeksAllowed() const {
+    return game() && game()->modelType == ModelType::Lianxi && isGameStop;
+}
+
 void UIManager::OnSliderDrag(float value) {
-    if (!game() || game()->modelType != ModelType::Lianxi || !isGameStop)
+    if (!seeksAllowed())
         return;
     _hightLightLyricsText->node().setActive(false);
     _highlightMask->setActive(false);
@@ -315,7 +328,7 @@ void UIManager::OnSliderDrag(float value) {
 }
 
 void UIManager::OnSliderEndDrag() {
-    if (!game() || game()->modelType != ModelType::Lianxi || !isGameStop)
+    if (!seeksAllowed())
         return;
     _lyricsOnsliderText->node().setActive(false);
     _hightLightLyricsText->node().setActive(true);

@@ -14,6 +14,7 @@ namespace app {
 using namespace engine;
 
 struct GameTheme;
+class GameManager;
 
 class UIManager : public Component {
 public:
@@ -51,8 +52,6 @@ public:
     void controlShow();
     void controlHidden();
     void OnEndSpeedControl();
-    /// The play-type switch: greyed and locked.
-    bool playTypeLocked() const { return _playTypeLocked; }
     /// The theme's accent on the buttons, knobs and sliders, and its lyric colour on the sung part of the line.
     void setTheme(const GameTheme& theme);
     /// Width of a lyric text as the HUD shows it.
@@ -65,6 +64,10 @@ private:
     void update() override;
     void onApplicationPause(bool paused) override;
 
+    /// The two halves of the play/stop toggle: the controls slide in and the sound stops, or they slide away and the
+    /// accompaniment and the click start where the playhead stands.
+    void stop(GameManager& manager);
+    void play(GameManager& manager);
     void onBack();
     void onModel();
     void BackgroundMusicControl();
@@ -72,6 +75,8 @@ private:
     void onRestart();
     void onTuner();
     void onStave();
+    /// The progress slider seeks only in practice, while the game stands still.
+    bool seeksAllowed() const;
     void OnSliderDrag(float value);
     void OnSliderEndDrag();
     void OnSpeedControlSliderValueChanged(float value);

@@ -31,6 +31,8 @@ protected:
         Ref<Node> note = pool.take("nodeRenderPrefab");
         feedback.fresh(*note);
         pool.parts(*note)->mesh->material().setColor(colour);
+        // A block's mesh is centred on its middle, as the board places it.
+        pool.parts(*note)->mesh->node().setLocalPosition({0.4f, 0.3f, 0.5f});
         return note;
     }
     static base::Color colourOf(const Ref<Node>& note) {
@@ -56,6 +58,8 @@ TEST_F(BeatFeedbackTest, AHitTurnsTheBlocksGreenRaisesItsLabelOverTheFirstTwoAnd
             EXPECT_FALSE(note->find("num")->activeSelf());
         }
         EXPECT_TRUE(beat[0]->find(label)->activeSelf()) << label;
+        // The label starts its rise from the same place over every block, wherever the block's mesh stands.
+        EXPECT_EQ(glm::vec3(beat[0]->find(label)->localPosition()), glm::vec3(0, 2, 1)) << label;
         EXPECT_TRUE(beat[1]->find(label)->activeSelf()) << label;
         EXPECT_FALSE(beat[2]->find(label)->activeSelf()) << label;
         for (const Ref<Node>& note : beat)

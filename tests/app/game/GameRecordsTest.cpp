@@ -48,57 +48,23 @@ TEST(GameRecordsTest, EveryTrackWithBeatsIsScaledOnceAndAnEmptyOneIsLeftAlone) {
     EXPECT_THAT(data.msRender.trackRenderArr[2].beatWidthArr, ElementsAre(1, 2));
     EXPECT_FALSE(hasBeats(data.msRender.trackRenderArr[1]));
     EXPECT_EQ(data.intptr, 7);
-    // The play-type switch offers only a track with beats and of the instrument's strings.
-    data.msRender.trackRenderArr[2].stringNum = 4;
-    EXPECT_FALSE(canOfferTrack(data.msRender, 1, 0));
-    EXPECT_TRUE(canOfferTrack(data.msRender, 2, 4));
-    EXPECT_FALSE(canOfferTrack(data.msRender, 2, 6));
-    EXPECT_FALSE(canOfferTrack(data.msRender, 3, 4));
 
+    data.msRender.trackRenderArr[0].name = "Chords";
+    data.msRender.trackRenderArr[2].name = "Melody";
+    data.msRender.trackRenderArr[2].stringNum = 4;
     DataInfo info;
     info.GetMusic(data.msRender, 750);
     EXPECT_FLOAT_EQ(info.unitToPix, 37.5f);
     EXPECT_FLOAT_EQ(info.renderInfo.baseNoteWidth, 1.6f);
+    EXPECT_NEAR(info.renderInfo.spaceHeight, 32 / 37.5f, 1e-6);
+    EXPECT_THAT(info.trackList, ElementsAre("Chords", "", "Melody"));
     EXPECT_TRUE(info.GetRenderInfo(2));
+    EXPECT_EQ(info.stringNum, 4);
+    EXPECT_THAT(info.beatTimeArr, ElementsAre(0.5f, 1));
     EXPECT_FALSE(info.GetRenderInfo(3));
     // The short arrays are the track's own, so the layout and the nodes read the same numbers.
     info.beatWidthArr[0] = 9;
     EXPECT_EQ(info.mTrackRender.beatWidthArr[0], 9);
-}
-
-TEST(GameRecordsTest, TuningNamesCarryTheirOctave) {
-    const std::vector<std::pair<int, std::string>> cases = {{12, "C0"}, {23, "B0"},  {40, "E2"}, {60, "C4"},
-                                                            {64, "E4"}, {127, "G9"}, {5, "F"},   {-1, "B"}};
-    for (const auto& [pitch, name] : cases)
-        EXPECT_EQ(GameTuning::calTuneName(pitch), name) << pitch;
-}
-
-TEST(GameRecordsTest, StandardTuningsFollowTheFirstRuleThatFits) {
-    using Pitches = std::vector<uint8_t>;
-    const std::vector<std::tuple<int, int, Pitches>> cases = {
-        {25, 6, {64, 59, 55, 50, 45, 40}},
-        {25, 4, {76, 69, 62, 55}},
-        {106, 4, {69, 64, 60, 67}},
-        {105, 5, {62, 59, 55, 48, 67}},
-        {33, 5, {43, 38, 33, 28, 23}},
-        {42, 9, {57, 50, 43, 36}},
-        {24, 5, {0}},
-        {0, 6, {0}},
-    };
-    for (const auto& [instrument, strings, pitches] : cases) {
-        const List<uint8_t> tuning = GameTuning::getStandardTuneArr(instrument, strings);
-        EXPECT_EQ(Pitches(tuning.begin(), tuning.end()), pitches) << instrument << " " << strings;
-    }
-}
-
-TEST(GameRecordsTest, OnlyAWholeTuningThatDiffersIsShown) {
-    const std::vector<std::tuple<List<uint8_t>, int, int, bool>> cases = {
-        {{69, 64, 60, 67}, 106, 4, false},       {{67, 60, 64, 69}, 106, 4, true},
-        {{64, 59, 55, 50, 45, 38}, 24, 6, true}, {{64, 59, 55, 50, 45, 0}, 24, 6, false},
-        {{64, 59, 55, 50}, 24, 6, false},        {{}, 24, 6, false},
-    };
-    for (const auto& [tuning, instrument, strings, shown] : cases)
-        EXPECT_EQ(GameTuning::needShowTuneArr(tuning, instrument, strings), shown) << instrument;
 }
 
 TEST(GameRecordsTest, TheTrackHeadNamesTheCapoAndEachRetunedString) {

@@ -69,10 +69,10 @@ TEST(NoteLookTest, TechniqueLabelsNeedTheNoteThatTheyMoveInto) {
     const BeatRender higher = beatOf({{2, 7}});
     const auto labels = techniqueLabels(hammer, 0, &higher);
     ASSERT_EQ(labels.size(), 1u);
-    EXPECT_EQ(labels[0].sprite, 0);
+    EXPECT_EQ(labels[0].technique, TechniqueLabel::hammerOn);
     const BeatRender lower = beatOf({{2, 3}});
     ASSERT_EQ(techniqueLabels(hammer, 0, &lower).size(), 1u);
-    EXPECT_EQ(techniqueLabels(hammer, 0, &lower)[0].sprite, 1);
+    EXPECT_EQ(techniqueLabels(hammer, 0, &lower)[0].technique, TechniqueLabel::pullOff);
     // Note 1 has no partner in a beat of one note, and a different string or the same fret asks for no label.
     EXPECT_TRUE(techniqueLabels(hammer, 1, &higher).empty());
     EXPECT_TRUE(techniqueLabels(hammer, 0, nullptr).empty());
@@ -83,7 +83,7 @@ TEST(NoteLookTest, TechniqueLabelsNeedTheNoteThatTheyMoveInto) {
     const BeatRender held = beatOf({{2, 7}, {4, 5}});
     const auto slides = techniqueLabels(slide, 1, &held);
     ASSERT_EQ(slides.size(), 1u);
-    EXPECT_EQ(slides[0].sprite, 2);
+    EXPECT_EQ(slides[0].technique, TechniqueLabel::slide);
     EXPECT_TRUE(slides[0].reachesOver);
 }
 
@@ -103,6 +103,10 @@ TEST(NoteLookTest, StrumsShowAnArrowOrAnArpeggioSign) {
     EXPECT_FLOAT_EQ(rolled.position.z, -0.65f);
     three.upStroke = 32;
     EXPECT_FALSE(strumSign(three, 1, 6, 0.6f).arpeggio);
+    EXPECT_FALSE(isRolled(three));
+    three.upStroke = 0;
+    three.downStroke = 1;
+    EXPECT_TRUE(isRolled(three));
 }
 
 TEST(NoteLookTest, ChordDigitsStandOnTheirStringsDepth) {

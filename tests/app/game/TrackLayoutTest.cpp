@@ -53,6 +53,15 @@ TEST_F(TrackLayoutTest, LanesShareTheTracksDepthAndItsMiddleLine) {
     EXPECT_NEAR(four.middleZ(), 3.025f, 1e-5);
     // String 1 lies in the farthest lane, the one of the highest z.
     EXPECT_NEAR(four.laneMiddleZ(0), 3 * 1.5125f + 0.75625f, 1e-5);
+    EXPECT_EQ(four.measureCount, track.measureRenderArr.size());
+    EXPECT_EQ(four.chordCount, track.chordRenderArr.size());
+    // Each beat's node stands on the middle line, halfway along its beat.
+    ASSERT_EQ(std::ssize(four.beatPrefabPosList), four.beatCount);
+    const auto& offsets = track.beatWidthOffsetArr;
+    for (int i = 0; i < four.beatCount; ++i) {
+        EXPECT_FLOAT_EQ(four.beatPrefabPosList[i].x, offsets[i] + track.beatWidthArr[i] * 0.5f) << i;
+        EXPECT_NEAR(four.beatPrefabPosList[i].z, four.middleZ(), 1e-5) << i;
+    }
 }
 
 TEST_F(TrackLayoutTest, TheBallHopsAlongTheMiddleOverRestsThenLandsOnEachStruckBeat) {
@@ -61,6 +70,10 @@ TEST_F(TrackLayoutTest, TheBallHopsAlongTheMiddleOverRestsThenLandsOnEachStruckB
     const auto& offsets = track.beatWidthOffsetArr;
     // Beat 0 is the lead-in bar's rest and beat 1 a rest: both on the middle line at height 0.
     ASSERT_EQ(laid.landingBeats, (std::vector<int>{0, 1, 2, 3, 5, 6, -1}));
+    ASSERT_EQ(std::ssize(laid.landingOfBeat), laid.beatCount);
+    EXPECT_EQ(laid.landingOfBeat[3], 3);
+    EXPECT_EQ(laid.landingOfBeat[4], -1);
+    EXPECT_EQ(laid.landingOfBeat[6], 5);
     for (int beat = 0; beat < 2; ++beat) {
         EXPECT_EQ(landings[beat].y, 0) << beat;
         EXPECT_NEAR(landings[beat].z, laid.middleZ(), 1e-5) << beat;

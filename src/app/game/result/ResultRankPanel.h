@@ -48,7 +48,9 @@ private:
     std::vector<Ref<Text>> _barLabels;
 
     Action _playAgain;
+    /// The recording to upload, and the key and token of the post's reply; a new run starts without them.
     std::string _audioFilePath, _qiniuKey, _qiniuToken;
+    /// Counts the runs shown, so that the reply to an earlier run's post is let go.
     int _run = 0;
 };
 

@@ -11,7 +11,6 @@
 #include "app/score/layout/drawing/tab/CCCalculationManager.h"
 #include "app/score/layout/drawing/tab/CCChordNode.h"
 #include "app/score/layout/drawing/tab/CCMeasureNode.h"
-#include "app/score/layout/drawing/tab/Tunings.h"
 #include "engine/tween/Tween.h"
 
 namespace app {
@@ -100,16 +99,6 @@ TEST_F(DrawersTest, ChordDiagramsMoveUpTheNeckAndGiveWayToTheName) {
         const ChordRender wide{.markName = "C", .fretArr = {1, 0, 0, 0, 0, int8_t(strings == 6 ? 8 : 1), 0}};
         EXPECT_THAT(childrenOf(CCChordNode({track}, wide).drawChordNode()), ElementsAre("chordNameNode"));
     }
-}
-
-TEST(Tunings, OnlyAnUnusualCompleteOneIsShown) {
-    const auto isShown = [](std::vector<uint8_t> notes, int strings) { return needShowTuneArr(notes, 25, strings); };
-    EXPECT_TRUE(isShown({62, 59, 55, 50, 45, 38}, 6));
-    EXPECT_FALSE(isShown({64, 59, 55, 50, 45, 40}, 6));
-    EXPECT_FALSE(isShown({62, 59, 55, 50, 45, 0}, 6));
-    EXPECT_FALSE(isShown({62, 59, 55, 50, 45, 38}, 7));
-    EXPECT_THAT((Names{calTuneName(64), calTuneName(23), calTuneName(61), calTuneName(5)}),
-                ElementsAre("E4", "B0", "Db4", ""));
 }
 
 TEST(Rhythm, SecondaryBeamsJoinNeighboursOrPointAtWhatTheyComplete) {

@@ -2,7 +2,7 @@
 
 #include "app/score/layout/drawing/tab/CCChordNode.h"
 #include "app/score/layout/drawing/tab/Headings.h"
-#include "app/score/layout/drawing/tab/Tunings.h"
+#include "app/records/Tunings.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/score/layout/drawing/tab/Tunings.h"
+#include "app/records/Tunings.h"
 
 #include <algorithm>
 #include <array>
