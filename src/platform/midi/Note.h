@@ -34,6 +34,7 @@ struct Note {
     Touch touch = Touch::Plain;
     std::vector<PitchPoint> glide;
     float vibrato = 0; ///< How far above its pitch a vibrato takes it, in semitones.
+    float level = 1;   ///< A factor on the loudness that its velocity gives; unlike the velocity, it keeps the tone.
 
     double end() const { return start + length; }
     /// Semitones above `pitch` at `time`, which is on the clock of `start`.

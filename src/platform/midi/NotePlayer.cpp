@@ -11,6 +11,10 @@ namespace {
 constexpr double DefaultDuration = 1;
 constexpr double RingOn = std::numeric_limits<double>::infinity();
 constexpr int StringCount = 6;
+/// A strum's strings sound within a few milliseconds of each other. At the level of their velocities six of them
+/// peaked at two thirds of full scale, 4 dB louder than a score, the voice and the games' sounds, and with the beat's
+/// name that a lesson says over each strum they reached the mix's limit. 4 dB down they are as loud as the rest.
+constexpr float StrokeLevel = 0.63f;
 
 } // namespace
 
@@ -61,7 +65,7 @@ void NotePlayer::playStroke(int track, std::span<const uint8_t> pitches, bool fr
     const std::lock_guard lock(_mutex);
     silence(track);
     silence(cutTrack);
-    schedule(track, order, velocities, spacing, RingOn);
+    schedule(track, order, velocities, spacing, RingOn, StrokeLevel);
 }
 
 void NotePlayer::stopNotes(int track, std::span<const uint8_t> pitches) {
@@ -82,12 +86,14 @@ std::optional<Patch>* NotePlayer::find(int track) {
 }
 
 void NotePlayer::schedule(int track, std::span<const uint8_t> pitches, std::span<const uint8_t> velocities,
-                          double interval, double length) {
+                          double interval, double length, float level) {
     if (!find(track)) {
         return;
     }
     for (size_t i = 0; i < std::min(pitches.size(), velocities.size()); ++i) {
-        _waiting.push_back({_time + static_cast<double>(i) * interval, length, pitches[i], velocities[i], track});
+        Note note{_time + static_cast<double>(i) * interval, length, pitches[i], velocities[i], track};
+        note.level = level;
+        _waiting.push_back(std::move(note));
     }
 }
 

@@ -26,7 +26,7 @@ public:
 private:
     std::optional<Patch>* find(int track);
     void schedule(int track, std::span<const uint8_t> pitches, std::span<const uint8_t> velocities, double interval,
-                  double length);
+                  double length, float level = 1);
     void silence(int track);
     void freeStringFor(const Note& note);
     void step();

@@ -160,6 +160,9 @@ void Synth::strike(const Note& note, Patch patch) {
                 std::ceil(static_cast<float>(std::min(note.velocity, HighestMidiValue)) * sound.strength);
             fluid_synth_start(_synth.get(), ++_lastId, preset, 0, 0, sound.key, static_cast<int>(velocity));
             _sounding.push_back({_lastId, note});
+            if (note.level != 1) {
+                soften(_lastId, note.level);
+            }
             if (sound.choked) {
                 choke(_lastId);
             }
@@ -227,6 +230,15 @@ std::vector<fluid_voice_t*> Synth::voicesOf(unsigned id) const {
     std::array<fluid_voice_t*, MostLayers + 1> voices{};
     fluid_synth_get_voicelist(_synth.get(), voices.data(), MostLayers, static_cast<int>(id));
     return {voices.begin(), std::ranges::find(voices, nullptr)};
+}
+
+void Synth::soften(unsigned id, float level) {
+    constexpr float Quietest = 1e-4f;
+    const float centibels = -200 * std::log10(std::max(level, Quietest));
+    for (fluid_voice_t* voice : voicesOf(id)) {
+        fluid_voice_gen_incr(voice, GEN_ATTENUATION, centibels);
+        fluid_voice_update_param(voice, GEN_ATTENUATION);
+    }
 }
 
 void Synth::choke(unsigned id) {

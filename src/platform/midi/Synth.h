@@ -58,6 +58,7 @@ private:
     Synth();
     std::vector<_fluid_voice_t*> voicesOf(unsigned id) const;
     void choke(unsigned id);
+    void soften(unsigned id, float level);
     void renderStep();
 
     /// Outlives the synthesiser, which plays from it.

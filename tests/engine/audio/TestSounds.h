@@ -31,6 +31,14 @@ inline double levelOf(std::span<const float> samples) {
     return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / samples.size());
 }
 
+inline float peakOf(std::span<const float> samples) {
+    float peak = 0;
+    for (const float sample : samples) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    return peak;
+}
+
 /// The largest jump between neighbouring samples: a click stands out from a tone's own.
 inline float largestStep(std::span<const float> samples) {
     float largest = 0;

@@ -9,6 +9,7 @@ namespace {
 
 using engine::levelOf;
 using engine::outputOf;
+using engine::peakOf;
 
 class NotePlayerTest : public testing::Test {
 protected:
@@ -59,6 +60,20 @@ TEST_F(NotePlayerTest, AnArpeggioKeepsItsOrderAndSpacing) {
     EXPECT_NEAR(pitchOf(outputOf(0.3)), 64, 0.15);
     outputOf(0.5);
     EXPECT_NEAR(pitchOf(outputOf(0.3)), 57, 0.15);
+}
+
+// A lesson speaks each beat's name as it strums it: the two together must stay clear of the mix's limit.
+TEST_F(NotePlayerTest, AStrumOfSixStringsPeaksWellBelowFullScale) {
+    midiProcess_addTrack(_player, 25, 0);
+    midiProcess_addTrack(_player, 120, 1);
+    const std::vector<uint8_t> chord{67, 59, 55, 50, 47, 43};
+    for (const int orientation : {0, 1}) {
+        midiProcess_playStroke(_player, 0, chord.data(), std::ssize(chord), orientation, 1, 0);
+        const std::vector<float> strum = outputOf(1);
+        EXPECT_LT(peakOf(strum), 0.5f) << "orientation " << orientation;
+        EXPECT_GT(levelOf(strum), 0.03);
+        outputOf(3);
+    }
 }
 
 TEST_F(NotePlayerTest, RemovingATrackLeavesTheOthersTheirNumbers) {
