@@ -31,22 +31,62 @@ constexpr Percussion percussions[] = {
     {760, 0.035, 2.76, 0.45, 0.08},     // agogo
     {1000, 0.030, 2, 0, 0},             // beep
     {2200, 0.018, 2.4, 0.15, 0.05},     // claves
-    {880, 0.014, 2.57, 0.6, 0.25},      // wood block
-    {1500, 0.005, 3.1, 0.8, 0.7},       // clockwork
-    {5200, 0.020, 1.41, 0.4, 3},        // hi-hat
+    {880, 0.026, 2.57, 0.6, 0.25},      // wood block
+    {1500, 0.024, 3.1, 0.8, 0.7},       // clockwork
+    {5200, 0.026, 1.41, 0.4, 3},        // hi-hat
     {1320, 0.110, 2.76, 0.5, 0},        // bell
     {440, 0.060, 4, 0.3, 0.02},         // marimba
-    {420, 0.012, 4.1, 1, 1.2},          // rim
+    {420, 0.042, 4.1, 1, 1.2},          // rim
     {620, 0.030, 3, 0.33, 0, 1.5},      // drip
     {3000, 0.090, 2.13, 0.8, 0.03},     // triangle
     {1100, 0.028, 1.2, 0.2, 5},         // clap
 };
 static_assert(std::size(percussions) == app::MetronomeSettings::nameArr.size());
 
-// A stronger beat is both higher and louder.
+/// One second-order section of a filter, in direct form I.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+
+    double operator()(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
+/// Loudness as it is heard and broadcast is measured: the mean square of the loudest 400 ms after the K weighting (a
+/// shelf that lifts what lies above 1.7 kHz by 4 dB, and a high-pass at 38 Hz), in LUFS. A click is loudest from its
+/// start. Peaks would not do: a tick of a few milliseconds and a bell that rings for half a second peak alike and
+/// differ by 14 dB to the ear.
+double loudnessOf(std::span<const float> samples) {
+    const auto tangent = [](double hertz) { return std::tan(std::numbers::pi * hertz / MixRate); };
+    const double k = tangent(1681.974), q = 0.7071752, lift = std::pow(10, 3.999844 / 20),
+                 band = std::pow(lift, 0.4996668), shelf = 1 + k / q + k * k;
+    Biquad highs{(lift + band * k / q + k * k) / shelf, 2 * (k * k - lift) / shelf,
+                 (lift - band * k / q + k * k) / shelf, 2 * (k * k - 1) / shelf, (1 - k / q + k * k) / shelf};
+    const double c = tangent(38.13547), r = 0.5003270, pass = 1 + c / r + c * c;
+    Biquad lows{1, -2, 1, 2 * (c * c - 1) / pass, (1 - c / r + c * c) / pass};
+
+    const size_t window = framesIn(0.4);
+    double energy = 0;
+    for (size_t frame = 0; frame < std::min(window, samples.size()); ++frame) {
+        const double weighted = lows(highs(samples[frame]));
+        energy += weighted * weighted;
+    }
+    return -0.691 + 10 * std::log10(energy / static_cast<double>(window));
+}
+
+// A stronger beat is both higher and louder, by 3 and 7 dB. Each level is as loud in every tone, so that choosing
+// another tone keeps the volume. No click peaks above 0.9: the wood block, the clockwork, the hi-hat and the rim ring a
+// little longer than they would, which gives them that loudness under it.
 Sound click(const Percussion& body, int level) {
     constexpr double pitches[] = {1, 1.2, 1.5};
-    constexpr float peaks[] = {0.4f, 0.62f, 0.9f};
+    constexpr double loudness[] = {-28, -24.2, -21};
+    constexpr float highestPeak = 0.9f;
     Sound sound{.samples = std::vector<float>(framesIn(6 * body.decay))};
     std::minstd_rand random;
     std::uniform_real_distribution<double> noise(-1, 1);
@@ -62,8 +102,10 @@ Sound click(const Percussion& body, int level) {
         sound.samples[frame] = static_cast<float>(fading * (std::sin(phase) + fading * bright));
         peak = std::max(peak, std::abs(sound.samples[frame]));
     }
+    const float gain = std::min(static_cast<float>(std::pow(10, (loudness[level] - loudnessOf(sound.samples)) / 20)),
+                                highestPeak / peak);
     for (float& sample : sound.samples)
-        sample *= peaks[level] / peak;
+        sample *= gain;
     return sound;
 }
 

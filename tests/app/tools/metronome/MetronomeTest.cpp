@@ -39,11 +39,14 @@ protected:
         return node.require<Metronome>();
     }
 
-    // The clips are told apart by their loudness.
+    // The clips are told apart by their loudness, 3 and 7 dB below the accent.
     std::string levels() const {
+        float loudest = 0;
+        for (const Click& click : clicks)
+            loudest = std::max(loudest, click.peak);
         std::string digits;
         for (const Click& click : clicks)
-            digits += click.peak > 0.75f ? '3' : click.peak > 0.5f ? '2' : '1';
+            digits += click.peak > 0.85f * loudest ? '3' : click.peak > 0.6f * loudest ? '2' : '1';
         return digits;
     }
 
@@ -54,7 +57,7 @@ private:
         for (size_t index = 0; index < block.size(); index += MixChannels) {
             const float loudness = std::abs(block[index]);
             const double now = time + secondsOf(index / MixChannels);
-            if (loudness > 0.3f && (clicks.empty() || now - clicks.back().time > 0.05))
+            if (loudness > 0.2f && (clicks.empty() || now - clicks.back().time > 0.05))
                 clicks.push_back({now, 0});
             if (!clicks.empty())
                 clicks.back().peak = std::max(clicks.back().peak, loudness);
