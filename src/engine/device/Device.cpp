@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <mutex>
 
 namespace engine {
 
@@ -48,11 +49,21 @@ void Device::setPlatform(Platform platform) {
 }
 
 std::string Device::uniqueIdentifier() {
+    // Every request asks for it. Read once for the data folder, and made once where it has none: a folder that cannot
+    // keep it, full or read-only, then gives the run one identifier and one warning, not a new one and a warning for
+    // each request.
+    static std::mutex guard;
+    static Path known;
+    static std::string identifier;
     const Path file = dataFolder() / "device-id";
-    std::string identifier = trim(readFile(file).value_or(""));
-    if (identifier.empty()) {
-        identifier = secureToken();
-        writeFile(file, identifier);
+    const std::scoped_lock lock(guard);
+    if (file != known) {
+        identifier = trim(readFile(file).value_or(""));
+        if (identifier.empty()) {
+            identifier = secureToken();
+            writeFile(file, identifier);
+        }
+        known = file;
     }
     return identifier;
 }

@@ -15,7 +15,7 @@ public:
     /// For a test of the branches that other platforms take.
     static void setPlatform(Platform platform);
 
-    /// Made up at first use and kept in the data folder, so it tells nothing about the machine.
+    /// Made up at first use and kept in the data folder, so it tells nothing about the machine. Any thread may ask.
     static std::string uniqueIdentifier();
     static std::string model();
     static std::string name();

@@ -1,5 +1,6 @@
 #include "base/Log.h"
 #include "base/Paths.h"
+#include "engine/device/Device.h"
 #include "engine/storage/Credentials.h"
 #include "engine/storage/Settings.h"
 #include "tests/support/disk/SmallDisk.h"
@@ -119,6 +120,23 @@ TEST_F(Storage, ADamagedFileIsSetAsideWithALogLine) {
     EXPECT_THAT(logged, testing::HasSubstr("damaged"));
     EXPECT_EQ(readFile(file.string() + ".damaged"), R"({"integers": {"a)");
     EXPECT_EQ(Settings(file).getInt("fresh"), 1);
+}
+
+TEST_F(Storage, TheDeviceKeepsOneIdentifierForTheRunWhereTheFolderCannotKeepIt) {
+    const std::string kept = Device::uniqueIdentifier();
+    EXPECT_EQ(readFile(folder.path() / "device-id"), kept);
+    EXPECT_EQ(Device::uniqueIdentifier(), kept);
+
+    // A name taken by a folder can be neither read nor written as a file.
+    TemporaryFolder other;
+    createFolder(other.path() / "device-id");
+    setDataFolder(other.path());
+    int warnings = 0;
+    const LogSubscription subscription([&](const LogLine& line) { warnings += line.level == LogLevel::Warning; });
+    const std::string unkept = Device::uniqueIdentifier();
+    EXPECT_NE(unkept, kept);
+    EXPECT_EQ(Device::uniqueIdentifier(), unkept);
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(Storage, CredentialsAreReadableByTheirOwnerOnly) {
