@@ -1,5 +1,7 @@
 #include "app/catalogue/SearchField.h"
 
+#include "base/Text.h"
+
 namespace app {
 
 void SearchField::describe(Schema<SearchField> schema) {
@@ -38,8 +40,13 @@ void SearchField::onTextChanged(std::string text) {
 }
 
 void SearchField::onEditEnded(std::string text) {
-    if (!text.empty() && (_searchesOnLeaving || _input->wasSubmitted()))
-        onSearch.emit(text);
+    // Spaces around a word are no part of it, and a field of nothing but spaces is an empty one: it would search
+    // for everything and leave a blank chip in the history.
+    if (isBlank(text) || !(_searchesOnLeaving || _input->wasSubmitted()))
+        return;
+    text = trim(text);
+    _input->setTextWithoutNotify(text);
+    onSearch.emit(text);
 }
 
 } // namespace app

@@ -16,7 +16,7 @@ public:
     /// Reports nothing.
     void setText(std::string_view text);
 
-    /// Never with an empty text.
+    /// Never with a blank text, and never with spaces at its ends.
     Signal<std::string> onSearch;
     /// The field has been emptied, by the keyboard or the button.
     Signal<> onClear;

@@ -2,6 +2,7 @@
 
 #include "app/core/pages/Alerts.h"
 #include "app/net/APIRequest.h"
+#include "base/Text.h"
 #include "engine/templates/Templates.h"
 
 namespace app {
@@ -44,9 +45,10 @@ void RequestForm::setInstrument(std::string name) {
 }
 
 void RequestForm::ReleaseRequest() {
-    if (musicNmeInputField->text().empty())
+    // A name of spaces alone would stand on the wall as a blank row.
+    if (isBlank(musicNmeInputField->text()))
         return showToast("曲谱名不能为空");
-    if (ruthorInputField->text().empty())
+    if (isBlank(ruthorInputField->text()))
         return showToast("作者名不能为空");
     if (_instrument.empty())
         return showToast("乐器类型不能为空");
