@@ -98,6 +98,11 @@ void MSPlayer::pauseIfPlaying() {
         Pause();
 }
 
+void MSPlayer::onApplicationPause(bool paused) {
+    if (paused)
+        pauseIfPlaying();
+}
+
 void MSPlayer::Reset() {
     _practice->Reset();
     if (_recordedRun)
