@@ -86,6 +86,8 @@ public:
     int CurMainTrackIndex() const;
     float CurPlayTime() const { return _curPlayTime; }
     bool IsRun() const { return _state == State::Running; }
+    /// Between the passes of a loop.
+    bool isCountingIn() const { return _state == State::CountingIn; }
 
     // A bad index is logged, and gives an empty record.
     const TrackRender& getTrackRender(int trackIndex) const;

@@ -14,6 +14,7 @@ using com::brisolt::Audio::ExpectedSound;
 
 std::optional<ExpectedNotes::AudioEvent> ExpectedNotes::next(const TrackRender& track, bool isTablature,
                                                              int microBeatIndex, std::span<const int> beatIndexes) {
+    _lastReached = microBeatIndex;
     std::vector<int> struck, sounds, pitches;
     float duration = std::numeric_limits<float>::max();
     for (const int index : beatIndexes) {
@@ -49,6 +50,7 @@ std::optional<ExpectedNotes::AudioEvent> ExpectedNotes::next(const TrackRender& 
 void ExpectedNotes::beginRun() {
     _lastSoundArr = {};
     _isFirstBeat = true;
+    _lastReached = -1;
 }
 
 void ExpectedNotes::refineForTablature(AudioEvent& event, const TrackRender& track, int beatIndex) {

@@ -254,8 +254,9 @@ void MultiScorePractice::OnMicroBeatCollisionDelegate(int microBeatIndex, const 
 void MultiScorePractice::audioCallBack(int status, int index, int isExistEndPoint, int offsetTime, int, int) {
     logInfo("audioCallBack status={} index={} isExistEndPoint={} offsetTime={}", status, index, isExistEndPoint,
             offsetTime);
-    // A result that comes before a run's first beat is left over from the run before.
-    if (msLayer().isActiveAndEnabled() && !_expectedNotes.awaitsFirstBeat())
+    // A result that comes before a run's first beat, or while a loop counts in again, is left over from the run or
+    // the pass before, whose colours are gone.
+    if (msLayer().isActiveAndEnabled() && !msLayer().isCountingIn() && !_expectedNotes.isLeftOver(index))
         dealAudioCallBack(AudioProcess::getNewStatus(status, offsetTime), index);
 }
 

@@ -45,6 +45,24 @@ TEST_F(ExpectedNotesTest, RestsAndTiedBeatsAreNotListenedForAndDoNotBeginTheRun)
     EXPECT_EQ(repeated->sfft_isBeforeSame, 1);
 }
 
+TEST_F(ExpectedNotesTest, ResultsOfTheRunOrLoopPassBeforeAreLeftOver) {
+    load("`4`, 1:0 2:1 3:2 4:3;");
+    EXPECT_TRUE(notes.isLeftOver(4)) << "nothing asked for yet";
+    at({1});
+    at({2});
+    at({3});
+    at({4});
+    EXPECT_FALSE(notes.isLeftOver(3));
+    EXPECT_FALSE(notes.isLeftOver(4));
+    // The loop's next pass starts at its first bar again: the last pass's last beat is not this pass's yet.
+    at({0});
+    at({1});
+    EXPECT_FALSE(notes.isLeftOver(1));
+    EXPECT_TRUE(notes.isLeftOver(4));
+    notes.beginRun();
+    EXPECT_TRUE(notes.isLeftOver(1));
+}
+
 TEST_F(ExpectedNotesTest, BeatsThatStartTogetherAreOneEventOfTheShortestLength) {
     load("`2 4 4`, 1:0 2:1 3:2;");
     const auto event = at({1, 2, 3});
