@@ -7,6 +7,13 @@ namespace {
 
 using base::clusterEnd;
 
+/// A Chinese keyboard in its full-width mode types digits, letters and signs as wide forms of their own: a field for
+/// numbers or codes takes them as the plain ones they stand for, rather than dropping them.
+char32_t narrowed(char32_t character) {
+    constexpr char32_t wideFirst = U'\uFF01', wideLast = U'\uFF5E', plainFirst = U'!';
+    return character >= wideFirst && character <= wideLast ? character - wideFirst + plainFirst : character;
+}
+
 bool isDigit(char32_t character) {
     return character >= U'0' && character <= U'9';
 }
@@ -148,6 +155,8 @@ void TextEditor::insert(std::u32string_view typed) {
     for (char32_t character : typed) {
         if (character == U'\t' || (character == U'\n' && !rules.multiLine))
             character = U' ';
+        if (rules.contentType != ContentType::Standard && rules.contentType != ContentType::Password)
+            character = narrowed(character);
         if (!accepts(character))
             continue;
         _text.insert(_caret, 1, character);

@@ -41,10 +41,20 @@ TEST(TextEditor, TypingKeepsToTheRules) {
         const char* typed;
         const char* expected;
     } cases[] = {
-        {{ContentType::Integer}, "-1-2.a3", "-123"},      {{ContentType::Decimal}, "1.2.3", "1.23"},
-        {{ContentType::Digits, 4}, "+86 13800", "8613"},  {{ContentType::Alphanumeric}, "a弦1_", "a1"},
-        {{ContentType::Standard, 3}, "吉他🎸谱", "吉他🎸"}, {{}, "a\r\nb", "a b"},
-        {{.multiLine = true}, "a\r\nb", "a\nb"},       {{}, "a\x1B\x7F" "b\u0085c", "abc"},
+        {{ContentType::Integer}, "-1-2.a3", "-123"},
+        {{ContentType::Decimal}, "1.2.3", "1.23"},
+        {{ContentType::Digits, 4}, "+86 13800", "8613"},
+        {{ContentType::Alphanumeric}, "a弦1_", "a1"},
+        {{ContentType::Standard, 3}, "吉他🎸谱", "吉他🎸"},
+        {{}, "a\r\nb", "a b"},
+        {{.multiLine = true}, "a\r\nb", "a\nb"},
+        {{},
+         "a\x1B\x7F"
+         "b\u0085c",
+         "abc"},
+        {{ContentType::Digits}, "１３８ ００", "13800"},
+        {{ContentType::Decimal}, "－１．５", "-1.5"},
+        {{}, "１，２", "１，２"},
     };
     for (const auto& each : cases) {
         TextEditor editor;
