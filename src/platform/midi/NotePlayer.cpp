@@ -11,10 +11,11 @@ namespace {
 constexpr double DefaultDuration = 1;
 constexpr double RingOn = std::numeric_limits<double>::infinity();
 constexpr int StringCount = 6;
-/// A strum's strings sound within a few milliseconds of each other. At the level of their velocities six of them
-/// peaked at two thirds of full scale, 4 dB louder than a score, the voice and the games' sounds, and with the beat's
-/// name that a lesson says over each strum they reached the mix's limit. 4 dB down they are as loud as the rest.
-constexpr float StrokeLevel = 0.63f;
+/// The strings of a chord, strummed or struck at once or in turn. At the level of their velocities six strummed
+/// strings peaked at two thirds of full scale and six struck at once at nearly all of it, 4 to 5 dB louder than a
+/// score, the voice and the games' sounds; with the beat's name that a lesson says over each strum they reached the
+/// mix's limit. 4 dB down they are as loud as the rest. A single note, a click or a melody's, keeps its level.
+constexpr float ChordLevel = 0.63f;
 
 } // namespace
 
@@ -50,7 +51,7 @@ void NotePlayer::playArpeggio(int track, std::span<const uint8_t> pitches, std::
     const double length = duration == 0 ? RingOn : duration;
     const std::lock_guard lock(_mutex);
     schedule(track, pitches, velocities, interval >= 0 ? interval : ArpeggioSpacing,
-             length > 0 ? length : DefaultDuration);
+             length > 0 ? length : DefaultDuration, pitches.size() > 1 ? ChordLevel : 1);
 }
 
 void NotePlayer::playStroke(int track, std::span<const uint8_t> pitches, bool fromThickest, int cutTrack,
@@ -65,7 +66,7 @@ void NotePlayer::playStroke(int track, std::span<const uint8_t> pitches, bool fr
     const std::lock_guard lock(_mutex);
     silence(track);
     silence(cutTrack);
-    schedule(track, order, velocities, spacing, RingOn, StrokeLevel);
+    schedule(track, order, velocities, spacing, RingOn, ChordLevel);
 }
 
 void NotePlayer::stopNotes(int track, std::span<const uint8_t> pitches) {

@@ -76,6 +76,20 @@ TEST_F(NotePlayerTest, AStrumOfSixStringsPeaksWellBelowFullScale) {
     }
 }
 
+TEST_F(NotePlayerTest, AChordStruckAtOnceOrInTurnPeaksWellBelowFullScale) {
+    midiProcess_addTrack(_player, 25, 0);
+    const std::vector<uint8_t> chord{43, 47, 50, 55, 59, 67};
+    const std::vector<uint8_t> velocities(chord.size(), 126);
+    for (const float interval : {0.0f, 0.05f, 0.5f}) {
+        midiProcess_playArpeggio(_player, 0, chord.data(), velocities.data(), std::ssize(chord), interval, 0);
+        const std::vector<float> sound = outputOf(interval * 6 + 1);
+        EXPECT_LT(peakOf(sound), 0.7f) << "apart by " << interval;
+        EXPECT_GT(levelOf(sound), 0.03);
+        midiProcess_stopNote(_player, 0, chord.data(), chord.data(), std::ssize(chord));
+        outputOf(3);
+    }
+}
+
 TEST_F(NotePlayerTest, RemovingATrackLeavesTheOthersTheirNumbers) {
     for (int track = 0; track < 3; ++track) {
         midiProcess_addTrack(_player, 25, 0);
