@@ -6,6 +6,7 @@
 #include "app/hands/RightHandGestureFix.h"
 #include "app/hands/WorldPose.h"
 #include "app/hands/rig/Gestures.h"
+#include "app/hands/rig/HandGeometry.h"
 #include "app/hands/rig/HandsRig.h"
 #include "app/hands/rig/LibraryShapes.h"
 #include "app/hands/rig/WristPoses.h"
@@ -208,7 +209,10 @@ TEST_F(RigTest, TheFingersThatPressNothingHoverOverTheFretboardOutOfTheOthersWay
                 EXPECT_GT(tip.z - metrics.action, 0.003f) << what;
                 EXPECT_LT(tip.z - metrics.action, 0.04f) << what;
                 EXPECT_LT(std::abs(tip.y), boardHalfWidth(metrics, tip.x) + 0.005f) << what;
-                EXPECT_GT(tip.x, 0) << what;
+                // Over the fretboard: the tip's skin, as thin as the covers taper to, clears the nut, so that no part
+                // of the finger's end lies over it or over the headstock.
+                const float skin = HandGeometry::leftFingers()[size_t(finger->fingerIndex)].radius * 0.76f * 0.88f;
+                EXPECT_GT(tip.x - skin, 0.001f) << what;
                 EXPECT_GT(nearestOtherFinger(left, *finger), isFirst ? 0.008f : 0.002f) << what;
             }
         }

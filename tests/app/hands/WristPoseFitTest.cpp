@@ -89,7 +89,8 @@ TEST(WristPoseFit, TheFingersThatPressNothingHoverOverTheFretboardWhereverTheFit
             EXPECT_GT(rest.z - metrics.action, 0.004f) << what;
             EXPECT_LT(rest.z - metrics.action, 0.03f) << what;
             EXPECT_LT(std::abs(rest.y), boardHalfWidth(metrics, rest.x) + 0.005f) << what;
-            EXPECT_GT(rest.x, 0) << what;
+            // Its skin clears the nut.
+            EXPECT_GT(rest.x - HandGeometry::leftFingers()[size_t(finger)].radius * 0.67f, 0.001f) << what;
         }
     }
 }

@@ -16,10 +16,13 @@ constexpr float mostReach = 0.88f, leastReach = 0.48f;
 // The neck and fretboard as one block under the strings, as deep as the neck is.
 constexpr float neckDepth = 0.027f;
 // A finger that presses nothing hovers over the fretboard, its tip this high above the strings, this far inside the
-// board's edges and the nut, and this far from the ways of the fingers that press.
+// board's edges, its skin this far past the nut, and its tip this far from the ways of the fingers that press.
 constexpr float hoverLow = 0.005f, hoverHigh = 0.02f, hoverInside = 0.004f, restClearance = 0.02f;
-// A resting finger gives way to the pressing ones: its strain weighs this share of theirs.
-constexpr float restWeight = 0.5f;
+// The skin's thickness at a fingertip, as a share of its proximal bone's: the rig's covers taper so.
+constexpr float tipSkin = 0.67f;
+// A resting finger gives way to the pressing ones: its strain weighs this share of theirs. A fingertip over the nut
+// or the headstock is the plainest fault of all, and weighs five times as much as the rest of a resting finger's.
+constexpr float restWeight = 0.5f, nutWeight = 5;
 // How much a centimetre of strain weighs against a centimetre and against ten degrees away from the start.
 constexpr float strainWeight = 1e4f, placeWeight = 10, turnWeight = 1e-4f;
 
@@ -72,12 +75,15 @@ std::vector<Reach> reachesOf(const InstrumentMetrics& metrics, const ChordInfor&
     return reaches;
 }
 
-// The square of how far a resting fingertip is from hovering over the fretboard; 0 when it does.
-float offHover(const InstrumentMetrics& metrics, Vec3 tip) {
+// The square of how far a resting fingertip, its skin `skin` thick, is from hovering over the fretboard; 0 when it
+// does. The nut is measured from the skin rather than from the tip's centre, or a tip that clears it by a hair would
+// still lie half over it.
+float offHover(const InstrumentMetrics& metrics, Vec3 tip, float skin) {
     const float height = tip.z - metrics.action;
     const float aside = std::max(std::abs(tip.y) + hoverInside - boardHalfWidth(metrics, tip.x), 0.0f);
-    const float beforeNut = std::max(hoverInside - tip.x, 0.0f);
-    return square(std::max({hoverLow - height, height - hoverHigh, 0.0f})) + square(aside) + square(beforeNut);
+    const float beforeNut = std::max(skin + hoverInside - tip.x, 0.0f);
+    return square(std::max({hoverLow - height, height - hoverHigh, 0.0f})) + square(aside) +
+           nutWeight * square(beforeNut);
 }
 
 // How far `point` is from the segment from `from` to `to`.
@@ -94,7 +100,7 @@ float restStrain(const InstrumentMetrics& metrics, Vec3 at, base::Quat turn, int
                  std::span<const Reach> reaches) {
     const auto& fingers = HandGeometry::leftFingers();
     const Vec3 rest = at + turn * HandGeometry::restTip(finger);
-    float total = offHover(metrics, rest);
+    float total = offHover(metrics, rest, fingers[size_t(finger)].radius * tipSkin);
     for (const Reach& reach : reaches) {
         if (reach.finger == 0)
             continue;
