@@ -43,9 +43,14 @@ void writeTrack(raw::TrackRender& record, const Sheet& sheet, int index) {
     record.trackIndex = index;
     writeInstrument(record, sheet.timeline.score().tracks[index], sheet);
     MarkWriter marks(record, sheet);
-    writeMeasures(record, sheet, index, [&](std::span<const raw::BeatRender> beats) { marks.take(beats); });
+    // The analyses read each measure as it is written, while its beats are in the cache.
+    analysis::TrackPatterns patterns;
+    writeMeasures(record, sheet, index, [&](std::span<const raw::BeatRender> beats) {
+        marks.take(beats);
+        patterns.add(sheet.timeline.playedMeasure(index, patterns.size()));
+    });
     marks.write();
-    writeTextures(record, sheet.timeline.performance(index));
+    writeTextures(record, patterns);
 
     const std::span measures(record.measureRenderArr, record.measureRenderLength);
     record.voiceNum = std::ranges::max_element(measures, {}, &raw::MeasureRender::voiceNum)->voiceNum;
