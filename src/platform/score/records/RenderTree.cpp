@@ -85,6 +85,8 @@ RenderTree::RenderTree(const Timeline& timeline, const LayoutRequest& request) {
 
     raw::TrackRender shared = pulseRecord(sheet);
     shared.majorTempo = majorTempoOf(timeline);
+    // Finding it looks at every beat, which the tracks' records would push out of the cache.
+    _root.lyricsTrackIndex = score.lyricsTrack();
     _root.trackNum = _root.trackLength = std::ssize(score.tracks);
     _root.trackRenderArr = _arena.make<raw::TrackRender>(_root.trackNum);
     for (int track = 0; track < _root.trackNum; ++track)
@@ -100,7 +102,6 @@ RenderTree::RenderTree(const Timeline& timeline, const LayoutRequest& request) {
     _root.tempo = timeline[0].bar->tempo;
     _root.key = timeline[0].bar->key.code();
     writeCredits(_root, score.credits, _arena);
-    _root.lyricsTrackIndex = score.lyricsTrack();
     if (_root.lyricsTrackIndex != noTrack)
         _root.lyrics = _arena.text(lyricsOf(_root.trackRenderArr[_root.lyricsTrackIndex]));
 }
