@@ -62,41 +62,19 @@ Signature patternOf(const PlayedMeasure& measure) {
     return signature;
 }
 
-std::vector<MeasureGroup> grouped(const Performance& track, const std::vector<int>& measures,
-                                  Signature (*signatureOf)(const PlayedMeasure&)) {
-    std::vector<MeasureGroup> groups;
-    std::map<Signature, size_t> groupOf;
-    for (const int measure : measures) {
-        const auto [entry, isNew] = groupOf.try_emplace(signatureOf(track[measure]), groups.size());
-        if (isNew)
-            groups.emplace_back();
-        groups[entry->second].push_back(measure);
-    }
-    return groups;
+/// Of the measure after those that `underChord` has seen, which it then has seen too: picked notes are a broken chord
+/// only once a chord has been stated.
+Texture nextTexture(const PlayedMeasure& measure, bool& underChord) {
+    underChord |= std::ranges::any_of(measure.beats, [](const PlayedBeat& beat) { return beat.chord.has_value(); });
+    return textureOf(measure, underChord);
 }
 
 Patterns patternsOf(const Performance& track, Texture pure, Texture mixed) {
-    Patterns patterns;
-    std::vector<int> measures;
-    const std::vector<Texture> textures = texturesOf(track);
-    for (int measure = 0; measure < std::ssize(track); ++measure) {
-        if (textures[measure] != pure && textures[measure] != mixed)
-            continue;
-        if (measures.empty() || measures.back() != measure - 1)
-            patterns.stretches.push_back({measure, measure});
-        patterns.stretches.back().last = measure;
-        measures.push_back(measure);
-    }
-
-    patterns.types = grouped(track, measures, patternOf);
-    std::vector<int> representatives;
-    for (const MeasureGroup& type : patterns.types)
-        representatives.push_back(type.front());
-    patterns.rhythms = grouped(track, representatives, rhythmOf);
-    for (const MeasureGroup& rhythm : patterns.rhythms)
-        patterns.shortestBeats.push_back(
-            std::ranges::min(track[rhythm.front()].beats, {}, &PlayedBeat::seconds).seconds);
-    return patterns;
+    PatternFinder finder(pure, mixed);
+    bool underChord = false;
+    for (int measure = 0; measure < std::ssize(track); ++measure)
+        finder.add(track[measure], measure, nextTexture(track[measure], underChord));
+    return finder.patterns();
 }
 
 } // namespace
@@ -104,10 +82,8 @@ Patterns patternsOf(const Performance& track, Texture pure, Texture mixed) {
 std::vector<Texture> texturesOf(const Performance& track) {
     std::vector<Texture> textures;
     bool underChord = false;
-    for (const PlayedMeasure& measure : track) {
-        underChord |= std::ranges::any_of(measure.beats, [](const PlayedBeat& beat) { return beat.chord.has_value(); });
-        textures.push_back(textureOf(measure, underChord));
-    }
+    for (const PlayedMeasure& measure : track)
+        textures.push_back(nextTexture(measure, underChord));
     return textures;
 }
 
@@ -117,6 +93,34 @@ Patterns strumPatterns(const Performance& track) {
 
 Patterns brokenChordPatterns(const Performance& track) {
     return patternsOf(track, Texture::Resolve, Texture::ResolveMix);
+}
+
+// The first measure of a type stands for it among the rhythms, and the first of a rhythm gives its shortest beat.
+void PatternFinder::add(const PlayedMeasure& measure, int index, Texture texture) {
+    if (texture != _pure && texture != _mixed)
+        return;
+    if (_patterns.stretches.empty() || _patterns.stretches.back().last != index - 1)
+        _patterns.stretches.push_back({index, index});
+    _patterns.stretches.back().last = index;
+
+    const auto [type, isNewType] = _typeOf.try_emplace(patternOf(measure), _patterns.types.size());
+    if (isNewType) {
+        _patterns.types.emplace_back();
+        const auto [rhythm, isNewRhythm] = _rhythmOf.try_emplace(rhythmOf(measure), _patterns.rhythms.size());
+        if (isNewRhythm) {
+            _patterns.rhythms.emplace_back();
+            _patterns.shortestBeats.push_back(std::ranges::min(measure.beats, {}, &PlayedBeat::seconds).seconds);
+        }
+        _patterns.rhythms[rhythm->second].push_back(index);
+    }
+    _patterns.types[type->second].push_back(index);
+}
+
+void TrackPatterns::add(const PlayedMeasure& measure) {
+    const int index = size();
+    _textures.push_back(nextTexture(measure, _underChord));
+    _strums.add(measure, index, _textures.back());
+    _brokenChords.add(measure, index, _textures.back());
 }
 
 std::vector<Stretch> practiceSections(const Performance& track, std::span<const int> starts, int maxLength,

@@ -3,6 +3,7 @@
 
 #include "platform/score/analysis/Performance.h"
 
+#include <map>
 #include <span>
 
 namespace platform::score::analysis {
@@ -38,6 +39,41 @@ struct Patterns {
 
 Patterns strumPatterns(const Performance& track);
 Patterns brokenChordPatterns(const Performance& track);
+
+/// Groups the measures of one texture and its mix as they come, in played order.
+class PatternFinder {
+public:
+    PatternFinder(Texture pure, Texture mixed) : _pure(pure), _mixed(mixed) {}
+
+    /// Measure `index`, of `texture`, follows those added before.
+    void add(const PlayedMeasure& measure, int index, Texture texture);
+    const Patterns& patterns() const { return _patterns; }
+
+private:
+    using Signature = std::vector<int>;
+
+    Texture _pure, _mixed;
+    Patterns _patterns;
+    std::map<Signature, size_t> _typeOf, _rhythmOf;
+};
+
+/// Finds what `texturesOf`, `strumPatterns` and `brokenChordPatterns` find, from the measures of a track handed to it
+/// one by one in played order, so that nobody has to keep them all: a long score's would not stay in the cache.
+class TrackPatterns {
+public:
+    void add(const PlayedMeasure& measure);
+
+    int size() const { return std::ssize(_textures); }
+    const std::vector<Texture>& textures() const { return _textures; }
+    const Patterns& strums() const { return _strums.patterns(); }
+    const Patterns& brokenChords() const { return _brokenChords.patterns(); }
+
+private:
+    std::vector<Texture> _textures;
+    bool _underChord = false;
+    PatternFinder _strums{Texture::Stroke, Texture::StrokeMix};
+    PatternFinder _brokenChords{Texture::Resolve, Texture::ResolveMix};
+};
 
 /// Runs to practise: each starts at one of `starts` (or anywhere, when there are none), ends before a silent measure
 /// and overlaps no other. A limit below 1 is no limit; a track too short for `minLength` offers its longest run.

@@ -56,15 +56,22 @@ const std::string& Timeline::syllable(const Beat& beat, int index) const {
 }
 
 analysis::Performance Timeline::performance(int track) const {
-    analysis::Performance performance(size());
-    for (int index = 0; index < size(); ++index) {
-        const Measure& written = measure(track, index);
-        std::vector<analysis::PlayedBeat>& beats = performance[index].beats;
-        beats.reserve(written.beats().size());
-        for (const Beat& beat : written.beats())
-            beats.push_back(playedBeat(beat, _entries[index].seconds(beat.ticks), written.chordAt(std::ssize(beats))));
-    }
+    analysis::Performance performance;
+    performance.reserve(size());
+    for (int index = 0; index < size(); ++index)
+        performance.push_back(playedMeasure(track, index));
     return performance;
+}
+
+analysis::PlayedMeasure Timeline::playedMeasure(int track, int index) const {
+    const Measure& written = measure(track, index);
+    analysis::PlayedMeasure played;
+    played.beats.reserve(written.beats().size());
+    for (const Beat& beat : written.beats()) {
+        const ChordShape* chord = written.chordAt(std::ssize(played.beats));
+        played.beats.push_back(playedBeat(beat, _entries[index].seconds(beat.ticks), chord));
+    }
+    return played;
 }
 
 } // namespace platform::score

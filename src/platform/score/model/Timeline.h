@@ -40,6 +40,8 @@ public:
 
     /// A track as the analyses look at it.
     analysis::Performance performance(int track) const;
+    /// Its played bar `index`, the entry of `performance` for it.
+    analysis::PlayedMeasure playedMeasure(int track, int index) const;
 
 private:
     const Score& _score;

@@ -43,9 +43,14 @@ void writeTrack(raw::TrackRender& record, const Sheet& sheet, int index) {
     record.trackIndex = index;
     writeInstrument(record, sheet.timeline.score().tracks[index], sheet);
     MarkWriter marks(record, sheet);
-    writeMeasures(record, sheet, index, [&](std::span<const raw::BeatRender> beats) { marks.take(beats); });
+    // The analyses read each measure as it is written, while its beats are in the cache.
+    analysis::TrackPatterns patterns;
+    writeMeasures(record, sheet, index, [&](std::span<const raw::BeatRender> beats) {
+        marks.take(beats);
+        patterns.add(sheet.timeline.playedMeasure(index, patterns.size()));
+    });
     marks.write();
-    writeTextures(record, sheet.timeline.performance(index));
+    writeTextures(record, patterns);
 
     const std::span measures(record.measureRenderArr, record.measureRenderLength);
     record.voiceNum = std::ranges::max_element(measures, {}, &raw::MeasureRender::voiceNum)->voiceNum;
@@ -80,6 +85,8 @@ RenderTree::RenderTree(const Timeline& timeline, const LayoutRequest& request) {
 
     raw::TrackRender shared = pulseRecord(sheet);
     shared.majorTempo = majorTempoOf(timeline);
+    // Finding it looks at every beat, which the tracks' records would push out of the cache.
+    _root.lyricsTrackIndex = score.lyricsTrack();
     _root.trackNum = _root.trackLength = std::ssize(score.tracks);
     _root.trackRenderArr = _arena.make<raw::TrackRender>(_root.trackNum);
     for (int track = 0; track < _root.trackNum; ++track)
@@ -95,7 +102,6 @@ RenderTree::RenderTree(const Timeline& timeline, const LayoutRequest& request) {
     _root.tempo = timeline[0].bar->tempo;
     _root.key = timeline[0].bar->key.code();
     writeCredits(_root, score.credits, _arena);
-    _root.lyricsTrackIndex = score.lyricsTrack();
     if (_root.lyricsTrackIndex != noTrack)
         _root.lyrics = _arena.text(lyricsOf(_root.trackRenderArr[_root.lyricsTrackIndex]));
 }

@@ -27,9 +27,9 @@ void writePatterns(std::span<MeasureRender> measures, const analysis::Patterns& 
 
 } // namespace
 
-void writeTextures(raw::TrackRender& record, const analysis::Performance& performance) {
+void writeTextures(raw::TrackRender& record, const analysis::TrackPatterns& patterns) {
     const std::span measures(record.measureRenderArr, record.measureRenderLength);
-    const std::vector<Texture> textures = analysis::texturesOf(performance);
+    const std::vector<Texture>& textures = patterns.textures();
     for (MeasureRender& measure : measures) {
         const Texture texture = textures[measure.measureRenderIndex];
         record.emptyMeasureLength += measure.isEmpty;
@@ -43,9 +43,8 @@ void writeTextures(raw::TrackRender& record, const analysis::Performance& perfor
     }
     record.rsMeasureLength = record.chordMeasureLength;
 
-    writePatterns(measures, analysis::strumPatterns(performance), &MeasureRender::strokeTypeIndex,
-                  &MeasureRender::strokeRhythmIndex);
-    writePatterns(measures, analysis::brokenChordPatterns(performance), &MeasureRender::resolveTypeIndex,
+    writePatterns(measures, patterns.strums(), &MeasureRender::strokeTypeIndex, &MeasureRender::strokeRhythmIndex);
+    writePatterns(measures, patterns.brokenChords(), &MeasureRender::resolveTypeIndex,
                   &MeasureRender::resolveRhythmIndex);
 }
 

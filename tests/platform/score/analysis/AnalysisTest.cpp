@@ -43,6 +43,20 @@ TEST(Patterns, GroupsMeasuresWhateverTheirBassString) {
     EXPECT_EQ(strummed.stretches, (std::vector<Stretch>{{4, 6}}));
 }
 
+TEST(Patterns, FoundMeasureByMeasureAsInTheWholeTrack) {
+    TrackPatterns found;
+    for (const PlayedMeasure& played : song)
+        found.add(played);
+    EXPECT_EQ(found.textures(), texturesOf(song));
+    for (const auto& [byMeasure, whole] :
+         {std::pair{found.strums(), strumPatterns(song)}, std::pair{found.brokenChords(), brokenChordPatterns(song)}}) {
+        EXPECT_EQ(byMeasure.stretches, whole.stretches);
+        EXPECT_EQ(byMeasure.types, whole.types);
+        EXPECT_EQ(byMeasure.rhythms, whole.rhythms);
+        EXPECT_EQ(byMeasure.shortestBeats, whole.shortestBeats);
+    }
+}
+
 TEST(Patterns, CutsSectionsAndFindsRoles) {
     EXPECT_EQ(practiceSections(song, std::array{0, 1, 4, 99}, 2, 2), (std::vector<Stretch>{{0, 1}, {4, 5}}));
     EXPECT_EQ(practiceSections(song, std::array{1, 4}, 16, 8), (std::vector<Stretch>{{4, 6}}));
