@@ -23,6 +23,14 @@ concept Poolable = requires(const TObj& obj) {
 
 namespace pools {
 
+/// How many objects an empty category makes at once, unless asked for at least one.
+constexpr int defaultBatch = 3;
+constexpr int batchSize(int asked) {
+    return asked < 1 ? defaultBatch : asked;
+}
+
+constexpr const char* missingCategory = "错误_对象池死亡事件___assetsOnlyPath不能为null ";
+
 template <class T>
 std::string typeNameOf() {
     return engine::typeName(typeid(T));
@@ -68,16 +76,16 @@ public:
 
     virtual ~CObjectPool() = default;
 
-    /// An idle object of the category, made `batchCreateNumber` at a time (3 below 1) when there is none; none when
+    /// An idle object of the category, made `batchCreateNumber` at a time when there is none; none when
     /// there is no create function or it makes none.
-    TObj S_GetObj(const TCategory& onlyId, int batchCreateNumber = 3) {
+    TObj S_GetObj(const TCategory& onlyId, int batchCreateNumber = pools::defaultBatch) {
         if (!d_ObjCreateEvent) {
             Log::E(tag, "错误_对象池创建事件不能为null " + pools::typeNameOf<TObj>());
             return TObj{};
         }
         Pool& pool = poolOf(onlyId);
         if (pool.deathList.empty())
-            for (int i = 0; i < (batchCreateNumber < 1 ? 3 : batchCreateNumber); ++i) {
+            for (int i = 0; i < pools::batchSize(batchCreateNumber); ++i) {
                 TObj made = d_ObjCreateEvent(onlyId);
                 if (!made) {
                     Log::E(tag, fmt::format("对象池创建物体==null {}", onlyId));
@@ -96,7 +104,7 @@ public:
     /// none only by mistake.
     void S_SetToDeathList(const std::optional<TCategory>& onlyId, const TObj& obj) {
         if (!onlyId) {
-            Log::E(tag, "错误_对象池死亡事件___assetsOnlyPath不能为null ");
+            Log::E(tag, pools::missingCategory);
             return;
         }
         if (!obj) {
@@ -116,7 +124,7 @@ public:
     /// Returns every object of the category that is handed out.
     void S_SetToDeathList(const std::optional<TCategory>& onlyId) {
         if (!onlyId) {
-            Log::E(tag, "错误_对象池死亡事件___assetsOnlyPath不能为null ");
+            Log::E(tag, pools::missingCategory);
             return;
         }
         if (const auto found = o_poolDic.find(*onlyId); found != o_poolDic.end())
@@ -227,10 +235,10 @@ public:
 
     /// Null when the pooled object is no `T`.
     template <class T = TValue>
-    std::shared_ptr<T> S_GetObj(const TCategory& onlyId, int batchCreateNumber = 3) {
+    std::shared_ptr<T> S_GetObj(const TCategory& onlyId, int batchCreateNumber = pools::defaultBatch) {
         std::vector<Handle>& idle = deathDic[onlyId];
         if (idle.empty())
-            for (int i = 0; i < (batchCreateNumber < 1 ? 3 : batchCreateNumber); ++i) {
+            for (int i = 0; i < pools::batchSize(batchCreateNumber); ++i) {
                 auto made = std::make_shared<TValue>();
                 made->S_Init(onlyId);
                 idle.push_back(std::move(made));
@@ -244,7 +252,7 @@ public:
     /// An object of a category that never handed one out is parked all the same.
     void S_SetToDeathList(const std::optional<TCategory>& onlyId, const Handle& obj) {
         if (!onlyId) {
-            Log::E(tag, "错误_对象池死亡事件___assetsOnlyPath不能为null ");
+            Log::E(tag, pools::missingCategory);
             return;
         }
         if (!obj) {

@@ -11,14 +11,20 @@ namespace app::CoreUtils {
 
 namespace {
 
+/// A count that does not fit its bytes would make the rest of the bytes unreadable, so it is refused.
+template <class Count>
+void appendCount(base::Bytes& bytes, size_t count, std::string_view what) {
+    if (count > std::numeric_limits<Count>::max())
+        throw std::invalid_argument(fmt::format("{} {} are too many for {} bytes", count, what, sizeof(Count)));
+    uint32_t position = 0;
+    uint8_t written[sizeof(Count)];
+    base::writeBigEndian(written, position, static_cast<Count>(count));
+    bytes.insert(bytes.end(), std::begin(written), std::end(written));
+}
+
 template <class Count>
 void appendText(base::Bytes& bytes, std::string_view text) {
-    if (text.size() > std::numeric_limits<Count>::max())
-        throw std::invalid_argument(fmt::format("{} bytes are too long a text", text.size()));
-    uint32_t position = 0;
-    uint8_t count[sizeof(Count)];
-    base::writeBigEndian(count, position, static_cast<Count>(text.size()));
-    bytes.insert(bytes.end(), std::begin(count), std::end(count));
+    appendCount<Count>(bytes, text.size(), "bytes of text");
     bytes.insert(bytes.end(), text.begin(), text.end());
 }
 
@@ -60,10 +66,7 @@ private:
 base::Bytes CSerializer::bytesOf(const std::string& typeName, const std::vector<FieldBytes>& values) {
     base::Bytes bytes;
     appendText<uint16_t>(bytes, typeName);
-    uint32_t position = 0;
-    uint8_t count[2];
-    base::writeBigEndian(count, position, static_cast<uint16_t>(values.size()));
-    bytes.insert(bytes.end(), std::begin(count), std::end(count));
+    appendCount<uint16_t>(bytes, values.size(), "fields");
     for (const FieldBytes& value : values) {
         appendText<uint16_t>(bytes, value.name);
         bytes.push_back(static_cast<uint8_t>(value.kind));

@@ -8,14 +8,17 @@ namespace app::ToolkitUtils {
 
 namespace {
 
+/// The room that the dialog is given for the chosen path and for its file name.
+constexpr uint32_t pathRoom = 256, titleRoom = 64;
+
 CWindowsView::OpenFileName filled(std::string filter, const std::string& title, std::string defaultExtension) {
     CWindowsView::OpenFileName record;
     record.lStructSize = sizeof(CWindowsView::OpenFileName);
     record.lpstrFilter = std::move(filter);
-    record.lpstrFile = std::string(256, '\0');
-    record.nMaxFile = 256;
-    record.lpstrFileTitle = std::string(64, '\0');
-    record.nMaxFileTitle = 64;
+    record.lpstrFile = std::string(pathRoom, '\0');
+    record.nMaxFile = pathRoom;
+    record.lpstrFileTitle = std::string(titleRoom, '\0');
+    record.nMaxFileTitle = titleRoom;
     record.lpstrInitialDir = base::dataFolder().string();
     record.lpstrTitle = title;
     record.lpstrDefExt = std::move(defaultExtension);

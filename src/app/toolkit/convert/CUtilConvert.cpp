@@ -42,7 +42,8 @@ std::optional<Range> integralRange(Kind kind) {
     }
 }
 
-/// A whole number of an integral kind; the caller has checked its range.
+/// A whole number as an integral kind, which keeps its low bits: the checked conversions look at the range first, and
+/// the narrowing rows of the table want the wrap.
 Value integral(Kind kind, int64_t number) {
     switch (kind) {
     case Kind::Byte: return static_cast<uint8_t>(number);
@@ -123,17 +124,6 @@ std::optional<Value> primitive(const Value& value, Kind target) {
     return std::nullopt;
 }
 
-/// The low bits of a whole number, for the narrowing rows of the table.
-Value lowBits(int64_t number, Kind target) {
-    switch (target) {
-    case Kind::Byte: return static_cast<uint8_t>(number);
-    case Kind::Int16: return static_cast<int16_t>(number);
-    case Kind::UInt16: return static_cast<uint16_t>(number);
-    case Kind::Int32: return static_cast<int32_t>(number);
-    default: return number;
-    }
-}
-
 using Row = std::optional<Value> (*)(const Value&, Kind);
 
 struct TableRow {
@@ -153,7 +143,9 @@ const TableRow table[] = {
      }},
     {Kind::Int32,
      {Kind::Byte, Kind::Int16, Kind::UInt16, Kind::Int64},
-     [](const Value& value, Kind target) -> std::optional<Value> { return lowBits(std::get<int32_t>(value), target); }},
+     [](const Value& value, Kind target) -> std::optional<Value> {
+         return integral(target, std::get<int32_t>(value));
+     }},
     {Kind::Int32,
      {Kind::Float},
      [](const Value& value, Kind) -> std::optional<Value> { return static_cast<float>(std::get<int32_t>(value)); }},
@@ -163,7 +155,7 @@ const TableRow table[] = {
          const double shifted = std::trunc(static_cast<double>(std::get<float>(value)) + 0.5);
          if (!std::isfinite(shifted) || shifted < INT32_MIN || shifted > INT32_MAX)
              return std::nullopt;
-         return lowBits(static_cast<int32_t>(shifted), target);
+         return integral(target, static_cast<int32_t>(shifted));
      }},
     {Kind::Int64,
      {Kind::Int32},
@@ -240,15 +232,11 @@ std::string valueText(const Value& value) {
                 return v ? "True" : "False";
             else if constexpr (std::is_arithmetic_v<T>)
                 return base::toText(v);
-            else if constexpr (std::is_same_v<T, base::Color>)
-                return fmt::format("RGBA({}, {}, {}, {})", v.r, v.g, v.b, v.a);
-            else if constexpr (std::is_same_v<T, Color32>)
+            else if constexpr (std::is_same_v<T, base::Color> || std::is_same_v<T, Color32>)
                 return fmt::format("RGBA({}, {}, {}, {})", v.r, v.g, v.b, v.a);
             else if constexpr (std::is_same_v<T, base::Vec3>)
                 return fmt::format("({}, {}, {})", v.x, v.y, v.z);
-            else if constexpr (std::is_same_v<T, base::Vec4>)
-                return fmt::format("({}, {}, {}, {})", v.x, v.y, v.z, v.w);
-            else if constexpr (std::is_same_v<T, base::Quat>)
+            else if constexpr (std::is_same_v<T, base::Vec4> || std::is_same_v<T, base::Quat>)
                 return fmt::format("({}, {}, {}, {})", v.x, v.y, v.z, v.w);
             else if constexpr (std::is_same_v<T, base::Rect>)
                 return fmt::format("(x:{}, y:{}, width:{}, height:{})", v.min.x, v.min.y, v.width(), v.height());

@@ -26,6 +26,13 @@ void putLittleEndian(base::Bytes& bytes, size_t at, uint32_t value, int size) {
         bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
+uint32_t littleEndianAt(std::span<const uint8_t> bytes, size_t at) {
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | bytes[at + i];
+    return value;
+}
+
 void putText(base::Bytes& bytes, size_t at, std::string_view text) {
     std::ranges::copy(text, bytes.begin() + static_cast<std::ptrdiff_t>(at));
 }
@@ -132,12 +139,8 @@ CAudioClip Processing::S_数据到音频(std::span<const uint8_t> bytes) {
     const auto present = static_cast<size_t>(static_cast<double>(bytes.size() - 4) * 0.25 + 0.01);
     // A count that the bytes do not hold would read past them.
     clip.samples.resize(std::min<size_t>(count, present));
-    for (size_t i = 0; i < clip.samples.size(); ++i) {
-        uint32_t bits = 0;
-        for (int b = 3; b >= 0; --b)
-            bits = bits << 8 | bytes[4 + 4 * i + b];
-        clip.samples[i] = std::bit_cast<float>(bits);
-    }
+    for (size_t i = 0; i < clip.samples.size(); ++i)
+        clip.samples[i] = std::bit_cast<float>(littleEndianAt(bytes, 4 + 4 * i));
     return clip;
 }
 

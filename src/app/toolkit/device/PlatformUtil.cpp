@@ -33,7 +33,9 @@ bool PlatformUtil::isIOS() {
 }
 
 bool PlatformUtil::isiPhoneX() {
-    return engine::Screen::width() == 1624 || engine::Screen::height() == 1624;
+    // The long side of that phone's screen, in pixels, whichever way it is turned.
+    constexpr int longSide = 1624;
+    return engine::Screen::width() == longSide || engine::Screen::height() == longSide;
 }
 
 bool PlatformUtil::isMacOS() {

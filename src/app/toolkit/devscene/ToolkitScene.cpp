@@ -12,6 +12,7 @@
 #include "app/toolkit/ui/CUnCode.h"
 #include "base/Text.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Ease.h"
 
 #include <fmt/format.h>
@@ -46,7 +47,8 @@ void ToolkitScene::describe(Schema<ToolkitScene> schema) {
         .field("birdState", &ToolkitScene::_birdState)
         .field("gateState", &ToolkitScene::_gateState)
         .handler("onPlaySequence", &ToolkitScene::onPlaySequence)
-        .handler("onCount", &ToolkitScene::onCount);
+        .handler("onCount", &ToolkitScene::onCount)
+        .handler("onBack", &ToolkitScene::onBack);
 }
 
 void ToolkitScene::onCreate() {
@@ -196,6 +198,12 @@ void ToolkitScene::onPlaySequence() {
 
 void ToolkitScene::onCount() {
     CText::TextChange(*_countText, 0, 30);
+}
+
+// The scene stack, which the toolkit does not reach, leaves a developer scene on a Back that nothing else took.
+void ToolkitScene::onBack() {
+    Input::feed(input::KeyPressed{Key::Escape});
+    Input::feed(input::KeyReleased{Key::Escape});
 }
 
 } // namespace app::ToolkitUtils

@@ -24,6 +24,8 @@ public:
 
     void onPlaySequence();
     void onCount();
+    /// The bar's arrow, which goes back as the back key does.
+    void onBack();
 
 private:
     void setUpEscapes();

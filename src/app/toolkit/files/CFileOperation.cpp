@@ -22,6 +22,14 @@ Unexpected failure(std::string_view what, const std::string& path) {
     return unexpected(fmt::format("{} {}", what, path));
 }
 
+/// A missing file is a failure, as an unreadable one is.
+Expected<std::string> textOf(const std::string& path) {
+    std::optional<std::string> text = base::fileExists(path) ? base::readFile(path) : std::nullopt;
+    if (!text)
+        return failure("cannot read", path);
+    return *std::move(text);
+}
+
 bool matches(std::string_view pattern, const fs::path& file) {
     return fnmatch(std::string(pattern).c_str(), file.filename().c_str(), 0) == 0;
 }
@@ -137,9 +145,9 @@ Expected<void> CFileOperation::S_Txt写入(std::span<const std::string> texts, c
 }
 
 Expected<std::vector<std::string>> CFileOperation::S_Txt读取(const std::string& path) {
-    const std::optional<std::string> text = base::fileExists(path) ? base::readFile(path) : std::nullopt;
+    const Expected<std::string> text = textOf(path);
     if (!text)
-        return failure("cannot read", path);
+        return unexpected(text.error());
     return base::splitLines(*text);
 }
 
@@ -188,16 +196,16 @@ Expected<std::vector<FolderRecord>> CFileOperation::S_获取目录下_文件夹(
 }
 
 Expected<void> CFileOperation::S_压缩文件(const std::string& path) {
-    const std::optional<std::string> text = base::fileExists(path) ? base::readFile(path) : std::nullopt;
+    const Expected<std::string> text = textOf(path);
     if (!text)
-        return failure("cannot read", path);
+        return unexpected(text.error());
     return writeText(gzip(*text), archiveName);
 }
 
 Expected<void> CFileOperation::S_解压文件(const std::string& path) {
-    const std::optional<std::string> archive = base::fileExists(path) ? base::readFile(path) : std::nullopt;
+    const Expected<std::string> archive = textOf(path);
     if (!archive)
-        return failure("cannot read", path);
+        return unexpected(archive.error());
     Expected<std::string> text = gunzip(*archive);
     if (!text)
         return unexpected(fmt::format("{}: {}", path, text.error()));

@@ -35,19 +35,16 @@ float side(Vec3 a, Vec3 b, Vec3 p) {
     return (b.x - a.x) * (p.z - a.z) - (b.z - a.z) * (p.x - a.x);
 }
 
+C_Triangle triangleOf(int i1, int i2, int i3) {
+    return {{i1, i2}, i3};
+}
+
 /// The two triangles of a quadrilateral split along the diagonal from `first` to the vertex opposite, in the
 /// order that the three-point rule gives for the turning direction.
 std::vector<C_Triangle> quadrilateral(int first, bool clockwise) {
     const int a = first, b = (first + 1) % 4, c = (first + 2) % 4, d = (first + 3) % 4;
-    const auto triangle = [](int i1, int i2, int i3) {
-        C_Triangle t;
-        t.o_index1 = i1;
-        t.o_index2 = i2;
-        t.o_index3 = i3;
-        return t;
-    };
-    return clockwise ? std::vector{triangle(a, b, c), triangle(a, c, d)}
-                     : std::vector{triangle(b, a, c), triangle(c, a, d)};
+    return clockwise ? std::vector{triangleOf(a, b, c), triangleOf(a, c, d)}
+                     : std::vector{triangleOf(b, a, c), triangleOf(c, a, d)};
 }
 
 } // namespace
@@ -185,10 +182,7 @@ void C_PointArrCreatePolaygon::S_CheckAddTriangle(const std::vector<C_LineNode>*
         if (matches != 3)
             return;
     }
-    C_Triangle triangle;
-    triangle.o_index1 = i1;
-    triangle.o_index2 = i2;
-    triangle.o_index3 = i3;
+    const C_Triangle triangle = triangleOf(i1, i2, i3);
     if (std::ranges::none_of(triangles, [&](const C_Triangle& other) { return other.Equals(triangle); }))
         triangles.push_back(triangle);
 }

@@ -40,6 +40,10 @@ float slowedNear(const char* tag, const Ref<Node>& root, Vec3 targetPoint, float
     return q < 1 ? q * speed : speed;
 }
 
+std::string vectorText(Vec3 v) {
+    return fmt::format("({}, {}, {})", v.x, v.y, v.z);
+}
+
 Numbers filled(size_t count, float value) {
     return std::make_shared<std::vector<float>>(count, value);
 }
@@ -226,15 +230,11 @@ Task CPathAnimction2::I_PathAnimction(int pathId, int frameNumber, std::vector<R
             node.lookAt(aim);
             const float turned = angleBetween(before, node.worldRotation());
             const float k = 10 / (turned * turned + 10);
-            const Vec3 euler = node.worldEulerAngles();
-            Log::iF(tag, "--------{0}----{1}------{2}---------", fmt::format("({}, {}, {})", euler.x, euler.y, euler.z),
-                    k, turned);
+            Log::iF(tag, "--------{0}----{1}------{2}---------", vectorText(node.worldEulerAngles()), k, turned);
             node.setWorldPosition(node.worldPosition() + node.forward() * (speed * dt * k));
             continue;
         }
-        const Vec3 place = node.worldPosition();
-        Log::EF(tag, "--------{0}-----{1}-----{2}---{3}", speed, fmt::format("({}, {}, {})", place.x, place.y, place.z),
-                index, dt);
+        Log::EF(tag, "--------{0}-----{1}-----{2}---{3}", speed, vectorText(node.worldPosition()), index, dt);
         currentStateStartPosi = point;
         node.setWorldPosition(point);
         ++index;

@@ -64,7 +64,8 @@ Color CColor::S_SetColor(Color /*color*/, std::string_view colorText) {
         return Color::white();
     }
     for (size_t index = 0; index < pairs; ++index) {
-        int value = 0;
+        // Unsigned, so that a minus sign is refused as the other non-digits are.
+        unsigned value = 0;
         const char* start = colorText.data() + index * 2;
         if (const auto [end, error] = std::from_chars(start, start + 2, value, 16);
             error != std::errc() || end != start + 2) {

@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace app::ToolkitUtils {
 
@@ -270,9 +271,10 @@ Color CTexture2D::GetTexColor(const PixelArray& tex, int w, int h) {
 }
 
 Color CTexture2D::S_变色(float ff) {
-    constexpr float pi = 3.1415927f;
-    return {std::sin(std::fmod(ff, pi)), std::sin(std::fmod(ff + 2.0943952f, pi)),
-            std::sin(std::fmod(ff + 4.1887903f, pi)), 1};
+    // The three channels a third of a turn apart.
+    constexpr float pi = std::numbers::pi_v<float>;
+    return {std::sin(std::fmod(ff, pi)), std::sin(std::fmod(ff + 2 * pi / 3, pi)),
+            std::sin(std::fmod(ff + 4 * pi / 3, pi)), 1};
 }
 
 void CTexture2D::S_SetImageSize(engine::Image& image, E_ImageFixedType limitType, float adjustRatio) {

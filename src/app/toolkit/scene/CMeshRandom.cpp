@@ -4,6 +4,8 @@
 #include "engine/world/MeshRenderer.h"
 #include "engine/world/Physics.h"
 
+#include <algorithm>
+
 namespace app::ToolkitUtils {
 
 using base::Vec3;
@@ -53,8 +55,8 @@ engine::Node& CMeshRandom::Update2(const C_Parameter& parameter) {
         mesh.uvs[v + 2] = {1, 0};
         mesh.uvs[v + 3] = {0, 0};
         const auto first = static_cast<uint32_t>(v);
-        std::copy_n(std::initializer_list<uint32_t>{first, first + 1, first + 2, first, first + 2, first + 3}.begin(),
-                    6, mesh.indices.begin() + static_cast<std::ptrdiff_t>(6 * i));
+        const uint32_t corners[] = {first, first + 1, first + 2, first, first + 2, first + 3};
+        std::ranges::copy(corners, mesh.indices.begin() + static_cast<std::ptrdiff_t>(6 * i));
     }
     mesh.recalculateNormals();
     mesh.markChanged();

@@ -82,6 +82,17 @@ void setIn(Map& map, std::string_view key, Value value) {
         map.emplace(std::string(key), std::move(value));
 }
 
+template <class Map>
+void eraseIn(Map& map, std::string_view key) {
+    if (const auto found = map.find(key); found != map.end())
+        map.erase(found);
+}
+
+/// The text of a player's file; none while it has none, which is no error.
+std::optional<std::string> savedText(const std::string& file) {
+    return base::fileExists(file) ? base::readFile(file) : std::nullopt;
+}
+
 } // namespace
 
 int64_t CPlayerPrefs::GetLong(std::string_view key, int64_t defaultValue) {
@@ -115,12 +126,9 @@ void CPlayerPrefs::SetString(std::string_view key, std::string_view value) {
 
 void CPlayerPrefs::DeleteKey(std::string_view key) {
     C_M4Data& data = current();
-    if (const auto found = data.longDic.find(key); found != data.longDic.end())
-        data.longDic.erase(found);
-    if (const auto found = data.doubleDic.find(key); found != data.doubleDic.end())
-        data.doubleDic.erase(found);
-    if (const auto found = data.stringDic.find(key); found != data.stringDic.end())
-        data.stringDic.erase(found);
+    eraseIn(data.longDic, key);
+    eraseIn(data.doubleDic, key);
+    eraseIn(data.stringDic, key);
     Save();
 }
 
@@ -150,7 +158,7 @@ void CPlayerPrefs::Save(const std::string& playerId) {
 C_M4Data& CPlayerPrefs::S_ReadData(const PlayerId& playerId) {
     const std::string id = playerId.value_or(_currentPlayerId);
     const std::string file = S_GetDataPath(id);
-    const std::optional<std::string> text = base::fileExists(file) ? base::readFile(file) : std::nullopt;
+    const std::optional<std::string> text = savedText(file);
     if (text)
         Log::i(tag, "C_PlayerPrefs读取数据___" + *text);
     _currentData = &loadedOrNew(id);
@@ -161,9 +169,9 @@ C_M4Data& CPlayerPrefs::S_ReadData(const PlayerId& playerId) {
 
 std::string CPlayerPrefs::S_GetDataPath(const PlayerId& playerId) {
     const std::string id = playerId.value_or(_currentPlayerId);
-    const std::string file = fmt::format("{0}/{1}/C_PlayerPrefs/{2}.txt", C_Path::o_dataPath(), _currentGameName, id);
+    const std::string folder = fmt::format("{0}/{1}/C_PlayerPrefs", C_Path::o_dataPath(), _currentGameName);
+    const std::string file = fmt::format("{0}/{1}.txt", folder, id);
     if (id == _currentPlayerId && pathIsUpdate) {
-        const base::Path folder = fmt::format("{0}/{1}/C_PlayerPrefs", C_Path::o_dataPath(), _currentGameName);
         if (!base::folderExists(folder)) {
             base::createFolder(folder);
             _isNewDevice = true;
@@ -217,8 +225,7 @@ void CPlayerPrefs::S_SetDefaultPlayerId(std::string_view playerId) {
 
 std::string CPlayerPrefs::S_GetDefaultPlayerId() {
     C_M4Data saved;
-    const std::string file = S_GetDataPath(std::string(e_startData));
-    if (const std::optional<std::string> text = base::fileExists(file) ? base::readFile(file) : std::nullopt)
+    if (const std::optional<std::string> text = savedText(S_GetDataPath(std::string(e_startData))))
         saved.S_Read(*text);
     return valueIn(saved.stringDic, c_playerId, std::string("0"));
 }

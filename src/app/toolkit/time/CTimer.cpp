@@ -11,6 +11,15 @@ namespace app::ToolkitUtils {
 using CoreUtils::CString_Extend;
 using CoreUtils::Log;
 
+namespace {
+
+/// The whole seconds that the game clock is ahead of the real one, which a run adds back to the real clock.
+int secondsToGameClock(float gameTime) {
+    return static_cast<int>(gameTime - static_cast<float>(Time::now(Clock::Real)));
+}
+
+} // namespace
+
 float CTimer::S_GetCurrentTime() {
     if (Time::frameCount() != lastCurrentTimeFrame) {
         currentTime = CGameSystemTime::GetInstance().CurrentGameSystemTime();
@@ -25,7 +34,7 @@ void CTimer::S_StartExecute(float start, float total, bool countDown) {
     startTime = start;
     endTime = start + total;
     totalTime = total;
-    bootUpTime = static_cast<int>(S_GetCurrentTime() - static_cast<float>(Time::now(Clock::Real)));
+    bootUpTime = secondsToGameClock(S_GetCurrentTime());
     ++o_runId;
     startRun();
 }
@@ -39,7 +48,7 @@ void CTimer::S_ContinueExecute() {
     if (_isRunning)
         return;
     totalTime = std::trunc(endTime - startTime);
-    bootUpTime = static_cast<int>(S_GetCurrentTime() - static_cast<float>(Time::now(Clock::Real)));
+    bootUpTime = secondsToGameClock(S_GetCurrentTime());
     _isRunning = true;
     startRun();
 }

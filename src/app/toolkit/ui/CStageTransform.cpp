@@ -22,6 +22,7 @@ void CStageTransform::update() {
     endTime = now + stage.duration;
     if (stage.isUseLocalPosition)
         tween(node()).localPosition(stage.localPosition, stage.duration).ease(stage.localPositionEase);
+    // The stage's angles set the world rotation, not the local one that the field is named after.
     if (stage.isUseLocalEulerAngles)
         tween(node())
             .worldRotation(base::fromEulerAngles(stage.localEulerAngles), stage.duration)

@@ -14,25 +14,25 @@ CUIPointer& CUIPointer::Get(Node& node, int index) {
     return pointer;
 }
 
-void CUIPointer::raise(const PointerEvent& event, const PointerCallback& any, const PointerCallback (&byButton)[3]) {
+void CUIPointer::raise(const PointerEvent& event, const PointerCallback& any, const ByButton& byButton) {
     o_PointerEventData = event;
     any(*this);
-    if (event.button >= 0 && event.button < 3)
+    if (event.button >= 0 && event.button < std::ssize(byButton))
         byButton[event.button](*this);
 }
 
 void CUIPointer::onPointerClick(const PointerEvent& event) {
-    const PointerCallback byButton[3] = {onClickLeft, onClickRight, onClickMiddle};
+    const ByButton byButton = {onClickLeft, onClickRight, onClickMiddle};
     raise(event, onClick, byButton);
 }
 
 void CUIPointer::onPointerDown(const PointerEvent& event) {
-    const PointerCallback byButton[3] = {onPressLeft, onPressRight, onPressMiddle};
+    const ByButton byButton = {onPressLeft, onPressRight, onPressMiddle};
     raise(event, onPress, byButton);
 }
 
 void CUIPointer::onPointerUp(const PointerEvent& event) {
-    const PointerCallback byButton[3] = {onLiftLeft, onLiftRight, onLiftMiddle};
+    const ByButton byButton = {onLiftLeft, onLiftRight, onLiftMiddle};
     raise(event, onLift, byButton);
 }
 

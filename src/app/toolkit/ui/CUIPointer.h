@@ -52,8 +52,11 @@ public:
     void whileFocused() override;
 
 private:
+    /// Left, right and middle, by the pointer's button number.
+    using ByButton = PointerCallback[3];
+
     /// The callback for any button, then the one for this event's button.
-    void raise(const PointerEvent& event, const PointerCallback& any, const PointerCallback (&byButton)[3]);
+    void raise(const PointerEvent& event, const PointerCallback& any, const ByButton& byButton);
     void forwardDrag(void (DragHandler::*hook)(const PointerEvent&), const PointerEvent& event);
 
     Ref<Node> _dragRoot;

@@ -133,7 +133,7 @@ std::string CUnCode::GB2312ToUTF8(std::string_view text) {
 }
 
 std::string CUnCode::UTF8ToGB2312(std::string_view text) {
-    return fromGb2312(toGb2312(text));
+    return GB2312ToUTF8(text);
 }
 
 std::string CUnCode::GetMD532(std::string_view text) {

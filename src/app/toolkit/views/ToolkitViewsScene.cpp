@@ -5,6 +5,7 @@
 #include "app/toolkit/device/PlatformUtil.h"
 #include "app/toolkit/views/ShowFPS.h"
 #include "app/toolkit/views/UIMainExtend.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
 namespace app::ToolkitUtils {
@@ -32,7 +33,8 @@ public:
             .handler("onCloseToButton", &ToolkitViewsScene::onCloseToButton)
             .handler("onEmoticons", &ToolkitViewsScene::onEmoticons)
             .handler("onFade", &ToolkitViewsScene::onFade)
-            .handler("onRestartFps", &ToolkitViewsScene::onRestartFps);
+            .handler("onRestartFps", &ToolkitViewsScene::onRestartFps)
+            .handler("onBack", &ToolkitViewsScene::onBack);
     }
 
     void onCreate() override {
@@ -98,6 +100,12 @@ private:
                                      ? "无法定位：位置服务不可用"
                                      : fmt::format("纬度 {:.4f}，经度 {:.4f}", latitude, longitude));
         }));
+    }
+
+    /// The bar's arrow goes back as the back key does, which the scene stack answers.
+    void onBack() {
+        Input::feed(input::KeyPressed{Key::Escape});
+        Input::feed(input::KeyReleased{Key::Escape});
     }
 
     /// A new counter starts again from 100.

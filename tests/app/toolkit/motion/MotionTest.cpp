@@ -1,4 +1,5 @@
 #include "app/toolkit/motion/CPathAnimation.h"
+#include "tests/app/toolkit/PlainNode.h"
 #include "tests/support/EngineTest.h"
 
 namespace app::ToolkitUtils {
@@ -8,11 +9,6 @@ using namespace testing;
 
 class MotionTest : public EngineTest {
 protected:
-    static Node& plain(std::string name, Vec3 position = Vec3(0)) {
-        Node& node = Node::create(std::move(name), {}, NodeKind::Plain);
-        node.setWorldPosition(position);
-        return node;
-    }
     static Points points(std::vector<Vec3> list) { return std::make_shared<std::vector<Vec3>>(std::move(list)); }
 };
 

@@ -52,6 +52,7 @@ TEST(PictureTest, ConvertsHuesAndHexadecimalColours) {
         {CColor::S_SetColor(Color::white(), "00FF00"), {0, 0.99609375f, 0, 1}},
         {CColor::S_SetColor(Color::black(), "80000040"), {0.5f, 0, 0, 0.25f}},
         {CColor::S_SetColor(Color::black(), "xyz"), Color::white()},
+        {CColor::S_SetColor(Color::black(), "-1FF00"), Color::white()},
         {CColor::S_GetColor(0), {0.5f, (std::sin(2.0f) + 1) / 2, (std::sin(4.0f) + 1) / 2, 1}},
         {CTexture2D::S_变色(0), {0, std::sin(2.0943952f), std::sin(std::fmod(4.1887903f, 3.1415927f)), 1}},
     };

@@ -4,6 +4,7 @@
 #include "engine/world/LineRenderer3D.h"
 #include "engine/world/MeshBuilder.h"
 #include "engine/world/MeshRenderer.h"
+#include "tests/app/toolkit/PlainNode.h"
 #include "tests/support/EngineTest.h"
 
 namespace app::ToolkitUtils {
@@ -14,14 +15,7 @@ using base::Vec3;
 using engine::Node;
 using engine::NodeKind;
 
-class ContactsTest : public engine::EngineTest {
-protected:
-    static Node& plain(std::string name, Vec3 position = Vec3(0)) {
-        Node& node = Node::create(std::move(name), {}, NodeKind::Plain);
-        node.setLocalPosition(position);
-        return node;
-    }
-};
+using ContactsTest = engine::EngineTest;
 
 TEST_F(ContactsTest, ABoxMovedThroughATriggerEntersStaysAndExitsInOrder) {
     Node& gate = plain("gate");

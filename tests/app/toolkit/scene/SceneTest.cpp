@@ -1,5 +1,6 @@
 #include "app/toolkit/scene/CRaycast.h"
 #include "base/Log.h"
+#include "tests/app/toolkit/PlainNode.h"
 #include "tests/support/EngineTest.h"
 
 namespace app::ToolkitUtils {
@@ -8,16 +9,8 @@ namespace {
 using namespace testing;
 using base::Vec3;
 using engine::Node;
-using engine::NodeKind;
 
-class SceneTest : public engine::EngineTest {
-protected:
-    static Node& plain(std::string name, Vec3 position = Vec3(0), Node* parent = nullptr) {
-        Node& node = Node::create(std::move(name), parent, NodeKind::Plain);
-        node.setLocalPosition(position);
-        return node;
-    }
-};
+using SceneTest = engine::EngineTest;
 
 TEST_F(SceneTest, SearchesFindTheNearestCollidersFirst) {
     EXPECT_THAT(CRaycast::SearchTarget(Vec3(0), 5), IsEmpty());
