@@ -26,19 +26,17 @@ constexpr float longestName = 300;
 
 /// The first `units` UTF-16 units of `text`, never half a character.
 std::string cutUtf16(std::string_view text, int units) {
-    size_t at = 0;
-    int counted = 0;
-    while (at < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        const int needs = length == 4 ? 2 : 1;
-        if (counted + needs > units)
+    std::string_view rest = text;
+    for (int counted = 0; !rest.empty();) {
+        std::string_view after = rest;
+        // Characters beyond the first plane take two units.
+        counted += base::takeCharacter(after) > 0xFFFF ? 2 : 1;
+        if (counted > units)
             break;
-        counted += needs;
-        at += length;
+        rest = after;
     }
     // Nor half an emoji or mention code.
-    std::string_view cut = text.substr(0, at);
+    std::string_view cut = text.substr(0, text.size() - rest.size());
     for (const auto& [open, close] : {std::pair{"[e", ']'}, std::pair{"{@", '}'}}) {
         const size_t start = cut.rfind(open);
         if (start != std::string_view::npos && cut.find(close, start) == std::string_view::npos)
@@ -98,13 +96,13 @@ void PostCell::bind(Node& cell, int index, const Json& post) {
     cell.at("Study").setActive(post["can_custom"].asInt() == 1);
 
     Text& content = cell.at<Text>("ContentText");
-    const TextFit fit = fitText(content, post, _page._expanded.contains(post["id"].asInt64()));
+    const bool expanded = _page._expanded.contains(post["id"].asInt64());
+    const TextFit fit = fitText(content, post, expanded);
     content.setText(fit.shown);
     content.node().setHeight(fit.height);
     content.node().setActive(!fit.shown.empty());
     Node& fold = cell.at("ContentText/ShowAll");
     fold.setActive(fit.isCut);
-    const bool expanded = _page._expanded.contains(post["id"].asInt64());
     fold.at<Text>("Text").setText(expanded ? "收起" : "显示全文");
     fold.at("Image").setLocalRotation(glm::angleAxis(glm::radians(expanded ? 180.0f : 0.0f), Vec3(0, 0, 1)));
 
