@@ -37,6 +37,11 @@ std::string replyLabelText(int64_t count, bool unfolded) {
     return unfolded ? "收起回复" : std::to_string(count) + "条回复";
 }
 
+void showLike(Node& cell, bool liked, const std::string& count) {
+    cell.at<Image>("Support/Icon").setColor(UtilTools::hexToColor(liked ? "#FF871B" : "#999999"));
+    cell.at<Text>("Support/SupportNumber").setText(count);
+}
+
 } // namespace
 
 void CommentPanel::describe(Schema<CommentPanel> schema) {
@@ -217,9 +222,7 @@ void CommentPanel::bindCell(Node& cell, int slotNumber) {
         ClickListener::Get(count.at("Image")).onClick = bind([this, slotNumber](Node&) { toggleReplies(slotNumber); });
     }
 
-    cell.at<Image>("Support/Icon")
-        .setColor(UtilTools::hexToColor(readFlag(record["has_like"]) ? "#FF871B" : "#999999"));
-    cell.at<Text>("Support/SupportNumber").setText(record["like_count"].asText());
+    showLike(cell, readFlag(record["has_like"]), record["like_count"].asText());
     ClickListener::Get(cell.at("Support")).onClick =
         bind([this, slotNumber](Node& button) { like(*button.parent(), slotNumber); });
     ClickListener::Get(cell.at("Head/Image")).onClick = bind([uid = record["user_id"].asInt()](Node&) {
@@ -271,9 +274,7 @@ void CommentPanel::like(Node& cell, int slotNumber) {
     if (!UserHelper::checkLoginForAction())
         return;
     const bool liked = !readFlag(record["has_like"]);
-    cell.at<Image>("Support/Icon").setColor(UtilTools::hexToColor(liked ? "#FF871B" : "#999999"));
-    cell.at<Text>("Support/SupportNumber")
-        .setText(std::to_string(std::max(0, record["like_count"].asInt() + (liked ? 1 : -1))));
+    showLike(cell, liked, std::to_string(likesAfter(record["like_count"].asInt(), liked)));
     APIRequest::Create()->Send(Post, "community/like",
                                {{"other_id", record["id"].asText()},
                                 {"like_type", slot.isReply() ? "2" : "1"},
@@ -283,8 +284,7 @@ void CommentPanel::like(Node& cell, int slotNumber) {
                                        return showToast(reply.problem());
                                    const bool now = readFlag(reply.data());
                                    if (now != readFlag(record["has_like"]))
-                                       record.set("like_count",
-                                                  std::max(0, record["like_count"].asInt() + (now ? 1 : -1)));
+                                       record.set("like_count", likesAfter(record["like_count"].asInt(), now));
                                    record.set("has_like", now);
                                }));
 }

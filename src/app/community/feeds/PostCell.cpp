@@ -157,8 +157,7 @@ void PostCell::like(Node& cell, int index) {
     if (post.isMissing() || !UserHelper::checkLoginForAction())
         return;
     const bool liked = !readFlag(post["has_like"]);
-    const int shownCount = std::max(0, post["like_count"].asInt() + (liked ? 1 : -1));
-    showLike(cell, liked, shownCount);
+    showLike(cell, liked, likesAfter(post["like_count"].asInt(), liked));
     APIRequest::Create()->Send(
         Post, "community/like",
         {{"other_id", post["id"].asText()}, {"like_type", "0"}, {"to_uid", post["user_id"].asText()}},
@@ -167,7 +166,7 @@ void PostCell::like(Node& cell, int index) {
                 return showToast(reply.problem());
             const bool now = readFlag(reply.data());
             if (now != readFlag(post["has_like"]))
-                post.set("like_count", std::max(0, post["like_count"].asInt() + (now ? 1 : -1)));
+                post.set("like_count", likesAfter(post["like_count"].asInt(), now));
             post.set("has_like", now);
         }));
 }
