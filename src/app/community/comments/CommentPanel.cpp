@@ -32,6 +32,8 @@ constexpr float replyLabelHeight = 56;
 constexpr float barHeight = 124;
 constexpr int badComment = 10009;
 constexpr std::string_view mentionColour = "#521FB0";
+const std::string commentKey = "item";
+const std::string replyKey = "answerItem";
 
 std::string replyLabelText(int64_t count, bool unfolded) {
     return unfolded ? "收起回复" : std::to_string(count) + "条回复";
@@ -57,6 +59,10 @@ void CommentPanel::describe(Schema<CommentPanel> schema) {
 REGISTER_COMPONENT(CommentPanel);
 REGISTER_COMPONENT(ProductionDetailPanel);
 
+const std::string& CommentPanel::keyOf(const Slot& slot) {
+    return slot.isReply() ? replyKey : commentKey;
+}
+
 void CommentPanel::onStart() {
     Node& sheet = node().at("Sheet");
     sheet.setAnchoredY(-sheet.size().y);
@@ -64,13 +70,13 @@ void CommentPanel::onStart() {
 
     auto& scroll = node().at<ScrollRect>("Sheet/CommentScrollView");
     _pool = std::make_unique<RefreshPool>(scroll.content);
-    _pool->AddTemplate("item", itemTemplate);
-    _pool->AddTemplate("answerItem", itemTemplate);
+    _pool->AddTemplate(commentKey, itemTemplate);
+    _pool->AddTemplate(replyKey, itemTemplate);
     _pool->endSpace = 40;
     _pool->onItemInit = bind([this](Node& cell, const std::string&, int slot) { bindCell(cell, slot); });
     scroll.onValueChanged.add(bind([this](Vec2) { _pool->Refresh(); }));
 
-    _input = &node().at<MyInputField>("Sheet/Input/CommentInputField");
+    _input = node().at<MyInputField>("Sheet/Input/CommentInputField");
     _input->onValueChanged.add(bind(&CommentPanel::onTextChanged));
     _input->onSelect.add(bind([this] {
         emojiPanel->Hide();
@@ -128,7 +134,7 @@ void CommentPanel::onComments(const APIReply& reply, int page) {
             continue;
         const int slot = addSlot({.comment = comment});
         _received.push_back(slot);
-        _pool->AddItem("item", slot, {0, slotHeight(_slots[slot])});
+        _pool->AddItem(commentKey, slot, {0, slotHeight(_slots[slot])});
     }
     _total = reply.data()["paging"]["Total"].asInt();
     node().at("Sheet/CommentScrollView/Empty").setActive(_slots.empty());
@@ -297,7 +303,7 @@ void CommentPanel::toggleReplies(int commentSlot) {
         return;
     if (!thread.slots.empty() && std::ssize(thread.slots) >= thread.total) {
         for (const int slot : thread.slots) {
-            _pool->RemoveByIndex("answerItem", slot, true);
+            _pool->RemoveByIndex(replyKey, slot, true);
             _slots.erase(slot);
         }
         thread = {};
@@ -327,7 +333,7 @@ void CommentPanel::onReplies(int commentSlot, const APIReply& reply) {
             continue;
         const int slot = addSlot({.comment = comment, .reply = answer, .parent = commentSlot});
         const int after = thread.slots.empty() ? commentSlot : thread.slots.back();
-        addReplySlot(thread.slots.empty() ? "item" : "answerItem", after, slot);
+        addReplySlot(thread.slots.empty() ? commentKey : replyKey, after, slot);
         thread.slots.push_back(slot);
     }
     _pool->Refresh(true);
@@ -336,7 +342,7 @@ void CommentPanel::onReplies(int commentSlot, const APIReply& reply) {
 void CommentPanel::addReplySlot(const std::string& afterKey, int after, int slot) {
     if (_thread.logsReplySlots)
         logInfo("iiiiiiii{}", slot);
-    _pool->AddByIndex(afterKey, after, "answerItem", slot, {0, slotHeight(_slots[slot])});
+    _pool->AddByIndex(afterKey, after, replyKey, slot, {0, slotHeight(_slots[slot])});
 }
 
 // ---- Sending ----
@@ -411,7 +417,7 @@ void CommentPanel::sendComment(const std::string& text) {
                                    _commentIds.insert(comment["id"].asInt64());
                                    const int slot = addSlot({.comment = comment});
                                    // No slot is numbered -1, so the new one goes first.
-                                   _pool->AddByIndex("item", -1, "item", slot, {0, slotHeight(_slots[slot])});
+                                   _pool->AddByIndex(commentKey, -1, commentKey, slot, {0, slotHeight(_slots[slot])});
                                    ++_total;
                                    ++_sentHere;
                                    node().at("Sheet/CommentScrollView/Empty").setActive(false);
@@ -461,7 +467,7 @@ void CommentPanel::sendReply(const std::string& text) {
                 ++thread.total;
                 const int slot =
                     addSlot({.comment = _slots.at(commentSlot).comment, .reply = record, .parent = commentSlot});
-                addReplySlot("item", commentSlot, slot);
+                addReplySlot(commentKey, commentSlot, slot);
                 thread.slots.insert(thread.slots.begin(), slot);
                 _pool->Refresh(true);
             }
@@ -485,8 +491,7 @@ void CommentPanel::clearInput() {
 
 void CommentPanel::scrollTo(int slotNumber) {
     const auto& scroll = node().at<ScrollRect>("Sheet/CommentScrollView");
-    const std::string key = _slots.at(slotNumber).isReply() ? "answerItem" : "item";
-    const float top = -_pool->GetItemPosition(key, slotNumber).y;
+    const float top = -_pool->GetItemPosition(keyOf(_slots.at(slotNumber)), slotNumber).y;
     const float most = std::max(0.0f, scroll.content->size().y - scroll.viewRect().size().y);
     scroll.content->setAnchoredY(std::clamp(top, 0.0f, most));
     _pool->Refresh();

@@ -101,7 +101,8 @@ private:
         bool isReply = false;
     };
 
-    static std::string keyOf(const Slot& slot) { return slot.isReply() ? "answerItem" : "item"; }
+    /// The pool's key for the slot's cells: comments and replies are laid out apart.
+    static const std::string& keyOf(const Slot& slot);
 
     void Request();
     void onComments(const APIReply& reply, int page);
@@ -164,7 +165,7 @@ private:
     bool _isLoading = false;
     Target _target;
 
-    MyInputField* _input = nullptr;
+    Ref<MyInputField> _input;
     std::string _lastText;
     MentionAsk _mentionAsk;
     std::vector<int64_t> _pickedIds;
