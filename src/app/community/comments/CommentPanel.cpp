@@ -44,6 +44,20 @@ void showLike(Node& cell, bool liked, const std::string& count) {
     cell.at<Text>("Support/SupportNumber").setText(count);
 }
 
+/// What the list shows of a comment or reply of the user's that the server took, until a page brings it.
+Json sentRecord(const Json& id, const std::string& text, const MentionLists& mentions) {
+    const UserHelper& user = UserHelper::Instance();
+    return Json::object({{"id", id},
+                         {"user_id", user.uid()},
+                         {"nick_name", user.getUserName()},
+                         {"avatar", user.getUserAvatar()},
+                         {"content", text},
+                         {"created_at", "刚刚"},
+                         {"has_like", false},
+                         {"call_users", mentions.callUsers},
+                         {"call_users_name", mentions.callUsersName}});
+}
+
 } // namespace
 
 void CommentPanel::describe(Schema<CommentPanel> schema) {
@@ -402,18 +416,9 @@ void CommentPanel::sendComment(const std::string& text) {
                                bind([this, text, mentions](const APIReply& reply) {
                                    if (!sendTaken(reply))
                                        return;
-                                   const UserHelper& user = UserHelper::Instance();
-                                   const Json comment = Json::object({{"id", reply.data()["id"]},
-                                                                      {"user_id", user.uid()},
-                                                                      {"nick_name", user.getUserName()},
-                                                                      {"avatar", user.getUserAvatar()},
-                                                                      {"content", text},
-                                                                      {"created_at", "刚刚"},
-                                                                      {"like_count", 0},
-                                                                      {"has_like", false},
-                                                                      {"reply_count", 0},
-                                                                      {"call_users", mentions.callUsers},
-                                                                      {"call_users_name", mentions.callUsersName}});
+                                   Json comment = sentRecord(reply.data()["id"], text, mentions);
+                                   comment.set("like_count", 0);
+                                   comment.set("reply_count", 0);
                                    _commentIds.insert(comment["id"].asInt64());
                                    const int slot = addSlot({.comment = comment});
                                    // No slot is numbered -1, so the new one goes first.
@@ -448,20 +453,11 @@ void CommentPanel::sendReply(const std::string& text) {
         bind([this, text, mentions, commentSlot, answered, answersReply](const APIReply& reply) {
             if (!sendTaken(reply))
                 return;
-            const UserHelper& user = UserHelper::Instance();
-            const Json record = Json::object({{"id", reply.data()["id"]},
-                                              {"user_id", user.uid()},
-                                              {"nick_name", user.getUserName()},
-                                              {"avatar", user.getUserAvatar()},
-                                              {"content", text},
-                                              {"created_at", "刚刚"},
-                                              {"like_count", reply.data()["like_count"]},
-                                              {"has_like", false},
-                                              {"reply_type", answersReply ? 2 : 0},
-                                              {"reply_nickname", answersReply ? answered["nick_name"] : Json("")},
-                                              {"to_uid", answered["user_id"]},
-                                              {"call_users", mentions.callUsers},
-                                              {"call_users_name", mentions.callUsersName}});
+            Json record = sentRecord(reply.data()["id"], text, mentions);
+            record.set("like_count", reply.data()["like_count"]);
+            record.set("reply_type", answersReply ? 2 : 0);
+            record.set("reply_nickname", answersReply ? answered["nick_name"] : Json(""));
+            record.set("to_uid", answered["user_id"]);
             Thread& thread = _threads[commentSlot];
             if (thread.ids.insert(record["id"].asInt64()).second) {
                 ++thread.total;
