@@ -30,6 +30,10 @@ constexpr float aboveText = 104;
 constexpr float belowText = 28;
 constexpr float replyLabelHeight = 56;
 constexpr float barHeight = 124;
+/// The list of users to mention shows this many rows at most, and scrolls for the rest.
+constexpr int mentionRowsShown = 4;
+constexpr float mentionRowHeight = 96;
+constexpr float mentionListMargins = 60;
 constexpr int badComment = 10009;
 constexpr std::string_view mentionColour = "#521FB0";
 const std::string commentKey = "item";
@@ -541,8 +545,8 @@ void CommentPanel::askMentions() {
                                            bind([this, user](Node&) { pickMention(user); });
                                    }
                                    const bool shows = !_thread.mentionsOnlyAlone || _input->text() == "@";
-                                   const int count = shows ? std::min(reply.data().size(), 4) : 0;
-                                   list.setHeight(count == 0 ? 0 : 60 + count * 96.0f);
+                                   const int count = shows ? std::min(reply.data().size(), mentionRowsShown) : 0;
+                                   list.setHeight(count == 0 ? 0 : mentionListMargins + count * mentionRowHeight);
                                    list.setActive(count > 0);
                                    _mentionsShown = count > 0;
                                }));
@@ -596,13 +600,8 @@ void CommentPanel::insertEmoji(const std::string& code) {
     const std::string text = _input->text();
     const int length = base::characterCount(text);
     const int at = _caret < 0 || _caret >= length ? length : _caret;
-    size_t byte = 0;
-    for (int seen = 0; byte < text.size() && seen < at; ++seen) {
-        ++byte;
-        while (byte < text.size() && (static_cast<unsigned char>(text[byte]) & 0xC0) == 0x80)
-            ++byte;
-    }
-    const std::string changed = text.substr(0, byte) + code + text.substr(byte);
+    const std::string before = base::substring(text, 0, at);
+    const std::string changed = before + code + text.substr(before.size());
     _lastText = changed;
     _input->setTextWithoutNotify(changed);
     _caret = at + static_cast<int>(base::characterCount(code));
