@@ -320,9 +320,11 @@ void CommentPanel::toggleReplies(int commentSlot) {
     if (thread.isLoading)
         return;
     if (!thread.slots.empty() && std::ssize(thread.slots) >= thread.total) {
+        // A reply that the bar is to answer stays known, so that the send still reaches it.
         for (const int slot : thread.slots) {
             _pool->RemoveByIndex(replyKey, slot, true);
-            _slots.erase(slot);
+            if (slot != _target.slot)
+                _slots.erase(slot);
         }
         thread = {};
         _pool->Refresh(true);
