@@ -248,7 +248,7 @@ void CommentPanel::bindCell(Node& cell, int slotNumber) {
 
     showLike(cell, readFlag(record["has_like"]), record["like_count"].asText());
     ClickListener::Get(cell.at("Support")).onClick =
-        bind([this, slotNumber](Node& button) { like(*button.parent(), slotNumber); });
+        bind([this, slotNumber, card = Ref<Node>(cell)](Node&) { like(*card, slotNumber); });
     ClickListener::Get(cell.at("Head/Image")).onClick = bind([uid = record["user_id"].asInt()](Node&) {
         PanelManager::Instance().ShowPanle(UIName::UserHomePage, {}, {uid});
     });
@@ -282,12 +282,9 @@ void CommentPanel::showLabels(Node& cell, const std::vector<LabelArea>& labels, 
         });
         if (shown.pressedText.empty())
             continue;
-        const auto showText = [](Node& pressed, const std::string& text) {
-            if (Node* labels = pressed.parent(); labels && labels->parent())
-                labels->parent()->at<Text>("CommentText").setText(text);
-        };
-        listener.onClickDown = bind([showText, text = shown.pressedText](Node& pressed) { showText(pressed, text); });
-        listener.onClickUp = bind([showText, text = shownText](Node& pressed) { showText(pressed, text); });
+        const Ref<Text> cellText(cell.at<Text>("CommentText"));
+        listener.onClickDown = bind([cellText, text = shown.pressedText](Node&) { cellText->setText(text); });
+        listener.onClickUp = bind([cellText, text = shownText](Node&) { cellText->setText(text); });
     }
 }
 

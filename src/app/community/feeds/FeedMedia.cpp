@@ -59,10 +59,10 @@ void FeedMedia::bind(Node& cell, int index, const Json& post) {
     }
     showPlaying(cell, current && (audio ? _audioPlaying : player().isPlaying()));
 
+    const Ref<Node> card(cell);
     ClickListener::Get(cell.at("VideoIcon/Center/Image")).onClick =
-        _page.bind([this, index](Node& button) { onPlayTapped(*button.parent()->parent()->parent(), index); });
-    ClickListener::Get(cell.at("VideoIcon/Image")).onClick =
-        _page.bind([this](Node& area) { onVideoTapped(*area.parent()->parent()); });
+        _page.bind([this, card, index](Node&) { onPlayTapped(*card, index); });
+    ClickListener::Get(cell.at("VideoIcon/Image")).onClick = _page.bind([this, card](Node&) { onVideoTapped(*card); });
     ClickListener::Get(cell.at("VideoIcon/Bottom/Full"), 1).onClick = _page.bind([this](Node&) { openFullScreen(); });
 
     slider.onPressed.clear();

@@ -118,20 +118,20 @@ void PostCell::bind(Node& cell, int index, const Json& post) {
 
     FeedPage& page = _page;
     const FeedKind& kind = page.kind();
+    const Ref<Node> card(cell);
     ClickListener::Get(cell.at("HeadMask/Image")).onClick = page.bind([&kind, author](Node&) {
         if (!kind.gatesHomePage || UserHelper::checkLoginForAction())
             slideIn(UIName::UserHomePage, {static_cast<int>(author)});
     });
     ClickListener::Get(cell.at("ContentText/ShowAll")).onClick =
-        page.bind([this, index](Node& button) { toggleText(*button.parent()->parent(), index); });
-    ClickListener::Get(cell.at("Support")).onClick =
-        page.bind([this, index](Node& button) { like(*button.parent(), index); });
+        page.bind([this, card, index](Node&) { toggleText(*card, index); });
+    ClickListener::Get(cell.at("Support")).onClick = page.bind([this, card, index](Node&) { like(*card, index); });
     ClickListener::Get(cell.at("ThreePoint")).onClick = {};
-    ClickListener::Get(cell.at("Follow")).onClick = page.bind([&page, index](Node& button) {
+    ClickListener::Get(cell.at("Follow")).onClick = page.bind([&page, card, index](Node&) {
         const Json shown = page.postAt(index);
         page.follow(index, !readFlag(shown["has_attention"]));
         if (page.kind().followsAtOnce)
-            showFollowing(*button.parent(), !readFlag(shown["has_attention"]));
+            showFollowing(*card, !readFlag(shown["has_attention"]));
     });
     ClickListener::Get(cell.at("SourceText/Image")).onClick =
         page.bind([id = post["score_id"].asText()](Node&) { slideIn(UIName::SingleDetailPanel, {id}); });
