@@ -25,7 +25,10 @@ namespace {
 constexpr int pageSize = 10;
 /// A reply stands further in than its comment.
 constexpr float replyIndent = 84;
+/// A comment's text, and its count of replies, stand this far in from the cell's left edge.
+constexpr float textLeft = 112;
 constexpr float textWidth = 608;
+/// A cell is as tall as the writer's name and time over its text, the text, its count of replies and the room below.
 constexpr float aboveText = 104;
 constexpr float belowText = 28;
 constexpr float replyLabelHeight = 56;
@@ -201,50 +204,13 @@ void CommentPanel::bindCell(Node& cell, int slotNumber) {
         return logError("The comments have no slot {}", slotNumber);
     const Slot& slot = found->second;
     const Json record = slot.record();
-    const float indent = slot.isReply() ? replyIndent : 0;
-    cell.at("Head").setAnchoredX(indent);
-    Text& text = cell.at<Text>("CommentText");
-    text.node().setAnchoredX(aboveText + 8 + indent);
-    text.node().setSize({textWidth - indent, text.node().size().y});
-    cell.at("Labels").setAnchoredX(text.node().anchoredPosition().x);
-    cell.at("Labels").setSize(text.node().size());
-
+    cell.at("Head").setAnchoredX(slot.isReply() ? replyIndent : 0);
     cell.at<Text>("Head/Name").setText(base::escapeRichText(record["nick_name"].asText()));
     cell.at<Text>("Head/Time").setText(postTimeOf(record));
     if (const std::string avatar = record["avatar"].asText(); !avatar.empty())
         ImageLoader::Instance().LoadImage(avatar, cell.at<Image>("Head/HeadMask/Head"));
-
-    const ShownComment shown = shownText(slot);
-    text.setText(shown.richText);
-    text.node().setHeight(text.preferredHeight());
-    std::vector<LabelArea> labels;
-    for (size_t labelIndex = 0; labelIndex < shown.labels.size(); ++labelIndex) {
-        const ShownComment::Label& label = shown.labels[labelIndex];
-        Rect area = text.layout().characterRect(label.first);
-        for (size_t index = 1; index < label.count; ++index) {
-            const Rect next = text.layout().characterRect(label.first + index);
-            if (std::abs(next.center().y - area.center().y) < 1)
-                area = {glm::min(area.min, next.min), glm::max(area.max, next.max)};
-        }
-        const bool showsPress = label.colourAt != std::string::npos;
-        labels.push_back({area, label.uid, showsPress ? pressedText(shown, labelIndex) : std::string()});
-    }
-    showLabels(cell, labels, shown.richText);
-
-    const int replyCount = slot.isReply() ? 0 : slot.comment["reply_count"].asInt();
-    Node& count = cell.at("CommentNumber");
-    count.setActive(replyCount > 0);
-    if (replyCount > 0) {
-        const Thread& thread = _threads[slotNumber];
-        const bool unfolded = !thread.slots.empty() && std::ssize(thread.slots) >= thread.total;
-        Text& label = count.require<Text>();
-        label.setText(replyLabelText(replyCount, unfolded));
-        count.setAnchoredX(aboveText + 8);
-        Node& arrow = count.at("Arrow");
-        arrow.setAnchoredX(label.preferredWidth() + 4);
-        arrow.setLocalRotation(glm::angleAxis(glm::radians(unfolded ? 180.0f : 0.0f), Vec3(0, 0, 1)));
-        ClickListener::Get(count.at("Image")).onClick = bind([this, slotNumber](Node&) { toggleReplies(slotNumber); });
-    }
+    showCommentText(cell, slot);
+    showReplyCount(cell, slot, slotNumber);
 
     showLike(cell, readFlag(record["has_like"]), record["like_count"].asText());
     ClickListener::Get(cell.at("Support")).onClick =
@@ -262,6 +228,51 @@ void CommentPanel::bindCell(Node& cell, int slotNumber) {
     if (!_isLoading && !_received.empty() && slotNumber == _received.back() &&
         std::ssize(_received) + _sentHere < _total)
         Request();
+}
+
+void CommentPanel::showCommentText(Node& cell, const Slot& slot) {
+    const float indent = slot.isReply() ? replyIndent : 0;
+    Text& text = cell.at<Text>("CommentText");
+    text.node().setAnchoredX(textLeft + indent);
+    text.node().setSize({textWidth - indent, text.node().size().y});
+    cell.at("Labels").setAnchoredX(text.node().anchoredPosition().x);
+    cell.at("Labels").setSize(text.node().size());
+
+    const ShownComment shown = shownText(slot);
+    text.setText(shown.richText);
+    text.node().setHeight(text.preferredHeight());
+    // A label's area runs over its characters on the line where it starts.
+    std::vector<LabelArea> labels;
+    for (size_t labelIndex = 0; labelIndex < shown.labels.size(); ++labelIndex) {
+        const ShownComment::Label& label = shown.labels[labelIndex];
+        Rect area = text.layout().characterRect(label.first);
+        for (size_t index = 1; index < label.count; ++index) {
+            const Rect next = text.layout().characterRect(label.first + index);
+            if (std::abs(next.center().y - area.center().y) < 1)
+                area = {glm::min(area.min, next.min), glm::max(area.max, next.max)};
+        }
+        const bool showsPress = label.colourAt != std::string::npos;
+        labels.push_back({area, label.uid, showsPress ? pressedText(shown, labelIndex) : std::string()});
+    }
+    showLabels(cell, labels, shown.richText);
+}
+
+void CommentPanel::showReplyCount(Node& cell, const Slot& slot, int slotNumber) {
+    const int replyCount = slot.isReply() ? 0 : slot.comment["reply_count"].asInt();
+    Node& count = cell.at("CommentNumber");
+    count.setActive(replyCount > 0);
+    if (replyCount == 0)
+        return;
+    const Thread& thread = _threads[slotNumber];
+    const bool unfolded = !thread.slots.empty() && std::ssize(thread.slots) >= thread.total;
+    Text& label = count.require<Text>();
+    label.setText(replyLabelText(replyCount, unfolded));
+    count.setAnchoredX(textLeft);
+    Node& arrow = count.at("Arrow");
+    // Turned about its middle, so that it points up in place once the replies are unfolded.
+    arrow.setAnchoredX(label.preferredWidth() + 4 + arrow.size().x / 2);
+    arrow.setLocalRotation(glm::angleAxis(glm::radians(unfolded ? 180.0f : 0.0f), Vec3(0, 0, 1)));
+    ClickListener::Get(count.at("Image")).onClick = bind([this, slotNumber](Node&) { toggleReplies(slotNumber); });
 }
 
 // The labels are tap areas over the words of the cell's text; a label that shows its press recolours those words

@@ -117,6 +117,10 @@ private:
         /// The cell's text while the label is pressed; empty for a label that shows no press.
         std::string pressedText;
     };
+    /// The comment's text, and the tap areas of its labels over it.
+    void showCommentText(Node& cell, const Slot& slot);
+    /// A comment's count of replies, which unfolds or folds them.
+    void showReplyCount(Node& cell, const Slot& slot, int slotNumber);
     void showLabels(Node& cell, const std::vector<LabelArea>& labels, const std::string& shownText);
     void addReplySlot(const std::string& afterKey, int after, int slot);
     void like(Node& cell, int slotNumber);
