@@ -23,6 +23,7 @@ namespace app {
 namespace {
 
 constexpr float longestName = 300;
+constexpr float foldArrowGap = 12;
 
 /// The first `units` UTF-16 units of `text`, never half a character.
 std::string cutUtf16(std::string_view text, int units) {
@@ -103,8 +104,12 @@ void PostCell::bind(Node& cell, int index, const Json& post) {
     content.node().setActive(!fit.shown.empty());
     Node& fold = cell.at("ContentText/ShowAll");
     fold.setActive(fit.isCut);
-    fold.at<Text>("Text").setText(expanded ? "收起" : "显示全文");
-    fold.at("Image").setLocalRotation(glm::angleAxis(glm::radians(expanded ? 180.0f : 0.0f), Vec3(0, 0, 1)));
+    Text& foldText = fold.at<Text>("Text");
+    foldText.setText(expanded ? "收起" : "显示全文");
+    // The arrow follows the words, whichever they are, and turns about its middle to point up once unfolded.
+    Node& arrow = fold.at("Image");
+    arrow.setAnchoredX(foldText.preferredWidth() + foldArrowGap + arrow.size().x / 2);
+    arrow.setLocalRotation(glm::angleAxis(glm::radians(expanded ? 180.0f : 0.0f), Vec3(0, 0, 1)));
 
     showLike(cell, readFlag(post["has_like"]), post["like_count"].asInt());
     cell.at<Text>("Comment/NumberText").setText(post["comment_count"].asText());
