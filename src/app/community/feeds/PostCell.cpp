@@ -4,11 +4,9 @@
 #include "app/community/feeds/FeedPage.h"
 #include "app/community/posts/PostTexts.h"
 #include "app/core/pages/Alerts.h"
-#include "app/core/pages/PanelManager.h"
 #include "app/core/util/UtilTools.h"
-#include "app/entrance/AIGameEntrance.h"
-#include "app/net/ApiManager.h"
-#include "app/net/FileUtil.h"
+#include "app/entrance/score/ScoreEntry.h"
+#include "app/net/APIRequest.h"
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
 #include "app/widgets/TextExtend.h"
@@ -182,32 +180,18 @@ void PostCell::study(const Json& post) {
     const std::string scoreId = post["score_id"].asText();
     APIRequest::Create(kAPIPianoUrl)
         ->Send(Get, "manage/score", {{"app", "1"}, {"score_id", scoreId}, {"uid", UserHelper::Instance().UID()}},
-               _page.bind([this, scoreId](const APIReply& reply) {
+               _page.bind([this](const APIReply& reply) {
                    if (!reply.ok())
                        return showToast(reply.problem());
                    Json record = reply.data();
                    record.set("user_is_custom", "0");
-                   enterCustomCourses(record, scoreId);
+                   enterCustomCourses(record);
                }));
 }
 
-void PostCell::enterCustomCourses(const Json& record, const std::string& scoreId) {
-    if (!UserHelper::Instance().isLogin())
-        return void(PanelManager::Instance().ShowPanleWithAnim(UIName::SigninPanel));
-    const std::string label(_page.kind().label);
-    if (record["is_only_chord"].asInt() == 1) {
-        ApiManager::StatisticsData("和弦谱定制", label, scoreId);
-        return AIGameEntrance::enterCustom("", record, AIGameEntrance::chordSheetMode, -1, {});
-    }
-    ApiManager::StatisticsData("曲谱定制", label, scoreId);
-    showSpinner("正在加载", _page.node());
-    FileUtil::downloadBgt(record["bgt"].asText(), _page.bind([record](const DownloadResult& result) {
-        hideToast();
-        if (!result.isSuccess)
-            return showToast("曲谱下载失败！");
-        logInfo("download ok {}", result.savePath);
-        AIGameEntrance::enterCustom(result.savePath, record, 1, -1, {});
-    }));
+void PostCell::enterCustomCourses(const Json& record) {
+    EnterCustomCourses(_page.node(), record,
+                       {.statisticsSource = std::string(_page.kind().label), .successLabel = "NewCommunityPanel"});
 }
 
 } // namespace app
