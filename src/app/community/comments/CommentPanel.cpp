@@ -38,7 +38,6 @@ constexpr int mentionRowsShown = 4;
 constexpr float mentionRowHeight = 96;
 constexpr float mentionListMargins = 60;
 constexpr int badComment = 10009;
-constexpr std::string_view mentionColour = "#521FB0";
 const std::string commentKey = "item";
 const std::string replyKey = "answerItem";
 
@@ -184,8 +183,7 @@ ShownComment CommentPanel::shownText(const Slot& slot) const {
         shown.labels.insert(shown.labels.begin(),
                             {static_cast<size_t>(base::characterCount(prefix)),
                              static_cast<size_t>(base::characterCount(name)), record["to_uid"].asInt64()});
-        shown.richText = prefix + "<color=" + std::string(mentionColour) + ">" + base::escapeRichText(name) +
-                         "</color>：" + shown.richText;
+        shown.richText = prefix + colouredMention(name) + "：" + shown.richText;
     }
     return shown;
 }
