@@ -150,7 +150,7 @@ void PostCell::toggleText(Node& cell, int index) {
     if (!_page._expanded.erase(id))
         _page._expanded.insert(id);
     bind(cell, index, post);
-    _page._pool->ReviseByIndex("item", index, {0, _page.itemHeight(post)});
+    _page._pool->ReviseByIndex(FeedPage::cellKey, index, {0, _page.itemHeight(post)});
     _page._pool->Refresh();
 }
 
