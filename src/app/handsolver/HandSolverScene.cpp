@@ -236,6 +236,8 @@ void HandSolverPanel::onGui() {
             if (button({170.f + 110.f * float(i), 0, 100, 70}, chords[i]))
                 if (const auto table = bookChord(chords[i], scene->instrument))
                     scene->leftHand->SetHandPosition(table, {}, _technique);
+        // The last digit names the technique and the rest its amount: a plain move, a paddle of two frets, a
+        // pizzicato of two steps either way, and a digit that names nothing, for which the hand stays where it is.
         static constexpr int techniques[] = {0, 21, 25, -25, 3};
         for (int i = 0; i < std::ssize(techniques); ++i)
             if (button({170.f + 110.f * float(i), 80, 100, 70},

@@ -119,10 +119,15 @@ void LeftHandGestureMgr::HideHandOnly(bool hide) {
         handSkinObj->setActive(!hide);
 }
 
-void LeftHandGestureMgr::ShowHighlightLines(const std::vector<int>& chordNums, bool hideOther) {
-    if (hideOther && guitaBodyCtr)
+void LeftHandGestureMgr::hideHighlights() {
+    if (guitaBodyCtr)
         for (int string = 0; string < currentChordTotalNum; ++string)
             guitaBodyCtr->HideHighlight(string);
+}
+
+void LeftHandGestureMgr::ShowHighlightLines(const std::vector<int>& chordNums, bool hideOther) {
+    if (hideOther)
+        hideHighlights();
     for (int string : chordNums)
         CreateChordLines(string, Vec3(0), -1);
 }
@@ -132,17 +137,21 @@ void LeftHandGestureMgr::TestDebugLogErr(const std::string& text) const {
         base::logError("{}", text);
 }
 
-Ref<Node> LeftHandGestureMgr::GetCursorIcon() {
-    for (const Ref<Node>& icon : _cursorIconCache)
-        if (icon && !icon->activeSelf()) {
-            icon->setActive(true);
-            return icon;
+Ref<Node> LeftHandGestureMgr::takePooled(std::vector<Ref<Node>>& pool, bool hasTemplate, const std::string& path) {
+    for (const Ref<Node>& pooled : pool)
+        if (pooled && !pooled->activeSelf()) {
+            pooled->setActive(true);
+            return pooled;
         }
-    if (!_hasCursorTemplate)
+    if (!hasTemplate)
         return {};
-    Node& icon = Templates::instantiate(cursorIconPath, node());
-    _cursorIconCache.emplace_back(icon);
-    return icon;
+    Node& made = Templates::instantiate(path, node());
+    pool.emplace_back(made);
+    return made;
+}
+
+Ref<Node> LeftHandGestureMgr::GetCursorIcon() {
+    return takePooled(_cursorIconCache, _hasCursorTemplate, cursorIconPath);
 }
 
 void LeftHandGestureMgr::HideTheCursorIcon() {
@@ -156,16 +165,8 @@ void LeftHandGestureMgr::AddChordNum(int chordNum) {
 }
 
 Ref<engine::LineRenderer3D> LeftHandGestureMgr::GetChordLineRender() {
-    for (const Ref<Node>& line : _chordLineCache)
-        if (line && !line->activeSelf()) {
-            line->setActive(true);
-            return line->findComponent<engine::LineRenderer3D>();
-        }
-    if (!_hasLineTemplate)
-        return {};
-    Node& line = Templates::instantiate(chordLinePath, node());
-    _chordLineCache.emplace_back(line);
-    return line.findComponent<engine::LineRenderer3D>();
+    const Ref<Node> line = takePooled(_chordLineCache, _hasLineTemplate, chordLinePath);
+    return line ? line->findComponent<engine::LineRenderer3D>() : Ref<engine::LineRenderer3D>{};
 }
 
 void LeftHandGestureMgr::CreateChordLines(int chordNum, Vec3, int) {
@@ -175,9 +176,7 @@ void LeftHandGestureMgr::CreateChordLines(int chordNum, Vec3, int) {
 
 void LeftHandGestureMgr::HideTheChordLine() {
     _chordHasHandNum = -1;
-    if (guitaBodyCtr)
-        for (int string = 0; string < currentChordTotalNum; ++string)
-            guitaBodyCtr->HideHighlight(string);
+    hideHighlights();
 }
 
 void LeftHandGestureMgr::CreateTheIcon() {

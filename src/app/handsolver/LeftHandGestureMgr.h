@@ -93,12 +93,16 @@ protected:
     virtual HandParams paramsFor(GuitaType gt) const { return leftHandParams(gt); }
     void CreateTheIcon();
     virtual void HideTheChordLine();
+    /// An inactive node of `pool` made active again, or a new one from the template at `path` when it exists.
+    Ref<Node> takePooled(std::vector<Ref<Node>>& pool, bool hasTemplate, const std::string& path);
     Ref<Node> GetCursorIcon();
     void HideTheCursorIcon();
     /// Marks string `chordNum` of an icon at `iconPos`, for `finger` or -1 for one string of several.
     virtual void CreateChordLines(int chordNum, Vec3 iconPos, int finger);
     Ref<engine::LineRenderer3D> GetChordLineRender();
     void AddChordNum(int chordNum);
+    /// Unlights the strings up to `currentChordTotalNum`.
+    void hideHighlights();
     void TestDebugLogErr(const std::string& text) const;
     Ref<Node> findRigNode(std::string_view path) const;
     /// Takes the rig's instrument place, by its path or its clone's, unless a scene has set it.

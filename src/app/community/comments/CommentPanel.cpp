@@ -25,16 +25,43 @@ namespace {
 constexpr int pageSize = 10;
 /// A reply stands further in than its comment.
 constexpr float replyIndent = 84;
+/// A comment's text, and its count of replies, stand this far in from the cell's left edge.
+constexpr float textLeft = 112;
 constexpr float textWidth = 608;
+/// A cell is as tall as the writer's name and time over its text, the text, its count of replies and the room below.
 constexpr float aboveText = 104;
 constexpr float belowText = 28;
 constexpr float replyLabelHeight = 56;
 constexpr float barHeight = 124;
+/// The list of users to mention shows this many rows at most, and scrolls for the rest.
+constexpr int mentionRowsShown = 4;
+constexpr float mentionRowHeight = 96;
+constexpr float mentionListMargins = 60;
 constexpr int badComment = 10009;
-constexpr std::string_view mentionColour = "#521FB0";
+const std::string commentKey = "item";
+const std::string replyKey = "answerItem";
 
 std::string replyLabelText(int64_t count, bool unfolded) {
     return unfolded ? "收起回复" : std::to_string(count) + "条回复";
+}
+
+void showLike(Node& cell, bool liked, const std::string& count) {
+    cell.at<Image>("Support/Icon").setColor(UtilTools::hexToColor(liked ? "#FF871B" : "#999999"));
+    cell.at<Text>("Support/SupportNumber").setText(count);
+}
+
+/// What the list shows of a comment or reply of the user's that the server took, until a page brings it.
+Json sentRecord(const Json& id, const std::string& text, const MentionLists& mentions) {
+    const UserHelper& user = UserHelper::Instance();
+    return Json::object({{"id", id},
+                         {"user_id", user.uid()},
+                         {"nick_name", user.getUserName()},
+                         {"avatar", user.getUserAvatar()},
+                         {"content", text},
+                         {"created_at", "刚刚"},
+                         {"has_like", false},
+                         {"call_users", mentions.callUsers},
+                         {"call_users_name", mentions.callUsersName}});
 }
 
 } // namespace
@@ -52,6 +79,10 @@ void CommentPanel::describe(Schema<CommentPanel> schema) {
 REGISTER_COMPONENT(CommentPanel);
 REGISTER_COMPONENT(ProductionDetailPanel);
 
+const std::string& CommentPanel::keyOf(const Slot& slot) {
+    return slot.isReply() ? replyKey : commentKey;
+}
+
 void CommentPanel::onStart() {
     Node& sheet = node().at("Sheet");
     sheet.setAnchoredY(-sheet.size().y);
@@ -59,13 +90,13 @@ void CommentPanel::onStart() {
 
     auto& scroll = node().at<ScrollRect>("Sheet/CommentScrollView");
     _pool = std::make_unique<RefreshPool>(scroll.content);
-    _pool->AddTemplate("item", itemTemplate);
-    _pool->AddTemplate("answerItem", itemTemplate);
+    _pool->AddTemplate(commentKey, itemTemplate);
+    _pool->AddTemplate(replyKey, itemTemplate);
     _pool->endSpace = 40;
     _pool->onItemInit = bind([this](Node& cell, const std::string&, int slot) { bindCell(cell, slot); });
     scroll.onValueChanged.add(bind([this](Vec2) { _pool->Refresh(); }));
 
-    _input = &node().at<MyInputField>("Sheet/Input/CommentInputField");
+    _input = node().at<MyInputField>("Sheet/Input/CommentInputField");
     _input->onValueChanged.add(bind(&CommentPanel::onTextChanged));
     _input->onSelect.add(bind([this] {
         emojiPanel->Hide();
@@ -123,7 +154,7 @@ void CommentPanel::onComments(const APIReply& reply, int page) {
             continue;
         const int slot = addSlot({.comment = comment});
         _received.push_back(slot);
-        _pool->AddItem("item", slot, {0, slotHeight(_slots[slot])});
+        _pool->AddItem(commentKey, slot, {0, slotHeight(_slots[slot])});
     }
     _total = reply.data()["paging"]["Total"].asInt();
     node().at("Sheet/CommentScrollView/Empty").setActive(_slots.empty());
@@ -152,8 +183,7 @@ ShownComment CommentPanel::shownText(const Slot& slot) const {
         shown.labels.insert(shown.labels.begin(),
                             {static_cast<size_t>(base::characterCount(prefix)),
                              static_cast<size_t>(base::characterCount(name)), record["to_uid"].asInt64()});
-        shown.richText = prefix + "<color=" + std::string(mentionColour) + ">" + base::escapeRichText(name) +
-                         "</color>：" + shown.richText;
+        shown.richText = prefix + colouredMention(name) + "：" + shown.richText;
     }
     return shown;
 }
@@ -172,56 +202,17 @@ void CommentPanel::bindCell(Node& cell, int slotNumber) {
         return logError("The comments have no slot {}", slotNumber);
     const Slot& slot = found->second;
     const Json record = slot.record();
-    const float indent = slot.isReply() ? replyIndent : 0;
-    cell.at("Head").setAnchoredX(indent);
-    Text& text = cell.at<Text>("CommentText");
-    text.node().setAnchoredX(aboveText + 8 + indent);
-    text.node().setSize({textWidth - indent, text.node().size().y});
-    cell.at("Labels").setAnchoredX(text.node().anchoredPosition().x);
-    cell.at("Labels").setSize(text.node().size());
-
+    cell.at("Head").setAnchoredX(slot.isReply() ? replyIndent : 0);
     cell.at<Text>("Head/Name").setText(base::escapeRichText(record["nick_name"].asText()));
     cell.at<Text>("Head/Time").setText(postTimeOf(record));
     if (const std::string avatar = record["avatar"].asText(); !avatar.empty())
         ImageLoader::Instance().LoadImage(avatar, cell.at<Image>("Head/HeadMask/Head"));
+    showCommentText(cell, slot);
+    showReplyCount(cell, slot, slotNumber);
 
-    const ShownComment shown = shownText(slot);
-    text.setText(shown.richText);
-    text.node().setHeight(text.preferredHeight());
-    std::vector<LabelArea> labels;
-    for (size_t labelIndex = 0; labelIndex < shown.labels.size(); ++labelIndex) {
-        const ShownComment::Label& label = shown.labels[labelIndex];
-        Rect area = text.layout().characterRect(label.first);
-        for (size_t index = 1; index < label.count; ++index) {
-            const Rect next = text.layout().characterRect(label.first + index);
-            if (std::abs(next.center().y - area.center().y) < 1)
-                area = {glm::min(area.min, next.min), glm::max(area.max, next.max)};
-        }
-        const bool showsPress = label.colourAt != std::string::npos;
-        labels.push_back({area, label.uid, showsPress ? pressedText(shown, labelIndex) : std::string()});
-    }
-    showLabels(cell, labels, shown.richText);
-
-    const int replyCount = slot.isReply() ? 0 : slot.comment["reply_count"].asInt();
-    Node& count = cell.at("CommentNumber");
-    count.setActive(replyCount > 0);
-    if (replyCount > 0) {
-        const Thread& thread = _threads[slotNumber];
-        const bool unfolded = !thread.slots.empty() && std::ssize(thread.slots) >= thread.total;
-        Text& label = count.require<Text>();
-        label.setText(replyLabelText(replyCount, unfolded));
-        count.setAnchoredX(aboveText + 8);
-        Node& arrow = count.at("Arrow");
-        arrow.setAnchoredX(label.preferredWidth() + 4);
-        arrow.setLocalRotation(glm::angleAxis(glm::radians(unfolded ? 180.0f : 0.0f), Vec3(0, 0, 1)));
-        ClickListener::Get(count.at("Image")).onClick = bind([this, slotNumber](Node&) { toggleReplies(slotNumber); });
-    }
-
-    cell.at<Image>("Support/Icon")
-        .setColor(UtilTools::hexToColor(readFlag(record["has_like"]) ? "#FF871B" : "#999999"));
-    cell.at<Text>("Support/SupportNumber").setText(record["like_count"].asText());
+    showLike(cell, readFlag(record["has_like"]), record["like_count"].asText());
     ClickListener::Get(cell.at("Support")).onClick =
-        bind([this, slotNumber](Node& button) { like(*button.parent(), slotNumber); });
+        bind([this, slotNumber, card = Ref<Node>(cell)](Node&) { like(*card, slotNumber); });
     ClickListener::Get(cell.at("Head/Image")).onClick = bind([uid = record["user_id"].asInt()](Node&) {
         PanelManager::Instance().ShowPanle(UIName::UserHomePage, {}, {uid});
     });
@@ -235,6 +226,51 @@ void CommentPanel::bindCell(Node& cell, int slotNumber) {
     if (!_isLoading && !_received.empty() && slotNumber == _received.back() &&
         std::ssize(_received) + _sentHere < _total)
         Request();
+}
+
+void CommentPanel::showCommentText(Node& cell, const Slot& slot) {
+    const float indent = slot.isReply() ? replyIndent : 0;
+    Text& text = cell.at<Text>("CommentText");
+    text.node().setAnchoredX(textLeft + indent);
+    text.node().setSize({textWidth - indent, text.node().size().y});
+    cell.at("Labels").setAnchoredX(text.node().anchoredPosition().x);
+    cell.at("Labels").setSize(text.node().size());
+
+    const ShownComment shown = shownText(slot);
+    text.setText(shown.richText);
+    text.node().setHeight(text.preferredHeight());
+    // A label's area runs over its characters on the line where it starts.
+    std::vector<LabelArea> labels;
+    for (size_t labelIndex = 0; labelIndex < shown.labels.size(); ++labelIndex) {
+        const ShownComment::Label& label = shown.labels[labelIndex];
+        Rect area = text.layout().characterRect(label.first);
+        for (size_t index = 1; index < label.count; ++index) {
+            const Rect next = text.layout().characterRect(label.first + index);
+            if (std::abs(next.center().y - area.center().y) < 1)
+                area = {glm::min(area.min, next.min), glm::max(area.max, next.max)};
+        }
+        const bool showsPress = label.colourAt != std::string::npos;
+        labels.push_back({area, label.uid, showsPress ? pressedText(shown, labelIndex) : std::string()});
+    }
+    showLabels(cell, labels, shown.richText);
+}
+
+void CommentPanel::showReplyCount(Node& cell, const Slot& slot, int slotNumber) {
+    const int replyCount = slot.isReply() ? 0 : slot.comment["reply_count"].asInt();
+    Node& count = cell.at("CommentNumber");
+    count.setActive(replyCount > 0);
+    if (replyCount == 0)
+        return;
+    const Thread& thread = _threads[slotNumber];
+    const bool unfolded = !thread.slots.empty() && std::ssize(thread.slots) >= thread.total;
+    Text& label = count.require<Text>();
+    label.setText(replyLabelText(replyCount, unfolded));
+    count.setAnchoredX(textLeft);
+    Node& arrow = count.at("Arrow");
+    // Turned about its middle, so that it points up in place once the replies are unfolded.
+    arrow.setAnchoredX(label.preferredWidth() + 4 + arrow.size().x / 2);
+    arrow.setLocalRotation(glm::angleAxis(glm::radians(unfolded ? 180.0f : 0.0f), Vec3(0, 0, 1)));
+    ClickListener::Get(count.at("Image")).onClick = bind([this, slotNumber](Node&) { toggleReplies(slotNumber); });
 }
 
 // The labels are tap areas over the words of the cell's text; a label that shows its press recolours those words
@@ -255,12 +291,9 @@ void CommentPanel::showLabels(Node& cell, const std::vector<LabelArea>& labels, 
         });
         if (shown.pressedText.empty())
             continue;
-        const auto showText = [](Node& pressed, const std::string& text) {
-            if (Node* labels = pressed.parent(); labels && labels->parent())
-                labels->parent()->at<Text>("CommentText").setText(text);
-        };
-        listener.onClickDown = bind([showText, text = shown.pressedText](Node& pressed) { showText(pressed, text); });
-        listener.onClickUp = bind([showText, text = shownText](Node& pressed) { showText(pressed, text); });
+        const Ref<Text> cellText(cell.at<Text>("CommentText"));
+        listener.onClickDown = bind([cellText, text = shown.pressedText](Node&) { cellText->setText(text); });
+        listener.onClickUp = bind([cellText, text = shownText](Node&) { cellText->setText(text); });
     }
 }
 
@@ -271,9 +304,7 @@ void CommentPanel::like(Node& cell, int slotNumber) {
     if (!UserHelper::checkLoginForAction())
         return;
     const bool liked = !readFlag(record["has_like"]);
-    cell.at<Image>("Support/Icon").setColor(UtilTools::hexToColor(liked ? "#FF871B" : "#999999"));
-    cell.at<Text>("Support/SupportNumber")
-        .setText(std::to_string(std::max(0, record["like_count"].asInt() + (liked ? 1 : -1))));
+    showLike(cell, liked, std::to_string(likesAfter(record["like_count"].asInt(), liked)));
     APIRequest::Create()->Send(Post, "community/like",
                                {{"other_id", record["id"].asText()},
                                 {"like_type", slot.isReply() ? "2" : "1"},
@@ -283,8 +314,7 @@ void CommentPanel::like(Node& cell, int slotNumber) {
                                        return showToast(reply.problem());
                                    const bool now = readFlag(reply.data());
                                    if (now != readFlag(record["has_like"]))
-                                       record.set("like_count",
-                                                  std::max(0, record["like_count"].asInt() + (now ? 1 : -1)));
+                                       record.set("like_count", likesAfter(record["like_count"].asInt(), now));
                                    record.set("has_like", now);
                                }));
 }
@@ -296,9 +326,11 @@ void CommentPanel::toggleReplies(int commentSlot) {
     if (thread.isLoading)
         return;
     if (!thread.slots.empty() && std::ssize(thread.slots) >= thread.total) {
+        // A reply that the bar is to answer stays known, so that the send still reaches it.
         for (const int slot : thread.slots) {
-            _pool->RemoveByIndex("answerItem", slot, true);
-            _slots.erase(slot);
+            _pool->RemoveByIndex(replyKey, slot, true);
+            if (slot != _target.slot)
+                _slots.erase(slot);
         }
         thread = {};
         _pool->Refresh(true);
@@ -327,7 +359,7 @@ void CommentPanel::onReplies(int commentSlot, const APIReply& reply) {
             continue;
         const int slot = addSlot({.comment = comment, .reply = answer, .parent = commentSlot});
         const int after = thread.slots.empty() ? commentSlot : thread.slots.back();
-        addReplySlot(thread.slots.empty() ? "item" : "answerItem", after, slot);
+        addReplySlot(thread.slots.empty() ? commentKey : replyKey, after, slot);
         thread.slots.push_back(slot);
     }
     _pool->Refresh(true);
@@ -336,7 +368,7 @@ void CommentPanel::onReplies(int commentSlot, const APIReply& reply) {
 void CommentPanel::addReplySlot(const std::string& afterKey, int after, int slot) {
     if (_thread.logsReplySlots)
         logInfo("iiiiiiii{}", slot);
-    _pool->AddByIndex(afterKey, after, "answerItem", slot, {0, slotHeight(_slots[slot])});
+    _pool->AddByIndex(afterKey, after, replyKey, slot, {0, slotHeight(_slots[slot])});
 }
 
 // ---- Sending ----
@@ -396,22 +428,13 @@ void CommentPanel::sendComment(const std::string& text) {
                                bind([this, text, mentions](const APIReply& reply) {
                                    if (!sendTaken(reply))
                                        return;
-                                   const UserHelper& user = UserHelper::Instance();
-                                   const Json comment = Json::object({{"id", reply.data()["id"]},
-                                                                      {"user_id", user.uid()},
-                                                                      {"nick_name", user.getUserName()},
-                                                                      {"avatar", user.getUserAvatar()},
-                                                                      {"content", text},
-                                                                      {"created_at", "刚刚"},
-                                                                      {"like_count", 0},
-                                                                      {"has_like", false},
-                                                                      {"reply_count", 0},
-                                                                      {"call_users", mentions.callUsers},
-                                                                      {"call_users_name", mentions.callUsersName}});
+                                   Json comment = sentRecord(reply.data()["id"], text, mentions);
+                                   comment.set("like_count", 0);
+                                   comment.set("reply_count", 0);
                                    _commentIds.insert(comment["id"].asInt64());
                                    const int slot = addSlot({.comment = comment});
                                    // No slot is numbered -1, so the new one goes first.
-                                   _pool->AddByIndex("item", -1, "item", slot, {0, slotHeight(_slots[slot])});
+                                   _pool->AddByIndex(commentKey, -1, commentKey, slot, {0, slotHeight(_slots[slot])});
                                    ++_total;
                                    ++_sentHere;
                                    node().at("Sheet/CommentScrollView/Empty").setActive(false);
@@ -442,26 +465,17 @@ void CommentPanel::sendReply(const std::string& text) {
         bind([this, text, mentions, commentSlot, answered, answersReply](const APIReply& reply) {
             if (!sendTaken(reply))
                 return;
-            const UserHelper& user = UserHelper::Instance();
-            const Json record = Json::object({{"id", reply.data()["id"]},
-                                              {"user_id", user.uid()},
-                                              {"nick_name", user.getUserName()},
-                                              {"avatar", user.getUserAvatar()},
-                                              {"content", text},
-                                              {"created_at", "刚刚"},
-                                              {"like_count", reply.data()["like_count"]},
-                                              {"has_like", false},
-                                              {"reply_type", answersReply ? 2 : 0},
-                                              {"reply_nickname", answersReply ? answered["nick_name"] : Json("")},
-                                              {"to_uid", answered["user_id"]},
-                                              {"call_users", mentions.callUsers},
-                                              {"call_users_name", mentions.callUsersName}});
+            Json record = sentRecord(reply.data()["id"], text, mentions);
+            record.set("like_count", reply.data()["like_count"]);
+            record.set("reply_type", answersReply ? 2 : 0);
+            record.set("reply_nickname", answersReply ? answered["nick_name"] : Json(""));
+            record.set("to_uid", answered["user_id"]);
             Thread& thread = _threads[commentSlot];
             if (thread.ids.insert(record["id"].asInt64()).second) {
                 ++thread.total;
                 const int slot =
                     addSlot({.comment = _slots.at(commentSlot).comment, .reply = record, .parent = commentSlot});
-                addReplySlot("item", commentSlot, slot);
+                addReplySlot(commentKey, commentSlot, slot);
                 thread.slots.insert(thread.slots.begin(), slot);
                 _pool->Refresh(true);
             }
@@ -485,8 +499,7 @@ void CommentPanel::clearInput() {
 
 void CommentPanel::scrollTo(int slotNumber) {
     const auto& scroll = node().at<ScrollRect>("Sheet/CommentScrollView");
-    const std::string key = _slots.at(slotNumber).isReply() ? "answerItem" : "item";
-    const float top = -_pool->GetItemPosition(key, slotNumber).y;
+    const float top = -_pool->GetItemPosition(keyOf(_slots.at(slotNumber)), slotNumber).y;
     const float most = std::max(0.0f, scroll.content->size().y - scroll.viewRect().size().y);
     scroll.content->setAnchoredY(std::clamp(top, 0.0f, most));
     _pool->Refresh();
@@ -540,8 +553,8 @@ void CommentPanel::askMentions() {
                                            bind([this, user](Node&) { pickMention(user); });
                                    }
                                    const bool shows = !_thread.mentionsOnlyAlone || _input->text() == "@";
-                                   const int count = shows ? std::min(reply.data().size(), 4) : 0;
-                                   list.setHeight(count == 0 ? 0 : 60 + count * 96.0f);
+                                   const int count = shows ? std::min(reply.data().size(), mentionRowsShown) : 0;
+                                   list.setHeight(count == 0 ? 0 : mentionListMargins + count * mentionRowHeight);
                                    list.setActive(count > 0);
                                    _mentionsShown = count > 0;
                                }));
@@ -595,13 +608,8 @@ void CommentPanel::insertEmoji(const std::string& code) {
     const std::string text = _input->text();
     const int length = base::characterCount(text);
     const int at = _caret < 0 || _caret >= length ? length : _caret;
-    size_t byte = 0;
-    for (int seen = 0; byte < text.size() && seen < at; ++seen) {
-        ++byte;
-        while (byte < text.size() && (static_cast<unsigned char>(text[byte]) & 0xC0) == 0x80)
-            ++byte;
-    }
-    const std::string changed = text.substr(0, byte) + code + text.substr(byte);
+    const std::string before = base::substring(text, 0, at);
+    const std::string changed = before + code + text.substr(before.size());
     _lastText = changed;
     _input->setTextWithoutNotify(changed);
     _caret = at + static_cast<int>(base::characterCount(code));

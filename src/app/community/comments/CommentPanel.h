@@ -101,7 +101,8 @@ private:
         bool isReply = false;
     };
 
-    static std::string keyOf(const Slot& slot) { return slot.isReply() ? "answerItem" : "item"; }
+    /// The pool's key for the slot's cells: comments and replies are laid out apart.
+    static const std::string& keyOf(const Slot& slot);
 
     void Request();
     void onComments(const APIReply& reply, int page);
@@ -116,6 +117,10 @@ private:
         /// The cell's text while the label is pressed; empty for a label that shows no press.
         std::string pressedText;
     };
+    /// The comment's text, and the tap areas of its labels over it.
+    void showCommentText(Node& cell, const Slot& slot);
+    /// A comment's count of replies, which unfolds or folds them.
+    void showReplyCount(Node& cell, const Slot& slot, int slotNumber);
     void showLabels(Node& cell, const std::vector<LabelArea>& labels, const std::string& shownText);
     void addReplySlot(const std::string& afterKey, int after, int slot);
     void like(Node& cell, int slotNumber);
@@ -164,7 +169,7 @@ private:
     bool _isLoading = false;
     Target _target;
 
-    MyInputField* _input = nullptr;
+    Ref<MyInputField> _input;
     std::string _lastText;
     MentionAsk _mentionAsk;
     std::vector<int64_t> _pickedIds;

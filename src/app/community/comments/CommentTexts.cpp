@@ -60,6 +60,10 @@ std::vector<Code> findCodes(std::string_view text) {
     return codes;
 }
 
+std::string colouredMention(std::string_view label) {
+    return "<color=" + std::string(mentionColour) + ">" + base::escapeRichText(label) + "</color>";
+}
+
 ShownComment showComment(std::string_view content, std::string_view callUsers) {
     ShownComment shown;
     size_t plainCharacters = 0;
@@ -74,7 +78,7 @@ ShownComment showComment(std::string_view content, std::string_view callUsers) {
             --before;
         addPlain(content.substr(at, before - at));
         const std::string label = "@" + mention.name;
-        shown.richText += "<color=" + std::string(mentionColour) + ">" + base::escapeRichText(label) + "</color>";
+        shown.richText += colouredMention(label);
         shown.labels.push_back({plainCharacters, charactersIn(label), mention.uid});
         plainCharacters += charactersIn(label);
         at = mention.start + mention.length;
@@ -104,8 +108,7 @@ ShownComment showLeadingMention(std::string_view content, std::string_view callU
     const std::string label = "@ " + std::string(name);
     const int64_t uid = base::parseInt64(callUsers.substr(0, callUsers.find(','))).value_or(0);
     ShownComment shown;
-    shown.richText = "<color=" + std::string(mentionColour) + ">" + base::escapeRichText(label) +
-                     "</color> : " + showComment(rest, {}).richText;
+    shown.richText = colouredMention(label) + " : " + showComment(rest, {}).richText;
     shown.labels.push_back({0, charactersIn(label), uid, std::string_view("<color=").size()});
     return shown;
 }

@@ -22,6 +22,9 @@ struct ShownComment {
     std::vector<Label> labels;
 };
 
+/// The words of a label, escaped, in the colour of a mention.
+std::string colouredMention(std::string_view label);
+
 /// The writer's text is escaped, codes aside; the "@" that was typed before a mention code is left out.
 ShownComment showComment(std::string_view content, std::string_view callUsers);
 

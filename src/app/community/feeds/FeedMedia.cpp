@@ -27,8 +27,16 @@ bool isWebAddress(std::string_view address) {
 /// On the static web host: one of the sample players' videos.
 constexpr std::string_view demoVideoPath = "/files/media/sample-songbie-guitar.mp4";
 
-std::string timeText(float seconds, float total) {
-    return UtilTools::GetMinuteWithSecond(seconds) + "/" + UtilTools::GetMinuteWithSecond(total);
+constexpr std::string_view sliderPath = "VideoIcon/Bottom/Slider_video";
+
+Slider& progressSlider(Node& card) {
+    return card.at<Slider>(sliderPath);
+}
+
+/// The time label reads "played/whole".
+void showTime(Node& card, float seconds, float total) {
+    card.at<Text>("VideoIcon/Bottom/timeLB")
+        .setText(UtilTools::GetMinuteWithSecond(seconds) + "/" + UtilTools::GetMinuteWithSecond(total));
 }
 
 } // namespace
@@ -47,22 +55,22 @@ void FeedMedia::bind(Node& cell, int index, const Json& post) {
     cell.at<VideoDisplay>("VideoIcon").player = current && !audio ? Ref<VideoPlayer>(player()) : Ref<VideoPlayer>();
     cell.at("VideoIcon/Cover").setActive(!current || audio);
     cell.at("VideoIcon/PlayTimes").setActive(!current);
-    cell.at("VideoIcon/Bottom/Slider_video").setActive(current);
+    cell.at(sliderPath).setActive(current);
     cell.at("VideoIcon/Bottom/Full").setActive(current && !audio);
     cell.at("VideoIcon/Bottom").setActive(current);
     cell.at("VideoIcon/Center").setActive(true);
-    Slider& slider = cell.at<Slider>("VideoIcon/Bottom/Slider_video");
+    Slider& slider = progressSlider(cell);
     slider.setInteractable(!audio);
     if (!current) {
         slider.setValueWithoutNotify(0);
-        cell.at<Text>("VideoIcon/Bottom/timeLB").setText(timeText(0, 0));
+        showTime(cell, 0, 0);
     }
     showPlaying(cell, current && (audio ? _audioPlaying : player().isPlaying()));
 
+    const Ref<Node> card(cell);
     ClickListener::Get(cell.at("VideoIcon/Center/Image")).onClick =
-        _page.bind([this, index](Node& button) { onPlayTapped(*button.parent()->parent()->parent(), index); });
-    ClickListener::Get(cell.at("VideoIcon/Image")).onClick =
-        _page.bind([this](Node& area) { onVideoTapped(*area.parent()->parent()); });
+        _page.bind([this, card, index](Node&) { onPlayTapped(*card, index); });
+    ClickListener::Get(cell.at("VideoIcon/Image")).onClick = _page.bind([this, card](Node&) { onVideoTapped(*card); });
     ClickListener::Get(cell.at("VideoIcon/Bottom/Full"), 1).onClick = _page.bind([this](Node&) { openFullScreen(); });
 
     slider.onPressed.clear();
@@ -127,8 +135,8 @@ void FeedMedia::start(Node& cell, const Json& post) {
                         _audioPlaying = false;
                         if (Node* card = currentCard()) {
                             showPlaying(*card, false);
-                            card->at<Slider>("VideoIcon/Bottom/Slider_video").setValueWithoutNotify(0);
-                            card->at<Text>("VideoIcon/Bottom/timeLB").setText(timeText(0, _audioTotal));
+                            progressSlider(*card).setValueWithoutNotify(0);
+                            showTime(*card, 0, _audioTotal);
                         }
                     }));
         // A recording that cannot be fetched says so, and its cell turns back to the play button, to try again.
@@ -150,8 +158,8 @@ void FeedMedia::onAudioProgress(float seconds, float total) {
     _audioSeconds = seconds;
     _audioTotal = total;
     if (Node* card = currentCard()) {
-        card->at<Slider>("VideoIcon/Bottom/Slider_video").setValueWithoutNotify(total > 0 ? seconds / total : 0);
-        card->at<Text>("VideoIcon/Bottom/timeLB").setText(timeText(seconds, total));
+        progressSlider(*card).setValueWithoutNotify(total > 0 ? seconds / total : 0);
+        showTime(*card, seconds, total);
     }
 }
 
@@ -165,11 +173,11 @@ void FeedMedia::onVideoTapped(Node& cell) {
 }
 
 void FeedMedia::hideControlsSoon() {
-    Timers::after(1, _page.bind([this] {
+    const auto hide = [this] {
         if (Node* card = currentCard(); card && player().isPlaying() && !_dragging)
             showControls(*card, false);
-    }),
-                  Clock::Real, std::string(hideTag));
+    };
+    Timers::after(1, _page.bind(hide), Clock::Real, std::string(hideTag));
 }
 
 void FeedMedia::showControls(Node& cell, bool shown) {
@@ -245,9 +253,9 @@ void FeedMedia::update() {
         return;
     VideoPlayer& video = player();
     if (!_dragging)
-        card->at<Slider>("VideoIcon/Bottom/Slider_video").setValueWithoutNotify(video.progress());
-    card->at<Image>("VideoIcon/Bottom/Slider_video/Buffer").setFillAmount(video.bufferingProgress());
-    card->at<Text>("VideoIcon/Bottom/timeLB").setText(timeText(video.currentMs() / 1000, video.durationMs() / 1000));
+        progressSlider(*card).setValueWithoutNotify(video.progress());
+    progressSlider(*card).node().at<Image>("Buffer").setFillAmount(video.bufferingProgress());
+    showTime(*card, video.currentMs() / 1000, video.durationMs() / 1000);
     showPlaying(*card, video.isPlaying());
     if (video.isFinished())
         showControls(*card, true);

@@ -61,7 +61,7 @@ void FeedPage::onStart() {
 void FeedPage::SendRequset() {
     Node& content = *list().node().require<CustomScrollRect>().content;
     _pool = std::make_unique<RefreshPool>(content);
-    _pool->AddTemplate("item", _itemTemplate);
+    _pool->AddTemplate(cellKey, _itemTemplate);
     _pool->space = itemSpacing;
     _pool->endSpace = 24;
     _pool->onItemInit = bind([this](Node& cell, const std::string&, int index) {
@@ -89,20 +89,21 @@ void FeedPage::fetch(const PageRequest& ask) {
                          {"in_review", ApplicationData::Instance().inReviewParameter()}};
     if (feed.asksNewest)
         parameters.set("is_new", "1");
-    APIRequest::Create()->Send(Get, std::string(feed.path), parameters, bind([this, ask](const APIReply& reply) {
-                                   if (ask.load == PageLoad::First)
-                                       hideToast();
-                                   if (!reply.ok()) {
-                                       // An empty feed says so itself, with a button to try again.
-                                       if (list().fail(ask) && !posts().empty())
-                                           showToast(reply.isSuccess ? reply.problem() : "加载失败");
-                                       return;
-                                   }
-                                   // A post that is shown already, as when the feed has grown between two pages, is not
-                                   // shown twice.
-                                   list().deliver(
-                                       ask, unseenPosts(ask.isMore() ? posts() : Json::array(), reply.data()["posts"]));
-                               }));
+    APIRequest::Create()->Send(Get, std::string(feed.path), parameters,
+                               bind([this, ask](const APIReply& reply) { onPage(ask, reply); }));
+}
+
+void FeedPage::onPage(const PageRequest& ask, const APIReply& reply) {
+    if (ask.load == PageLoad::First)
+        hideToast();
+    if (!reply.ok()) {
+        // An empty feed says so itself, with a button to try again.
+        if (list().fail(ask) && !posts().empty())
+            showToast(reply.isSuccess ? reply.problem() : "加载失败");
+        return;
+    }
+    // A post that is shown already, as when the feed has grown between two pages, is not shown twice.
+    list().deliver(ask, unseenPosts(ask.isMore() ? posts() : Json::array(), reply.data()["posts"]));
 }
 
 float FeedPage::itemHeight(const Json& post) {
@@ -119,7 +120,7 @@ void FeedPage::showRows(int firstNew) {
     }
     const Json all = posts();
     for (int index = firstNew; index < all.size(); ++index)
-        _pool->AddItem("item", index, {0, itemHeight(all[index])});
+        _pool->AddItem(cellKey, index, {0, itemHeight(all[index])});
     _pool->Refresh();
 }
 

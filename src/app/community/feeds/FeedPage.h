@@ -65,12 +65,16 @@ private:
     friend class PostCell;
     friend class FeedMedia;
 
+    /// The pool's one kind of cell, a post's card.
+    static inline const std::string cellKey = "item";
+
     PagedList& list() const { return *_list; }
     Json posts() const { return list().rows(); }
     /// The post that list item `index` shows; missing when there is none.
     Json postAt(int index) const { return posts()[index]; }
     float itemHeight(const Json& post);
     void fetch(const PageRequest& ask);
+    void onPage(const PageRequest& ask, const APIReply& reply);
     void showRows(int firstNew);
     void retry() { list().reload(); }
 

@@ -4,11 +4,9 @@
 #include "app/community/feeds/FeedPage.h"
 #include "app/community/posts/PostTexts.h"
 #include "app/core/pages/Alerts.h"
-#include "app/core/pages/PanelManager.h"
 #include "app/core/util/UtilTools.h"
-#include "app/entrance/AIGameEntrance.h"
-#include "app/net/ApiManager.h"
-#include "app/net/FileUtil.h"
+#include "app/entrance/score/ScoreEntry.h"
+#include "app/net/APIRequest.h"
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
 #include "app/widgets/TextExtend.h"
@@ -23,22 +21,21 @@ namespace app {
 namespace {
 
 constexpr float longestName = 300;
+constexpr float foldArrowGap = 12;
 
 /// The first `units` UTF-16 units of `text`, never half a character.
 std::string cutUtf16(std::string_view text, int units) {
-    size_t at = 0;
-    int counted = 0;
-    while (at < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        const int needs = length == 4 ? 2 : 1;
-        if (counted + needs > units)
+    std::string_view rest = text;
+    for (int counted = 0; !rest.empty();) {
+        std::string_view after = rest;
+        // Characters beyond the first plane take two units.
+        counted += base::takeCharacter(after) > 0xFFFF ? 2 : 1;
+        if (counted > units)
             break;
-        counted += needs;
-        at += length;
+        rest = after;
     }
     // Nor half an emoji or mention code.
-    std::string_view cut = text.substr(0, at);
+    std::string_view cut = text.substr(0, text.size() - rest.size());
     for (const auto& [open, close] : {std::pair{"[e", ']'}, std::pair{"{@", '}'}}) {
         const size_t start = cut.rfind(open);
         if (start != std::string_view::npos && cut.find(close, start) == std::string_view::npos)
@@ -98,15 +95,19 @@ void PostCell::bind(Node& cell, int index, const Json& post) {
     cell.at("Study").setActive(post["can_custom"].asInt() == 1);
 
     Text& content = cell.at<Text>("ContentText");
-    const TextFit fit = fitText(content, post, _page._expanded.contains(post["id"].asInt64()));
+    const bool expanded = _page._expanded.contains(post["id"].asInt64());
+    const TextFit fit = fitText(content, post, expanded);
     content.setText(fit.shown);
     content.node().setHeight(fit.height);
     content.node().setActive(!fit.shown.empty());
     Node& fold = cell.at("ContentText/ShowAll");
     fold.setActive(fit.isCut);
-    const bool expanded = _page._expanded.contains(post["id"].asInt64());
-    fold.at<Text>("Text").setText(expanded ? "收起" : "显示全文");
-    fold.at("Image").setLocalRotation(glm::angleAxis(glm::radians(expanded ? 180.0f : 0.0f), Vec3(0, 0, 1)));
+    Text& foldText = fold.at<Text>("Text");
+    foldText.setText(expanded ? "收起" : "显示全文");
+    // The arrow follows the words, whichever they are, and turns about its middle to point up once unfolded.
+    Node& arrow = fold.at("Image");
+    arrow.setAnchoredX(foldText.preferredWidth() + foldArrowGap + arrow.size().x / 2);
+    arrow.setLocalRotation(glm::angleAxis(glm::radians(expanded ? 180.0f : 0.0f), Vec3(0, 0, 1)));
 
     showLike(cell, readFlag(post["has_like"]), post["like_count"].asInt());
     cell.at<Text>("Comment/NumberText").setText(post["comment_count"].asText());
@@ -120,20 +121,20 @@ void PostCell::bind(Node& cell, int index, const Json& post) {
 
     FeedPage& page = _page;
     const FeedKind& kind = page.kind();
+    const Ref<Node> card(cell);
     ClickListener::Get(cell.at("HeadMask/Image")).onClick = page.bind([&kind, author](Node&) {
         if (!kind.gatesHomePage || UserHelper::checkLoginForAction())
             slideIn(UIName::UserHomePage, {static_cast<int>(author)});
     });
     ClickListener::Get(cell.at("ContentText/ShowAll")).onClick =
-        page.bind([this, index](Node& button) { toggleText(*button.parent()->parent(), index); });
-    ClickListener::Get(cell.at("Support")).onClick =
-        page.bind([this, index](Node& button) { like(*button.parent(), index); });
+        page.bind([this, card, index](Node&) { toggleText(*card, index); });
+    ClickListener::Get(cell.at("Support")).onClick = page.bind([this, card, index](Node&) { like(*card, index); });
     ClickListener::Get(cell.at("ThreePoint")).onClick = {};
-    ClickListener::Get(cell.at("Follow")).onClick = page.bind([&page, index](Node& button) {
+    ClickListener::Get(cell.at("Follow")).onClick = page.bind([&page, card, index](Node&) {
         const Json shown = page.postAt(index);
         page.follow(index, !readFlag(shown["has_attention"]));
         if (page.kind().followsAtOnce)
-            showFollowing(*button.parent(), !readFlag(shown["has_attention"]));
+            showFollowing(*card, !readFlag(shown["has_attention"]));
     });
     ClickListener::Get(cell.at("SourceText/Image")).onClick =
         page.bind([id = post["score_id"].asText()](Node&) { slideIn(UIName::SingleDetailPanel, {id}); });
@@ -149,7 +150,7 @@ void PostCell::toggleText(Node& cell, int index) {
     if (!_page._expanded.erase(id))
         _page._expanded.insert(id);
     bind(cell, index, post);
-    _page._pool->ReviseByIndex("item", index, {0, _page.itemHeight(post)});
+    _page._pool->ReviseByIndex(FeedPage::cellKey, index, {0, _page.itemHeight(post)});
     _page._pool->Refresh();
 }
 
@@ -159,8 +160,7 @@ void PostCell::like(Node& cell, int index) {
     if (post.isMissing() || !UserHelper::checkLoginForAction())
         return;
     const bool liked = !readFlag(post["has_like"]);
-    const int shownCount = std::max(0, post["like_count"].asInt() + (liked ? 1 : -1));
-    showLike(cell, liked, shownCount);
+    showLike(cell, liked, likesAfter(post["like_count"].asInt(), liked));
     APIRequest::Create()->Send(
         Post, "community/like",
         {{"other_id", post["id"].asText()}, {"like_type", "0"}, {"to_uid", post["user_id"].asText()}},
@@ -169,7 +169,7 @@ void PostCell::like(Node& cell, int index) {
                 return showToast(reply.problem());
             const bool now = readFlag(reply.data());
             if (now != readFlag(post["has_like"]))
-                post.set("like_count", std::max(0, post["like_count"].asInt() + (now ? 1 : -1)));
+                post.set("like_count", likesAfter(post["like_count"].asInt(), now));
             post.set("has_like", now);
         }));
 }
@@ -180,32 +180,18 @@ void PostCell::study(const Json& post) {
     const std::string scoreId = post["score_id"].asText();
     APIRequest::Create(kAPIPianoUrl)
         ->Send(Get, "manage/score", {{"app", "1"}, {"score_id", scoreId}, {"uid", UserHelper::Instance().UID()}},
-               _page.bind([this, scoreId](const APIReply& reply) {
+               _page.bind([this](const APIReply& reply) {
                    if (!reply.ok())
                        return showToast(reply.problem());
                    Json record = reply.data();
                    record.set("user_is_custom", "0");
-                   enterCustomCourses(record, scoreId);
+                   enterCustomCourses(record);
                }));
 }
 
-void PostCell::enterCustomCourses(const Json& record, const std::string& scoreId) {
-    if (!UserHelper::Instance().isLogin())
-        return void(PanelManager::Instance().ShowPanleWithAnim(UIName::SigninPanel));
-    const std::string label(_page.kind().label);
-    if (record["is_only_chord"].asInt() == 1) {
-        ApiManager::StatisticsData("和弦谱定制", label, scoreId);
-        return AIGameEntrance::enterCustom("", record, AIGameEntrance::chordSheetMode, -1, {});
-    }
-    ApiManager::StatisticsData("曲谱定制", label, scoreId);
-    showSpinner("正在加载", _page.node());
-    FileUtil::downloadBgt(record["bgt"].asText(), _page.bind([record](const DownloadResult& result) {
-        hideToast();
-        if (!result.isSuccess)
-            return showToast("曲谱下载失败！");
-        logInfo("download ok {}", result.savePath);
-        AIGameEntrance::enterCustom(result.savePath, record, 1, -1, {});
-    }));
+void PostCell::enterCustomCourses(const Json& record) {
+    EnterCustomCourses(_page.node(), record,
+                       {.statisticsSource = std::string(_page.kind().label), .successLabel = "NewCommunityPanel"});
 }
 
 } // namespace app

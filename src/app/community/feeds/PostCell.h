@@ -48,7 +48,7 @@ private:
     void like(Node& cell, int index);
     void toggleText(Node& cell, int index);
     void study(const Json& post);
-    void enterCustomCourses(const Json& record, const std::string& scoreId);
+    void enterCustomCourses(const Json& record);
 
     FeedPage& _page;
 };

@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fmt/format.h>
 #include <unordered_set>
@@ -52,6 +53,10 @@ bool readFlag(const base::Json& value) {
     if (value.isText())
         return base::parseInt64(value.asText()).value_or(0) != 0 || value.asText() == "true";
     return false;
+}
+
+int likesAfter(int count, bool liked) {
+    return std::max(0, count + (liked ? 1 : -1));
 }
 
 base::Json unseenPosts(const base::Json& shown, const base::Json& received) {

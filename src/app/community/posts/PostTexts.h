@@ -22,6 +22,9 @@ std::string playCountText(int64_t count);
 /// The server's yes: true, or a number other than 0, or a text of one. Everything else, 0 included, is no.
 bool readFlag(const base::Json& value);
 
+/// A count of likes after one more (`liked`) or one fewer, which never goes below 0.
+int likesAfter(int count, bool liked);
+
 /// The posts of `received` that neither `shown` nor an earlier one of `received` has: a post is known by its "id".
 base::Json unseenPosts(const base::Json& shown, const base::Json& received);
 
