@@ -23,7 +23,7 @@ std::optional<int64_t> readVersion(std::string_view text) {
     return base::parseInt64(base::trim(text));
 }
 
-/// The folder of this machine without its closing separators, "/" throughout.
+/// The path with "/" throughout, as the lists write it.
 std::string slashed(std::string path) {
     return base::replaceAll(path, "\\", "/");
 }
@@ -34,6 +34,16 @@ void removeEmptyParents(base::Path folder, const base::Path& root) {
            base::listFiles(folder, base::Depth::Recursive).empty();
          folder = folder.parent_path())
         base::removePath(folder);
+}
+
+/// Every folder below the root that holds no file at any depth goes, with the folders below it.
+void removeEmptyFolders(const base::Path& root) {
+    for (const base::Path& sub : base::listFolders(root, base::Depth::Recursive)) {
+        if (base::folderExists(sub) && base::listFiles(sub, base::Depth::Recursive).empty()) {
+            base::removePath(sub);
+            CoreUtils::Log::iF(AssetsUpdatePart::tag, "删除空目录.................................{}", sub.string());
+        }
+    }
 }
 
 } // namespace
@@ -285,11 +295,14 @@ void AssetsUpdatePart::DeleteUncontrolledFile(const std::string& persistenceAsse
     const base::Path folder = persistenceAssetPath;
     if (!base::folderExists(folder))
         return;
+    // The listed size of each path that should be there; a path once seen, or one not to check, holds `seen`.
+    constexpr int64_t seen = -10;
     std::unordered_map<std::string, int64_t> expected;
     for (const auto& entry : persistenceFileMd5Dic)
         expected[entry->m_path] = entry->m_fileSize;
-    for (const char* name : {"ab-version.xen", "ab-md5List.xen", "ab-md5list.bytes"})
-        expected[name] = -10;
+    for (const std::string_view listFile :
+         {FileTool::c_assetsVersionName, FileTool::c_assetsMd5ListName, FileTool::c_assetsMd5ListBytesName})
+        expected[std::string(listFile.substr(1))] = seen;
     for (const base::Path& file : base::listFiles(folder, base::Depth::Recursive)) {
         const std::string rel = file.lexically_relative(folder).generic_string();
         const auto found = expected.find(rel);
@@ -298,7 +311,7 @@ void AssetsUpdatePart::DeleteUncontrolledFile(const std::string& persistenceAsse
             CoreUtils::Log::iF(tag, "删除.黑户文件.................{}", rel);
             continue;
         }
-        found->second = -10;
+        found->second = seen;
         const Md5File* listed = persistenceFileMd5Dic.find(rel);
         if (listed && int64_t(base::fileSize(file)) != listed->m_fileSize) {
             persistenceFileMd5Dic.erase(rel);
@@ -313,12 +326,7 @@ void AssetsUpdatePart::DeleteUncontrolledFile(const std::string& persistenceAsse
             CoreUtils::Log::iF(tag, "删除.虚拟文件.................{}", path);
         }
     }
-    for (const base::Path& sub : base::listFolders(folder, base::Depth::Recursive)) {
-        if (base::folderExists(sub) && base::listFiles(sub, base::Depth::Recursive).empty()) {
-            base::removePath(sub);
-            CoreUtils::Log::iF(tag, "删除空目录.................................{}", sub.string());
-        }
-    }
+    removeEmptyFolders(folder);
 }
 
 StreamingABFileCopy::StreamingABFileCopy()
