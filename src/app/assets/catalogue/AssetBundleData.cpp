@@ -448,14 +448,13 @@ void CatalogueOperations::UnloadAsset(CatalogueTables& data, const AssetObject& 
     data.currRefObjDic.erase(object);
 }
 
-AssetBundleData::AssetBundleData() : assetBundlRootPath(base::dataFolder().string() + "/AssetBundles") {
+AssetBundleData::AssetBundleData() : assetBundlRootPath(CatalogueTables::persistentFolder()) {
     tables.tag = _tag;
     tables.dataTag = "MainAssetsManager.ABData";
     tables.packageTag = "MainAssetsManager.ABPackage";
     tables.root = [this] { return assetBundlRootPath; };
     tables.isUseAssetBundleLoad = [this] { return isUseAssetBundleLoad; };
-    tables.routingDirArr = {"Assets/BundlesResources/Prefabs/", "Assets/BundlesResources/Textures/",
-                            "Assets/BundlesResources/Audios/"};
+    tables.routingDirArr = CatalogueTables::bundleResourceFolders;
 }
 
 void AssetBundleData::Init() {
