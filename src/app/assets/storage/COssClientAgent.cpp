@@ -64,10 +64,10 @@ Reply perform(const std::string& method, const std::string& url, const std::stri
         curl_easy_setopt(curl.get(), CURLOPT_CUSTOMREQUEST, method.c_str());
     }
     // The body is signed as it is; a form's content type would only mislead the store.
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/octet-stream");
-    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers);
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
+        curl_slist_append(nullptr, "Content-Type: application/octet-stream"), curl_slist_free_all);
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
     const CURLcode code = curl_easy_perform(curl.get());
-    curl_slist_free_all(headers);
     if (code != CURLE_OK)
         throw ObjectStoreError(0, "NetworkError", curl_easy_strerror(code));
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &reply.status);
@@ -94,11 +94,11 @@ std::string ObjectStoreClient::urlOf(const std::string& bucket, const std::strin
 }
 
 void ObjectStoreClient::putObject(const std::string& bucket, const std::string& key, const std::string& content) const {
-    perform("PUT", urlOf(bucket, key), &content, _accessKeyId + ":" + _accessKeySecret, _region);
+    perform("PUT", urlOf(bucket, key), &content, credentials(), _region);
 }
 
 std::string ObjectStoreClient::getObject(const std::string& bucket, const std::string& key) const {
-    return perform("GET", urlOf(bucket, key), nullptr, _accessKeyId + ":" + _accessKeySecret, _region).body;
+    return perform("GET", urlOf(bucket, key), nullptr, credentials(), _region).body;
 }
 
 std::string ObjectStoreClient::getObject(const Uri& signedUrl) const {
@@ -106,16 +106,16 @@ std::string ObjectStoreClient::getObject(const Uri& signedUrl) const {
 }
 
 void ObjectStoreClient::deleteObject(const std::string& bucket, const std::string& key) const {
-    perform("DELETE", urlOf(bucket, key), nullptr, _accessKeyId + ":" + _accessKeySecret, _region);
+    perform("DELETE", urlOf(bucket, key), nullptr, credentials(), _region);
 }
 
 bool ObjectStoreClient::doesObjectExist(const std::string& bucket, const std::string& key) const {
-    return perform("HEAD", urlOf(bucket, key), nullptr, _accessKeyId + ":" + _accessKeySecret, _region).status == 200;
+    return perform("HEAD", urlOf(bucket, key), nullptr, credentials(), _region).status == 200;
 }
 
 std::vector<ObjectSummary> ObjectStoreClient::listObjects(const std::string& bucket, const std::string& prefix) const {
     const std::string body = perform("GET", urlOf(bucket, "") + "?list-type=2&prefix=" + base::escapeUrlPart(prefix),
-                                     nullptr, _accessKeyId + ":" + _accessKeySecret, _region)
+                                     nullptr, credentials(), _region)
                                  .body;
     static const std::regex entry("<Contents><Key>([^<]*)</Key><Size>([0-9]+)</Size>");
     std::vector<ObjectSummary> objects;
