@@ -18,8 +18,8 @@ namespace {
 
 using CoreUtils::Log;
 
-constexpr std::string_view block = "\u2588";
-constexpr std::string_view arrow = "\u279c";
+constexpr std::string_view block = AssetBundleUtils::bundleMark;
+constexpr std::string_view arrow = AssetBundleUtils::dependentMark;
 
 /// The path without its suffix, and the suffix; a scene's is its whole ".scene.xml".
 std::pair<std::string, std::string> stemAndSuffix(const std::string& path) {
