@@ -97,7 +97,9 @@ void AssetsUpdatePart::onVersion(std::optional<std::string> body) {
         return;
     }
     m_networkVersion = *network;
-    int64_t local = -10;
+    // A local version that is missing or unreadable counts as this, and so the lists are compared.
+    constexpr int64_t noVersion = -10;
+    int64_t local = noVersion;
     if (const std::optional<std::string> text = base::readFile(versionPath()); !text) {
         CoreUtils::Log::iF(tag, "本地版本信息不存在___{}", versionPath());
     } else if (const std::optional<int64_t> parsed = readVersion(*text)) {
