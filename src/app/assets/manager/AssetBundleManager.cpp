@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "base/Url.h"
 #include "engine/http/HttpCall.h"
 
 #include <cmath>
@@ -281,7 +282,8 @@ engine::Task AssetBundleManager::IEInitDownloadResourceList(std::string indexFil
             listed = false;
         if (listed) {
             allNeedDownloadFileSize += static_cast<float>(size);
-            allNeedDownLoadList.push_back({size, assetBundlePrefix + "/" + fields[0], fields[1], local});
+            allNeedDownLoadList.push_back(
+                {size, assetBundlePrefix + "/" + base::escapeUrlPath(fields[0]), fields[1], local});
         }
         co_await engine::endOfFrame();
     }

@@ -32,13 +32,6 @@ std::string codeOf(const std::string& body) {
     return std::regex_search(body, match, code) ? match[1].str() : std::string();
 }
 
-std::string escapedKey(const std::string& key) {
-    std::vector<std::string> parts;
-    for (const std::string& part : base::split(key, '/'))
-        parts.push_back(base::escapeUrlPart(part));
-    return base::join(parts, "/");
-}
-
 /// One signed request; a status that is not a success throws, but for a HEAD that finds nothing.
 Reply perform(const std::string& method, const std::string& url, const std::string* body, const std::string& user,
               const std::string& region, bool signs = true) {
@@ -90,7 +83,7 @@ ObjectStoreClient::ObjectStoreClient(std::string endpoint, std::string accessKey
 }
 
 std::string ObjectStoreClient::urlOf(const std::string& bucket, const std::string& key) const {
-    return _endpoint + "/" + base::escapeUrlPart(bucket) + (key.empty() ? "" : "/" + escapedKey(key));
+    return _endpoint + "/" + base::escapeUrlPart(bucket) + (key.empty() ? "" : "/" + base::escapeUrlPath(key));
 }
 
 void ObjectStoreClient::putObject(const std::string& bucket, const std::string& key, const std::string& content) const {

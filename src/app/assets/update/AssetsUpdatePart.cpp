@@ -6,6 +6,7 @@
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "base/Text.h"
+#include "base/Url.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 
@@ -230,7 +231,8 @@ std::shared_ptr<FileDownLoader> AssetsUpdatePart::GetDowmFile(const Md5List::Ent
         return nullptr;
     }
     const std::string savePath = slashed(parameter.m_persistenceAssetPath + "/" + nn->m_path);
-    auto downloader = std::make_shared<FileDownLoader>(parameter.m_networkPath + "/" + nn->m_path, savePath, 2000);
+    auto downloader = std::make_shared<FileDownLoader>(parameter.m_networkPath + "/" + base::escapeUrlPath(nn->m_path),
+                                                       savePath, 2000);
     downloader->onProgressEvent = [](const std::string&) {};
     downloader->expectedMd5 = nn->m_md5;
     downloader->expectedSize = nn->m_fileSize;
