@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
         if (std::ranges::find(chosen, module) != chosen.end())
             continue;
         chosen.push_back(module);
-        C_Assembly::S_SetAssemblySavaPath(module->fileName.substr(0, module->fileName.size() - 4),
+        C_Assembly::S_SetAssemblySavaPath(std::filesystem::path(module->fileName).stem().string(),
                                           std::filesystem::path(out) / name);
     }
     We_GenerateCodeEditor43_js::outputFile = std::filesystem::path(out) / "WeData.js";

@@ -27,6 +27,10 @@ std::string escapeUrlPart(std::string_view text) {
     return escapeAllBut(text, "-._~");
 }
 
+std::string escapeUrlPath(std::string_view path) {
+    return escapeAllBut(path, "-._~/");
+}
+
 std::string escapeIllegalUrlBytes(std::string_view url) {
     return escapeAllBut(url, "-._~:/?#[]@!$&'()*+,;=%");
 }

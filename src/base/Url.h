@@ -10,6 +10,8 @@ namespace base {
 
 /// Percent-escapes all but letters, digits and "-._~", for one path segment, query key or query value.
 std::string escapeUrlPart(std::string_view text);
+/// Escapes each "/"-separated segment of a path as `escapeUrlPart` does, keeping the separators.
+std::string escapeUrlPath(std::string_view path);
 /// Undoes percent-escapes; a malformed one stays as it is.
 std::string unescapeUrlPart(std::string_view text);
 /// Escapes only the bytes that no URL may hold, such as blanks and Chinese text, so a finished URL keeps its meaning.

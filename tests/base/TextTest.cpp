@@ -52,6 +52,7 @@ TEST(Url, QueriesSurviveAnyText) {
     EXPECT_TRUE(parseQuery(buildQuery(parameters)) == parameters);
     EXPECT_EQ(withQuery("list?a=1", {{"b", "x y"}}), "list?a=1&b=x%20y");
     EXPECT_EQ(unescapeUrlPart("%zz%4"), "%zz%4");
+    EXPECT_EQ(escapeUrlPath("ui kit/50%#?.ab"), "ui%20kit/50%25%23%3F.ab");
 }
 
 TEST(Url, IsTakenApart) {

@@ -164,18 +164,18 @@ std::vector<std::string> AssetBundleManifest::getDirectDependencies(const std::s
 }
 
 std::vector<std::string> AssetBundleManifest::getAllDependencies(const std::string& bundle) const {
+    // Breadth first over the list as it grows, so that nearer bundles come first and each comes once.
     std::vector<std::string> all;
     std::set<std::string> seen{bundle};
-    for (size_t next = 0, count = 0;; next = count) {
-        std::vector<std::string> front = next == 0 ? std::vector{bundle} : std::vector(all.begin() + next, all.end());
-        count = all.size();
-        for (const std::string& name : front)
-            for (const std::string& dependency : getDirectDependencies(name))
-                if (seen.insert(dependency).second)
-                    all.push_back(dependency);
-        if (all.size() == count)
-            return all;
-    }
+    const auto addDependenciesOf = [&](const std::string& name) {
+        for (std::string& dependency : getDirectDependencies(name))
+            if (seen.insert(dependency).second)
+                all.push_back(std::move(dependency));
+    };
+    addDependenciesOf(bundle);
+    for (size_t next = 0; next < all.size(); ++next)
+        addDependenciesOf(std::string(all[next])); // a copy, since the list grows under it
+    return all;
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::loadFromFile(const base::Path& file) {

@@ -40,8 +40,9 @@ const std::vector<KindName> kinds{
 struct Field {
     size_t offset, length;
 };
-constexpr Field nameField{0, 100}, modeField{100, 8}, sizeField{124, 12}, mtimeField{136, 12}, sumField{148, 8},
-    typeField{156, 1}, magicField{257, 6}, versionField{263, 2}, prefixField{345, 155};
+constexpr Field nameField{0, 100}, modeField{100, 8}, uidField{108, 8}, gidField{116, 8}, sizeField{124, 12},
+    mtimeField{136, 12}, sumField{148, 8}, typeField{156, 1}, magicField{257, 6}, versionField{263, 2},
+    prefixField{345, 155};
 
 std::string_view fieldOf(std::string_view header, Field field) {
     const std::string_view raw = header.substr(field.offset, field.length);
@@ -91,8 +92,8 @@ std::string headerOf(const std::string& path, uint64_t size) {
     std::string header(block, '\0');
     put(header, nameField, name);
     putOctal(header, modeField, 0644);
-    putOctal(header, {108, 8}, 0);
-    putOctal(header, {116, 8}, 0);
+    putOctal(header, uidField, 0);
+    putOctal(header, gidField, 0);
     putOctal(header, sizeField, size);
     putOctal(header, mtimeField, 0);
     put(header, typeField, "0");

@@ -45,6 +45,9 @@ TEST_F(RegistryTest, ARepeatedIdIsReportedAndTheLaterClassWins) {
     EXPECT_THAT(log.errors(), Contains(StartsWith("WeData.注册出错,类型重复___.9_9_9_9.___.CC_Probe.Probe2")));
     EXPECT_TRUE(dynamic_cast<Probe<2>*>(Graph::S_GetNewObj(CInt4::Get(9, 9, 9, 9)).get()));
     EXPECT_EQ(Graph::S_GetDataTypeId(Probe<2>::S_Table().type), CInt4::Get(9, 9, 9, 9));
+    const Catalogue::TypeInfo* type = Probe<2>::S_Table().type;
+    ASSERT_EQ(type->members.size(), 1u);
+    EXPECT_EQ(type->members.front().declaringType, type);
 }
 
 TEST_F(RegistryTest, TheOneAliasIsTriedOnceAndAMissingIdIsNamed) {

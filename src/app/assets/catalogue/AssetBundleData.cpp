@@ -18,8 +18,8 @@ namespace {
 
 using CoreUtils::Log;
 
-constexpr std::string_view block = "\u2588";
-constexpr std::string_view arrow = "\u279c";
+constexpr std::string_view block = AssetBundleUtils::bundleMark;
+constexpr std::string_view arrow = AssetBundleUtils::dependentMark;
 
 /// The path without its suffix, and the suffix; a scene's is its whole ".scene.xml".
 std::pair<std::string, std::string> stemAndSuffix(const std::string& path) {
@@ -37,6 +37,23 @@ std::string fileNameOf(const std::string& stem) {
 
 std::string withoutTab(std::string_view line) {
     return std::string(line.starts_with('\t') ? line.substr(1) : line);
+}
+
+/// The packaged name to try for a path below a resources folder: what follows the first "resources/" or
+/// "resourcesab" in it, in the path's own case, without its suffix. None when no "Resources/" follows its start.
+std::optional<std::string> packagedNameInResources(const std::string& path) {
+    if (const size_t at = path.find("Resources/"); at == std::string::npos || at == 0)
+        return std::nullopt;
+    const std::string lower = base::toLower(path);
+    std::string marked = lower;
+    for (const std::string_view marker : {"resources/", "resourcesab"})
+        marked = base::replaceAll(marked, marker, "\n");
+    const std::vector<std::string> pieces = base::split(marked, '\n', base::EmptyParts::Drop);
+    // The lower-cased piece is found again in the path, to keep its own case.
+    std::string name = pieces.size() >= 2 ? path.substr(lower.find(pieces[1]), pieces[1].size()) : path;
+    if (const size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0)
+        name.resize(dot);
+    return name;
 }
 
 engine::Task loadSceneTask(std::string url, std::string sceneName, LoadSceneMode mode, bool async,
@@ -299,22 +316,11 @@ AssetObject CatalogueOperations::Load(CatalogueTables& data, const std::string& 
     std::string used = path;
     if (!object)
         object = engine::BundleAsset::loadPackaged(used, kind);
-    if (!object && base::contains(path, "Resources/") && path.find("Resources/") > 0) {
-        std::vector<std::string> pieces;
-        std::string rest = path;
-        for (const std::string& marker : {std::string("resources/"), std::string("resourcesab")})
-            rest = base::replaceAll(base::toLower(rest), marker, "\n");
-        for (const std::string& piece : base::split(rest, '\n', base::EmptyParts::Drop))
-            pieces.push_back(piece);
-        if (pieces.size() >= 2) {
-            // The lower-cased piece is found again in the path, to keep its own case.
-            const size_t at = base::toLower(path).find(pieces[1]);
-            used = path.substr(at, pieces[1].size());
+    if (!object)
+        if (std::optional<std::string> name = packagedNameInResources(path)) {
+            used = std::move(*name);
+            object = engine::BundleAsset::loadPackaged(used, kind);
         }
-        if (const size_t dot = used.rfind('.'); dot != std::string::npos && dot > 0)
-            used = used.substr(0, dot);
-        object = engine::BundleAsset::loadPackaged(used, kind);
-    }
     if (!object) {
         Log::E(data.tag, "加载失败................path==" + used);
         return nullptr;
@@ -377,8 +383,10 @@ void CatalogueOperations::UnLoadAssetBundle(CatalogueTables& data) {
     data.assetsPath_memoryObjDic.clear();
 }
 
+namespace {
+
 /// The bundle that holds a scene, loaded; none, with the reason logged, for an empty name or an unknown scene.
-static std::shared_ptr<ABPackage> loadedScenePackage(CatalogueTables& data, const std::string& sceneName) {
+std::shared_ptr<ABPackage> loadedScenePackage(CatalogueTables& data, const std::string& sceneName) {
     if (sceneName.empty()) {
         Log::E(data.tag, "无法加载...loadPath==null....");
         return nullptr;
@@ -393,6 +401,12 @@ static std::shared_ptr<ABPackage> loadedScenePackage(CatalogueTables& data, cons
     return package;
 }
 
+std::string bundleUrl(const CatalogueTables& data, const ABPackage& package) {
+    return "file://" + data.root() + "/" + package.abFileName;
+}
+
+} // namespace
+
 void CatalogueOperations::LoadScene(CatalogueTables& data, const std::string& sceneName, LoadSceneMode mode,
                                     std::function<void()> callback) {
     Log::i(data.tag, "主项目.加载场景.........." + sceneName);
@@ -403,8 +417,8 @@ void CatalogueOperations::LoadScene(CatalogueTables& data, const std::string& sc
     const std::shared_ptr<ABPackage> package = loadedScenePackage(data, sceneName);
     if (!package)
         return;
-    AssetBundleUtils::Host::host().startTask(loadSceneTask("file://" + data.root() + "/" + package->abFileName,
-                                                           sceneName, mode, false, std::move(callback)));
+    AssetBundleUtils::Host::host().startTask(
+        loadSceneTask(bundleUrl(data, *package), sceneName, mode, false, std::move(callback)));
 }
 
 void CatalogueOperations::LoadSceneAsync(CatalogueTables& data, const std::string& sceneName, LoadSceneMode mode,
@@ -418,7 +432,7 @@ void CatalogueOperations::LoadSceneAsync(CatalogueTables& data, const std::strin
     if (!package)
         return;
     AssetBundleUtils::Host::host().startTask(
-        loadSceneTask("file://" + data.root() + "/" + package->abFileName, sceneName, mode, true, std::move(callback)));
+        loadSceneTask(bundleUrl(data, *package), sceneName, mode, true, std::move(callback)));
 }
 
 std::vector<AssetObject> CatalogueOperations::FindObjectsOfTypeAll(const CatalogueTables& data, AssetKind kind) {
@@ -434,14 +448,13 @@ void CatalogueOperations::UnloadAsset(CatalogueTables& data, const AssetObject& 
     data.currRefObjDic.erase(object);
 }
 
-AssetBundleData::AssetBundleData() : assetBundlRootPath(base::dataFolder().string() + "/AssetBundles") {
+AssetBundleData::AssetBundleData() : assetBundlRootPath(CatalogueTables::persistentFolder()) {
     tables.tag = _tag;
     tables.dataTag = "MainAssetsManager.ABData";
     tables.packageTag = "MainAssetsManager.ABPackage";
     tables.root = [this] { return assetBundlRootPath; };
     tables.isUseAssetBundleLoad = [this] { return isUseAssetBundleLoad; };
-    tables.routingDirArr = {"Assets/BundlesResources/Prefabs/", "Assets/BundlesResources/Textures/",
-                            "Assets/BundlesResources/Audios/"};
+    tables.routingDirArr = CatalogueTables::bundleResourceFolders;
 }
 
 void AssetBundleData::Init() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/assets/catalogue/AssetBundleUtils.h"
+#include "app/assets/update/AssetsUpdatePart.h"
 #include "base/OrderedMap.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/core/Task.h"
@@ -25,6 +26,12 @@ class ABObj;
 
 /// The tables and settings of one catalogue.
 struct CatalogueTables {
+    /// The project folders below which an asset is found by its path without that folder, in any case.
+    static inline const std::vector<std::string> bundleResourceFolders{
+        "Assets/BundlesResources/Prefabs/", "Assets/BundlesResources/Textures/", "Assets/BundlesResources/Audios/"};
+    /// Where the hot update keeps the bundles and their lists.
+    static std::string persistentFolder() { return AssetsUplate::AssetsUpdateToolProxy::m_persistencePath(); }
+
     std::string tag;
     std::string dataTag;
     std::string packageTag;

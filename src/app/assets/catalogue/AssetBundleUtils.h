@@ -23,6 +23,10 @@ struct AssetBundleUtils {
 
     static constexpr const char* ab_fileListFileName = "/ab-fileList.txt";
     static constexpr const char* ab_relyFileName = "/ab-rely.txt";
+    /// The marks of the lists' header lines: the file list puts `bundleMark` before a bundle's name and before its
+    /// folder; the dependency list opens a bundle's line with `dependentMark`, or with `bundleMark`.
+    static constexpr std::string_view bundleMark = "\u2588";
+    static constexpr std::string_view dependentMark = "\u279c";
     /// The suffixes met without a kind, reported after a file list was read.
     static inline base::StringMap o_unknownTypeDic;
 

@@ -25,7 +25,7 @@ bool isAsset(const std::string& lowerPath) {
 
 } // namespace
 
-// Our templates are ".xml" files.
+// Our templates are ".xml" files. "psd" has no dot, so that any name ending in those letters counts.
 const std::vector<std::string> FileTool::suffixArr{
     ".png", ".jpeg", ".jpg",           ".tif",  ".tga",  "psd",         ".xml",         ".mat",  ".shader", ".cginc",
     ".wav", ".mp3",  ".ogg",           ".mp4",  ".anim", ".controller", ".fbx",         ".maya", ".obj",    ".max",

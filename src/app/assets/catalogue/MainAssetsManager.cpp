@@ -2,10 +2,7 @@
 
 #include "app/toolkit/log/Log.h"
 #include "base/Paths.h"
-#include "base/Text.h"
 #include "engine/core/Background.h"
-
-#include <algorithm>
 
 namespace app {
 
@@ -35,24 +32,17 @@ void startUpdate(const std::string& url, bool isForceCheckMd5, std::function<voi
 } // namespace
 
 std::string MainAssetsManager::ABPackage::persistentLoadPath() {
-    return base::dataFolder().string() + "/AssetBundles";
+    return CatalogueTables::persistentFolder();
 }
 
 CatalogueTables& MainAssetsManager::tables() {
-    static CatalogueTables tables = [] {
-        CatalogueTables made{.tag = _tag,
-                             .dataTag = "MainAssetsManager.ABData",
-                             .packageTag = "MainAssetsManager.ABPackage",
-                             .root = [] { return ABPackage::persistentLoadPath(); },
-                             .isUseAssetBundleLoad = [] { return AssetBundleCfg::isUseAssetBundleLoad; },
-                             .extends = true};
-        // Lower-cased and longest first, so that the most particular folder routes an entry.
-        for (const char* folder : {"Assets/BundlesResources/Prefabs/", "Assets/BundlesResources/Textures/",
-                                   "Assets/BundlesResources/Audios/"})
-            made.routingDirArr.push_back(base::toLower(folder));
-        std::ranges::stable_sort(made.routingDirArr, std::greater<>(), &std::string::size);
-        return made;
-    }();
+    static CatalogueTables tables{.tag = _tag,
+                                  .dataTag = "MainAssetsManager.ABData",
+                                  .packageTag = "MainAssetsManager.ABPackage",
+                                  .root = [] { return ABPackage::persistentLoadPath(); },
+                                  .isUseAssetBundleLoad = [] { return AssetBundleCfg::isUseAssetBundleLoad; },
+                                  .routingDirArr = CatalogueTables::bundleResourceFolders,
+                                  .extends = true};
     return tables;
 }
 

@@ -16,6 +16,12 @@ std::string boolText(bool value) {
     return value ? "True" : "False";
 }
 
+/// The packaged bundle folder, and its manifest bundle's name, which is also the folder's.
+std::string packagedFolder() {
+    return base::contentFolder().string() + "/Android";
+}
+constexpr const char* packagedManifest = "Android";
+
 std::shared_ptr<engine::AssetBundle> loadQuietly(const std::string& file) {
     return base::fileExists(file) ? engine::AssetBundle::loadFromFile(file) : nullptr;
 }
@@ -56,7 +62,7 @@ CLoadAssetBundles& CLoadAssetBundles::GetInstance() {
     static engine::Ref<CLoadAssetBundles> instance;
     if (!instance) {
         instance = engine::Node::create(tag, {}, engine::NodeKind::Plain).addComponent<CLoadAssetBundles>();
-        instance->InitWithRootPath(base::contentFolder().string() + "/Android", "Android");
+        instance->InitWithRootPath(packagedFolder(), packagedManifest);
     }
     return *instance;
 }
@@ -242,9 +248,9 @@ void CLoadAssetBundles::UnloadAllAssetBundle() {
 }
 
 void CLoadAssetBundles::setdataCube() {
-    const std::string folder = base::contentFolder().string() + "/Android/";
+    const std::string folder = packagedFolder() + "/";
     const double start = engine::Time::now(engine::Clock::Real);
-    const std::shared_ptr<engine::AssetBundle> manifestBundle = loadQuietly(folder + "Android");
+    const std::shared_ptr<engine::AssetBundle> manifestBundle = loadQuietly(folder + packagedManifest);
     Log::i(tag, boolText(manifestBundle == nullptr));
     if (!manifestBundle)
         return;

@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "base/Url.h"
 #include "engine/http/HttpCall.h"
 
 #include <cmath>
@@ -22,6 +23,13 @@ namespace {
 using AssetsUplate::FileTool;
 
 constexpr std::string_view modeNames[] = {"UpdateAsset", "OnlyLocalAsset", "RepairAsset"};
+/// A download lands under its name with this suffix, and takes its own name once its MD5 checks.
+constexpr std::string_view partSuffix = ".tmp";
+
+/// The name of a version's index ("files1.2.0.md5") or, with ".map", of its resource map.
+std::string listName(const std::string& version, std::string_view suffix = ".md5") {
+    return fmt::format("files{}{}", version, suffix);
+}
 
 /// Only dotted numbers of two to four parts are versions; anything else from a file or a server is refused.
 bool isVersion(const std::string& text) {
@@ -179,7 +187,7 @@ bool AssetBundleManager::checkExtractResource() {
         return false;
     localVersion = lines.front();
     if (UtilTools::compareVersion(localVersion, packageVersion) < 0 ||
-        !checkAllFilesExists(extractionFolder() + "files" + localVersion + ".md5"))
+        !checkAllFilesExists(extractionFolder() + listName(localVersion)))
         return false;
     extractFinished = true;
     return true;
@@ -202,7 +210,7 @@ void AssetBundleManager::checkUpdate() {
     if (isLocalTest) {
         serverVersion = "2.0.0.2";
         assetBundlePrefix = localAbsUrlPrefix;
-        indexFileUrl = localAbsUrlPrefix + "files" + "2.0.0.2" + ".md5";
+        indexFileUrl = localAbsUrlPrefix + listName(serverVersion);
         updateAssetBundle();
         return;
     }
@@ -232,7 +240,7 @@ void AssetBundleManager::updateAssetBundle() {
 }
 
 void AssetBundleManager::downloadIndexFile(const std::string& url, const std::string& ver) {
-    const std::string path = extractionFolder() + "files" + ver + ".md5";
+    const std::string path = extractionFolder() + listName(ver);
     APIRequest::Create()->DownloadFile(url, path, {}, bind([this, path](const DownloadResult& result) {
                                            base::logInfo("onDownloadIndexFile {}", result.isSuccess ? "True" : "False");
                                            if (result.isSuccess) {
@@ -274,7 +282,8 @@ engine::Task AssetBundleManager::IEInitDownloadResourceList(std::string indexFil
             listed = false;
         if (listed) {
             allNeedDownloadFileSize += static_cast<float>(size);
-            allNeedDownLoadList.push_back({size, assetBundlePrefix + "/" + fields[0], fields[1], local});
+            allNeedDownLoadList.push_back(
+                {size, assetBundlePrefix + "/" + base::escapeUrlPath(fields[0]), fields[1], local});
         }
         co_await engine::endOfFrame();
     }
@@ -294,17 +303,17 @@ void AssetBundleManager::downloadAssetBundle() {
         loadAssetBundle();
         return;
     }
-    const DownloadFileInfo& entry = allNeedDownLoadList[static_cast<size_t>(curDownloadIndex)];
-    base::removePath(entry.savePath + ".tmp");
+    const DownloadFileInfo& entry = currentDownload();
+    const std::string part = entry.savePath + std::string(partSuffix);
+    base::removePath(part);
     cancelled = false;
     curAPIRequest = APIRequest::Create();
-    curAPIRequest->DownloadFile(entry.url, entry.savePath + ".tmp",
-                                bind(&AssetBundleManager::onDownloadProgressCallback),
+    curAPIRequest->DownloadFile(entry.url, part, bind(&AssetBundleManager::onDownloadProgressCallback),
                                 bind(&AssetBundleManager::onDownloadCompleteCallback), true);
 }
 
 void AssetBundleManager::onDownloadProgressCallback(float p) {
-    const DownloadFileInfo& entry = allNeedDownLoadList[static_cast<size_t>(curDownloadIndex)];
+    const DownloadFileInfo& entry = currentDownload();
     const float total = allNeedDownloadFileSize;
     report(total <= 0 ? 1.0f : (alreadyDownlodedFileSize + static_cast<float>(entry.size) * p) / total, "正在下载...");
 }
@@ -320,22 +329,23 @@ void AssetBundleManager::retryDownload(const std::string& finalText) {
 
 void AssetBundleManager::onDownloadCompleteCallback(const DownloadResult& result) {
     base::logInfo("onDownloadCompleteCallback {}", result.isSuccess ? "True" : "False");
-    const DownloadFileInfo& entry = allNeedDownLoadList[static_cast<size_t>(curDownloadIndex)];
+    const DownloadFileInfo& entry = currentDownload();
+    const std::string failed = "下载失败-" + std::to_string(result.code) + entry.url;
     if (!result.isSuccess) {
         base::logInfo("下载失败-{}-{}", result.code, entry.url);
         if (cancelled) {
             // A cancel ends the update; it is no failed attempt to be made again.
             serverErr = true;
-            fail(0, "下载失败-" + std::to_string(result.code) + entry.url);
+            fail(0, failed);
             return;
         }
-        retryDownload("下载失败-" + std::to_string(result.code) + entry.url);
+        retryDownload(failed);
         return;
     }
-    const std::string reported = result.savePath.empty() ? entry.savePath + ".tmp" : result.savePath;
-    if (reported.ends_with(".tmp")) {
+    const std::string reported = result.savePath.empty() ? entry.savePath + std::string(partSuffix) : result.savePath;
+    if (reported.ends_with(partSuffix)) {
         if (!base::fileExists(reported)) {
-            retryDownload("下载失败-" + std::to_string(result.code) + entry.url);
+            retryDownload(failed);
             return;
         }
         const std::string computed = base::md5OfFile(reported).value_or("");
@@ -346,8 +356,8 @@ void AssetBundleManager::onDownloadCompleteCallback(const DownloadResult& result
             return;
         }
         // The checked file is renamed over the old one, so that a bad download never leaves neither.
-        if (!base::moveFile(reported, reported.substr(0, reported.size() - 4))) {
-            retryDownload("下载失败-" + std::to_string(result.code) + entry.url);
+        if (!base::moveFile(reported, reported.substr(0, reported.size() - partSuffix.size()))) {
+            retryDownload(failed);
             return;
         }
         alreadyDownlodedFileSize += static_cast<float>(entry.size);
@@ -379,12 +389,12 @@ void AssetBundleManager::Cancel() {
 
 engine::Task AssetBundleManager::IEExtractResource(AssetInitMode initMode) {
     base::logInfo("ExtractResource_______Start__________Mode_________{}", modeNames[static_cast<int>(initMode)]);
-    const std::string indexName = "files" + packageVersion + ".md5";
+    const std::string indexName = listName(packageVersion);
     const std::string source = packagedFolder() + indexName, target = extractionFolder() + indexName;
     report(progress, "开始读取资源....");
     clearAssetBundle();
     base::removePath(target);
-    base::removePath(extractionFolder() + "files" + packageVersion + ".map");
+    base::removePath(extractionFolder() + listName(packageVersion, ".map"));
     base::removePath(localFlagPath);
     bool copied = false;
     co_await copyPackaged(source, target, copied);
@@ -408,9 +418,10 @@ engine::Task AssetBundleManager::IEExtractResource(AssetInitMode initMode) {
         const std::string path = base::split(line, '|').front();
         const std::string from = packagedFolder() + path, to = extractionFolder() + path;
         // A copy that fails ends the unpacking, with no flag file, so that the next start unpacks again.
-        if (FileTool::isSafeRelativePath(path))
+        const bool safe = FileTool::isSafeRelativePath(path);
+        if (safe)
             co_await copyPackaged(from, to, copied);
-        if (!FileTool::isSafeRelativePath(path) || !copied) {
+        if (!safe || !copied) {
             extractErr = true;
             fail(-1, "读取文件列表出错");
             co_return;
@@ -453,8 +464,8 @@ void AssetBundleManager::clearAssetBundle() {
 }
 
 void AssetBundleManager::loadAssetBundle() {
-    localIndexFilePath = extractionFolder() + "files" + localVersion + ".md5";
-    localMapFilePath = extractionFolder() + "files" + localVersion + ".map";
+    localIndexFilePath = extractionFolder() + listName(localVersion);
+    localMapFilePath = extractionFolder() + listName(localVersion, ".map");
     InitBundlePath(localIndexFilePath);
     InitBundleMap(localMapFilePath);
     report(1, "初始化....");

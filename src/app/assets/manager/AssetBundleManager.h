@@ -77,6 +77,7 @@ private:
     void downloadIndexFile(const std::string& url, const std::string& ver);
     engine::Task IEInitDownloadResourceList(std::string indexFilePath);
     void downloadAssetBundle();
+    const DownloadFileInfo& currentDownload() const { return allNeedDownLoadList.at(size_t(curDownloadIndex)); }
     void onDownloadProgressCallback(float p);
     void onDownloadCompleteCallback(const DownloadResult& result);
     void retryDownload(const std::string& finalText);

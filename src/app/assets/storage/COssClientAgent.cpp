@@ -32,13 +32,6 @@ std::string codeOf(const std::string& body) {
     return std::regex_search(body, match, code) ? match[1].str() : std::string();
 }
 
-std::string escapedKey(const std::string& key) {
-    std::vector<std::string> parts;
-    for (const std::string& part : base::split(key, '/'))
-        parts.push_back(base::escapeUrlPart(part));
-    return base::join(parts, "/");
-}
-
 /// One signed request; a status that is not a success throws, but for a HEAD that finds nothing.
 Reply perform(const std::string& method, const std::string& url, const std::string* body, const std::string& user,
               const std::string& region, bool signs = true) {
@@ -64,10 +57,10 @@ Reply perform(const std::string& method, const std::string& url, const std::stri
         curl_easy_setopt(curl.get(), CURLOPT_CUSTOMREQUEST, method.c_str());
     }
     // The body is signed as it is; a form's content type would only mislead the store.
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/octet-stream");
-    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers);
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
+        curl_slist_append(nullptr, "Content-Type: application/octet-stream"), curl_slist_free_all);
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
     const CURLcode code = curl_easy_perform(curl.get());
-    curl_slist_free_all(headers);
     if (code != CURLE_OK)
         throw ObjectStoreError(0, "NetworkError", curl_easy_strerror(code));
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &reply.status);
@@ -90,15 +83,15 @@ ObjectStoreClient::ObjectStoreClient(std::string endpoint, std::string accessKey
 }
 
 std::string ObjectStoreClient::urlOf(const std::string& bucket, const std::string& key) const {
-    return _endpoint + "/" + base::escapeUrlPart(bucket) + (key.empty() ? "" : "/" + escapedKey(key));
+    return _endpoint + "/" + base::escapeUrlPart(bucket) + (key.empty() ? "" : "/" + base::escapeUrlPath(key));
 }
 
 void ObjectStoreClient::putObject(const std::string& bucket, const std::string& key, const std::string& content) const {
-    perform("PUT", urlOf(bucket, key), &content, _accessKeyId + ":" + _accessKeySecret, _region);
+    perform("PUT", urlOf(bucket, key), &content, credentials(), _region);
 }
 
 std::string ObjectStoreClient::getObject(const std::string& bucket, const std::string& key) const {
-    return perform("GET", urlOf(bucket, key), nullptr, _accessKeyId + ":" + _accessKeySecret, _region).body;
+    return perform("GET", urlOf(bucket, key), nullptr, credentials(), _region).body;
 }
 
 std::string ObjectStoreClient::getObject(const Uri& signedUrl) const {
@@ -106,16 +99,16 @@ std::string ObjectStoreClient::getObject(const Uri& signedUrl) const {
 }
 
 void ObjectStoreClient::deleteObject(const std::string& bucket, const std::string& key) const {
-    perform("DELETE", urlOf(bucket, key), nullptr, _accessKeyId + ":" + _accessKeySecret, _region);
+    perform("DELETE", urlOf(bucket, key), nullptr, credentials(), _region);
 }
 
 bool ObjectStoreClient::doesObjectExist(const std::string& bucket, const std::string& key) const {
-    return perform("HEAD", urlOf(bucket, key), nullptr, _accessKeyId + ":" + _accessKeySecret, _region).status == 200;
+    return perform("HEAD", urlOf(bucket, key), nullptr, credentials(), _region).status == 200;
 }
 
 std::vector<ObjectSummary> ObjectStoreClient::listObjects(const std::string& bucket, const std::string& prefix) const {
     const std::string body = perform("GET", urlOf(bucket, "") + "?list-type=2&prefix=" + base::escapeUrlPart(prefix),
-                                     nullptr, _accessKeyId + ":" + _accessKeySecret, _region)
+                                     nullptr, credentials(), _region)
                                  .body;
     static const std::regex entry("<Contents><Key>([^<]*)</Key><Size>([0-9]+)</Size>");
     std::vector<ObjectSummary> objects;

@@ -50,6 +50,8 @@ public:
 
 private:
     std::string urlOf(const std::string& bucket, const std::string& key) const;
+    /// The key pair as the signing transfer takes it, "id:secret".
+    std::string credentials() const { return _accessKeyId + ":" + _accessKeySecret; }
 
     std::string _endpoint, _accessKeyId, _accessKeySecret, _region;
 };

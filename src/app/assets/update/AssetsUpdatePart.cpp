@@ -6,6 +6,7 @@
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "base/Text.h"
+#include "base/Url.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 
@@ -23,7 +24,7 @@ std::optional<int64_t> readVersion(std::string_view text) {
     return base::parseInt64(base::trim(text));
 }
 
-/// The folder of this machine without its closing separators, "/" throughout.
+/// The path with "/" throughout, as the lists write it.
 std::string slashed(std::string path) {
     return base::replaceAll(path, "\\", "/");
 }
@@ -34,6 +35,16 @@ void removeEmptyParents(base::Path folder, const base::Path& root) {
            base::listFiles(folder, base::Depth::Recursive).empty();
          folder = folder.parent_path())
         base::removePath(folder);
+}
+
+/// Every folder below the root that holds no file at any depth goes, with the folders below it.
+void removeEmptyFolders(const base::Path& root) {
+    for (const base::Path& sub : base::listFolders(root, base::Depth::Recursive)) {
+        if (base::folderExists(sub) && base::listFiles(sub, base::Depth::Recursive).empty()) {
+            base::removePath(sub);
+            CoreUtils::Log::iF(AssetsUpdatePart::tag, "删除空目录.................................{}", sub.string());
+        }
+    }
 }
 
 } // namespace
@@ -87,7 +98,9 @@ void AssetsUpdatePart::onVersion(std::optional<std::string> body) {
         return;
     }
     m_networkVersion = *network;
-    int64_t local = -10;
+    // A local version that is missing or unreadable counts as this, and so the lists are compared.
+    constexpr int64_t noVersion = -10;
+    int64_t local = noVersion;
     if (const std::optional<std::string> text = base::readFile(versionPath()); !text) {
         CoreUtils::Log::iF(tag, "本地版本信息不存在___{}", versionPath());
     } else if (const std::optional<int64_t> parsed = readVersion(*text)) {
@@ -218,7 +231,8 @@ std::shared_ptr<FileDownLoader> AssetsUpdatePart::GetDowmFile(const Md5List::Ent
         return nullptr;
     }
     const std::string savePath = slashed(parameter.m_persistenceAssetPath + "/" + nn->m_path);
-    auto downloader = std::make_shared<FileDownLoader>(parameter.m_networkPath + "/" + nn->m_path, savePath, 2000);
+    auto downloader = std::make_shared<FileDownLoader>(parameter.m_networkPath + "/" + base::escapeUrlPath(nn->m_path),
+                                                       savePath, 2000);
     downloader->onProgressEvent = [](const std::string&) {};
     downloader->expectedMd5 = nn->m_md5;
     downloader->expectedSize = nn->m_fileSize;
@@ -285,11 +299,14 @@ void AssetsUpdatePart::DeleteUncontrolledFile(const std::string& persistenceAsse
     const base::Path folder = persistenceAssetPath;
     if (!base::folderExists(folder))
         return;
+    // The listed size of each path that should be there; a path once seen, or one not to check, holds `seen`.
+    constexpr int64_t seen = -10;
     std::unordered_map<std::string, int64_t> expected;
     for (const auto& entry : persistenceFileMd5Dic)
         expected[entry->m_path] = entry->m_fileSize;
-    for (const char* name : {"ab-version.xen", "ab-md5List.xen", "ab-md5list.bytes"})
-        expected[name] = -10;
+    for (const std::string_view listFile :
+         {FileTool::c_assetsVersionName, FileTool::c_assetsMd5ListName, FileTool::c_assetsMd5ListBytesName})
+        expected[std::string(listFile.substr(1))] = seen;
     for (const base::Path& file : base::listFiles(folder, base::Depth::Recursive)) {
         const std::string rel = file.lexically_relative(folder).generic_string();
         const auto found = expected.find(rel);
@@ -298,7 +315,7 @@ void AssetsUpdatePart::DeleteUncontrolledFile(const std::string& persistenceAsse
             CoreUtils::Log::iF(tag, "删除.黑户文件.................{}", rel);
             continue;
         }
-        found->second = -10;
+        found->second = seen;
         const Md5File* listed = persistenceFileMd5Dic.find(rel);
         if (listed && int64_t(base::fileSize(file)) != listed->m_fileSize) {
             persistenceFileMd5Dic.erase(rel);
@@ -313,12 +330,7 @@ void AssetsUpdatePart::DeleteUncontrolledFile(const std::string& persistenceAsse
             CoreUtils::Log::iF(tag, "删除.虚拟文件.................{}", path);
         }
     }
-    for (const base::Path& sub : base::listFolders(folder, base::Depth::Recursive)) {
-        if (base::folderExists(sub) && base::listFiles(sub, base::Depth::Recursive).empty()) {
-            base::removePath(sub);
-            CoreUtils::Log::iF(tag, "删除空目录.................................{}", sub.string());
-        }
-    }
+    removeEmptyFolders(folder);
 }
 
 StreamingABFileCopy::StreamingABFileCopy()

@@ -12,6 +12,7 @@ namespace app::AssetsUplate {
 
 namespace {
 
+/// Whole kilobytes, shown with one decimal.
 std::string kilobytes(int64_t bytes) {
     return fmt::format("{:.1f}", static_cast<double>(bytes / 1024));
 }
@@ -61,11 +62,11 @@ void TemporaryDownload::receive(const engine::HttpResponse& response, std::strin
             std::filesystem::resize_file(temp, static_cast<uintmax_t>(_options.startIndex), error);
         else
             base::removePath(temp);
-        const int64_t length = base::parseInt64(response.headers.get("content-length")).value_or(0);
+        _contentLength = base::parseInt64(response.headers.get("content-length")).value_or(0);
         if (_options.onProgress)
-            _options.onProgress("当前长度==0KB/" + kilobytes(length) + "KB");
+            _options.onProgress("当前长度==0KB/" + kilobytes(_contentLength) + "KB");
         if (_options.logsChunks)
-            CoreUtils::Log::iF(_options.tag, " 当前长度==ReceiveContentLength - length {}", length);
+            CoreUtils::Log::iF(_options.tag, " 当前长度==ReceiveContentLength - length {}", _contentLength);
     }
     if (bytes.empty()) {
         if (_options.logsChunks)
@@ -76,8 +77,7 @@ void TemporaryDownload::receive(const engine::HttpResponse& response, std::strin
         _failedWrite = true;
     _downedLength += static_cast<int64_t>(bytes.size());
     if (_options.onProgress)
-        _options.onProgress("接收到的数据==" + kilobytes(_downedLength) + "KB/" +
-                            kilobytes(int64_t(base::fileSize(temp))) + "KB");
+        _options.onProgress("接收到的数据==" + kilobytes(_downedLength) + "KB/" + kilobytes(_contentLength) + "KB");
     if (_options.logsChunks)
         CoreUtils::Log::iF(_options.tag, "接收到的数据==-ReceiveData - received    {}    bytes", bytes.size());
 }

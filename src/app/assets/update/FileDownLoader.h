@@ -51,6 +51,8 @@ private:
     bool _opened = false;
     bool _failedWrite = false;
     int64_t _downedLength = 0;
+    /// What the reply said it sends, which a resumed transfer's file already partly holds.
+    int64_t _contentLength = 0;
 };
 
 /// The hot update's downloader.

@@ -203,14 +203,9 @@ Md5List FileTool::CheckMd5Change(const Md5List& newCfg, const Md5List& oldCfg, M
     Md5List result;
     noChangeCfg = Md5List();
     for (const auto& entry : newCfg) {
-        Md5File* old = oldCfg.find(entry->m_path);
-        if (old && *old == *entry) {
+        if (const Md5List::Entry old = oldCfg.entry(entry->m_path); old && *old == *entry) {
             old->e_fileType = E_FileType::e01_noChange;
-            for (const auto& same : oldCfg)
-                if (same.get() == old) {
-                    noChangeCfg.set(same);
-                    break;
-                }
+            noChangeCfg.set(old);
         } else {
             entry->e_fileType = E_FileType::e02_New;
             result.set(entry);

@@ -76,8 +76,12 @@ void Md5List::set(Entry entry) {
 }
 
 Md5File* Md5List::find(const std::string& path) const {
+    return entry(path).get();
+}
+
+Md5List::Entry Md5List::entry(const std::string& path) const {
     const auto found = _positions.find(path);
-    return found == _positions.end() ? nullptr : _entries[found->second].get();
+    return found == _positions.end() ? nullptr : _entries[found->second];
 }
 
 bool Md5List::erase(const std::string& path) {

@@ -57,6 +57,8 @@ public:
 
     void set(Entry entry);
     Md5File* find(const std::string& path) const;
+    /// The shared entry itself, to be kept in another list; null when the path is not listed.
+    Entry entry(const std::string& path) const;
     bool contains(const std::string& path) const { return _positions.contains(path); }
     bool erase(const std::string& path);
     size_t size() const { return _entries.size(); }

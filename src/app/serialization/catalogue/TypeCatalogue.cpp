@@ -138,13 +138,19 @@ const TypeInfo* TypeModule::find(std::string_view typeFullName) const {
 const TypeInfo& TypeModule::add(TypeInfo type) {
     type.module = this;
     const auto found = std::ranges::find(_types, type.fullName, &TypeInfo::fullName);
+    TypeInfo* stored = nullptr;
     if (found != _types.end()) {
         *found = std::move(type);
         _exported[std::size_t(found - _types.begin())] = true;
-        return *found;
+        stored = &*found;
+    } else {
+        _exported.push_back(true);
+        stored = &_types.emplace_back(std::move(type));
     }
-    _exported.push_back(true);
-    return _types.emplace_back(std::move(type));
+    for (MemberInfo& member : stored->members)
+        if (!member.declaringType)
+            member.declaringType = stored;
+    return *stored;
 }
 
 std::vector<const TypeInfo*> TypeModule::exportedTypes() const {

@@ -61,7 +61,8 @@ public:
     const std::string fullName;
 
     const TypeInfo* find(std::string_view typeFullName) const;
-    /// A type already there under the same full name is replaced in its place.
+    /// A type already there under the same full name is replaced in its place. Members that name no declaring type
+    /// are declared by the added one.
     const TypeInfo& add(TypeInfo type);
     /// The types as entered, without the array types made on request.
     std::vector<const TypeInfo*> exportedTypes() const;

@@ -12,7 +12,7 @@ const std::string cTag(C::tag);
 
 // "C_" taken out, then dots turned into underscores.
 std::string cName(const std::string& fullName) {
-    return replaced(replaced(fullName, "C_", ""), ".", "_");
+    return base::replaceAll(base::replaceAll(fullName, "C_", ""), ".", "_");
 }
 
 const std::map<int, std::string_view>& cTypes() {
@@ -247,19 +247,19 @@ std::map<std::string, const CC_Class*>& CC_Class::o_dic() {
 }
 
 CC_Class::CC_Class(const CC_Assembly& parent, Xml_Class snapshot) : xml(std::move(snapshot)), parent(&parent) {
-    xml.o_name = CString::ClearChinese0(replaced(xml.o_name, "C_", ""));
+    xml.o_name = CString::ClearChinese0(base::replaceAll(xml.o_name, "C_", ""));
     // A class without namespace takes its module's, so that it still has a C name.
-    o_namespace = xml.o_namespace ? replaced(*xml.o_namespace, ".", "_") : parent.Namespace;
+    o_namespace = xml.o_namespace ? base::replaceAll(*xml.o_namespace, ".", "_") : parent.Namespace;
     o_FullName = o_namespace + "_" + xml.o_name;
-    a_title4_linkTypeFullName = replaced(xml.a_title4_linkTypeFullName, ".", "_");
-    BaseTypeFullName = replaced(xml.BaseTypeFullName, ".", "_");
+    a_title4_linkTypeFullName = base::replaceAll(xml.a_title4_linkTypeFullName, ".", "_");
+    BaseTypeFullName = base::replaceAll(xml.BaseTypeFullName, ".", "_");
     o_dic()[o_FullName] = this;
     for (const Xml_Field& field : xml.o_fields)
         o_fields.emplace_back(*this, field);
 }
 
 CC_Assembly::CC_Assembly(const Xml_Assembly& snapshot)
-    : xml(snapshot), o_savePath(snapshot.o_savePath), Namespace(replaced(snapshot.o_namespace, ".", "_")) {
+    : xml(snapshot), o_savePath(snapshot.o_savePath), Namespace(base::replaceAll(snapshot.o_namespace, ".", "_")) {
     for (const Xml_Class& type : xml.o_classList)
         o_classList.push_back(std::make_unique<CC_Class>(*this, type));
 }

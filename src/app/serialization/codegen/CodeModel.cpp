@@ -4,6 +4,7 @@
 #include "app/serialization/core/CInt4.h"
 #include "app/serialization/core/WeData.h"
 #include "app/toolkit/log/Log.h"
+#include "base/Text.h"
 
 #include <algorithm>
 
@@ -17,11 +18,6 @@ struct SavePaths {
 SavePaths& savePaths() {
     static SavePaths paths;
     return paths;
-}
-
-std::string lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
 }
 
 } // namespace
@@ -99,7 +95,7 @@ std::map<std::string, const TypeInfo*>& C_Assembly::o_tag_register() {
 }
 
 void C_Assembly::S_SetAssemblySavaPath(std::string_view name, const std::filesystem::path& path) {
-    const std::string key = lower(std::string(name));
+    const std::string key = base::toLower(name);
     const std::filesystem::path absolute = std::filesystem::absolute(path);
     Log::iF(std::string(tag), "设置程序集路径......{0}....{1}", key, absolute.string());
     savePaths().byName[key] = absolute;
@@ -108,8 +104,10 @@ void C_Assembly::S_SetAssemblySavaPath(std::string_view name, const std::filesys
 void C_Assembly::S_Init(const TypeModule& assembly) {
     module = &assembly;
     const std::string simpleName = assembly.fullName.substr(0, assembly.fullName.find(','));
-    o_name = lower(assembly.fileName.ends_with(".dll") ? assembly.fileName.substr(0, assembly.fileName.size() - 4)
-                                                       : assembly.fileName);
+    std::string_view file = assembly.fileName;
+    if (constexpr std::string_view library = ".dll"; file.ends_with(library))
+        file.remove_suffix(library.size());
+    o_name = base::toLower(file);
     if (const auto found = savePaths().byName.find(o_name); found != savePaths().byName.end())
         o_savePath = found->second.string();
     else

@@ -70,14 +70,14 @@ We_GenerateCodeEditor06_cpp::Cpp_Field::Cpp_Field(const Cpp_Class& parent, const
 
 We_GenerateCodeEditor06_cpp::Cpp_Class::Cpp_Class(const Cpp_Assembly& parent, const Xml_Class& xml)
     : xml(xml), parent(&parent), Name(CString::ClearChinese0(xml.o_name)), FullName(parent.Namespace + "::" + Name),
-      a_title4_linkTypeFullName(replaced(xml.a_title4_linkTypeFullName, ".", "::")),
-      BaseTypeFullName(replaced(xml.BaseTypeFullName, ".", "::")) {
+      a_title4_linkTypeFullName(base::replaceAll(xml.a_title4_linkTypeFullName, ".", "::")),
+      BaseTypeFullName(base::replaceAll(xml.BaseTypeFullName, ".", "::")) {
     for (const Xml_Field& field : xml.o_fields)
         o_fields.emplace_back(*this, field);
 }
 
 We_GenerateCodeEditor06_cpp::Cpp_Assembly::Cpp_Assembly(const Xml_Assembly& snapshot)
-    : xml(snapshot), o_savePath(snapshot.o_savePath), Namespace(replaced(snapshot.o_namespace, ".", "::")) {
+    : xml(snapshot), o_savePath(snapshot.o_savePath), Namespace(base::replaceAll(snapshot.o_namespace, ".", "::")) {
     for (const Xml_Class& type : xml.o_classList)
         o_classList.push_back(std::make_unique<Cpp_Class>(*this, type));
 }

@@ -33,8 +33,8 @@ FieldTexts::FieldTexts(const C_Field& field, const C_Class& type) {
     elementCode = int(CBaseType::S_GetType(element));
     set(V::Name, field.o_fieldInfo->name);
     set(V::TypeText, typeText);
-    set(V::TypeTextDotted, replaced(typeText, "+", "."));
-    set(V::TypeTextNoArray, replaced(typeText, "[]", ""));
+    set(V::TypeTextDotted, base::replaceAll(typeText, "+", "."));
+    set(V::TypeTextNoArray, base::replaceAll(typeText, "[]", ""));
     set(V::ElementText, element ? element->fullName : "null");
     set(V::CodeName, memberName(field.e_fieldType));
     set(V::ElementCodeName, memberName(E_BaseType(elementCode)));
@@ -49,7 +49,7 @@ FieldTexts::FieldTexts(const C_Field& field, const C_Class& type) {
     set(V::ValueMin, boundText(descriptor.o_valueMin));
     set(V::ValueMax, boundText(descriptor.o_valueMax));
     set(V::LinkStruct,
-        descriptor.o_rfStruct ? "typeof(" + replaced(descriptor.o_rfStruct->fullName, "+", ".") + ")" : "null");
+        descriptor.o_rfStruct ? "typeof(" + base::replaceAll(descriptor.o_rfStruct->fullName, "+", ".") + ")" : "null");
     set(V::SortLayer, std::to_string(descriptor.o_sortLayer));
     set(V::DeclaringType, descriptor.o_DeclaringType
                               ? "typeof(" + CBaseType::S_GetFFClassName(descriptor.o_DeclaringType) + ")"
@@ -58,18 +58,12 @@ FieldTexts::FieldTexts(const C_Field& field, const C_Class& type) {
     set(V::Zero, "0");
 }
 
-std::string replaced(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 std::string idText(const CInt4* id) {
     return id ? id->ToString(",") : "0,0,0,0";
 }
 
 std::string prologue(const std::string& header, std::string_view prefix) {
-    return replaced(replaced(header, "@", prefix), "?", "\"");
+    return base::replaceAll(base::replaceAll(header, "@", prefix), "?", "\"");
 }
 
 std::vector<FieldTexts> textsOf(const C_Class& type) {

@@ -4,6 +4,7 @@
 #include "CodeModel.h"
 #include "Template.h"
 #include "app/toolkit/log/Log.h"
+#include "base/Text.h"
 
 #include <array>
 #include <set>
@@ -84,8 +85,6 @@ struct Group {
 void emit(const Group& group, const std::vector<FieldTexts>& fields, std::string& ssb,
           std::initializer_list<std::string_view> values = {});
 
-/// Every `from` in `text` turned into `to`.
-std::string replaced(std::string text, std::string_view from, std::string_view to);
 /// The type id as its four parts joined by ",".
 std::string idText(const CInt4* id);
 

@@ -21,6 +21,8 @@ struct We_GenerateCodeEditor12_cs {
     static void S_field(const C_Class& type, std::string& ssb);
 };
 
+struct FieldTexts;
+
 /// Member emitters that the C and C++ generator classes offer and their runs do not call: C# text of a record's
 /// descriptor table, indexed access, text form, copy and log text, and for the C++ class also its children and byte
 /// form. The two classes differ in a few lines and in the tag they log under.
@@ -41,6 +43,9 @@ public:
     void S_DeSerializationByte(const C_Class& type, std::string& ssb) const;
 
 private:
+    /// Logs a field that no row of the emitter writes: its class, name and type.
+    void unsupported(const FieldTexts& field) const;
+
     std::string _tag;
     bool _isCpp;
 };

@@ -254,6 +254,11 @@ void RecordMemberEmitters::S_SerializableString(const C_Class& type, std::string
     put(ssb, "\t\t}}\n");
 }
 
+void RecordMemberEmitters::unsupported(const FieldTexts& field) const {
+    Log::EF(_tag, "错误....不支持的类型....{0}....{1}....{2}", field[V::ClassFullName], field[V::Name],
+            field[V::TypeText]);
+}
+
 void RecordMemberEmitters::S_DeSerializationString(const C_Class& type, std::string& ssb) const {
     plain(ssb,
           "\t\tprotected override void S_DeSerializationString(string[] sss, Dictionary<uint, WeData> uintObjDic) {\n");
@@ -298,10 +303,7 @@ void RecordMemberEmitters::ToString(const C_Class& type, std::string& ssb) const
           "\t\tpublic override void ToString(StringBuilder ssb) {\n"})
         plain(ssb, line);
     put(ssb, "\t\t\tssb.Append(\"{0}==>{{ \");\n", {type.title4->o_tag});
-    perField(type, ssb, dumps, {}, {}, [&](const FieldTexts& field) {
-        Log::EF(_tag, "错误....不支持的类型....{0}....{1}....{2}", field[V::ClassFullName], field[V::Name],
-                field[V::TypeText]);
-    });
+    perField(type, ssb, dumps, {}, {}, [&](const FieldTexts& field) { unsupported(field); });
     put(ssb, "\t\t\tssb.Append(\"}}\");\n");
     plain(ssb, "\t\t}\n");
 }
@@ -319,8 +321,7 @@ void RecordMemberEmitters::S_SerializableByes(const C_Class& type, std::string& 
            "\t\t\tuint startPosition = binaryWriter.S_WriterByteHead();\n\n"});
     for (const FieldTexts& field : textsOf(type)) {
         if (putRow(ssb, rowFor(byteWrites, field), field))
-            Log::EF(_tag, "错误....不支持的类型....{0}....{1}....{2}", field[V::ClassFullName], field[V::Name],
-                    field[V::TypeText]);
+            unsupported(field);
         put(ssb, "\t\t\t}}\n");
     }
     lines(ssb, {"\t\t\tbinaryWriter.S_WriterByteEnd(startPosition);\n", "\t\t}}\n"});
@@ -338,10 +339,8 @@ void RecordMemberEmitters::S_DeSerializationByte(const C_Class& type, std::strin
            "\t\t\t\t//C_Log0.LogErrorFormat(\"____.{{0}}.__.{{1}}_\", index, binaryReader.BaseStream.Position );\n",
            "\t\t\t\tswitch (index) {{\n"},
           fullName);
-    perField(type, ssb, byteReads, {"\t\t\t\t\tcase {0}:\n"}, {"\t\t\t\t\t\tbreak;\n"}, [&](const FieldTexts& field) {
-        Log::EF(_tag, "错误....不支持的类型....{0}....{1}....{2}", field[V::ClassFullName], field[V::Name],
-                field[V::TypeText]);
-    });
+    perField(type, ssb, byteReads, {"\t\t\t\t\tcase {0}:\n"}, {"\t\t\t\t\t\tbreak;\n"},
+             [&](const FieldTexts& field) { unsupported(field); });
     lines(ssb,
           {"\t\t\t\t\tdefault:\n",
            "\t\t\t\t\t\tC_Log.LogErrorFormat(\"反序列化错误.____.{0}.__.{{0}}.__.{{1}}\", index, "

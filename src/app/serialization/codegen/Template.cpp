@@ -1,11 +1,8 @@
 #include "Template.h"
 
-#include <vector>
-
 namespace app::CoreUtils::WeDataCore {
 
 void put(std::string& out, std::string_view format, std::initializer_list<std::string_view> values) {
-    const std::vector<std::string_view> args(values);
     for (std::size_t at = 0; at < format.size(); ++at) {
         const char c = format[at];
         if ((c == '{' || c == '}') && at + 1 < format.size() && format[at + 1] == c) {
@@ -21,8 +18,8 @@ void put(std::string& out, std::string_view format, std::initializer_list<std::s
                 digits = format[i] >= '0' && format[i] <= '9';
                 index = index * 10 + std::size_t(format[i] - '0');
             }
-            if (digits && index < args.size()) {
-                out += args[index];
+            if (digits && index < values.size()) {
+                out += values.begin()[index];
                 at = close;
                 continue;
             }

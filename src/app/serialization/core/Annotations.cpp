@@ -5,6 +5,7 @@
 #include "app/toolkit/log/Log.h"
 #include "app/toolkit/text/CString_Extend.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,11 +14,7 @@ namespace app::CoreUtils {
 namespace {
 
 std::string joinedLines(std::string_view explain) {
-    std::string text(explain);
-    for (std::string_view from : {"\r\n", "\n"})
-        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 2))
-            text.replace(at, from.size(), "//");
-    return text;
+    return base::replaceAll(base::replaceAll(explain, "\r\n", "//"), "\n", "//");
 }
 
 bool isIntegerCode(E_BaseType code) {

@@ -3,6 +3,7 @@
 #include "CInt4.h"
 #include "TextCut.h"
 #include "app/toolkit/log/Log.h"
+#include "base/Text.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -166,24 +167,17 @@ bool CBaseType::S_IsSimpleType(E_BaseType code) {
     return (n >= 1 && n <= 11) || code == E_BaseType::e017_Enum;
 }
 
-namespace {
-
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
-} // namespace
+namespace {} // namespace
 
 std::string CBaseType::S_GetFFClassName(TypeDescriptor type) {
     if (!type)
         return {};
     std::string name = type->displayName;
-    replaceAll(name, "+", ".");
+    name = base::replaceAll(name, "+", ".");
     for (std::string_view marker : {"`1[", "`2["})
         if (name.find(marker) != std::string::npos) {
-            replaceAll(name, marker, "<");
-            replaceAll(name, "]", ">");
+            name = base::replaceAll(name, marker, "<");
+            name = base::replaceAll(name, "]", ">");
             break;
         }
     return name;
@@ -197,16 +191,15 @@ std::string CBaseType::S_GetFFClassName0(TypeDescriptor type) {
         return before;
     std::string name = before;
     if (type->module)
-        replaceAll(name, type->module->fullName, "");
-    replaceAll(name, "`1[[", "<");
-    replaceAll(name, ", ]]", ">");
+        name = base::replaceAll(name, type->module->fullName, "");
+    name = base::replaceAll(name, "`1[[", "<");
+    name = base::replaceAll(name, ", ]]", ">");
     Log::iF(std::string(tag), "{0}\n{1}\n{2}", type->module ? type->module->fullName : "", before, name);
     return name;
 }
 
 TypeDescriptor CBaseType::S_GetTxtType(std::string_view stringType) {
-    std::string lower(stringType);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const std::string lower = base::toLower(stringType);
     Tables& t = tables();
     const auto found = t.o_txt_typedic.find(lower);
     if (found == t.o_txt_typedic.end()) {

@@ -15,6 +15,10 @@ namespace {
 
 const std::string dataTag(WeData::tag);
 
+// A graph opens with the code of what it holds: one root record, or an array of roots listed by their serial ids.
+constexpr auto oneRoot = uint8_t(E_BaseType::e021_weData);
+constexpr auto severalRoots = uint8_t(E_BaseType::e018_array);
+
 // The prototypes by type id, in registration order; a repeated id keeps its first place.
 struct Registry {
     std::vector<std::pair<const CInt4*, std::unique_ptr<WeData>>> ee_byte4_register;
@@ -280,7 +284,7 @@ std::optional<coo_util::Bytes> WeData::Graph::S_SerializableByte(WeData* obj) {
         return std::nullopt;
     }
     coo_util::BinaryWriter writer;
-    writer.Write(uint8_t(21));
+    writer.Write(oneRoot);
     std::vector<WeData*> list;
     S_Recursion(obj, list);
     for (WeData* record : list)
@@ -290,7 +294,7 @@ std::optional<coo_util::Bytes> WeData::Graph::S_SerializableByte(WeData* obj) {
 
 std::optional<coo_util::Bytes> WeData::Graph::S_SerializableByte(std::span<WeData* const> obj) {
     coo_util::BinaryWriter writer;
-    writer.Write(uint8_t(18));
+    writer.Write(severalRoots);
     std::vector<WeData*> list;
     const std::vector<int32_t> ids = walkRoots(obj, list);
     if (ids.empty())
@@ -328,7 +332,7 @@ WeData::Graph::AnyRead WeData::Graph::S_DeSerializationByte(std::optional<std::s
     coo_util::BinaryReader reader(*bytes);
     const uint8_t kind = reader.ReadByte();
     std::vector<int32_t> rootIds;
-    if (kind == 18) {
+    if (kind == severalRoots) {
         const uint32_t count = reader.ReadUInt32();
         if (uint64_t(count) * 4 > reader.remaining())
             throw std::out_of_range("WeData: more roots than the data holds");
@@ -344,16 +348,12 @@ WeData::Graph::AnyRead WeData::Graph::S_DeSerializationByte(std::optional<std::s
         reader.offect = record->startPosition;
         record->S_DeSerializationByte(reader, &records.map, record->endPosition);
     }
-    return finishRead(std::move(result), records, ordered, kind == 18, rootIds);
+    return finishRead(std::move(result), records, ordered, kind == severalRoots, rootIds);
 }
 
 // ---- Text
 
 namespace {
-
-std::string textHeader(std::string_view kind) {
-    return std::string(kind);
-}
 
 /// Ends the header line, then writes each record on a line of its own, each line followed by the record separator.
 void writeRecordLines(std::string& text, std::span<WeData* const> records, bool isAddExplain) {
@@ -369,7 +369,7 @@ void writeRecordLines(std::string& text, std::span<WeData* const> records, bool 
 } // namespace
 
 std::optional<std::string> WeData::Graph::S_SerializableString(WeData* obj, bool isAddExplain) {
-    std::string text = textHeader("21");
+    std::string text = std::to_string(oneRoot);
     std::vector<WeData*> list;
     S_Recursion(obj, list);
     writeRecordLines(text, list, isAddExplain);
@@ -381,7 +381,7 @@ std::optional<std::string> WeData::Graph::S_SerializableString(std::span<WeData*
     const std::vector<int32_t> ids = walkRoots(obj, list);
     if (ids.empty())
         return std::nullopt;
-    std::string text = textHeader("18");
+    std::string text = std::to_string(severalRoots);
     const auto piece = [&](auto number) { text += fmt::format(" {0}{1} ", CString::e_split06, number); };
     piece(ids.size());
     for (int32_t id : ids)
@@ -407,7 +407,7 @@ WeData::Graph::AnyRead WeData::Graph::S_DeSerializationString(std::optional<std:
     };
     const int64_t kind = number(0);
     std::vector<int32_t> rootIds;
-    if (kind == 18) {
+    if (kind == severalRoots) {
         const int64_t count = number(1);
         for (int64_t i = 0; i < count; ++i)
             rootIds.push_back(int32_t(number(std::size_t(2 + i))));
@@ -433,7 +433,7 @@ WeData::Graph::AnyRead WeData::Graph::S_DeSerializationString(std::optional<std:
     }
     const std::vector<WeData*> ordered = records.inOrder();
     runGuarded(ordered, [&](WeData& record) { record.S_DeSerializationString(pieces[&record], &records.map); });
-    return finishRead(std::move(result), records, ordered, kind == 18, rootIds);
+    return finishRead(std::move(result), records, ordered, kind == severalRoots, rootIds);
 }
 
 } // namespace app::CoreUtils::WeDataCore

@@ -38,6 +38,9 @@ const RecordTable& BuildAppParas::S_Table() {
 
 namespace {
 
+// The stored whole numbers are the values times these: hundredths of a unit, whole degrees, twentieths.
+constexpr float positionScale = 100, angleScale = 1, sizeScale = 20;
+
 template <class T>
 std::vector<T> scaled(base::Vec3 vector, float scale) {
     std::vector<T> parts;
@@ -66,17 +69,17 @@ void BuildAppParas::ClearData() {
 }
 
 void BuildAppParas::S_Serializable() {
-    _originPosi = scaled<int16_t>(originPosi, 100);
-    _originAngle = scaled<int16_t>(originAngle, 1);
-    _modleScale = scaled<uint8_t>(modleScale, 20);
+    _originPosi = scaled<int16_t>(originPosi, positionScale);
+    _originAngle = scaled<int16_t>(originAngle, angleScale);
+    _modleScale = scaled<uint8_t>(modleScale, sizeScale);
 }
 
 void BuildAppParas::S_DeSerialization() {
-    originPosi = _originPosi && _originPosi->size() >= 3 ? unscaled(_originPosi, 100) : base::Vec3(0);
+    originPosi = _originPosi && _originPosi->size() >= 3 ? unscaled(_originPosi, positionScale) : base::Vec3(0);
     if (_originAngle)
-        originAngle = unscaled(_originAngle, 1);
+        originAngle = unscaled(_originAngle, angleScale);
     if (_modleScale)
-        modleScale = unscaled(_modleScale, 20);
+        modleScale = unscaled(_modleScale, sizeScale);
 }
 
 const RecordTable& Wedata_AppInfo::S_Table() {

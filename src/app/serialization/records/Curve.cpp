@@ -47,7 +47,7 @@ void C_Z4Curve::S_floatData_Write(std::optional<std::vector<float>>& p) const {
 
 double CExcelTools::S_4PointToCurve(int32_t grade, std::span<const float> z4Point) {
     if (z4Point.empty())
-        return -100000;
+        return errorValue;
     if (z4Point.size() == 1)
         return z4Point[0];
     const double ratio = S_Get4PointToCurveRatio(z4Point);
@@ -60,7 +60,7 @@ double CExcelTools::S_4PointToCurve(int32_t grade, std::span<const float> z4Poin
 double CExcelTools::S_Get4PointToCurveRatio(std::span<const float> z4Point) {
     if (z4Point.size() < 4) {
         Log::EF(std::string(tag), "数据错误_____z4Point长度小于4_______{0}_", z4Point.size());
-        return -100000;
+        return errorValue;
     }
     const float d = z4Point[1] - z4Point[0];
     const float e = z4Point[2] - 1;
@@ -69,7 +69,7 @@ double CExcelTools::S_Get4PointToCurveRatio(std::span<const float> z4Point) {
 
 double CExcelTools::S_Get4PointToCurveValue(int32_t grade, std::span<const float> z4Point, double ratio) {
     if (z4Point.size() < 4)
-        return -100000;
+        return errorValue;
     const int32_t steps = int32_t(uint32_t(grade) - 1u);
     return std::pow(double(steps), double(z4Point[3])) * ratio + double(z4Point[0]);
 }

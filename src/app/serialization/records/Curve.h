@@ -33,8 +33,10 @@ public:
 /// Curves given as four-value arrays: start, end, end level, power.
 struct CExcelTools {
     static constexpr std::string_view tag = "C_ExcelTools";
+    /// What the operations give for values that make no curve; a curve may give it too.
+    static constexpr double errorValue = -100000;
 
-    /// -100000 for an empty array or one of two or three values; the one value of a single-value array.
+    /// `errorValue` for an empty array or one of two or three values; the one value of a single-value array.
     static double S_4PointToCurve(int32_t grade, std::span<const float> z4Point);
     static double S_Get4PointToCurveRatio(std::span<const float> z4Point);
     static double S_Get4PointToCurveValue(int32_t grade, std::span<const float> z4Point, double ratio);

@@ -135,8 +135,6 @@ RecordTable::RecordTable(Title title, Names names, std::vector<FieldRow> fields)
         info.members.push_back(std::move(member));
     }
     type = &Catalogue::TypeCatalogue::module(this->names.module).add(std::move(info));
-    for (Catalogue::MemberInfo& member : const_cast<Catalogue::TypeInfo*>(type)->members)
-        member.declaringType = type;
 }
 
 const CTitle4* RecordTable::title4() const {

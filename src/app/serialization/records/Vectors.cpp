@@ -14,6 +14,13 @@ using namespace CoreUtils;
 template <int N>
 using Vector = std::conditional_t<N == 2, base::Vec2, base::Vec3>;
 
+/// The held vector, or zero for a value of another kind.
+template <int N>
+Vector<N> vectorIn(const Value& value) {
+    const Vector<N>* held = value.as<Vector<N>>();
+    return held ? *held : Vector<N>(0);
+}
+
 } // namespace
 
 template <int N>
@@ -30,14 +37,14 @@ Value We_Vector<N>::S_ReadByteObj(coo_util::BinaryReader& reader) const {
 
 template <int N>
 void We_Vector<N>::S_WriteByteObj(coo_util::BinaryWriter& writer, const Value& value) const {
-    const Vector<N> vector = value.as<Vector<N>>() ? *value.as<Vector<N>>() : Vector<N>(0);
+    const Vector<N> vector = vectorIn<N>(value);
     for (int i = 0; i < N; ++i)
         writer.Write(vector[i]);
 }
 
 template <int N>
 void We_Vector<N>::S_WriteStringObj(std::string& ssb, const Value& value) const {
-    const Vector<N> vector = value.as<Vector<N>>() ? *value.as<Vector<N>>() : Vector<N>(0);
+    const Vector<N> vector = vectorIn<N>(value);
     for (int i = 0; i < N; ++i) {
         if (i)
             ssb += '_';

@@ -124,6 +124,17 @@ TEST_F(CatalogueTest, AMissingBundleFileIsFoundOnceItArrivesAndUnloadingEmptiesT
     EXPECT_NE(again, uses);
 }
 
+TEST_F(CatalogueTest, APathBelowAResourcesFolderFallsBackToThePackagedResourceAfterIt) {
+    AssetBundleData catalogue;
+    const AssetObject panel = catalogue.Load("Assets/Game/Resources/Prefabs/ListPanel.prefab");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->path(), "Prefabs/ListPanel");
+    EXPECT_THAT(panel->bytes(), HasSubstr("ListPanel"));
+
+    EXPECT_FALSE(catalogue.Load("Assets/Game/Resources/Prefabs/Nothing.prefab"));
+    EXPECT_THAT(logText, HasSubstr("加载失败................path==Prefabs/Nothing\n"));
+}
+
 TEST_F(CatalogueTest, ABundleNameThatLeavesTheFolderIsRefused) {
     base::writeFile(bundles() / "ab-fileList.txt", "\u2588../outside.ab\u2588assets/\n\tx.txt\n");
     AssetBundleData catalogue;

@@ -71,6 +71,14 @@ TEST_F(LoadAssetBundlesTest, AutoKillHandsOverAUsableAssetAndUnregisters) {
     EXPECT_TRUE(loader().allAssetBundleDic.empty());
 }
 
+TEST_F(LoadAssetBundlesTest, DependenciesReachThroughEveryLevelEachOnceNearestFirst) {
+    loader().manifest = std::make_shared<engine::AssetBundleManifest>();
+    loader().manifest->add("ui", {"panels", "icons"});
+    loader().manifest->add("panels", {"fonts", "icons"});
+    loader().manifest->add("fonts", {"glyphs", "ui"});
+    EXPECT_THAT(loader().GetAssetBundleDependencies("ui"), ElementsAre("panels", "icons", "fonts", "glyphs"));
+}
+
 TEST_F(LoadAssetBundlesTest, WithoutAManifestABundleLoadsWithoutDependencies) {
     loader().manifest.reset();
     const AssetObject cube = CLoadAssetBundles::GetGameObject("ui_main", "cube");

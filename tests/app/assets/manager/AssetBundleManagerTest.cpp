@@ -123,6 +123,19 @@ TEST_F(AssetBundleManagerTest, UnpacksThenFetchesOnlyTheChangedBundlesAndLoadsTh
     EXPECT_TRUE(note->find("words"));
 }
 
+TEST_F(AssetBundleManagerTest, ABundleWhoseNameMustBeEscapedInTheAddressIsFetched) {
+    const std::string odd = "prefabs 50%#?.bundle";
+    const base::Path index = served() / "files2.0.0.2.md5";
+    base::writeFile(index, base::replaceAll(base::readFile(index).value(), "prefabs.bundle|", odd + "|"));
+    base::moveFile(served() / "prefabs.bundle", served() / odd);
+
+    start();
+
+    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_THAT(fetchedBundles(), Contains(odd));
+    EXPECT_TRUE(base::fileExists(UtilTools::AssetBundleLocalExtractPath() + odd));
+}
+
 TEST_F(AssetBundleManagerTest, AWrongDigestIsTriedFourTimesAndLeavesTheOldBundle) {
     const base::Path index = served() / "files2.0.0.2.md5";
     std::string text = base::readFile(index).value();

@@ -63,6 +63,22 @@ TEST_F(DownloadersTest, TheRangedDownloaderTakesA206AndShowsItsProgress) {
     EXPECT_EQ(progress.front(), "当前长度==0KB/2.0KB");
 }
 
+TEST_F(DownloadersTest, AResumedDownloadShowsWhatCameOfTheLengthItWasSent) {
+    base::writeFile(served() / "big.bin", std::string(200 * 1024, 'B'));
+    base::writeFile(target().string() + ".temp", std::string(150 * 1024, 'B'));
+    std::optional<bool> ended;
+    std::vector<std::string> progress;
+    CFileDownLoader loader(url("big.bin"), target().string(), 20);
+    loader.d_ProgressEvent = [&progress](const std::string& text) { progress.push_back(text); };
+    loader.d_ComplateEvent = [&ended](bool ok) { ended = ok; };
+    loader.S_StartLoad(150 * 1024);
+    for (int frame = 0; !ended && frame < 60; ++frame)
+        runFrames();
+    ASSERT_EQ(ended, true);
+    EXPECT_EQ(base::fileSize(target()), 200u * 1024);
+    EXPECT_THAT(progress, testing::ElementsAre("当前长度==0KB/50.0KB", "接收到的数据==50.0KB/50.0KB"));
+}
+
 TEST_F(DownloadersTest, TheDemoSavesBelowMmmKk) {
     engine::Node::create("demo").addComponent<CDownLoaderDemo>();
     runSeconds(1);

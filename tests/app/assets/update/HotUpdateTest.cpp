@@ -282,6 +282,13 @@ TEST_F(HotUpdateTest, BringsTheLocalFolderToTheServedOneAndThenFindsNothingToDo)
     EXPECT_THAT(fetched(), testing::ElementsAre("ab-version.xen"));
 }
 
+TEST_F(HotUpdateTest, FetchesFilesWhoseNamesMustBeEscapedInTheAddress) {
+    publish({{"ui kit/card 1.bundle", "card"}, {"art/50%#?.bundle", "odd"}, {"乐谱/曲.bundle", "score"}}, remote());
+    const End end = update(url());
+    EXPECT_TRUE(end.ok) << end.text;
+    expectLocalEqualsRemote();
+}
+
 TEST_F(HotUpdateTest, DownloadsAtMostTwentyAtOnceAndClearsWhatIsNoLongerListed) {
     auto files = manyFiles(45, "old");
     files["gone/only.ab"] = "dropped";
