@@ -1,5 +1,6 @@
 #include "platform/midi/Phrasing.h"
 
+#include "base/Span.h"
 #include "platform/score/Codes.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 namespace platform::midi {
 namespace {
 
+using base::itemsOf;
 using score::Bend;
 using score::Slide;
 
@@ -156,9 +158,9 @@ private:
 
     /// On a staff without strings a note may change its place from beat to beat, so the pitch decides.
     Played* tiedFrom(const raw::BeatRender& beat, int place) {
-        for (const auto& [string, played] : _strings) {
+        for (auto& [string, played] : _strings) {
             if (_notes[played.place].pitch == pitchOf(beat, place) && adjoining(string, beat.beatOffsetTime)) {
-                return &_strings.at(string);
+                return &played;
             }
         }
         return nullptr;

@@ -1,14 +1,14 @@
 // Turns the written beats of one voice into the notes that a player would make of them.
 #pragma once
 
-#include "base/Span.h"
 #include "platform/midi/Note.h"
 #include "platform/score/RawRecords.h"
+
+#include <span>
 
 namespace platform::midi {
 
 namespace raw = score::raw;
-using base::itemsOf;
 
 /// Seconds between the strings of a strum, and of an arpeggio.
 inline constexpr double StrumSpacing = 0.009;

@@ -1,5 +1,6 @@
 #include "platform/midi/Sequence.h"
 
+#include "base/Span.h"
 #include "platform/midi/Phrasing.h"
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 
 namespace platform::midi {
 namespace {
+
+using base::itemsOf;
 
 constexpr Patch WoodBlock{115};
 constexpr int FullVolume = 127;
