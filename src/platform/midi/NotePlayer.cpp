@@ -16,6 +16,11 @@ constexpr int StringCount = 6;
 /// score, the voice and the games' sounds; with the beat's name that a lesson says over each strum they reached the
 /// mix's limit. 4 dB down they are as loud as the rest. A single note, a click or a melody's, keeps its level.
 constexpr float ChordLevel = 0.63f;
+/// The hand comes back over the strings more lightly than it goes down them from the thickest.
+constexpr uint8_t FromThickestVelocity = 110;
+constexpr uint8_t FromThinnestVelocity = 96;
+/// A ukulele's four strings are crossed in the time of a guitar's six.
+constexpr double UkuleleStrumSpacing = StrumSpacing * 1.5;
 
 } // namespace
 
@@ -56,9 +61,8 @@ void NotePlayer::playArpeggio(int track, std::span<const uint8_t> pitches, std::
 
 void NotePlayer::playStroke(int track, std::span<const uint8_t> pitches, bool fromThickest, int cutTrack,
                             bool isUkulele) {
-    // The hand comes back over the strings more lightly, and crosses a ukulele's four in the time of a guitar's six.
-    const std::vector<uint8_t> velocities(pitches.size(), fromThickest ? 110 : 96);
-    const double spacing = isUkulele ? StrumSpacing * 1.5 : StrumSpacing;
+    const std::vector<uint8_t> velocities(pitches.size(), fromThickest ? FromThickestVelocity : FromThinnestVelocity);
+    const double spacing = isUkulele ? UkuleleStrumSpacing : StrumSpacing;
     std::vector<uint8_t> order(pitches.begin(), pitches.end());
     if (fromThickest) {
         std::ranges::reverse(order);
