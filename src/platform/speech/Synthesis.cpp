@@ -13,6 +13,16 @@ namespace {
 /// The plain "cmn" voice reads many characters as English.
 constexpr char Voice[] = "cmn-latn-pinyin";
 
+/// The options' steps: the slowest rate and the rate that each step of speed adds, and the loudness of one step of
+/// volume, as the root mean square of the voiced samples.
+constexpr int SlowestWordsPerMinute = 105;
+constexpr int WordsPerMinutePerStep = 15;
+constexpr double LoudnessPerStep = 0.02;
+constexpr int HighestStep = 15;
+
+/// Below this a sample counts as silence.
+constexpr float AudibleLevel = 0.002f;
+
 std::mutex synthesiserMutex;
 
 int collectSamples(short* samples, int count, espeak_EVENT* events) {
@@ -42,7 +52,7 @@ bool hasVoice() {
 }
 
 void trimSilence(std::vector<float>& samples) {
-    const auto isAudible = [](float sample) { return std::abs(sample) > 0.002f; };
+    const auto isAudible = [](float sample) { return std::abs(sample) > AudibleLevel; };
     samples.erase(std::find_if(samples.rbegin(), samples.rend(), isAudible).base(), samples.end());
     samples.erase(samples.begin(), std::ranges::find_if(samples, isAudible));
 }
@@ -82,17 +92,22 @@ std::optional<engine::Sound> synthesize(std::string_view text, SpeechOptions opt
     if (!hasVoice()) {
         return std::nullopt;
     }
-    const int wordsPerMinute = 105 + 15 * std::clamp(options.speed, 0, 15);
+    const int wordsPerMinute =
+        SlowestWordsPerMinute + WordsPerMinutePerStep * std::clamp(options.speed, 0, HighestStep);
     espeak_SetParameter(espeakRATE, wordsPerMinute, 0);
     engine::Sound sound{espeak_ng_GetSampleRate(), 1};
     const std::string spoken = withPronunciation(text);
-    espeak_Synth(spoken.c_str(), spoken.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &sound.samples);
+    if (espeak_Synth(spoken.c_str(), spoken.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+                     &sound.samples) != EE_OK) {
+        base::logError("The synthesiser failed on \"{}\"", text);
+        return std::nullopt;
+    }
     trimSilence(sound.samples);
     if (sound.samples.empty()) {
         base::logError("There is nothing to say in \"{}\"", text);
         return std::nullopt;
     }
-    level(sound.samples, 0.02 * std::clamp(options.volume, 0, 15));
+    level(sound.samples, LoudnessPerStep * std::clamp(options.volume, 0, HighestStep));
     softenEdges(sound.samples, sound.rate);
     return sound;
 }

@@ -13,7 +13,8 @@ struct SpeechOptions {
 };
 
 /// The sound has no silence at either end, and the same loudness whatever the text. None, with a line in the log, when
-/// the voice is not installed or the text holds nothing to say. Any thread may ask; they are served one at a time.
+/// the voice is not installed, the synthesiser fails or the text holds nothing to say. Any thread may ask; they are
+/// served one at a time.
 std::optional<engine::Sound> synthesize(std::string_view text, SpeechOptions options = {});
 /// The same as the bytes of an MP3 file.
 std::optional<base::Bytes> synthesizeMp3(std::string_view text, SpeechOptions options = {});
