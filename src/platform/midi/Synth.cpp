@@ -2,10 +2,10 @@
 
 #include "base/Log.h"
 
-#include <algorithm>
 #include <fluidsynth.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -92,14 +92,16 @@ struct Synth::SharedFont {
     static std::shared_ptr<const SharedFont> read(const base::Path& file) {
         auto& [guard, fonts] = known();
         const std::scoped_lock lock(guard);
-        if (const auto found = fonts.find(file); found != fonts.end())
+        if (const auto found = fonts.find(file); found != fonts.end()) {
             return found->second;
+        }
         auto shared = std::make_shared<SharedFont>();
         const int id = shared->keeper && fluid_is_soundfont(file.c_str())
                            ? fluid_synth_sfload(shared->keeper.get(), file.c_str(), 0)
                            : FLUID_FAILED;
-        if (id == FLUID_FAILED)
+        if (id == FLUID_FAILED) {
             return nullptr;
+        }
         shared->font = fluid_synth_get_sfont_by_id(shared->keeper.get(), id);
         return fonts[file] = std::move(shared);
     }
@@ -110,8 +112,9 @@ Synth::Synth()
 
 Synth::~Synth() {
     // The keeper frees the font, once no synthesiser plays from it.
-    if (_font)
+    if (_font) {
         fluid_synth_remove_sfont(_synth.get(), _font->font);
+    }
 }
 
 std::unique_ptr<Synth> Synth::open(const base::Path& soundFont) {
@@ -133,10 +136,12 @@ void Synth::readAhead(const base::Path& soundFont) {
     static base::Path started;
     static std::jthread reader;
     const std::scoped_lock lock(starting);
-    if (std::exchange(started, soundFont) == soundFont)
+    if (std::exchange(started, soundFont) == soundFont) {
         return;
-    if (reader.joinable())
+    }
+    if (reader.joinable()) {
         reader.join();
+    }
     reader = std::jthread([soundFont] {
         SharedFont::read(soundFont);
         // What reading freed lies in heaps that the screens would not use again; without this, reading here rather
@@ -155,7 +160,7 @@ void Synth::strike(const Note& note, Patch patch) {
     }
     std::erase_if(_sounding, [this](const Sounding& sounding) { return voicesOf(sounding.id).empty(); });
     for (const FontSound& sound : voicingOf(patch, note.touch, note.pitch)) {
-        if (fluid_preset_t* preset = findPreset(fluid_synth_get_sfont(_synth.get(), 0), sound.patch)) {
+        if (fluid_preset_t* preset = findPreset(_font->font, sound.patch)) {
             const float velocity =
                 std::ceil(static_cast<float>(std::min(note.velocity, HighestMidiValue)) * sound.strength);
             fluid_synth_start(_synth.get(), ++_lastId, preset, 0, 0, sound.key, static_cast<int>(velocity));
