@@ -25,6 +25,7 @@ constexpr float AudibleLevel = 0.002f;
 
 std::mutex synthesiserMutex;
 
+/// The events carry the samples' vector that the caller handed to the synthesiser.
 int collectSamples(short* samples, int count, espeak_EVENT* events) {
     auto& collected = *static_cast<std::vector<float>*>(events->user_data);
     for (int i = 0; samples && i < count; ++i) {
@@ -121,9 +122,13 @@ std::optional<base::Bytes> synthesizeMp3(std::string_view text, SpeechOptions op
 
 std::string phonemesOf(std::string_view text) {
     const std::lock_guard lock(synthesiserMutex);
+    if (!hasVoice()) {
+        return "";
+    }
     const std::string spoken = withPronunciation(text);
     std::string phonemes;
-    for (const void* rest = spoken.c_str(); rest && hasVoice();) {
+    // Each call reads one clause and moves `rest` past it, to null at the end.
+    for (const void* rest = spoken.c_str(); rest;) {
         phonemes += espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, 0);
     }
     return phonemes;
