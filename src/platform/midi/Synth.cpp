@@ -19,6 +19,7 @@ namespace {
 
 constexpr int Polyphony = 128;
 constexpr int HighestMidiValue = 127;
+/// Seconds that the reverb rings on after the last voice; after them a step is silence, and is not rendered.
 constexpr double ReverbTail = 1.5;
 /// In time cents: 2 to the power of -4, seconds.
 constexpr float ChokeRelease = -4800;
@@ -158,6 +159,7 @@ void Synth::strike(const Note& note, Patch patch) {
     if (note.pitch < 0 || note.pitch > HighestMidiValue || note.velocity < 1) {
         return;
     }
+    // Forget the notes that have died away.
     std::erase_if(_sounding, [this](const Sounding& sounding) { return voicesOf(sounding.id).empty(); });
     for (const FontSound& sound : voicingOf(patch, note.touch, note.pitch)) {
         if (fluid_preset_t* preset = findPreset(_font->font, sound.patch)) {

@@ -9,7 +9,7 @@
 #include <functional>
 
 struct _fluid_synth_t;
-struct _fluid_hashtable_t;
+struct _fluid_hashtable_t; // the library's settings
 struct _fluid_voice_t;
 
 namespace platform::midi {
