@@ -41,6 +41,7 @@ bool isLatin(char character) {
 std::optional<Reading> readingAt(std::string_view text, size_t position) {
     const std::string_view before = text.substr(0, position);
     const std::string_view rest = text.substr(position);
+    // A chord's name or a count touches no other letter or digit: the C of "CD" or "C7" is read as it stands.
     const bool standsAlone = (before.empty() || !isLatin(before.back())) && (rest.size() == 1 || !isLatin(rest[1]));
     if (standsAlone && rest.front() >= 'A' && rest.front() <= 'G') {
         return Reading{rest.substr(0, 1), ChordLetters[rest.front() - 'A']};
