@@ -32,16 +32,22 @@ void show(Image& image, const Sprite& sprite, Color color = Color::white()) {
     image.setColor(color);
 }
 
+/// `file` is resolved already, so that neither a link nor a ".." leads out; the folder is resolved here to match it. A
+/// folder that cannot be resolved holds nothing, rather than everything.
+bool isWithin(const Path& file, const Path& folder) {
+    std::error_code error;
+    const Path resolved = std::filesystem::weakly_canonical(folder, error);
+    return !error && !resolved.empty() && file.string().starts_with((resolved / "").string());
+}
+
 // Addresses come from the server, which must not get at the user's other files.
 bool mayLoad(const std::string& url) {
     if (isHttpUrl(url))
         return true;
     std::error_code error;
-    const std::string file = std::filesystem::canonical(pathOfFileUrl(url), error);
+    const Path file = std::filesystem::canonical(pathOfFileUrl(url), error);
     const Path folders[] = {dataFolder(), contentFolder(), generatedFolder()};
-    return !error && std::ranges::any_of(folders, [&](const Path& folder) {
-        return file.starts_with((std::filesystem::weakly_canonical(folder, error) / "").string());
-    });
+    return !error && std::ranges::any_of(folders, [&](const Path& folder) { return isWithin(file, folder); });
 }
 
 using Decoded = std::optional<Picture>;

@@ -1,7 +1,8 @@
 #include "app/records/Tunings.h"
 
+#include "app/records/ChordTools.h"
+
 #include <algorithm>
-#include <array>
 
 namespace app {
 
@@ -43,12 +44,11 @@ bool needShowTuneArr(std::span<const uint8_t> tuneArr, int instrument, int strin
 }
 
 std::string calTuneName(int note) {
-    constexpr std::array names{"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
-    constexpr int semitones = names.size(), highestOctave = 9;
+    constexpr int semitones = 12, highestOctave = 9;
     if (note < semitones)
         return {};
     const int octave = note / semitones - 1;
-    return names[note % semitones] + (octave <= highestOctave ? std::to_string(octave) : "");
+    return ChordTools::getToneName(note) + (octave <= highestOctave ? std::to_string(octave) : "");
 }
 
 } // namespace app

@@ -1,3 +1,4 @@
+#include "app/core/util/UtilTools.h"
 #include "app/entrance/LessonUtil.h"
 #include "app/entrance/LessonData.h"
 #include "base/Paths.h"
@@ -17,7 +18,12 @@ TEST(LessonUtil, KeepsEveryFileInsideItsLessonsFolder) {
     for (const char* id : {"..", "../..", "a/../../b"}) {
         const base::Path path = LessonUtil::URLGamePath("http://h/..", id, false);
         EXPECT_TRUE(path.lexically_normal().string().starts_with(lessons)) << path;
+        // The folder itself is there, and would pass for a file already fetched.
+        EXPECT_TRUE(path.has_filename()) << path;
     }
+    // Whichever helper a screen asks, one address leads to one file.
+    EXPECT_EQ(LessonUtil::lessonFilePath1("7", "http://h/a\\b.mp3", ""),
+              UtilTools::lessonFilePath1("7", "http://h/a\\b.mp3", ""));
     base::setDataFolder({});
 }
 
