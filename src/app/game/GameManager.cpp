@@ -637,7 +637,7 @@ void GameManager::SendEnd() {
             showSpinner("正在提交成绩！");
             _sceneParams.set("duration", base::toText(_data.msRender.totalTime));
             result.showPanel(
-                _sceneParams, _scoring.gameScore(), [] {}, 1, 0);
+                _sceneParams, _scoring.gameScore(), [] {}, GameResultView::soundFile, GameResultView::tablatureScore);
             APIRequest::Create()->Send(Post, "score/playresult", {}, bind(&GameManager::postPlayResultCallback));
         }
     }

@@ -24,7 +24,8 @@ constexpr float slideSeconds = 0.25f;
 constexpr float sheetShownY = 0, sheetHiddenY = -260;
 /// How far above its place the settings panel waits while hidden.
 constexpr float settingHiddenRise = 250;
-const Color lockedFace = {0x80 / 255.0f, 0x80 / 255.0f, 0x80 / 255.0f, 0x7F / 255.0f};
+/// The play-type switch's faces while it cannot be used: a half-clear grey.
+constexpr Color lockedFace = Color::rgb(0x808080, 0x7F / 255.0f);
 
 void event(std::string_view name) {
     UsageStatistics::event(name, "游戏页");

@@ -15,7 +15,11 @@ public:
     /// The template whose root has the component.
     static constexpr const char* templatePath = "Prefabs/ResultRankPanel";
 
-    /// `fileType` is 0 for a video and 1 otherwise.
+    /// What a run's recording is, as `fileType` tells it.
+    static constexpr int videoFile = 0, soundFile = 1;
+    /// The `scoreType` of a run played from a tablature.
+    static constexpr int tablatureScore = 0;
+
     virtual void showPanel(const base::StringMap& params, const GameScore& gameScore, engine::Action playAgain,
                            int fileType, int scoreType) = 0;
     /// Shows a run's grade as `showPanel` does, and posts nothing: for a score that has no record to post it to.

@@ -17,7 +17,7 @@ struct BeatMarks {
     static bool isDeadBeat(const Beat& beat);
     static bool isSlapping(const Beat& beat) { return beat.isSlapping != 0; }
 
-    /// False when an unplayed string (-1) lies between played ones. String 1 is not looked at.
+    /// False when an unplayed string (-1) lies between played ones. The first entry, index 0, is not looked at.
     static bool canStroke(const base::List<int>& fretArr);
 };
 

@@ -48,9 +48,9 @@ void ResultRankPanel::update() {
 }
 
 void ResultRankPanel::showPanel(const StringMap& scoreData, const GameScore& gameScore, Action playAgain, int fileType,
-                                int scoreTyep) {
+                                int scoreType) {
     const RunSummary run = present(scoreData, gameScore, std::move(playAgain));
-    postData(scoreData, run.points, run.level, fileType, scoreTyep);
+    postData(scoreData, run.points, run.level, fileType, scoreType);
 }
 
 void ResultRankPanel::showUnposted(const StringMap& scoreData, const GameScore& gameScore, Action playAgain) {
@@ -109,7 +109,7 @@ void ResultRankPanel::setRank(int rank) {
 }
 
 void ResultRankPanel::postData(const StringMap& scoreData, int scoreInt, const std::string& level, int fileType,
-                               int scoreTyep) {
+                               int scoreType) {
     const StringMap fields = {{"score_id", scoreData.get("score_id")},
                               {"score_name", scoreData.get("score_name")},
                               {"score_cover", scoreData.get("score_cover")},
@@ -117,7 +117,8 @@ void ResultRankPanel::postData(const StringMap& scoreData, int scoreInt, const s
                               {"play_score", toText(scoreInt)},
                               {"level", level},
                               {"file_type", toText(fileType)},
-                              {"scoreTyep", toText(scoreTyep)}};
+                              // The post names the field so; the spelling is its own.
+                              {"scoreTyep", toText(scoreType)}};
     const auto onReply = [this, run = _run](const APIReply& reply) {
         if (run == _run)
             onPosted(reply);

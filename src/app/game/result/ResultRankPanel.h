@@ -18,7 +18,7 @@ public:
 
     /// `scoreData` holds "score_id", "score_name", "score_cover" and "duration".
     void showPanel(const StringMap& scoreData, const GameScore& gameScore, Action playAgain, int fileType,
-                   int scoreTyep) override;
+                   int scoreType) override;
     void showUnposted(const StringMap& scoreData, const GameScore& gameScore, Action playAgain) override;
     /// Uploads a recording of the shown run, as soon as its post has been answered.
     void uploadAudioFile(std::string filePath);
@@ -27,7 +27,7 @@ public:
     void setLevel(int level);
     void setDistributed(float early, float perfect, float later, float errors);
     void setRank(int rank);
-    void postData(const StringMap& scoreData, int scoreInt, const std::string& level, int fileType, int scoreTyep);
+    void postData(const StringMap& scoreData, int scoreInt, const std::string& level, int fileType, int scoreType);
 
     void onCreate() override;
     void update() override;

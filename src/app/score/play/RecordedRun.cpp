@@ -9,9 +9,6 @@ namespace app {
 
 namespace {
 
-constexpr int videoFile = 0, soundFile = 1;
-constexpr int tablatureScore = 0;
-
 bool isShown(const Ref<Node>& node) {
     return node && node->activeSelf();
 }
@@ -68,7 +65,9 @@ void RecordedRun::finish(const StringMap& params, const GameScore& gameScore, Ac
     result.onQiniuTokenCallback = bind([this, run = ++_finishedRuns](const std::string& key, const std::string& token) {
         onCredentials(run, key, token);
     });
-    result.showPanel(params, gameScore, std::move(playAgain), _video->isOpen() ? videoFile : soundFile, tablatureScore);
+    result.showPanel(params, gameScore, std::move(playAgain),
+                     _video->isOpen() ? GameResultView::videoFile : GameResultView::soundFile,
+                     GameResultView::tablatureScore);
 
     if (_video->isOpen()) {
         const std::string film = _video->finish();

@@ -369,6 +369,7 @@ void ChordNodeItem::updateChordStatus(int status, std::span<const int> statusArr
     changeToChordStatusMode(true);
     const bool isRight = status == 1 && validStatus == 0;
     const int count = isRight ? _grid.stringCount : std::min<int>(baseFreArr.size(), _grid.stringCount);
+    // A muted string ends the walk: the bars past it stay as they were, and so does the corner button.
     for (int string = 0; string < count; ++string) {
         if (_chord.fretArr[string] == -1)
             return;
