@@ -101,11 +101,9 @@ void MineLists::bindCustomised(Node& cell, int /*index*/, const Json& row) {
     cell.at<Text>("TitleText").setText(record["name"].asText());
     cell.at<Text>("NameText").setText(record["author"].asText());
 
-    constexpr const char* versionNames[] = {"入门版", "进阶版", "提升版"};
-    const int version = row["version"].asInt();
-    const bool isNamed = version >= 1 && version <= std::ssize(versionNames);
-    cell.at("Image/BottomImg").setActive(isNamed);
-    cell.at<Text>("Image/BottomImg/Text").setText(isNamed ? versionNames[version - 1] : "");
+    const std::string level = levelNameOf(row["version"].asInt());
+    cell.at("Image/BottomImg").setActive(!level.empty());
+    cell.at<Text>("Image/BottomImg/Text").setText(level);
     cell.at("kecheng").setActive(row["type"].asText() != chordScoreType);
     cell.at("custom").setActive(row["type"].asText() == chordScoreType);
 

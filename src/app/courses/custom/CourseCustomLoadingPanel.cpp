@@ -55,6 +55,7 @@ private:
         _step1Obj->at("hiddenPanel").setActive(!_chords.empty());
         if (_chords.empty())
             return;
+        // The parade takes two seconds a chord and four around them; the bar fills two seconds after it.
         totalTime = 2 * _chords.size() + 6;
         startTask(parade());
     }

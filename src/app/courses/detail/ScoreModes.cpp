@@ -79,6 +79,11 @@ constexpr Mode modes[] = {
      [](const Json& record) { return record["is_knowledge"].asInt() != -1; }, enterTrainer},
 };
 
+/// Only the buttons of the table are asked for.
+const Mode& modeNamed(std::string_view button) {
+    return *std::ranges::find(modes, button, [](const Mode& mode) { return std::string_view(mode.button); });
+}
+
 } // namespace
 
 REGISTER_COMPONENT(ScoreModes);
@@ -163,16 +168,18 @@ void ScoreModes::markRecord() {
 }
 
 void ScoreModes::enterMode(const std::string& name, const std::string& path) {
-    const Mode& mode = *std::ranges::find(modes, name, &Mode::button);
+    const Mode& mode = modeNamed(name);
     UsageStatistics::event(mode.usageEvent, usageLabel);
     if (mode.enter(path, _record))
         count(mode.statisticsAction);
 }
 
+// A record of chords alone has no file: its chord sheet opens from the record, and counts as the chord tabs do.
 void ScoreModes::enterChordScore() {
-    UsageStatistics::event("enterChordTabs", usageLabel);
+    const Mode& mode = modeNamed("ChordScore");
+    UsageStatistics::event(mode.usageEvent, usageLabel);
     AIGameEntrance::enterMusicNotation("", _record, AIGameEntrance::chordSheetMode, _subject->instrument);
-    count("进入和弦谱");
+    count(mode.statisticsAction);
 }
 
 void ScoreModes::enterCustomCourse() {
@@ -223,7 +230,7 @@ void ScoreModes::DealLocalBGTData() {
                               const std::string grades = BGTParseUtil::generateChordGrade(
                                   result.savePath, _record["sniffinfo"]["chordTrackIndex"].asInt());
                               UserHelper::Instance().SetCustomOpernData(_subject->id, grades, true);
-                              logError("本地处理完成 {}", grades);
+                              logInfo("本地处理完成 {}", grades);
                               _customOpernData = Json::parse(grades)["data"];
                           }));
 }

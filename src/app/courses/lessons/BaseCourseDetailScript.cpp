@@ -56,6 +56,8 @@ public:
     }
 
 private:
+    // Each time the page shows again the tree is asked for afresh, with the progress made meanwhile; on the first
+    // showing the course is not known yet, and the start asks.
     void onEnable() override { RequestData(); }
 
     void onStart() override {

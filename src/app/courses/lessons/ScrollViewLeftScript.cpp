@@ -18,7 +18,6 @@ void ScrollViewLeftScript::SetData(int sectionCount) {
         Node& tab = Templates::instantiate("Courses/ToggleListItem", content());
         tab.setName(toText(section));
         tab.setAnchoredY(-tab.size().y * section);
-        content().setHeight(tab.size().y * sectionCount);
         for (const char* label : {"Label", "Chosen/Label"})
             tab.at<Text>(label).setText(toText(section + 1));
 
@@ -30,6 +29,8 @@ void ScrollViewLeftScript::SetData(int sectionCount) {
         }));
         _tabs.emplace_back(toggle);
     }
+    if (!_tabs.empty())
+        content().setHeight(_tabs.front()->node().size().y * sectionCount);
 }
 
 void ScrollViewLeftScript::OnSelectIndex(int section) {
