@@ -1,8 +1,10 @@
 #include "engine/http/BlockingFetch.h"
 
-#include "base/Files.h"
+#include "base/Url.h"
 
 #include <curl/curl.h>
+
+#include <memory>
 
 namespace engine {
 
@@ -16,22 +18,13 @@ size_t collect(char* data, size_t size, size_t count, void* body) {
 } // namespace
 
 HttpResponse fetchBlocking(const std::string& address, double timeout) {
+    if (!isHttpUrl(address))
+        return readLocalFile(address);
+
     HttpResponse response;
-    if (!address.starts_with("http://") && !address.starts_with("https://")) {
-        const std::string_view scheme = "file://";
-        const std::string path = address.starts_with(scheme) ? address.substr(scheme.size()) : address;
-        if (std::optional<std::string> bytes = base::readFile(path)) {
-            response.state = HttpState::Finished;
-            response.status = 200;
-            response.body = std::move(*bytes);
-        } else {
-            response.state = HttpState::Error;
-            response.error = "there is no such file: " + path;
-        }
-        return response;
-    }
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    curl_easy_setopt(curl.get(), CURLOPT_URL, address.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_URL, escapeIllegalUrlBytes(address).c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &response.body);
     curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));

@@ -12,17 +12,10 @@
 namespace engine {
 namespace {
 
-constexpr int statusOk = 200;
 constexpr int statusNotModified = 304;
 
 /// In the order they were sent.
 std::vector<std::shared_ptr<HttpCall>> calls;
-
-HttpResponse readLocalFile(const std::string& path) {
-    if (std::optional<std::string> content = readFile(path))
-        return {.state = HttpState::Finished, .status = statusOk, .statusMessage = "OK", .body = std::move(*content)};
-    return {.state = HttpState::Error, .error = "Cannot read " + path};
-}
 
 template <class Handler, class... Args>
 void runHandler(const Handler& handler, const Args&... args) {
@@ -53,7 +46,7 @@ std::shared_ptr<HttpCall> HttpCall::read(std::string address, EndHandler onEnd, 
     if (isHttpUrl(address))
         return send({.url = std::move(address), .useCache = useCache}, std::move(onEnd));
     const auto call = enlist({.url = address}, std::move(onEnd), {});
-    call->endWith(readLocalFile(pathOfFileUrl(address)));
+    call->endWith(readLocalFile(address));
     return call;
 }
 

@@ -63,4 +63,7 @@ struct HttpResponse {
     bool isSuccess() const { return state == HttpState::Finished && hasSuccessStatus(); }
 };
 
+/// A "file://" address or a bare path, read at once: status 200 with the file's bytes, or `Error`.
+HttpResponse readLocalFile(std::string_view address);
+
 } // namespace engine

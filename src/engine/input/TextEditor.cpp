@@ -152,16 +152,18 @@ void TextEditor::insert(std::u32string_view typed) {
     Snapshot before = snapshot();
     const bool continuesTyping = !hasSelection() && _caret == _typedUntil;
     removeSelection();
+    // Put in at once: a long paste, character by character, would take seconds.
+    std::u32string added;
     for (char32_t character : typed) {
         if (character == U'\t' || (character == U'\n' && !rules.multiLine))
             character = U' ';
         if (rules.contentType != ContentType::Standard && rules.contentType != ContentType::Password)
             character = narrowed(character);
-        if (!accepts(character))
-            continue;
-        _text.insert(_caret, 1, character);
-        moveTo(_caret + 1);
+        if (accepts(character, added))
+            added += character;
     }
+    _text.insert(_caret, added);
+    moveTo(_caret + added.size());
     if (_text == before.text)
         return;
     if (!continuesTyping)
@@ -222,16 +224,18 @@ void TextEditor::restore(std::vector<Snapshot>& from, std::vector<Snapshot>& to)
     _typedUntil = std::u32string::npos;
 }
 
-bool TextEditor::accepts(char32_t character) const {
-    if (rules.characterLimit > 0 && std::ssize(_text) >= rules.characterLimit)
+bool TextEditor::accepts(char32_t character, std::u32string_view added) const {
+    if (rules.characterLimit > 0 && std::ssize(_text) + std::ssize(added) >= rules.characterLimit)
         return false;
 
-    const bool beforeSign = _caret == 0 && _text.starts_with(U'-');
-    const bool fitsInteger = !beforeSign && (isDigit(character) || (character == U'-' && _caret == 0));
+    const bool atStart = _caret == 0 && added.empty();
+    const bool beforeSign = atStart && _text.starts_with(U'-');
+    const bool fitsInteger = !beforeSign && (isDigit(character) || (character == U'-' && atStart));
+    const auto hasPoint = [](std::u32string_view text) { return text.find(U'.') != std::u32string_view::npos; };
     switch (rules.contentType) {
     case ContentType::Integer: return fitsInteger;
     case ContentType::Decimal:
-        return fitsInteger || (character == U'.' && !beforeSign && _text.find(U'.') == std::u32string::npos);
+        return fitsInteger || (character == U'.' && !beforeSign && !hasPoint(_text) && !hasPoint(added));
     case ContentType::Digits: return isDigit(character);
     case ContentType::Alphanumeric: return isDigit(character) || isLetter(character);
     // Control characters draw nothing, delete and the C1 ones included.

@@ -69,7 +69,8 @@ private:
     void restore(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
     void removeSelection();
 
-    bool accepts(char32_t character) const;
+    /// Whether the rules let `character` follow `added`, which is going in at the caret.
+    bool accepts(char32_t character, std::u32string_view added) const;
     size_t wordStartBefore(size_t position) const;
     size_t wordEndAfter(size_t position) const;
 

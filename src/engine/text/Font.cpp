@@ -37,6 +37,11 @@ std::string musicFontPath() {
     return root / file;
 }
 
+/// A sum of weighted bytes, which rounding may carry a little past the largest.
+uint8_t toByte(float value) {
+    return static_cast<uint8_t>(std::lround(std::min(value, 255.0f)));
+}
+
 FT_Pos toSubpixels(float pixels) {
     return std::lround(pixels * subpixels);
 }
@@ -326,10 +331,8 @@ GlyphBitmap Font::rasterizeColoured(GlyphId glyph, float pixelsPerEm) const {
             });
             sum *= scale * scale;
             const glm::vec3 straight = sum.a > 0 ? glm::vec3(sum) * (255 / sum.a) : glm::vec3(0);
-            bitmap.coverage.push_back(static_cast<uint8_t>(std::lround(std::min(sum.a, 255.0f))));
-            bitmap.colours.push_back({static_cast<uint8_t>(std::lround(std::min(straight.r, 255.0f))),
-                                      static_cast<uint8_t>(std::lround(std::min(straight.g, 255.0f))),
-                                      static_cast<uint8_t>(std::lround(std::min(straight.b, 255.0f)))});
+            bitmap.coverage.push_back(toByte(sum.a));
+            bitmap.colours.push_back({toByte(straight.r), toByte(straight.g), toByte(straight.b)});
         }
     }
     return bitmap;

@@ -108,12 +108,6 @@ void endInEllipsis(const ShapedText& text, BrokenLine& line, float limit) {
     line.ellipsis = true;
 }
 
-/// How much of the free room lies to the left of the text and above it.
-Vec2 alignmentOf(TextAnchor anchor) {
-    const int index = static_cast<int>(anchor);
-    return Vec2(index % 3, index / 3) / 2.0f;
-}
-
 } // namespace
 
 TextLayout::TextLayout(const ShapedText& text, const ParagraphStyle& style, const Rect& box)
@@ -134,7 +128,7 @@ TextLayout::TextLayout(const ShapedText& text, const ParagraphStyle& style, cons
         }
     }
 
-    const Vec2 alignment = alignmentOf(style.anchor);
+    const Vec2 alignment(shareOfRoomBefore(style.anchor, 0), shareOfRoomBefore(style.anchor, 1));
     const float top = box.max.y - (box.height() - lines.back().bottom()) * alignment.y;
     _bounds = {Vec2(unlimited), Vec2(-unlimited)};
     _glyphs.reserve(text.glyphs.size());

@@ -17,6 +17,12 @@ enum class TextAnchor {
     LowerRight
 };
 
+/// How much of the free room lies before what is anchored: on axis 0 to its left, on axis 1 above it.
+constexpr float shareOfRoomBefore(TextAnchor anchor, int axis) {
+    const int index = static_cast<int>(anchor);
+    return static_cast<float>(axis == 0 ? index % 3 : index / 3) / 2;
+}
+
 enum class HorizontalOverflow { Wrap, Overflow };
 
 /// `Truncate` drops the lines that do not fit, but never the first.

@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 struct Look {
+    std::string_view name;
     Color background;
     Color text;
     TextAnchor anchor;
@@ -20,9 +21,9 @@ struct Look {
 
 // By kind of widget: light on dark, to read over any page, and a field dark on light grey, as a field looks.
 constexpr Look looks[] = {
-    {Color::rgb(0x000000, 0.55f), Color::white(), TextAnchor::MiddleLeft},
-    {Color::rgb(0x333333, 0.9f), Color::white(), TextAnchor::MiddleCenter},
-    {Color::rgb(0xE4E4E4, 0.95f), Color::rgb(0x222222), TextAnchor::MiddleLeft},
+    {"label", Color::rgb(0x000000, 0.55f), Color::white(), TextAnchor::MiddleLeft},
+    {"button", Color::rgb(0x333333, 0.9f), Color::white(), TextAnchor::MiddleCenter},
+    {"field", Color::rgb(0xE4E4E4, 0.95f), Color::rgb(0x222222), TextAnchor::MiddleLeft},
 };
 
 constexpr float inset = 8;
@@ -144,11 +145,8 @@ DebugGui::Widget& DebugGui::next(Kind kind, GuiRect rect) {
 Node& DebugGui::make(Kind kind) {
     // Built hidden, so that each part is there before the controls wake.
     const Look& look = looks[static_cast<int>(kind)];
-    auto made = std::make_unique<Node>(fmt::format("{} {}",
-                                                   kind == Kind::Label    ? "label"
-                                                   : kind == Kind::Button ? "button"
-                                                                          : "field",
-                                                   _used - 1));
+    const size_t index = _used - 1;
+    auto made = std::make_unique<Node>(fmt::format("{} {}", look.name, index));
     Node& node = *made;
     node.setActive(false);
     Node::adopt(std::move(made), overlay());
@@ -158,7 +156,6 @@ Node& DebugGui::make(Kind kind) {
     caption.setAnchors({0, 0}, {1, 1});
     caption.setOffsets({inset, 0}, {-inset, 0});
     Text& text = addText(caption, look);
-    const size_t index = _used - 1;
     if (kind == Kind::Label)
         return node;
     if (kind == Kind::Button) {

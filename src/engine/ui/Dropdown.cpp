@@ -57,6 +57,15 @@ void Dropdown::whileFocused() {
 
 void Dropdown::open() {
     ScrollRect& list = _popup->at<ScrollRect>("List");
+    fillList(list);
+    _popup->at<Button>("Blocker").onClick.add(bind(&Dropdown::close));
+    _popup->setActive(true);
+    forceRebuildLayout(*list.content);
+    placeList(list);
+    list.setVerticalNormalizedPosition(1 - static_cast<float>(_value) / std::max<int>(std::ssize(_options) - 1, 1));
+}
+
+void Dropdown::fillList(ScrollRect& list) {
     list.content->destroyChildren();
     for (int index = 0; index < std::ssize(_options); ++index) {
         Node& item = _popup->at("Item").clone(list.content);
@@ -68,11 +77,10 @@ void Dropdown::open() {
         }));
         item.setActive(true);
     }
-    _popup->at<Button>("Blocker").onClick.add(bind(&Dropdown::close));
-    _popup->setActive(true);
-    forceRebuildLayout(*list.content);
+}
 
-    // It opens towards the side with more room, and a list wider than the box stays on the screen.
+void Dropdown::placeList(ScrollRect& list) const {
+    // A list wider than the box stays on the screen too.
     constexpr float gap = 8, tallest = 560;
     const Rect own = node().worldRect();
     const float unitsPerPoint = node().size().y / own.height();
@@ -88,7 +96,6 @@ void Dropdown::open() {
     const float pastLeft = std::max(gap / unitsPerPoint - reach.min.x, 0.0f);
     const float pastRight = std::max(reach.max.x - Screen::width() + gap / unitsPerPoint, 0.0f);
     sheet.setAnchoredX((pastLeft - pastRight) * unitsPerPoint);
-    list.setVerticalNormalizedPosition(1 - static_cast<float>(_value) / std::max<int>(std::ssize(_options) - 1, 1));
 }
 
 void Dropdown::close() {

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class ScrollRect;
+
 class Dropdown : public Control, public SelectHandler {
 public:
     static void describe(Schema<Dropdown> schema);
@@ -29,6 +31,10 @@ public:
 private:
     void onEnable() override;
     void onDisable() override { close(); }
+    /// One toggle of the list for each option, the chosen one on.
+    void fillList(ScrollRect& list);
+    /// Towards the side of the screen with more room, and within it.
+    void placeList(ScrollRect& list) const;
 
     std::vector<std::string> _options;
     int _value = 0;

@@ -255,12 +255,15 @@ void InputField::showCaret() {
         return showMarks(text, {}, _caretColor);
     }
 
+    // The caret blinks once a second, shown for the first part of each, and is drawn wider than the layout's line.
+    constexpr double blinkSeconds = 1, shownSeconds = 0.6;
+    const Vec2 caretHalfWidth(1.5f, 0);
     const Rect caret = layout.caretRect(_editor.caret() + _composition.size());
     std::vector<Rect> marks;
     for (size_t index = _editor.selectionStart(); index < _editor.selectionEnd(); ++index)
         marks.push_back(layout.characterRect(index));
-    if (marks.empty() && std::fmod(Time::now(Clock::Real) - _blinkStart, 1) < 0.6)
-        marks.push_back({caret.min - Vec2(1.5f, 0), caret.max + Vec2(1.5f, 0)});
+    if (marks.empty() && std::fmod(Time::now(Clock::Real) - _blinkStart, blinkSeconds) < shownSeconds)
+        marks.push_back({caret.min - caretHalfWidth, caret.max + caretHalfWidth});
     showMarks(text, marks, _caretColor.withAlpha(_editor.hasSelection() ? 0.3f : 1));
     scrollTo(caret);
     Input::setTextCaret(Rect{text.toWorld({caret.min, 0}), text.toWorld({caret.max, 0})});

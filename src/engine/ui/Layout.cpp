@@ -179,9 +179,7 @@ std::span<Node* const> LayoutGroup::laidOut() const {
 }
 
 float LayoutGroup::startOf(int axis, float size) const {
-    const int place = static_cast<int>(childAlignment);
-    const float share = (axis == 0 ? place % 3 : place / 3) / 2.0f;
-    return (axis == 0 ? padding.left : padding.top) + (room(axis) - size) * share;
+    return (axis == 0 ? padding.left : padding.top) + (room(axis) - size) * shareOfRoomBefore(childAlignment, axis);
 }
 
 void LayoutGroup::place(Node& child, int axis, float start, float size) {

@@ -29,10 +29,11 @@ void PickerWheel::onScroll(const PointerEvent& event) {
 }
 
 void PickerWheel::lateUpdate() {
-    constexpr float settlingSpeed = 200;
+    // Below this speed the wheel stops gliding and eases onto the nearest row, each frame closing a share of the gap.
+    constexpr float settlingSpeed = 200, easingPerSecond = 12;
     if (!isDragging() && std::abs(velocity().y) < settlingSpeed) {
         stopMovement();
-        const float share = std::min(12 * Time::delta(Clock::Real), 1.0f);
+        const float share = std::min(easingPerSecond * Time::delta(Clock::Real), 1.0f);
         const float distance = positionOf(index()) - content->anchoredPosition().y;
         content->setAnchoredY(positionOf(index()) - (std::abs(distance) < 0.5f ? 0 : distance * (1 - share)));
     }

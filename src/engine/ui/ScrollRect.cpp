@@ -1,6 +1,16 @@
 #include "engine/ui/ScrollRect.h"
 
 namespace engine {
+namespace {
+
+/// Less than this, in the content's units, counts as nothing: no way to go, or resting at an end.
+constexpr float negligible = 0.01f;
+
+bool isPast(const ScrollRange& limits, float position) {
+    return std::abs(limits.overshoot(position)) > negligible;
+}
+
+} // namespace
 
 REGISTER_COMPONENT(ScrollRect);
 
@@ -51,10 +61,10 @@ Vec2 ScrollRect::normalizedPosition() const {
     for (int axis = 0; content && axis < 2; ++axis) {
         const ScrollRange limits = range(axis);
         const float travelled = limits.max - content->anchoredPosition()[axis];
-        if (limits.length() > 0.01f)
+        if (limits.length() > negligible)
             normalized[axis] = travelled / limits.length();
         else
-            normalized[axis] = std::abs(travelled) < 0.01f ? axis : travelled > 0;
+            normalized[axis] = std::abs(travelled) < negligible ? axis : travelled > 0;
     }
     return normalized;
 }
@@ -105,7 +115,7 @@ void ScrollRect::onEndDrag(const PointerEvent& event) {
     if (!std::exchange(_dragging, false) || !inertia || !content)
         return;
     for (int axis = 0; axis < 2; ++axis)
-        if (scrolls(axis) && std::abs(range(axis).overshoot(content->anchoredPosition()[axis])) < 0.01f)
+        if (scrolls(axis) && !isPast(range(axis), content->anchoredPosition()[axis]))
             _velocity[axis] = toContentUnits(event.velocity)[axis];
 }
 
@@ -125,14 +135,13 @@ void ScrollRect::glide(int axis) {
     const float seconds = Time::delta(Clock::Real);
     const ScrollRange limits = range(axis);
     ScrollMotion motion{content->anchoredPosition()[axis], _velocity[axis]};
-    const bool isOutside =
-        movementType != MovementType::Unrestricted && std::abs(limits.overshoot(motion.position)) > 0.01f;
+    const bool isOutside = movementType != MovementType::Unrestricted && isPast(limits, motion.position);
 
     if (!isOutside)
         motion = coast(motion, decelerationRate, seconds);
     else if (movementType == MovementType::Elastic)
         motion = spring(motion, limits.clamp(motion.position), elasticity, seconds);
-    if (movementType == MovementType::Clamped && std::abs(limits.overshoot(motion.position)) > 0.01f)
+    if (movementType == MovementType::Clamped && isPast(limits, motion.position))
         motion = {limits.clamp(motion.position), 0};
 
     place(axis, motion.position);
@@ -155,8 +164,8 @@ std::optional<double> ScrollRect::updateDueIn() const {
     if (!content)
         return std::nullopt;
     const auto moves = [&](int axis) {
-        const bool isOutside = movementType != MovementType::Unrestricted &&
-                               std::abs(range(axis).overshoot(content->anchoredPosition()[axis])) > 0.01f;
+        const bool isOutside =
+            movementType != MovementType::Unrestricted && isPast(range(axis), content->anchoredPosition()[axis]);
         return scrolls(axis) && (_velocity[axis] != 0 || isOutside);
     };
     if (_dragging || moves(0) || moves(1) || _reported != reportedState())

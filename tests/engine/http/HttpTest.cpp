@@ -1,4 +1,5 @@
 #include "base/Paths.h"
+#include "engine/http/BlockingFetch.h"
 #include "engine/http/HttpCache.h"
 #include "engine/http/HttpCall.h"
 #include "engine/http/Reachability.h"
@@ -154,10 +155,26 @@ TEST_F(Http, TheCacheAnswersWhileFreshRevalidatesAndServesOffline) {
 TEST_F(Http, OnlyTheReaderOpensFiles) {
     const std::string path = folder.path() / "a b.txt";
     writeFile(path, "text");
-    for (const std::string& address : {path, "file://" + path, "file:///" + path})
+    for (const std::string& address : {path, "file://" + path, "file:///" + path}) {
         EXPECT_EQ(finish(HttpCall::read(address)).body, "text") << address;
+        EXPECT_EQ(fetchBlocking(address).body, "text") << address;
+    }
     EXPECT_EQ(finish(HttpCall::read(path + "x")).state, HttpState::Error);
+    EXPECT_EQ(fetchBlocking(path + "x").state, HttpState::Error);
     EXPECT_EQ(finish(HttpCall::send({.url = "file://" + path})).state, HttpState::Error);
+}
+
+TEST_F(Http, TheBlockingFetchTakesTheAddressesThatACallTakes) {
+    server.Get("/a b", [](In, Out out) { out.body = "spaced"; });
+    server.Get("/missing", [](In, Out out) { out.status = 404; });
+    serve();
+    const std::string upperCase = "HTTP" + host.substr(4);
+    for (const std::string& address : {host + "/a b", upperCase + "/a b"}) {
+        const HttpResponse response = fetchBlocking(address);
+        EXPECT_TRUE(response.isSuccess()) << address << ": " << response.error;
+        EXPECT_EQ(response.body, "spaced") << address;
+    }
+    EXPECT_EQ(fetchBlocking(host + "/missing").status, 404);
 }
 
 } // namespace engine

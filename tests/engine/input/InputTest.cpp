@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace engine {
 
 TEST(Input, ATapWithinOneFrameIsSeenForThatFrameOnly) {
@@ -78,6 +80,20 @@ TEST(TextEditor, EditsAtTheCaretAndOverTheSelection) {
     editor.eraseBackward();
     EXPECT_EQ(toUtf8(editor.text()), "幸运");
     EXPECT_EQ(editor.caret(), 0u);
+}
+
+// Each character typed used to find its cluster from the start of the text, which froze a field for seconds.
+TEST(TextEditor, ALongPasteGoesInAtOnce) {
+    TextEditor editor;
+    editor.rules.multiLine = true;
+    editor.setText(U"[]");
+    editor.moveTo(1);
+    const auto start = std::chrono::steady_clock::now();
+    editor.insert(std::u32string(100'000, U'字'));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(editor.text().size(), 100'002u);
+    EXPECT_EQ(editor.text().back(), U']');
+    EXPECT_EQ(editor.caret(), 100'001u);
 }
 
 TEST(TextEditor, ADoubleClickSelectsTheWordAtTheCaret) {
