@@ -12,6 +12,18 @@ constexpr float chordViewHalfWidth = 17;
 /// The camera's mark on the track lies this far right of the camera.
 constexpr float cameraMark = 3;
 
+template <auto list>
+int countOf(const DataInfo& data) {
+    return (data.*list).size();
+}
+
+/// Where item `i` of one of the track's lists ends: its offset on the track and its width.
+template <auto list, auto offset, auto width>
+float endOf(const DataInfo& data, int i) {
+    const auto& item = (data.*list)[i];
+    return item.*offset + item.*width;
+}
+
 } // namespace
 
 /// What a window needs of its items: how many the window holds, how many the track has, where one starts the window
@@ -26,23 +38,17 @@ struct BoardWindows::Kind {
 };
 
 const BoardWindows::Kind BoardWindows::kinds[] = {
-    {&BoardWindows::_beats, NodeWindow::beatPrefabCount, [](const DataInfo& data) { return data.beatRenderArr.size(); },
+    {&BoardWindows::_beats, NodeWindow::beatPrefabCount, countOf<&DataInfo::beatRenderArr>,
      [](const DataInfo& data, float x) { return NodeWindow::firstBeatIndex(data.beatWidthOffsetArr, x); },
      [](const DataInfo& data, int i) { return data.beatWidthOffsetArr[i] + data.beatWidthArr[i]; },
      &BoardNodes::fillBeat},
-    {&BoardWindows::_measures, NodeWindow::measurePrefabCount,
-     [](const DataInfo& data) { return data.measureRenderArr.size(); },
+    {&BoardWindows::_measures, NodeWindow::measurePrefabCount, countOf<&DataInfo::measureRenderArr>,
      [](const DataInfo& data, float x) { return NodeWindow::firstMeasureIndex(data.measureRenderArr, x); },
-     [](const DataInfo& data, int i) {
-         return data.measureRenderArr[i].measureOffsetWidth + data.measureRenderArr[i].measureWidth;
-     },
+     endOf<&DataInfo::measureRenderArr, &MeasureRender::measureOffsetWidth, &MeasureRender::measureWidth>,
      &BoardNodes::fillMeasure},
-    {&BoardWindows::_chords, NodeWindow::chordPrefabCount,
-     [](const DataInfo& data) { return data.chordRenderArr.size(); },
+    {&BoardWindows::_chords, NodeWindow::chordPrefabCount, countOf<&DataInfo::chordRenderArr>,
      [](const DataInfo& data, float x) { return NodeWindow::firstChordIndex(data.chordRenderArr, x); },
-     [](const DataInfo& data, int i) {
-         return data.chordRenderArr[i].chordOffsetWidth + data.chordRenderArr[i].chordWidth;
-     },
+     endOf<&DataInfo::chordRenderArr, &ChordRender::chordOffsetWidth, &ChordRender::chordWidth>,
      &BoardNodes::fillChord},
 };
 

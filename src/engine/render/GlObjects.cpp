@@ -2,30 +2,36 @@
 
 #include <epoxy/gl.h>
 
+#include <iterator>
+
 namespace engine::gl::detail {
 
+namespace {
+
+/// How each kind of object is made and deleted, in the order of `Kind`: one row a kind, so that neither is missed.
+const struct {
+    GLuint (*make)();
+    void (*destroy)(GLuint name);
+} calls[] = {
+    // clang-format off
+    {[] { GLuint n = 0; glGenBuffers(1, &n); return n; },       [](GLuint n) { glDeleteBuffers(1, &n); }},
+    {[] { GLuint n = 0; glGenVertexArrays(1, &n); return n; },  [](GLuint n) { glDeleteVertexArrays(1, &n); }},
+    {[] { GLuint n = 0; glGenTextures(1, &n); return n; },      [](GLuint n) { glDeleteTextures(1, &n); }},
+    {[] { GLuint n = 0; glGenRenderbuffers(1, &n); return n; }, [](GLuint n) { glDeleteRenderbuffers(1, &n); }},
+    {[] { GLuint n = 0; glGenFramebuffers(1, &n); return n; },  [](GLuint n) { glDeleteFramebuffers(1, &n); }},
+    {[] { return glCreateProgram(); },                          [](GLuint n) { glDeleteProgram(n); }},
+    // clang-format on
+};
+static_assert(std::size(calls) == static_cast<size_t>(Kind::Program) + 1);
+
+} // namespace
+
 unsigned make(Kind kind) {
-    GLuint name = 0;
-    switch (kind) {
-    case Kind::Buffer: glGenBuffers(1, &name); break;
-    case Kind::VertexArray: glGenVertexArrays(1, &name); break;
-    case Kind::Texture: glGenTextures(1, &name); break;
-    case Kind::Renderbuffer: glGenRenderbuffers(1, &name); break;
-    case Kind::Framebuffer: glGenFramebuffers(1, &name); break;
-    case Kind::Program: name = glCreateProgram(); break;
-    }
-    return name;
+    return calls[static_cast<size_t>(kind)].make();
 }
 
 void destroy(Kind kind, unsigned name) {
-    switch (kind) {
-    case Kind::Buffer: glDeleteBuffers(1, &name); break;
-    case Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
-    case Kind::Texture: glDeleteTextures(1, &name); break;
-    case Kind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
-    case Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
-    case Kind::Program: glDeleteProgram(name); break;
-    }
+    calls[static_cast<size_t>(kind)].destroy(name);
 }
 
 } // namespace engine::gl::detail
