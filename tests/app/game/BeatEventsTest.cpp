@@ -75,6 +75,23 @@ TEST_F(BeatEventsTest, RingingStringsLeaveOutTheBeatsOwnAndPitchesCountTheCapo) 
     EXPECT_THAT(event.sfft_referFreArr, ElementsAre(FloatNear(370.0f, 1)));
 }
 
+TEST_F(BeatEventsTest, NotesWhosePitchThePlayerMovesAreKnownByTheirAttack) {
+    const TrackRender track = test::gameTrack("`4`, 3:7(bend) 3:7(bend-release) 3:7(prebend) 1:7(from-below);"
+                                              "`4`, 1:7(from-above) 3:5(whammy=1) 2:5(vibrato) 2:5(wide-vibrato);"
+                                              "`4`, 3:5(trill) 4:0+1:7(from-below) 1:7(slide) 1:9;");
+    const int first = firstNoted(track);
+    for (int beat = first; beat < first + 9; ++beat) {
+        const auto event = at(track, beat);
+        EXPECT_EQ(event.soundArr[1], -1) << beat;
+        EXPECT_TRUE(event.sfft_referFreArr.empty()) << beat;
+    }
+    // The held note beside it is still listened for, and a slide from a note into the next moves neither's attack.
+    const auto withHeld = at(track, first + 9);
+    EXPECT_THAT(withHeld.soundArr, ElementsAre(1, -1, 4, 0));
+    EXPECT_THAT(withHeld.sfft_referFreArr, ElementsAre(FloatNear(146.8f, 0.5f)));
+    EXPECT_THAT(at(track, first + 10).soundArr, ElementsAre(1, 7));
+}
+
 TEST(BeatEventsRulesTest, StatusesEarnTheirPoints) {
     const std::vector<std::pair<int, int>> cases = {{0, 0},  {1, 40}, {2, 60}, {3, 60},
                                                     {4, 50}, {5, 60}, {6, 0},  {-1, 0}};

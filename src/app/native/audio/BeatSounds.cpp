@@ -22,6 +22,17 @@ bool stillRings(const BeatRender& earlier, const BeatRender& current) {
     return sinceStart - earlier.beatTime < 1 - current.beatTime;
 }
 
+/// The player moves these notes' pitch from the strike on, at a pace and by a reach of their own: a bend pushes the
+/// string as far as the hand takes it, the bar dips every string, a slide comes in from a fret that the score leaves
+/// open, a vibrato swings the string and a trill hammers and pulls it. No one pitch holds while the attack is heard,
+/// on any guitar.
+bool movesFromTheStrike(const BeatRender& beat, const NoteRender& note) {
+    using platform::score::Slide;
+    constexpr auto slidesIn = static_cast<uint8_t>(Slide::FromAbove) | static_cast<uint8_t>(Slide::FromBelow);
+    return note.bendRender.type != 0 || beat.tremoloBarRender.type != 0 || (note.slide & slidesIn) != 0 ||
+           note.isLeftHandVibrato || note.isWideVibrato || note.trill != 0;
+}
+
 } // namespace
 
 bool isStruck(const BeatRender& beat) {
@@ -39,7 +50,7 @@ void addSoundsOf(const BeatRender& beat, std::vector<int>& pairs, std::vector<in
     }
     for (int i = 0; i < notes.size(); ++i) {
         const int string = beat.soundArr[2 * i], fret = beat.soundArr[2 * i + 1];
-        if (notes[i].isDead) {
+        if (notes[i].isDead || movesFromTheStrike(beat, notes[i])) {
             pairs.insert(pairs.end(), {string, platform::score::mutedString});
             continue;
         }

@@ -15,7 +15,9 @@ using AudioEvent = com::brisolt::Audio::AudioEvent;
 bool isStruck(const BeatRender& beat);
 
 /// Adds the beat's (string, fret) pairs and its true pitches. A harmonic sounds at its overtone, and a dead note at no
-/// pitch at all, so that a strum of dead strings is known by its attack alone.
+/// pitch at all, so that a strum of dead strings is known by its attack alone. So is a note whose pitch the player
+/// moves as it is struck (bent, dipped with the bar, slid into, swung or trilled): the other notes of its beat still
+/// count.
 void addSoundsOf(const BeatRender& beat, std::vector<int>& pairs, std::vector<int>& pitches);
 
 /// A strum short enough to blur into the next one.
