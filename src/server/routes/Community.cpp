@@ -280,13 +280,15 @@ HttpReply replies(const Call& call) {
     const Json comment = commentOf(call, call.number("comment_id"));
     const Page page = call.page(10);
     Json records = Json::array();
-    for (const Json& row :
-         call.database().rows("SELECT * FROM replies WHERE comment = ? ORDER BY time, id LIMIT ? OFFSET ?",
-                              comment["id"], page.size, page.offset())) {
+    // The answered user may have left since; their name is then left out.
+    for (const Json& row : call.database().rows(R"(
+             SELECT replies.*, ifnull((SELECT nickname FROM users WHERE uid = to_uid), '') AS to_nickname
+             FROM replies WHERE comment = ? ORDER BY time, id LIMIT ? OFFSET ?)",
+                                                comment["id"], page.size, page.offset())) {
         const bool answersReply = !row["reply_to"].isNull();
         records.add(writerFields(call, row, replyLike)
                         .set("reply_type", answersReply ? replyToReply : 0)
-                        .set("reply_nickname", answersReply ? profileOf(call, row["to_uid"].asInt64()).nickname : "")
+                        .set("reply_nickname", answersReply ? row["to_nickname"].asText() : "")
                         .set("to_uid", row["to_uid"]));
     }
     return okPagedInside(Json::object({{"replys", records}}), page,
