@@ -68,6 +68,9 @@ TEST_F(AccountsTest, NamingAnotherUserReachesNothingPrivate) {
 
 TEST_F(AccountsTest, AWeChatLoginNeedsAPhoneOnceAndItsOwnTicket) {
     const Client victim = logIn("13900139000");
+    // Without a token the identity would be anyone's who knows its id, now and at every later login.
+    for (const std::string missing : {"", "null"})
+        EXPECT_THAT(throughWeChat(guest, missing), IsRefused()) << missing;
     const Json first = throughWeChat(guest);
     ASSERT_EQ(first["error"].asInt(), 10010);
 
