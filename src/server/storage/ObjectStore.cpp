@@ -154,7 +154,9 @@ HttpReply handle(const Call& call) {
         return {.contentType = "application/xml"};
     }
     if (method == "DELETE") {
-        base::removePath(*path);
+        // A key that is a prefix of others names a folder here, not an object.
+        if (base::fileExists(*path))
+            base::removePath(*path);
         return {.status = 204};
     }
     if (!base::fileExists(*path))
