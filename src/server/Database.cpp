@@ -3,6 +3,7 @@
 #include "base/Log.h"
 
 #include <sqlite3.h>
+#include <utility>
 
 namespace server {
 
@@ -79,8 +80,11 @@ void Database::commit(const std::function<void()>& action) {
         run("COMMIT");
     } catch (...) {
         sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        _afterCommit.clear();
         throw;
     }
+    for (const std::function<void()>& followUp : std::exchange(_afterCommit, {}))
+        followUp();
 }
 
 void Database::byProduct(const std::function<void()>& action) {
@@ -88,6 +92,13 @@ void Database::byProduct(const std::function<void()>& action) {
         return;
     _byProducts = ByProducts::Made;
     action();
+}
+
+void Database::afterCommit(std::function<void()> action) {
+    if (sqlite3_get_autocommit(_connection))
+        action();
+    else
+        _afterCommit.push_back(std::move(action));
 }
 
 Json Database::query(std::string_view sql, const std::vector<Json>& values) {

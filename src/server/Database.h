@@ -62,6 +62,9 @@ public:
     /// Inside a transaction, for changes that are only a by-product, such as a count of visits, which a full disk
     /// should not keep the rest from.
     void byProduct(const std::function<void()>& action);
+    /// For what lies outside the database, such as removing a file that a change lets go: inside a transaction, it is
+    /// run once the changes are kept, and never if they are not.
+    void afterCommit(std::function<void()> action);
 
 private:
     Json query(std::string_view sql, const std::vector<Json>& values);
@@ -75,6 +78,7 @@ private:
 
     sqlite3* _connection = nullptr;
     ByProducts _byProducts = ByProducts::None;
+    std::vector<std::function<void()>> _afterCommit;
     std::map<std::string, sqlite3_stmt*, std::less<>> _statements;
 };
 

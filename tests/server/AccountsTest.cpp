@@ -68,6 +68,9 @@ TEST_F(AccountsTest, NamingAnotherUserReachesNothingPrivate) {
 
 TEST_F(AccountsTest, AWeChatLoginNeedsAPhoneOnceAndItsOwnTicket) {
     const Client victim = logIn("13900139000");
+    // Without a token the identity would be anyone's who knows its id, now and at every later login.
+    for (const std::string missing : {"", "null"})
+        EXPECT_THAT(throughWeChat(guest, missing), IsRefused()) << missing;
     const Json first = throughWeChat(guest);
     ASSERT_EQ(first["error"].asInt(), 10010);
 
@@ -94,6 +97,21 @@ TEST_F(AccountsTest, AProfileChangesWholeOrNotAtAll) {
     EXPECT_EQ(user.get("me")["data"]["api_user"], saved);
     EXPECT_EQ(saved["nickname"].asText(), "O'Neil");
     EXPECT_EQ(saved["sex"].asInt() + saved["is_push"].asInt(), 0);
+}
+
+TEST_F(AccountsTest, AChangeThatIsNotKeptKeepsThePictureItWouldHaveReplaced) {
+    const Client user = logIn();
+    const Json avatar = user.post("user", {}, {{"avatar_file", picture}})["data"]["avatar_url"];
+    // The new picture is stored, and then the change cannot be kept, as when the disk fills up in between.
+    server->withDatabase([](Database& database) {
+        database.runScript(R"(
+            CREATE TABLE refusals (uid INTEGER REFERENCES users DEFERRABLE INITIALLY DEFERRED);
+            CREATE TRIGGER refuse AFTER UPDATE ON users BEGIN INSERT INTO refusals VALUES (-1); END;)");
+    });
+    EXPECT_EQ(user.send("POST", "user", {}, {{"avatar_file", "\x89PNG another"}}).status, 500);
+
+    EXPECT_EQ(user.get("me")["data"]["api_user"]["avatar_url"], avatar);
+    EXPECT_EQ(guest.fetch(avatar).body, picture);
 }
 
 TEST_F(AccountsTest, RemovingAnAccountLeavesNothing) {

@@ -108,6 +108,25 @@ TEST_F(CommunityTest, CommentsRepliesAndTheirLikesAreCountedAndNoticed) {
     EXPECT_THAT(user.get("community/notice_detail", {{"notice_id", notices[0]["id"].asText()}}), IsRefused());
 }
 
+TEST_F(CommunityTest, AThreadStillOpensWhenSomeoneItAnswersHasLeft) {
+    const Client leaver = logIn("13700137000");
+    const std::string work = publish(other, "sushanna-guitar");
+    const std::string comment =
+        user.post("community/comment", {{"post_id", work}, {"content", "好听"}})["data"]["id"].asText();
+    const Json answered =
+        leaver.post("community/reply", {{"comment_id", comment}, {"reply_type", "0"}, {"content", "同感"}});
+    other.post("community/reply", {{"comment_id", comment},
+                                   {"reply_type", "2"},
+                                   {"content", "谢谢"},
+                                   {"reply_id", answered["data"]["id"].asText()}});
+    leaver.post("remove");
+
+    const Json thread = user.get("community/reply", {{"comment_id", comment}, {"page", "0"}});
+    ASSERT_THAT(thread, IsOk());
+    EXPECT_THAT(column(thread["data"]["replys"], "content"), ElementsAre("谢谢"));
+    EXPECT_EQ(thread["data"]["replys"][0]["reply_nickname"].asText(), "");
+}
+
 TEST_F(CommunityTest, AnEmptyOrLongCommentIsTurnedDownWithItsReason) {
     const std::string work = publish(other, "sushanna-guitar");
     for (const std::string& text : {std::string("  "), std::string(501, 'a')}) {

@@ -1,4 +1,5 @@
 #include "server/Database.h"
+#include "server/http/HttpListener.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/disk/SmallDisk.h"
 
@@ -100,6 +101,16 @@ TEST_F(LocalServerTest, WhatWasAcknowledgedSurvivesAKill) {
     start();
     user.address = server->address();
     EXPECT_EQ(user.get("me")["data"]["api_user"]["nickname"].asText(), "最后一句");
+}
+
+TEST(HttpListener, AFileThatWentBeforeItCouldBeSentIsNotFoundRatherThanEmpty) {
+    const base::TemporaryFolder folder;
+    // As when a work is withdrawn between the answer that names its recording and the sending of that.
+    const auto listener = HttpListener::open(0, [&](const HttpRequest&) {
+        return HttpReply{.contentType = "audio/mpeg", .file = folder.path() / "withdrawn.mp3"};
+    });
+    const Client client{"http://127.0.0.1:" + std::to_string(listener->port())};
+    EXPECT_EQ(client.fetch(Json("/files/uploads/withdrawn.mp3")).status, 404);
 }
 
 TEST(Database, OpensAgainOnAFullDiskAndRefusesOnlyWhatItCannotWriteWhileTheRestGoesOn) {

@@ -65,14 +65,22 @@ void send(HttpReply reply, const httplib::Request& raw, httplib::Response& respo
         response.status = reply.status;
     response.set_header("X-Content-Type-Options", "nosniff");
 
-    const size_t size = reply.file.empty() ? reply.body.size() : base::fileSize(reply.file);
+    size_t size = reply.body.size();
+    std::shared_ptr<std::istream> source;
+    if (reply.file.empty()) {
+        source = std::make_shared<std::istringstream>(std::move(reply.body));
+    } else {
+        // Opened before it is measured: a file that another request removed in the meantime is not sent as empty.
+        auto file = std::make_shared<std::ifstream>(reply.file, std::ios::binary | std::ios::ate);
+        if (!file->is_open()) {
+            response.status = 404;
+            return;
+        }
+        size = static_cast<size_t>(file->tellg());
+        source = std::move(file);
+    }
     if (size == 0)
         return;
-    std::shared_ptr<std::istream> source;
-    if (reply.file.empty())
-        source = std::make_shared<std::istringstream>(std::move(reply.body));
-    else
-        source = std::make_shared<std::ifstream>(reply.file, std::ios::binary);
 
     const size_t end = reply.breakOff ? size / 2 : size;
     response.set_header("Accept-Ranges", "bytes");

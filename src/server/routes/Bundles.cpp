@@ -2,8 +2,8 @@
 // folders below `server/bundles/` of the data folder.
 #include "base/Text.h"
 #include "server/api/Feature.h"
-
-#include <filesystem>
+#include "server/state/ServiceSettings.h"
+#include "server/storage/PathsBelow.h"
 
 namespace server {
 
@@ -24,8 +24,7 @@ constexpr InfoKey infoKeys[] = {
     {"musical_instruments", Kind::Ints},
 };
 
-Json valueOf(const Json& row, Kind kind) {
-    const std::string text = row["value"].asText();
+Json valueOf(const std::string& text, Kind kind) {
     switch (kind) {
     case Kind::Bool: return text == "1" || text == "true";
     case Kind::Ints: {
@@ -42,31 +41,17 @@ Json valueOf(const Json& row, Kind kind) {
 HttpReply assetBundleInfo(const Call& call) {
     Json data = Json::object();
     for (const InfoKey& key : infoKeys) {
-        const Json row = call.database().row("SELECT value FROM service_settings WHERE name = ?", key.name);
-        if (!row.isNull())
-            data.set(key.name, valueOf(row, key.kind));
+        if (const std::optional<std::string> value = serviceSetting(call.database(), key.name))
+            data.set(key.name, valueOf(*value, key.kind));
     }
     return ok(data);
 }
 
-/// A file at a relative path below the folder, each of whose parts is a plain name; no link is followed on the way.
-HttpReply fileBelow(const base::Path& folder, std::string_view relative) {
-    base::Path file = folder;
-    for (const std::string& part : base::split(relative, '/')) {
-        if (part.empty() || base::plainFileName(part) != part)
-            return notFound();
-        file /= part;
-        std::error_code error;
-        if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)))
-            return notFound();
-    }
-    if (!base::fileExists(file))
-        return notFound();
-    return {.contentType = "application/octet-stream", .file = file};
-}
-
 HttpReply bundleFile(const Call& call) {
-    return fileBelow(call.options().dataFolder / "server" / "bundles", call.tail());
+    const std::optional<base::Path> file = pathBelow(call.options().dataFolder / "server" / "bundles", call.tail());
+    if (!file || !base::fileExists(*file))
+        return notFound();
+    return {.contentType = "application/octet-stream", .file = *file};
 }
 
 const Feature bundles("", {{"GET", "/v1/asset_boudle_info", Access::Open, assetBundleInfo},

@@ -7,6 +7,7 @@
 #include "server/art/Pictures.h"
 #include "server/state/Records.h"
 #include "server/state/Uploads.h"
+#include "server/storage/PathsBelow.h"
 
 namespace server {
 
@@ -30,7 +31,7 @@ std::string contentTypeOf(const base::Path& name) {
 /// Only a file that lies directly in the folder.
 HttpReply fileIn(const base::Path& folder, const std::string& name) {
     const base::Path file = folder / name;
-    if (base::plainFileName(name) != name || !base::fileExists(file))
+    if (!isPlainName(name) || !base::fileExists(file))
         return notFound();
     return {.contentType = contentTypeOf(file), .file = file};
 }

@@ -123,12 +123,16 @@ HttpReply logIn(const Call& call) {
 }
 
 /// The row of the call's WeChat or QQ identity. There is no provider to ask, so an identity must always come with the
-/// access token that it was first seen with.
+/// access token that it was first seen with, and one without a token would be anyone's who knows its id. The app sends
+/// "null" when the platform gave it none.
 Json checkedIdentity(const Call& call) {
     const std::string named = base::toLower(call.requiredText("platform", "登录平台", 32));
     const std::string platform = named == "qq" ? "qq" : "wechat";
     const std::string openId = call.requiredText("openId", "第三方账号", 128);
-    const std::string secret = base::sha256(call.text("accessToken"));
+    const std::string accessToken = call.text("accessToken");
+    if (accessToken.empty() || accessToken == "null")
+        throw Refusal("第三方授权已失效");
+    const std::string secret = base::sha256(accessToken);
 
     Database& database = call.database();
     database.run("INSERT OR IGNORE INTO identities (platform, open_id, secret_digest, nickname) VALUES (?, ?, ?, ?)",

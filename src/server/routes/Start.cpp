@@ -3,19 +3,11 @@
 #include "server/api/Feature.h"
 #include "server/catalogue/Exercises.h"
 #include "server/state/Records.h"
+#include "server/state/ServiceSettings.h"
 
 namespace server {
 
 namespace {
-
-// What the people who run the service set for it, such as how to reach the teacher of customised courses.
-const std::string tables = R"(
-    CREATE TABLE IF NOT EXISTS service_settings (name TEXT PRIMARY KEY, value TEXT NOT NULL);
-)";
-
-std::string serviceSetting(const Call& call, std::string_view name) {
-    return call.database().row("SELECT value FROM service_settings WHERE name = ?", name)["value"].asText();
-}
 
 Json instrumentRecords() {
     Json records = Json::array();
@@ -33,7 +25,7 @@ HttpReply start(const Call& call) {
         {"qiu_p_url", call.url("/static/web/library.html")},
         {"is_show_number", true},
         {"is_show_search", true},
-        {"teacher_wechat_id", serviceSetting(call, "teacher_wechat_id")},
+        {"teacher_wechat_id", serviceSetting(call.database(), "teacher_wechat_id").value_or("")},
         {"guitar_rhythm", rhythmsByMetre(Instrument::Guitar)},
         {"ukulele_rhythm", rhythmsByMetre(Instrument::Ukulele)},
         {"instruments", instrumentRecords()},
@@ -54,10 +46,10 @@ HttpReply advert(const Call& call) {
                             {"advertising_url", banner["extra"].asText()}}));
 }
 
-const Feature feature(tables, {
-                                  {"GET", "/v1/start", Access::Open, start},
-                                  {"POST", "/v1/kp/advertising", Access::Open, advert},
-                              });
+const Feature feature("", {
+                              {"GET", "/v1/start", Access::Open, start},
+                              {"POST", "/v1/kp/advertising", Access::Open, advert},
+                          });
 
 } // namespace
 

@@ -80,7 +80,7 @@ void addComments(Database& database, int64_t work, const Json& comments, int64_t
                                            work, comment["uid"], comment["text"], mentionOf(comment),
                                            mentionCodesOf(comment), now - comment["hoursAgo"].asInt() * hour);
         for (const Json& admirer : comment["likedBy"])
-            database.run("INSERT INTO comment_likes VALUES (1, ?, ?)", id, admirer);
+            database.run("INSERT INTO comment_likes VALUES (?, ?, ?)", commentLike, id, admirer);
         for (const Json& reply : comment["replies"]) {
             database.run(R"(INSERT INTO replies (comment, uid, to_uid, content, call_users, call_users_name, time)
                             VALUES (?, ?, ?, ?, ?, ?, ?))",

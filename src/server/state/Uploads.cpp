@@ -48,7 +48,8 @@ Upload storeUpload(const Call& call, std::string_view content, std::initializer_
 
 void removeUpload(const Call& call, std::string_view name) {
     if (!name.empty())
-        base::removePath(uploadFolder(call) / base::plainFileName(name));
+        call.database().afterCommit(
+            [file = uploadFolder(call) / base::plainFileName(name)] { base::removePath(file); });
 }
 
 base::Path uploadFolder(const Call& call) {

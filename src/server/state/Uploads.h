@@ -14,7 +14,7 @@ struct Upload {
 
 /// Tells the format from the content, and refuses what is none of the `accepted` kinds.
 Upload storeUpload(const Call& call, std::string_view content, std::initializer_list<MediaKind> accepted);
-/// An empty name is ignored.
+/// Once the call's changes are kept. An empty name is ignored.
 void removeUpload(const Call& call, std::string_view name);
 
 base::Path uploadFolder(const Call& call);

@@ -90,6 +90,13 @@ Json workRecord(const Call& call, const Json& row) {
     });
 }
 
+Json publishedWork(const Call& call, int64_t id) {
+    const Json work = call.database().row("SELECT * FROM works WHERE id = ? AND is_published", id);
+    if (work.isMissing())
+        throw Refusal("作品不存在");
+    return work;
+}
+
 void deleteWorks(const Call& call, const Json& rows) {
     for (const Json& row : rows) {
         call.database().run("DELETE FROM works WHERE id = ?", row["id"]);

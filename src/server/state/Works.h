@@ -9,6 +9,14 @@ namespace server {
 constexpr int videoWork = 0;
 constexpr int audioWork = 1;
 
+/// The values of the app's "like_type"; the table "comment_likes" keeps the last two as its "kind".
+constexpr int postLike = 0;
+constexpr int commentLike = 1;
+constexpr int replyLike = 2;
+
+/// The row of a published work. Refuses any other.
+Json publishedWork(const Call& call, int64_t id);
+
 /// The record of a work, as the lists of posts carry it, from its row in the table "works".
 Json workRecord(const Call& call, const Json& row);
 

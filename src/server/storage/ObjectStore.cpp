@@ -6,6 +6,8 @@
 #include "base/Text.h"
 #include "base/Url.h"
 #include "server/api/Feature.h"
+#include "server/state/ServiceSettings.h"
+#include "server/storage/PathsBelow.h"
 
 #include <fmt/format.h>
 
@@ -31,10 +33,6 @@ HttpReply error(int status, std::string_view code, std::string_view message) {
 
 HttpReply denied(std::string_view code, std::string_view message) {
     return error(403, code, message);
-}
-
-std::string setting(const Call& call, std::string_view name) {
-    return call.database().row("SELECT value FROM service_settings WHERE name = ?", name)["value"].asText();
 }
 
 /// The query as it was sent, decoded pair by pair; "+" stays a plus, as the signature reads it.
@@ -94,21 +92,10 @@ std::optional<Claim> claimOf(const HttpRequest& request, std::vector<std::pair<s
     return claim;
 }
 
-/// One path segment or one bucket name that stays where it is put.
-bool isPlainName(const std::string& part) {
-    return !part.empty() && base::plainFileName(part) == part;
-}
-
 std::optional<base::Path> objectPath(const Call& call, const std::string& bucket, const std::string& key) {
-    if (!isPlainName(bucket) || key.empty())
+    if (!isPlainName(bucket))
         return std::nullopt;
-    base::Path path = call.options().dataFolder / "server" / "objects" / bucket;
-    for (const std::string& part : base::split(key, '/'))
-        if (!isPlainName(part))
-            return std::nullopt;
-        else
-            path /= part;
-    return path;
+    return pathBelow(call.options().dataFolder / "server" / "objects" / bucket, key);
 }
 
 HttpReply listObjects(const Call& call, const std::string& bucket) {
@@ -154,7 +141,9 @@ HttpReply handle(const Call& call) {
         return {.contentType = "application/xml"};
     }
     if (method == "DELETE") {
-        base::removePath(*path);
+        // A key that is a prefix of others names a folder here, not an object.
+        if (base::fileExists(*path))
+            base::removePath(*path);
         return {.status = 204};
     }
     if (!base::fileExists(*path))
@@ -170,7 +159,8 @@ const Feature objectStore("", {{"GET", "/oss/*", Access::Open, handle},
 
 std::optional<HttpReply> refusalOf(const Call& call) {
     const HttpRequest& request = call.request();
-    const std::string keyId = setting(call, "oss_access_key_id"), secret = setting(call, "oss_access_key_secret");
+    const std::string keyId = serviceSetting(call.database(), "oss_access_key_id").value_or("");
+    const std::string secret = serviceSetting(call.database(), "oss_access_key_secret").value_or("");
     if (keyId.empty() || secret.empty())
         return denied("AccessDenied", "The store has no key pair");
     std::vector<std::pair<std::string, std::string>> query = queryOf(request.target);

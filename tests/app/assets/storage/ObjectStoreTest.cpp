@@ -75,6 +75,9 @@ TEST_F(ObjectStoreTest, PutsListsGetsAndDeletesSignedObjects) {
     agent.S_DeleteObject("updates", "android/ab-version.xen");
     EXPECT_FALSE(agent.S_DoesObjectExist("updates", "android/ab-version.xen"));
     EXPECT_EQ(statusOf([&] { agent.S_GetObject("updates", "android/ab-version.xen"); }), 404);
+    // A prefix is no object: deleting it leaves what lies under it.
+    agent.S_DeleteObject("updates", "android");
+    EXPECT_TRUE(agent.S_DoesObjectExist("updates", "android/ab-md5List.xen"));
 }
 
 TEST_F(ObjectStoreTest, AnOutsideClientSignsItsOwnRequests) {
