@@ -110,6 +110,10 @@ void analyseEachTrack(const OpenScore& score) {
         float* shortest;
         bgtRender_calChordData(handle, track, nullptr, 0, &frets, &names, &counts, &length, &changeFrets, &changeNames,
                                &changeCounts, &changeLength, &beats, &beatLengths, &shortest);
+        for (int i = 0; i < length; ++i) {
+            EXPECT_GT(counts[i], 0);
+            EXPECT_GT(shortest[i], 0);
+        }
         freeTable(frets, length);
         freeTable(names, length);
         freeTable(beats, length);
@@ -121,6 +125,11 @@ void analyseEachTrack(const OpenScore& score) {
 
         int32_t *starts, *ends, sections = 0;
         bgtRender_calRSSection(handle, track, nullptr, 0, nullptr, nullptr, &starts, &ends, &sections);
+        for (int i = 0; i < sections; ++i) {
+            EXPECT_LE(starts[i], ends[i]);
+            EXPECT_LT(ends[i], score.summary()->measureRenderLength);
+            EXPECT_TRUE(i == 0 || starts[i] > ends[i - 1]);
+        }
         std::free(starts);
         std::free(ends);
 
