@@ -27,11 +27,6 @@ analysis::Performance performanceOf(const BgtRender* handle, int track) {
     return score ? Timeline(*score).performance(track) : analysis::Performance();
 }
 
-template <class T>
-std::span<const T> blockOf(const T* items, int count) {
-    return {items, items ? static_cast<size_t>(std::max(count, 0)) : 0};
-}
-
 void handOver(std::span<const analysis::Chord> chords, int32_t*** frets, char*** names, int32_t* length) {
     *frets = callerBlock(chords | transform([](const analysis::Chord& chord) { return callerBlock(chord.frets); }));
     *names = callerBlock(chords | transform([](const analysis::Chord& chord) { return callerText(chord.name); }));
@@ -80,7 +75,7 @@ const char* const* keepTexts(BgtRender& handle, std::vector<std::string> texts) 
 
 std::vector<std::string> textsOf(const char* const* texts, int count) {
     std::vector<std::string> copies;
-    for (const char* text : blockOf(texts, count))
+    for (const char* text : callerItems(texts, count))
         copies.emplace_back(text ? text : "");
     return copies;
 }
@@ -120,7 +115,8 @@ void bgtRender_calChordData(BgtRender* handle, int32_t track, const int32_t* mea
                             char*** changeNames, int32_t** changeCounts, int32_t* changeLength, int32_t*** beats,
                             int32_t** beatLengths, float** minTimes) {
     using analysis::UsedChord;
-    const analysis::ChordUsage usage = analysis::chordUsageOf(performanceOf(handle, track), blockOf(measures, count));
+    const analysis::ChordUsage usage =
+        analysis::chordUsageOf(performanceOf(handle, track), callerItems(measures, count));
 
     std::vector<analysis::Chord> chords, pairs;
     for (const UsedChord& used : usage.chords)
@@ -141,7 +137,7 @@ void bgtRender_calChordData(BgtRender* handle, int32_t track, const int32_t* mea
 void bgtRender_calRSSection(BgtRender* handle, int32_t track, const int32_t* measures, int32_t count,
                             const int32_t* maxLength, const int32_t* minLength, int32_t** starts, int32_t** ends,
                             int32_t* sectionCount) {
-    const auto sections = analysis::practiceSections(performanceOf(handle, track), blockOf(measures, count),
+    const auto sections = analysis::practiceSections(performanceOf(handle, track), callerItems(measures, count),
                                                      maxLength ? *maxLength : 0, minLength ? *minLength : 0);
     *starts = callerBlock(sections | transform(&analysis::Stretch::first));
     *ends = callerBlock(sections | transform(&analysis::Stretch::last));
@@ -170,8 +166,8 @@ void bgtRender_calChordMap(BgtRender* handle, int32_t track, const int32_t* cons
     const int strings = score->tracks[track].stringCount();
     const int32_t** rows = arena.make<const int32_t*>(2 * count);
     for (int chord = 0; chord < count; ++chord) {
-        rows[2 * chord] = arena.copy<int32_t>(blockOf(scoreFrets[chord], strings));
-        rows[2 * chord + 1] = arena.copy<int32_t>(blockOf(newFrets[chord], strings));
+        rows[2 * chord] = arena.copy<int32_t>(callerItems(scoreFrets[chord], strings));
+        rows[2 * chord + 1] = arena.copy<int32_t>(callerItems(newFrets[chord], strings));
     }
     *mapFrets = rows;
     *mapNames = keepTexts(*handle, textsOf(newNames, count));
@@ -190,13 +186,13 @@ int32_t bgtRender_map(BgtRender* handle, int32_t track, const char* const* rhyth
     const auto isFret = [](int fret) { return fret >= mutedString && fret <= highestFret; };
     std::vector<ChordReplacement> chords;
     for (int chord = 0; frets && names && count && chord < *count; ++chord) {
-        const auto from = blockOf(frets[2 * chord], strings);
-        const auto to = blockOf(frets[2 * chord + 1], strings);
+        const auto from = callerItems(frets[2 * chord], strings);
+        const auto to = callerItems(frets[2 * chord + 1], strings);
         if (!from.empty() && !to.empty() && std::ranges::all_of(to, isFret) && *names[chord])
             chords.push_back({{from.begin(), from.end()}, ChordShape::fingered(names[chord], {to.begin(), to.end()})});
     }
 
-    const auto barRules = blockOf(rules, std::ssize(score->bars));
+    const auto barRules = callerItems(rules, std::ssize(score->bars));
     const RhythmMap map{textsOf(rhythms, rhythmCount), {barRules.begin(), barRules.end()}};
     return handle->addScore(rearranged(*score, track, map, chords));
 }

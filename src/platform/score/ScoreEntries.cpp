@@ -3,6 +3,7 @@
 
 #include "base/Log.h"
 #include "platform/score/BgtRender.h"
+#include "platform/score/chords/CallerBlocks.h"
 #include "platform/score/records/Summary.h"
 #include "platform/score/text/ScoreParser.h"
 
@@ -10,10 +11,6 @@
 
 namespace platform::score {
 namespace {
-
-std::span<const int32_t> itemsOf(const int32_t* items, int32_t count) {
-    return {items, items && count > 0 ? static_cast<size_t>(count) : 0};
-}
 
 std::vector<int> askForBeamUnits(BeamGroupFunction function, const Voice& voice, TimeSignature time) {
     std::vector<int32_t> numerators, denominators, rests;
@@ -28,7 +25,7 @@ std::vector<int> askForBeamUnits(BeamGroupFunction function, const Voice& voice,
                                                                         rests.data(), std::ssize(voice), time.numerator,
                                                                         time.denominator, &count),
                                                                std::free);
-    const std::span units = itemsOf(block.get(), count);
+    const std::span units = callerItems(block.get(), count);
     return {units.begin(), units.end()};
 }
 
@@ -93,7 +90,7 @@ void* bgtInfor_free(raw::BgtInfor* summary) {
 
 void bgtRender_slice(BgtRender* handle, const int32_t* headNum, const int32_t* measures, int32_t count) {
     if (handle)
-        handle->slice(itemsOf(measures, count), headNum ? *headNum : 0);
+        handle->slice(callerItems(measures, count), headNum ? *headNum : 0);
 }
 
 void bgtRender_setBGTIndex(BgtRender* handle, int32_t index) {
@@ -107,7 +104,7 @@ const raw::MusicScoreRender* bgtRender_render(BgtRender* handle, const raw::Rend
                                               const float* width, const int32_t* noTail) {
     if (!handle || !handle->score())
         return nullptr;
-    LayoutRequest request{.tracks = usableTracks(itemsOf(tracks, trackCount ? *trackCount : 0), *handle->score()),
+    LayoutRequest request{.tracks = usableTracks(callerItems(tracks, trackCount ? *trackCount : 0), *handle->score()),
                           .lineWidth = usableSize(width),
                           .fillsLastLine = noTail && *noTail > 0};
     if (sizes) {

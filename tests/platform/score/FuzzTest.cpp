@@ -1,9 +1,12 @@
-// Feeds the library damaged samples. STRUMBOOK_FUZZ_ROUNDS asks for a longer run, best made with the sanitize preset.
+// Feeds the library damaged samples and catalogue scores. STRUMBOOK_FUZZ_ROUNDS asks for a longer run of the samples,
+// best made with the sanitize preset.
+#include "base/Files.h"
 #include "base/Numbers.h"
 #include "tests/platform/score/OpenScore.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 namespace platform::score {
@@ -83,6 +86,103 @@ TEST(ScoreFuzz, WhatIsAcceptedLaysOutSoundly) {
     }
     RecordProperty("accepted", accepted);
     EXPECT_GT(accepted, rounds / 20);
+}
+
+/// Releases a table that an entry handed over with its rows.
+template <class Row>
+void freeTable(Row** rows, int count) {
+    for (int index = 0; rows && index < count; ++index)
+        std::free(rows[index]);
+    std::free(rows);
+}
+
+/// Asks what the score screens and the trainer ask of each track once a score is open.
+void analyseEachTrack(const OpenScore& score) {
+    BgtRender* handle = score.handle();
+    raw::SniffInfor roles{};
+    bgtRender_sniff(handle, &roles);
+    for (int track = 0; track < score.summary()->trackNum; ++track) {
+        ASSERT_NE(bgtRender_excavate(handle, track), nullptr);
+
+        int32_t **frets, **changeFrets, **beats, *counts, *changeCounts, *beatLengths;
+        char **names, **changeNames;
+        int32_t length = 0, changeLength = 0;
+        float* shortest;
+        bgtRender_calChordData(handle, track, nullptr, 0, &frets, &names, &counts, &length, &changeFrets, &changeNames,
+                               &changeCounts, &changeLength, &beats, &beatLengths, &shortest);
+        for (int i = 0; i < length; ++i) {
+            EXPECT_GT(counts[i], 0);
+            EXPECT_GT(shortest[i], 0);
+        }
+        freeTable(frets, length);
+        freeTable(names, length);
+        freeTable(beats, length);
+        freeTable(changeFrets, changeLength);
+        freeTable(changeNames, changeLength);
+        for (void* block : {static_cast<void*>(counts), static_cast<void*>(beatLengths), static_cast<void*>(shortest),
+                            static_cast<void*>(changeCounts)})
+            std::free(block);
+
+        int32_t *starts, *ends, sections = 0;
+        bgtRender_calRSSection(handle, track, nullptr, 0, nullptr, nullptr, &starts, &ends, &sections);
+        for (int i = 0; i < sections; ++i) {
+            EXPECT_LE(starts[i], ends[i]);
+            EXPECT_LT(ends[i], score.summary()->measureRenderLength);
+            EXPECT_TRUE(i == 0 || starts[i] > ends[i - 1]);
+        }
+        std::free(starts);
+        std::free(ends);
+
+        RSModel* model = nullptr;
+        bgtRender_calRSModel(handle, track, score.summary()->measureRenderLength - 1, &model);
+        rsModel_free(model);
+    }
+}
+
+/// The same text, cut short or with one byte changed, at evenly spread places.
+std::vector<std::string> damagedCopies(const std::string& text) {
+    constexpr int places = 20;
+    constexpr std::string_view replacements = "\xFF;`{9\"(+-:\n@";
+    std::vector<std::string> copies;
+    for (int step = 0; step <= places; ++step) {
+        const size_t place = std::min(text.size() * step / places, text.size() - 1);
+        copies.push_back(text.substr(0, place));
+        copies.push_back(std::string(text).erase(place, 1));
+        for (int variant = 0; variant < 3; ++variant) {
+            std::string copy = text;
+            copy[place] = replacements[(3 * step + variant) % replacements.size()];
+            copies.push_back(std::move(copy));
+        }
+    }
+    return copies;
+}
+
+TEST(ScoreFuzz, CatalogueScoresSurviveBeingCutOrChanged) {
+    const base::TemporaryFolder folder;
+    const auto scores = catalogueScores();
+    ASSERT_FALSE(scores.empty());
+    for (const auto& [name, original] : scores) {
+        const std::vector<std::string> copies = damagedCopies(original);
+        for (int index = 0; index < std::ssize(copies) && !HasFailure(); ++index) {
+            const std::string& text = copies[index];
+            SCOPED_TRACE(name + "\n" + text);
+            const OpenScore score(text, {.headNum = index % 3, .isTieLyrics = index % 2});
+            // A share of what is accepted is laid out and analysed, which keeps the test quick.
+            if (score.summary() && index % 4 == 0) {
+                const View view{.tracks = {score.summary()->trackNum - 1}, .type = index / 4 % 2};
+                expectSoundLayout(score.render(view), view);
+                analyseEachTrack(score);
+            }
+            if (index % 16 == 0) {
+                const std::string path = (folder.path() / name).string();
+                ASSERT_TRUE(base::writeFile(path, text, base::FileAccess::Default, base::Sync::Later));
+                raw::StreamMidi* stream = createStreamMidiWithBgt(path.c_str(), nullptr);
+                EXPECT_EQ(stream != nullptr, score.summary() != nullptr);
+                freeStreamMidi(stream);
+                freeStrumRhythm(createStrumRhythmWithBgt1(path.c_str()));
+            }
+        }
+    }
 }
 
 } // namespace

@@ -148,11 +148,25 @@ void OpenScore::slice(int headNum, const std::vector<int>& bars) const {
     bgtRender_slice(handle(), &headNum, bars.data(), std::ssize(bars));
 }
 
+namespace {
+
+std::vector<std::pair<std::string, std::string>> scoresIn(const base::Path& folder) {
+    std::vector<std::pair<std::string, std::string>> scores;
+    for (const base::Path& path : base::listFiles(folder)) {
+        if (path.extension() == ".bgt")
+            scores.emplace_back(path.filename(), base::readFile(path).value());
+    }
+    return scores;
+}
+
+} // namespace
+
 std::vector<std::pair<std::string, std::string>> sampleScores() {
-    std::vector<std::pair<std::string, std::string>> samples;
-    for (const base::Path& path : base::listFiles(base::contentFolder() / "scores/samples"))
-        samples.emplace_back(path.filename(), base::readFile(path).value());
-    return samples;
+    return scoresIn(base::contentFolder() / "scores/samples");
+}
+
+std::vector<std::pair<std::string, std::string>> catalogueScores() {
+    return scoresIn(base::contentFolder() / "scores");
 }
 
 void expectSoundLayout(const raw::MusicScoreRender& render, const View& view) {

@@ -37,6 +37,8 @@ private:
 
 /// The texts of content/scores/samples, by file name.
 std::vector<std::pair<std::string, std::string>> sampleScores();
+/// The texts of the scores that the catalogue offers, by file name.
+std::vector<std::pair<std::string, std::string>> catalogueScores();
 
 /// Checks what the score views, the players and the game rely on.
 void expectSoundLayout(const raw::MusicScoreRender& render, const View& view);

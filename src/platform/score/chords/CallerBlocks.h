@@ -1,13 +1,21 @@
-// Copies results into blocks of the C heap, for the entries whose caller releases them with `free`.
+// The blocks that cross the C entries: what a caller hands over, and results copied into blocks of the C heap for the
+// entries whose caller releases them with `free`.
 #pragma once
 
 #include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <ranges>
+#include <span>
 #include <string>
 
 namespace platform::score {
+
+/// The first `count` items of a caller's block; none for a null block or a count below 1.
+template <class T>
+std::span<const T> callerItems(const T* items, int count) {
+    return {items, items && count > 0 ? static_cast<size_t>(count) : 0};
+}
 
 /// Null for an empty range.
 template <class Range>

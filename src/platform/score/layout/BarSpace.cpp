@@ -42,11 +42,7 @@ double widthOf(std::string_view syllable) {
 
 /// What a syllable centred under its beat needs on its right, before the next syllable's own half.
 double roomAfter(std::string_view syllable) {
-    char32_t last = 0;
-    for (std::string_view rest = syllable; !rest.empty();)
-        last = base::takeCharacter(rest);
-    const bool endsWord = !isWide(last) && last != U'-';
-    return widthOf(syllable) / 2 + (endsWord ? wordSpace : 0);
+    return widthOf(syllable) / 2 + (endsWord(syllable) ? wordSpace : 0);
 }
 
 /// Calls `visit(beat, start)` for each beat of a voice.

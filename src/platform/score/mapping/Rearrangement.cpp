@@ -1,6 +1,7 @@
 #include "platform/score/mapping/Rearrangement.h"
 
 #include "platform/score/model/Voicing.h"
+#include "platform/score/text/Lyrics.h"
 #include "platform/score/text/ScoreParser.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ void playWith(Measure& measure, Voice beats) {
         std::vector<std::string>& syllables = beats[place].syllables;
         syllables.resize(std::max(syllables.size(), old.syllables.size()));
         for (size_t verse = 0; verse < old.syllables.size(); ++verse)
-            syllables[verse] += old.syllables[verse];
+            appendSyllable(syllables[verse], old.syllables[verse]);
         start += old.ticks;
     }
     measure.voices = {std::move(beats)};

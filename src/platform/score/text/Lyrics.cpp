@@ -44,6 +44,25 @@ bool isWide(char32_t character) {
     return character >= firstRadical;
 }
 
+bool endsWord(std::string_view syllable) {
+    char32_t last = 0;
+    while (!syllable.empty())
+        last = base::takeCharacter(syllable);
+    return !isWide(last) && last != U'-';
+}
+
+void appendSyllable(std::string& sung, std::string_view syllable) {
+    if (syllable.empty())
+        return;
+    std::string_view rest = syllable;
+    const bool startsWide = isWide(base::takeCharacter(rest));
+    if (sung.ends_with('-'))
+        sung.pop_back();
+    else if (!sung.empty() && endsWord(sung) && !startsWide)
+        sung += '+';
+    sung += syllable;
+}
+
 void addLyrics(Voice& beats, std::span<const std::string_view> verses, bool tiesTakeSyllables) {
     if (verses.size() > maxVerses)
         Scanner(verses[maxVerses]).fail("too many verses");
