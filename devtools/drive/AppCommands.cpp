@@ -16,6 +16,9 @@
 #include "server/Database.h"
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 using namespace app;

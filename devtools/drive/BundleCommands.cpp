@@ -11,6 +11,9 @@
 #include "engine/templates/Element.h"
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 /// bundles TEMPLATE FIND REPLACE: TEMPLATE is a path under Prefabs/, such as Panels/AboutPanel.

@@ -8,6 +8,9 @@
 #include <vector>
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 using namespace app;

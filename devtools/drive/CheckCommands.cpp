@@ -10,6 +10,9 @@
 #include "engine/scene/Scenes.h"
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 /// How many of the lesson scene's clips the `spoken` steps have passed, and in which scene.

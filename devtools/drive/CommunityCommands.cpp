@@ -7,6 +7,9 @@
 #include "engine/video/playback/VideoDisplay.h"
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 /// `feed 推荐|最新|关注`: the community tab, then that feed's tab.

@@ -3,6 +3,9 @@
 #include "engine/graphics/TextGraphic.h"
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 /// The text of the first shown label on or below the target.

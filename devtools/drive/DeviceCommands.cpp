@@ -7,6 +7,9 @@
 #include <thread>
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::string_view pacing = "drive-pacing";

@@ -15,6 +15,9 @@
 #include <map>
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 auto& registry() {

@@ -10,8 +10,6 @@
 
 namespace drive {
 
-using namespace engine;
-
 class Driver {
 public:
     static constexpr double frameSeconds = 1.0 / 60;
@@ -34,22 +32,22 @@ public:
 
     server::LocalServer& server();
     /// Asks the server as the app would, and gives the reply's "data". A refusal fails the step.
-    Json request(HttpMethod method, const std::string& path);
+    base::Json request(engine::HttpMethod method, const std::string& path);
     /// Drawing is set up only for the scripts that look.
     void needRenderer();
     /// Draws the screen whole into the hidden window, in the phone's own pixels, and waits until the driver is done.
     void drawWhole();
 
     /// What $NAME stands for: RECORDINGS, CONTENT, DATA, CODE (the last login code sent) and LINK (the last opened).
-    StringMap variables;
+    base::StringMap variables;
     /// How many real seconds a frame waits for the replies that are due.
     double patience = 15;
 
 private:
     std::optional<std::string> _exception;
-    LogSubscription _log;
-    std::optional<GlSurface> _surface;
-    std::optional<Renderer> _renderer;
+    base::LogSubscription _log;
+    std::optional<engine::GlSurface> _surface;
+    std::optional<engine::Renderer> _renderer;
     app::App _app{{.keepRequests = true}};
 };
 
@@ -64,7 +62,7 @@ struct Commands {
 };
 
 /// The KEY=VALUE arguments from that one on.
-StringMap pairsOf(const Step& step, int first);
+base::StringMap pairsOf(const Step& step, int first);
 
 template <class... Args>
 [[noreturn]] void fail(fmt::format_string<Args...> format, Args&&... args) {

@@ -12,6 +12,9 @@
 #include <cmath>
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 using namespace app;

@@ -11,6 +11,9 @@
 #include <fmt/ranges.h>
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 using app::HandSolverScene;

@@ -9,6 +9,9 @@
 #include "platform/host/VideoCapture.h"
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 using platform::host::activity;

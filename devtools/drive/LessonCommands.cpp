@@ -8,6 +8,9 @@
 #include "devtools/drive/Driver.h"
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 using namespace app;

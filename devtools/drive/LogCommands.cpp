@@ -7,6 +7,9 @@
 #include <mutex>
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 /// The lines written since the last `log-mark`, by any thread, and the subscription that gathers them.

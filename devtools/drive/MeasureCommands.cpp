@@ -4,6 +4,9 @@
 #include <chrono>
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 // frame-time LABEL [FRAMES]: prints "frame-time LABEL MEDIAN P95 SLOWEST", the milliseconds of a frame on this screen

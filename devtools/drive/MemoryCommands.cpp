@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 struct Footprint {

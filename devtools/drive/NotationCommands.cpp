@@ -10,6 +10,9 @@
 #include "engine/scene/Scenes.h"
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 using app::com::brisolt::MusicalNotation::MusicalNotationLayer;

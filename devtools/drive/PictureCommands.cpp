@@ -6,6 +6,9 @@
 #include "engine/render/Screen.h"
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 /// Pixels that differ by more than this in a channel count as different: smoothed edges may vary between drivers.

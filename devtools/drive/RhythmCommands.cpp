@@ -7,6 +7,9 @@
 #include <fmt/format.h>
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 using namespace app;

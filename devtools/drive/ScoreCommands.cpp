@@ -7,6 +7,9 @@
 #include "engine/audio/AudioSystem.h"
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 using namespace app;

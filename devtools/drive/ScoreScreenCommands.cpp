@@ -16,6 +16,9 @@
 #include <numbers>
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 using namespace app;

@@ -10,6 +10,9 @@
 #include "engine/ui/PointerHandlers.h"
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 void pressKey(Driver& driver, Key key, bool control = false) {

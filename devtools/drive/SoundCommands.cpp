@@ -7,6 +7,9 @@
 #include <numbers>
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 void mic(Driver&, const Step& step) {

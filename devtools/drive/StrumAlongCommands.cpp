@@ -11,6 +11,9 @@
 #include <map>
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 using app::MultiScorePractice;

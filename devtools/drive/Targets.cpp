@@ -12,6 +12,9 @@
 #include <ranges>
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 bool hides(const VisibleGraphic& upper, Vec2 point) {

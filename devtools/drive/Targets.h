@@ -7,8 +7,8 @@
 namespace drive {
 
 struct Target {
-    Ref<Node> node;
-    Vec2 point;
+    engine::Ref<engine::Node> node;
+    base::Vec2 point;
 };
 
 /// What shows and matches, the topmost first; whole texts come before those that only contain the word.
@@ -22,8 +22,8 @@ std::string describeScreen();
 
 // Gestures, through the app's real input.
 /// `button` 0 is the left one, the finger; 1 the right, 2 the middle.
-void press(Driver& driver, Vec2 point, double seconds = 0, int button = 0);
+void press(Driver& driver, base::Vec2 point, double seconds = 0, int button = 0);
 /// Without `flings`, the finger rests before it lifts.
-void drag(Driver& driver, Vec2 from, Vec2 by, double seconds, bool flings);
+void drag(Driver& driver, base::Vec2 from, base::Vec2 by, double seconds, bool flings);
 
 } // namespace drive

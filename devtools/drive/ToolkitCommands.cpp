@@ -7,6 +7,9 @@
 #include "engine/device/Device.h"
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 using app::ToolkitUtils::CGameSystemTime;

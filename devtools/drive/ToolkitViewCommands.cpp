@@ -8,6 +8,9 @@
 #include "engine/scene/Scenes.h"
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 /// The first node, shown or not, whose path ends in `path`.

@@ -13,6 +13,9 @@
 #include <charconv>
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 using namespace app;

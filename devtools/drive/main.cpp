@@ -12,6 +12,9 @@
 #include <iterator>
 
 namespace drive {
+
+using namespace engine;
+
 namespace {
 
 enum ExitCode { Passed = 0, Failed = 1, BadUsage = 2, Skipped = 77 };

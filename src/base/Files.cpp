@@ -11,6 +11,8 @@
 #include <array>
 #include <cerrno>
 #include <functional>
+#include <mutex>
+#include <set>
 #include <utility>
 
 namespace base {
@@ -108,8 +110,36 @@ Path folderOf(const Path& path) {
     return path.has_parent_path() ? path.parent_path() : Path(".");
 }
 
+/// The files whose last write failed. A store retries its saves, and the log hears of each such file once, until a
+/// write to it succeeds again.
+class FailingFiles {
+public:
+    /// True the first time.
+    bool failed(const Path& path) {
+        const std::scoped_lock lock(_guard);
+        return _paths.insert(path).second;
+    }
+
+    void succeeded(const Path& path) {
+        const std::scoped_lock lock(_guard);
+        _paths.erase(path);
+    }
+
+private:
+    std::mutex _guard;
+    std::set<Path> _paths;
+};
+
+// Never destroyed: a store may save from a static's destructor.
+FailingFiles& failingFiles() {
+    static auto* files = new FailingFiles;
+    return *files;
+}
+
 Saved logged(const Path& path, const Saved& saved) {
-    if (!saved)
+    if (saved)
+        failingFiles().succeeded(path);
+    else if (failingFiles().failed(path))
         logWarning("Cannot write {}: {}", path.string(), std::generic_category().message(saved.error()));
     return saved;
 }
@@ -143,9 +173,8 @@ Saved replaceFile(const Path& path, FileAccess access, Sync sync, const std::fun
         saved = file.close();
     if (saved)
         saved = name(temporary, path, sync);
-    if (saved)
-        return saved;
-    removePath(temporary);
+    if (!saved)
+        removePath(temporary);
     return logged(path, saved);
 }
 

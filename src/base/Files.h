@@ -52,7 +52,7 @@ enum class Sync { Now, Later };
 /// Writes through a temporary name that is synced to the disk and then renamed over the file, whose folder is synced in
 /// turn: the file holds its old or its new content whenever the process or the power ends, and the new one once this
 /// has succeeded. A failure before the rename leaves the old content. Creates missing folders. A failure is also
-/// logged as a warning.
+/// logged as a warning, once for a file until a write to it succeeds.
 Saved writeFile(const Path& path, std::string_view content, FileAccess access = FileAccess::Default,
                 Sync sync = Sync::Now);
 Saved writeFile(const Path& path, std::span<const uint8_t> content, FileAccess access = FileAccess::Default,

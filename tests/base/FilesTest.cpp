@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "base/Config.h"
 #include "base/Digest.h"
+#include "base/Log.h"
 #include "base/Paths.h"
 
 #include <dlfcn.h>
@@ -117,6 +118,29 @@ TEST(Files, AWriteThatFailsHalfwayLeavesTheOldContentAndSaysWhy) {
     EXPECT_TRUE(Saved(ENOSPC).lackedRoom() && Saved(EDQUOT).lackedRoom());
     EXPECT_EQ(readFile(file), "old");
     EXPECT_THAT(listFiles(folder.path()), testing::ElementsAre(file));
+}
+
+TEST(Files, AFileThatKeepsFailingIsWarnedOfOnceUntilAWriteToItSucceeds) {
+    const TemporaryFolder folder;
+    // A file in the place of its folder: no write can go through, whoever makes it.
+    ASSERT_TRUE(writeFile(folder.path() / "store", "in the way"));
+    const Path file = folder.path() / "store/values.txt";
+    std::vector<std::string> warnings;
+    const LogSubscription subscription([&](const LogLine& line) {
+        if (line.level == LogLevel::Warning)
+            warnings.push_back(line.text);
+    });
+    const auto saveTwice = [&] { return !writeFile(file, "values") && !copyFile(folder.path() / "missing", file); };
+
+    EXPECT_TRUE(saveTwice());
+    EXPECT_EQ(warnings.size(), 1);
+    EXPECT_THAT(warnings[0], testing::HasSubstr("Cannot write " + file.string()));
+    removePath(folder.path() / "store");
+    EXPECT_TRUE(writeFile(file, "values"));
+    removePath(folder.path() / "store");
+    ASSERT_TRUE(writeFile(folder.path() / "store", "in the way"));
+    EXPECT_TRUE(saveTwice());
+    EXPECT_EQ(warnings.size(), 2);
 }
 
 TEST(Files, WritesThatAKillCutShortAreClearedOnceTheyAreOld) {

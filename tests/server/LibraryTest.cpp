@@ -123,20 +123,26 @@ TEST_F(LibraryTest, AnOwnScoreIsSniffedAndABrokenOneIsSkippedWithItsName) {
     EXPECT_EQ(sheet["chords"][0]["fretArr"], Json::array({0, 1, 0, 2}));
 }
 
-TEST_F(LibraryTest, ARequestTakesOneVoteEachAndIsFulfilledByAScoreOfItsName) {
+TEST_F(LibraryTest, ARequestTakesOneVoteFromEachOtherUserAndIsFulfilledByAScoreOfItsName) {
     Client user = logIn();
+    const Client other = logIn("13900139000");
     const auto ownRequests = [&] { return user.get("my_request_scores")["data"]["api_request_sheet_music_wall"]; };
     EXPECT_TRUE(ownRequests().isMissing());
     EXPECT_EQ(user.post("request_score", {{"name", " "}})["msg"].asText(), "曲谱名不能为空");
 
     user.post("request_score", {{"name", "山歌"}, {"instrument_type", "0"}});
-    for (int vote = 0; vote < 2; ++vote)
-        user.send("PUT", "vote_request_score", {{"id", ownRequests()[0]["id"].asText()}});
+    const StringMap vote{{"id", ownRequests()[0]["id"].asText()}};
+    EXPECT_THAT(Json::parse(user.send("PUT", "vote_request_score", vote).body), IsRefused());
+    EXPECT_THAT(column(ownRequests(), "is_vote_msg"), ElementsAre("我的求谱"));
+    for (int tries = 0; tries < 2; ++tries)
+        other.send("PUT", "vote_request_score", vote);
     EXPECT_THAT(column(ownRequests(), "vote_score"), ElementsAre("1"));
-    EXPECT_THAT(column(ownRequests(), "is_vote_msg"), ElementsAre("已投票"));
-    EXPECT_TRUE(logIn("13900139000")
-                    .get("my_request_scores", {{"uid", user.uid}})["data"]["api_request_sheet_music_wall"]
-                    .isMissing());
+    EXPECT_THAT(column(ownRequests(), "is_vote"), ElementsAre("0"));
+    const Json newest = other.get("request_scores", {{"sort", "2"}})["data"]["api_request_sheet_music_wall"][0];
+    EXPECT_EQ(newest["name"].asText(), "山歌");
+    EXPECT_EQ(newest["is_vote_msg"].asText(), "已投票");
+    EXPECT_TRUE(
+        other.get("my_request_scores", {{"uid", user.uid}})["data"]["api_request_sheet_music_wall"].isMissing());
 
     addOwnScore("山歌.bgt", "@Tab @M `1`, 1:0;");
     start();

@@ -5,6 +5,9 @@
 #include <fmt/format.h>
 
 namespace drive {
+
+using namespace base;
+
 namespace {
 
 bool isBlank(char c) {

@@ -9,8 +9,6 @@
 
 namespace drive {
 
-using namespace base;
-
 /// A step that cannot be read, or did not go as it says.
 struct StepFailure : std::runtime_error {
     using runtime_error::runtime_error;
@@ -26,7 +24,7 @@ class Step {
 public:
     /// Words are parted by blanks, or held together by double quotes, in which \", \\, \$ and \n are understood. A word
     /// that starts with "#" starts a comment. $NAME stands for that entry of `variables`.
-    static Step parse(std::string_view line, const StringMap& variables);
+    static Step parse(std::string_view line, const base::StringMap& variables);
 
     /// Empty for a blank line or a comment.
     const std::string& command() const { return _command; }

@@ -5,6 +5,8 @@
 
 namespace platform::host {
 
+using namespace engine;
+
 VideoCapture& VideoCapture::instance() {
     static Ref<VideoCapture> capture;
     if (!capture)

@@ -10,16 +10,14 @@
 
 namespace platform::host {
 
-using namespace engine;
-
 /// For the UI thread, on which its callbacks run too. A call out of turn does nothing.
-class VideoCapture : public Component {
+class VideoCapture : public engine::Component {
 public:
-    static constexpr PixelSize size{1280, 720};
+    static constexpr engine::PixelSize size{1280, 720};
 
     struct FrameCallback {
-        Action onFrameAvailable;
-        Callback<void(bool isSuccess)> onRecordFinish;
+        engine::Action onFrameAvailable;
+        engine::Callback<void(bool isSuccess)> onRecordFinish;
     };
 
     /// It survives scene loads. At the app's end, an open take is finished.
@@ -29,7 +27,7 @@ public:
     /// Until then the machine's cameras are left alone.
     static void useDevices() { _usesDevices = true; }
     /// A video file takes the camera's place; an empty path ends that.
-    void feedFile(Path file) { _file = std::move(file); }
+    void feedFile(base::Path file) { _file = std::move(file); }
     bool hasCamera() const;
 
     /// The id of the preview texture. The front camera is the machine's first, the back one its second.
@@ -53,22 +51,22 @@ public:
     int64_t videoProcessGetCurrentTime() const;
     void setFrameCallback(FrameCallback callback) { _callback = std::move(callback); }
     /// How the last take that was reported ended; the report itself tells only success.
-    const Saved& lastOutcome() const { return _lastOutcome; }
+    const base::Saved& lastOutcome() const { return _lastOutcome; }
 
 private:
     static inline bool _usesDevices = false;
 
-    Path _file;
+    base::Path _file;
     size_t _deviceIndex = 0;
     FrameCallback _callback;
 
-    Texture _preview;
-    std::unique_ptr<CameraFeed> _feed;
+    engine::Texture _preview;
+    std::unique_ptr<engine::CameraFeed> _feed;
     double _startTime = 0;
-    std::shared_ptr<const Picture> _picture;
-    std::unique_ptr<VideoRecording> _take;
-    std::list<std::unique_ptr<VideoRecording>> _endedTakes;
-    Saved _lastOutcome;
+    std::shared_ptr<const engine::Picture> _picture;
+    std::unique_ptr<engine::VideoRecording> _take;
+    std::list<std::unique_ptr<engine::VideoRecording>> _endedTakes;
+    base::Saved _lastOutcome;
 };
 
 } // namespace platform::host

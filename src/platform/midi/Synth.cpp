@@ -1,5 +1,6 @@
 #include "platform/midi/Synth.h"
 
+#include "base/Files.h"
 #include "base/Log.h"
 
 #include <fluidsynth.h>
@@ -121,9 +122,22 @@ Synth::~Synth() {
 std::unique_ptr<Synth> Synth::open(const base::Path& soundFont) {
     // The font first: a synthesiser made while another thread reads would race it through the library's first start.
     std::shared_ptr<const SharedFont> font = SharedFont::read(soundFont);
+    if (!font) {
+        if (!base::fileExists(soundFont))
+            base::logError("There is no sound font at \"{}\"", soundFont.string());
+        else if (!fluid_is_soundfont(soundFont.c_str()))
+            base::logError("\"{}\" is no sound font", soundFont.string());
+        else
+            base::logError("The sound font \"{}\" cannot be loaded", soundFont.string());
+        return nullptr;
+    }
     std::unique_ptr<Synth> synth(new Synth);
-    if (!synth->_synth || !font || fluid_synth_add_sfont(synth->_synth.get(), font->font) == FLUID_FAILED) {
-        base::logError("The sound font \"{}\" cannot be read", soundFont.string());
+    if (!synth->_synth) {
+        base::logError("No synthesiser can be made");
+        return nullptr;
+    }
+    if (fluid_synth_add_sfont(synth->_synth.get(), font->font) == FLUID_FAILED) {
+        base::logError("The synthesiser cannot play from the sound font \"{}\"", soundFont.string());
         return nullptr;
     }
     synth->_font = std::move(font);

@@ -21,7 +21,8 @@ public:
     static constexpr size_t StepFrames = 64;
     static constexpr double StepSeconds = static_cast<double>(StepFrames) / engine::MixRate;
 
-    /// Null, with a line in the log, when the file is no sound font.
+    /// Null, with a line in the log that says why, when the file is missing or is no sound font, or the synthesiser
+    /// cannot be made or play from it.
     static std::unique_ptr<Synth> open(const base::Path& soundFont);
     /// Reads the font on a thread of its own, so that the first `open` of it need not wait for the whole of it.
     static void readAhead(const base::Path& soundFont);

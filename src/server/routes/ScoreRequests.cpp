@@ -1,4 +1,4 @@
-// The wall on which users ask for scores and vote for each other's requests.
+// The wall on which users ask for scores and vote for each other's requests, never for their own.
 #include "server/api/Feature.h"
 #include "server/state/Records.h"
 
@@ -33,7 +33,7 @@ Json requestRecord(const Call& call, Json row) {
     const Scores scores = call.catalogue().scores(static_cast<Instrument>(row["instrument"].asInt()));
     const auto made = std::ranges::find(scores, row["name"].asText(), &Score::name);
     const bool isMade = made != scores.end();
-    const char* button = row["is_vote"].asInt() ? "已投票" : "同求";
+    const char* button = row["is_mine"].asInt() ? "我的求谱" : row["is_vote"].asInt() ? "已投票" : "同求";
     return row.set("instrument_type_msg", instrumentNames.at(row["instrument"].asInt()))
         .set("status", isMade ? madeStatus : waitingStatus)
         .set("status_msg", isMade ? "已完成" : "求谱中")
@@ -43,7 +43,8 @@ Json requestRecord(const Call& call, Json row) {
 
 HttpReply list(const Call& call, bool onlyOwn) {
     const Json rows = call.database().rows(R"(
-        SELECT id, name, author, instrument, count(votes.uid) AS vote_score, ifnull(max(votes.uid = ?1), 0) AS is_vote
+        SELECT id, name, author, instrument, count(votes.uid) AS vote_score, ifnull(max(votes.uid = ?1), 0) AS is_vote,
+               score_requests.uid = ?1 AS is_mine
         FROM score_requests LEFT JOIN request_votes AS votes ON request = id
         WHERE score_requests.uid = ?1 OR NOT ?2 GROUP BY id ORDER BY vote_score * ?3 DESC, id DESC)",
                                            call.user(), onlyOwn, call.number("sort") == sortByVotes);
@@ -85,8 +86,11 @@ HttpReply addRequest(const Call& call) {
 }
 
 HttpReply vote(const Call& call) {
-    if (!call.database().number("SELECT 1 FROM score_requests WHERE id = ?", call.number("id")))
+    const UserId asker = call.database().number("SELECT uid FROM score_requests WHERE id = ?", call.number("id"));
+    if (!asker)
         throw Refusal("这条求谱已不存在");
+    if (asker == call.user())
+        throw Refusal("不能为自己的求谱投票");
     call.database().run("INSERT OR IGNORE INTO request_votes VALUES (?, ?)", call.number("id"), call.user());
     return ok();
 }

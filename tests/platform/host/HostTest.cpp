@@ -11,6 +11,7 @@
 namespace platform::host {
 namespace {
 
+using namespace engine;
 using namespace testing;
 
 class HostTest : public EngineTest {};

@@ -36,7 +36,7 @@ Slider& progressSlider(Node& card) {
 /// The time label reads "played/whole".
 void showTime(Node& card, float seconds, float total) {
     card.at<Text>("VideoIcon/Bottom/timeLB")
-        .setText(UtilTools::GetMinuteWithSecond(seconds) + "/" + UtilTools::GetMinuteWithSecond(total));
+        .setText(UtilTools::GetClipTime(seconds, total) + "/" + UtilTools::GetClipTime(total, total));
 }
 
 } // namespace

@@ -126,7 +126,7 @@ void VideoPreviewPanel::playAudio() {
 }
 
 void VideoPreviewPanel::showAudioProgress(float time, float totalTime) {
-    _audioTime->setText(UtilTools::GetMinuteWithSecond(totalTime - time));
+    _audioTime->setText(UtilTools::GetClipTime(totalTime - time, totalTime));
     if (_audioSlider->isHeld())
         return;
     _audioSlider->setMaxValue(totalTime);

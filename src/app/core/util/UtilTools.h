@@ -25,6 +25,9 @@ struct UtilTools {
     static std::string convertPlayCount(int count);
     /// "1:05"
     static std::string GetMinuteWithSecond(float second);
+    /// A time in a clip as `GetMinuteWithSecond` writes it, or "-:--" while the clip's length is not known (0): before
+    /// it has loaded, or when it cannot be loaded.
+    static std::string GetClipTime(float second, float clipLength);
     /// By type: 1 "2019/01/31", 2 with the time, 3 "2019-01-31", 4 with the time, 5 "08:00:00", 6 "00:00", any other
     /// "2019.01.31". A text that is no time stamp is logged and gives "".
     static std::string GetTime(std::string_view timeStamp, int type);

@@ -73,6 +73,10 @@ std::string UtilTools::GetMinuteWithSecond(float second) {
     return fmt::format("{}:{:02}", floorToInt(second / 60), truncateToInt(std::fmod(second, 60.0f)));
 }
 
+std::string UtilTools::GetClipTime(float second, float clipLength) {
+    return clipLength > 0 ? GetMinuteWithSecond(second) : "-:--";
+}
+
 std::string UtilTools::GetTime(std::string_view timeStamp, int type) {
     const std::optional<int64_t> seconds = parseInt64(timeStamp.substr(0, timeStamp.find('.')));
     if (!seconds) {

@@ -71,7 +71,7 @@ void AudioWorkView::seek() {
 void AudioWorkView::showProgress(float time, float totalTime) {
     _slider->setMaxValue(totalTime);
     _slider->setValueWithoutNotify(time);
-    _time->setText(UtilTools::GetMinuteWithSecond(time) + " / " + UtilTools::GetMinuteWithSecond(totalTime));
+    _time->setText(UtilTools::GetClipTime(time, totalTime) + " / " + UtilTools::GetClipTime(totalTime, totalTime));
 }
 
 void AudioWorkView::showPlaying(bool isPlaying) {

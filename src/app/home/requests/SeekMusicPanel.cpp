@@ -19,6 +19,11 @@ bool isMade(const Json& request) {
     return request["status"].asInt() == madeStatus;
 }
 
+/// Once for each request of somebody else's that is still waiting.
+bool canVote(const Json& request) {
+    return !isMade(request) && request["is_vote"].asInt() == 0 && request["is_mine"].asInt() == 0;
+}
+
 void openScore(const Json& id) {
     slideIn(UIName::SingleDetailPanel, {id.asText()});
 }
@@ -144,7 +149,7 @@ private:
         row.at<Image>("SingerNameText/StateBg").setColor(state.withAlpha(0.14f));
         row.at<Text>("SingerNameText/StateBg/SeekStateText").setColor(state);
 
-        const bool isSpent = !isMade(request) && request["is_vote"].asInt() != 0;
+        const bool isSpent = !isMade(request) && !canVote(request);
         row.at<Image>("WithSeekBtn").setColor(Templates::color(isSpent ? "background" : "accent-soft"));
         row.at<Text>("WithSeekBtn/Text").setColor(Templates::color(isSpent ? "muted" : "accent"));
 
@@ -155,7 +160,7 @@ private:
         row.at<Button>("WithSeekBtn").onClick.set(bind([this, request] {
             if (isMade(request))
                 openScore(request["score_id"]);
-            else if (request["is_vote"].asInt() == 0)
+            else if (canVote(request))
                 VoteRequest(request);
         }));
     }

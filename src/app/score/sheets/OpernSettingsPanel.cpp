@@ -2,7 +2,9 @@
 
 #include "app/core/pages/PanelManager.h"
 #include "base/Log.h"
+#include "base/Numbers.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Text.h"
 #include "engine/tween/Tween.h"
 
 namespace app {
@@ -20,6 +22,7 @@ void OpernSettingsPanel::describe(Schema<OpernSettingsPanel> schema) {
     schema.field("containerPanel", &OpernSettingsPanel::_containerPanel)
         .field("controls", &OpernSettingsPanel::_controls)
         .field("speedSlider", &OpernSettingsPanel::_speedSlider)
+        .field("speedText", &OpernSettingsPanel::_speedText)
         .handler("OnSwitchClick", &OpernSettingsPanel::OnSwitchClick)
         .handler("onSpeedChanged", &OpernSettingsPanel::onSpeedChanged)
         .handler("close", &OpernSettingsPanel::close);
@@ -27,6 +30,7 @@ void OpernSettingsPanel::describe(Schema<OpernSettingsPanel> schema) {
 
 void OpernSettingsPanel::onStart() {
     tween(_containerPanel).anchoredY(0, slideSeconds).ease(Ease::OutBack);
+    showSpeed();
 }
 
 void OpernSettingsPanel::update() {
@@ -42,10 +46,12 @@ void OpernSettingsPanel::close() {
 }
 
 void OpernSettingsPanel::SetSwitchOn(int type, bool /*isOn*/, int progress) {
-    if (type == speedType)
+    if (type == speedType) {
         _speedSlider->setValueWithoutNotify(static_cast<float>(progress));
-    else if (type >= 0 && type <= notationType)
+        showSpeed();
+    } else if (type >= 0 && type <= notationType) {
         flip(type);
+    }
 }
 
 void OpernSettingsPanel::OnSwitchClick(int type) {
@@ -54,7 +60,12 @@ void OpernSettingsPanel::OnSwitchClick(int type) {
 
 void OpernSettingsPanel::onSpeedChanged(float value) {
     logInfo("type: {}, progress: {}", speedType, value);
+    showSpeed();
     callback(speedType, false, static_cast<int>(value));
+}
+
+void OpernSettingsPanel::showSpeed() {
+    _speedText->setText(toText(static_cast<int>(_speedSlider->value())));
 }
 
 bool OpernSettingsPanel::flip(int type) {

@@ -4,6 +4,10 @@
 #include "app/core/pages/BasePanel.h"
 #include "engine/ui/Slider.h"
 
+namespace engine {
+class Text;
+} // namespace engine
+
 namespace app {
 
 class OpernSettingsPanel : public BasePanel {
@@ -26,6 +30,8 @@ public:
 private:
     void OnSwitchClick(int type);
     void onSpeedChanged(float value);
+    /// As it is reported: the slider's value cut to a whole number.
+    void showSpeed();
     /// Gives the new state.
     bool flip(int type);
     void close();
@@ -34,6 +40,7 @@ private:
     /// By type.
     std::vector<Ref<Node>> _controls;
     Ref<Slider> _speedSlider;
+    Ref<Text> _speedText;
     std::array<bool, notationType + 1> _isOn{};
 };
 

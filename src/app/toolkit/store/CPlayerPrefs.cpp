@@ -2,7 +2,8 @@
 
 #include "app/toolkit/log/Log.h"
 #include "app/toolkit/tasks/CHostMonitor.h"
-#include "base/Files.h"
+
+#include <cerrno>
 
 namespace app::ToolkitUtils {
 
@@ -44,16 +45,22 @@ void CPlayerPrefs::S_Init() {
         S_ReadData(_currentPlayerId);
 }
 
+CPlayerPrefs::LoadedData* CPlayerPrefs::loadedEntry(std::string_view playerId) {
+    const auto found = std::ranges::find_if(dataDic, [playerId](const LoadedData& entry) {
+        return entry.game == _currentGameName && entry.playerId == playerId;
+    });
+    return found == dataDic.end() ? nullptr : &*found;
+}
+
 C_M4Data* CPlayerPrefs::loaded(std::string_view playerId) {
-    const auto found =
-        std::ranges::find(dataDic, playerId, [](const auto& entry) -> std::string_view { return entry.first; });
-    return found == dataDic.end() ? nullptr : found->second.get();
+    LoadedData* entry = loadedEntry(playerId);
+    return entry ? entry->data.get() : nullptr;
 }
 
 C_M4Data& CPlayerPrefs::loadedOrNew(std::string_view playerId) {
     if (C_M4Data* data = loaded(playerId))
         return *data;
-    return *dataDic.emplace_back(std::string(playerId), std::make_unique<C_M4Data>()).second;
+    return *dataDic.emplace_back(_currentGameName, std::string(playerId), std::make_unique<C_M4Data>()).data;
 }
 
 C_M4Data& CPlayerPrefs::current() {
@@ -140,19 +147,34 @@ void CPlayerPrefs::DeleteAll() {
     Save();
 }
 
-void CPlayerPrefs::Save() {
-    for (const auto& [playerId, data] : dataDic)
-        Save(playerId);
+base::Saved CPlayerPrefs::Save() {
+    base::Saved first;
+    for (LoadedData& entry : dataDic)
+        if (const base::Saved saved = save(entry); !saved && first)
+            first = saved;
+    return first;
 }
 
-void CPlayerPrefs::Save(const std::string& playerId) {
-    const C_M4Data* data = loaded(playerId);
-    if (!data)
-        return Log::EF(tag, "{0}..无法保存数据.玩家数据不存在...", playerId);
-    const std::string file = S_GetDataPath(playerId);
+base::Saved CPlayerPrefs::Save(const std::string& playerId) {
+    LoadedData* entry = loadedEntry(playerId);
+    if (!entry) {
+        Log::EF(tag, "{0}..无法保存数据.玩家数据不存在...", playerId);
+        return base::Saved(ENOENT);
+    }
+    return save(*entry);
+}
+
+base::Saved CPlayerPrefs::save(LoadedData& entry) {
+    const std::string file =
+        entry.game == _currentGameName ? S_GetDataPath(entry.playerId) : dataPathOf(entry.game, entry.playerId);
     Log::i(tag, "C_PlayerPrefs保存路径___" + file);
-    if (!base::writeFile(file, data->S_GetDataString()))
+    const base::Saved saved = base::writeFile(file, entry.data->S_GetDataString());
+    // Every pause saves again: the log hears of a file that cannot be written once, not at each of them.
+    if (saved)
+        entry.saveFailed = false;
+    else if (!std::exchange(entry.saveFailed, true))
         Log::EF(tag, "C_PlayerPrefs保存失败___{0}", file);
+    return saved;
 }
 
 C_M4Data& CPlayerPrefs::S_ReadData(const PlayerId& playerId) {
@@ -167,11 +189,15 @@ C_M4Data& CPlayerPrefs::S_ReadData(const PlayerId& playerId) {
     return *_currentData;
 }
 
+std::string CPlayerPrefs::dataPathOf(std::string_view game, std::string_view playerId) {
+    return fmt::format("{0}/{1}/C_PlayerPrefs/{2}.txt", C_Path::o_dataPath(), game, playerId);
+}
+
 std::string CPlayerPrefs::S_GetDataPath(const PlayerId& playerId) {
     const std::string id = playerId.value_or(_currentPlayerId);
-    const std::string folder = fmt::format("{0}/{1}/C_PlayerPrefs", C_Path::o_dataPath(), _currentGameName);
-    const std::string file = fmt::format("{0}/{1}.txt", folder, id);
+    const std::string file = dataPathOf(_currentGameName, id);
     if (id == _currentPlayerId && pathIsUpdate) {
+        const std::string folder = base::Path(file).parent_path().string();
         if (!base::folderExists(folder)) {
             base::createFolder(folder);
             _isNewDevice = true;
@@ -198,9 +224,9 @@ void CPlayerPrefs::S_SetGameName(std::string_view name) {
     GetInstance().S_Init();
     if (name == _currentGameName)
         return;
-    // Loaded sets are keyed by player id alone: they are written to the old game's files before they are dropped.
+    // The sets are written to the old game's files before they are dropped; one that cannot be written yet is kept.
     Save();
-    dataDic.clear();
+    std::erase_if(dataDic, [](const LoadedData& entry) { return entry.game == _currentGameName && !entry.saveFailed; });
     _currentData = nullptr;
     _currentGameName = name;
     Log::iF(tag, "C_PlayerPrefs___切换游戏名称___________{0}___", name);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/toolkit/store/C_M4Data.h"
+#include "base/Files.h"
 
 #include <memory>
 #include <optional>
@@ -42,10 +43,11 @@ public:
     /// Empties the current player's data set; then saves every loaded one.
     static void DeleteAll();
 
-    /// Every loaded data set to its own file, in the order they were loaded.
-    static void Save();
+    /// Every loaded data set to its own file, in the order they were loaded; the first failure, if any. A set that
+    /// cannot be written stays in memory for the next save, and its failure is logged once until it is saved.
+    static base::Saved Save();
     /// A data set that was never loaded is logged and not written.
-    static void Save(const std::string& playerId);
+    static base::Saved Save(const std::string& playerId);
 
     /// Reads the file of that player (the current one by default) over its data set, and makes that set current.
     static C_M4Data& S_ReadData(const PlayerId& playerId = {});
@@ -53,7 +55,8 @@ public:
     /// The current player's data set, read from its file when it is not loaded or is empty.
     static C_M4Data& currentData();
 
-    /// Saves and forgets every loaded data set first, so that no game's values reach another game's files.
+    /// Saves and forgets every loaded data set first, so that no game's values reach another game's files. A set that
+    /// could not be saved is kept, under its own game, for the saves after.
     static void S_SetGameName(std::string_view name);
     static void S_SetPlayerId(std::string_view playerId);
     /// Recorded in "defData", which is saved at once.
@@ -71,7 +74,20 @@ public:
 private:
     CPlayerPrefs();
 
+    /// A data set with the game that it belongs to.
+    struct LoadedData {
+        std::string game;
+        std::string playerId;
+        std::unique_ptr<C_M4Data> data;
+        /// Its last save failed, and that was logged.
+        bool saveFailed = false;
+    };
+
+    /// Of the current game.
+    static LoadedData* loadedEntry(std::string_view playerId);
     static C_M4Data* loaded(std::string_view playerId);
+    static base::Saved save(LoadedData& loaded);
+    static std::string dataPathOf(std::string_view game, std::string_view playerId);
     static C_M4Data& loadedOrNew(std::string_view playerId);
     /// The current player's data set, loaded if needed.
     static C_M4Data& current();
@@ -83,8 +99,9 @@ private:
     static inline C_M4Data* _currentData = nullptr;
     static inline std::string _currentGameName = "G01";
     static inline std::string _currentPlayerId = e_startData;
-    /// In the order they were loaded; the sets stay where they are while more are added.
-    static inline std::vector<std::pair<std::string, std::unique_ptr<C_M4Data>>> dataDic;
+    /// In the order they were loaded; the sets stay where they are while more are added. Only the sets of other games
+    /// that could not be saved belong to a game but the current one.
+    static inline std::vector<LoadedData> dataDic;
     static inline bool _isNewDevice = false;
 };
 

@@ -33,7 +33,7 @@ void SampleAudioPlayerPanel::onDestroy() {
 void SampleAudioPlayerPanel::OnAudioProgressCallback(float curtime, float totalTime) {
     _slider->setMaxValue(totalTime);
     _slider->setValue(curtime);
-    _duration->setText(UtilTools::GetMinuteWithSecond(curtime) + "/" + UtilTools::GetMinuteWithSecond(totalTime));
+    _duration->setText(UtilTools::GetClipTime(curtime, totalTime) + "/" + UtilTools::GetClipTime(totalTime, totalTime));
 }
 
 void SampleAudioPlayerPanel::OnAudioPlayEndCallback() {

@@ -9,6 +9,9 @@
 #include "platform/host/ui/Sheets.h"
 
 namespace platform::host {
+
+using namespace engine;
+
 namespace {
 
 // Not among the app's stores, which a logout wipes: the server knows an account by this pair.

@@ -9,6 +9,9 @@
 #include "platform/host/ui/Sheets.h"
 
 namespace platform::host {
+
+using namespace engine;
+
 namespace {
 
 constexpr int savedSide = 512;

@@ -8,6 +8,9 @@
 #include "engine/tween/Tween.h"
 
 namespace platform::host {
+
+using namespace engine;
+
 namespace {
 
 constexpr float noticeSeconds = 3;

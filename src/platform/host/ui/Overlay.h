@@ -5,11 +5,9 @@
 
 namespace platform::host {
 
-using namespace engine;
-
-class Overlay : public Component {
+class Overlay : public engine::Component {
 public:
-    static void describe(Schema<Overlay> schema);
+    static void describe(engine::Schema<Overlay> schema);
     static Overlay& instance();
 
     /// A banner that goes by itself and lets taps through.
@@ -19,16 +17,16 @@ public:
     static void dismissTextMessage();
 
     /// Builds the template "Host/<name>" in the place of the sheet that is up, if any.
-    Node& openSheet(std::string_view name);
-    Node& torch() const { return *_torch; }
+    engine::Node& openSheet(std::string_view name);
+    engine::Node& torch() const { return *_torch; }
 
 private:
-    Task slideThrough(Ref<Node> banner, float staySeconds);
+    engine::Task slideThrough(engine::Ref<engine::Node> banner, float staySeconds);
     void copyCode();
 
-    static inline Ref<Overlay> _instance;
+    static inline engine::Ref<Overlay> _instance;
 
-    Ref<Node> _torch, _sheets, _notice, _message;
+    engine::Ref<engine::Node> _torch, _sheets, _notice, _message;
     std::string _code;
 };
 

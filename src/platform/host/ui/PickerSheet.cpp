@@ -10,6 +10,9 @@
 #include <future>
 
 namespace platform::host {
+
+using namespace engine;
+
 namespace {
 
 constexpr size_t mostPictures = 300;

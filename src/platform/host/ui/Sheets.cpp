@@ -5,6 +5,8 @@
 
 namespace platform::host {
 
+using namespace engine;
+
 void Sheet::onEnable() {
     EventSystem::setSelected(node());
 }

@@ -6,8 +6,6 @@
 
 namespace platform::host {
 
-using namespace engine;
-
 struct LoginService {
     std::string platform; ///< As the server knows it.
     std::string name;
@@ -23,9 +21,9 @@ void pickPicture(const base::Path& album);
 void cropPicture(const base::Path& file);
 
 /// A sheet holds the focus, so that the back key closes it before any page below sees that key.
-class Sheet : public Component, public SelectHandler {
+class Sheet : public engine::Component, public engine::SelectHandler {
 public:
-    static void describe(Schema<Sheet> schema) { schema.handler("cancel", &Sheet::cancel); }
+    static void describe(engine::Schema<Sheet> schema) { schema.handler("cancel", &Sheet::cancel); }
 
     void onEnable() override;
     void whileFocused() override;

@@ -19,11 +19,14 @@ TEST_F(ScoreSheets, TheSettingsSheetReportsWhatTheUserChangesButNotWhatWasPreset
     sheet.SetSwitchOn(2, false, 0);
     sheet.SetSwitchOn(OpernSettingsPanel::speedType, false, 60);
     runSeconds(0.5);
+    const Text& speed = page->at("Sheet/Options").child(5).at<Text>("speedText");
+    EXPECT_EQ(speed.text(), "60");
 
     for (const char* row : {"1", "1", "2"})
         tap(page->at("Sheet/Options").at(row).at("Button"));
     tap(page->at("Sheet/Options").child(4).at("Notation"));
     page->componentInChildren<Slider>()->setValue(120.9f);
+    EXPECT_EQ(speed.text(), "120");
     EXPECT_THAT(reports, testing::ElementsAre("1 true 0", "1 false 0", "2 false 0", "4 true 0", "5 false 120"));
     runSeconds(0.5);
     // The knob sits inside the switch, on the side that says its state.

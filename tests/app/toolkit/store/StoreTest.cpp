@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Frame.h"
+#include "tests/app/toolkit/ToolkitLines.h"
 #include "tests/support/EngineTest.h"
 
 #include <cstdlib>
@@ -107,6 +108,37 @@ TEST_F(StoreTest, SwitchingTheGameSavesItsSetsAndLeavesTheOtherGamesFiles) {
 
     Prefs::S_SetGameName("G01");
     EXPECT_EQ(Prefs::GetLong("coins"), 1);
+}
+
+TEST_F(StoreTest, ASetThatCannotBeWrittenIsKeptAndItsFailureSaidOnceUntilItIsSaved) {
+    const ToolkitLines lines;
+    // A file where the game's folder belongs: no save of it can go through.
+    const base::Path blocker = base::dataFolder() / "G01";
+    ASSERT_TRUE(base::writeFile(blocker, "in the way"));
+    Prefs::SetLong("coins", 4);
+    Frame::setPaused(true);
+    Frame::setPaused(false);
+    EXPECT_FALSE(Prefs::Save());
+    const auto failures = [&] {
+        return std::ranges::count_if(lines.lines,
+                                     [](const std::string& line) { return base::contains(line, "保存失败"); });
+    };
+    EXPECT_EQ(failures(), 1);
+
+    // Another game's values do not take its place, and it is written once it can be.
+    Prefs::S_SetGameName("G02");
+    Prefs::SetLong("coins", 9);
+    base::removePath(blocker);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(contentOf("G01", "defData"), "coins➜4┃\r\n██");
+    EXPECT_EQ(contentOf("G02", "defData"), "coins➜9┃\r\n██");
+    Prefs::S_SetGameName("G01");
+    EXPECT_EQ(Prefs::GetLong("coins"), 4);
+
+    base::removePath(blocker);
+    ASSERT_TRUE(base::writeFile(blocker, "in the way"));
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_EQ(failures(), 2);
 }
 
 TEST_F(StoreTest, TheDefaultPlayerIsReadFromItsFileAlone) {
