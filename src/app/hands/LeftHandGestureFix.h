@@ -71,6 +71,8 @@ private:
     void SetWristPosi(const ChordInfor& chord, float wristTime);
     void SetCursorPosi(const ChordInfor& chord);
     void SetCursorShow(Vec3 posi);
+    /// Moves each resting finger's rest, as little as it must, to where its skin keeps clear of the other fingers.
+    void ClearRests();
     void buildGrid();
     int authoredPose(int pose) const;
     Vec3 localFretStep(int row) const;
