@@ -58,13 +58,24 @@ void C_Finger::Init(int index, LeftHandGestureFix& host) {
 void C_Finger::recordRest() {
     if (fingerDefPoint)
         fingerDefPoint0 = _rest0 = fingerDefPoint->worldPosition();
-    // The thumb's chain has a bone fewer: its knuckle is the tip's grandparent.
-    if (const Node* root = fingerIndex == 0 && tip && tip->parent() ? tip->parent()->parent() : base()) {
+    if (const Node* root = knuckle()) {
         _knuckle0 = root->worldPosition();
         // The chain bends towards its hint; without one, out of the board, as a finger arches over the strings.
         const IkChain* chain = root->findComponent<IkChain>();
         _hint0 = chain && chain->hint ? chain->hint->worldPosition() : _knuckle0 + root->forward();
     }
+}
+
+Node* C_Finger::knuckle() const {
+    return fingerIndex == 0 && tip && tip->parent() ? tip->parent()->parent() : base();
+}
+
+FingerJoints::Joints C_Finger::jointsNow() const {
+    FingerJoints::Joints joints;
+    const Node* root = knuckle();
+    for (const Node* joint = tip.get(); root && joint; joint = joint == root ? nullptr : joint->parent())
+        joints.insert(joints.begin(), joint->worldPosition());
+    return joints;
 }
 
 HandGeometry::FingerBones C_Finger::bones() const {

@@ -66,12 +66,16 @@ public:
     /// Its joints once its chain has brought the tip to `tipAt` from the knuckle recorded with the rest: pressing
     /// `pressCount` strings, or resting when that is 0.
     FingerJoints::Joints jointsAt(Vec3 tipAt, int pressCount) const;
+    /// Its joints where they stand now.
+    FingerJoints::Joints jointsNow() const;
     /// The rest nearest the recorded one from which it keeps `margin` of skin from the others' chains.
     Vec3 clearedRest(Vec3 towardsBridge, Vec3 up, const std::vector<FingerJoints::Placed>& others, float margin,
                      const std::function<float(Vec3)>& outside) const;
 
 private:
     Node* base() const;
+    /// The thumb's chain has a bone fewer: its knuckle is the tip's grandparent.
+    Node* knuckle() const;
 
     Ref<LeftHandGestureFix> _host;
     Vec3 _rest0{0}, _knuckle0{0}, _hint0{0};

@@ -22,6 +22,8 @@ constexpr float refreshTail = 0.1f;
 // A resting finger's skin keeps this far from the other fingers', as its tip hovers between these heights above the
 // strings, no further than this outside the board's edges, with its skin this far past the nut.
 constexpr float restClearance = 0.003f, restLow = 0.004f, restHigh = 0.038f, restInside = 0.004f, restPastNut = 0.002f;
+// A settled resting finger moves again for no less than this.
+constexpr float restMoved = 0.0005f;
 // Fingertips press a tenth of a string step towards the bass side, off the string's centre line.
 constexpr float tipAcross = 0.1f;
 
@@ -97,6 +99,8 @@ void LeftHandGestureFix::update() {
             if (fingerList[index] && fingerList[index]->hasTarget())
                 fingerList[index]->SetAngle();
     } else {
+        // The pressing fingers' chains have settled, and may stand a little otherwise than foreseen.
+        ClearRests(true);
         refreshTime = -1;
     }
 }
@@ -164,7 +168,7 @@ bool LeftHandGestureFix::SetHandPosition(const ChordInfor& chord, float time) {
         finger.targetPosi = *target;
         finger.FingerMove(*target, animTime);
     }
-    ClearRests();
+    ClearRests(false);
     for (int index = 1; index < std::ssize(fingerList); ++index)
         if (fingerList[index] && !fingerList[index]->hasTarget())
             fingerList[index]->S_SetDefPosi();
@@ -172,16 +176,18 @@ bool LeftHandGestureFix::SetHandPosition(const ChordInfor& chord, float time) {
     return false;
 }
 
-void LeftHandGestureFix::ClearRests() {
+void LeftHandGestureFix::ClearRests(bool settled) {
     if (!guitaObj || fingerList.empty())
         return;
-    // The thumb and the pressing fingers as they will stand, then each resting finger in turn, clear of those before.
+    // The thumb and the pressing fingers, then each resting finger in turn, clear of those before.
     std::vector<FingerJoints::Placed> placed;
     std::vector<C_Finger*> resting;
     for (const Ref<C_Finger>& finger : fingerList) {
         if (!finger || !finger->tip)
             continue;
-        if (finger->fingerIndex == 0) {
+        if (settled && (finger->fingerIndex == 0 || finger->hasTarget())) {
+            placed.push_back({finger->bones(), finger->jointsNow()});
+        } else if (finger->fingerIndex == 0) {
             const Vec3 tip = finger->hasTarget() ? finger->targetPosi
                              : thumbDefPoint     ? thumbDefPoint->worldPosition() + o_handCoreOffect
                                                  : finger->fingerTip->worldPosition();
@@ -204,9 +210,12 @@ void LeftHandGestureFix::ClearRests() {
                    std::max(skin + restPastNut - onNeck.x, 0.0f);
         };
         // The neck runs along its x from the nut, and its z stands out of the board.
-        finger->fingerDefPoint0 =
-            finger->clearedRest(guitaObj->right(), guitaObj->forward(), placed, restClearance, outside);
-        placed.push_back({finger->bones(), finger->jointsAt(finger->fingerDefPoint0, 0)});
+        const Vec3 rest = finger->clearedRest(guitaObj->right(), guitaObj->forward(), placed, restClearance, outside);
+        const bool moved = glm::distance(rest, finger->fingerDefPoint0) > restMoved;
+        finger->fingerDefPoint0 = rest;
+        if (settled && moved)
+            finger->S_SetDefPosi();
+        placed.push_back({finger->bones(), finger->jointsAt(rest, 0)});
     }
 }
 

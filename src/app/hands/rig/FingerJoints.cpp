@@ -16,70 +16,82 @@ float square(float value) {
 
 // The chain's own bend limit: it curls no joint further than this.
 constexpr float mostCurl = 150;
+// Halvings of a search for a bend, to well under a hundredth of a degree.
+constexpr int bisections = 24;
+
+// A chain of two or three bones, and the bend of each joint between them in degrees.
+struct Chain {
+    std::array<float, 3> lengths;
+    int bones;
+};
+using Bends = std::array<float, 2>;
+using Flat = std::array<glm::vec2, 4>;
+
+Chain chainOf(const HandGeometry::FingerBones& bones, int count) {
+    return {bones.bones, count};
+}
 
 // The joints of a chain laid out flat from its knuckle at the origin, its first bone along x, each joint turning the
-// next bone by its angle (degrees) towards -y.
-std::vector<glm::vec2> flat(const std::vector<float>& lengths, const std::vector<float>& bends) {
-    std::vector<glm::vec2> joints{glm::vec2(0)};
+// next bone by its bend towards -y; the first `bones` + 1 are used.
+Flat flat(const Chain& chain, const Bends& bends) {
+    Flat joints{};
     float heading = 0;
-    for (size_t bone = 0; bone < lengths.size(); ++bone) {
+    for (int bone = 0; bone < chain.bones; ++bone) {
         if (bone > 0)
-            heading -= glm::radians(bends[bone - 1]);
-        joints.push_back(joints.back() + lengths[bone] * glm::vec2(std::cos(heading), std::sin(heading)));
+            heading -= glm::radians(bends[size_t(bone - 1)]);
+        joints[size_t(bone + 1)] =
+            joints[size_t(bone)] + chain.lengths[size_t(bone)] * glm::vec2(std::cos(heading), std::sin(heading));
     }
     return joints;
 }
 
-float reachOf(const std::vector<float>& lengths, const std::vector<float>& bends) {
-    return glm::length(flat(lengths, bends).back());
+float reachOf(const Chain& chain, const Bends& bends) {
+    return glm::length(flat(chain, bends)[size_t(chain.bones)]);
 }
 
 // The bends, from `start`, curled or stretched all by one share of what each can, as far as brings the tip to
 // `reach` or as near as they come.
-std::vector<float> byShare(const std::vector<float>& lengths, std::vector<float> start, float reach) {
+Bends byShare(const Chain& chain, const Bends& start, float reach) {
     const auto at = [&](float share) {
-        std::vector<float> bends = start;
+        Bends bends = start;
         for (float& bend : bends)
             bend = share < 0 ? bend * (1 + share) : bend + share * (mostCurl - bend);
         return bends;
     };
     // The reach shortens as the share grows.
     float low = -1, high = 1;
-    if (reachOf(lengths, at(low)) <= reach)
+    if (reachOf(chain, at(low)) <= reach)
         return at(low);
-    if (reachOf(lengths, at(high)) >= reach)
+    if (reachOf(chain, at(high)) >= reach)
         return at(high);
-    for (int step = 0; step < 40; ++step) {
+    for (int step = 0; step < bisections; ++step) {
         const float middle = (low + high) / 2;
-        (reachOf(lengths, at(middle)) > reach ? low : high) = middle;
+        (reachOf(chain, at(middle)) > reach ? low : high) = middle;
     }
     return at((low + high) / 2);
 }
 
 // The flat chain stood in the plane of the knuckle, the tip and the hint, its tip on the line to `tip` and its
 // joints on the hint's side of that line.
-Joints stand(const std::vector<glm::vec2>& chain, Vec3 knuckle, Vec3 tip, Vec3 hint) {
+Joints stand(const Chain& chain, const Flat& points, Vec3 knuckle, Vec3 tip, Vec3 hint) {
     const Vec3 way = tip - knuckle;
     const float distance = glm::length(way);
     const Vec3 along = distance > 1e-9f ? way / distance : Vec3(0, 1, 0);
     Vec3 side = base::projectOnPlane(hint - knuckle, along);
     side = glm::length(side) > 1e-9f ? glm::normalize(side) : base::projectOnPlane({0, 0, 1}, along);
-    const glm::vec2 reach = chain.back();
+    const glm::vec2 reach = points[size_t(chain.bones)];
     const glm::vec2 u = glm::length(reach) > 1e-9f ? glm::normalize(reach) : glm::vec2(1, 0);
     glm::vec2 w(-u.y, u.x);
     glm::vec2 middle(0);
-    for (size_t joint = 1; joint + 1 < chain.size(); ++joint)
-        middle += chain[joint];
+    for (int joint = 1; joint < chain.bones; ++joint)
+        middle += points[size_t(joint)];
     if (glm::dot(middle, w) < 0)
         w = -w;
     Joints joints;
-    for (const glm::vec2& point : chain)
-        joints.push_back(knuckle + along * glm::dot(point, u) + side * glm::dot(point, w));
+    for (int joint = 0; joint <= chain.bones; ++joint)
+        joints.push_back(knuckle + along * glm::dot(points[size_t(joint)], u) +
+                         side * glm::dot(points[size_t(joint)], w));
     return joints;
-}
-
-std::vector<float> lengthsOf(const HandGeometry::FingerBones& bones, int count) {
-    return {bones.bones.begin(), bones.bones.begin() + count};
 }
 
 // The nearest points of the segments from `a0` to `a1` and from `b0` to `b1`, as shares along each.
@@ -96,33 +108,34 @@ std::pair<float, float> nearestShares(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1) {
 } // namespace
 
 Joints pressing(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 target, Vec3 hint, int pressCount) {
-    const std::vector<float> lengths = lengthsOf(bones, 3);
+    const Chain chain = chainOf(bones, 3);
     const float reach = glm::distance(knuckle, target);
-    const float ratio = reach / (lengths[0] + lengths[1] + lengths[2]);
+    const float ratio = reach / (bones.bones[0] + bones.bones[1] + bones.bones[2]);
     // Each frame the controller gives the middle joint the table's bend and the chain makes up the reach from there,
     // so that the joint below takes what is left.
     const float middle = C_Finger::bendZ(C_Finger::bendAngle(ratio), pressCount, 0);
-    float low = 0, high = mostCurl;
-    std::vector<float> bends{middle, 0};
-    if (reachOf(lengths, {middle, low}) < reach || reachOf(lengths, {middle, high}) > reach) {
-        bends = byShare(lengths, {middle, reachOf(lengths, {middle, low}) < reach ? low : high}, reach);
+    const bool tooShort = reachOf(chain, {middle, 0})<reach, tooLong = reachOf(chain, {middle, mostCurl})> reach;
+    Bends bends{middle, 0};
+    if (tooShort || tooLong) {
+        bends = byShare(chain, {middle, tooShort ? 0 : mostCurl}, reach);
     } else {
-        for (int step = 0; step < 40; ++step) {
+        float low = 0, high = mostCurl;
+        for (int step = 0; step < bisections; ++step) {
             bends[1] = (low + high) / 2;
-            (reachOf(lengths, bends) > reach ? low : high) = bends[1];
+            (reachOf(chain, bends) > reach ? low : high) = bends[1];
         }
     }
-    return stand(flat(lengths, bends), knuckle, target, hint);
+    return stand(chain, flat(chain, bends), knuckle, target, hint);
 }
 
 Joints resting(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 rest, Vec3 hint) {
-    const std::vector<float> lengths = lengthsOf(bones, 3);
-    return stand(flat(lengths, byShare(lengths, {0, 0}, glm::distance(knuckle, rest))), knuckle, rest, hint);
+    const Chain chain = chainOf(bones, 3);
+    return stand(chain, flat(chain, byShare(chain, {0, 0}, glm::distance(knuckle, rest))), knuckle, rest, hint);
 }
 
 Joints thumb(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 tip, Vec3 hint) {
-    const std::vector<float> lengths = lengthsOf(bones, 2);
-    return stand(flat(lengths, byShare(lengths, {0}, glm::distance(knuckle, tip))), knuckle, tip, hint);
+    const Chain chain = chainOf(bones, 2);
+    return stand(chain, flat(chain, byShare(chain, {0, 0}, glm::distance(knuckle, tip))), knuckle, tip, hint);
 }
 
 float clearance(const HandGeometry::FingerBones& a, const Joints& aJoints, const HandGeometry::FingerBones& b,
@@ -172,14 +185,14 @@ Vec3 clearedRest(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 rest
     const auto cost = [&](Vec3 at) {
         const Vec3 moved = at - rest;
         const float along = glm::dot(moved, towardsBridge), rise = glm::dot(moved, up), aside = glm::dot(moved, across);
-        return 1e-3f * (square(std::max(along, 0.0f)) + 25 * square(std::min(along, 0.0f)) + 4 * square(rise) +
+        return 1e-4f * (square(std::max(along, 0.0f)) + 25 * square(std::min(along, 0.0f)) + 4 * square(rise) +
                         25 * square(aside)) +
                overlap(at);
     };
     Vec3 best = rest;
     float bestCost = cost(best);
     const std::array<Vec3, 6> directions{towardsBridge, -towardsBridge, up, -up, across, -across};
-    for (float step = 0.004f; step > 2e-4f;) {
+    for (float step = 0.008f; step > 2e-4f;) {
         bool better = false;
         for (const Vec3 direction : directions) {
             const Vec3 tried = best + direction * step;
