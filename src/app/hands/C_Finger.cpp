@@ -3,6 +3,7 @@
 #include "app/hands/LeftHandGestureFix.h"
 #include "app/hands/WorldPose.h"
 #include "base/Log.h"
+#include "engine/world/IkChain.h"
 
 namespace app {
 
@@ -47,12 +48,55 @@ void C_Finger::Init(int index, LeftHandGestureFix& host) {
     if (index != 0)
         fingerToTalLength += length(parent ? parent->parent() : nullptr);
     defAngle = fingerMidJoint->localEulerAngles();
+    _restTurns.clear();
+    for (Node* joint = tip->parent(); joint; joint = joint == base() ? nullptr : joint->parent())
+        if (joint != fingerMidJoint.get())
+            _restTurns.emplace_back(*joint, joint->localRotation());
     recordRest();
 }
 
 void C_Finger::recordRest() {
     if (fingerDefPoint)
-        fingerDefPoint0 = fingerDefPoint->worldPosition();
+        fingerDefPoint0 = _rest0 = fingerDefPoint->worldPosition();
+    if (const Node* root = knuckle()) {
+        _knuckle0 = root->worldPosition();
+        // The chain bends towards its hint; without one, out of the board, as a finger arches over the strings.
+        const IkChain* chain = root->findComponent<IkChain>();
+        _hint0 = chain && chain->hint ? chain->hint->worldPosition() : _knuckle0 + root->forward();
+    }
+}
+
+Node* C_Finger::knuckle() const {
+    return fingerIndex == 0 && tip && tip->parent() ? tip->parent()->parent() : base();
+}
+
+FingerJoints::Joints C_Finger::jointsNow() const {
+    FingerJoints::Joints joints;
+    const Node* root = knuckle();
+    for (const Node* joint = tip.get(); root && joint; joint = joint == root ? nullptr : joint->parent())
+        joints.insert(joints.begin(), joint->worldPosition());
+    return joints;
+}
+
+HandGeometry::FingerBones C_Finger::bones() const {
+    HandGeometry::FingerBones bones{Vec3(0), {}, skinRadius};
+    // From the tip up: distal, middle, proximal; the thumb has no third.
+    const Node* joint = tip.get();
+    for (int bone = fingerIndex == 0 ? 1 : 2; joint && bone >= 0; --bone, joint = joint->parent())
+        bones.bones[size_t(bone)] = length(joint);
+    return bones;
+}
+
+Vec3 C_Finger::clearedRest(Vec3 towardsBridge, Vec3 up, const std::vector<FingerJoints::Placed>& others, float margin,
+                           const std::function<float(Vec3)>& outside) const {
+    return FingerJoints::clearedRest(bones(), _knuckle0, _rest0, _hint0, towardsBridge, up, others, margin, outside);
+}
+
+FingerJoints::Joints C_Finger::jointsAt(Vec3 tipAt, int pressCount) const {
+    if (fingerIndex == 0)
+        return FingerJoints::thumb(bones(), _knuckle0, tipAt, _hint0);
+    return pressCount > 0 ? FingerJoints::pressing(bones(), _knuckle0, tipAt, _hint0, pressCount)
+                          : FingerJoints::resting(bones(), _knuckle0, tipAt, _hint0);
 }
 
 void C_Finger::FingerMove(Vec3 posi, float animTime) {
@@ -67,6 +111,11 @@ void C_Finger::S_SetDefPosi() {
         return;
     FingerMove(fingerDefPoint0, _host->animTime);
     tween(*fingerMidJoint).rotation(defAngle, _host->animTime);
+    // The other joints go back with it, so that the chain curls from the same start to the rest, and the finger
+    // takes one shape there whatever it held before.
+    for (const auto& [joint, turn] : _restTurns)
+        if (joint)
+            tween(*joint).localRotation(turn, _host->animTime);
 }
 
 void C_Finger::SetAngle() {

@@ -2,10 +2,12 @@
 // by how far the target lies from the finger's base.
 #pragma once
 
+#include "app/hands/rig/FingerJoints.h"
 #include "engine/tween/Tween.h"
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace app {
 
@@ -41,6 +43,8 @@ public:
     Ref<Node> tip;            ///< The tip bone; its ancestors up to the third are the finger's joints.
     Ref<Node> fingerDefPoint; ///< The rest point, which moves with the hand.
 
+    float skinRadius = 0; ///< Of its first bone; its skin tapers from there. 0 when the hand does not say.
+
     float fingerToTalLength = 0;
     int fingerIndex = 0;
     Vec3 fingerDefPoint0{0};
@@ -54,14 +58,30 @@ public:
     void FingerMove(Vec3 posi, float animTime);
     void S_SetDefPosi();
     void SetAngle();
+    /// Records the rest point's world position, and the knuckle's and the bend hint's, with the wrist where it goes.
     void recordRest();
     bool hasTarget() const { return targetPosi != Vec3(0); }
+    /// Its bones' lengths and thickness.
+    HandGeometry::FingerBones bones() const;
+    /// Its joints once its chain has brought the tip to `tipAt` from the knuckle recorded with the rest: pressing
+    /// `pressCount` strings, or resting when that is 0.
+    FingerJoints::Joints jointsAt(Vec3 tipAt, int pressCount) const;
+    /// Its joints where they stand now.
+    FingerJoints::Joints jointsNow() const;
+    /// The rest nearest the recorded one from which it keeps `margin` of skin from the others' chains.
+    Vec3 clearedRest(Vec3 towardsBridge, Vec3 up, const std::vector<FingerJoints::Placed>& others, float margin,
+                     const std::function<float(Vec3)>& outside) const;
 
 private:
     Node* base() const;
+    /// The thumb's chain has a bone fewer: its knuckle is the tip's grandparent.
+    Node* knuckle() const;
 
     Ref<LeftHandGestureFix> _host;
+    Vec3 _rest0{0}, _knuckle0{0}, _hint0{0};
     Tween fingerMove;
+    /// The joints other than the middle one, from the base down, with their turns at `Init`.
+    std::vector<std::pair<Ref<Node>, Quat>> _restTurns;
 };
 
 /// A joint that follows the bend of the joint above it: a share of its parent's z turn.

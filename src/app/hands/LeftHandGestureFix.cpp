@@ -5,6 +5,7 @@
 #include "app/hands/LeftHandPose.h"
 #include "app/hands/WorldPose.h"
 #include "app/hands/rig/FretGrid.h"
+#include "app/hands/rig/HandGeometry.h"
 #include "app/hands/rig/Instrument.h"
 #include "base/Log.h"
 #include "engine/templates/Templates.h"
@@ -18,6 +19,11 @@ constexpr const char* cursorTemplate = "ChordFinger/cursor";
 constexpr const char* capoTemplate = "ChordFinger/capo";
 // How long after a pose the fingers keep bending as their tips arrive.
 constexpr float refreshTail = 0.1f;
+// A resting finger's skin keeps this far from the other fingers', as its tip hovers between these heights above the
+// strings, no further than this outside the board's edges, with its skin this far past the nut.
+constexpr float restClearance = 0.003f, restLow = 0.004f, restHigh = 0.038f, restInside = 0.004f, restPastNut = 0.002f;
+// A settled resting finger moves again for no less than this.
+constexpr float restMoved = 0.0005f;
 // Fingertips press a tenth of a string step towards the bass side, off the string's centre line.
 constexpr float tipAcross = 0.1f;
 
@@ -93,6 +99,8 @@ void LeftHandGestureFix::update() {
             if (fingerList[index] && fingerList[index]->hasTarget())
                 fingerList[index]->SetAngle();
     } else {
+        // The pressing fingers' chains have settled, and may stand a little otherwise than foreseen.
+        ClearRests(true);
         refreshTime = -1;
     }
 }
@@ -160,11 +168,55 @@ bool LeftHandGestureFix::SetHandPosition(const ChordInfor& chord, float time) {
         finger.targetPosi = *target;
         finger.FingerMove(*target, animTime);
     }
+    ClearRests(false);
     for (int index = 1; index < std::ssize(fingerList); ++index)
         if (fingerList[index] && !fingerList[index]->hasTarget())
             fingerList[index]->S_SetDefPosi();
     refreshTime = Time::now() + animTime + refreshTail;
     return false;
+}
+
+void LeftHandGestureFix::ClearRests(bool settled) {
+    if (!guitaObj || fingerList.empty())
+        return;
+    // The thumb and the pressing fingers, then each resting finger in turn, clear of those before.
+    std::vector<FingerJoints::Placed> placed;
+    std::vector<C_Finger*> resting;
+    for (const Ref<C_Finger>& finger : fingerList) {
+        if (!finger || !finger->tip)
+            continue;
+        if (settled && (finger->fingerIndex == 0 || finger->hasTarget())) {
+            placed.push_back({finger->bones(), finger->jointsNow()});
+        } else if (finger->fingerIndex == 0) {
+            const Vec3 tip = finger->hasTarget() ? finger->targetPosi
+                             : thumbDefPoint     ? thumbDefPoint->worldPosition() + o_handCoreOffect
+                                                 : finger->fingerTip->worldPosition();
+            placed.push_back({finger->bones(), finger->jointsAt(tip, 1)});
+        } else if (finger->hasTarget()) {
+            placed.push_back({finger->bones(), finger->jointsAt(finger->targetPosi, finger->pressChordNumber)});
+        } else {
+            resting.push_back(finger.get());
+        }
+    }
+    const InstrumentMetrics& metrics = instrumentMetrics(guitaType);
+    for (C_Finger* finger : resting) {
+        // Its tip hovers over the board: above the strings but not far, inside the edges, its skin past the nut.
+        const float skin = HandGeometry::boneSkin(finger->skinRadius, 2).end;
+        const auto outside = [&](Vec3 at) {
+            const Vec3 onNeck = guitaObj->toLocal(at);
+            const float height = onNeck.z - metrics.action;
+            return std::max({restLow - height, height - restHigh, 0.0f}) +
+                   std::max(std::abs(onNeck.y) - boardHalfWidth(metrics, onNeck.x) - restInside, 0.0f) +
+                   std::max(skin + restPastNut - onNeck.x, 0.0f);
+        };
+        // The neck runs along its x from the nut, and its z stands out of the board.
+        const Vec3 rest = finger->clearedRest(guitaObj->right(), guitaObj->forward(), placed, restClearance, outside);
+        const bool moved = glm::distance(rest, finger->fingerDefPoint0) > restMoved;
+        finger->fingerDefPoint0 = rest;
+        if (settled && moved)
+            finger->S_SetDefPosi();
+        placed.push_back({finger->bones(), finger->jointsAt(rest, 0)});
+    }
 }
 
 void LeftHandGestureFix::SetWristPosi(const ChordInfor& given, float wristTime) {

@@ -71,6 +71,10 @@ private:
     void SetWristPosi(const ChordInfor& chord, float wristTime);
     void SetCursorPosi(const ChordInfor& chord);
     void SetCursorShow(Vec3 posi);
+    /// Moves each resting finger's rest, as little as it must, to where its skin keeps clear of the other fingers:
+    /// as their chains will stand when the pose begins, and once they have settled, as they stand, sending the resting
+    /// fingers that this moves to their new rests.
+    void ClearRests(bool settled);
     void buildGrid();
     int authoredPose(int pose) const;
     Vec3 localFretStep(int row) const;

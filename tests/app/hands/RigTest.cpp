@@ -220,6 +220,82 @@ TEST_F(RigTest, TheFingersThatPressNothingHoverOverTheFretboardOutOfTheOthersWay
     }
 }
 
+// A finger's bones as the rig covers them, each from joint to joint with its skin's radius at both ends; the first
+// from halfway along, for beside the knuckles fingers lie skin to skin as a hand's do.
+struct Covered {
+    Vec3 from, to;
+    float fromRadius, toRadius;
+};
+std::vector<Covered> coveredBones(const C_Finger& finger) {
+    std::vector<const Node*> joints{finger.tip.get()};
+    while (joints.front() != &finger.node() && joints.front()->parent())
+        joints.insert(joints.begin(), joints.front()->parent());
+    const float radius = HandGeometry::leftFingers()[size_t(finger.fingerIndex)].radius;
+    std::vector<Covered> bones;
+    for (size_t bone = 0; bone + 1 < joints.size(); ++bone) {
+        const float start = bone == 0 ? 0.5f : 0.0f;
+        const float thick = radius * (1 - 0.12f * static_cast<float>(bone));
+        bones.push_back({glm::mix(joints[bone]->worldPosition(), joints[bone + 1]->worldPosition(), start),
+                         joints[bone + 1]->worldPosition(), glm::mix(thick, thick * 0.88f, start), thick * 0.88f});
+    }
+    return bones;
+}
+
+// The least gap between the skins of two fingers, sampled along their bones.
+float skinGap(const C_Finger& one, const C_Finger& other) {
+    float least = INFINITY;
+    for (const Covered& a : coveredBones(one))
+        for (const Covered& b : coveredBones(other))
+            for (float s = 0; s <= 1.001f; s += 0.05f)
+                for (float t = 0; t <= 1.001f; t += 0.05f)
+                    least = std::min(least, glm::distance(glm::mix(a.from, a.to, s), glm::mix(b.from, b.to, t)) -
+                                                glm::mix(a.fromRadius, a.toRadius, s) -
+                                                glm::mix(b.fromRadius, b.toRadius, t));
+    return least;
+}
+
+TEST_F(RigTest, TheFingersThatPressNothingKeepTheirSkinClearOfEveryOtherFinger) {
+    struct Case {
+        HandCtr::InsType type;
+        const char* name;
+        ChordInfor chord;
+    };
+    using enum HandCtr::InsType;
+    const std::vector<Case> cases{
+        {Ukulele, "C", chordOf({3, 0, 0, 0}, {3, -1, -1, -1}, 1)},
+        {Ukulele, "Am", chordOf({0, 0, 0, 2}, {-1, -1, -1, 2}, 4)},
+        {Ukulele, "F", chordOf({0, 1, 0, 2}, {-1, 1, -1, 2}, 11)},
+        {Ukulele, "G", chordOf({2, 3, 2, 0}, {2, 3, 1, -1}, 10)},
+        {Ukulele, "D7", chordOf({3, 1, 0, 0}, {3, 1, -1, -1}, 16)},
+        {Guita, "C", chordOf({0, 1, 0, 2, 3, -1}, {-1, 1, -1, 2, 3, -1}, 19)},
+        {Guita, "G", chordOf({3, 0, 0, 0, 2, 3}, {3, -1, -1, -1, 1, 2}, 13)},
+        {Guita, "D", chordOf({2, 3, 2, 0, -1, -1}, {2, 3, 1, -1, -1, -1}, 10)},
+        {Guita, "Em", chordOf({0, 0, 0, 2, 2, 0}, {-1, -1, -1, 3, 2, -1}, 5)},
+        {Guita, "A", chordOf({0, 2, 2, 2, 0, -1}, {-1, 3, 2, 1, -1, -1}, 4)},
+        {Guita, "E7", chordOf({0, 3, 0, 1, 2, 0}, {-1, 4, -1, 1, 2, -1}, 12)},
+    };
+    for (const Case& c : cases) {
+        HandCtr& hands = load(c.type);
+        const LeftHandGestureFix& left = *hands.leftHandMgr;
+        // Another shape before it, so that the fingers come to this one from elsewhere.
+        hands.SetFinger(LeftHandData::referenceChords(left.guitaType, WristPoses::count)[0], 0);
+        runSeconds(0.3);
+        hands.SetFinger(c.chord, 0);
+        runSeconds(0.3);
+        for (const Ref<C_Finger>& free : left.fingerList) {
+            if (free->fingerIndex == 0 || free->hasTarget())
+                continue;
+            for (const Ref<C_Finger>& other : left.fingerList) {
+                if (other == free)
+                    continue;
+                EXPECT_GT(skinGap(*free, *other), 0.0005f)
+                    << (c.type == Guita ? "guitar " : "ukulele ") << c.name << ": finger " << free->fingerIndex
+                    << " and finger " << other->fingerIndex;
+            }
+        }
+    }
+}
+
 TEST_F(RigTest, BothViewsShareOneTextureSizedByTheFirstGetter) {
     HandCtr& hands = load(HandCtr::InsType::Guita);
     const auto on = [](const Ref<Node>& camera) { return camera->require<Camera>().isActiveAndEnabled(); };

@@ -16,6 +16,11 @@ const std::array<FingerBones, 5>& leftFingers() {
     return fingers;
 }
 
+BoneSkin boneSkin(float radius, int bone) {
+    const float start = radius * (1 - 0.12f * static_cast<float>(bone));
+    return {start, start * 0.88f};
+}
+
 Vec3 wristAtFirstFret(const InstrumentMetrics& metrics) {
     return {fretDistance(metrics, 1.5f) - 0.005f, -0.07f, -0.03f};
 }

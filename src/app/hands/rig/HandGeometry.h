@@ -15,6 +15,13 @@ struct FingerBones {
     float radius;               ///< Of the proximal bone; the others taper from it.
 };
 
+/// The skin's radius where bone `bone` (0 from the knuckle) starts and where it ends, on a finger whose first bone is
+/// `radius` thick: the covers taper along the finger and along each bone.
+struct BoneSkin {
+    float start, end;
+};
+BoneSkin boneSkin(float radius, int bone);
+
 /// Thumb, index, middle, ring, little.
 const std::array<FingerBones, 5>& leftFingers();
 /// Where the wrist stands for a chord at fret 1, and how it is turned (Euler degrees) for a wrist pose.

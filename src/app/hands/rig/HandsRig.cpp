@@ -97,6 +97,7 @@ void buildLeftFingers(Node& root, const InstrumentMetrics& metrics, LeftHandGest
         record.tip = *chain.tip;
         record.fingerMidJoint = *chain.middle;
         record.fingerDefPoint = rigNode(wrist, fmt::format("{}_rest", name), rest);
+        record.skinRadius = HandGeometry::leftFingers()[size_t(finger)].radius;
         record.fingerTip = rigNode(tips, fmt::format("{}_handle", name), wristAt + rest);
         left.fingerList.emplace_back(record);
         parts.leftFingerBases.emplace_back(*chain.knuckle);

@@ -45,8 +45,8 @@ void dressFinger(Node& base, const Ref<Node>& handle, float radius, Vec3 hintFro
     std::vector<Ref<Node>> bones = chainOf(base);
     const int count = static_cast<int>(bones.size());
     for (int bone = 0; bone + 1 < count; ++bone) {
-        const float from = radius * (1 - 0.12f * static_cast<float>(bone));
-        HandModel::coverBone(*bones[bone], from, from * 0.88f);
+        const HandGeometry::BoneSkin skin = HandGeometry::boneSkin(radius, bone);
+        HandModel::coverBone(*bones[bone], skin.start, skin.end);
     }
     IkChain& chain = base.addComponent<IkChain>();
     chain.bones = bones;

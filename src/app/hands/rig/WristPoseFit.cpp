@@ -1,6 +1,7 @@
 #include "app/hands/rig/WristPoseFit.h"
 
 #include "app/hands/LeftHandPose.h"
+#include "app/hands/rig/FingerJoints.h"
 #include "app/hands/rig/HandGeometry.h"
 
 #include <algorithm>
@@ -18,8 +19,9 @@ constexpr float neckDepth = 0.027f;
 // A finger that presses nothing hovers over the fretboard, its tip this high above the strings, this far inside the
 // board's edges, its skin this far past the nut, and its tip this far from the ways of the fingers that press.
 constexpr float hoverLow = 0.005f, hoverHigh = 0.02f, hoverInside = 0.004f, restClearance = 0.02f;
-// The skin's thickness at a fingertip, as a share of its proximal bone's: the rig's covers taper so.
-constexpr float tipSkin = 0.67f;
+// Its skin keeps this far from the skin of the fingers that press, the thumb among them; that weighs this share of
+// the rest of its strain, for the pressing fingers' reach comes first.
+constexpr float skinClearance = 0.004f, skinWeight = 0.6f;
 // A resting finger gives way to the pressing ones: its strain weighs this share of theirs. A fingertip over the nut
 // or the headstock is the plainest fault of all, and weighs five times as much as the rest of a resting finger's.
 constexpr float restWeight = 0.5f, nutWeight = 5;
@@ -60,6 +62,7 @@ Vec3 fretStep(const InstrumentMetrics& metrics) {
 struct Reach {
     Vec3 target;
     int finger;
+    int pressCount;
 };
 
 // Where each pressing finger's handle goes, as the pose step puts it: its first string from the last down, moved
@@ -70,8 +73,8 @@ std::vector<Reach> reachesOf(const InstrumentMetrics& metrics, const ChordInfor&
     std::vector<Reach> reaches;
     for (const auto& press : LeftHandPose::pressesOf(chord))
         if (press && press->string < metrics.strings)
-            reaches.push_back(
-                {fretPoint(metrics, press->string, press->fret) + step * spread[press->string], press->finger});
+            reaches.push_back({fretPoint(metrics, press->string, press->fret) + step * spread[press->string],
+                               press->finger, press->pressCount});
     return reaches;
 }
 
@@ -93,14 +96,14 @@ float fromSegment(Vec3 point, Vec3 from, Vec3 to) {
     return glm::distance(point, from + way * along);
 }
 
-// How far finger `finger`'s rest, with the wrist at `at` turned by `turn`, is from hovering over the fretboard and
-// clear of the fingers that press (their arches taken as two bones, from the knuckle to the middle joint and on to
-// the tip), squared.
+// How far finger `finger`'s rest, with the wrist at `at` turned by `turn`, is from hovering over the fretboard, its
+// tip clear of the fingers that press (their arches taken as two bones, from the knuckle to the middle joint and on
+// to the tip) and its skin clear of theirs, squared.
 float restStrain(const InstrumentMetrics& metrics, Vec3 at, base::Quat turn, int finger,
                  std::span<const Reach> reaches) {
     const auto& fingers = HandGeometry::leftFingers();
     const Vec3 rest = at + turn * HandGeometry::restTip(finger);
-    float total = offHover(metrics, rest, fingers[size_t(finger)].radius * tipSkin);
+    float total = offHover(metrics, rest, HandGeometry::boneSkin(fingers[size_t(finger)].radius, 2).end);
     for (const Reach& reach : reaches) {
         if (reach.finger == 0)
             continue;
@@ -110,6 +113,22 @@ float restStrain(const InstrumentMetrics& metrics, Vec3 at, base::Quat turn, int
                                        at + turn * (bones.knuckle + HandGeometry::bendHint(reach.finger)));
         const float clear = std::min(fromSegment(rest, knuckle, joint), fromSegment(rest, joint, reach.target));
         total += square(std::max(restClearance - clear, 0.0f));
+    }
+    // Its skin, along its whole chain, clear of the skin of the fingers that press, the thumb among them, each chain
+    // bent as it will be.
+    const auto chainOf = [&](int of, Vec3 tip, int pressCount) {
+        const HandGeometry::FingerBones& bones = fingers[size_t(of)];
+        const Vec3 knuckle = at + turn * bones.knuckle;
+        const Vec3 hint = at + turn * (bones.knuckle + HandGeometry::bendHint(of));
+        return of == 0           ? FingerJoints::thumb(bones, knuckle, tip, hint)
+               : pressCount == 0 ? FingerJoints::resting(bones, knuckle, tip, hint)
+                                 : FingerJoints::pressing(bones, knuckle, tip, hint, pressCount);
+    };
+    const FingerJoints::Joints own = chainOf(finger, rest, 0);
+    for (const Reach& reach : reaches) {
+        const float clear = FingerJoints::clearance(fingers[size_t(finger)], own, fingers[size_t(reach.finger)],
+                                                    chainOf(reach.finger, reach.target, reach.pressCount));
+        total += skinWeight * square(std::max(skinClearance - clear, 0.0f));
     }
     return total;
 }

@@ -1,7 +1,7 @@
 // Poses the generated left hand for a chord shape: finds where its wrist stands and how it turns for that shape at
 // the first frets, so that every finger that presses can reach its point with its chain of joints, bent rather than
-// stretched, the fingers that press nothing hover over the strings out of the others' way, and no knuckle or finger
-// runs through the neck. The rig takes its thumb and barre poses from it.
+// stretched, the fingers that press nothing hover over the strings out of the others' way, their skin clear of the
+// others' along the jointed chains, and no knuckle or finger runs through the neck. The rig takes its thumb and barre poses from it.
 #pragma once
 
 #include "app/hands/ChordInfor.h"

@@ -1,0 +1,212 @@
+#include "app/hands/rig/FingerJoints.h"
+
+#include "app/hands/C_Finger.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace app::FingerJoints {
+
+namespace {
+
+float square(float value) {
+    return value * value;
+}
+
+// The chain's own bend limit: it curls no joint further than this.
+constexpr float mostCurl = 150;
+// Halvings of a search for a bend, to well under a hundredth of a degree.
+constexpr int bisections = 24;
+
+// A chain of two or three bones, and the bend of each joint between them in degrees.
+struct Chain {
+    std::array<float, 3> lengths;
+    int bones;
+};
+using Bends = std::array<float, 2>;
+using Flat = std::array<glm::vec2, 4>;
+
+Chain chainOf(const HandGeometry::FingerBones& bones, int count) {
+    return {bones.bones, count};
+}
+
+// The joints of a chain laid out flat from its knuckle at the origin, its first bone along x, each joint turning the
+// next bone by its bend towards -y; the first `bones` + 1 are used.
+Flat flat(const Chain& chain, const Bends& bends) {
+    Flat joints{};
+    float heading = 0;
+    for (int bone = 0; bone < chain.bones; ++bone) {
+        if (bone > 0)
+            heading -= glm::radians(bends[size_t(bone - 1)]);
+        joints[size_t(bone + 1)] =
+            joints[size_t(bone)] + chain.lengths[size_t(bone)] * glm::vec2(std::cos(heading), std::sin(heading));
+    }
+    return joints;
+}
+
+float reachOf(const Chain& chain, const Bends& bends) {
+    return glm::length(flat(chain, bends)[size_t(chain.bones)]);
+}
+
+// The bends, from `start`, curled or stretched all by one share of what each can, as far as brings the tip to
+// `reach` or as near as they come.
+Bends byShare(const Chain& chain, const Bends& start, float reach) {
+    const auto at = [&](float share) {
+        Bends bends = start;
+        for (float& bend : bends)
+            bend = share < 0 ? bend * (1 + share) : bend + share * (mostCurl - bend);
+        return bends;
+    };
+    // The reach shortens as the share grows.
+    float low = -1, high = 1;
+    if (reachOf(chain, at(low)) <= reach)
+        return at(low);
+    if (reachOf(chain, at(high)) >= reach)
+        return at(high);
+    for (int step = 0; step < bisections; ++step) {
+        const float middle = (low + high) / 2;
+        (reachOf(chain, at(middle)) > reach ? low : high) = middle;
+    }
+    return at((low + high) / 2);
+}
+
+// The flat chain stood in the plane of the knuckle, the tip and the hint, its tip on the line to `tip` and its
+// joints on the hint's side of that line.
+Joints stand(const Chain& chain, const Flat& points, Vec3 knuckle, Vec3 tip, Vec3 hint) {
+    const Vec3 way = tip - knuckle;
+    const float distance = glm::length(way);
+    const Vec3 along = distance > 1e-9f ? way / distance : Vec3(0, 1, 0);
+    Vec3 side = base::projectOnPlane(hint - knuckle, along);
+    side = glm::length(side) > 1e-9f ? glm::normalize(side) : base::projectOnPlane({0, 0, 1}, along);
+    const glm::vec2 reach = points[size_t(chain.bones)];
+    const glm::vec2 u = glm::length(reach) > 1e-9f ? glm::normalize(reach) : glm::vec2(1, 0);
+    glm::vec2 w(-u.y, u.x);
+    glm::vec2 middle(0);
+    for (int joint = 1; joint < chain.bones; ++joint)
+        middle += points[size_t(joint)];
+    if (glm::dot(middle, w) < 0)
+        w = -w;
+    Joints joints;
+    for (int joint = 0; joint <= chain.bones; ++joint)
+        joints.push_back(knuckle + along * glm::dot(points[size_t(joint)], u) +
+                         side * glm::dot(points[size_t(joint)], w));
+    return joints;
+}
+
+// The nearest points of the segments from `a0` to `a1` and from `b0` to `b1`, as shares along each.
+std::pair<float, float> nearestShares(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1) {
+    const Vec3 u = a1 - a0, v = b1 - b0, w = a0 - b0;
+    const float uu = glm::dot(u, u), uv = glm::dot(u, v), vv = glm::dot(v, v), uw = glm::dot(u, w), vw = glm::dot(v, w);
+    const float denominator = uu * vv - uv * uv;
+    float s = denominator > 1e-12f ? std::clamp((uv * vw - vv * uw) / denominator, 0.0f, 1.0f) : 0.0f;
+    float t = vv > 1e-12f ? std::clamp((uv * s + vw) / vv, 0.0f, 1.0f) : 0.0f;
+    s = uu > 1e-12f ? std::clamp((uv * t - uw) / uu, 0.0f, 1.0f) : 0.0f;
+    return {s, t};
+}
+
+} // namespace
+
+Joints pressing(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 target, Vec3 hint, int pressCount) {
+    const Chain chain = chainOf(bones, 3);
+    const float reach = glm::distance(knuckle, target);
+    const float ratio = reach / (bones.bones[0] + bones.bones[1] + bones.bones[2]);
+    // Each frame the controller gives the middle joint the table's bend and the chain makes up the reach from there,
+    // so that the joint below takes what is left.
+    const float middle = C_Finger::bendZ(C_Finger::bendAngle(ratio), pressCount, 0);
+    const bool tooShort = reachOf(chain, {middle, 0})<reach, tooLong = reachOf(chain, {middle, mostCurl})> reach;
+    Bends bends{middle, 0};
+    if (tooShort || tooLong) {
+        bends = byShare(chain, {middle, tooShort ? 0 : mostCurl}, reach);
+    } else {
+        float low = 0, high = mostCurl;
+        for (int step = 0; step < bisections; ++step) {
+            bends[1] = (low + high) / 2;
+            (reachOf(chain, bends) > reach ? low : high) = bends[1];
+        }
+    }
+    return stand(chain, flat(chain, bends), knuckle, target, hint);
+}
+
+Joints resting(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 rest, Vec3 hint) {
+    const Chain chain = chainOf(bones, 3);
+    return stand(chain, flat(chain, byShare(chain, {0, 0}, glm::distance(knuckle, rest))), knuckle, rest, hint);
+}
+
+Joints thumb(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 tip, Vec3 hint) {
+    const Chain chain = chainOf(bones, 2);
+    return stand(chain, flat(chain, byShare(chain, {0, 0}, glm::distance(knuckle, tip))), knuckle, tip, hint);
+}
+
+float clearance(const HandGeometry::FingerBones& a, const Joints& aJoints, const HandGeometry::FingerBones& b,
+                const Joints& bJoints) {
+    // Each bone's axis and skin; the first bone from halfway along, since beside the knuckles the fingers lie
+    // skin to skin as a hand's do.
+    struct Stretch {
+        Vec3 from, to;
+        float fromSkin, toSkin;
+    };
+    const auto stretches = [](const HandGeometry::FingerBones& bones, const Joints& joints) {
+        std::vector<Stretch> found;
+        for (size_t bone = 0; bone + 1 < joints.size(); ++bone) {
+            const HandGeometry::BoneSkin skin = HandGeometry::boneSkin(bones.radius, int(bone));
+            const float start = bone == 0 ? 0.5f : 0.0f;
+            found.push_back({glm::mix(joints[bone], joints[bone + 1], start), joints[bone + 1],
+                             glm::mix(skin.start, skin.end, start), skin.end});
+        }
+        return found;
+    };
+    float least = INFINITY;
+    for (const Stretch& one : stretches(a, aJoints))
+        for (const Stretch& other : stretches(b, bJoints)) {
+            const auto [s, t] = nearestShares(one.from, one.to, other.from, other.to);
+            const float gap = glm::distance(glm::mix(one.from, one.to, s), glm::mix(other.from, other.to, t)) -
+                              glm::mix(one.fromSkin, one.toSkin, s) - glm::mix(other.fromSkin, other.toSkin, t);
+            least = std::min(least, gap);
+        }
+    return least;
+}
+
+Vec3 clearedRest(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 rest, Vec3 hint, Vec3 towardsBridge,
+                 Vec3 up, const std::vector<Placed>& others, float margin, const std::function<float(Vec3)>& outside) {
+    // How far the chain from a rest runs into the others' margins, and how far the rest is below `rest`, squared.
+    const auto overlap = [&](Vec3 at) {
+        const Joints joints = resting(bones, knuckle, at, hint);
+        float total = 0;
+        for (const Placed& other : others)
+            total += square(std::max(margin - clearance(bones, joints, other.bones, other.joints), 0.0f));
+        return total + square(std::max(glm::dot(rest - at, up), 0.0f)) + 10 * square(outside(at));
+    };
+    if (overlap(rest) == 0)
+        return rest;
+    // Each millimetre that the rest moves weighs far less than one that the skins overlap. It keeps over the board
+    // best by going up the neck, then by rising; towards the nut, or across to the board's edges, it soon leaves it.
+    const Vec3 across = glm::normalize(glm::cross(up, towardsBridge));
+    const auto cost = [&](Vec3 at) {
+        const Vec3 moved = at - rest;
+        const float along = glm::dot(moved, towardsBridge), rise = glm::dot(moved, up), aside = glm::dot(moved, across);
+        return 1e-4f * (square(std::max(along, 0.0f)) + 25 * square(std::min(along, 0.0f)) + 4 * square(rise) +
+                        25 * square(aside)) +
+               overlap(at);
+    };
+    Vec3 best = rest;
+    float bestCost = cost(best);
+    const std::array<Vec3, 6> directions{towardsBridge, -towardsBridge, up, -up, across, -across};
+    for (float step = 0.008f; step > 2e-4f;) {
+        bool better = false;
+        for (const Vec3 direction : directions) {
+            const Vec3 tried = best + direction * step;
+            const float tryCost = cost(tried);
+            if (tryCost < bestCost) {
+                best = tried;
+                bestCost = tryCost;
+                better = true;
+            }
+        }
+        if (!better)
+            step /= 2;
+    }
+    return best;
+}
+
+} // namespace app::FingerJoints
