@@ -1,13 +1,13 @@
 // The earlier list of the user's favourite collections and scores.
-#include "app/home/SlidingPanel.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/home/earlier/MusicLibraryScrollView.h"
 
 namespace app {
 
-class CollectPanel : public SlidingPanel {
+class CollectPanel : public SlidingPage {
 public:
     static void describe(Schema<CollectPanel> schema) {
-        SlidingPanel::describe(schema);
+        SlidingPage::describe(schema);
         schema.field("scrollView", &CollectPanel::scrollView).handler("chooseType", &CollectPanel::chooseType);
     }
 

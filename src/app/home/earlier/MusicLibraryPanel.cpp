@@ -1,7 +1,8 @@
 // The front page of the earlier library, a block of collections above a list of scores, and the list behind its "More".
+#include "app/catalogue/Links.h"
 #include "app/core/ApplicationData.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/core/scenes/AISceneManager.h"
-#include "app/home/SlidingPanel.h"
 #include "app/home/earlier/MusicLibraryScrollView.h"
 #include "app/home/library/ListHeader.h"
 #include "base/Numbers.h"
@@ -80,10 +81,10 @@ private:
 REGISTER_COMPONENT(MusicLibraryPanel_Process);
 
 /// Takes the list view's type, the "type" to ask for, and a category.
-class MusicLibraryListPanel_Process : public SlidingPanel {
+class MusicLibraryListPanel_Process : public SlidingPage {
 public:
     static void describe(Schema<MusicLibraryListPanel_Process> schema) {
-        SlidingPanel::describe(schema);
+        SlidingPage::describe(schema);
         schema.field("scrollView", &MusicLibraryListPanel_Process::scrollView);
     }
 
