@@ -253,7 +253,7 @@ void Metronome::onSyncInputEnd(std::string_view text) {
 void Metronome::testBtnClick() {
     const bool typed = !syncInput->node().activeSelf();
     syncInput->node().setActive(typed);
-    syncBtnObj->setActive(!typed && !_isPortrait);
+    syncBtnObj->setActive(!typed && !_isPortrait && offersSubdivision(_settings.denominator, 0));
 }
 
 void Metronome::onCoverClick() {
