@@ -50,6 +50,9 @@ private:
             showToast("网络错误");
         dataArr = reply.ok() ? reply.data() : Json();
         emptyPanel->setActive(dataArr.empty());
+        // A reply that did not come is no empty list.
+        emptyPanel->at("Empty").setActive(reply.ok());
+        emptyPanel->at("Failed").setActive(!reply.ok());
         monthWarpContent->Init(dataArr.size());
         if (!dataArr.empty())
             initWeekItem(0);
