@@ -1,5 +1,6 @@
 #include "app/common/MobileAgreementPanel.h"
 
+#include "app/catalogue/Links.h"
 #include "app/core/ApplicationData.h"
 #include "app/core/pages/PanelManager.h"
 #include "app/net/HostServices.h"
@@ -25,12 +26,13 @@ void MobileAgreementPanel::onCancelButton() {
     Application::quit();
 }
 
+// The addresses may come from the server, so they open only as web pages.
 void MobileAgreementPanel::onMaskButton() {
-    hostServices.openUrl(ApplicationData::Instance().privacy_agreement);
+    openLink(ApplicationData::Instance().privacy_agreement);
 }
 
 void MobileAgreementPanel::onUserAgreementClick() {
-    hostServices.openUrl(ApplicationData::Instance().user_agreement_url);
+    openLink(ApplicationData::Instance().user_agreement_url);
 }
 
 } // namespace app

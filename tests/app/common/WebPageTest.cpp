@@ -17,8 +17,21 @@ TEST(WebPageTest, APageIsReducedToHeadingsParagraphsAndLinks) {
 }
 
 TEST(WebPageTest, LinksAreResolvedAgainstTheirPage) {
-    EXPECT_EQ(resolveLink("http://host/a/b.html?q=/x", "c.html"), "http://host/a/c.html");
-    EXPECT_EQ(resolveLink("http://host/a/b.html", "/c"), "http://host/c");
+    const std::string_view page = "https://host/a/b.html?q=/x#top";
+    const std::pair<std::string_view, std::string_view> links[] = {
+        {"c.html", "https://host/a/c.html"},
+        {"/c", "https://host/c"},
+        {"#end", "https://host/a/b.html?q=/x#end"},
+        {"?q=2", "https://host/a/b.html?q=2"},
+        {"//cdn/d.html", "https://cdn/d.html"},
+        {"http://other/e", "http://other/e"},
+        {"mailto:me@host", "mailto:me@host"},
+        {"app://qupu_detail?id=7", "app://qupu_detail?id=7"},
+        {"f:g/h", "f:g/h"},
+        {"g/h:i", "https://host/a/g/h:i"},
+    };
+    for (const auto& [link, address] : links)
+        EXPECT_EQ(resolveLink(page, link), address) << link;
     EXPECT_EQ(resolveLink("http://host", "c"), "http://host/c");
 }
 

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace app {
 
@@ -32,6 +33,17 @@ std::string readable(std::string text) {
     for (const auto& [entity, character] : entities)
         text = replaceAll(text, entity, character);
     return text;
+}
+
+/// "https://…", "mailto:…": a link that names its own scheme stands alone.
+bool hasScheme(std::string_view link) {
+    const size_t colon = link.find(':');
+    const auto isSchemeCharacter = [](char character) {
+        return std::isalnum(static_cast<unsigned char>(character)) || character == '+' || character == '-' ||
+               character == '.';
+    };
+    return colon != link.npos && colon > 0 && std::isalpha(static_cast<unsigned char>(link.front())) &&
+           std::all_of(link.begin(), link.begin() + colon, isSchemeCharacter);
 }
 
 std::string linkOf(std::string_view tag) {
@@ -70,10 +82,18 @@ std::vector<HtmlBlock> outlineOfHtml(std::string_view html) {
 }
 
 std::string resolveLink(std::string_view pageUrl, std::string_view link) {
-    if (contains(link, "://"))
+    if (hasScheme(link))
         return std::string(link);
-    const std::string_view page = pageUrl.substr(0, pageUrl.find('?'));
-    const size_t pathStart = std::min(page.find('/', page.find("://") + 3), page.size());
+    const size_t schemeEnd = pageUrl.find("://");
+    if (link.starts_with("//"))
+        return std::string(pageUrl.substr(0, schemeEnd + 1)).append(link);
+    if (link.starts_with('#'))
+        return std::string(pageUrl.substr(0, pageUrl.find('#'))).append(link);
+    const std::string_view page = pageUrl.substr(0, pageUrl.find_first_of("?#"));
+    if (link.starts_with('?'))
+        return std::string(page).append(link);
+    const size_t hostStart = schemeEnd == page.npos ? 0 : schemeEnd + 3;
+    const size_t pathStart = std::min(page.find('/', hostStart), page.size());
     if (link.starts_with('/'))
         return std::string(page.substr(0, pathStart)).append(link);
     return std::string(page.substr(0, std::max(page.rfind('/'), pathStart))).append("/").append(link);

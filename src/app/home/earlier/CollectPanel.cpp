@@ -1,23 +1,26 @@
 // The earlier list of the user's favourite collections and scores.
-#include "app/home/SlidingPanel.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/home/earlier/MusicLibraryScrollView.h"
 
 namespace app {
 
-class CollectPanel : public SlidingPanel {
+class CollectPanel : public SlidingPage {
 public:
     static void describe(Schema<CollectPanel> schema) {
-        SlidingPanel::describe(schema);
+        SlidingPage::describe(schema);
         schema.field("scrollView", &CollectPanel::scrollView).handler("chooseType", &CollectPanel::chooseType);
     }
 
 private:
-    void onStart() override {
+    void onStart() override { request(); }
+
+    void request() {
         APIRequest::Create(kAPIPianoUrl)->Send(Get, "like", {}, behindSpinner("", bind(&CollectPanel::onReply)));
     }
 
     void onReply(const APIReply& reply) {
-        if (reply.ok())
+        _failed = !reply.ok();
+        if (!_failed)
             _favourites = reply.data();
         show();
     }
@@ -29,7 +32,10 @@ private:
         show();
     }
 
+    // Without an answer the list says so, rather than that there are no favourites.
     void show() {
+        if (_failed)
+            return scrollView->showFailure(curType, bind(&CollectPanel::request));
         scrollView->IninData(curType,
                              _favourites[curType == MusicLibraryScrollView::collectionsType ? "collection" : "score"]);
     }
@@ -37,6 +43,7 @@ private:
     Ref<MusicLibraryScrollView> scrollView;
     int curType = 1;
     Json _favourites;
+    bool _failed = false;
 };
 REGISTER_COMPONENT(CollectPanel);
 

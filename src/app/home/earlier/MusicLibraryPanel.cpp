@@ -1,7 +1,7 @@
-// The front page of the earlier library, a block of collections above a list of scores, and the list behind its "More".
+// The front page of the earlier library: a block of collections above a list of scores.
+#include "app/catalogue/Links.h"
 #include "app/core/ApplicationData.h"
 #include "app/core/scenes/AISceneManager.h"
-#include "app/home/SlidingPanel.h"
 #include "app/home/earlier/MusicLibraryScrollView.h"
 #include "app/home/library/ListHeader.h"
 #include "base/Numbers.h"
@@ -78,32 +78,5 @@ private:
     std::vector<Ref<Toggle>> _topTabs;
 };
 REGISTER_COMPONENT(MusicLibraryPanel_Process);
-
-/// Takes the list view's type, the "type" to ask for, and a category.
-class MusicLibraryListPanel_Process : public SlidingPanel {
-public:
-    static void describe(Schema<MusicLibraryListPanel_Process> schema) {
-        SlidingPanel::describe(schema);
-        schema.field("scrollView", &MusicLibraryListPanel_Process::scrollView);
-    }
-
-private:
-    int pageType() const { return parameter.empty() ? 1 : parameter[0].asInt(); }
-
-    void onStart() override { scrollView->load(pageType(), bind(&MusicLibraryListPanel_Process::callFor)); }
-
-    PageCall callFor(int page) const {
-        const ApplicationData& data = ApplicationData::Instance();
-        return {.path = pageType() == MusicLibraryScrollView::collectionsType ? "kp/score/collections" : "kp/score",
-                .parameters = {{"type", toText(parameter[1].asInt())},
-                               {"category", parameter[2].asText()},
-                               {"page", toText(page)},
-                               {"in_review", data.inReviewParameter()},
-                               {"instrument", toText(data.instrumentTypeInt())}}};
-    }
-
-    Ref<MusicLibraryScrollView> scrollView;
-};
-REGISTER_COMPONENT(MusicLibraryListPanel_Process);
 
 } // namespace app

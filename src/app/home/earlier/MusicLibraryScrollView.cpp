@@ -39,6 +39,17 @@ void MusicLibraryScrollView::IninData(int pageType, const Json& jsonArray) {
     list.show();
 }
 
+void MusicLibraryScrollView::showFailure(int pageType, Action retry) {
+    PagedList& list = start(pageType);
+    list.fetch = list.bind([&list, retry, isRetry = false](const PageRequest& request) mutable {
+        if (std::exchange(isRetry, true))
+            retry();
+        else
+            list.fail(request);
+    });
+    list.show();
+}
+
 void MusicLibraryScrollView::load(int pageType, Callback<PageCall(int page)> callFor) {
     PagedList& list = start(pageType);
     list.fetch = list.bind(

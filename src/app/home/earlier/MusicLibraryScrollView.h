@@ -15,6 +15,8 @@ public:
 
     /// Shows an array that is complete.
     void IninData(int pageType, const Json& jsonArray);
+    /// Says that the owner could not get its array; a tap on the failed state has `retry` ask again.
+    void showFailure(int pageType, Action retry);
     /// Shows what the server answers to `callFor`, page by page, up to the total that it names.
     void load(int pageType, Callback<PageCall(int page)> callFor);
 

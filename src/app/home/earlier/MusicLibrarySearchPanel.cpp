@@ -2,17 +2,17 @@
 #include "app/catalogue/SearchField.h"
 #include "app/core/ApplicationData.h"
 #include "app/core/pages/Alerts.h"
-#include "app/home/SlidingPanel.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/home/earlier/MusicLibraryScrollView.h"
 #include "base/Numbers.h"
 #include "engine/ui/Button.h"
 
 namespace app {
 
-class MusicLibrarySearchPanel_Process : public SlidingPanel {
+class MusicLibrarySearchPanel_Process : public SlidingPage {
 public:
     static void describe(Schema<MusicLibrarySearchPanel_Process> schema) {
-        SlidingPanel::describe(schema);
+        SlidingPage::describe(schema);
         schema.field("inputField", &MusicLibrarySearchPanel_Process::inputField)
             .field("keywordPanelObj", &MusicLibrarySearchPanel_Process::keywordPanelObj)
             .field("keywordObj", &MusicLibrarySearchPanel_Process::keywordObj)

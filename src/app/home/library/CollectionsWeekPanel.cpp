@@ -4,7 +4,7 @@
 #include "app/catalogue/ScoreRecord.h"
 #include "app/core/ApplicationData.h"
 #include "app/core/pages/Alerts.h"
-#include "app/core/pages/PanelManager.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/home/library/WeekDates.h"
 #include "app/widgets/clicks/ClickListener.h"
 #include "base/Numbers.h"
@@ -16,14 +16,14 @@
 
 namespace app {
 
-class CollectionsWeekPanel : public Component {
+class CollectionsWeekPanel : public SlidingPage {
 public:
     static void describe(Schema<CollectionsWeekPanel> schema) {
+        SlidingPage::describe(schema);
         schema.field("monthWarpContent", &CollectionsWeekPanel::monthWarpContent)
             .field("weekContainer", &CollectionsWeekPanel::weekContainer)
             .field("emptyPanel", &CollectionsWeekPanel::emptyPanel)
-            .handler("styleWeek", &CollectionsWeekPanel::styleWeek)
-            .handler("back", &CollectionsWeekPanel::back);
+            .handler("styleWeek", &CollectionsWeekPanel::styleWeek);
     }
 
 private:
@@ -32,13 +32,6 @@ private:
         ClickListener::Get(emptyPanel, 2).onClick = bind(&CollectionsWeekPanel::SendRequest);
         SendRequest();
     }
-
-    void update() override {
-        if (takeBackKey(*this))
-            back();
-    }
-
-    void back() { slideOut(*this); }
 
     void SendRequest() {
         const ApplicationData& data = ApplicationData::Instance();
@@ -57,6 +50,9 @@ private:
             showToast("网络错误");
         dataArr = reply.ok() ? reply.data() : Json();
         emptyPanel->setActive(dataArr.empty());
+        // A reply that did not come is no empty list.
+        emptyPanel->at("Empty").setActive(reply.ok());
+        emptyPanel->at("Failed").setActive(!reply.ok());
         monthWarpContent->Init(dataArr.size());
         if (!dataArr.empty())
             initWeekItem(0);

@@ -1,20 +1,21 @@
 // One endless list of scores or collections. Its argument is a JSON object: for a section of the feed with "type",
 // "title", "categoryValue" and "topCategoryValue"; for a search with "searchText", "instrument" and, to rank
 // scores, "rank".
+#include "app/catalogue/Links.h"
 #include "app/catalogue/PageCall.h"
 #include "app/catalogue/ScoreRows.h"
 #include "app/core/ApplicationData.h"
-#include "app/home/SlidingPanel.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/home/library/FeedSections.h"
 #include "base/Numbers.h"
 #include "engine/graphics/Text.h"
 
 namespace app {
 
-class SingleListPanel : public SlidingPanel {
+class SingleListPanel : public SlidingPage {
 public:
     static void describe(Schema<SingleListPanel> schema) {
-        SlidingPanel::describe(schema);
+        SlidingPage::describe(schema);
         schema.field("topText", &SingleListPanel::topText)
             .field("scores", &SingleListPanel::_scores)
             .field("collections", &SingleListPanel::_collections);

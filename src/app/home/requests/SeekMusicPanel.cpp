@@ -1,7 +1,8 @@
 // The wall on which users ask for the scores that the library lacks, and vote for each other's requests.
 #include "app/catalogue/Banner.h"
+#include "app/catalogue/Links.h"
 #include "app/catalogue/PageCall.h"
-#include "app/home/SlidingPanel.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/home/requests/RequestForm.h"
 #include "app/net/UserHelper.h"
 #include "base/Numbers.h"
@@ -48,13 +49,13 @@ Json withoutRepeats(const Json& page, const Json& shown) {
 
 } // namespace
 
-class SeekMusicPanel : public SlidingPanel {
+class SeekMusicPanel : public SlidingPage {
 public:
     enum class SortType { None, VoteHigh, NewSeek };
     enum class RequesScoreType { None, SeekMusicWall, MakeComplete, Mine };
 
     static void describe(Schema<SeekMusicPanel> schema) {
-        SlidingPanel::describe(schema);
+        SlidingPage::describe(schema);
         schema.field("list", &SeekMusicPanel::_list)
             .field("banner", &SeekMusicPanel::_banner)
             .field("underline", &SeekMusicPanel::_underline)
@@ -77,11 +78,11 @@ private:
         _list->show();
     }
 
-    void back() override {
+    void close() override {
         if (_form->node().activeSelf())
             _form->close();
         else
-            PanelManager::Instance().closePage(node());
+            SlidingPage::close();
     }
 
     void openForm() { _form->open(); }

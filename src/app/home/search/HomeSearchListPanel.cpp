@@ -1,18 +1,19 @@
 // The results of one search as scores or as collections. Takes the text, a reply with the first scores (or null), and
 // optionally a title.
+#include "app/catalogue/Links.h"
 #include "app/catalogue/PageCall.h"
 #include "app/catalogue/ScoreRows.h"
 #include "app/core/ApplicationData.h"
-#include "app/home/SlidingPanel.h"
+#include "app/core/pages/SlidingPage.h"
 #include "base/Numbers.h"
 #include "engine/graphics/Text.h"
 
 namespace app {
 
-class HomeSearchListPanel : public SlidingPanel {
+class HomeSearchListPanel : public SlidingPage {
 public:
     static void describe(Schema<HomeSearchListPanel> schema) {
-        SlidingPanel::describe(schema);
+        SlidingPage::describe(schema);
         schema.field("titleText", &HomeSearchListPanel::titleText)
             .field("scores", &HomeSearchListPanel::_scores)
             .field("collections", &HomeSearchListPanel::_collections)

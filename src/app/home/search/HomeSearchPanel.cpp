@@ -1,11 +1,12 @@
 // The library's search: history and hot list before, collections and scores after. It may be given a JSON text with
 // "searchText" and "instrument" to search at once.
 #include "app/catalogue/HistoryChips.h"
+#include "app/catalogue/Links.h"
 #include "app/catalogue/PageCall.h"
 #include "app/catalogue/ScoreRows.h"
 #include "app/catalogue/SearchField.h"
 #include "app/core/ApplicationData.h"
-#include "app/home/SlidingPanel.h"
+#include "app/core/pages/SlidingPage.h"
 #include "app/home/library/FeedSections.h"
 #include "app/home/library/ListHeader.h"
 #include "app/net/ApiManager.h"
@@ -15,12 +16,12 @@
 
 namespace app {
 
-class HomeSearchPanel : public SlidingPanel {
+class HomeSearchPanel : public SlidingPage {
 public:
     static constexpr const char* HISTORY_KEY = "_HOME_SEARCH_HISTORY";
 
     static void describe(Schema<HomeSearchPanel> schema) {
-        SlidingPanel::describe(schema);
+        SlidingPage::describe(schema);
         schema.field("field", &HomeSearchPanel::_field)
             .field("instruments", &HomeSearchPanel::_instrumentToggles)
             .field("history", &HomeSearchPanel::_history)

@@ -147,13 +147,19 @@ void Metronome::showTempo() {
 }
 
 void Metronome::setSyncView() {
-    // There are no icons for parts of a thirty-second note, or for a quarter of a sixteenth.
     const int row = std::countr_zero(static_cast<unsigned>(_settings.denominator));
-    const bool hasIcons = row < 5;
+    const bool hasIcons = offersSubdivision(_settings.denominator, 0);
+    Node& list = control("SyncList");
     syncBtnObj->setActive(hasIcons && !_isPortrait);
-    for (int index = 0; Node * choice : control("SyncList").at("Content").children()) {
+    if (_isPortrait) {
+        list.setActive(hasIcons);
+    } else if (!hasIcons && list.activeSelf()) {
+        list.setActive(false);
+        control("PlayBtn").setActive(true);
+    }
+    for (int index = 0; Node * choice : list.at("Content").children()) {
         const bool isChosen = index == syncopationMode;
-        choice->setActive(index != 3 || row != 4);
+        choice->setActive(offersSubdivision(_settings.denominator, index));
         choice->require<CanvasGroup>().setAlpha(isChosen ? 1 : unchosenOpacity);
         choice->require<Image>().setBorderWidth(isChosen ? 3 : 0);
         if (hasIcons) {
@@ -188,11 +194,14 @@ void Metronome::scaleDenominator(float by) {
 }
 
 void Metronome::onTsInputEnd(std::string_view text) {
-    const int before = _settings.numerator;
+    const int beats = _settings.numerator, subdivision = syncopationMode;
     _settings.readTimeSignature(text);
     _settings.save();
+    // What is played is what the list shows: a subdivision that it no longer offers gives way to plain beats.
+    if (syncopationMode < listedSubdivisions && !offersSubdivision(_settings.denominator, syncopationMode))
+        syncopationMode = 0;
     setUpView();
-    if (_settings.numerator != before)
+    if (_settings.numerator != beats || syncopationMode != subdivision)
         restartPlay();
 }
 
@@ -213,7 +222,7 @@ void Metronome::onPresetTsItemClick(Node& entry) {
 }
 
 void Metronome::onSyncClick() {
-    if (_settings.denominator > 16)
+    if (!offersSubdivision(_settings.denominator, 0))
         return;
     const bool opens = !control("SyncList").activeSelf();
     showPresetTs(false);
@@ -244,7 +253,7 @@ void Metronome::onSyncInputEnd(std::string_view text) {
 void Metronome::testBtnClick() {
     const bool typed = !syncInput->node().activeSelf();
     syncInput->node().setActive(typed);
-    syncBtnObj->setActive(!typed && !_isPortrait);
+    syncBtnObj->setActive(!typed && !_isPortrait && offersSubdivision(_settings.denominator, 0));
 }
 
 void Metronome::onCoverClick() {

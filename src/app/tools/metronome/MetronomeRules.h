@@ -49,4 +49,12 @@ struct BarSteps {
 /// `mode` names a subdivision; any other number gives plain beats.
 BarSteps getSyncopationRule(std::span<const TempoMode> ruleArr, int mode);
 
+/// The subdivisions 0 to 3 are the screen's choices; the others can only be typed.
+inline constexpr int listedSubdivisions = 4;
+/// Whether the list offers that choice for a beat of this note value: it has no icons for parts of a thirty-second
+/// note, nor for a quarter of a sixteenth.
+constexpr bool offersSubdivision(int denominator, int choice) {
+    return denominator < 32 && (choice != 3 || denominator != 16);
+}
+
 } // namespace app

@@ -100,7 +100,8 @@ private:
             return;
 
         const TunerInfo info = GetTunerInfo(infoList, pitches);
-        applyTuning(info, true);
+        // The reference notes are those of the first tuning, and a practice screen mostly asks for just that one.
+        applyTuning(info, !infoList.empty() && info.values != infoList.front().values);
         Dropdown& chooser = node().at<Dropdown>("LeftArea/Dropdown");
         chooser.setInteractable(false);
         chooser.node().at("Arrow").setActive(false);

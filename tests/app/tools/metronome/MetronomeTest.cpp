@@ -92,6 +92,29 @@ TEST_F(MetronomeTest, CountsQuarterNotesInSixEight) {
     EXPECT_NEAR(clicks[1].time - clicks[0].time, 0.333, 0.002);
 }
 
+// The list offers no quarters of a sixteenth and nothing for thirty-seconds, and so it has no such subdivision in
+// force.
+TEST_F(MetronomeTest, ASubdivisionThatIsNoLongerOfferedGivesWayToPlainBeats) {
+    settings().setInt("last_denominator", 8);
+    Metronome& metronome = open();
+    Node& list = metronome.node().at("Metronome/SyncListP");
+    const Node& doubler = metronome.node().at("Metronome/TimeSignatureCtrlP/AddBtnRight");
+    tap(list.at("Content/SyncItem3"));
+    tap(doubler);
+    EXPECT_FALSE(list.at("Content/SyncItem3").activeSelf());
+    metronome.play();
+    runSeconds(2);
+    EXPECT_NEAR(clicks.size(), 3, 1);
+
+    tap(list.at("Content/SyncItem1"));
+    tap(doubler);
+    runFrames();
+    EXPECT_FALSE(list.activeInHierarchy());
+    clicks.clear();
+    runSeconds(2);
+    EXPECT_NEAR(clicks.size(), 3, 1);
+}
+
 TEST_F(MetronomeTest, HoldsItsTempoForFiveMinutesAndDoesNotMakeUpForAStall) {
     settings().setInt("last_tempo", 200);
     Metronome& metronome = open();
