@@ -1,9 +1,9 @@
 // The agreements and the update check; a long press on the logo is the developers' entrance.
+#include "app/catalogue/Links.h"
 #include "app/core/ApplicationData.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/pages/SlidingPage.h"
 #include "app/core/scenes/AISceneManager.h"
-#include "app/net/HostServices.h"
 #include "app/net/UserHelper.h"
 #include "app/widgets/clicks/UIEventListener.h"
 #include "base/Config.h"
@@ -27,14 +27,14 @@ private:
         UIEventListener::Get(node().at("bg/logo")).onLongClick = bind(&AboutPanel::enterTestMode);
     }
 
-    void openPrivacyPolicy() { hostServices.openUrl(ApplicationData::Instance().privacy_agreement); }
+    void openPrivacyPolicy() { openLink(ApplicationData::Instance().privacy_agreement); }
 
     void openTerms() {
         const std::string& url = ApplicationData::Instance().user_agreement_url;
         if (url.empty())
             logError("协议地址不存在");
         else
-            hostServices.openUrl(url);
+            openLink(url);
     }
 
     void checkForUpdate() {

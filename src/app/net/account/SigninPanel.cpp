@@ -1,4 +1,5 @@
 // The login page: by a code sent to the phone, or through WeChat or QQ.
+#include "app/catalogue/Links.h"
 #include "app/core/ApplicationData.h"
 #include "app/core/EventManager.h"
 #include "app/core/pages/Alerts.h"
@@ -133,12 +134,9 @@ private:
 
     void logInWithWeChat() { hostServices.logInWith(LoginProvider::WeChat); }
     void logInWithQQ() { hostServices.logInWith(LoginProvider::QQ); }
-    void openTerms() { hostServices.openUrl(ApplicationData::Instance().user_agreement_url); }
+    void openTerms() { openLink(ApplicationData::Instance().user_agreement_url); }
 
-    void openPrivacyPolicy() {
-        if (const std::string& url = ApplicationData::Instance().privacy_agreement; !url.empty())
-            hostServices.openUrl(url);
-    }
+    void openPrivacyPolicy() { openLink(ApplicationData::Instance().privacy_agreement); }
 
     void close() { PanelManager::Instance().closePage(node()); }
 

@@ -1,9 +1,9 @@
 // The tools page: the tuner, the metronome, and a banner when the server has one.
+#include "app/catalogue/Links.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/pages/SlidingPage.h"
 #include "app/entrance/AIGameEntrance.h"
 #include "app/net/ApiManager.h"
-#include "app/net/HostServices.h"
 #include "app/net/ImageLoader.h"
 #include "app/widgets/clicks/ClickListener.h"
 
@@ -42,7 +42,7 @@ private:
             AIGameEntrance::enterMetronome();
         });
         onTap(*abilityObj, [] { logInfo("The ability test has no screen"); });
-        onTap(adObj->at("Image"), [this] { hostServices.openUrl(_advert["advertising_url"].asText()); });
+        onTap(adObj->at("Image"), [this] { openLink(_advert["advertising_url"].asText()); });
         onTap(*deleteObj, [this] { adObj->setActive(false); });
     }
 
