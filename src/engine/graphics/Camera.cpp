@@ -36,16 +36,7 @@ void Camera::describe(Schema<Camera> schema) {
             "target-size", [](const Camera& camera) { return Vec2(camera.targetTexture.size()); },
             [](Camera& camera, Vec2 size) { camera.targetTexture = RenderTexture(PixelSize(glm::round(size))); })
         .field("target-of", &Camera::targetOf)
-        // As "minX minY maxX maxY".
-        .property(
-            "viewport",
-            [](const Camera& camera) {
-                return Vec4(camera.viewportRect.min.x, camera.viewportRect.min.y, camera.viewportRect.max.x,
-                            camera.viewportRect.max.y);
-            },
-            [](Camera& camera, Vec4 corners) {
-                camera.viewportRect = {{corners.x, corners.y}, {corners.z, corners.w}};
-            });
+        .field("viewport", &Camera::viewportRect);
 }
 REGISTER_COMPONENT(Camera);
 

@@ -11,8 +11,8 @@
 namespace engine {
 
 /// Each raises an error on text that is no such value. Vectors are numbers between blanks; one number fills a `Vec2`
-/// or `Vec3`, and a `Vec4` is read as top, right, bottom, left from one, two or four numbers. Another type joins with
-/// an overload of its own, or with a static `load(text)`.
+/// or `Vec3`, and a `Vec4` is read as top, right, bottom, left from one, two or four numbers. A `Rect` is its corners
+/// as "minX minY maxX maxY". Another type joins with an overload of its own, or with a static `load(text)`.
 void parseValue(std::string_view text, bool& value);
 void parseValue(std::string_view text, int& value);
 void parseValue(std::string_view text, float& value);
@@ -21,6 +21,7 @@ void parseValue(std::string_view text, std::string& value);
 void parseValue(std::string_view text, Vec2& value);
 void parseValue(std::string_view text, Vec3& value);
 void parseValue(std::string_view text, Vec4& value);
+void parseValue(std::string_view text, Rect& value);
 void parseValue(std::string_view text, Color& value);
 
 [[noreturn]] void throwBadValue(std::string_view text, std::string_view expected);
