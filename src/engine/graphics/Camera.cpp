@@ -41,11 +41,8 @@ void Camera::describe(Schema<Camera> schema) {
 REGISTER_COMPONENT(Camera);
 
 void parseValue(std::string_view text, ClearMode& mode) {
-    constexpr std::array<std::string_view, 3> names{"color-and-depth", "depth", "nothing"};
-    const auto found = std::ranges::find(names, text);
-    if (found == names.end())
-        throwBadValue(text, "color-and-depth, depth or nothing");
-    mode = static_cast<ClearMode>(found - names.begin());
+    parseName(text, mode, std::array<std::string_view, 3>{"color-and-depth", "depth", "nothing"},
+              "color-and-depth, depth or nothing");
 }
 
 Camera* Camera::main() {

@@ -4,6 +4,8 @@
 #include "base/Math.h"
 #include "engine/core/Error.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +30,16 @@ void parseValue(std::string_view text, Color& value);
 
 /// The items of a list lie between "|" or, where there is none, between blanks.
 std::vector<std::string> listItems(std::string_view text);
+
+/// For an enumeration whose values `names` lists in their order.
+template <class T, size_t N>
+void parseName(std::string_view text, T& value, const std::array<std::string_view, N>& names,
+               std::string_view expected) {
+    const auto found = std::ranges::find(names, text);
+    if (found == names.end())
+        throwBadValue(text, expected);
+    value = static_cast<T>(found - names.begin());
+}
 
 template <class T>
 requires requires(std::string text, T value) {
