@@ -28,6 +28,8 @@ double bootSeconds() {
 /// The virtual uptime less the real time of the frames.
 std::atomic<double> uptimeShift = bootSeconds();
 
+std::atomic<Platform> reportedPlatform = Platform::Android;
+
 utsname systemNames() {
     utsname names{};
     uname(&names);
@@ -35,10 +37,6 @@ utsname systemNames() {
 }
 
 } // namespace
-
-namespace {
-std::atomic<Platform> reportedPlatform = Platform::Android;
-}
 
 Platform Device::platform() {
     return reportedPlatform;

@@ -36,25 +36,13 @@ void Camera::describe(Schema<Camera> schema) {
             "target-size", [](const Camera& camera) { return Vec2(camera.targetTexture.size()); },
             [](Camera& camera, Vec2 size) { camera.targetTexture = RenderTexture(PixelSize(glm::round(size))); })
         .field("target-of", &Camera::targetOf)
-        // As "minX minY maxX maxY".
-        .property(
-            "viewport",
-            [](const Camera& camera) {
-                return Vec4(camera.viewportRect.min.x, camera.viewportRect.min.y, camera.viewportRect.max.x,
-                            camera.viewportRect.max.y);
-            },
-            [](Camera& camera, Vec4 corners) {
-                camera.viewportRect = {{corners.x, corners.y}, {corners.z, corners.w}};
-            });
+        .field("viewport", &Camera::viewportRect);
 }
 REGISTER_COMPONENT(Camera);
 
 void parseValue(std::string_view text, ClearMode& mode) {
-    constexpr std::array<std::string_view, 3> names{"color-and-depth", "depth", "nothing"};
-    const auto found = std::ranges::find(names, text);
-    if (found == names.end())
-        throwBadValue(text, "color-and-depth, depth or nothing");
-    mode = static_cast<ClearMode>(found - names.begin());
+    parseName(text, mode, std::array<std::string_view, 3>{"color-and-depth", "depth", "nothing"},
+              "color-and-depth, depth or nothing");
 }
 
 Camera* Camera::main() {

@@ -7,11 +7,7 @@
 namespace engine {
 
 void parseValue(std::string_view text, ImageFit& fit) {
-    constexpr std::array<std::string_view, 3> names{"stretch", "contain", "cover"};
-    const auto found = std::ranges::find(names, text);
-    if (found == names.end())
-        throwBadValue(text, "stretch, contain or cover");
-    fit = static_cast<ImageFit>(found - names.begin());
+    parseName(text, fit, std::array<std::string_view, 3>{"stretch", "contain", "cover"}, "stretch, contain or cover");
 }
 
 FittedPicture fitPicture(Vec2 pictureSize, const Rect& rect, ImageFit fit) {

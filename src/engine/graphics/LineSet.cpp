@@ -9,10 +9,17 @@ void LineSet::describe(Schema<LineSet> schema) {
 REGISTER_COMPONENT(LineSet);
 
 Rect LineSet::bounds() const {
-    Rect bounds;
+    // Generous by a width on every side, which holds a line's ends and corners however it is turned.
+    const auto around = [](const LineSegment& segment) {
+        return Rect{glm::min(segment.from, segment.to) - segment.width,
+                    glm::max(segment.from, segment.to) + segment.width};
+    };
+    if (segments.empty())
+        return {};
+    Rect bounds = around(segments.front());
     for (const LineSegment& segment : segments) {
-        bounds.min = glm::min(bounds.min, glm::min(segment.from, segment.to) - segment.width);
-        bounds.max = glm::max(bounds.max, glm::max(segment.from, segment.to) + segment.width);
+        const Rect reach = around(segment);
+        bounds = {glm::min(bounds.min, reach.min), glm::max(bounds.max, reach.max)};
     }
     return bounds;
 }

@@ -7,17 +7,8 @@ namespace engine {
 void RawImage::describe(Schema<RawImage> schema) {
     Graphic::describe(schema);
     schema.copied(&RawImage::_texture)
-        .copied(&RawImage::_uvRect)
         .field("camera", &RawImage::_camera)
-        // As "minX minY maxX maxY" of the texture.
-        .property(
-            "uv-rect",
-            [](const RawImage& image) {
-                return Vec4(image._uvRect.min.x, image._uvRect.min.y, image._uvRect.max.x, image._uvRect.max.y);
-            },
-            [](RawImage& image, Vec4 corners) {
-                image._uvRect = {{corners.x, corners.y}, {corners.z, corners.w}};
-            })
+        .field("uv-rect", &RawImage::_uvRect)
         .field("fit", &RawImage::_fit)
         .field("radius", &RawImage::_radii);
 }

@@ -165,15 +165,24 @@ void Scenes::sendMessage(std::string nodeName, std::string method, std::string t
     });
 }
 
+// The last scene that `load` asked for replaces every scene that came before it, loaded or waiting, but none that was
+// asked for after it.
 void Scenes::activatePending() {
-    for (const Ref<Scene>& scene : all()) {
-        if (!scene || scene->_loaded || scene->_held)
+    auto& scenes = state().scenes;
+    const auto replacing = std::ranges::find_if(scenes | std::views::reverse, [](const auto& scene) {
+        return scene->_replacesOthers && !scene->_loaded && !scene->_unloading;
+    });
+    const bool replaces = replacing != scenes.rend();
+    if (replaces)
+        std::for_each(std::next(replacing), scenes.rend(), [](const auto& scene) { scene->_unloading = true; });
+    // Taken before the destroy hooks run: a scene that they load comes to life in the next frame.
+    const std::vector<Ref<Scene>> pending = all();
+    if (replaces)
+        finishUnloads();
+
+    for (const Ref<Scene>& scene : pending) {
+        if (!scene || scene->_loaded || scene->_held || scene->_unloading)
             continue;
-        if (scene->_replacesOthers) {
-            for (const auto& other : state().scenes)
-                other->_unloading = other.get() != scene.get();
-            finishUnloads();
-        }
         // Nodes that its hooks create belong to it.
         setActive(scene);
         scene->activate();

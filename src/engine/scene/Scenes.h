@@ -51,7 +51,8 @@ public:
     static bool exists(std::string_view name);
     static bool isWide(std::string_view name);
 
-    /// Replaces all scenes at the start of the next frame. An unknown name is logged and gives an empty handle.
+    /// Replaces, at the start of the next frame, all scenes asked for before it; of two loads in one frame the later
+    /// wins, and a scene loaded additively after it stays. An unknown name is logged and gives an empty handle.
     static Ref<Scene> load(std::string_view name);
     /// Joins the end of `all` at once, not loaded, and waits there for `Scene::allowActivation`.
     static Ref<Scene> loadAdditive(std::string_view name);

@@ -70,6 +70,13 @@ void parseValue(std::string_view text, Vec4& value) {
         value[i] = n[i % n.size()];
 }
 
+void parseValue(std::string_view text, Rect& value) {
+    const auto n = parsed<std::vector<float>>(text);
+    if (n.size() != 4)
+        throwBadValue(text, "four numbers");
+    value = {{n[0], n[1]}, {n[2], n[3]}};
+}
+
 void parseValue(std::string_view text, Color& value) {
     value = required(Color::parse(text), text, "a colour");
 }

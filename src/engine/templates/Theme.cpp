@@ -71,6 +71,9 @@ bool Theme::Declarations::add(const Element& declaration) {
 
 // One template's expansion: it sees the theme and what the template and its includes declare for themselves.
 struct Theme::Expansion {
+    /// How far tags, includes and styles may nest before one is taken to contain itself.
+    static constexpr int deepest = 100;
+
     Declarations declared;
 
     static const Element& lookUp(const auto& table, std::string_view name, std::string_view kind,
@@ -85,11 +88,15 @@ struct Theme::Expansion {
         std::erase_if(root.children, [&](const Element& child) { return declared.add(child); });
     }
 
-    // The element's own attributes over those of its styles.
-    Element styled(const Element& element) const {
+    // The element's own attributes over those of its styles, which may be based on styles in turn.
+    Element styled(const Element& element, int depth = 0) const {
+        if (depth > deepest)
+            throw TemplateError(element.origin,
+                                fmt::format("the style \"{}\" is based on itself", element.value("name")));
         Element result{element.tag, element.origin, {}, element.children};
         for (const std::string& name : split(element.value("style"), ' ', EmptyParts::Drop))
-            for (const Attribute& attribute : styled(lookUp(declared.styles, name, "style", element.origin)).attributes)
+            for (const Attribute& attribute :
+                 styled(lookUp(declared.styles, name, "style", element.origin), depth + 1).attributes)
                 if (attribute.name != "name")
                     result.set({attribute.name, attribute.value, element.origin});
         for (const Attribute& attribute : element.attributes)
@@ -137,7 +144,6 @@ struct Theme::Expansion {
     }
 
     Element expand(const Element& written, int depth) {
-        constexpr int deepest = 100;
         if (depth > deepest)
             throw TemplateError(written.origin, "a tag or include contains itself");
 

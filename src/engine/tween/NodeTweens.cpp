@@ -44,14 +44,16 @@ std::vector<Vec3> punchOffsets(int swings, Vec3 punch, float elasticity) {
     return offsets;
 }
 
-/// Moves the local position through `offsets` at an even pace, adding to it, so that overlapping moves still leave the
-/// node where they take it.
-Tween::Step offsetWalk(Node& node, std::vector<Vec3> offsets) {
+/// Moves a position of the node through `offsets` at an even pace, adding to it, so that overlapping moves still leave
+/// the node where they take it.
+template <class Vector>
+Tween::Step offsetWalk(Node& node, Vector (Node::*get)() const, void (Node::*set)(Vector),
+                       std::vector<Vector> offsets) {
     const int swings = static_cast<int>(offsets.size()) - 1;
-    return [&node, swings, offsets = std::move(offsets), applied = Vec3(0)](float t) mutable {
+    return [&node, get, set, swings, offsets = std::move(offsets), applied = Vector(0)](float t) mutable {
         const int swing = std::clamp(static_cast<int>(t * swings), 0, swings - 1);
-        const Vec3 offset = glm::mix(offsets[swing], offsets[swing + 1], t * swings - swing);
-        node.setLocalPosition(node.localPosition() + offset - std::exchange(applied, offset));
+        const Vector offset = glm::mix(offsets[swing], offsets[swing + 1], t * swings - swing);
+        (node.*set)((node.*get)() + offset - std::exchange(applied, offset));
     };
 }
 
@@ -109,14 +111,8 @@ Tween NodeTweenTarget::jump(Vec3 end, float height, int count, float duration) c
 
 Tween NodeTweenTarget::shake(float duration, Vec2 strength, int vibrato, float randomness) const {
     const int swings = std::max(2, static_cast<int>(vibrato * duration));
-    // Adds to the position, so that shakes which overlap still leave the node where it was.
-    const auto begin = [&node = _target, swings,
-                        offsets = shakeOffsets(swings, strength, randomness)]() -> Tween::Step {
-        return [&node, swings, offsets, applied = Vec2(0)](float t) mutable {
-            const int swing = std::clamp(static_cast<int>(t * swings), 0, swings - 1);
-            const Vec2 offset = glm::mix(offsets[swing], offsets[swing + 1], t * swings - swing);
-            node.setAnchoredPosition(node.anchoredPosition() + offset - std::exchange(applied, offset));
-        };
+    const auto begin = [&node = _target, offsets = shakeOffsets(swings, strength, randomness)]() -> Tween::Step {
+        return offsetWalk(node, &Node::anchoredPosition, &Node::setAnchoredPosition, offsets);
     };
     return Tween(_target, duration, begin).ease(Ease::Linear);
 }
@@ -124,7 +120,7 @@ Tween NodeTweenTarget::shake(float duration, Vec2 strength, int vibrato, float r
 Tween NodeTweenTarget::punchPosition(Vec3 punch, float duration, int vibrato, float elasticity) const {
     const int swings = std::max(2, static_cast<int>(std::max(vibrato, 1) * duration) + 1);
     const auto begin = [&node = _target, offsets = punchOffsets(swings, punch, elasticity)]() -> Tween::Step {
-        return offsetWalk(node, offsets);
+        return offsetWalk(node, &Node::localPosition, &Node::setLocalPosition, offsets);
     };
     return Tween(_target, duration, begin).ease(Ease::Linear);
 }

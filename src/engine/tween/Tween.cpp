@@ -37,6 +37,9 @@ struct TweenState {
     bool ended = false;
 
     bool live() const { return !ended && *target; }
+    bool hasStarted() const { return elapsed >= delay; }
+    /// On a node that is not shown, where nobody sees it move.
+    bool isHidden() const { return shownOn && !shownOn->activeInHierarchy(); }
 
     void show(double loopsDone) {
         if (!step)
@@ -179,12 +182,9 @@ std::optional<double> tweensRestSeconds() {
     for (const auto& state : tweens) {
         if (!state->live() || state->paused)
             continue;
-        const bool isHidden = state->shownOn && !state->shownOn->activeInHierarchy();
-        const bool hasStarted = state->elapsed >= state->delay;
-        if (hasStarted && !isHidden)
-            return 0.0; // moving
-        if (hasStarted && state->onUpdate)
-            return 0.0;
+        const bool hasStarted = state->hasStarted();
+        if (hasStarted && (!state->isHidden() || state->onUpdate))
+            return 0.0; // moving, or calling back at every step
         const double end = state->loopCount == Tween::endless
                                ? std::numeric_limits<double>::infinity()
                                : state->delay + static_cast<double>(state->duration) * std::max(state->loopCount, 1);
@@ -198,8 +198,7 @@ std::optional<double> tweensRestSeconds() {
 
 bool tweensAreMoving() {
     return std::ranges::any_of(tweens, [](const auto& state) {
-        const bool isHidden = state->shownOn && !state->shownOn->activeInHierarchy();
-        return state->live() && !state->paused && state->elapsed >= state->delay && !isHidden;
+        return state->live() && !state->paused && state->hasStarted() && !state->isHidden();
     });
 }
 

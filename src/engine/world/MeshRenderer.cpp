@@ -7,18 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-template <class T, size_t N>
-void parseName(std::string_view text, T& value, const std::array<std::string_view, N>& names, const char* expected) {
-    const auto found = std::ranges::find(names, text);
-    if (found == names.end())
-        throwBadValue(text, expected);
-    value = static_cast<T>(found - names.begin());
-}
-
-} // namespace
-
 void parseValue(std::string_view text, MaterialKind& kind) {
     parseName(text, kind, std::array<std::string_view, 3>{"lit", "unlit", "transparent"}, "lit, unlit or transparent");
 }

@@ -1,6 +1,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/HitTest.h"
+#include "engine/graphics/LineSet.h"
 #include "engine/graphics/Mask.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -111,6 +112,12 @@ TEST_F(GraphicsTest, WhatLiesOutsideACanvasIsDrawnWhereTheCameraSaysItIs) {
         star.setZ(-11);
         EXPECT_TRUE(visibleGraphics().empty());
     }
+}
+
+TEST_F(GraphicsTest, LinesAreSeenWhereTheyAreAndNotAtTheirNodesOrigin) {
+    LineSet& lines = add<LineSet>(canvas, square);
+    lines.segments = {{{20, 0}, {40, 0}, 4}, {{30, 10}, {35, 20}, 2}};
+    EXPECT_EQ(visibleGraphics().at(0).screenRect, (Rect{{66, 46}, {94, 72}}));
 }
 
 TEST_F(GraphicsTest, PreferredSizesHoldAtOnceOnAHiddenText) {

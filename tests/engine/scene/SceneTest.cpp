@@ -219,6 +219,28 @@ TEST_F(SceneTest, AHeldSceneIsListedButComesToLifeOnlyWhenAllowed) {
     EXPECT_FALSE(tuner);
 }
 
+TEST_F(SceneTest, ALoadReplacesTheScenesAskedForBeforeItButNoneAskedForAfter) {
+    Scenes::setSource({[](std::string_view) { return true; }, [](std::string_view, Node&) {}});
+    const auto loadedNames = [] {
+        std::vector<std::string> names;
+        for (const Ref<Scene>& scene : Scenes::all())
+            names.push_back(scene->name());
+        return names;
+    };
+    Scenes::load("Home");
+    runFrames(1);
+
+    Scenes::load("Launch");
+    Scenes::load("Score");
+    runFrames(1);
+    EXPECT_THAT(loadedNames(), ElementsAre("Score"));
+
+    Scenes::load("Game");
+    Scenes::loadAdditive("Loading")->allowActivation();
+    runFrames(1);
+    EXPECT_THAT(loadedNames(), ElementsAre("Game", "Loading"));
+}
+
 TEST_F(SceneTest, TweensLoop) {
     for (const auto& [loop, expected] :
          {std::pair{Loop::Restart, 2.5f}, {Loop::Yoyo, 7.5f}, {Loop::Incremental, 12.5f}}) {

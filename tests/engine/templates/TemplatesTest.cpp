@@ -105,6 +105,8 @@ TEST_F(TemplatesTest, AMistakeIsNamedWithItsLine) {
         {R"(<label on-tap="nothing"/>)", "nothing"},
         {R"(<node ref="labels"/>)", "Label"},
         {"<label </node>", "rror"},
+        {R"(<style name="round" style="plain"/><style name="plain" style="round"/><label style="round"/>)",
+         "based on itself"},
     };
     for (const auto& [element, name] : cases) {
         const std::string xml = fmt::format("<node script=\"Page\">\n{}</node>", element);
