@@ -34,6 +34,7 @@ AudioDevice::AudioDevice(DeviceKind kind, Clock clock, Work work)
     open();
     if (_id == 0)
         base::logInfo("Cannot open a sound device: {}", SDL_GetError());
+    _present = isPlaying();
     _lastNeeded = _clock();
     _thread = std::jthread([this](const std::stop_token& stop) { serve(stop); });
 }
@@ -77,9 +78,7 @@ void AudioDevice::close() {
     _ring.read(rest);
 }
 
-bool AudioDevice::isPresent() const {
-    if (_resting)
-        return _wasPresent;
+bool AudioDevice::isPlaying() const {
     const uint32_t id = _id;
     return id != 0 && SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING;
 }
@@ -108,6 +107,7 @@ bool AudioDevice::mayRest(bool needed, double time) {
 
 bool AudioDevice::rest(const std::stop_token& stop) {
     // Resting first, so that a device closed on purpose is never taken for one that went missing.
+    _present = _wasPresent.load();
     _resting = true;
     close();
     {
@@ -151,7 +151,8 @@ void AudioDevice::serve(const std::stop_token& stop) {
     std::vector<float> block(BlockFrames * _channels);
     double time = _clock();
     while (!stop.stop_requested()) {
-        const bool present = isPresent();
+        const bool present = isPlaying();
+        _present = present;
         const auto due = present ? dueTime() : time <= _clock() ? std::optional(time) : std::nullopt;
         if (!due && present) {
             // A wake-up that comes between the check and the wait is lost, and the wait lasts a device buffer, for

@@ -30,8 +30,9 @@ public:
     AudioDevice(DeviceKind kind, Clock clock, Work work);
     ~AudioDevice();
 
-    /// True while it rests, if it was there when it was last open.
-    bool isPresent() const;
+    /// True while it rests, if it was there when it was last open. Any thread may ask: the serving thread, which alone
+    /// opens and closes the device, tells the others.
+    bool isPresent() const { return _present; }
     /// Seconds that sound spends in our buffers and the device's.
     double latency() const;
 
@@ -43,6 +44,8 @@ private:
     static void exchange(void* self, uint8_t* bytes, int count);
     void open();
     void close();
+    /// Asks the driver; only the serving thread, since the device may be closed at any moment by that thread.
+    bool isPlaying() const;
     void serve(const std::stop_token& stop);
     /// The time of the next block by what waits in the ring; none while that block is not due.
     std::optional<double> dueTime() const;
@@ -68,6 +71,7 @@ private:
     double _lastNeeded = 0;
     std::atomic<bool> _resting = false;
     std::atomic<bool> _wasPresent = false;
+    std::atomic<bool> _present = false;
     std::jthread _thread;
 };
 
