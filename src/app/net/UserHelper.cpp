@@ -109,8 +109,7 @@ void UserHelper::SetLoginData(std::shared_ptr<UserData> userData, bool saveLocal
             showNoRoomToast();
         settings().setInt(loggedInKey, 1);
         settings().setString(uidKey, UID());
-        for (const auto& [key, member] : storedTexts)
-            settings().setString(key, *myUserData.*member);
+        storeProfile();
         settings().setInt(conflictKey, 0);
         settings().setInt("is_qq_bangding", myUserData->is_qq);
         settings().setInt("is_wx_bangding", myUserData->is_wx);
@@ -120,10 +119,16 @@ void UserHelper::SetLoginData(std::shared_ptr<UserData> userData, bool saveLocal
 }
 
 void UserHelper::reSaveUserData() {
-    settings().setString(avatarKey, myUserData->avatar_url);
-    settings().setString(nicknameKey, myUserData->nickname);
+    if (!isLoggedIn)
+        return;
+    storeProfile();
     settings().save();
     hostServices.updateMessagingUser(*myUserData);
+}
+
+void UserHelper::storeProfile() const {
+    for (const auto& [key, member] : storedTexts)
+        settings().setString(key, *myUserData.*member);
 }
 
 void UserHelper::LogOut() {

@@ -31,7 +31,7 @@ public:
     /// Takes the "data" of a login reply, saves the login and joins messaging. False when it lacks a uid or a token.
     bool logIn(const Json& data);
     void SetLoginData(std::shared_ptr<UserData> userData, bool saveLocal);
-    /// After a change of nickname or avatar.
+    /// After the profile has changed on the server: keeps its texts on the device too. Signed out, it does nothing.
     void reSaveUserData();
     /// Wipes the settings of every feature with the login.
     void LogOut();
@@ -49,6 +49,8 @@ public:
 
 private:
     void restore();
+    /// The record's texts into the settings, unsaved.
+    void storeProfile() const;
 
     bool isLoggedIn = false;
 };

@@ -85,6 +85,8 @@ private:
         user().nickname = reply.data()["nickname"].asText();
         user().avatar_url = reply.data()["avatar_url"].asText();
         user().sex = reply.data()["sex"].asInt() == 1 ? "男" : "女";
+        // Kept at once, so that the device does not go on showing the old profile if the record is not fetched again.
+        UserHelper::Instance().reSaveUserData();
         showToast("修改成功");
         SlidingPage::close();
         EventManager::Instance().Send("ReloadSetting");

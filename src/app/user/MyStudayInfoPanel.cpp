@@ -30,6 +30,12 @@ public:
 private:
     enum Ranking { Practice, BaseCourses };
 
+    /// What a request asks for: the ranking, and the week as a count of weeks before the present one.
+    struct Week {
+        Ranking ranking;
+        int weeksBack;
+    };
+
     void onStart() override {
         curTime = Time::unixMilliseconds() / 1000;
         _list->fetch = bind(&MyStudayInfoPanel::SendRequest);
@@ -78,33 +84,39 @@ private:
             showSpinner();
         // More rows belong to the ranking on show, even if a change of tab has failed since.
         const Ranking ranking = ask.isMore() ? segmentType : _wantedRanking;
+        const int step = std::exchange(curSelect, 0);
+        const Week week{.ranking = ranking, .weeksBack = _weeksBack - step};
         APIRequest::Create()->Send(Get, "week_play",
                                    {{"page", toText(ask.page)},
                                     {"size", toText(ask.size)},
                                     {"time_int", toText(curTime)},
-                                    {"type", toText(std::exchange(curSelect, 0))},
+                                    {"type", toText(step)},
                                     {"rank_type", toText(static_cast<int>(ranking))}},
-                                   [onReply = bind(&MyStudayInfoPanel::onReply), ask, ranking](const APIReply& reply) {
+                                   [onReply = bind(&MyStudayInfoPanel::onReply), ask, week](const APIReply& reply) {
                                        hideToast();
-                                       onReply(ask, ranking, reply);
+                                       onReply(ask, week, reply);
                                    });
     }
 
-    void onReply(const PageRequest& ask, Ranking ranking, const APIReply& reply) {
+    void onReply(const PageRequest& ask, const Week& week, const APIReply& reply) {
         if (!reply.ok()) {
             if (_list->fail(ask) && !reply.aborted())
                 showToast(reply.isSuccess ? "加载失败" : "网络错误");
         } else if (_list->deliver(ask, reply.data()["rank_list"]) && !ask.isMore()) {
-            segmentType = ranking;
+            segmentType = week.ranking;
+            _weeksBack = week.weeksBack;
             SetMyData(reply.data());
         }
     }
 
     void SetMyData(const Json& data) {
         curTime = data["time_int"].asInt64();
-        timeReal = timeReal.value_or(curTime);
-        nextWeekCanvasGroup->setInteractable(curTime != timeReal);
-        nextWeekCanvasGroup->setAlpha(curTime != timeReal ? 1 : 0.6f);
+        // Only a reply about the present week names it: when the first one failed, a step back must not pass for it.
+        if (_weeksBack == 0)
+            timeReal = curTime;
+        const bool isPresent = timeReal == curTime;
+        nextWeekCanvasGroup->setInteractable(!isPresent);
+        nextWeekCanvasGroup->setAlpha(isPresent ? 0.6f : 1);
 
         showFigures(data);
         bindRank(*_myRow, data["duration_rank"].asInt(), UserHelper::Instance().getUserAvatar(),
@@ -143,7 +155,8 @@ private:
     Ref<CanvasGroup> nextWeekCanvasGroup;
     int64_t curTime = 0; ///< The week on show, and the present one, as the server names them.
     std::optional<int64_t> timeReal;
-    int curSelect = 0; ///< The step in weeks that the next request takes.
+    int curSelect = 0;  ///< The step in weeks that the next request takes.
+    int _weeksBack = 0; ///< Of the week on show; the device's own time, which the page starts from, is in the present.
     Ranking segmentType = BaseCourses, _wantedRanking = BaseCourses;
 };
 REGISTER_COMPONENT(MyStudayInfoPanel);

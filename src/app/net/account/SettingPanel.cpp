@@ -88,7 +88,7 @@ private:
     void setSex(std::string sex) { save(&UserData::sex, sex, "user", {{"sex", sex == "男" ? "1" : "0"}}); }
     void setPush(bool isOn) { save(&UserData::isReceive, isOn, isOn ? "user?is_push=1" : "user?is_push=0", {}); }
 
-    // Shows the new value at once, and takes it back if the server does not.
+    // Shows the new value at once, and takes it back if the server does not; what it takes is kept on the device.
     template <class Value>
     void save(Value UserData::*member, Value value, const std::string& url, const StringMap& fields) {
         const std::shared_ptr<UserData> user = UserHelper::Instance().myUserData;
@@ -97,8 +97,11 @@ private:
             return;
         fill();
         APIRequest::Create()->Send(Post, url, fields, [=, refill = bind(&SettingPanel::fill)](const APIReply& reply) {
-            if (reply.ok())
+            if (reply.ok()) {
+                if (user == UserHelper::Instance().myUserData)
+                    UserHelper::Instance().reSaveUserData();
                 return;
+            }
             *user.*member = before;
             refill();
             showToast(reply.problem());
