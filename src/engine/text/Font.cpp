@@ -200,14 +200,14 @@ void Font::fillGaps(std::vector<ShapedGlyph>& glyphs, std::u32string_view text, 
         return glyph < of.size() ? of[glyph].character : text.size();
     };
     std::vector<ShapedGlyph> filled;
-    const auto keep = [&](const std::vector<ShapedGlyph>& from, size_t first, size_t end, GlyphId marked) {
-        for (size_t glyph = first; glyph < end; ++glyph)
-            filled.push_back({from[glyph].id | marked, from[glyph].character, from[glyph].advance, from[glyph].offset});
+    const auto keep = [&](const std::vector<ShapedGlyph>& from, size_t first, size_t end) {
+        filled.insert(filled.end(), from.begin() + static_cast<std::ptrdiff_t>(first),
+                      from.begin() + static_cast<std::ptrdiff_t>(end));
     };
     for (size_t first = 0; first < glyphs.size();) {
         size_t end = clusterEnd(glyphs, first);
         if (!anyMissing(glyphs, first, end)) {
-            keep(glyphs, first, end, 0);
+            keep(glyphs, first, end);
             first = end;
             continue;
         }
@@ -218,10 +218,12 @@ void Font::fillGaps(std::vector<ShapedGlyph>& glyphs, std::u32string_view text, 
         const size_t start = glyphs[first].character;
         std::vector<ShapedGlyph> theirs =
             _fallbacks[fallback]->shape(text.substr(start, characterAt(glyphs, end) - start));
-        for (ShapedGlyph& glyph : theirs)
+        for (ShapedGlyph& glyph : theirs) {
             glyph.character += start;
+            glyph.id |= glyph.id != 0 ? mark : 0;
+        }
         if (theirs.empty())
-            keep(glyphs, first, end, 0);
+            keep(glyphs, first, end);
         // Each cluster that the fallback draws whole takes its glyphs; any other keeps the font's own.
         for (size_t cluster = 0; cluster < theirs.size();) {
             const size_t next = clusterEnd(theirs, cluster);
@@ -230,9 +232,9 @@ void Font::fillGaps(std::vector<ShapedGlyph>& glyphs, std::u32string_view text, 
                 const size_t to = next < theirs.size() ? theirs[next].character : characterAt(glyphs, end);
                 for (size_t own = first; own < end; ++own)
                     if (glyphs[own].character >= from && glyphs[own].character < to)
-                        keep(glyphs, own, own + 1, 0);
+                        keep(glyphs, own, own + 1);
             } else {
-                keep(theirs, cluster, next, mark);
+                keep(theirs, cluster, next);
             }
             cluster = next;
         }
