@@ -52,11 +52,22 @@ size_t boundaryFrom(std::u32string_view text, size_t position) {
     return boundary;
 }
 
+/// Keeps at most `room` characters, and of what shows as one character all or nothing: a flag cut in half would show
+/// a letter, and a family cut after a joiner would join whatever is typed next.
+void keepWithin(std::u32string& text, size_t room) {
+    if (text.size() <= room)
+        return;
+    size_t end = 0;
+    for (size_t next = clusterEnd(text, 0); next <= room; next = clusterEnd(text, next))
+        end = next;
+    text.resize(end);
+}
+
 } // namespace
 
 void TextEditor::setText(std::u32string text) {
-    if (rules.characterLimit > 0 && std::ssize(text) > rules.characterLimit)
-        text.resize(rules.characterLimit);
+    if (rules.characterLimit > 0)
+        keepWithin(text, rules.characterLimit);
     const bool atEnd = _caret == _text.size();
     _text = std::move(text);
     moveTo(atEnd ? _text.size() : _caret);
@@ -162,6 +173,8 @@ void TextEditor::insert(std::u32string_view typed) {
         if (accepts(character, added))
             added += character;
     }
+    if (rules.characterLimit > 0)
+        keepWithin(added, rules.characterLimit - std::min<size_t>(_text.size(), rules.characterLimit));
     _text.insert(_caret, added);
     moveTo(_caret + added.size());
     if (_text == before.text)
@@ -225,9 +238,6 @@ void TextEditor::restore(std::vector<Snapshot>& from, std::vector<Snapshot>& to)
 }
 
 bool TextEditor::accepts(char32_t character, std::u32string_view added) const {
-    if (rules.characterLimit > 0 && std::ssize(_text) + std::ssize(added) >= rules.characterLimit)
-        return false;
-
     const bool atStart = _caret == 0 && added.empty();
     const bool beforeSign = atStart && _text.starts_with(U'-');
     const bool fitsInteger = !beforeSign && (isDigit(character) || (character == U'-' && atStart));

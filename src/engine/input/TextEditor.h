@@ -45,7 +45,7 @@ public:
     /// The run of letters and digits, of Chinese characters or of blanks at the position; any other character alone.
     void selectWordAt(size_t position);
 
-    /// Replaces the selection by those of the characters that the rules allow.
+    /// Replaces the selection by those of the characters that the rules allow, as many as the limit leaves room for.
     void insert(std::u32string_view typed);
     void eraseSelection();
     void eraseBackward(Step step = Step::Character);
@@ -69,7 +69,7 @@ private:
     void restore(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
     void removeSelection();
 
-    /// Whether the rules let `character` follow `added`, which is going in at the caret.
+    /// Whether the rules let `character` follow `added`, which is going in at the caret; the limit is not asked.
     bool accepts(char32_t character, std::u32string_view added) const;
     size_t wordStartBefore(size_t position) const;
     size_t wordEndAfter(size_t position) const;

@@ -46,6 +46,20 @@ FT_Pos toSubpixels(float pixels) {
     return std::lround(pixels * subpixels);
 }
 
+/// The glyphs of a cluster, which shows as one character, share the index of its first character.
+size_t clusterEnd(const std::vector<ShapedGlyph>& glyphs, size_t first) {
+    size_t end = first + 1;
+    while (end < glyphs.size() && glyphs[end].character == glyphs[first].character)
+        ++end;
+    return end;
+}
+
+bool anyMissing(const std::vector<ShapedGlyph>& glyphs, size_t first, size_t end) {
+    return std::any_of(glyphs.begin() + static_cast<std::ptrdiff_t>(first),
+                       glyphs.begin() + static_cast<std::ptrdiff_t>(end),
+                       [](const ShapedGlyph& glyph) { return glyph.id == 0; });
+}
+
 GlyphBitmap render(FT_GlyphSlot slot, Vec2 shift) {
     FT_Outline_Translate(&slot->outline, toSubpixels(shift.x), toSubpixels(shift.y));
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
@@ -179,28 +193,52 @@ std::vector<ShapedGlyph> Font::shape(std::u32string_view text) const {
 }
 
 void Font::fillGaps(std::vector<ShapedGlyph>& glyphs, std::u32string_view text, size_t fallback) const {
-    const auto isMissing = [](const ShapedGlyph& glyph) { return glyph.id == 0; };
-    if (std::ranges::none_of(glyphs, isMissing))
+    if (!anyMissing(glyphs, 0, glyphs.size()))
         return;
     const GlyphId mark = GlyphId(fallback + 1) << FallbackShift;
+    const auto characterAt = [&](const std::vector<ShapedGlyph>& of, size_t glyph) {
+        return glyph < of.size() ? of[glyph].character : text.size();
+    };
     std::vector<ShapedGlyph> filled;
-    for (auto glyph = glyphs.begin(); glyph != glyphs.end();) {
-        const auto gapEnd = std::find_if_not(glyph, glyphs.end(), isMissing);
-        if (gapEnd == glyph) {
-            filled.push_back(*glyph++);
+    const auto keep = [&](const std::vector<ShapedGlyph>& from, size_t first, size_t end) {
+        filled.insert(filled.end(), from.begin() + static_cast<std::ptrdiff_t>(first),
+                      from.begin() + static_cast<std::ptrdiff_t>(end));
+    };
+    for (size_t first = 0; first < glyphs.size();) {
+        size_t end = clusterEnd(glyphs, first);
+        if (!anyMissing(glyphs, first, end)) {
+            keep(glyphs, first, end);
+            first = end;
             continue;
         }
-        const size_t start = glyph->character;
-        const size_t end = gapEnd == glyphs.end() ? text.size() : gapEnd->character;
-        for (ShapedGlyph substitute : _fallbacks[fallback]->shape(text.substr(start, end - start))) {
-            substitute.character += start;
-            if (isMissing(substitute))
-                substitute.advance = _face->toEms(hb_font_get_glyph_h_advance(_face->shaper, 0));
-            else
-                substitute.id |= mark;
-            filled.push_back(substitute);
+        // Clusters that lack a glyph go to the fallback together, so that emoji which join stay joined. A cluster goes
+        // whole: a heart with its colour selector would otherwise vanish, and a keycap show its digit twice.
+        while (end < glyphs.size() && anyMissing(glyphs, end, clusterEnd(glyphs, end)))
+            end = clusterEnd(glyphs, end);
+        const size_t start = glyphs[first].character;
+        std::vector<ShapedGlyph> theirs =
+            _fallbacks[fallback]->shape(text.substr(start, characterAt(glyphs, end) - start));
+        for (ShapedGlyph& glyph : theirs) {
+            glyph.character += start;
+            glyph.id |= glyph.id != 0 ? mark : 0;
         }
-        glyph = gapEnd;
+        if (theirs.empty())
+            keep(glyphs, first, end);
+        // Each cluster that the fallback draws whole takes its glyphs; any other keeps the font's own.
+        for (size_t cluster = 0; cluster < theirs.size();) {
+            const size_t next = clusterEnd(theirs, cluster);
+            if (anyMissing(theirs, cluster, next)) {
+                const size_t from = theirs[cluster].character;
+                const size_t to = next < theirs.size() ? theirs[next].character : characterAt(glyphs, end);
+                for (size_t own = first; own < end; ++own)
+                    if (glyphs[own].character >= from && glyphs[own].character < to)
+                        keep(glyphs, own, own + 1);
+            } else {
+                keep(theirs, cluster, next);
+            }
+            cluster = next;
+        }
+        first = end;
     }
     glyphs = std::move(filled);
 }

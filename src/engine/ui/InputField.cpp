@@ -241,7 +241,10 @@ void InputField::show() {
     if (rules().contentType == ContentType::Password)
         shown.assign(shown.size(), U'•');
     shown.insert(_editor.caret(), _composition);
-    textComponent->setText(toUtf8(shown));
+    // Typed text is plain even where the text component reads tags: unread, "<b>" would vanish and every caret after
+    // it would stand a few characters off.
+    const std::string plain = toUtf8(shown);
+    textComponent->setText(textComponent->richText() ? escapeRichText(plain) : plain);
     if (placeholder)
         placeholder->setEnabled(shown.empty());
     showCaret();

@@ -115,9 +115,12 @@ std::optional<engine::Sound> synthesize(std::string_view text, SpeechOptions opt
 
 std::optional<base::Bytes> synthesizeMp3(std::string_view text, SpeechOptions options) {
     const auto sound = synthesize(text, options);
+    if (!sound) {
+        return std::nullopt;
+    }
     const base::TemporaryFolder folder;
     const base::Path file = folder.path() / "speech.mp3";
-    return sound && engine::writeSound(file, *sound) ? base::readBytes(file) : std::nullopt;
+    return engine::writeSound(file, *sound) ? base::readBytes(file) : std::nullopt;
 }
 
 std::string phonemesOf(std::string_view text) {

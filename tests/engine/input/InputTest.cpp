@@ -206,6 +206,28 @@ TEST(TextEditor, TheCaretStepsOverWhatShowsAsOneCharacter) {
     EXPECT_EQ(toUtf8(flags.text()), "🇨🇳");
 }
 
+TEST(TextEditor, ALimitKeepsWholeWhatShowsAsOneCharacter) {
+    // Four characters at most: what would be cut in half is left out, whether typed or set.
+    const struct {
+        std::u32string_view given;
+        std::u32string_view kept;
+    } cases[] = {
+        {U"ab👨‍👩‍👧", U"ab"},
+        {U"ab🇨🇳🇯🇵", U"ab🇨🇳"},
+        {U"abc👍🏽", U"abc"},
+        {U"a👍🏽bc", U"a👍🏽b"},
+        {U"e\u0301e\u0301e", U"e\u0301e\u0301"},
+    };
+    for (const auto& [given, kept] : cases) {
+        TextEditor typed, set;
+        typed.rules.characterLimit = set.rules.characterLimit = 4;
+        typed.insert(given);
+        set.setText(std::u32string(given));
+        EXPECT_EQ(typed.text(), kept) << toUtf8(given);
+        EXPECT_EQ(set.text(), kept) << toUtf8(given);
+    }
+}
+
 TEST(Input, TheMouseIsATouchThatCanBePolled) {
     Input::reset();
     struct Frame {

@@ -125,6 +125,19 @@ TEST(ShapedText, WhatTheFontLacksComesFromTheFallbacksAndTheRestStaysAMissingGly
     EXPECT_FLOAT_EQ(shaped.characters[5].advance, 10);
 }
 
+TEST(ShapedText, WhatShowsAsOneCharacterComesWholeFromOneFont) {
+    // The regular font has the digit, the selector and the joiner of these, but not the rest: a heart in colour,
+    // a keycap and a family are each one picture, with nothing from the regular font beside it.
+    for (const std::string_view emoji : {"❤\uFE0F", "1\uFE0F\u20E3", "👨‍👩‍👧"}) {
+        const ShapedText shaped(fmt::format("吉{}他", emoji), small);
+        ASSERT_EQ(shaped.glyphs.size(), 3u) << emoji;
+        const ShapedText::Glyph& picture = shaped.glyphs[1];
+        EXPECT_EQ(picture.character, 1u) << emoji;
+        EXPECT_FALSE(Font::regular().rasterizeHinted(picture.id, 20, 0).colours.empty()) << emoji;
+        EXPECT_GT(shaped.characters[1].advance, 5) << emoji;
+    }
+}
+
 TEST(ShapedText, AnEmojiKeepsItsColoursAtEverySize) {
     const GlyphId face = ShapedText("😀", small).glyphs.at(0).id;
     for (const float pixels : {12.0f, 40.0f, 200.0f}) {

@@ -151,6 +151,20 @@ TEST_F(Controls, ADoubleClickInAFieldSelectsAWordAndATripleClickAll) {
     EXPECT_EQ(base::characterCount(field.text()), 10);
 }
 
+// A field may show its text in a rich text, for pictures drawn over it; what is typed there is still plain text.
+TEST_F(Controls, WhatIsTypedIntoARichTextShowsAsItIsAndTheCaretLandsWhereItIsShown) {
+    auto& field =
+        build(R"(<box with="InputField" size="600 80" text-component="Text"><text name="Text" anchor="fill"/></box>)")
+            .require<InputField>();
+    tap(field.node());
+    send({input::TextTyped{"a<b>c&amp;"}});
+    EXPECT_EQ(field.textComponent->plainText(), "a<b>c&amp;");
+    const Rect text = field.textComponent->node().worldRect();
+    const Vec2 end{text.min.x + field.textComponent->layout().bounds().width() - 1, text.center().y};
+    send({input::PointerPressed{end}, input::PointerReleased{end}, input::TextTyped{"!"}});
+    EXPECT_EQ(field.text(), "a<b>c&amp;!");
+}
+
 TEST_F(Controls, ThePointerShowsATextCursorOverAFieldThatTakesTextUntilTheFieldGoes) {
     Node& page = build(R"(<page>
         <input name="on" top="100" left="0"/>
