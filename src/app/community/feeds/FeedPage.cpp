@@ -45,9 +45,7 @@ REGISTER_COMPONENT(NewCommunityPanel);
 REGISTER_COMPONENT(AttentionCommunityPanel);
 
 void FeedPage::describe(Schema<FeedPage> schema) {
-    schema.field("list", &FeedPage::_list)
-        .field("itemTemplate", &FeedPage::_itemTemplate)
-        .handler("retry", &FeedPage::retry);
+    schema.field("list", &FeedPage::_list).field("itemTemplate", &FeedPage::_itemTemplate);
 }
 
 void FeedPage::onStart() {
@@ -97,7 +95,7 @@ void FeedPage::onPage(const PageRequest& ask, const APIReply& reply) {
     if (ask.load == PageLoad::First)
         hideToast();
     if (!reply.ok()) {
-        // An empty feed says so itself, with a button to try again.
+        // An empty feed says so itself, and a tap on its notice tries again.
         if (list().fail(ask) && !posts().empty())
             showToast(reply.isSuccess ? reply.problem() : "加载失败");
         return;

@@ -76,7 +76,6 @@ private:
     void fetch(const PageRequest& ask);
     void onPage(const PageRequest& ask, const APIReply& reply);
     void showRows(int firstNew);
-    void retry() { list().reload(); }
 
     /// Every post of that author gets the state; the cards in view show it.
     void setFollowing(int64_t uid, bool following);

@@ -119,8 +119,9 @@ private:
             if (createFolder(folder))
                 logInfo("CreateDirectory {}Path", name);
         }
+        // The toast tells what the data folder still holds; the row, that the cache is empty now.
         showToast("清理缓存占用" + cacheSize());
-        valueOf("Clear").setText(cacheSize());
+        valueOf("Clear").setText("0M");
     }
 
     void askToLogOut() {

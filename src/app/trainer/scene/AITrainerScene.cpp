@@ -430,13 +430,15 @@ void AITrainerScene::stopAllJobs() {
     // A section's count-in would start the section again after the jump.
     if (const Ref<AICountDownUtil> countDown = AICountDownUtil::existing())
         countDown->Cancel();
+    // The games first: the recognition practice lives in the chord learn panel, and once the panel is hidden it no
+    // longer counts as shown, so it would stay up, and come back over the next chord's diagram.
+    stopChangeGames();
+    stopChordGames();
     if (chordLearnPanel && chordLearnPanel->activeSelf()) {
         LessonDelays::clear();
         hiddenChord2();
         hiddenChordLearnPanel();
     }
-    stopChangeGames();
-    stopChordGames();
 }
 
 // The buttons.

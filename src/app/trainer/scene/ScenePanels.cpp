@@ -41,6 +41,17 @@ const GridShape& gridShapeOf(int count) {
     return *std::ranges::find_if(gridShapes, [count](const GridShape& shape) { return count <= shape.upTo; });
 }
 
+/// The scale at which `count` diagrams in the grid's rows and columns stand inside `room`: two rows or more, or six
+/// columns, would run under the caption and the bottom bar, or off the sides.
+float fittingScale(const GridLayoutGroup& grid, int count, Vec2 room) {
+    if (count <= 0)
+        return 1;
+    const int rows = (count + grid.columns - 1) / grid.columns;
+    const Vec2 content{grid.columns * grid.cellSize.x + (grid.columns - 1) * grid.spacing.x,
+                       rows * grid.cellSize.y + (rows - 1) * grid.spacing.y};
+    return std::min({1.0f, room.x / content.x, room.y / content.y});
+}
+
 /// What the score brief says of the score.
 struct BriefFacts {
     std::string title;
@@ -171,6 +182,8 @@ void AITrainerScene::showChords(const List<ChordNodeInfor>& chordNodeInfors, con
     if (RhythmUtil::Instance().StringNum() == 4)
         grid.cellSize.x = 145;
     grid.setEnabled(true);
+    const float scale = fittingScale(grid, count, chordListPanel->size());
+    chordListPanel->setLocalScale(Vec3(scale, scale, 1));
     const ChordNodeStyle style = count >= smallDiagramsFrom ? ChordNodeStyle::ChordList08 : ChordNodeStyle::ChordList;
     for (const ChordNodeInfor& chord : chordNodeInfors) {
         ChordNodeItem& item = ChordNodeItem::create(style, chordListPanel);

@@ -130,12 +130,18 @@ void AITrainerScene::layoutStaveAlone() {
         return;
     // The lesson changes the stave's width as it goes: a chord change or a change of patterns is wider.
     const float room = line->size().x, width = _staveAlone->node().size().x;
+    // A stave wider than the room between the picker list and the frame menu's button, as a change between two
+    // measures can be, is set smaller to show whole, rather than run off the screen's edge. The line scales from its
+    // left edge, so its padding is counted in its own units.
+    const float fitted = room - staveAloneLeft - menuButtonWidth;
+    const float scale = width > fitted ? fitted / width : 1;
+    line->setLocalScale(Vec3(scale, scale, 1));
     const bool handShown = _rhythm3dImage && _rhythm3dImage->activeSelf();
     const float handRoom = room - menuButtonWidth - staveAloneLeft - width - handGap;
     const bool handFits = handShown && handRoom >= handNarrowestShown;
     const float handWidth = handFits ? std::min(handRoom, handWidestShown) : 0;
     const float together = width + (handFits ? handGap + handWidth : 0);
-    const float left = std::max((room - together) / 2, staveAloneLeft);
+    const float left = scale < 1 ? staveAloneLeft / scale : std::max((room - together) / 2, staveAloneLeft);
     layout->childAlignment = TextAnchor::MiddleLeft;
     layout->padding.left = left;
     if (handShown) {
