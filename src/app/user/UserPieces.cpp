@@ -8,6 +8,7 @@
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
 #include "app/user/UserTexts.h"
+#include "app/widgets/controls/StateButtons.h"
 #include "base/Numbers.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
@@ -90,10 +91,7 @@ void toggleFollowing(int uid, Callback<void(bool)> onChanged) {
 }
 
 void showFollowing(Node& button, bool isFollowing) {
-    const Color color = Templates::color(isFollowing ? "faint" : "accent");
-    button.require<Image>().setBorderColor(color);
-    button.at<Text>("Text").setColor(color);
-    button.at<Text>("Text").setText(isFollowing ? "已关注" : "+ 关注");
+    showFollowButton(button, isFollowing, "+ 关注");
 }
 
 void openRelations(const std::shared_ptr<UserData>& user, int tab, bool overHome) {

@@ -11,6 +11,7 @@
 #include "app/net/UserHelper.h"
 #include "app/widgets/TextExtend.h"
 #include "app/widgets/clicks/ClickListener.h"
+#include "app/widgets/controls/StateButtons.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/graphics/Image.h"
@@ -63,11 +64,7 @@ PostCell::TextFit PostCell::fitText(Text& probe, const Json& post, bool expanded
 }
 
 void PostCell::showFollowing(Node& cell, bool following) {
-    Node& button = cell.at("Follow");
-    button.require<Image>().setColor(UtilTools::hexToColor(following ? "#F0F0F0" : "#FF871B"));
-    Text& text = button.at<Text>("Text");
-    text.setText(following ? "已关注" : "+关注");
-    text.setColor(UtilTools::hexToColor(following ? "#CCCCCC" : "#FFFFFF"));
+    showFollowButton(cell.at("Follow"), following, "+关注");
 }
 
 void PostCell::showLike(Node& cell, bool liked, int count) {

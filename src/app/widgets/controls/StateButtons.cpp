@@ -1,7 +1,9 @@
 #include "app/widgets/controls/StateButtons.h"
 
 #include "app/core/nodes/SceneNodeExtend.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
+#include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 
 namespace app {
@@ -113,6 +115,14 @@ void ToggleSwitch::onPointerClick(const PointerEvent&) {
     _onSwitched(isTrunOn);
     if (alive())
         updateUI();
+}
+
+void showFollowButton(Node& button, bool following, std::string_view followText) {
+    const Color color = Templates::color(following ? "faint" : "accent");
+    button.require<Image>().setBorderColor(color);
+    Text& text = button.at<Text>("Text");
+    text.setColor(color);
+    text.setText(following ? "已关注" : std::string(followText));
 }
 
 } // namespace app

@@ -1,4 +1,4 @@
-// Buttons that remember a state and show it with a sprite.
+// Buttons that show a state: by swapping sprites, or by their colours.
 #pragma once
 
 #include "app/core/Delegates.h"
@@ -80,5 +80,9 @@ public:
 private:
     DelegateModel::BoolCallback _onSwitched;
 };
+
+/// An outlined follow button: "已关注" in the faint colour while following, else `followText` in the accent colour, its
+/// outline the colour of its text. Feeds and user pages word the second differently.
+void showFollowButton(Node& button, bool following, std::string_view followText);
 
 } // namespace app
