@@ -156,7 +156,7 @@ void PendingOperation::wait() {
 
 COssClientAgent::COssClientAgent(const std::string& endpoint, const std::string& accessKeyId,
                                  const std::string& accessKeySecret)
-    : ossClient(std::make_unique<ObjectStoreClient>(endpoint, accessKeyId, accessKeySecret)) {}
+    : ossClient(std::make_shared<ObjectStoreClient>(endpoint, accessKeyId, accessKeySecret)) {}
 
 COssClientAgent::COssClientAgent(const Uri& endpoint, const std::string& accessKeyId,
                                  const std::string& accessKeySecret)
@@ -192,7 +192,7 @@ std::shared_ptr<PendingOperation> COssClientAgent::S_BeginPutObject(const std::s
                                                                     const std::string& fileToUpload,
                                                                     Completion callback, std::any state) {
     return begin(
-        [client = ossClient.get(), bucketName, key, fileToUpload](PendingOperation&) {
+        [client = ossClient, bucketName, key, fileToUpload](PendingOperation&) {
             const std::optional<std::string> content = base::readFile(fileToUpload);
             if (!content)
                 throw ObjectStoreError(0, "NoSuchFile", "cannot read " + fileToUpload);
@@ -220,7 +220,7 @@ bool COssClientAgent::S_DoesObjectExist(const std::string& bucketName, const std
 std::shared_ptr<PendingOperation> COssClientAgent::S_BeginListObjects(const std::string& bucketName,
                                                                       const std::string& prefix, Completion callback,
                                                                       std::any state) {
-    return begin([client = ossClient.get(), bucketName,
+    return begin([client = ossClient, bucketName,
                   prefix](PendingOperation& operation) { operation.listing = client->listObjects(bucketName, prefix); },
                  std::move(callback), std::move(state));
 }

@@ -94,7 +94,8 @@ public:
     std::shared_ptr<PendingOperation> S_BeginListObjects(const std::string& bucketName, const std::string& prefix,
                                                          Completion callback, std::any state);
 
-    std::unique_ptr<ObjectStoreClient> ossClient;
+    /// Shared with the operations begun, which may outlast the agent.
+    std::shared_ptr<ObjectStoreClient> ossClient;
 
 private:
     std::shared_ptr<PendingOperation> begin(std::function<void(PendingOperation&)> work, Completion callback,

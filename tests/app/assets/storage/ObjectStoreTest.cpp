@@ -80,6 +80,18 @@ TEST_F(ObjectStoreTest, PutsListsGetsAndDeletesSignedObjects) {
     EXPECT_TRUE(agent.S_DoesObjectExist("updates", "android/ab-md5List.xen"));
 }
 
+TEST_F(ObjectStoreTest, ABegunUploadOutlivesTheAgentThatBeganIt) {
+    base::writeFile(folder.path() / "bundle.ab", "bundle bytes");
+    std::shared_ptr<PendingOperation> pending;
+    {
+        COssClientAgent leaving{endpoint(), "publisher", "a secret of the settings"};
+        pending =
+            leaving.S_BeginPutObject("updates", "android/bundle.ab", (folder.path() / "bundle.ab").string(), {}, {});
+    }
+    pending->wait();
+    EXPECT_EQ(agent.ossClient->getObject("updates", "android/bundle.ab"), "bundle bytes");
+}
+
 TEST_F(ObjectStoreTest, AnOutsideClientSignsItsOwnRequests) {
     const std::string user = "--aws-sigv4 aws:amz:us-east-1:s3 --user 'publisher:a secret of the settings' ";
     base::writeFile(folder.path() / "bundle.ab", "bundle bytes");
