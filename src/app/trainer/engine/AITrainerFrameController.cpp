@@ -270,6 +270,10 @@ std::string AITrainerFrameController::settingsKey() const {
 
 void AITrainerFrameController::saveLogs(float studyTime) {
     _studyLogs.duration = static_cast<int>(std::trunc(studyTime));
+    // A visit that never got past the first frame leaves the place where the last one stopped: the server keeps one
+    // log per score, and the next visit offers its place again.
+    if (_studyLogs.currentFrameIndex < 1)
+        _studyLogs.currentFrameIndex = _lastStudylogs.currentFrameIndex;
     const std::string text = _studyLogs.toJsonText();
     base::logInfo("saveLogs= {}", text);
     if (_studyLogs.currentFrameIndex >= 1) {

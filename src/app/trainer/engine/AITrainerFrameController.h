@@ -46,7 +46,8 @@ public:
 
     // The study log.
 
-    /// Stores the log once the learner got past the first frame, and posts it when there is something to post.
+    /// Stores the log once the learner got past the first frame, and posts it when there is something to post; a visit
+    /// that stayed on the first frame keeps the place of the log it was offered.
     void saveLogs(float studyTime);
     /// The frame the log in the settings store stopped at; 0 with none.
     int checkLocalData();

@@ -194,11 +194,13 @@ List<List<int>> AITrainerEngine::sectionsOfType(int rhythmType) const {
 void AITrainerEngine::Play() {
     _isPlaying = true;
     AudioProcess::enableAPTrackPlay(1);
+    LessonDelays::resume();
 }
 
 void AITrainerEngine::Pause() {
     _isPlaying = false;
     AudioProcess::enableAPTrackPlay(0);
+    LessonDelays::pause();
 }
 
 void AITrainerEngine::setTitle(const std::string& title) {

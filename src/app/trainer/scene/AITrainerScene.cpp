@@ -235,7 +235,9 @@ void AITrainerScene::onDestroy() {
         _aiTrainerEngine->Dispose();
         _aiTrainerEngine.reset();
     }
+    // The lesson is left paused; the next one starts its waits at once.
     LessonDelays::clear();
+    LessonDelays::resume();
     ChordNodeStyleData::ClearCacheDatas();
     ObjectPool::getInstance().clear();
     AITTSPlayer::Instance().stopSpeak();

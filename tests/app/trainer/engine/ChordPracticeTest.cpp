@@ -1,5 +1,6 @@
 #include "app/trainer/engine/AITrainerEngine.h"
 #include "app/trainer/engine/AITrainerFrameController.h"
+#include "app/trainer/engine/LessonDelays.h"
 #include "app/trainer/engine/LessonFlows.h"
 #include "app/voice/AITTSPlayer.h"
 #include "tests/app/trainer/engine/FakeTrainer.h"
@@ -100,6 +101,30 @@ TEST_F(ChordPracticeTest, EachStepNamesItsOwnFrameFromTheRecognitionToTheNextCho
     ASSERT_FALSE(engine.LearnChordChangeArrList().empty());
     expectRunning(ChordChangeExplain, 1);
     EXPECT_EQ(controller().studyLogs().studyedFrames.size(), 2) << "both chords' practices are logged";
+}
+
+TEST_F(ChordPracticeTest, APausedLessonHoldsItsWaitsWithTheTimeTheyHadLeft) {
+    int sounded = 0;
+    LessonDelays::after(1, [&] { ++sounded; });
+    runSeconds(0.4);
+    engine.Pause();
+    LessonDelays::after(0.2f, [&] { sounded += 10; });
+    runSeconds(5);
+    EXPECT_EQ(sounded, 0) << "nothing sounds while the lesson is paused";
+    EXPECT_EQ(LessonDelays::pendingCount(), 2);
+
+    engine.Play();
+    runSeconds(0.4);
+    EXPECT_EQ(sounded, 10);
+    runSeconds(0.4);
+    EXPECT_EQ(sounded, 11) << "the first wait had 0.6 s left";
+
+    engine.Pause();
+    LessonDelays::after(1, [&] { ++sounded; });
+    LessonDelays::clear();
+    engine.Play();
+    runSeconds(2);
+    EXPECT_EQ(sounded, 11) << "a dropped wait stays dropped";
 }
 
 TEST(LessonFlowsUtilities, ParseChordRecordsAndKeepEachPairOnce) {
