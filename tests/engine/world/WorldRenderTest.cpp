@@ -352,6 +352,18 @@ TEST_F(WorldRenderTest, AStillViewCostsNoDrawAndAMovingOneIsDrawnEachFrame) {
     EXPECT_EQ(worldDraws(), 0u);
 }
 
+TEST_F(WorldRenderTest, ATexturedMeshIsDrawnAgainWhenItsPictureChanges) {
+    MeshRenderer& mesh = addMesh(MeshBuilder::box({3, 3, 3}), {0, 0, 0}, Color::white());
+    mesh.material().kind = MaterialKind::Unlit;
+    mesh.material().texture = Texture(Picture({4, 4}, Color::rgb(0xFF0000)));
+    EXPECT_TRUE(near(shot().color(600, 325), Color::rgb(0xFF0000), 0.05f));
+    // The texture keeps its handle, as a video's or a picture loaded late does.
+    mesh.material().texture.setPicture(Picture({4, 4}, Color::rgb(0x0000FF)));
+    EXPECT_TRUE(renderer.draw(size));
+    EXPECT_EQ(worldDraws(), 1u);
+    EXPECT_TRUE(near(shot().color(600, 325), Color::rgb(0x0000FF), 0.05f));
+}
+
 TEST_F(WorldRenderTest, AViewIsDrawnAgainOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
     MeshRenderer& moving = addMesh(MeshBuilder::sphere(0.5f), {-2.5f, -1, 0}, Color::rgb(0xFF871B));
     MeshRenderer& recoloured = addMesh(MeshBuilder::roundedBox({1, 1, 1}, 0.2f), {0.5f, 0.5f, 0.5f}, Color::white());
