@@ -579,10 +579,16 @@ TEST_F(WorldRenderTest, AMeshThatCannotBeDrawnIsReportedOnceAndLeftOut) {
     addMesh(beyond, {-1.5f, 0, 0}, Color::rgb(0xFF871B));
     Mesh none;
     addMesh(none, {0, 0, 0}, Color::rgb(0xFF871B));
+    // A template's recipe that no generator makes, or that its generator refuses, is a mesh that cannot be drawn.
+    for (const char* generator : {"no-such-shape", "tapered-capsule"}) {
+        MeshRenderer& made = Node::create("Made", {}, NodeKind::Plain).addComponent<MeshRenderer>();
+        made.recipe.generator = generator;
+        made.recipe.height = 0;
+    }
     addMesh(MeshBuilder::box({1, 1, 1}), {1.5f, 0, 0}, Color::rgb(0x4A90D9));
     const Picture picture = shot();
     shot();
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors.size(), 4u);
     EXPECT_TRUE(near(picture.color(431, 325), background, 0.01f));
     EXPECT_GT(picture.color(769, 325).b, 0.5f);
 }
