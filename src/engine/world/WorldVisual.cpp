@@ -88,9 +88,10 @@ void paintWorld(WorldList& list, PixelSize screen) {
                           light->color * Color{light->intensity, light->intensity, light->intensity, 1},
                           light->ambient};
         }
+        // One visual that fails leaves the others drawn, and the frame goes on.
         for (WorldVisual* visual : WorldVisual::enabledVisuals())
             if (visual->visible && camera->cullingMask.contains(visual->layer))
-                visual->paint(canvas);
+                guarded([&] { visual->paint(canvas); });
         canvas.finish();
         // A camera of the screen that sees nothing of the world, as one that shows only 2D pages, costs nothing.
         if (view.onScreen && view.draws.empty())

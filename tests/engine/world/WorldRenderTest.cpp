@@ -14,6 +14,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include <optional>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -591,6 +592,21 @@ TEST_F(WorldRenderTest, AMeshThatCannotBeDrawnIsReportedOnceAndLeftOut) {
     EXPECT_EQ(errors.size(), 4u);
     EXPECT_TRUE(near(picture.color(431, 325), background, 0.01f));
     EXPECT_GT(picture.color(769, 325).b, 0.5f);
+}
+
+class Failing : public WorldVisual {
+public:
+    void paint(WorldCanvas&) override { throw std::runtime_error("cannot paint"); }
+};
+REGISTER_COMPONENT(Failing);
+
+TEST_F(WorldRenderTest, AVisualThatFailsToPaintLeavesTheOthersDrawn) {
+    std::vector<std::string> errors;
+    const LogSubscription log([&](const LogLine& line) { errors.push_back(line.text); });
+    addMesh(MeshBuilder::box({1, 1, 1}), {1.5f, 0, 0}, Color::rgb(0x4A90D9));
+    Node::create("Failing", {}, NodeKind::Plain).addComponent<Failing>();
+    EXPECT_GT(shot().color(769, 325).b, 0.5f);
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("cannot paint")));
 }
 
 TEST_F(WorldRenderTest, ALineKeepsItsWidthInPixelsNearAndFar) {
