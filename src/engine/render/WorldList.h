@@ -19,6 +19,8 @@ struct WorldDraw {
     uint64_t generation = 0;
     Mat4 modelView{1};
     Material material;
+    /// Of the material's texture, whose picture may change while the draw keeps its handle.
+    uint64_t textureRevision = 0;
     /// For a skinned mesh: from each bone's bind pose to the camera's space; `modelView` is then the identity.
     std::vector<Mat4> bones;
     /// A mirrored matrix turns the triangles' winding round, and what is culled with it.
@@ -28,7 +30,8 @@ struct WorldDraw {
 
     bool operator==(const WorldDraw& other) const {
         return mesh == other.mesh && generation == other.generation && modelView == other.modelView &&
-               material == other.material && bones == other.bones && mirrored == other.mirrored;
+               material == other.material && textureRevision == other.textureRevision && bones == other.bones &&
+               mirrored == other.mirrored;
     }
 };
 

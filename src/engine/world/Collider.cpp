@@ -1,6 +1,7 @@
 #include "engine/world/Collider.h"
 
 #include "engine/scene/Schema.h"
+#include "engine/world/Contacts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,6 +160,7 @@ void Collider::onEnable() {
 
 void Collider::onDisable() {
     std::erase(enabledColliders, this);
+    ContactListener::endContactsOf(*this);
 }
 
 void BoxCollider::describe(Schema<BoxCollider> schema) {

@@ -81,6 +81,18 @@ void ContactListener::onDisable() {
     std::erase(listeners, this);
 }
 
+void ContactListener::endContactsOf(const Collider& collider) {
+    lastPlaces.erase(&collider);
+    const auto involved = [&](const Touch& touch) {
+        return touch.own.get() == &collider || touch.other.get() == &collider;
+    };
+    std::vector<Touch> ended;
+    std::ranges::copy_if(touching, std::back_inserter(ended), involved);
+    std::erase_if(touching, involved);
+    for (const Touch& touch : ended)
+        reportEnd(touch);
+}
+
 void ContactListener::updateContacts() {
     if (Time::frameCount() == lastFrame)
         return;

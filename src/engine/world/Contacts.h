@@ -37,6 +37,8 @@ public:
 
     /// Tests the contacts now; once a frame, whoever asks first.
     static void updateContacts();
+    /// Ends every contact of a collider that goes, while it is still there to be named in the exits.
+    static void endContactsOf(const Collider& collider);
 };
 
 } // namespace engine

@@ -163,7 +163,7 @@ bool IkChain::matchReach(D3 goal) {
         if (joint.hingeAxis != Vec3(0)) {
             bend.hinge = true;
             bend.axis = glm::normalize(joint.hingeAxis);
-            const float angle = wrapped(twistDegrees(glm::inverse(_rest[i]) * bend.start, bend.axis));
+            const float angle = hingeAngle(i, bend.axis);
             bend.stretch = std::min(joint.minAngle - angle, 0.0f);
             bend.curl = std::max(joint.maxAngle - angle, 0.0f);
         } else {
@@ -254,6 +254,10 @@ void IkChain::turnTowardsHint(D3 goal, double step) {
         root.setWorldRotation(angleAxis(float(degrees), Vec3(axis)) * root.worldRotation());
 }
 
+float IkChain::hingeAngle(int index, Vec3 axis) const {
+    return wrapped(twistDegrees(glm::inverse(_rest[index]) * bones[index]->localRotation(), axis));
+}
+
 IkChain::Joint IkChain::jointAt(int index) const {
     return index < static_cast<int>(_joints.size()) ? _joints[index] : Joint();
 }
@@ -309,11 +313,9 @@ bool IkChain::solve() {
             if (glm::length(from) < 1e-12 || glm::length(to) < 1e-12)
                 continue;
             const double turn = std::clamp(signedDegrees(from, to, axis), -step, step);
-            const Quat rest = _rest[i];
-            const float angle = wrapped(twistDegrees(glm::inverse(rest) * bone.localRotation(), own));
             const float low = std::min(joint.minAngle, joint.maxAngle), high = std::max(joint.minAngle, joint.maxAngle);
-            const float limited = std::clamp(angle + float(turn), low, high);
-            bone.setLocalRotation(glm::normalize(rest * angleAxis(limited, own)));
+            const float limited = std::clamp(hingeAngle(i, own) + float(turn), low, high);
+            bone.setLocalRotation(glm::normalize(_rest[i] * angleAxis(limited, own)));
         }
         if (reached())
             return true;

@@ -53,6 +53,8 @@ public:
 private:
     bool usable();
     Joint jointAt(int index) const;
+    /// How far a hinge has turned about its unit `axis` from where the chain first solved, in (-180, 180].
+    float hingeAngle(int index, Vec3 axis) const;
     bool matchReach(glm::dvec3 goal);
     void aimRoot(glm::dvec3 goal);
     void turnTowardsHint(glm::dvec3 goal, double step);

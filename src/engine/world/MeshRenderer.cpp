@@ -59,8 +59,15 @@ void MeshRenderer::describe(Schema<MeshRenderer> schema) {
 REGISTER_COMPONENT(MeshRenderer);
 
 const std::shared_ptr<const Mesh>& MeshRenderer::mesh() {
-    if (!_mesh && !recipe.generator.empty())
+    if (_mesh || recipe.generator.empty() || _recipeRefused)
+        return _mesh;
+    try {
         setMesh(MeshGenerators::make(recipe));
+    } catch (const std::exception& error) {
+        // One shape that a template got wrong leaves the rest of the world drawn.
+        _recipeRefused = true;
+        logError("The mesh of \"{}\" is left undrawn: {}", node().path(), error.what());
+    }
     return _mesh;
 }
 

@@ -13,7 +13,8 @@ class MeshRenderer : public WorldVisual {
 public:
     static void describe(Schema<MeshRenderer> schema);
 
-    /// Made from `recipe` when the renderer is first drawn, if it names a generator and no mesh was given.
+    /// Made from `recipe` when the renderer is first drawn, if it names a generator and no mesh was given; none, and
+    /// reported once, when the generator cannot make it.
     const std::shared_ptr<const Mesh>& mesh();
     void setMesh(Mesh mesh) { _mesh = std::make_shared<const Mesh>(std::move(mesh)); }
     /// Several renderers may draw one mesh; whoever changes it must give the renderers the new one.
@@ -35,6 +36,7 @@ public:
 
 private:
     std::shared_ptr<const Mesh> _mesh;
+    bool _recipeRefused = false;
     Material _material;
     std::shared_ptr<Material> _shared;
 };

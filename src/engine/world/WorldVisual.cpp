@@ -88,9 +88,10 @@ void paintWorld(WorldList& list, PixelSize screen) {
                           light->color * Color{light->intensity, light->intensity, light->intensity, 1},
                           light->ambient};
         }
+        // One visual that fails leaves the others drawn, and the frame goes on.
         for (WorldVisual* visual : WorldVisual::enabledVisuals())
             if (visual->visible && camera->cullingMask.contains(visual->layer))
-                visual->paint(canvas);
+                guarded([&] { visual->paint(canvas); });
         canvas.finish();
         // A camera of the screen that sees nothing of the world, as one that shows only 2D pages, costs nothing.
         if (view.onScreen && view.draws.empty())
@@ -166,6 +167,15 @@ std::shared_ptr<const Mesh> WorldCanvas::asSeen(const std::shared_ptr<const Mesh
     return mesh;
 }
 
+WorldDraw& WorldCanvas::add(const std::shared_ptr<const Mesh>& mesh, const Material& material) {
+    WorldDraw& draw = _drawing.draws.emplace_back();
+    draw.mesh = mesh;
+    draw.generation = mesh->generation();
+    draw.material = material;
+    draw.textureRevision = material.texture.revision();
+    return draw;
+}
+
 void WorldCanvas::draw(const std::shared_ptr<const Mesh>& given, const Material& material, const DMat4& world) {
     if (!given || !drawable(*given))
         return;
@@ -183,11 +193,8 @@ void WorldCanvas::draw(const std::shared_ptr<const Mesh>& given, const Material&
     const std::shared_ptr<const Mesh> mesh = asSeen(given, perUnit);
     if (mesh != given && !drawable(*mesh))
         return;
-    WorldDraw& draw = _drawing.draws.emplace_back();
-    draw.mesh = mesh;
-    draw.generation = mesh->generation();
+    WorldDraw& draw = add(mesh, material);
     draw.modelView = toFloat(modelView);
-    draw.material = material;
     draw.mirrored = glm::determinant(turn) < 0;
     draw.distance = glm::length(centre);
 }
@@ -208,10 +215,7 @@ void WorldCanvas::drawSkinned(const std::shared_ptr<const Mesh>& mesh, const Mat
                          skin.size());
                 return;
             }
-    WorldDraw& draw = _drawing.draws.emplace_back();
-    draw.mesh = mesh;
-    draw.generation = mesh->generation();
-    draw.material = material;
+    WorldDraw& draw = add(mesh, material);
     for (const DMat4& bone : skin)
         draw.bones.push_back(toFloat(_view * bone));
     draw.mirrored = glm::determinant(glm::dmat3(_view * skin.front())) < 0;

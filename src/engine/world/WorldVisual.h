@@ -39,6 +39,8 @@ public:
 
 private:
     bool drawable(const Mesh& mesh);
+    /// A draw of `mesh` with `material` added to the view, its places left to the caller.
+    WorldDraw& add(const std::shared_ptr<const Mesh>& mesh, const Material& material);
     /// `mesh`, or a version with fewer segments where it is seen so small that the difference stays within a
     /// fraction of a pixel: `pixelsPerUnit` of the mesh's own, at its nearest to the camera.
     std::shared_ptr<const Mesh> asSeen(const std::shared_ptr<const Mesh>& mesh, float pixelsPerUnit);

@@ -14,6 +14,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include <optional>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -352,6 +353,18 @@ TEST_F(WorldRenderTest, AStillViewCostsNoDrawAndAMovingOneIsDrawnEachFrame) {
     EXPECT_EQ(worldDraws(), 0u);
 }
 
+TEST_F(WorldRenderTest, ATexturedMeshIsDrawnAgainWhenItsPictureChanges) {
+    MeshRenderer& mesh = addMesh(MeshBuilder::box({3, 3, 3}), {0, 0, 0}, Color::white());
+    mesh.material().kind = MaterialKind::Unlit;
+    mesh.material().texture = Texture(Picture({4, 4}, Color::rgb(0xFF0000)));
+    EXPECT_TRUE(near(shot().color(600, 325), Color::rgb(0xFF0000), 0.05f));
+    // The texture keeps its handle, as a video's or a picture loaded late does.
+    mesh.material().texture.setPicture(Picture({4, 4}, Color::rgb(0x0000FF)));
+    EXPECT_TRUE(renderer.draw(size));
+    EXPECT_EQ(worldDraws(), 1u);
+    EXPECT_TRUE(near(shot().color(600, 325), Color::rgb(0x0000FF), 0.05f));
+}
+
 TEST_F(WorldRenderTest, AViewIsDrawnAgainOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
     MeshRenderer& moving = addMesh(MeshBuilder::sphere(0.5f), {-2.5f, -1, 0}, Color::rgb(0xFF871B));
     MeshRenderer& recoloured = addMesh(MeshBuilder::roundedBox({1, 1, 1}, 0.2f), {0.5f, 0.5f, 0.5f}, Color::white());
@@ -567,12 +580,33 @@ TEST_F(WorldRenderTest, AMeshThatCannotBeDrawnIsReportedOnceAndLeftOut) {
     addMesh(beyond, {-1.5f, 0, 0}, Color::rgb(0xFF871B));
     Mesh none;
     addMesh(none, {0, 0, 0}, Color::rgb(0xFF871B));
+    // A template's recipe that no generator makes, or that its generator refuses, is a mesh that cannot be drawn.
+    for (const char* generator : {"no-such-shape", "tapered-capsule"}) {
+        MeshRenderer& made = Node::create("Made", {}, NodeKind::Plain).addComponent<MeshRenderer>();
+        made.recipe.generator = generator;
+        made.recipe.height = 0;
+    }
     addMesh(MeshBuilder::box({1, 1, 1}), {1.5f, 0, 0}, Color::rgb(0x4A90D9));
     const Picture picture = shot();
     shot();
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors.size(), 4u);
     EXPECT_TRUE(near(picture.color(431, 325), background, 0.01f));
     EXPECT_GT(picture.color(769, 325).b, 0.5f);
+}
+
+class Failing : public WorldVisual {
+public:
+    void paint(WorldCanvas&) override { throw std::runtime_error("cannot paint"); }
+};
+REGISTER_COMPONENT(Failing);
+
+TEST_F(WorldRenderTest, AVisualThatFailsToPaintLeavesTheOthersDrawn) {
+    std::vector<std::string> errors;
+    const LogSubscription log([&](const LogLine& line) { errors.push_back(line.text); });
+    addMesh(MeshBuilder::box({1, 1, 1}), {1.5f, 0, 0}, Color::rgb(0x4A90D9));
+    Node::create("Failing", {}, NodeKind::Plain).addComponent<Failing>();
+    EXPECT_GT(shot().color(769, 325).b, 0.5f);
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("cannot paint")));
 }
 
 TEST_F(WorldRenderTest, ALineKeepsItsWidthInPixelsNearAndFar) {

@@ -7,6 +7,8 @@
 #include "tests/app/toolkit/PlainNode.h"
 #include "tests/support/EngineTest.h"
 
+#include <functional>
+
 namespace app::ToolkitUtils {
 namespace {
 
@@ -36,6 +38,39 @@ TEST_F(ContactsTest, ABoxMovedThroughATriggerEntersStaysAndExitsInOrder) {
         runFrames();
     }
     EXPECT_THAT(events, ElementsAre("enter box", "stay", "exit box"));
+}
+
+// A trigger that hears a box inside it hears it leave however the contact goes, at once, while the box is still there
+// to be named; and a gate whose own trigger goes hears the box leave too.
+TEST_F(ContactsTest, AContactEndsWithAnExitWhenEitherColliderGoes) {
+    struct Row {
+        const char* what;
+        std::function<void(Node& gate, Node& box)> end;
+    };
+    const Row rows[] = {
+        {"box destroyed", [](Node&, Node& box) { box.destroy(); }},
+        {"box hidden", [](Node&, Node& box) { box.setActive(false); }},
+        {"box's collider removed", [](Node&, Node& box) { box.require<engine::BoxCollider>().destroy(); }},
+        {"gate's trigger removed", [](Node& gate, Node&) { gate.require<engine::BoxCollider>().destroy(); }},
+    };
+    for (const Row& row : rows) {
+        Node& gate = plain("gate");
+        gate.addComponent<engine::BoxCollider>().isTrigger = true;
+        auto& check = gate.addComponent<CCollisionCheck>();
+        std::vector<std::string> events;
+        check.d_OnTriggerEnter = [&](engine::Collider& other) { events.push_back("enter " + other.node().name()); };
+        check.d_OnTriggerExit = [&](engine::Collider& other) { events.push_back("exit " + other.node().name()); };
+        Node& box = plain("box");
+        box.addComponent<engine::BoxCollider>();
+        runFrames(2);
+        row.end(gate, box);
+        EXPECT_THAT(events, ElementsAre("enter box", "exit box")) << row.what;
+        runFrames(2);
+        EXPECT_THAT(events, ElementsAre("enter box", "exit box")) << row.what;
+        gate.destroy();
+        box.destroy();
+        runFrames();
+    }
 }
 
 TEST_F(ContactsTest, SolidsCollideWithTheirSpeed) {
