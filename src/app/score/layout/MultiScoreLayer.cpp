@@ -10,6 +10,7 @@
 #include "app/score/layout/views/StripView.h"
 #include "app/sounds/MidiUtil.h"
 #include "app/voice/AICountDownUtil.h"
+#include "base/Numbers.h"
 
 namespace app::MultiScore {
 
@@ -370,9 +371,11 @@ void MultiScoreLayer::restartLoop() {
     _state = State::Idle;
     Reset();
     _state = State::CountingIn;
+    // The count-in keeps the tempo that the loop is played at.
     const MeasureRender& first = _shown->measure(0);
-    AICountDownUtil::Instance().Begin(_shown->layout.render.tempo, first.numerator, first.denominator,
-                                      bind(&MultiScoreLayer::onCountedIn), {}, false, true);
+    const int tempo = roundToInt(static_cast<float>(_shown->layout.render.tempo) * _speed);
+    AICountDownUtil::Instance().Begin(tempo, first.numerator, first.denominator, bind(&MultiScoreLayer::onCountedIn),
+                                      {}, false, true);
 }
 
 void MultiScoreLayer::onCountedIn() {
