@@ -31,6 +31,9 @@ void MSPlayer::update() {
 }
 
 bool MSPlayer::offersPlay() const {
+    // The result card covers the play buttons.
+    if (_resultPanel->isShown())
+        return false;
     const auto canTap = [](const Node& button) {
         const auto* control = button.findComponent<Button>();
         return button.activeInHierarchy() && control && control->isInteractable();
