@@ -31,8 +31,8 @@ void MSPlayer::update() {
 }
 
 bool MSPlayer::offersPlay() const {
-    // The result card covers the play buttons.
-    if (_resultPanel->isShown())
+    // The track sheet, the auto-scroll bar and the result card cover the play buttons.
+    if (_trackPanel->isShown() || _autoScroll->isOpen() || _resultPanel->isShown())
         return false;
     const auto canTap = [](const Node& button) {
         const auto* control = button.findComponent<Button>();
