@@ -371,11 +371,13 @@ void MultiScoreLayer::restartLoop() {
     _state = State::Idle;
     Reset();
     _state = State::CountingIn;
-    // The count-in keeps the tempo that the loop is played at.
     const MeasureRender& first = _shown->measure(0);
-    const int tempo = roundToInt(static_cast<float>(_shown->layout.render.tempo) * _speed);
-    AICountDownUtil::Instance().Begin(tempo, first.numerator, first.denominator, bind(&MultiScoreLayer::onCountedIn),
-                                      {}, false, true);
+    AICountDownUtil::Instance().Begin(playedTempo(), first.numerator, first.denominator,
+                                      bind(&MultiScoreLayer::onCountedIn), {}, false, true);
+}
+
+int MultiScoreLayer::playedTempo() const {
+    return roundToInt(static_cast<float>(musicScoreRender().tempo) * _speed);
 }
 
 void MultiScoreLayer::onCountedIn() {
