@@ -102,8 +102,10 @@ void MSPlayer::pauseIfPlaying() {
 }
 
 void MSPlayer::onApplicationPause(bool paused) {
-    if (paused)
-        pauseIfPlaying();
+    if (!paused)
+        return;
+    pauseIfPlaying();
+    btnStopAutoScrollClick();
 }
 
 void MSPlayer::Reset() {
