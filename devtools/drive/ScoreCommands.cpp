@@ -1,6 +1,7 @@
 // The commands that open the score screen, and play on it.
 #include "app/core/ApplicationData.h"
 #include "app/entrance/AIGameEntrance.h"
+#include "app/native/midi/MidiPlayer.h"
 #include "app/net/FileUtil.h"
 #include "app/score/practice/MultiScorePractice.h"
 #include "devtools/drive/Driver.h"
@@ -92,12 +93,21 @@ void cursorBetween(Driver&, const Step& step) {
         fail("the cursor is at {} s", time);
 }
 
+// midi-in-step FRAMES: the MIDI player's time is within that many sixtieths of the cursor's.
+void midiInStep(Driver&, const Step& step) {
+    const float cursor = practice().msLayer().CurPlayTime();
+    const float midi = com::brisolt::Midi::MidiPlayer::curTime();
+    if (std::abs(midi - cursor) * 60 > step.number(0))
+        fail("the MIDI player is at {} s, the cursor at {} s", midi, cursor);
+}
+
 const Commands commands{
     {"score", score},
     {"lesson", lesson},
     {"play-along", playAlong},
     {"finish-run", finishRun},
     {"cursor-between", cursorBetween},
+    {"midi-in-step", midiInStep},
 };
 
 } // namespace

@@ -114,6 +114,13 @@ void ChordPreviewNode::onDisable() {
         _rhythmsObj->stop();
 }
 
+void ChordPreviewNode::onApplicationPause(bool paused) {
+    if (!paused)
+        return;
+    stopAccompaniment();
+    _rhythmsObj->stop();
+}
+
 void ChordPreviewNode::Pause() {
     if (_midiPlayer)
         _midiPlayer->Pause();

@@ -26,6 +26,8 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    /// Away from the app nobody listens: the accompaniment and a stave stop.
+    void onApplicationPause(bool paused) override;
     void onDestroy() override { _midiPlayer.reset(); }
 
 private:

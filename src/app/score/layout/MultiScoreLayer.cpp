@@ -10,6 +10,7 @@
 #include "app/score/layout/views/StripView.h"
 #include "app/sounds/MidiUtil.h"
 #include "app/voice/AICountDownUtil.h"
+#include "base/Numbers.h"
 
 namespace app::MultiScore {
 
@@ -371,8 +372,12 @@ void MultiScoreLayer::restartLoop() {
     Reset();
     _state = State::CountingIn;
     const MeasureRender& first = _shown->measure(0);
-    AICountDownUtil::Instance().Begin(_shown->layout.render.tempo, first.numerator, first.denominator,
+    AICountDownUtil::Instance().Begin(playedTempo(), first.numerator, first.denominator,
                                       bind(&MultiScoreLayer::onCountedIn), {}, false, true);
+}
+
+int MultiScoreLayer::playedTempo() const {
+    return roundToInt(static_cast<float>(musicScoreRender().tempo) * _speed);
 }
 
 void MultiScoreLayer::onCountedIn() {

@@ -55,6 +55,9 @@ public:
     /// From 0 to 1; ignored while running. Only the vertical mode moves its playhead, the others just `CurPlayTime`.
     void SetProgress(float value);
     void setSpeed(float value) { _speed = value; }
+    float speed() const { return _speed; }
+    /// The score's tempo at the speed it is played at, which a count-in keeps.
+    int playedTempo() const;
     void onGameOver();
 
     /// Both measures are played, and count from 0. For the horizontal mode.

@@ -68,7 +68,8 @@ protected:
     void onStart() override;
     void update() override;
     void onDestroy() override;
-    /// Away from the app the player can neither play nor hear: a run or a count-in stops where it is.
+    /// Away from the app the player can neither play nor hear: a run or a count-in stops where it is, and so does
+    /// auto-scroll.
     void onApplicationPause(bool paused) override;
 
 private:

@@ -31,6 +31,9 @@ void MSPlayer::update() {
 }
 
 bool MSPlayer::offersPlay() const {
+    // The track sheet, the auto-scroll bar and the result card cover the play buttons.
+    if (_trackPanel->isShown() || _autoScroll->isOpen() || _resultPanel->isShown())
+        return false;
     const auto canTap = [](const Node& button) {
         const auto* control = button.findComponent<Button>();
         return button.activeInHierarchy() && control && control->isInteractable();
@@ -75,8 +78,8 @@ void MSPlayer::countIn() {
     const MeasureRender* first = view().getTrackRender(view().CurMainTrackIndex()).measureRenderArr.find(0);
     if (!first)
         return;
-    const int tempo = roundToInt(static_cast<float>(view().musicScoreRender().tempo) * _controlBar->speed());
-    AICountDownUtil::Instance().Begin(tempo, first->numerator, first->denominator, bind(&MSPlayer::Play), {}, false);
+    AICountDownUtil::Instance().Begin(view().playedTempo(), first->numerator, first->denominator, bind(&MSPlayer::Play),
+                                      {}, false);
 }
 
 void MSPlayer::Play() {
@@ -99,8 +102,10 @@ void MSPlayer::pauseIfPlaying() {
 }
 
 void MSPlayer::onApplicationPause(bool paused) {
-    if (paused)
-        pauseIfPlaying();
+    if (!paused)
+        return;
+    pauseIfPlaying();
+    btnStopAutoScrollClick();
 }
 
 void MSPlayer::Reset() {

@@ -15,6 +15,7 @@ public:
     /// `level` is an index into `GameScoreClass::GameResultLevelStr`.
     void ShowPanel(int level, int score, bool hasNextCourse, Action nextClick, Action replayClick);
     void setLevel(int level);
+    bool isShown() const { return node().activeSelf(); }
 
     void OnNextButtonClick();
     void OnReplayButtonClick();

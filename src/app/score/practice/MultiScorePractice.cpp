@@ -141,6 +141,8 @@ void MultiScorePractice::initMIDIPlayer(bool metronomeOn, bool curTrackOn, bool 
     if (!view.MusicScoreRenderPtr())
         return logError("initMidiPlayer Error");
     MidiPlayer::createWithMSRender(view.MusicScoreRenderPtr(), com::brisolt::Midi::soundFontPath());
+    // A player made anew, as for another arrangement, keeps the speed that the cursor moves at.
+    MidiPlayer::setSpeed(view.speed());
     _turnMetronomeOn(metronomeOn);
 
     std::vector<int> sounding;
