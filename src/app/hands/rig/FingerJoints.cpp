@@ -1,6 +1,7 @@
 #include "app/hands/rig/FingerJoints.h"
 
 #include "app/hands/C_Finger.h"
+#include "app/hands/rig/CompassSearch.h"
 
 #include <algorithm>
 #include <array>
@@ -189,24 +190,10 @@ Vec3 clearedRest(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 rest
                         25 * square(aside)) +
                overlap(at);
     };
-    Vec3 best = rest;
-    float bestCost = cost(best);
+    // Steps of 8 mm at first, down to a quarter of a millimetre.
     const std::array<Vec3, 6> directions{towardsBridge, -towardsBridge, up, -up, across, -across};
-    for (float step = 0.008f; step > 2e-4f;) {
-        bool better = false;
-        for (const Vec3 direction : directions) {
-            const Vec3 tried = best + direction * step;
-            const float tryCost = cost(tried);
-            if (tryCost < bestCost) {
-                best = tried;
-                bestCost = tryCost;
-                better = true;
-            }
-        }
-        if (!better)
-            step /= 2;
-    }
-    return best;
+    const auto moved = [&](Vec3 at, size_t move, float scale) { return at + directions[move] * (0.008f * scale); };
+    return compassSearch(rest, cost, directions.size(), moved, 0.025f);
 }
 
 } // namespace app::FingerJoints

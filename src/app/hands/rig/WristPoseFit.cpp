@@ -1,6 +1,7 @@
 #include "app/hands/rig/WristPoseFit.h"
 
 #include "app/hands/LeftHandPose.h"
+#include "app/hands/rig/CompassSearch.h"
 #include "app/hands/rig/FingerJoints.h"
 #include "app/hands/rig/HandGeometry.h"
 
@@ -216,27 +217,14 @@ WristPose fit(const InstrumentMetrics& metrics, std::span<const ChordInfor> chor
                placeWeight * square(glm::distance(Vec3(v[0], v[1], v[2]), start.position)) +
                turnWeight * square(glm::distance(Vec3(v[3], v[4], v[5]), firstTurn));
     };
-    Values best{start.position.x, start.position.y, start.position.z, firstTurn.x, firstTurn.y, firstTurn.z};
-    float bestCost = cost(best);
-    // A step a dimension, halved whenever no step in any direction helps.
-    Values step{0.008f, 0.008f, 0.008f, 6, 6, 6};
-    for (int round = 0; round < 800 && step[0] > 1e-4f; ++round) {
-        bool better = false;
-        for (size_t dimension = 0; dimension < best.size(); ++dimension)
-            for (const float sign : {1.0f, -1.0f}) {
-                Values tried = best;
-                tried[dimension] += sign * step[dimension];
-                const float tryCost = cost(tried);
-                if (tryCost < bestCost) {
-                    best = tried;
-                    bestCost = tryCost;
-                    better = true;
-                }
-            }
-        if (!better)
-            for (float& size : step)
-                size /= 2;
-    }
+    const Values first{start.position.x, start.position.y, start.position.z, firstTurn.x, firstTurn.y, firstTurn.z};
+    // A step a dimension, 8 mm or 6 degrees at first, one way or the other; all halved whenever none helps.
+    const Values steps{0.008f, 0.008f, 0.008f, 6, 6, 6};
+    const auto moved = [&](Values at, size_t move, float scale) {
+        at[move / 2] += (move % 2 == 0 ? 1.0f : -1.0f) * (steps[move / 2] * scale);
+        return at;
+    };
+    const Values best = compassSearch(first, cost, 2 * steps.size(), moved, 0.0125f, 800);
     WristPose found = poseOf(best);
     // Read back near 0 rather than near 360, so that the wrist's turns between poses take the short way.
     for (int axis = 0; axis < 3; ++axis)
