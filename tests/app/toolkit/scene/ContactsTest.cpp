@@ -62,13 +62,16 @@ TEST_F(ContactsTest, AContactEndsWithAnExitWhenEitherColliderGoes) {
         check.d_OnTriggerExit = [&](engine::Collider& other) { events.push_back("exit " + other.node().name()); };
         Node& box = plain("box");
         box.addComponent<engine::BoxCollider>();
+        // The row may destroy the box, which is gone after the next frame.
+        const engine::Ref<Node> gateLeft = gate, boxLeft = box;
         runFrames(2);
         row.end(gate, box);
         EXPECT_THAT(events, ElementsAre("enter box", "exit box")) << row.what;
         runFrames(2);
         EXPECT_THAT(events, ElementsAre("enter box", "exit box")) << row.what;
-        gate.destroy();
-        box.destroy();
+        for (const engine::Ref<Node>& left : {gateLeft, boxLeft})
+            if (left)
+                left->destroy();
         runFrames();
     }
 }
