@@ -12,6 +12,7 @@ using namespace testing;
 using CC_Fixture::EColour;
 using CC_Fixture::EveryCode;
 using coo_util::BinaryReader;
+using coo_util::BinaryWriter;
 using coo_util::Bytes;
 using Graph = WeData::Graph;
 
@@ -194,6 +195,39 @@ TEST_F(FixtureTest, ARecordOfAnUnregisteredTypeIsSkippedAndReferencesToItAreNone
     EXPECT_THAT(read.records, SizeIs(2));
     EXPECT_EQ(static_cast<EveryCode*>(roots[0])->o_next, nullptr);
     EXPECT_THAT(log.errors(), Contains(HasSubstr("We注册表.不存在dataType......7_1_2_99")));
+}
+
+// Every element takes at least a byte, so an array that claims more elements than its body has bytes is damaged. Read
+// as given, each record of a graph could ask for as many default elements as there are bytes after it, and a graph of a
+// megabyte for hundreds of gigabytes.
+TEST_F(FixtureTest, AnArrayThatClaimsMoreElementsThanItsBodyHasBytesIsRefused) {
+    const auto graph = [](int32_t count, uint32_t bodyLength) {
+        BinaryWriter writer;
+        writer.Write(uint8_t(0x15));
+        writer.Write(EveryCode::S_Table().typeId);
+        writer.Write(int32_t(1));
+        writer.Write(uint32_t(10 + bodyLength));
+        writer.Write(uint8_t(18));
+        writer.Write(count);
+        writer.Write(uint8_t(E_BaseType::e006_int));
+        writer.Write(bodyLength);
+        for (uint32_t k = 0; k < bodyLength; ++k)
+            writer.Write(uint8_t(0));
+        // A record of a type that nobody registered, skipped, so that the data goes on after the array.
+        writer.Write(CInt4::Get(7, 1, 2, 99));
+        writer.Write(int32_t(2));
+        writer.Write(uint32_t(100));
+        for (int k = 0; k < 100; ++k)
+            writer.Write(uint8_t(0));
+        return *writer.S_ToBytes();
+    };
+    // Two ints under a count of three, as a writer given the wrong count leaves them: the third is a default.
+    const auto read = Graph::S_DeSerializationByte(graph(3, 8));
+    EXPECT_EQ(static_cast<EveryCode*>(std::get<WeData*>(read.value))->o_ints, std::vector<int32_t>({0, 0, 0}));
+    for (const auto& [count, body] : {std::pair{9, 8u}, std::pair{90, 0u}}) {
+        SCOPED_TRACE(count);
+        EXPECT_THROW(Graph::S_DeSerializationByte(graph(count, body)), std::out_of_range);
+    }
 }
 
 // Mangled inputs must fail with an error or read cleanly; the sanitizer build checks that nothing else happens.

@@ -344,8 +344,10 @@ BinaryReader::ArrayHead BinaryReader::readArrayHead(E_BaseType subType) {
         Log::EF(readerTag, "错误....列表子类型不同_____________{0}._____{1}", memberName(E_BaseType(read)),
                 memberName(subType));
     const uint32_t length = ReadUInt32();
-    // A count or length that the data cannot hold fails here, before anything is sized by it.
-    if (count < 0 || uint64_t(count) > remaining() || uint64_t(length) > remaining())
+    // A count or length that the data cannot hold fails here, before anything is sized by it. Every element takes a
+    // byte at least, so a count above the body's length is damage too: honoured, it would let each array of a small
+    // graph ask for as many default elements as there are bytes after it.
+    if (count < 0 || uint64_t(count) > length || uint64_t(length) > remaining())
         throw std::out_of_range("BinaryReader: array larger than the data");
     return {count, uint64_t(offect) + length};
 }

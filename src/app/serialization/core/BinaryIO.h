@@ -103,7 +103,7 @@ public:
 
     /// None for codes that read nothing.
     Value S_ReadByteObj(E_BaseType baseType, const WeDataCore::UintObjDic* uintObjDic, std::string_view type = {});
-    /// A count of 0 gives none.
+    /// A count of 0 gives none; one above the body's length in bytes is damage, refused as out of range.
     Value S_ReadByteArray(E_BaseType subType, const WeDataCore::UintObjDic* uintObjDic, std::string_view type = {});
     Value S_ReadByteArrayArray(E_BaseType subType, const WeDataCore::UintObjDic* uintObjDic,
                                std::string_view type = {});
