@@ -138,19 +138,26 @@ std::optional<Md5List> FileTool::FileMd5DicReadTxt(const std::vector<std::string
     Md5List list;
     std::string folder;
     uint32_t index = 0;
+    // Text with no line of a list in it, such as the sign-in page of a hotel's network, is no empty list: taken for
+    // one, it would delete every local file.
+    bool listed = false, strayText = false;
     for (std::string_view line : lineArr) {
         if (line.starts_with(bom))
             line.remove_prefix(bom.size());
         if (line.starts_with(block)) {
             const std::string_view rest = line.substr(block.size());
             folder = rest == block ? "" : std::string(rest);
+            listed = true;
             continue;
         }
         if (line.starts_with('\t'))
             line.remove_prefix(1);
         const std::vector<std::string> parts = base::split(line, block);
-        if (parts.size() < 3)
+        if (parts.size() < 3) {
+            strayText = strayText || !base::trim(line).empty();
             continue;
+        }
+        listed = true;
         const std::optional<int64_t> size = base::parseInt64(parts[1]);
         const std::string path = folder.empty() ? parts[2] : folder + "/" + parts[2];
         if (!size) {
@@ -162,6 +169,10 @@ std::optional<Md5List> FileTool::FileMd5DicReadTxt(const std::vector<std::string
             return std::nullopt;
         }
         list.set(std::make_shared<Md5File>(path, parts[0], *size, index++));
+    }
+    if (strayText && !listed) {
+        CoreUtils::Log::EF(tag, "不是列表: {} 行里没有一行是目录或文件", lineArr.size());
+        return std::nullopt;
     }
     return list;
 }

@@ -31,7 +31,8 @@ struct FileTool {
 
     static Md5List FileMd5DicReadBytes(const std::string& path);
     static Md5List readBytes(std::span<const uint8_t> bytes);
-    /// None when a size is no number or a path is unsafe; a byte-order mark in front is dropped.
+    /// None when a size is no number, a path is unsafe, or text has no line of a list at all; a byte-order mark in
+    /// front is dropped.
     static std::optional<Md5List> FileMd5DicReadTxt(std::string_view data);
     static std::optional<Md5List> FileMd5DicReadTxt(const std::vector<std::string>& lineArr);
     static std::optional<Md5List> FileMd5DicReadTxt_File(const std::string& assetsDir);

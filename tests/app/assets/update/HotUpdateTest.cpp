@@ -355,7 +355,7 @@ TEST_F(HotUpdateTest, AFailedOrWrongDownloadLeavesNoVersionAndIsFetchedAgain) {
     expectLocalEqualsRemote();
 }
 
-TEST_F(HotUpdateTest, AMissingOrUnsafeListChangesNothing) {
+TEST_F(HotUpdateTest, AMissingUnsafeOrGarbledListChangesNothing) {
     publish({{"a.ab", "a"}}, remote());
     ASSERT_TRUE(update(url()).ok);
     base::writeFile(remote() / "ab-version.xen", "2");
@@ -371,6 +371,12 @@ TEST_F(HotUpdateTest, AMissingOrUnsafeListChangesNothing) {
     EXPECT_FALSE(end.ok);
     EXPECT_EQ(base::readFile(local() / "a.ab"), "a");
     EXPECT_FALSE(base::fileExists(local().parent_path() / "x"));
+
+    // A hotel's network answers for the list with its sign-in page, and a success.
+    base::writeFile(remote() / "ab-md5List.xen", "<html><body>Welcome to the hotel network. Please sign in.</body>");
+    end = update(url());
+    EXPECT_FALSE(end.ok);
+    EXPECT_EQ(base::readFile(local() / "a.ab"), "a");
 }
 
 TEST_F(HotUpdateTest, AForcedCheckComparesTheListsAtTheSameVersion) {

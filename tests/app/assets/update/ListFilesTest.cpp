@@ -8,6 +8,8 @@ namespace app::AssetsUplate {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Optional;
 
 std::vector<std::string> pathsOf(const Md5List& list) {
     std::vector<std::string> paths;
@@ -37,7 +39,7 @@ TEST(ListFilesTest, TheTextListGroupsByFolderAndReadsBack) {
     EXPECT_TRUE(*read->find("a/mid.txt") == *built->find("a/mid.txt"));
 }
 
-TEST(ListFilesTest, TheTextReaderSkipsShortLinesAndRefusesBadSizesAndUnsafePaths) {
+TEST(ListFilesTest, TheTextReaderSkipsShortLinesAndRefusesBadSizesUnsafePathsAndPagesOfOtherText) {
     const std::optional<Md5List> read =
         FileTool::FileMd5DicReadTxt("\u2588\u2588\n\tabc\u258812\u2588x\u2588y\n\u2588a\n"
                                     "\tabc\u258812\n\tdef\u25883\u2588z\n");
@@ -49,6 +51,11 @@ TEST(ListFilesTest, TheTextReaderSkipsShortLinesAndRefusesBadSizesAndUnsafePaths
     for (const char* bad : {"\u2588..\n\tabc\u25881\u2588x\n", "\u2588\n\tabc\u25881\u2588/etc/x\n",
                             "\u2588a\\..\\..\n\tabc\u25881\u2588x\n"})
         EXPECT_FALSE(FileTool::FileMd5DicReadTxt(bad)) << bad;
+
+    // An empty folder's list is the byte-order mark alone; a page of other text is no list at all.
+    for (const char* empty : {"", "\xEF\xBB\xBF", "\xEF\xBB\xBF\u2588\r\n"})
+        EXPECT_THAT(FileTool::FileMd5DicReadTxt(empty), Optional(IsEmpty())) << empty;
+    EXPECT_FALSE(FileTool::FileMd5DicReadTxt("<html><body>Please sign in.\r\n</body></html>"));
 }
 
 TEST(ListFilesTest, TheBinaryListHoldsFixedRecordsAndCutsLongPaths) {
