@@ -289,6 +289,14 @@ engine::Task AssetBundleManager::IEInitDownloadResourceList(std::string indexFil
     }
     co_await engine::seconds(0.1f);
     curDownloadIndex = 0;
+    if (lines.empty()) {
+        // A set always lists its resource map. An index that lists nothing, as an upload broken off leaves it, is no
+        // set to install: the one installed stays, to be updated once the index is whole.
+        base::logError("AssetBundleManager: the index {} lists nothing", indexFilePath);
+        report(1, "下载完成");
+        loadAssetBundle();
+        co_return;
+    }
     downloadAssetBundle();
 }
 

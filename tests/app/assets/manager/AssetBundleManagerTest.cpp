@@ -7,6 +7,7 @@
 #include "base/Paths.h"
 #include "base/Text.h"
 #include "devtools/bundles/packer/BundlePacker.h"
+#include "engine/graphics/Text.h"
 #include "server/Database.h"
 #include "server/LocalServer.h"
 #include "tests/support/EngineTest.h"
@@ -173,6 +174,19 @@ TEST_F(AssetBundleManagerTest, AFailedCopyEndsTheUnpackingWithoutAFlag) {
     EXPECT_EQ(errors[0], std::pair(-1, std::string("读取文件列表出错")));
     EXPECT_TRUE(AssetBundleManager::Instance().extractErr);
     EXPECT_FALSE(base::fileExists(UtilTools::assetBundleFlagFilePath()));
+}
+
+// A set is never empty: its index names at least its resource map. An index that came down empty, as an upload broken
+// off leaves it, would have made an empty set the installed one, for good.
+TEST_F(AssetBundleManagerTest, AnIndexThatListsNothingLeavesTheInstalledSet) {
+    base::writeFile(served() / "files2.0.0.2.md5", "");
+
+    start();
+
+    EXPECT_EQ(flag(), "1.7.0.0");
+    const Ref<Node> note = ResourceManager::Instance().getGameObjectCache("Panels/Note");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->find("words")->component<engine::Text>()->text(), "旧的");
 }
 
 } // namespace
