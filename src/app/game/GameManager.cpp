@@ -301,6 +301,7 @@ void GameManager::seekTo(float value) {
     placeBall(x);
     const int beat = NodeWindow::beatAt(_data.beatWidthOffsetArr, x, _layout->beatCount - 1);
     lyricsRenderOfBeatRenderIndex = beat + 1;
+    _passStart = lyricsRenderOfBeatRenderIndex;
     if (hud() && _lyrics.lineCount() > 0) {
         const std::string dragging = _lyrics.seek(beat);
         hud()->SetLyricsTextOnSliderDragHandler(dragging);
@@ -367,6 +368,10 @@ void GameManager::callFromJava(const std::string& text) {
 }
 
 void GameManager::_audioCallBack(int status, int index) {
+    // The engine answers a beat after it has sounded. Once the ball has gone back, an answer on a beat that it
+    // reached before is not the player's in this pass, and would judge and count a beat still to come.
+    if (index < _passStart || index >= lyricsRenderOfBeatRenderIndex)
+        return base::logInfo("the verdict on beat {} belongs to a pass before the last restart or seek", index);
     if (modelType == ModelType::Pingfen)
         _scoring.score(status);
     const std::span<const Ref<Node>> blocks = blocksOf(index);

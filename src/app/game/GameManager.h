@@ -171,6 +171,8 @@ private:
     BallPath _path;
     LyricsLine _lyrics;
     int _ballIndex = 0, _shownBallIndex = 0;
+    /// The first beat to be reached since the last restart or seek: the engine's verdicts count from it on.
+    int _passStart = 1;
     base::StringMap _sceneParams;
     int _theme = 1;
     int _androidEnableCount = 0;
