@@ -635,20 +635,34 @@ void GameManager::SendEnd() {
         _resultPanel->setActive(true);
         _resultPanel->setAsLastSibling();
         GameResultView& result = _resultPanel->require<GameResultView>();
+        result.onClose = bind(&GameManager::OnGameResultCloseClick);
+        const Action playAgain = bind(&GameManager::OnGameResultPlayAgainClick);
         // The demo score has no record to post a result for: its run is shown, and goes nowhere.
         if (_sceneParams.get("score_id").empty()) {
-            result.showUnposted(_sceneParams, _scoring.gameScore(), [] {});
+            result.showUnposted(_sceneParams, _scoring.gameScore(), playAgain);
         } else {
             showSpinner("正在提交成绩！");
             _sceneParams.set("duration", base::toText(_data.msRender.totalTime));
-            result.showPanel(
-                _sceneParams, _scoring.gameScore(), [] {}, GameResultView::soundFile, GameResultView::tablatureScore);
+            result.showPanel(_sceneParams, _scoring.gameScore(), playAgain, GameResultView::soundFile,
+                             GameResultView::tablatureScore);
             APIRequest::Create()->Send(Post, "score/playresult", {}, bind(&GameManager::postPlayResultCallback));
         }
     }
     hud()->isGameStop = false;
     hud()->OnClickStopButtonHandler();
     Restart();
+}
+
+void GameManager::OnGameResultPlayAgainClick() {
+    if (hud()) {
+        hud()->isGameStop = true;
+        hud()->OnClickStopButtonHandler();
+    }
+    UsageStatistics::event("game-211", "游戏页");
+}
+
+void GameManager::OnGameResultCloseClick() {
+    UsageStatistics::event("game-212", "游戏页");
 }
 
 void GameManager::postPlayResultCallback(const APIReply& reply) {

@@ -84,6 +84,9 @@ public:
     bool playsAlong() const { return _audio.playsAlong(); }
     bool isPlaying() const;
     void setPlaying(bool playing);
+    /// The result's 再来一次: the game plays again from the start it went back to at the end of the run.
+    void OnGameResultPlayAgainClick();
+    void OnGameResultCloseClick();
     /// The result of a scored run is on screen.
     bool showsResult() const { return _resultPanel && _resultPanel->activeSelf(); }
 
