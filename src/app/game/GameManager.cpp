@@ -3,6 +3,7 @@
 #include "app/core/ApplicationData.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/scenes/AISceneManager.h"
+#include "app/entrance/AIGameEntrance.h"
 #include "app/game/GameThemes.h"
 #include "app/game/NodeWindow.h"
 #include "app/game/PlayTime.h"
@@ -10,6 +11,7 @@
 #include "app/native/audio/AudioProcess.h"
 #include "app/native/score/BGTParse.h"
 #include "app/net/APIRequest.h"
+#include "app/net/FileUtil.h"
 #include "app/net/UsageStatistics.h"
 #include "app/results/RunPanels.h"
 #include "base/Log.h"
@@ -120,6 +122,7 @@ bool GameManager::loadScore() {
     const BgtInfor info = BGTParse::parse(*path, BgtConfig(1));
     if (info.trackNum <= 0) {
         base::logError("the game could not read the score {}", *path);
+        FileUtil::forgetUnreadableScore(*path);
         return false;
     }
     // Every track is laid out, so that the play-type switch can offer any of them at its true width.
@@ -138,7 +141,7 @@ bool GameManager::loadScore() {
 void GameManager::onStart() {
     InitSprite(GameThemes::scoring);
     if (!_loaded)
-        return showToast("曲谱加载失败");
+        return giveUp("曲谱加载失败");
     _scoring.start(com::brisolt::Audio::CallBackDelegate(bind(&GameManager::audioCallBack)),
                    bind(&GameManager::OnGameScoreUpdate));
     const MusicData& music = MusicData::Instance();
@@ -149,7 +152,7 @@ void GameManager::onStart() {
     for (int i = 0; i < std::ssize(_playable) && !_layout; ++i)
         StartGame(i, music.msRender, music.musicurlArr, music.intptr);
     if (!_layout)
-        return showToast("这首曲谱没有可以弹奏的音轨");
+        return giveUp("这首曲谱没有可以弹奏的音轨");
     _audio.create(_renderPtr, music.msRender.trackNum);
     enableES(_hasMusic);
     startMotes(music.msRender.tempo);
@@ -157,6 +160,14 @@ void GameManager::onStart() {
     hud()->SetModelType(static_cast<int>(modelType));
     // The game opens stopped, with its controls shown.
     hud()->OnClickStopButtonHandler();
+}
+
+void GameManager::giveUp(const std::string& reason) {
+    // A game with nothing to play would only stand still under its controls; the page it was opened from says why.
+    callAfter(0, [reason] {
+        AIGameEntrance::ExitGameScene();
+        showToast(reason);
+    });
 }
 
 void GameManager::startMotes(int tempo) {

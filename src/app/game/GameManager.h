@@ -117,6 +117,8 @@ private:
     void onApplicationPause(bool paused) override;
 
     void createPools();
+    /// Says why the game cannot be played, and leaves it.
+    void giveUp(const std::string& reason);
     bool loadScore();
     /// The background motes, drifting from the first frame.
     void startMotes(int tempo);
