@@ -114,24 +114,33 @@ void finishGame(Driver& driver, const Step&) {
         fail("the song did not end");
 }
 
-// game-blocks RRGGBB: a note block of the board is judged in that colour within 5 s.
+// game-blocks RRGGBB|none: a note block of the board is judged in that colour within 5 s; or no block stands judged.
 void gameBlocks(Driver& driver, const Step& step) {
+    const bool none = step.text(0) == "none";
     const std::optional<Color> wanted = Color::parse("#" + step.text(0));
-    if (!wanted)
-        fail("game-blocks takes a colour as RRGGBB, not {}", step.text(0));
+    if (!none && !wanted)
+        fail("game-blocks takes a colour as RRGGBB or none, not {}", step.text(0));
     const auto judged = [&] {
         GameManager& game = openGame();
         for (int beat = 0; beat < game.layout()->beatCount; ++beat) {
             for (const Ref<Node>& block : game.blocksOf(beat)) {
                 const Ref<Node> body = block ? block->find("Block") : nullptr;
                 const Ref<MeshRenderer> mesh = body ? body->component<MeshRenderer>() : nullptr;
-                if (mesh && mesh->material().color().withAlpha(1) == wanted->withAlpha(1))
-                    return true;
+                if (!mesh)
+                    continue;
+                const Color colour = mesh->material().color();
+                if (none ? BeatFeedback::judged(colour) : colour.withAlpha(1) == wanted->withAlpha(1))
+                    return beat;
             }
         }
-        return false;
+        return -1;
     };
-    if (!driver.waitUntil(judged))
+    if (none) {
+        if (const int beat = judged(); beat >= 0)
+            fail("a block of beat {} stands judged", beat);
+        return;
+    }
+    if (!driver.waitUntil([&] { return judged() >= 0; }))
         fail("no block of the board is {}", step.text(0));
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/ApplicationData.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/scenes/AISceneManager.h"
+#include "app/entrance/AIGameEntrance.h"
 #include "app/game/GameThemes.h"
 #include "app/game/NodeWindow.h"
 #include "app/game/PlayTime.h"
@@ -10,6 +11,7 @@
 #include "app/native/audio/AudioProcess.h"
 #include "app/native/score/BGTParse.h"
 #include "app/net/APIRequest.h"
+#include "app/net/FileUtil.h"
 #include "app/net/UsageStatistics.h"
 #include "app/results/RunPanels.h"
 #include "base/Log.h"
@@ -120,6 +122,7 @@ bool GameManager::loadScore() {
     const BgtInfor info = BGTParse::parse(*path, BgtConfig(1));
     if (info.trackNum <= 0) {
         base::logError("the game could not read the score {}", *path);
+        FileUtil::forgetUnreadableScore(*path);
         return false;
     }
     // Every track is laid out, so that the play-type switch can offer any of them at its true width.
@@ -138,7 +141,7 @@ bool GameManager::loadScore() {
 void GameManager::onStart() {
     InitSprite(GameThemes::scoring);
     if (!_loaded)
-        return showToast("曲谱加载失败");
+        return giveUp("曲谱加载失败");
     _scoring.start(com::brisolt::Audio::CallBackDelegate(bind(&GameManager::audioCallBack)),
                    bind(&GameManager::OnGameScoreUpdate));
     const MusicData& music = MusicData::Instance();
@@ -149,7 +152,7 @@ void GameManager::onStart() {
     for (int i = 0; i < std::ssize(_playable) && !_layout; ++i)
         StartGame(i, music.msRender, music.musicurlArr, music.intptr);
     if (!_layout)
-        return showToast("这首曲谱没有可以弹奏的音轨");
+        return giveUp("这首曲谱没有可以弹奏的音轨");
     _audio.create(_renderPtr, music.msRender.trackNum);
     enableES(_hasMusic);
     startMotes(music.msRender.tempo);
@@ -157,6 +160,14 @@ void GameManager::onStart() {
     hud()->SetModelType(static_cast<int>(modelType));
     // The game opens stopped, with its controls shown.
     hud()->OnClickStopButtonHandler();
+}
+
+void GameManager::giveUp(const std::string& reason) {
+    // A game with nothing to play would only stand still under its controls; the page it was opened from says why.
+    callAfter(0, [reason] {
+        AIGameEntrance::ExitGameScene();
+        showToast(reason);
+    });
 }
 
 void GameManager::startMotes(int tempo) {
@@ -301,6 +312,7 @@ void GameManager::seekTo(float value) {
     placeBall(x);
     const int beat = NodeWindow::beatAt(_data.beatWidthOffsetArr, x, _layout->beatCount - 1);
     lyricsRenderOfBeatRenderIndex = beat + 1;
+    _passStart = lyricsRenderOfBeatRenderIndex;
     if (hud() && _lyrics.lineCount() > 0) {
         const std::string dragging = _lyrics.seek(beat);
         hud()->SetLyricsTextOnSliderDragHandler(dragging);
@@ -367,6 +379,10 @@ void GameManager::callFromJava(const std::string& text) {
 }
 
 void GameManager::_audioCallBack(int status, int index) {
+    // The engine answers a beat after it has sounded. Once the ball has gone back, an answer on a beat that it
+    // reached before is not the player's in this pass, and would judge and count a beat still to come.
+    if (index < _passStart || index >= lyricsRenderOfBeatRenderIndex)
+        return base::logInfo("the verdict on beat {} belongs to a pass before the last restart or seek", index);
     if (modelType == ModelType::Pingfen)
         _scoring.score(status);
     const std::span<const Ref<Node>> blocks = blocksOf(index);
@@ -630,20 +646,34 @@ void GameManager::SendEnd() {
         _resultPanel->setActive(true);
         _resultPanel->setAsLastSibling();
         GameResultView& result = _resultPanel->require<GameResultView>();
+        result.onClose = bind(&GameManager::OnGameResultCloseClick);
+        const Action playAgain = bind(&GameManager::OnGameResultPlayAgainClick);
         // The demo score has no record to post a result for: its run is shown, and goes nowhere.
         if (_sceneParams.get("score_id").empty()) {
-            result.showUnposted(_sceneParams, _scoring.gameScore(), [] {});
+            result.showUnposted(_sceneParams, _scoring.gameScore(), playAgain);
         } else {
             showSpinner("正在提交成绩！");
             _sceneParams.set("duration", base::toText(_data.msRender.totalTime));
-            result.showPanel(
-                _sceneParams, _scoring.gameScore(), [] {}, GameResultView::soundFile, GameResultView::tablatureScore);
+            result.showPanel(_sceneParams, _scoring.gameScore(), playAgain, GameResultView::soundFile,
+                             GameResultView::tablatureScore);
             APIRequest::Create()->Send(Post, "score/playresult", {}, bind(&GameManager::postPlayResultCallback));
         }
     }
     hud()->isGameStop = false;
     hud()->OnClickStopButtonHandler();
     Restart();
+}
+
+void GameManager::OnGameResultPlayAgainClick() {
+    if (hud()) {
+        hud()->isGameStop = true;
+        hud()->OnClickStopButtonHandler();
+    }
+    UsageStatistics::event("game-211", "游戏页");
+}
+
+void GameManager::OnGameResultCloseClick() {
+    UsageStatistics::event("game-212", "游戏页");
 }
 
 void GameManager::postPlayResultCallback(const APIReply& reply) {

@@ -84,6 +84,9 @@ public:
     bool playsAlong() const { return _audio.playsAlong(); }
     bool isPlaying() const;
     void setPlaying(bool playing);
+    /// The result's 再来一次: the game plays again from the start it went back to at the end of the run.
+    void OnGameResultPlayAgainClick();
+    void OnGameResultCloseClick();
     /// The result of a scored run is on screen.
     bool showsResult() const { return _resultPanel && _resultPanel->activeSelf(); }
 
@@ -114,6 +117,8 @@ private:
     void onApplicationPause(bool paused) override;
 
     void createPools();
+    /// Says why the game cannot be played, and leaves it.
+    void giveUp(const std::string& reason);
     bool loadScore();
     /// The background motes, drifting from the first frame.
     void startMotes(int tempo);
@@ -171,6 +176,8 @@ private:
     BallPath _path;
     LyricsLine _lyrics;
     int _ballIndex = 0, _shownBallIndex = 0;
+    /// The first beat to be reached since the last restart or seek: the engine's verdicts count from it on.
+    int _passStart = 1;
     base::StringMap _sceneParams;
     int _theme = 1;
     int _androidEnableCount = 0;

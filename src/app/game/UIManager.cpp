@@ -211,7 +211,11 @@ void UIManager::SetModelType(int mode) {
     }
     // A scored run goes from its start to its end: its slider only shows where the ball is.
     _progressControlSlider->setInteractable(practice);
-    ChangeModelPtoL();
+    // The mode may change while the song plays, under the controls that have slid away: only the score follows.
+    if (isGameStop)
+        ChangeModelPtoL();
+    else
+        _scoreBox->setActive(!practice);
 }
 
 void UIManager::OnSpeedControlSliderValueChanged(float value) {

@@ -27,6 +27,8 @@ public:
 
     /// Gets what the post's reply allows the recording to be uploaded with.
     QiniuTokenDelegate onQiniuTokenCallback;
+    /// Runs when the panel is closed without playing again.
+    engine::Action onClose;
 
 protected:
     ~GameResultView() = default;

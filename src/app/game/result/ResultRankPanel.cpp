@@ -145,6 +145,11 @@ void ResultRankPanel::uploadAudioFile(std::string filePath) {
         NativeBridgeHelper::UploadVideo(_audioFilePath, _qiniuKey, _qiniuToken);
 }
 
+void ResultRankPanel::CloseBtnCallBack() {
+    node().setActive(false);
+    onClose();
+}
+
 void ResultRankPanel::AgainBtnCallBack() {
     node().setActive(false);
     _playAgain();

@@ -38,7 +38,7 @@ private:
     RunSummary present(const StringMap& scoreData, const GameScore& gameScore, Action playAgain);
     void onPosted(const APIReply& reply);
     void AgainBtnCallBack();
-    void CloseBtnCallBack() { node().setActive(false); }
+    void CloseBtnCallBack();
 
     Ref<Text> _title, _score, _rankText;
     Ref<Node> _lightLine, _lightPoint, _scoreLight, _plusMark, _rank;
