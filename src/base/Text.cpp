@@ -262,8 +262,13 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && toLower(a) == toLower(b);
 }
 
-std::string escapeRichText(std::string_view text) {
+std::string escapeMarkup(std::string_view text) {
     return replaceAll(replaceAll(replaceAll(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
+}
+
+std::string unescapeMarkup(std::string_view text) {
+    // "&amp;" last, so that an escaped entity such as "&amp;lt;" comes back as "&lt;".
+    return replaceAll(replaceAll(replaceAll(text, "&lt;", "<"), "&gt;", ">"), "&amp;", "&");
 }
 
 } // namespace base

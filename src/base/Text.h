@@ -54,7 +54,9 @@ std::string toLower(std::string_view text);
 std::string toUpper(std::string_view text);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
-/// Makes outside text safe to put between rich-text tags: "&", "<" and ">" become entities.
-std::string escapeRichText(std::string_view text);
+/// Makes outside text safe to put between rich-text, XML or HTML tags: "&", "<" and ">" become entities.
+std::string escapeMarkup(std::string_view text);
+/// Reads those three entities back, and leaves any other "&" as it stands.
+std::string unescapeMarkup(std::string_view text);
 
 } // namespace base

@@ -29,8 +29,11 @@ TEST(Text, SplitsAndTrims) {
     EXPECT_EQ(replaceAll("aaa", "a", "aa"), "aaaaaa");
 }
 
-TEST(Text, EscapedTextHoldsNoTags) {
-    EXPECT_EQ(escapeRichText("<b>&lt;"), "&lt;b&gt;&amp;lt;");
+TEST(Text, EscapedTextHoldsNoTagsAndReadsBackAsItWas) {
+    EXPECT_EQ(escapeMarkup("<b>&lt;"), "&lt;b&gt;&amp;lt;");
+    for (const std::string_view text : {"<b>&lt;", "a & b", "&amp;", "&&;<<>>", "plain"})
+        EXPECT_EQ(unescapeMarkup(escapeMarkup(text)), text);
+    EXPECT_EQ(unescapeMarkup("&nbsp;&"), "&nbsp;&");
 }
 
 TEST(Numbers, PrintParseAndRound) {

@@ -24,8 +24,8 @@ void UpdatePanel::onStart() {
 
     Node& notice = node().at("dialog/Scroll View");
     if (!data.update_description.empty())
-        notice.at<Text>("Viewport/Content/TipText").setText(escapeRichText(data.update_description));
-    node().at<Text>("dialog/Header/Version").setText(escapeRichText(data.new_version_code));
+        notice.at<Text>("Viewport/Content/TipText").setText(escapeMarkup(data.update_description));
+    node().at<Text>("dialog/Header/Version").setText(escapeMarkup(data.new_version_code));
     notice.at("CloseButton").setActive(!data.force_update);
 }
 

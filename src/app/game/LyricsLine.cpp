@@ -88,7 +88,7 @@ std::string LyricsLine::seek(int beatIndex) {
     _sung = sungBefore(beatIndex);
     // The sung part is the line's beginning; only that is cut, not its repeats later in the line.
     _rest = words.starts_with(_sung) ? words.substr(_sung.size()) : words;
-    return fmt::format("<color={}>{}</color>{}", sungColour, base::escapeRichText(_sung), base::escapeRichText(_rest));
+    return fmt::format("<color={}>{}</color>{}", sungColour, base::escapeMarkup(_sung), base::escapeMarkup(_rest));
 }
 
 float LyricsLine::restoredMaskWidth() const {

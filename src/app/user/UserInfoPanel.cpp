@@ -25,7 +25,7 @@ private:
     void onStart() override {
         const auto given = parameter[0].as<std::shared_ptr<UserData>>();
         const UserData& subject = given ? *given : *UserHelper::Instance().myUserData;
-        node().at<Text>("TitleBar/Title").setText(escapeRichText(subject.nickname));
+        node().at<Text>("TitleBar/Title").setText(escapeMarkup(subject.nickname));
         for (int type = 0; const Ref<PagedList>& list : _lists) {
             const StringMap parameters{{"type", toText(type++)}, {"uid", toText(subject.uid)}};
             feed(*list, {"get_attention_list", [parameters] { return parameters; }});

@@ -30,7 +30,7 @@ std::string workSummary(const Json& work) {
 }
 
 std::string withMentions(std::string_view text) {
-    std::string rich = escapeRichText(replaceAll(text, "@{@", "{@"));
+    std::string rich = escapeMarkup(replaceAll(text, "@{@", "{@"));
     for (size_t open = rich.find("{@"); open != std::string::npos; open = rich.find("{@", open)) {
         const size_t close = rich.find('}', open);
         if (close == std::string::npos)

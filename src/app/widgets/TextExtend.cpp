@@ -12,7 +12,7 @@ namespace {
 using Fits = std::function<bool(const std::string& plain)>;
 
 std::string marked(const Text& text, const std::string& plain) {
-    return text.richText() ? escapeRichText(plain) : plain;
+    return text.richText() ? escapeMarkup(plain) : plain;
 }
 
 Fits fitsWidth(const Text& text, const Node& box) {

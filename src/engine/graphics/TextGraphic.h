@@ -23,7 +23,7 @@ public:
     void setFontSize(float size) { restyle(&FontStyle::size, size); }
     bool bold() const { return _fontStyle.bold; }
     void setBold(bool bold) { restyle(&FontStyle::bold, bold); }
-    /// On by default: <b>, <i>, <size=30> and <color=#RRGGBB>. Pass outside text through `escapeRichText`.
+    /// On by default: <b>, <i>, <size=30> and <color=#RRGGBB>. Pass outside text through `escapeMarkup`.
     bool richText() const { return _fontStyle.richText; }
     void setRichText(bool richText) { restyle(&FontStyle::richText, richText); }
     const FontStyle& fontStyle() const { return _fontStyle; }

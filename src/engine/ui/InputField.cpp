@@ -244,7 +244,7 @@ void InputField::show() {
     // Typed text is plain even where the text component reads tags: unread, "<b>" would vanish and every caret after
     // it would stand a few characters off.
     const std::string plain = toUtf8(shown);
-    textComponent->setText(textComponent->richText() ? escapeRichText(plain) : plain);
+    textComponent->setText(textComponent->richText() ? escapeMarkup(plain) : plain);
     if (placeholder)
         placeholder->setEnabled(shown.empty());
     showCaret();

@@ -80,10 +80,6 @@ HttpReply avatar(const Call& call) {
     return user && *user >= 0 ? picture(drawAvatar(*user)) : notFound();
 }
 
-std::string escapeHtml(std::string_view text) {
-    return base::replaceAll(base::replaceAll(text, "&", "&amp;"), "<", "&lt;");
-}
-
 HttpReply sharePage(const Call& call) {
     const Score* score = call.catalogue().findScore(call.tail());
     const std::optional<Collection> collection = call.catalogue().findCollection(call.tail());
@@ -96,7 +92,7 @@ HttpReply sharePage(const Call& call) {
                                  {"{name}", score ? score->name : collection->name},
                                  {"{description}", score ? score->description : collection->description}};
     for (const auto& [mark, value] : values)
-        page = base::replaceAll(*page, mark, escapeHtml(value));
+        page = base::replaceAll(*page, mark, base::escapeMarkup(value));
     return {.contentType = contentTypeOf("share.html"), .body = *page};
 }
 

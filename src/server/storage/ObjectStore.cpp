@@ -110,13 +110,14 @@ HttpReply listObjects(const Call& call, const std::string& bucket) {
         if (!key.starts_with(prefix))
             continue;
         ++count;
-        contents += fmt::format("<Contents><Key>{}</Key><Size>{}</Size></Contents>", key, base::fileSize(file));
+        contents += fmt::format("<Contents><Key>{}</Key><Size>{}</Size></Contents>", base::escapeMarkup(key),
+                                base::fileSize(file));
     }
     return {.contentType = "application/xml",
             .body = fmt::format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ListBucketResult><Name>{}</Name>"
                                 "<Prefix>{}</Prefix><KeyCount>{}</KeyCount><IsTruncated>false</IsTruncated>{}"
                                 "</ListBucketResult>\n",
-                                bucket, prefix, count, contents)};
+                                bucket, base::escapeMarkup(prefix), count, contents)};
 }
 
 HttpReply handle(const Call& call) {

@@ -165,7 +165,7 @@ TEST(RichText, TagsNestAndAnythingElseIsText) {
 
     for (const std::string text : {"1 < 2 > 0", "</b>", "<size=big>", "<size=-3>", "<color=>", "<u>", "R&B <"})
         EXPECT_EQ(parseRichText(text, small).at(0).text, text);
-    EXPECT_EQ(parseRichText(escapeRichText("<b>&lt;"), small).at(0).text, "<b>&lt;");
+    EXPECT_EQ(parseRichText(escapeMarkup("<b>&lt;"), small).at(0).text, "<b>&lt;");
 }
 
 } // namespace

@@ -113,7 +113,7 @@ std::vector<ObjectSummary> ObjectStoreClient::listObjects(const std::string& buc
     static const std::regex entry("<Contents><Key>([^<]*)</Key><Size>([0-9]+)</Size>");
     std::vector<ObjectSummary> objects;
     for (auto match = std::sregex_iterator(body.begin(), body.end(), entry); match != std::sregex_iterator(); ++match)
-        objects.push_back({(*match)[1].str(), std::stoll((*match)[2].str())});
+        objects.push_back({base::unescapeMarkup((*match)[1].str()), std::stoll((*match)[2].str())});
     return objects;
 }
 

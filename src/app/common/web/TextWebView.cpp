@@ -72,7 +72,7 @@ void TextWebView::present(std::string_view html) {
         const Ref<Node>& original = !block.link.empty() ? _link : block.isHeading ? _heading : _paragraph;
         Node& row = original->clone(_content);
         row.setActive(true);
-        row.componentInChildren<Text>()->setText(escapeRichText(block.text));
+        row.componentInChildren<Text>()->setText(escapeMarkup(block.text));
         _links.push_back(block.link);
     }
 }

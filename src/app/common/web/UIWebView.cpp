@@ -18,7 +18,7 @@ void UIWebView::onStart() {
     if (parameter.empty())
         return;
     data = {parameter[0].asText(), bind(&UIWebView::onWebMessageReceive), bind(&UIWebView::onWebShouldClose)};
-    title->setText(escapeRichText(parameter[1].asText()));
+    title->setText(escapeMarkup(parameter[1].asText()));
     if (parameter.size() == 3)
         webView().setToolbarShown(parameter[2].asBool());
     if (!data->_url.empty())

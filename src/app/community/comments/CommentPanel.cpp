@@ -203,7 +203,7 @@ void CommentPanel::bindCell(Node& cell, int slotNumber) {
     const Slot& slot = found->second;
     const Json record = slot.record();
     cell.at("Head").setAnchoredX(slot.isReply() ? replyIndent : 0);
-    cell.at<Text>("Head/Name").setText(base::escapeRichText(record["nick_name"].asText()));
+    cell.at<Text>("Head/Name").setText(base::escapeMarkup(record["nick_name"].asText()));
     cell.at<Text>("Head/Time").setText(postTimeOf(record));
     if (const std::string avatar = record["avatar"].asText(); !avatar.empty())
         ImageLoader::Instance().LoadImage(avatar, cell.at<Image>("Head/HeadMask/Head"));

@@ -61,14 +61,14 @@ std::vector<Code> findCodes(std::string_view text) {
 }
 
 std::string colouredMention(std::string_view label) {
-    return "<color=" + std::string(mentionColour) + ">" + base::escapeRichText(label) + "</color>";
+    return "<color=" + std::string(mentionColour) + ">" + base::escapeMarkup(label) + "</color>";
 }
 
 ShownComment showComment(std::string_view content, std::string_view callUsers) {
     ShownComment shown;
     size_t plainCharacters = 0;
     const auto addPlain = [&](std::string_view part) {
-        shown.richText += base::escapeRichText(part);
+        shown.richText += base::escapeMarkup(part);
         plainCharacters += charactersIn(part);
     };
     size_t at = 0;

@@ -53,14 +53,14 @@ void loadPicture(const std::string& url, Node& cell, std::string_view path) {
 } // namespace
 
 PostCell::TextFit PostCell::fitText(Text& probe, const Json& post, bool expanded) {
-    const std::string content = base::escapeRichText(post["content"].asText());
+    const std::string content = base::escapeMarkup(post["content"].asText());
     probe.setText(content);
     const float whole = content.empty() ? 0 : probe.preferredHeight();
     if (whole <= collapsedHeight)
         return {content, whole, false};
     if (expanded)
         return {content, whole, true};
-    return {base::escapeRichText(cutUtf16(post["content"].asText(), collapsedUnits)) + "…", collapsedHeight, true};
+    return {base::escapeMarkup(cutUtf16(post["content"].asText(), collapsedUnits)) + "…", collapsedHeight, true};
 }
 
 void PostCell::showFollowing(Node& cell, bool following) {
@@ -81,12 +81,12 @@ void PostCell::bind(Node& cell, int index, const Json& post) {
     const int64_t author = post["user_id"].asInt64();
 
     Text& name = cell.at<Text>("Name");
-    name.setText(base::escapeRichText(post["nick_name"].asText()));
+    name.setText(base::escapeMarkup(post["nick_name"].asText()));
     TextExtend::ResetTextWidth(name, longestName);
     cell.at<Text>("Time").setText(postTimeOf(post));
-    cell.at<Text>("SourceText").setText(base::escapeRichText(post["score_name"].asText()));
+    cell.at<Text>("SourceText").setText(base::escapeMarkup(post["score_name"].asText()));
     Text& level = cell.at<Text>("SourceText/Text");
-    level.setText(base::escapeRichText(post["level"].asText()));
+    level.setText(base::escapeMarkup(post["level"].asText()));
     level.node().setAnchoredX(cell.at<Text>("SourceText").preferredWidth() - cell.at("SourceText").size().x + 12);
     cell.at<Text>("VideoIcon/PlayTimes/Text").setText(playCountText(post["view_count"].asInt64()));
     cell.at("Study").setActive(post["can_custom"].asInt() == 1);

@@ -175,7 +175,7 @@ void MSPlayer::InitMSData(std::shared_ptr<NodeInfo> nodeInfo) {
     _controlBar->showLessonButtons();
     _practice->EnableAudioProcess = true;
     _practice->initUI(ShowMode::Vertical, ScoreType::GuitarTabs, 0, false, false, true);
-    _practice->setTitle(escapeRichText(_title));
+    _practice->setTitle(escapeMarkup(_title));
     initMidiPlayer(false);
     showPlayState();
     showRunTab(ScoreTab::Scoring);
@@ -216,7 +216,7 @@ MultiScore::ShowMode MSPlayer::scrollingLayout() const {
 void MSPlayer::layOut(ShowMode showMode, ScoreType scoreType, int track) {
     pauseIfPlaying();
     _practice->initUI(showMode, scoreType, track, _trackPanel->ShowJianpu(), _trackPanel->ShowLyrics(), false);
-    _practice->setTitle(titleInBar() ? "" : escapeRichText(_title) + _arrangement.versionTag());
+    _practice->setTitle(titleInBar() ? "" : escapeMarkup(_title) + _arrangement.versionTag());
 }
 
 void MSPlayer::OnTopTabbarButtonClick(int number) {

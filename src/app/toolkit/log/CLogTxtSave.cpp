@@ -66,7 +66,7 @@ void unregister(const CLogTxtSave* writer) {
 }
 
 std::string escapeHtml(std::string_view text, std::string_view lineBreak = "<br>") {
-    return replaceAll(replaceAll(replaceAll(escapeRichText(text), "\"", "&quot;"), "'", "&#39;"), "\n", lineBreak);
+    return replaceAll(replaceAll(replaceAll(escapeMarkup(text), "\"", "&quot;"), "'", "&#39;"), "\n", lineBreak);
 }
 
 // Not through base/Files.h, which logs its failures and would so call back into the writer.

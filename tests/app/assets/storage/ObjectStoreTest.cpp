@@ -59,14 +59,18 @@ TEST_F(ObjectStoreTest, PutsListsGetsAndDeletesSignedObjects) {
     EXPECT_EQ(std::any_cast<std::string>(begun.get_future().get()), "caller's state");
     pending->wait();
     agent.ossClient->putObject("updates", "ios/ab-version.xen", "1");
+    agent.ossClient->putObject("updates", "android/<notes> & more.txt", "12");
 
     EXPECT_TRUE(agent.S_DoesObjectExist("updates", "android/ab-version.xen"));
     EXPECT_FALSE(agent.S_DoesObjectExist("updates", "android/none"));
     const auto listing = agent.S_BeginListObjects("updates", "android/", {}, {});
     listing->wait();
-    ASSERT_EQ(listing->listing.size(), 2u);
-    EXPECT_EQ(listing->listing[0].key, "android/ab-md5List.xen");
-    EXPECT_EQ(listing->listing[1].size, 8);
+    ASSERT_EQ(listing->listing.size(), 3u);
+    // A key with markup in it is listed as it was put.
+    EXPECT_EQ(listing->listing[0].key, "android/<notes> & more.txt");
+    EXPECT_EQ(listing->listing[0].size, 2);
+    EXPECT_EQ(listing->listing[1].key, "android/ab-md5List.xen");
+    EXPECT_EQ(listing->listing[2].size, 8);
 
     EXPECT_EQ(textOf(*agent.S_GetObject("updates", "android/ab-version.xen")), "版本 2");
     const Uri signed_ = agent.ossClient->generatePresignedUri("updates", "android/ab-md5List.xen", 60, now());
