@@ -3,6 +3,7 @@
 #include "app/catalogue/Links.h"
 #include "app/core/ApplicationData.h"
 #include "app/core/util/TimeUtil.h"
+#include "app/net/UserHelper.h"
 #include "app/widgets/TextExtend.h"
 #include "engine/ui/Button.h"
 
@@ -38,7 +39,7 @@ std::string timeAgoText(int64_t seconds) {
 REGISTER_COMPONENT(ReminderTicker);
 
 void ReminderTicker::describe(Schema<ReminderTicker> schema) {
-    schema.field("cards", &ReminderTicker::_list);
+    schema.field("cards", &ReminderTicker::_list).field("signInFirst", &ReminderTicker::_signsInFirst);
 }
 
 void ReminderTicker::show(const Json& reminders) {
@@ -83,8 +84,10 @@ void ReminderTicker::bindCard(Node& cell, int index) {
     showCut(card.at<Text>("Line/name"), reminder["user_name"].asText(), userNameMaxWidth);
     showCut(card.at<Text>("Line/courese"), "《" + reminder["score_name"].asText() + "》", scoreNameMaxWidth);
     card.at<Text>("time").setText(timeAgoText(TimeUtil::getTimeStamp() - reminder["create_time"].asInt64()));
-    card.require<Button>().onClick.set(
-        [id = reminder["score_info"]["_id"].asText()] { slideIn(UIName::SingleDetailPanel, {id}); });
+    card.require<Button>().onClick.set(bind([this, id = reminder["score_info"]["_id"].asText()] {
+        if (!_signsInFirst || UserHelper::checkLoginForAction())
+            slideIn(UIName::SingleDetailPanel, {id});
+    }));
 }
 
 } // namespace app

@@ -31,6 +31,8 @@ private:
     int _index = 0;
     float _secondsToStep = 0;
     bool _isPaused = false;
+    /// A guest who taps a card is asked to sign in rather than taken to the score.
+    bool _signsInFirst = false;
 };
 
 } // namespace app
