@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "tests/support/Command.h"
+#include "tests/support/disk/SmallDisk.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -28,6 +29,22 @@ TEST(Drive, FailsNamingTheLine) {
     const TemporaryFolder folder;
     support::expectExits(folder.path(), "script", fmt::format("'{}' script", support::builtProgram("drive").string()),
                          cases);
+}
+
+// With no server, nothing that the app shows works, so its user is told why.
+TEST(Drive, OnADataFolderThatCannotBeWrittenTheAppSaysThatItsServerCannotStart) {
+    const TemporaryFolder scripts, data;
+    writeFile(scripts.path() / "script", "see \"本地服务无法启动，请检查存储空间与权限\" 10\n");
+    const std::string command =
+        fmt::format("'{}' --data '{}' '{}' 2>'{}'", support::builtProgram("drive").string(), data.path().string(),
+                    (scripts.path() / "script").string(), (scripts.path() / "errors").string());
+    const auto failures = tests::onReadOnlyFolder(data.path(), [&] {
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::string() : "drive failed\n";
+    });
+    if (!failures)
+        GTEST_SKIP() << "this system lets no test mount a folder read-only";
+    EXPECT_EQ(*failures, "") << readFile(scripts.path() / "errors").value_or("");
 }
 
 // Test runs and tools stop drive in the middle of a script; its temporary folders must not pile up.
