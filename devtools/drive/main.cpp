@@ -5,11 +5,16 @@
 #include "devtools/drive/Driver.h"
 #include "engine/core/Time.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <iostream>
 #include <iterator>
+#include <optional>
 
 namespace drive {
 
@@ -23,6 +28,25 @@ struct Line {
     int number;
     std::string text;
 };
+
+// Ctrl-C, a hang-up or a kill that can be caught stops the app's process, and then drive, but only once drive has
+// removed the fresh data folder that it made.
+constexpr int stopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+volatile std::sig_atomic_t stopSignal = 0;
+std::atomic<pid_t> runningChild = 0;
+
+void passStopOn(int signal) {
+    stopSignal = signal;
+    if (const pid_t child = runningChild)
+        kill(child, signal);
+}
+
+void catchStops(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    for (const int signal : stopSignals)
+        sigaction(signal, &action, nullptr);
+}
 
 ExitCode runOneLife(std::string_view scriptName, std::span<const Line> lines) {
     Time::useVirtualClock();
@@ -47,13 +71,23 @@ int runInChild(std::string_view scriptName, std::span<const Line> lines) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        catchStops(SIG_DFL);
         bool exceptionLogged = false;
         const LogSubscription log([&](const LogLine& line) { exceptionLogged |= line.level == LogLevel::Exception; });
         const ExitCode code = runOneLife(scriptName, lines);
         std::exit(exceptionLogged ? Failed : code);
     }
+    if (child < 0)
+        return Failed;
+    runningChild = child;
+    if (stopSignal)
+        kill(child, stopSignal);
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) < 0)
+    pid_t waited;
+    while ((waited = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
+    }
+    runningChild = 0;
+    if (waited < 0)
         return Failed;
     if (WIFSIGNALED(status))
         fmt::print(stderr, "{}: the app died of signal {}\n", scriptName, WTERMSIG(status));
@@ -61,13 +95,14 @@ int runInChild(std::string_view scriptName, std::span<const Line> lines) {
 }
 
 int run(std::vector<std::string> arguments) {
-    const TemporaryFolder freshFolder;
     const bool hasData = arguments.size() == 3 && arguments[0] == "--data";
     if (arguments.size() != 1 && !hasData) {
         fmt::print(stderr, "usage: drive [--data DIR] SCRIPT\n");
         return BadUsage;
     }
-    setDataFolder(hasData ? std::filesystem::absolute(arguments[1]) : freshFolder.path());
+    // Made only when it is used: a killed drive leaves behind no folder of its own.
+    std::optional<TemporaryFolder> freshFolder;
+    setDataFolder(hasData ? std::filesystem::absolute(arguments[1]) : freshFolder.emplace().path());
 
     const std::string& name = arguments.back();
     const std::optional<std::string> script =
@@ -85,9 +120,13 @@ int run(std::vector<std::string> arguments) {
             lives.back().push_back({number, text});
         ++number;
     }
-    for (const std::vector<Line>& lines : lives)
+    for (const std::vector<Line>& lines : lives) {
+        // A stop that came while the script was read may have cut it short.
+        if (stopSignal)
+            return Failed;
         if (const int code = runInChild(name, lines); code != Passed)
             return code;
+    }
     return Passed;
 }
 
@@ -95,5 +134,11 @@ int run(std::vector<std::string> arguments) {
 } // namespace drive
 
 int main(int count, char** arguments) {
-    return drive::run({arguments + 1, arguments + count});
+    drive::catchStops(drive::passStopOn);
+    const int code = drive::run({arguments + 1, arguments + count});
+    if (const int signal = drive::stopSignal) {
+        drive::catchStops(SIG_DFL);
+        raise(signal);
+    }
+    return code;
 }

@@ -17,12 +17,25 @@ ServerOptions withDefaults(ServerOptions options) {
     return options;
 }
 
-/// The folder holds phone numbers and unpublished recordings, so it is its owner's alone.
+/// Refused as any request is, so that the app shows why.
+constexpr const char* readOnlyText = "存储不可写，保存失败";
+
 base::Path prepareDatabaseFile(const base::Path& dataFolder) {
     const base::Path folder = dataFolder / "server";
     std::filesystem::create_directories(folder);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     return folder / "state.db";
+}
+
+/// The folder holds phone numbers and unpublished recordings, so it is its owner's alone. Its owner's own rights are
+/// left as they are.
+void keepToItsOwner(const base::Path& folder) {
+    namespace fs = std::filesystem;
+    constexpr fs::perms others = fs::perms::group_all | fs::perms::others_all;
+    std::error_code error;
+    if ((fs::status(folder).permissions() & others) != fs::perms::none)
+        fs::permissions(folder, others, fs::perm_options::remove, error);
+    if (error)
+        base::logWarning("The local server cannot keep {} to its owner: {}", folder.string(), error.message());
 }
 
 } // namespace
@@ -30,6 +43,13 @@ base::Path prepareDatabaseFile(const base::Path& dataFolder) {
 Backend::Backend(ServerOptions options)
     : _options(withDefaults(std::move(options))), _database(prepareDatabaseFile(_options.dataFolder)),
       _catalogue(std::async(std::launch::async, Catalogue::load, _options.dataFolder / "library")) {
+    const base::Path folder = _options.dataFolder / "server";
+    if (_database.readOnly()) {
+        base::logWarning("The local server cannot write to {}: it shows what was kept there and refuses every change",
+                         folder.string());
+        return;
+    }
+    keepToItsOwner(folder);
     _database.transaction([this] {
         _database.runScript("CREATE TABLE IF NOT EXISTS settings (name TEXT PRIMARY KEY, value)");
         Feature::createTables(_database);
@@ -48,6 +68,9 @@ HttpReply Backend::answer(const HttpRequest& request) {
     } catch (const DiskFull& error) {
         base::logWarning("The local server has no room for {}: {}", route->path, error.what());
         reply = failed(507, "存储空间不足，保存失败");
+    } catch (const ReadOnly&) {
+        // Logged once, at the start.
+        reply = refused(Refusal(readOnlyText));
     } catch (const std::exception& error) {
         // A warning, because the app uploads its error lines here, and that upload could fail the same way.
         base::logWarning("The local server failed on {}: {}", route->path, error.what());
@@ -77,7 +100,9 @@ int Backend::rememberedPort() {
 void Backend::moveTo(std::string address, int port) {
     const std::lock_guard lock(_mutex);
     _address = std::move(address);
-    _database.run("REPLACE INTO settings VALUES ('port', ?)", port);
+    // A database that can only be read keeps the port of its last run, which is only a convenience.
+    if (!_database.readOnly())
+        _database.run("REPLACE INTO settings VALUES ('port', ?)", port);
 }
 
 void Backend::withDatabase(const std::function<void(Database&)>& action) {

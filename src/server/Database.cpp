@@ -39,11 +39,16 @@ Database::Database(const base::Path& file) {
     try {
         check(sqlite3_open(file.c_str(), &_connection));
         sqlite3_busy_timeout(_connection, busyMilliseconds);
-        // The log and its index stay when the database is closed, so that it opens again on a full disk.
+        // SQLite falls back to reading a file that it may not write.
+        _readOnly = sqlite3_db_readonly(_connection, "main") == 1;
+        // The log and its index stay when the database is closed, so that it opens again on a full disk, and on a
+        // read-only one.
         int persistent = 1;
         sqlite3_file_control(_connection, "main", SQLITE_FCNTL_PERSIST_WAL, &persistent);
         // With the write-ahead log synced at every commit, a commit that was answered outlives a power cut too.
-        runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
+        if (!_readOnly)
+            runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
+        runScript("PRAGMA foreign_keys = ON;");
     } catch (...) {
         sqlite3_close(_connection);
         throw;
@@ -74,7 +79,8 @@ void Database::transaction(const std::function<void()>& action) {
 }
 
 void Database::commit(const std::function<void()>& action) {
-    run("BEGIN IMMEDIATE");
+    // Without the right to write, not even the lock for writing can be had, but reading goes on.
+    run(_readOnly ? "BEGIN" : "BEGIN IMMEDIATE");
     try {
         action();
         run("COMMIT");
@@ -88,7 +94,7 @@ void Database::commit(const std::function<void()>& action) {
 }
 
 void Database::byProduct(const std::function<void()>& action) {
-    if (_byProducts == ByProducts::Dropped)
+    if (_byProducts == ByProducts::Dropped || _readOnly)
         return;
     _byProducts = ByProducts::Made;
     action();
@@ -137,6 +143,8 @@ void Database::check(int status) const {
     std::string problem = fmt::format("Database: {}", sqlite3_errmsg(_connection));
     if (status == SQLITE_FULL)
         throw DiskFull(problem);
+    if (status == SQLITE_READONLY)
+        throw ReadOnly(problem);
     throw std::runtime_error(problem);
 }
 

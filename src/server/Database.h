@@ -21,13 +21,22 @@ struct DiskFull : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Thrown for a change to a database that can only be read.
+struct ReadOnly : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// For one thread at a time. Every failure throws `std::runtime_error`.
 class Database {
 public:
+    /// A file that exists but cannot be written, as in a folder of another user or on a read-only disk, is opened
+    /// for reading.
     explicit Database(const base::Path& file);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
+
+    bool readOnly() const { return _readOnly; }
 
     /// Any number of statements, without parameters.
     void runScript(const std::string& sql);
@@ -60,7 +69,7 @@ public:
     /// action made by-products, it is run once more without those.
     void transaction(const std::function<void()>& action);
     /// Inside a transaction, for changes that are only a by-product, such as a count of visits, which a full disk
-    /// should not keep the rest from.
+    /// should not keep the rest from. A database that can only be read skips them.
     void byProduct(const std::function<void()>& action);
     /// For what lies outside the database, such as removing a file that a change lets go: inside a transaction, it is
     /// run once the changes are kept, and never if they are not.
@@ -77,6 +86,7 @@ private:
     enum class ByProducts { None, Made, Dropped };
 
     sqlite3* _connection = nullptr;
+    bool _readOnly = false;
     ByProducts _byProducts = ByProducts::None;
     std::vector<std::function<void()>> _afterCommit;
     std::map<std::string, sqlite3_stmt*, std::less<>> _statements;

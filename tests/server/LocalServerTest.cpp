@@ -1,3 +1,5 @@
+#include "base/Log.h"
+#include "base/Text.h"
 #include "server/Database.h"
 #include "server/http/HttpListener.h"
 #include "tests/server/ServerTest.h"
@@ -179,6 +181,63 @@ TEST(LocalServer, OnAFullDiskShowsScoresAndSaysWhyAChangeFails) {
     });
     if (!failures)
         GTEST_SKIP() << "this system lets no test mount a file system of its own";
+    EXPECT_EQ(*failures, "");
+}
+
+TEST(LocalServer, OnAReadOnlyFolderShowsWhatWasKeptSaysOnceWhyAndRefusesEachChangeWithAReason) {
+    const base::TemporaryFolder folder;
+    const std::string phone = "13800138000";
+    const auto logIn = [&](const LocalServer& server, support::SentCode& code) {
+        Client user{server.address()};
+        user.post("code?zone=86&phone=" + phone);
+        const Json login = user.post("login?phone=" + phone + "&code=" + code())["data"];
+        user.uid = login["uid"].asText();
+        user.token = login["token"].asText();
+        return user;
+    };
+    std::string token, uid;
+    {
+        support::SentCode code;
+        const LocalServer server(ServerOptions{
+            .dataFolder = folder.path(), .sendTextMessage = [&](const TextMessage& sent) { code.keep(sent.code); }});
+        Client user = logIn(server, code);
+        user.post("update_favorites", {{"score_id", "yaolanqu-guitar"}});
+        token = user.token;
+        uid = user.uid;
+    }
+
+    const auto failures = tests::onReadOnlyFolder(folder.path(), [&] {
+        std::vector<std::string> warnings;
+        const base::LogSubscription log([&](const base::LogLine& line) {
+            if (line.level >= base::LogLevel::Warning)
+                warnings.push_back(line.text);
+        });
+        try {
+            const LocalServer server(ServerOptions{.dataFolder = folder.path()});
+            Client user{server.address()};
+            user.uid = uid;
+            user.token = token;
+            std::string found;
+            if (user.get("me")["error"] != Json(0))
+                found += "the user who was signed in is not known\n";
+            if (user.get("manage/score/yaolanqu-guitar")["error"] != Json(0))
+                found += "a score's page is refused\n";
+            if (column(user.get("get_favorites")["data"], "_id") != std::vector<std::string>{"yaolanqu-guitar"})
+                found += "the kept favourites are not shown\n";
+            for (int change = 0; change < 2; ++change) {
+                const Json answer = user.post("update_favorites", {{"score_id", "sushanna-guitar"}});
+                if (answer["error"] != Json(1) || answer["msg"].asText() != "存储不可写，保存失败")
+                    found += "a change is refused without saying why: " + answer.dump() + "\n";
+            }
+            if (warnings.size() != 1 || !base::contains(warnings.front(), "cannot write"))
+                found += fmt::format("not one warning but: {}\n", base::join(warnings, "; "));
+            return found;
+        } catch (const std::exception& error) {
+            return fmt::format("it does not start: {}\n", error.what());
+        }
+    });
+    if (!failures)
+        GTEST_SKIP() << "this system lets no test mount a folder read-only";
     EXPECT_EQ(*failures, "");
 }
 

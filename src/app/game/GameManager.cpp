@@ -652,7 +652,7 @@ void GameManager::SendEnd() {
         if (_sceneParams.get("score_id").empty()) {
             result.showUnposted(_sceneParams, _scoring.gameScore(), playAgain);
         } else {
-            showSpinner("正在提交成绩！");
+            showSpinner("正在提交成绩！", result.noticePlace());
             _sceneParams.set("duration", base::toText(_data.msRender.totalTime));
             result.showPanel(_sceneParams, _scoring.gameScore(), playAgain, GameResultView::soundFile,
                              GameResultView::tablatureScore);
@@ -678,13 +678,17 @@ void GameManager::OnGameResultCloseClick() {
 
 void GameManager::postPlayResultCallback(const APIReply& reply) {
     hideToast();
+    // Over the result, where it covers none of it, while that is shown.
+    const GameResultView* result = _resultPanel ? _resultPanel->findComponent<GameResultView>() : nullptr;
+    const Ref<Node> place = result ? result->noticePlace() : Ref<Node>();
     if (!reply.isSuccess) {
         base::logError("请求报错 ,msg={}", reply.responseText);
-        return showToast("请求报错 ");
+        return showToast("请求报错 ", place);
     }
     if (reply.json["errorcode"].asInt() != 0)
         showToast(
-            fmt::format("请求报错 error={},message={}", reply.json["error"].asText(), reply.json["message"].asText()));
+            fmt::format("请求报错 error={},message={}", reply.json["error"].asText(), reply.json["message"].asText()),
+            place);
 }
 
 void GameManager::onDestroy() {

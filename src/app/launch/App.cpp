@@ -17,6 +17,7 @@ App::App(Options options) {
     // A kill in the middle of a save leaves its temporary file behind; the saved file itself is whole.
     if (const int removed = removeUnfinishedWrites(dataFolder()))
         logInfo("Removed {} unfinished writes", removed);
+    localServerFailed = false;
     if (config().hosts.empty()) {
         const auto deliver = [](const server::TextMessage& message) {
             MainQueue::post([message] { onTextMessage.emit(message); });
@@ -30,6 +31,7 @@ App::App(Options options) {
             config().hosts.set("api", _server->address());
         } catch (const std::runtime_error& error) {
             logError("The local server cannot start: {}", error.what());
+            localServerFailed = true;
         }
     }
     Scenes::load("LaunchScene");

@@ -27,6 +27,10 @@ public:
     /// The scene of the options, until the launch has opened it.
     static inline std::optional<SceneRequest> startScene;
 
+    /// Whether the local server was to run and could not start, as when the data folder can be neither written nor
+    /// read; the app then works as with the server down, and tells the user once.
+    static inline bool localServerFailed = false;
+
     /// On the UI thread: the local server has sent a login code.
     static inline engine::Signal<const server::TextMessage&> onTextMessage;
 

@@ -145,6 +145,8 @@ void connectFeatures() {
     GuitarTuner::digitSprite = tablatureDigit;
     audioSystem().onMissingDevice(reportMissingDevice);
     Settings::onNoRoom([] { showToastOnAScreen(showNoRoomToast); });
+    if (App::localServerFailed)
+        showToastOnAScreen([] { showToast("本地服务无法启动，请检查存储空间与权限"); });
     ResourceManager::openBundle = BundleReader::open;
 }
 

@@ -4,6 +4,7 @@
 #include "app/native/score/GameScoreClass.h"
 #include "base/OrderedMap.h"
 #include "engine/core/Callback.h"
+#include "engine/scene/Node.h"
 
 namespace app {
 
@@ -24,6 +25,9 @@ public:
                            int fileType, int scoreType) = 0;
     /// Shows a run's grade as `showPanel` does, and posts nothing: for a score that has no record to post it to.
     virtual void showUnposted(const base::StringMap& params, const GameScore& gameScore, engine::Action playAgain) = 0;
+    /// Where a notice about the run's post, such as the spinner while it is sent, stands clear of the grade: the
+    /// place of the rank that its reply brings. Empty while the panel is hidden.
+    virtual engine::Ref<engine::Node> noticePlace() const = 0;
 
     /// Gets what the post's reply allows the recording to be uploaded with.
     QiniuTokenDelegate onQiniuTokenCallback;

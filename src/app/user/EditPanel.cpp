@@ -57,8 +57,12 @@ private:
         ImageLoader::Instance().LoadImage(path, icon, true);
     }
 
+    /// What the page would send now.
+    std::pair<std::string, std::string> edits() const { return {textField->text(), avatarPath}; }
+
     void close() override {
-        if (!isChanged())
+        // A save on its way keeps the edits that it carries, so leaving then loses nothing.
+        if (!isChanged() || (_savesUnanswered > 0 && _sentEdits == edits()))
             return SlidingPage::close();
         // A second Back leaves, as the dialog says, so that Back alone can leave the page.
         showDialog("退出", "如果您现在退出, 修改将不会保存", "退出", "取消", bind([this](int button) {
@@ -75,20 +79,33 @@ private:
         std::erase_if(name, isSpace);
         if (!isChanged())
             return showToast("您未做任何更改");
+        ++_savesUnanswered;
+        _sentEdits = edits();
+        const auto onReply = [page = Ref(this), uid = UserHelper::Instance().uid()](const APIReply& reply) {
+            if (page)
+                --page->_savesUnanswered;
+            ResetUserInfoRequstComplete(reply, page, uid);
+        };
         APIRequest::Create()->Send(Post, "user", isNameChanged() ? StringMap{{"nickname", toUtf8(name)}} : StringMap(),
-                                   bind(&EditPanel_Process::ResetUserInfoRequstComplete), avatarPath);
+                                   onReply, avatarPath);
     }
 
-    void ResetUserInfoRequstComplete(const APIReply& reply) {
+    // Not bound to the page: the server keeps a save that it answers, so the device keeps it too, and says so, also
+    // when the page was left before the answer came.
+    static void ResetUserInfoRequstComplete(const APIReply& reply, const Ref<EditPanel_Process>& page, int uid) {
         if (!reply.ok())
             return showToast(reply.problem());
+        // Not into the record of another account, or of none, that was signed in since.
+        if (UserHelper::Instance().uid() != uid)
+            return;
         user().nickname = reply.data()["nickname"].asText();
         user().avatar_url = reply.data()["avatar_url"].asText();
         user().sex = reply.data()["sex"].asInt() == 1 ? "男" : "女";
         // Kept at once, so that the device does not go on showing the old profile if the record is not fetched again.
         UserHelper::Instance().reSaveUserData();
         showToast("修改成功");
-        SlidingPage::close();
+        if (page)
+            page->SlidingPage::close();
         EventManager::Instance().Send("ReloadSetting");
         EventManager::Instance().Send(HomeEvent::reloadMine, {false});
     }
@@ -97,6 +114,8 @@ private:
     Ref<InputField> textField;
     Ref<Text> sexObj;
     std::string avatarPath; ///< Of the picked picture, if any.
+    int _savesUnanswered = 0;
+    std::pair<std::string, std::string> _sentEdits; ///< By the last save.
 };
 REGISTER_COMPONENT(EditPanel_Process);
 

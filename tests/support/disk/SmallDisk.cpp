@@ -9,8 +9,11 @@
 
 namespace tests {
 
-std::optional<std::string> onSmallDisk(const base::Path& folder, size_t bytes,
-                                       const std::function<std::string()>& work) {
+namespace {
+
+/// Runs `work` in a process and mount namespace of its own, once `mountIt` has changed what the test sees there.
+std::optional<std::string> inMountNamespace(const std::function<bool()>& mountIt,
+                                            const std::function<std::string()>& work) {
     int pipe[2];
     if (::pipe(pipe) != 0)
         return std::nullopt;
@@ -32,8 +35,7 @@ std::optional<std::string> onSmallDisk(const base::Path& folder, size_t bytes,
             set("/proc/self/uid_map", fmt::format("{} {} 1", user, user));
             set("/proc/self/gid_map", fmt::format("{} {} 1", group, group));
         }
-        const bool mounted = isolated && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-                             mount("tmpfs", folder.c_str(), "tmpfs", 0, fmt::format("size={}", bytes).c_str()) == 0;
+        const bool mounted = isolated && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 && mountIt();
         const std::string failures = mounted ? work() : "\x01";
         [[maybe_unused]] const ssize_t written = write(pipe[1], failures.data(), failures.size());
         _exit(0);
@@ -46,6 +48,23 @@ std::optional<std::string> onSmallDisk(const base::Path& folder, size_t bytes,
     close(pipe[0]);
     waitpid(child, nullptr, 0);
     return failures == "\x01" ? std::nullopt : std::optional(failures);
+}
+
+} // namespace
+
+std::optional<std::string> onSmallDisk(const base::Path& folder, size_t bytes,
+                                       const std::function<std::string()>& work) {
+    return inMountNamespace(
+        [&] { return mount("tmpfs", folder.c_str(), "tmpfs", 0, fmt::format("size={}", bytes).c_str()) == 0; }, work);
+}
+
+std::optional<std::string> onReadOnlyFolder(const base::Path& folder, const std::function<std::string()>& work) {
+    return inMountNamespace(
+        [&] {
+            return mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                   mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        },
+        work);
 }
 
 void fill(const base::Path& file) {

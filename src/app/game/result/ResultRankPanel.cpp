@@ -24,6 +24,7 @@ void ResultRankPanel::describe(Schema<ResultRankPanel> schema) {
         .field("plusMark", &ResultRankPanel::_plusMark)
         .field("rank", &ResultRankPanel::_rank)
         .field("rankText", &ResultRankPanel::_rankText)
+        .field("notices", &ResultRankPanel::_notices)
         .field("bars", &ResultRankPanel::_bars)
         .field("barLabels", &ResultRankPanel::_barLabels)
         .handler("AgainBtnCallBack", &ResultRankPanel::AgainBtnCallBack)

@@ -20,6 +20,7 @@ public:
     void showPanel(const StringMap& scoreData, const GameScore& gameScore, Action playAgain, int fileType,
                    int scoreType) override;
     void showUnposted(const StringMap& scoreData, const GameScore& gameScore, Action playAgain) override;
+    Ref<Node> noticePlace() const override { return node().activeSelf() ? _notices : Ref<Node>(); }
     /// Uploads a recording of the shown run, as soon as its post has been answered.
     void uploadAudioFile(std::string filePath);
 
@@ -41,7 +42,7 @@ private:
     void CloseBtnCallBack();
 
     Ref<Text> _title, _score, _rankText;
-    Ref<Node> _lightLine, _lightPoint, _scoreLight, _plusMark, _rank;
+    Ref<Node> _lightLine, _lightPoint, _scoreLight, _plusMark, _rank, _notices;
     Ref<Image> _star, _level;
     /// Early, perfect, late, wrong.
     std::vector<Ref<Image>> _bars;

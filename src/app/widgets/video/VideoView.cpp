@@ -4,6 +4,7 @@
 #include "app/core/pages/PanelManager.h"
 #include "app/core/scenes/ScreenResolution.h"
 #include "app/core/util/TimeUtil.h"
+#include "app/core/util/UtilTools.h"
 #include "app/voice/AudioManager.h"
 #include "app/widgets/clicks/ClickListener.h"
 #include "base/Config.h"
@@ -14,7 +15,11 @@ namespace {
 
 constexpr const char* loadFailedText = "视频加载失败";
 
-std::string clockText(float milliseconds) {
+/// Until the video's length is known, as before it has loaded or when it cannot load, no time is shown: "00:00"
+/// would claim a video with nothing in it.
+std::string clockText(float milliseconds, float lengthMilliseconds) {
+    if (lengthMilliseconds <= 0)
+        return UtilTools::GetClipTime(milliseconds / 1000, lengthMilliseconds / 1000);
     return UtilX::TimeUtil::secToMmSs(static_cast<int>(milliseconds / 1000));
 }
 
@@ -122,7 +127,8 @@ void VideoView::update() {
 }
 
 void VideoView::UpdateTime() {
-    _timeLabel->setText(clockText(mediaPlayer->currentMs()) + "/" + clockText(mediaPlayer->durationMs()));
+    const float length = mediaPlayer->durationMs();
+    _timeLabel->setText(clockText(mediaPlayer->currentMs(), length) + "/" + clockText(length, length));
 }
 
 void VideoView::onSliderPressed() {
