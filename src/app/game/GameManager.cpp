@@ -567,9 +567,30 @@ void GameManager::turnOffMetronome() {
     _audio.setMetronome(false);
 }
 
+void GameManager::_turnOnTrack(int track) {
+    _audio.setTrack(track, true);
+}
+
+void GameManager::_turnOffTrack(int track) {
+    _audio.setTrack(track, false);
+}
+
+void GameManager::_turnOnAllTrack() {
+    _audio.setScoreTracks(true);
+}
+
+void GameManager::_turnOffAllTrack() {
+    _audio.setScoreTracks(false);
+}
+
 void GameManager::PauseRecord() {
     if (modelType == ModelType::Pingfen)
         base::logInfo("pauseAudioRecorder");
+}
+
+void GameManager::StopRecord() {
+    if (modelType == ModelType::Pingfen)
+        base::logInfo("stopAudioRecorder");
 }
 
 void GameManager::ShowOrHidePath(bool stopped) {

@@ -64,10 +64,18 @@ public:
     void _setMidiSpeed(float speed);
     void turnOnMetronome();
     void turnOffMetronome();
+    /// One track of the render, the click being `trackNum`, one past the score's, sounds or not.
+    void _turnOnTrack(int track);
+    void _turnOffTrack(int track);
+    /// Every track of the score, the click left as it is.
+    void _turnOnAllTrack();
+    void _turnOffAllTrack();
     /// The click starts only before the last beat of the final measure.
     bool metronomeMayPlay(float time) const;
-    /// The game makes no recording; a scored run only notes where one would pause.
+    /// The game makes no recording; a scored run only notes where one would pause or stop.
     void PauseRecord();
+    void StopRecord();
+    void StartRecord() {}
     void ShowOrHidePath(bool stopped);
 
     /// The engine's verdict on a beat.
