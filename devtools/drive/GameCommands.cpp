@@ -169,7 +169,7 @@ void gameSound(Driver& driver, const Step& step) {
     driver.frame();
 }
 
-// game-record start|stop|pause: the recording hooks, which the game makes no recording for.
+// game-record start|stop|pause|delete PATH: the recording hooks, which the game makes no recording for.
 void gameRecord(Driver&, const Step& step) {
     GameManager& game = openGame();
     if (step.text(0) == "start")
@@ -178,8 +178,10 @@ void gameRecord(Driver&, const Step& step) {
         game.StopRecord();
     else if (step.text(0) == "pause")
         game.PauseRecord();
+    else if (step.text(0) == "delete")
+        game.deleteAudioRecordFile(step.text(1));
     else
-        fail("game-record takes start, stop or pause, not {}", step.text(0));
+        fail("game-record takes start, stop, pause or delete, not {}", step.text(0));
 }
 
 // game-theme N: the game wears colour theme N, 0 to 3.

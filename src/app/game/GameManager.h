@@ -76,6 +76,16 @@ public:
     void PauseRecord();
     void StopRecord();
     void StartRecord() {}
+    void createAudioRecorder();
+    /// Always 0: there is no recording to time.
+    float getAudioRecordTime() const { return 0; }
+    void encodeAudioWavToMp3();
+    void Mp3EncodeSuccess();
+    void freeAudioRecorder();
+    /// Removes a recording that a run left, when there is one; `Restart` asks it of a path that no run ever sets.
+    void deleteAudioRecordFile(const std::string& path);
+    void OnSubmitWorkClick() {}
+    void StopControl() {}
     void ShowOrHidePath(bool stopped);
 
     /// The engine's verdict on a beat.
@@ -192,6 +202,8 @@ private:
     std::vector<std::string> _musicurls;
     bool _hasMusic = false, _isheadtime = false;
     bool _loaded = false;
+    /// Where a recording and its mp3 would go; no run sets them.
+    std::string _recordFolder, _recordName, _audioRecordPath;
 };
 
 } // namespace app
