@@ -1,6 +1,7 @@
 // The commands that go straight to a screen, and those that look at what the app sends and stores.
 #include "app/core/ApplicationData.h"
 #include "app/core/EventManager.h"
+#include "app/core/PlatformUtil.h"
 #include "app/core/pages/PanelManager.h"
 #include "app/core/scenes/AISceneManager.h"
 #include "app/net/APIRequest.h"
@@ -214,6 +215,8 @@ const Commands commands{
     {"login", login},
     {"server", serverFault},
     {"network", [](Driver&, const Step& step) { overrideReachability(step.isOn(0)); }},
+    // The scenes that start from now on lay themselves out for a phone with a notched screen, or not.
+    {"notch", [](Driver&, const Step& step) { app::PlatformUtil::notched = step.isOn(0); }},
     {"sql", sql},
     {"requested", requested},
     {"not-requested", requested},

@@ -150,6 +150,40 @@ void appPaused(Driver& driver, const Step& step) {
     driver.frame();
 }
 
+// game-track N: the game plays track N of its score.
+void gameTrack(Driver&, const Step& step) {
+    if (const int track = openGame().trackindex; track != step.integer(0))
+        fail("the game plays track {}", track);
+}
+
+// game-sound TRACK|all|click on|off: the synthesiser plays that track of the score, every one, or the click, or not.
+void gameSound(Driver& driver, const Step& step) {
+    GameManager& game = openGame();
+    const bool on = step.isOn(1);
+    if (step.text(0) == "all") {
+        on ? game._turnOnAllTrack() : game._turnOffAllTrack();
+    } else {
+        const int track = step.text(0) == "click" ? MusicData::Instance().msRender.trackNum : step.integer(0);
+        on ? game._turnOnTrack(track) : game._turnOffTrack(track);
+    }
+    driver.frame();
+}
+
+// game-record start|stop|pause|delete PATH: the recording hooks, which the game makes no recording for.
+void gameRecord(Driver&, const Step& step) {
+    GameManager& game = openGame();
+    if (step.text(0) == "start")
+        game.StartRecord();
+    else if (step.text(0) == "stop")
+        game.StopRecord();
+    else if (step.text(0) == "pause")
+        game.PauseRecord();
+    else if (step.text(0) == "delete")
+        game.deleteAudioRecordFile(step.text(1));
+    else
+        fail("game-record takes start, stop, pause or delete, not {}", step.text(0));
+}
+
 // game-theme N: the game wears colour theme N, 0 to 3.
 void gameTheme(Driver& driver, const Step& step) {
     openGame().InitSprite(static_cast<int>(step.number(0)));
@@ -157,13 +191,11 @@ void gameTheme(Driver& driver, const Step& step) {
 }
 
 const Commands commands{
-    {"game-theme", gameTheme},
-    {"app-paused", appPaused},
-    {"game-blocks", gameBlocks},
-    {"finish-game", finishGame},
-    {"game-along", gameAlong},
-    {"ball-on-beat", ballOnBeat},
-    {"game", game},
+    {"game-theme", gameTheme},    {"game-track", gameTrack},
+    {"game-sound", gameSound},    {"game-record", gameRecord},
+    {"app-paused", appPaused},    {"game-blocks", gameBlocks},
+    {"finish-game", finishGame},  {"game-along", gameAlong},
+    {"ball-on-beat", ballOnBeat}, {"game", game},
     {"game-time", gameTime},
 };
 

@@ -15,8 +15,10 @@ struct PlatformUtil {
     static bool isIOS() { return is(engine::Platform::IOS) || is(engine::Platform::MacEditor); }
     static bool isIpad() { return false; }
     static bool isMacOS() { return true; }
-    /// Whether the screen has a notch. No host reports one.
-    static bool isiPhoneX() { return false; }
+    /// Whether the screen has a notch. No host reports one, so it has none unless `notched` says so for the scenes
+    /// that start afterwards, as `drive` does to lay them out for such a phone.
+    static bool isiPhoneX() { return notched; }
+    static inline bool notched = false;
 
 private:
     static bool is(engine::Platform platform) { return engine::Device::platform() == platform; }

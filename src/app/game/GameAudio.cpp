@@ -34,6 +34,20 @@ void GameAudio::free() {
     _created = false;
 }
 
+void GameAudio::setTrack(int track, bool on) {
+    if (!_created)
+        return;
+    if (on)
+        MidiPlayer::turnOnTrack(track, -1);
+    else
+        MidiPlayer::turnOffTrack(track, -1);
+}
+
+void GameAudio::setScoreTracks(bool on) {
+    for (int track = 0; track < _clickTrack; ++track)
+        setTrack(track, on);
+}
+
 void GameAudio::playAlong(int track) {
     if (!_created || track < 0)
         return;

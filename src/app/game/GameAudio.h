@@ -22,6 +22,10 @@ public:
     void stop();
     void setSpeed(float factor);
     void setMetronome(bool on);
+    /// A track of the render, the click being the one after the score's, sounds or not from now on.
+    void setTrack(int track, bool on);
+    /// Every track of the score, the click left as it is.
+    void setScoreTracks(bool on);
     /// The synthesiser plays `track` too, from every start, as a flawless player would.
     void playAlong(int track);
     bool playsAlong() const { return _along >= 0; }

@@ -14,6 +14,7 @@
 #include "app/net/FileUtil.h"
 #include "app/net/UsageStatistics.h"
 #include "app/results/RunPanels.h"
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "engine/core/Time.h"
@@ -279,6 +280,7 @@ void GameManager::Restart() {
         _resetGameScore();
     _pathLine.drawpathindex = 0;
     _pathLine.SetDrawPathForIndex(0, ballX(), !isPlaying());
+    deleteAudioRecordFile(_audioRecordPath);
 }
 
 void GameManager::OnSliderDragHandler(float value) {
@@ -567,9 +569,52 @@ void GameManager::turnOffMetronome() {
     _audio.setMetronome(false);
 }
 
+void GameManager::_turnOnTrack(int track) {
+    _audio.setTrack(track, true);
+}
+
+void GameManager::_turnOffTrack(int track) {
+    _audio.setTrack(track, false);
+}
+
+void GameManager::_turnOnAllTrack() {
+    _audio.setScoreTracks(true);
+}
+
+void GameManager::_turnOffAllTrack() {
+    _audio.setScoreTracks(false);
+}
+
 void GameManager::PauseRecord() {
     if (modelType == ModelType::Pingfen)
         base::logInfo("pauseAudioRecorder");
+}
+
+void GameManager::StopRecord() {
+    if (modelType == ModelType::Pingfen)
+        base::logInfo("stopAudioRecorder");
+}
+
+void GameManager::createAudioRecorder() {
+    base::logInfo("createAudioRecorder");
+}
+
+void GameManager::encodeAudioWavToMp3() {
+    base::logInfo("encodeAudioWavToMp3: {}/{}.mp3", _recordFolder, _recordName);
+}
+
+void GameManager::Mp3EncodeSuccess() {
+    base::logInfo("Mp3EncodeSuccess");
+}
+
+void GameManager::freeAudioRecorder() {
+    base::logInfo("freeAudioRecorder");
+}
+
+void GameManager::deleteAudioRecordFile(const std::string& path) {
+    base::logInfo("deleteAudioRecordFile: {}", path);
+    if (!path.empty() && base::fileExists(path))
+        base::removePath(path);
 }
 
 void GameManager::ShowOrHidePath(bool stopped) {

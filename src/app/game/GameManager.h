@@ -64,10 +64,28 @@ public:
     void _setMidiSpeed(float speed);
     void turnOnMetronome();
     void turnOffMetronome();
+    /// One track of the render, the click being `trackNum`, one past the score's, sounds or not.
+    void _turnOnTrack(int track);
+    void _turnOffTrack(int track);
+    /// Every track of the score, the click left as it is.
+    void _turnOnAllTrack();
+    void _turnOffAllTrack();
     /// The click starts only before the last beat of the final measure.
     bool metronomeMayPlay(float time) const;
-    /// The game makes no recording; a scored run only notes where one would pause.
+    /// The game makes no recording; a scored run only notes where one would pause or stop.
     void PauseRecord();
+    void StopRecord();
+    void StartRecord() {}
+    void createAudioRecorder();
+    /// Always 0: there is no recording to time.
+    float getAudioRecordTime() const { return 0; }
+    void encodeAudioWavToMp3();
+    void Mp3EncodeSuccess();
+    void freeAudioRecorder();
+    /// Removes a recording that a run left, when there is one; `Restart` asks it of a path that no run ever sets.
+    void deleteAudioRecordFile(const std::string& path);
+    void OnSubmitWorkClick() {}
+    void StopControl() {}
     void ShowOrHidePath(bool stopped);
 
     /// The engine's verdict on a beat.
@@ -184,6 +202,8 @@ private:
     std::vector<std::string> _musicurls;
     bool _hasMusic = false, _isheadtime = false;
     bool _loaded = false;
+    /// Where a recording and its mp3 would go; no run sets them.
+    std::string _recordFolder, _recordName, _audioRecordPath;
 };
 
 } // namespace app

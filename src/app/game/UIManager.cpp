@@ -3,6 +3,7 @@
 #include "app/core/pages/PanelManager.h"
 
 #include "app/core/ApplicationData.h"
+#include "app/core/PlatformUtil.h"
 #include "app/entrance/AIGameEntrance.h"
 #include "app/game/GameManager.h"
 #include "app/game/GameThemes.h"
@@ -24,6 +25,8 @@ constexpr float slideSeconds = 0.25f;
 constexpr float sheetShownY = 0, sheetHiddenY = -260;
 /// How far above its place the settings panel waits while hidden.
 constexpr float settingHiddenRise = 250;
+/// How far right the top bar and the progress slider move on a notched phone, clear of its cut-out.
+constexpr float notchTopBarShift = 50, notchSliderShift = 30;
 /// The play-type switch's faces while it cannot be used: a half-clear grey.
 constexpr Color lockedFace = Color::rgb(0x808080, 0x7F / 255.0f);
 
@@ -41,6 +44,7 @@ UIManager* UIManager::Instance = nullptr;
 
 void UIManager::describe(Schema<UIManager> schema) {
     schema.field("progressControlSlider", &UIManager::_progressControlSlider)
+        .field("topPartPanel", &UIManager::_topPartPanel)
         .field("speedControlSlider", &UIManager::_speedControlSlider)
         .field("curSpeedText", &UIManager::_curSpeedText)
         .field("scoreTxt", &UIManager::_scoreTxt)
@@ -97,6 +101,11 @@ void UIManager::onCreate() {
 
 void UIManager::onStart() {
     Screen::setKeepsAwake(true);
+    if (PlatformUtil::isiPhoneX()) {
+        _topPartPanel->setAnchoredX(_topPartPanel->anchoredPosition().x + notchTopBarShift);
+        Node& slider = _progressControlSlider->node();
+        slider.setAnchoredX(slider.anchoredPosition().x + notchSliderShift);
+    }
 }
 
 void UIManager::onDestroy() {
@@ -121,7 +130,14 @@ void UIManager::startgame() {
     _accompaniment.show(isBackgroundMusic == 1, true);
     if (!hasAccompaniment && game())
         game()->enableES(false);
+    // Every track starts with the metronome off where there is an accompaniment list and on where there is none, and
+    // the click goes with its knob.
+    isTempo = isBackgroundMusic == 1 ? 0 : 1;
     _metronome.show(isTempo == 1, true);
+    if (game() && isTempo == 1)
+        game()->turnOnMetronome();
+    else if (game())
+        game()->turnOffMetronome();
     const TrackRender* first = music.msRender.trackRenderArr.find(0);
     if (first && first->stringNum == 4)
         _staveText->setText("四线谱");
@@ -381,14 +397,20 @@ void UIManager::InitPlayTypeViewStatus() {
     }
     const bool ukulele = ApplicationData::Instance().instrumentType() == InstrumentType::ukulele;
     const int wanted = ukulele ? 4 : 6;
-    playType = game() && game()->trackindex == 1 ? 1 : 0;
-    const int other = playType == 0 ? 1 : 0;
+    // The switch pairs the track that the game opened on with the first other one, the lower on the left face: the
+    // first two tracks for a chord track among them, the first and the chord track for one further down.
+    const int opened = game() ? std::max(game()->trackindex, 0) : 0;
+    const int other = opened == 0 ? 1 : 0;
+    _playTypeTracks = {std::min(opened, other), std::max(opened, other)};
+    playType = opened == _playTypeTracks[0] ? 0 : 1;
     // A track that the game cannot lay out, or one for the other instrument, is not offered.
-    if (tracks[1].stringNum != wanted || !game() || !game()->canPlayTrack(other))
+    if (tracks[other].stringNum != wanted || !game() || !game()->canPlayTrack(other))
         return lockPlayType();
     if (_playTypeLeftText && _playTypeRightText) {
-        _playTypeLeftText->setText(tracks[0].name.empty() ? "音轨一" : tracks[0].name);
-        _playTypeRightText->setText(tracks[1].name.empty() ? "音轨二" : tracks[1].name);
+        const std::string& left = tracks[_playTypeTracks[0]].name;
+        const std::string& right = tracks[_playTypeTracks[1]].name;
+        _playTypeLeftText->setText(left.empty() ? "音轨一" : left);
+        _playTypeRightText->setText(right.empty() ? "音轨二" : right);
     }
     changeButtonType();
 }
@@ -416,7 +438,7 @@ void UIManager::changeButtonType() {
 void UIManager::OnPlayTrackClick() {
     if (!game() || _playTypeLocked)
         return;
-    game()->ChangeTrack(playType == 0 ? 1 : 0);
+    game()->ChangeTrack(_playTypeTracks[playType == 0 ? 1 : 0]);
     playType = playType == 0 ? 1 : 0;
     changeButtonType();
 }

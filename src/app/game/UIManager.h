@@ -28,7 +28,7 @@ public:
     int isTempo = 0;
     /// The playhead's pace, 1 being the song's own.
     float speedValue = 1;
-    /// 0 while the first of two tracks plays, 1 for the second.
+    /// 0 while the first of the switch's two tracks plays, 1 for the second.
     int playType = 0;
     bool isPaused = false;
 
@@ -87,6 +87,7 @@ private:
     void lockPlayType();
 
     Ref<Slider> _progressControlSlider, _speedControlSlider;
+    Ref<Node> _topPartPanel;
     Ref<Text> _curSpeedText, _scoreTxt, _modeText, _staveText, _timeText;
     Ref<Image> _stopButtonChildImage, _startbuttonImage;
     Ref<Node> _bgMusicBtn, _jiepaiqiBtn, _playTypeButton, _speedPart, _speedButton;
@@ -98,6 +99,8 @@ private:
     HudToggle _accompaniment, _metronome;
     bool _isShowSpeedPart = true;
     bool _playTypeLocked = false;
+    /// The tracks of the switch's left and right faces.
+    std::array<int, 2> _playTypeTracks{0, 1};
     float _settingShownY = 0;
 };
 
