@@ -234,7 +234,7 @@ void GameManager::StartGame(int index, const MusicScoreRender& render, const std
 
 void GameManager::ChangeTrack(int index) {
     if (index == trackindex || !canPlayTrack(index))
-        return showToast("该曲谱只有一个音轨");
+        return showToast("只有一个轨道");
     const MusicData& music = MusicData::Instance();
     Restart();
     StartGame(index, music.msRender, music.musicurlArr, music.intptr);
