@@ -140,14 +140,15 @@ void FeedPage::setFollowing(int64_t uid, bool isFollowing) {
     }
 }
 
-void FeedPage::follow(int index, bool isFollowing) {
+bool FeedPage::follow(int index, bool isFollowing) {
     const Json post = postAt(index);
     if (post.isMissing() || !UserHelper::checkLoginForAction())
-        return;
+        return false;
     const int64_t uid = post["user_id"].asInt64();
     APIRequest::Create()->Send(
         Post, "update_attention", {{"auid", std::to_string(uid)}},
         bind([this, uid, isFollowing](const APIReply& reply) { onFollowAnswered(uid, isFollowing, reply); }));
+    return true;
 }
 
 void FeedPage::onFollowAnswered(int64_t uid, bool isFollowing, const APIReply& reply) {
@@ -178,22 +179,25 @@ void FeedPage::RefreshItem(int uid) {
 void FeedPage::openComments(const Json& post) {
     if (post.isMissing())
         return;
-    _commentsOf = post["id"].asInt64();
+    const int64_t id = post["id"].asInt64();
+    _commentsOf = id;
+    // The counts come after the comments have closed, maybe once those of another post are open: they are this
+    // post's all the same.
     PanelManager::Instance().ShowPanle(
         UIName::CommentPanel, {},
         {post["id"], post["created_at"], post["content"], post["like_count"], post["has_like"], post["user_id"],
-         Callback<void(int, int)>(bind([this](int comments, int likes) { UpdateCommentNumber(comments, likes); }))});
+         Callback<void(int, int)>(bind([this, id](int comments, int likes) { updateCounts(id, comments, likes); }))});
 }
 
-void FeedPage::UpdateCommentNumber(int commentNum, int supportNum) {
+void FeedPage::updateCounts(int64_t postId, int commentNum, int supportNum) {
     for (Json post : posts()) {
-        if (post["id"].asInt64() != _commentsOf)
+        if (post["id"].asInt64() != postId)
             continue;
         post.set("comment_count", commentNum);
         post.set("like_count", supportNum);
     }
     for (const RefreshPool::Item& item : _pool->GetAllVisibleItem()) {
-        if (item.obj && postAt(item.index)["id"].asInt64() == _commentsOf)
+        if (item.obj && postAt(item.index)["id"].asInt64() == postId)
             _cells.bind(*item.obj, item.index, postAt(item.index));
     }
 }

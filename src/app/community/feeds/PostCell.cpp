@@ -128,10 +128,10 @@ void PostCell::bind(Node& cell, int index, const Json& post) {
     ClickListener::Get(cell.at("Support")).onClick = page.bind([this, card, index](Node&) { like(*card, index); });
     ClickListener::Get(cell.at("ThreePoint")).onClick = {};
     ClickListener::Get(cell.at("Follow")).onClick = page.bind([&page, card, index](Node&) {
-        const Json shown = page.postAt(index);
-        page.follow(index, !readFlag(shown["has_attention"]));
-        if (page.kind().followsAtOnce)
-            showFollowing(*card, !readFlag(shown["has_attention"]));
+        const bool following = !readFlag(page.postAt(index)["has_attention"]);
+        // A guest is sent to sign in, and the button stays as it was.
+        if (page.follow(index, following) && page.kind().followsAtOnce)
+            showFollowing(*card, following);
     });
     ClickListener::Get(cell.at("SourceText/Image")).onClick =
         page.bind([id = post["score_id"].asText()](Node&) { slideIn(UIName::SingleDetailPanel, {id}); });
