@@ -203,7 +203,7 @@ void FeedPage::updateCounts(int64_t postId, int commentNum, int supportNum) {
 }
 
 void FeedPage::onDisable() {
-    _media.pauseAll();
+    _media.onPageHidden();
 }
 
 } // namespace app
