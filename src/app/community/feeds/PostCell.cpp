@@ -144,9 +144,13 @@ void PostCell::bind(Node& cell, int index, const Json& post) {
 void PostCell::toggleText(Node& cell, int index) {
     const Json post = _page.postAt(index);
     const int64_t id = post["id"].asInt64();
-    if (!_page._expanded.erase(id))
+    const bool folds = _page._expanded.erase(id) > 0;
+    if (!folds)
         _page._expanded.insert(id);
     bind(cell, index, post);
+    // A text folded by hand says so until its card is built again.
+    if (folds)
+        cell.at<Text>("ContentText/ShowAll/Text").setText("显示全部");
     _page._pool->ReviseByIndex(FeedPage::cellKey, index, {0, _page.itemHeight(post)});
     _page._pool->Refresh();
 }
