@@ -25,8 +25,11 @@ const FeedKind newest{.path = "community/post",
                       .gatesHomePage = true,
                       .gatesStudy = true,
                       .label = "音乐圈最新"};
-const FeedKind following{
-    .path = "community/attention_post", .followsAtOnce = true, .gatesStudy = false, .label = "音乐圈关注列表"};
+const FeedKind following{.path = "community/attention_post",
+                         .followsAtOnce = true,
+                         .gatesStudy = false,
+                         .needsSignIn = true,
+                         .label = "音乐圈关注列表"};
 
 } // namespace
 
@@ -53,6 +56,8 @@ void FeedPage::onStart() {
     if (&kind() == &recommended) {
         EventManager::Instance().Register(HomeEvent::communityShown, bind([this] { CutInstrumentType(); }));
     }
+    if (kind().needsSignIn)
+        EventManager::Instance().Register("Login", bind([this] { list().reload(PageLoad::Refresh); }));
     SendRequset();
 }
 
@@ -76,6 +81,12 @@ void FeedPage::SendRequset() {
 }
 
 void FeedPage::fetch(const PageRequest& ask) {
+    // A guest's notice says that the feed needs a sign-in, which asking again, by a tap or a pull, offers.
+    if (kind().needsSignIn && !UserHelper::Instance().isLogin()) {
+        if (ask.load != PageLoad::First)
+            UserHelper::checkLoginForAction();
+        return void(list().fail(ask, ListFailure::SignedOut));
+    }
     if (AudioManager::Instance().isPlaying())
         _media.pauseAll();
     if (ask.load == PageLoad::First)

@@ -24,6 +24,8 @@ struct FeedKind {
     /// The author's home page and "Study" ask for a login first.
     bool gatesHomePage = false;
     bool gatesStudy = true;
+    /// Only a signed-in user has such a feed.
+    bool needsSignIn = false;
     /// Of the usage statistics.
     std::string_view label;
 };
