@@ -168,12 +168,15 @@ void FeedPage::onFollowAnswered(int64_t uid, bool isFollowing, const APIReply& r
     if (!kind().followsAtOnce)
         return setFollowing(uid, readFlag(reply.data()["is_attention"]));
 
-    setFollowing(uid, isFollowing);
+    // The server toggles, so a button that showed an old state guessed wrong: its answer, when it gives one, holds.
+    const Json answer = reply.data()["is_attention"];
+    const bool now = answer.isNull() ? isFollowing : readFlag(answer);
+    setFollowing(uid, now);
     for (int index = posts().size() - 1; index >= 0; --index) {
         if (postAt(index)["user_id"].asInt64() != uid)
             continue;
         OnGetUidAction(static_cast<int>(uid));
-        if (!isFollowing)
+        if (!now)
             list().removeRow(index);
     }
 }
