@@ -155,7 +155,8 @@ void PostCell::toggleText(Node& cell, int index) {
     _page._pool->Refresh();
 }
 
-// The card shows the new state at once; a refusal leaves it so, and the post as it was.
+// The card shows the new state at once; a refusal leaves it so, and the post as it was. The server toggles, so its
+// answer is what the cards of the post show in the end.
 void PostCell::like(Node& cell, int index) {
     Json post = _page.postAt(index);
     if (post.isMissing() || !UserHelper::checkLoginForAction())
@@ -165,13 +166,17 @@ void PostCell::like(Node& cell, int index) {
     APIRequest::Create()->Send(
         Post, "community/like",
         {{"other_id", post["id"].asText()}, {"like_type", "0"}, {"to_uid", post["user_id"].asText()}},
-        _page.bind([post](const APIReply& reply) mutable {
+        _page.bind([this, post](const APIReply& reply) mutable {
             if (!reply.ok())
                 return showToast(reply.problem());
             const bool now = readFlag(reply.data());
             if (now != readFlag(post["has_like"]))
                 post.set("like_count", likesAfter(post["like_count"].asInt(), now));
             post.set("has_like", now);
+            for (const RefreshPool::Item& item : _page._pool->GetAllVisibleItem()) {
+                if (item.obj && _page.postAt(item.index)["id"].asInt64() == post["id"].asInt64())
+                    showLike(*item.obj, now, post["like_count"].asInt());
+            }
         }));
 }
 
