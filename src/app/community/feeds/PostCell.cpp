@@ -84,10 +84,12 @@ void PostCell::bind(Node& cell, int index, const Json& post) {
     name.setText(base::escapeMarkup(post["nick_name"].asText()));
     TextExtend::ResetTextWidth(name, longestName);
     cell.at<Text>("Time").setText(postTimeOf(post));
-    cell.at<Text>("SourceText").setText(base::escapeMarkup(post["score_name"].asText()));
+    Text& source = cell.at<Text>("SourceText");
+    source.setText(base::escapeMarkup(post["score_name"].asText()));
     Text& level = cell.at<Text>("SourceText/Text");
     level.setText(base::escapeMarkup(post["level"].asText()));
-    level.node().setAnchoredX(cell.at<Text>("SourceText").preferredWidth() - cell.at("SourceText").size().x + 12);
+    // The level follows the title, and a title cut short at its room's end.
+    level.node().setAnchoredX(std::min(source.preferredWidth(), source.node().size().x) - source.node().size().x + 12);
     cell.at<Text>("VideoIcon/PlayTimes/Text").setText(playCountText(post["view_count"].asInt64()));
     cell.at("Study").setActive(post["can_custom"].asInt() == 1);
 
