@@ -477,6 +477,9 @@ void CommentPanel::sendReply(const std::string& text) {
             record.set("to_uid", answered["user_id"]);
             Thread& thread = _threads[commentSlot];
             if (thread.ids.insert(record["id"].asInt64()).second) {
+                // Replies that were never unfolded are still to come: the count says so, and the next tap brings them.
+                if (thread.lastPage < 0 && thread.slots.empty())
+                    thread.total = _slots.at(commentSlot).comment["reply_count"].asInt();
                 ++thread.total;
                 const int slot =
                     addSlot({.comment = _slots.at(commentSlot).comment, .reply = record, .parent = commentSlot});
