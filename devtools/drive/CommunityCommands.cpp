@@ -1,6 +1,8 @@
-// The commands of the community's journeys: turning to a feed, telling whether a video shows its picture, the
-// phone's soft keyboard, and the feeds' media operations that no screen calls.
+// The commands of the community's journeys: turning to a feed, telling whether a video shows its picture and whether
+// texts show their emoji, the phone's soft keyboard, and the feeds' media operations that no screen calls.
+#include "app/community/emoji/EmojiText.h"
 #include "app/community/feeds/FeedPage.h"
+#include "base/Text.h"
 #include "devtools/drive/Driver.h"
 #include "devtools/drive/Targets.h"
 #include "engine/render/Screen.h"
@@ -47,6 +49,28 @@ void expectPicture(Driver& driver, const Step& step) {
         fail("no video shows a picture in {}", word.text);
 }
 
+/// `emoji-shown TARGET`: each text on or below the target that holds an emoji code shows the code's picture, within
+/// 5 s.
+void expectEmoji(Driver& driver, const Step& step) {
+    const Word& word = step.word(0);
+    std::string written;
+    const bool shown = driver.waitUntil([&] {
+        const std::vector<Target> targets = visibleTargets(word);
+        for (const Target& target : targets) {
+            for (const Ref<Text>& text : target.node->componentsInChildren<Text>()) {
+                if (text->node().activeInHierarchy() && base::contains(text->text(), "[e") &&
+                    !dynamic_cast<const app::EmojiText*>(text.get())) {
+                    written = text->text();
+                    return false;
+                }
+            }
+        }
+        return !targets.empty();
+    });
+    if (!shown)
+        fail("{} does not show the emoji of \"{}\"", word.text, written);
+}
+
 /// `keyboard HEIGHT`: the phone's soft keyboard covers that much of the screen while a field has the focus.
 void setKeyboard(Driver&, const Step& step) {
     Screen::setSoftKeyboardHeight(step.number(0));
@@ -79,10 +103,8 @@ void feedMedia(Driver& driver, const Step& step) {
 }
 
 const Commands commands{
-    {"feed-media", feedMedia},
-    {"keyboard", setKeyboard},
-    {"feed", turnToFeed},
-    {"shows-picture", expectPicture},
+    {"emoji-shown", expectEmoji}, {"feed-media", feedMedia},        {"keyboard", setKeyboard},
+    {"feed", turnToFeed},         {"shows-picture", expectPicture},
 };
 
 } // namespace

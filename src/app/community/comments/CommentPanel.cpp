@@ -297,7 +297,8 @@ void CommentPanel::showLabels(Node& cell, const std::vector<LabelArea>& labels, 
     }
 }
 
-// The cell shows the new state at once; a refusal leaves it so, and the record as it was.
+// The cell shows the new state at once; a refusal leaves it so, and the record as it was. The server toggles, so its
+// answer is what the cell shows in the end.
 void CommentPanel::like(Node& cell, int slotNumber) {
     const Slot& slot = _slots.at(slotNumber);
     Json record = slot.record();
@@ -309,13 +310,17 @@ void CommentPanel::like(Node& cell, int slotNumber) {
                                {{"other_id", record["id"].asText()},
                                 {"like_type", slot.isReply() ? "2" : "1"},
                                 {"to_uid", record["user_id"].asText()}},
-                               bind([record](const APIReply& reply) mutable {
+                               bind([this, record, slotNumber](const APIReply& reply) mutable {
                                    if (!reply.ok())
                                        return showToast(reply.problem());
                                    const bool now = readFlag(reply.data());
                                    if (now != readFlag(record["has_like"]))
                                        record.set("like_count", likesAfter(record["like_count"].asInt(), now));
                                    record.set("has_like", now);
+                                   for (const RefreshPool::Item& item : _pool->GetAllVisibleItem()) {
+                                       if (item.obj && item.index == slotNumber)
+                                           showLike(*item.obj, now, record["like_count"].asText());
+                                   }
                                }));
 }
 
@@ -472,6 +477,9 @@ void CommentPanel::sendReply(const std::string& text) {
             record.set("to_uid", answered["user_id"]);
             Thread& thread = _threads[commentSlot];
             if (thread.ids.insert(record["id"].asInt64()).second) {
+                // Replies that were never unfolded are still to come: the count says so, and the next tap brings them.
+                if (thread.lastPage < 0 && thread.slots.empty())
+                    thread.total = _slots.at(commentSlot).comment["reply_count"].asInt();
                 ++thread.total;
                 const int slot =
                     addSlot({.comment = _slots.at(commentSlot).comment, .reply = record, .parent = commentSlot});

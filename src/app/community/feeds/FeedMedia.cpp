@@ -209,6 +209,12 @@ void FeedMedia::pauseAll() {
     }
 }
 
+void FeedMedia::onPageHidden() {
+    if (_current && isAudio(_currentPost))
+        return reset();
+    pauseAll();
+}
+
 void FeedMedia::reset() {
     if (!_current)
         return;

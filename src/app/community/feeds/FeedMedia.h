@@ -34,6 +34,9 @@ public:
     void reset();
     /// Both players pause; the current post stays.
     void pauseAll();
+    /// The page is hidden: a video pauses, and a recording stops, since the mp3 player is the app's and the pages
+    /// that show meanwhile play their own clips in it.
+    void onPageHidden();
     /// After the full-screen page: the card shows what the player does.
     void SetStatus();
     void update();

@@ -25,8 +25,11 @@ const FeedKind newest{.path = "community/post",
                       .gatesHomePage = true,
                       .gatesStudy = true,
                       .label = "音乐圈最新"};
-const FeedKind following{
-    .path = "community/attention_post", .followsAtOnce = true, .gatesStudy = false, .label = "音乐圈关注列表"};
+const FeedKind following{.path = "community/attention_post",
+                         .followsAtOnce = true,
+                         .gatesStudy = false,
+                         .needsSignIn = true,
+                         .label = "音乐圈关注列表"};
 
 } // namespace
 
@@ -53,6 +56,8 @@ void FeedPage::onStart() {
     if (&kind() == &recommended) {
         EventManager::Instance().Register(HomeEvent::communityShown, bind([this] { CutInstrumentType(); }));
     }
+    if (kind().needsSignIn)
+        EventManager::Instance().Register("Login", bind([this] { list().reload(PageLoad::Refresh); }));
     SendRequset();
 }
 
@@ -76,6 +81,12 @@ void FeedPage::SendRequset() {
 }
 
 void FeedPage::fetch(const PageRequest& ask) {
+    // A guest's notice says that the feed needs a sign-in, which asking again, by a tap or a pull, offers.
+    if (kind().needsSignIn && !UserHelper::Instance().isLogin()) {
+        if (ask.load != PageLoad::First)
+            UserHelper::checkLoginForAction();
+        return void(list().fail(ask, ListFailure::SignedOut));
+    }
     if (AudioManager::Instance().isPlaying())
         _media.pauseAll();
     if (ask.load == PageLoad::First)
@@ -140,14 +151,15 @@ void FeedPage::setFollowing(int64_t uid, bool isFollowing) {
     }
 }
 
-void FeedPage::follow(int index, bool isFollowing) {
+bool FeedPage::follow(int index, bool isFollowing) {
     const Json post = postAt(index);
     if (post.isMissing() || !UserHelper::checkLoginForAction())
-        return;
+        return false;
     const int64_t uid = post["user_id"].asInt64();
     APIRequest::Create()->Send(
         Post, "update_attention", {{"auid", std::to_string(uid)}},
         bind([this, uid, isFollowing](const APIReply& reply) { onFollowAnswered(uid, isFollowing, reply); }));
+    return true;
 }
 
 void FeedPage::onFollowAnswered(int64_t uid, bool isFollowing, const APIReply& reply) {
@@ -156,12 +168,15 @@ void FeedPage::onFollowAnswered(int64_t uid, bool isFollowing, const APIReply& r
     if (!kind().followsAtOnce)
         return setFollowing(uid, readFlag(reply.data()["is_attention"]));
 
-    setFollowing(uid, isFollowing);
+    // The server toggles, so a button that showed an old state guessed wrong: its answer, when it gives one, holds.
+    const Json answer = reply.data()["is_attention"];
+    const bool now = answer.isNull() ? isFollowing : readFlag(answer);
+    setFollowing(uid, now);
     for (int index = posts().size() - 1; index >= 0; --index) {
         if (postAt(index)["user_id"].asInt64() != uid)
             continue;
         OnGetUidAction(static_cast<int>(uid));
-        if (!isFollowing)
+        if (!now)
             list().removeRow(index);
     }
 }
@@ -178,28 +193,31 @@ void FeedPage::RefreshItem(int uid) {
 void FeedPage::openComments(const Json& post) {
     if (post.isMissing())
         return;
-    _commentsOf = post["id"].asInt64();
+    const int64_t id = post["id"].asInt64();
+    _commentsOf = id;
+    // The counts come after the comments have closed, maybe once those of another post are open: they are this
+    // post's all the same.
     PanelManager::Instance().ShowPanle(
         UIName::CommentPanel, {},
         {post["id"], post["created_at"], post["content"], post["like_count"], post["has_like"], post["user_id"],
-         Callback<void(int, int)>(bind([this](int comments, int likes) { UpdateCommentNumber(comments, likes); }))});
+         Callback<void(int, int)>(bind([this, id](int comments, int likes) { updateCounts(id, comments, likes); }))});
 }
 
-void FeedPage::UpdateCommentNumber(int commentNum, int supportNum) {
+void FeedPage::updateCounts(int64_t postId, int commentNum, int supportNum) {
     for (Json post : posts()) {
-        if (post["id"].asInt64() != _commentsOf)
+        if (post["id"].asInt64() != postId)
             continue;
         post.set("comment_count", commentNum);
         post.set("like_count", supportNum);
     }
     for (const RefreshPool::Item& item : _pool->GetAllVisibleItem()) {
-        if (item.obj && postAt(item.index)["id"].asInt64() == _commentsOf)
+        if (item.obj && postAt(item.index)["id"].asInt64() == postId)
             _cells.bind(*item.obj, item.index, postAt(item.index));
     }
 }
 
 void FeedPage::onDisable() {
-    _media.pauseAll();
+    _media.onPageHidden();
 }
 
 } // namespace app

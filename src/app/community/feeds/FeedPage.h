@@ -24,6 +24,8 @@ struct FeedKind {
     /// The author's home page and "Study" ask for a login first.
     bool gatesHomePage = false;
     bool gatesStudy = true;
+    /// Only a signed-in user has such a feed.
+    bool needsSignIn = false;
     /// Of the usage statistics.
     std::string_view label;
 };
@@ -40,8 +42,8 @@ public:
     void SendRefreshRequest() { list().reload(PageLoad::Refresh); }
     void SendLoadMoreRequest() { list().loadMore(); }
 
-    /// The comment page's report of the post's fresh counts, for the post whose comments are open.
-    void UpdateCommentNumber(int commentNum, int supportNum);
+    /// The comment page's report of the post's fresh counts, for the post whose comments were opened last.
+    void UpdateCommentNumber(int commentNum, int supportNum) { updateCounts(_commentsOf, commentNum, supportNum); }
     /// Asks whether the user follows `uid`, and shows the answer on every post of that author.
     void RefreshItem(int uid);
     /// The recommended feed reloads from its first page when the instrument has changed since it was loaded.
@@ -79,9 +81,11 @@ private:
 
     /// Every post of that author gets the state; the cards in view show it.
     void setFollowing(int64_t uid, bool following);
-    void follow(int index, bool following);
+    /// False when no request went out: there is no such post, or the user has not signed in.
+    bool follow(int index, bool following);
     void onFollowAnswered(int64_t uid, bool following, const APIReply& reply);
     void openComments(const Json& post);
+    void updateCounts(int64_t postId, int commentNum, int supportNum);
 
     Ref<PagedList> _list;
     Ref<Node> _itemTemplate;

@@ -84,10 +84,12 @@ void PostCell::bind(Node& cell, int index, const Json& post) {
     name.setText(base::escapeMarkup(post["nick_name"].asText()));
     TextExtend::ResetTextWidth(name, longestName);
     cell.at<Text>("Time").setText(postTimeOf(post));
-    cell.at<Text>("SourceText").setText(base::escapeMarkup(post["score_name"].asText()));
+    Text& source = cell.at<Text>("SourceText");
+    source.setText(base::escapeMarkup(post["score_name"].asText()));
     Text& level = cell.at<Text>("SourceText/Text");
     level.setText(base::escapeMarkup(post["level"].asText()));
-    level.node().setAnchoredX(cell.at<Text>("SourceText").preferredWidth() - cell.at("SourceText").size().x + 12);
+    // The level follows the title, and a title cut short at its room's end.
+    level.node().setAnchoredX(std::min(source.preferredWidth(), source.node().size().x) - source.node().size().x + 12);
     cell.at<Text>("VideoIcon/PlayTimes/Text").setText(playCountText(post["view_count"].asInt64()));
     cell.at("Study").setActive(post["can_custom"].asInt() == 1);
 
@@ -128,10 +130,10 @@ void PostCell::bind(Node& cell, int index, const Json& post) {
     ClickListener::Get(cell.at("Support")).onClick = page.bind([this, card, index](Node&) { like(*card, index); });
     ClickListener::Get(cell.at("ThreePoint")).onClick = {};
     ClickListener::Get(cell.at("Follow")).onClick = page.bind([&page, card, index](Node&) {
-        const Json shown = page.postAt(index);
-        page.follow(index, !readFlag(shown["has_attention"]));
-        if (page.kind().followsAtOnce)
-            showFollowing(*card, !readFlag(shown["has_attention"]));
+        const bool following = !readFlag(page.postAt(index)["has_attention"]);
+        // A guest is sent to sign in, and the button stays as it was.
+        if (page.follow(index, following) && page.kind().followsAtOnce)
+            showFollowing(*card, following);
     });
     ClickListener::Get(cell.at("SourceText/Image")).onClick =
         page.bind([id = post["score_id"].asText()](Node&) { slideIn(UIName::SingleDetailPanel, {id}); });
@@ -144,14 +146,19 @@ void PostCell::bind(Node& cell, int index, const Json& post) {
 void PostCell::toggleText(Node& cell, int index) {
     const Json post = _page.postAt(index);
     const int64_t id = post["id"].asInt64();
-    if (!_page._expanded.erase(id))
+    const bool folds = _page._expanded.erase(id) > 0;
+    if (!folds)
         _page._expanded.insert(id);
     bind(cell, index, post);
+    // A text folded by hand says so until its card is built again.
+    if (folds)
+        cell.at<Text>("ContentText/ShowAll/Text").setText("显示全部");
     _page._pool->ReviseByIndex(FeedPage::cellKey, index, {0, _page.itemHeight(post)});
     _page._pool->Refresh();
 }
 
-// The card shows the new state at once; a refusal leaves it so, and the post as it was.
+// The card shows the new state at once; a refusal leaves it so, and the post as it was. The server toggles, so its
+// answer is what the cards of the post show in the end.
 void PostCell::like(Node& cell, int index) {
     Json post = _page.postAt(index);
     if (post.isMissing() || !UserHelper::checkLoginForAction())
@@ -161,13 +168,17 @@ void PostCell::like(Node& cell, int index) {
     APIRequest::Create()->Send(
         Post, "community/like",
         {{"other_id", post["id"].asText()}, {"like_type", "0"}, {"to_uid", post["user_id"].asText()}},
-        _page.bind([post](const APIReply& reply) mutable {
+        _page.bind([this, post](const APIReply& reply) mutable {
             if (!reply.ok())
                 return showToast(reply.problem());
             const bool now = readFlag(reply.data());
             if (now != readFlag(post["has_like"]))
                 post.set("like_count", likesAfter(post["like_count"].asInt(), now));
             post.set("has_like", now);
+            for (const RefreshPool::Item& item : _page._pool->GetAllVisibleItem()) {
+                if (item.obj && _page.postAt(item.index)["id"].asInt64() == post["id"].asInt64())
+                    showLike(*item.obj, now, post["like_count"].asInt());
+            }
         }));
 }
 

@@ -117,8 +117,10 @@ void CustomScrollRect::HttpRequestComplateCallback(int refreshType) {
     }
 }
 
+// A content shorter than the view ends where it starts, so that a page of rows that fits can still be pulled up for
+// the next.
 bool CustomScrollRect::isPastEnd() const {
-    return distancePastEnd() > pullUpOffset && content->size().y > node().size().y;
+    return offset() - std::max(0.0f, content->size().y - node().size().y) > pullUpOffset;
 }
 
 void CustomScrollRect::ScrollValueChanged(Vec2 position) {
@@ -243,7 +245,8 @@ void CustomScrollRect::onScroll(const PointerEvent& event) {
 
     // The wheel stops at the end, so a little bounce has to ask for more.
     constexpr float bounce = 24;
-    if (vertical && !isDragging() && event.delta.y < 0 && offset() > 0 && offset() >= range(1).max)
+    const bool fits = content->size().y <= node().size().y;
+    if (vertical && !isDragging() && event.delta.y < 0 && (offset() > 0 || fits) && offset() >= range(1).max)
         content->setAnchoredY(offset() + pullUpOffset + bounce);
 }
 

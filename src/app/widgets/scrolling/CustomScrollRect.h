@@ -66,7 +66,6 @@ protected:
 
 private:
     float offset() const { return content->anchoredPosition().y; }
-    float distancePastEnd() const { return offset() + node().size().y - content->size().y; }
     float holdDepth() const;
     Node& attach(std::string_view path);
     void beginRefresh();
