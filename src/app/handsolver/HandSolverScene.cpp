@@ -81,7 +81,7 @@ void HandSolverScene::onCreate() {
         leftHand = placeLeftHand<LeftHandGestureMgr>(holder, "LeftHandGestureMgr");
         break;
     case Kind::Test:
-        buildHandTestRig(holder).setActive(true);
+        buildHandTestRig(holder, instrument).setActive(true);
         leftHand = placeLeftHand<HandTest>(holder, "HandTest");
         break;
     case Kind::Right: rightHand = addRightHand(buildRightHandRig(holder)); break;
