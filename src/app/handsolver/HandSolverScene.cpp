@@ -222,7 +222,8 @@ void HandSolverPanel::onGui() {
         return;
     setFontSize(26);
     const bool ukulele = scene->instrument == GuitaType::Ukulele;
-    if (button({0, 0, 160, 70}, ukulele ? "尤克里里" : "吉他")) {
+    // Only the left hands' rigs are made for either instrument; the right hand and the joint rig have one of their own.
+    if (scene->leftHand && button({0, 0, 160, 70}, ukulele ? "尤克里里" : "吉他")) {
         StringMap parameters = AISceneManager::Instance().currentParamsDict();
         parameters.set("instrument", ukulele ? "guitar" : "ukulele");
         // The other instrument's rig replaces this one rather than piling a scene on it.
