@@ -26,7 +26,7 @@ MusicalNotationLayer& layer() {
 }
 
 // staff-windows: each container of the staff view holds just the nodes of its stored windows, and each window is the
-// one that the content's position gives.
+// one that the content's position gives; in lines, each line and the judge line are laid out for the staves shown.
 void staffWindows(Driver& driver, const Step&) {
     driver.frame();
     const std::vector<std::string> faults = layer().checkWindows();

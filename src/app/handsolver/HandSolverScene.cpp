@@ -81,7 +81,7 @@ void HandSolverScene::onCreate() {
         leftHand = placeLeftHand<LeftHandGestureMgr>(holder, "LeftHandGestureMgr");
         break;
     case Kind::Test:
-        buildHandTestRig(holder).setActive(true);
+        buildHandTestRig(holder, instrument).setActive(true);
         leftHand = placeLeftHand<HandTest>(holder, "HandTest");
         break;
     case Kind::Right: rightHand = addRightHand(buildRightHandRig(holder)); break;
@@ -222,7 +222,8 @@ void HandSolverPanel::onGui() {
         return;
     setFontSize(26);
     const bool ukulele = scene->instrument == GuitaType::Ukulele;
-    if (button({0, 0, 160, 70}, ukulele ? "尤克里里" : "吉他")) {
+    // Only the left hands' rigs are made for either instrument; the right hand and the joint rig have one of their own.
+    if (scene->leftHand && button({0, 0, 160, 70}, ukulele ? "尤克里里" : "吉他")) {
         StringMap parameters = AISceneManager::Instance().currentParamsDict();
         parameters.set("instrument", ukulele ? "guitar" : "ukulele");
         // The other instrument's rig replaces this one rather than piling a scene on it.

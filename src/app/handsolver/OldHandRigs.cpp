@@ -10,10 +10,11 @@
 #include "app/handsolver/RightHandCtr.h"
 #include "engine/graphics/Camera.h"
 #include "engine/world/IkChain.h"
-#include "engine/world/MeshBuilder.h"
-#include "engine/world/MeshRenderer.h"
 
 #include <fmt/format.h>
+
+#include <functional>
+#include <string>
 
 namespace app {
 
@@ -156,12 +157,45 @@ void viewOfFirstFrets(Node& parent, const InstrumentMetrics& metrics) {
     rigCamera(parent, fulcrum + Vec3(0.015f, 0.11f, 0.21f), fulcrum + Vec3(0.015f, 0, -0.01f), {0, -1, 0});
 }
 
-/// A small ball of skin on a node that stands for a fingertip of a rig with no bones.
-void markTip(Node& tip, float radius) {
-    Node& ball = rigNode(tip, "skin");
-    engine::MeshRenderer& renderer = ball.addComponent<engine::MeshRenderer>();
-    renderer.setMesh(engine::MeshBuilder::sphere(radius, 16));
-    renderer.setMaterial(engine::Material(engine::MaterialKind::Lit, HandModel::skin));
+/// Where the arm target rests: where the solver aims it for a chord of the first three frets, behind the neck on the
+/// thumb's side; the arm move takes it from there.
+Vec3 armTargetAtFirstFrets(GuitaType type) {
+    const InstrumentMetrics& metrics = instrumentMetrics(type);
+    const HandParams& params = leftHandParams(type);
+    const int thumbSide = metrics.strings - 1;
+    return 0.5f * (fretPoint(metrics, thumbSide, 1) + fretPoint(metrics, thumbSide, 3)) +
+           params.artificeAndGuitaDisDamping + params.PressureFingerDisDamping[0];
+}
+
+/// The arm and the hand of the hands' proportions under `hand`, following `target` along `instrument`. `turnNode`
+/// makes, under the arm's last link, the node whose turn the solver sets; it stands at the rest turn, and the palm
+/// below it, named `palmName`, undoes that turn in the solver's axes: so the palm is square to the neck at rest, and
+/// any turn that the arm move gives the node turns the palm by the difference, about the neck's axes. `tipOf` makes
+/// each finger's tip target, which starts at the finger's rest and which the finger's chain reaches for.
+void buildSolverHand(Node& hand, Node& target, Node& instrument, GuitaType type,
+                     const std::function<Node&(Node& fulcrum)>& turnNode, const std::string& palmName,
+                     const std::function<Node&(int finger)>& tipOf) {
+    const InstrumentMetrics& metrics = instrumentMetrics(type);
+    Node& fulcrum = buildArm(hand, target, instrument, metrics);
+    const Quat rest = base::fromEulerAngles(restTurn(leftHandParams(type)));
+    Node& rotate = turnNode(fulcrum);
+    rotate.setLocalRotation(rest);
+    Node& palm = rigNode(rotate, palmName);
+    palm.setLocalRotation(glm::inverse(rest) * glm::inverse(turnAxes()));
+    RigParts parts{};
+    parts.leftWrist = &palm;
+    for (int finger = 0; finger < 5; ++finger) {
+        // The solver's rig names a finger's joints by the finger's number, from 1 at the knuckle.
+        const FingerChain chain = buildLeftFinger(
+            palm, metrics, finger, [finger](int joint) { return fmt::format("{}_{}", finger, joint + 1); });
+        Node& tip = tipOf(finger);
+        tip.setWorldPosition(palm.toWorld(HandGeometry::restFromWrist(metrics, finger)));
+        parts.leftFingerBases.emplace_back(*chain.knuckle);
+        parts.leftHandles.emplace_back(tip);
+    }
+    dressLeftHand(parts);
+    hingeFingers(parts);
+    holdThumbBehindTheNeck(hand, *parts.leftFingerBases[0], *parts.leftHandles[0], metrics);
 }
 
 /// The controller's place in the beat tone, which the hand component sets as its local position; its turn in a single
@@ -239,54 +273,32 @@ Node& buildLeftHandRig(Node& parent, GuitaType type) {
     Node& root = rigNode(parent, "hands", rigStand);
     root.setActive(false);
     buildInstrument(rigNode(root, "qinPoint"), metrics);
-
     Node& hand = rigNode(root, "hand_left");
-    // The arm target rests where the solver aims it for a chord of the first three frets, behind the neck on the
-    // thumb's side, and the arm move takes it from there.
-    const HandParams& params = leftHandParams(type);
-    const int thumbSide = metrics.strings - 1;
-    const Vec3 firstFrets = 0.5f * (fretPoint(metrics, thumbSide, 1) + fretPoint(metrics, thumbSide, 3)) +
-                            params.artificeAndGuitaDisDamping + params.PressureFingerDisDamping[0];
-    Node& target = rigNode(hand, "left_hand_position", firstFrets);
-    Node& fulcrum = buildArm(hand, target, root.at("qinPoint").at("guitar"), metrics);
-    // The hand node stands at the rest turn, and the palm below it undoes that turn in the solver's axes: so the palm
-    // is square to the neck at rest, and any turn that the arm move gives the hand node turns the palm by the
-    // difference, about the neck's axes.
-    const Quat rest = base::fromEulerAngles(restTurn(params));
-    Node& rotate = rigNode(fulcrum, "rotateCtr");
-    rotate.setLocalRotation(rest);
-    Node& palm = rigNode(rotate, "hand_l");
-    palm.setLocalRotation(glm::inverse(rest) * glm::inverse(turnAxes()));
-    RigParts parts{};
-    parts.leftWrist = &palm;
-    for (int finger = 0; finger < 5; ++finger) {
-        // The solver's rig names a finger's joints by the finger's number, from 1 at the knuckle.
-        const FingerChain chain = buildLeftFinger(
-            palm, metrics, finger, [finger](int joint) { return fmt::format("{}_{}", finger, joint + 1); });
-        Node& tip = rigNode(target, fmt::format("left_hand_finger_{}_position", finger));
-        tip.setWorldPosition(palm.toWorld(HandGeometry::restFromWrist(metrics, finger)));
-        parts.leftFingerBases.emplace_back(*chain.knuckle);
-        parts.leftHandles.emplace_back(tip);
-    }
-    dressLeftHand(parts);
-    hingeFingers(parts);
-    holdThumbBehindTheNeck(hand, *parts.leftFingerBases[0], *parts.leftHandles[0], metrics);
+    Node& target = rigNode(hand, "left_hand_position", armTargetAtFirstFrets(type));
+    buildSolverHand(
+        hand, target, root.at("qinPoint").at("guitar"), type,
+        [](Node& fulcrum) -> Node& { return rigNode(fulcrum, "rotateCtr"); }, "hand_l",
+        [&target](int finger) -> Node& {
+            return rigNode(target, fmt::format("left_hand_finger_{}_position", finger));
+        });
     viewOfFirstFrets(root, metrics);
     return root;
 }
 
-Node& buildHandTestRig(Node& parent) {
-    const InstrumentMetrics& metrics = instrumentMetrics(GuitaType::Guita);
+Node& buildHandTestRig(Node& parent, GuitaType type) {
+    const InstrumentMetrics& metrics = instrumentMetrics(type);
     Node& root = rigNode(parent, "hand", rigStand);
     root.setActive(false);
-    rigNode(root, "qinPoint");
-    const Vec3 firstFret = fretPoint(metrics, metrics.strings - 1, 1);
-    Node& ctr = rigNode(rigNode(root, "hand_left"), "ctr");
-    rigNode(ctr, "art", firstFret);
-    // This hand has tips and no bones: each tip shows as a ball of skin, the thumb's the largest.
-    for (int finger = 0; finger < 5; ++finger)
-        markTip(rigNode(ctr, fmt::format("finger{}", finger), firstFret), finger == 0 ? 0.007f : 0.0055f);
-    rigNode(rigNode(root, "nullJoint"), "hand_l", firstFret);
+    // The body comes later, from the hand's own template, at the place and turn of "qinPoint".
+    Node& qinPoint = rigNode(root, "qinPoint");
+    Node& hand = rigNode(root, "hand_left");
+    Node& ctr = rigNode(hand, "ctr");
+    Node& target = rigNode(ctr, "art", armTargetAtFirstFrets(type));
+    // This rig's solver moves the tips alone; the hand's chains reach for them, as on the left hand's rig.
+    buildSolverHand(
+        hand, target, qinPoint, type,
+        [](Node& fulcrum) -> Node& { return rigNode(rigNode(fulcrum, "nullJoint"), "hand_l"); }, "wrist",
+        [&ctr](int finger) -> Node& { return rigNode(ctr, fmt::format("finger{}", finger)); });
     viewOfFirstFrets(root, metrics);
     return root;
 }

@@ -18,10 +18,10 @@ namespace app {
 /// first frets as the hands' left view does.
 engine::Node& buildLeftHandRig(engine::Node& parent, GuitaType type);
 
-/// Builds "hand" under `parent`: an empty "qinPoint" for the body that `HandTest` makes, the arm target
-/// "hand_left/ctr/art" with the tips "ctr/finger0" to "ctr/finger4", each shown as a ball of skin, the hand node
-/// "nullJoint/hand_l", and the camera of the left hand's rig.
-engine::Node& buildHandTestRig(engine::Node& parent);
+/// Builds "hand" under `parent`, hidden until it is whole: an empty "qinPoint" for the body that `HandTest` makes, the
+/// arm target "hand_left/ctr/art" with the tip targets "ctr/finger0" to "ctr/finger4" beside it, and the same arm,
+/// hand and camera as the left hand's rig, the node that the solver turns being "nullJoint/hand_l".
+engine::Node& buildHandTestRig(engine::Node& parent, GuitaType type);
 
 /// The older right hand's scene: "qinPoint" with the guitar as its first child, and "right_hand" holding the
 /// hand controller "artificeCtr", the wrist marker and the sweep marker. The controller carries the frame "tips", in

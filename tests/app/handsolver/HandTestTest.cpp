@@ -1,6 +1,7 @@
 #include "app/handsolver/HandTest.h"
 #include "app/handsolver/OldHandRigs.h"
 #include "engine/scene/Scenes.h"
+#include "engine/world/IkChain.h"
 #include "engine/world/LineRenderer3D.h"
 #include "tests/support/EngineTest.h"
 
@@ -13,7 +14,7 @@ class HandTestTest : public EngineTest {
 protected:
     HandTest& makeHand() {
         Node& scene = Node::create("scene", {}, engine::NodeKind::Plain);
-        buildHandTestRig(scene).setActive(true);
+        buildHandTestRig(scene, GuitaType::Guita).setActive(true);
         Node& holder = Node::create("HandTest", scene, engine::NodeKind::Plain);
         holder.setActive(false);
         HandTest& hand = holder.addComponent<HandTest>();
@@ -68,6 +69,36 @@ TEST_F(HandTestTest, TheFingertipsMoveWithoutJoints) {
     const Ref<PointCtr> grid = Scenes::findComponent<PointCtr>();
     const Vec3 thumb = grid->GetPoint(0, 5)->worldPosition() + handTestParams(GuitaType::Guita).thumbAndGuitaDisDamping;
     EXPECT_LT(glm::distance(hand.fingerStateList()[0].fingerPos, thumb), 1e-4f);
+}
+
+// The rig is seen as a hand: each finger's skin ends at its tip target, at rest apart from the others and on the
+// frets of a chord once the tips have moved there.
+TEST_F(HandTestTest, TheHandsFingersReachTheirTips) {
+    HandTest& hand = makeHand();
+    std::array<Ref<Node>, 5> skinEnds;
+    for (const Ref<engine::IkChain>& chain : Scenes::find("hand")->componentsInChildren<engine::IkChain>())
+        for (size_t finger = 1; finger < 5; ++finger)
+            if (chain->target == hand.fingerList[finger].fingerTip)
+                skinEnds[finger] = chain->bones.back();
+    const auto reached = [&](const char* when) {
+        for (size_t finger = 1; finger < 5; ++finger) {
+            ASSERT_TRUE(skinEnds[finger]) << "finger " << finger;
+            EXPECT_LT(
+                glm::distance(skinEnds[finger]->worldPosition(), hand.fingerList[finger].fingerTip->worldPosition()),
+                0.005f)
+                << "finger " << finger << " " << when;
+        }
+    };
+    runSeconds(0.2);
+    reached("at rest");
+    for (size_t finger = 2; finger < 5; ++finger)
+        EXPECT_GT(glm::distance(hand.fingerList[finger].fingerTip->worldPosition(),
+                                hand.fingerList[finger - 1].fingerTip->worldPosition()),
+                  0.01f)
+            << "finger " << finger;
+    ASSERT_TRUE(hand.SetHandPosition(table({open, {1, 1}, open, {2, 2}, {3, 3}, open}), 0));
+    runSeconds(0.5);
+    reached("on a chord");
 }
 
 TEST_F(HandTestTest, AskedForTheOtherInstrumentItKeepsItsOwn) {

@@ -29,6 +29,8 @@ constexpr LineSpan lineSpans[] = {
 
 MNLineNode::MNLineNode(MusicalNotationLayer& layer, const MultipleLineRender& lineRender)
     : _layer(layer), _lineRender(lineRender), _node(ScorePools::take(pools::line)) {
+    // A node parked while the view showed another number of staves comes back shaped for them.
+    _layer.shapeLineNode(_node);
     _node.setName(fmt::format("{}-{}", pools::line, lineRender.index));
     _node.setPivot({0, 1});
     setPosition(_node, 0, -lineRender.lineOffsetHeight);

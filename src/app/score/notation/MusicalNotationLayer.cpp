@@ -358,21 +358,26 @@ void MusicalNotationLayer::_initLineContentSize() {
 }
 
 void MusicalNotationLayer::resetLineNode() {
+    const float h = _contentSize.y, g = _trackSpaceHeight;
+    _multipleLineHeight = CombineFlag() ? 2 * h + 2 * g : h + g;
     Node& line = *_nodes->lineTemplate;
+    shapeLineNode(line);
+    // Line nodes in use stay, and go to the new pool when they are removed; each is shaped again when it is taken.
+    ObjectPool::getInstance().createPool(std::string(pools::line), linePoolCopies, line.clone());
+}
+
+void MusicalNotationLayer::shapeLineNode(Node& line) const {
     const float h = _contentSize.y, g = _trackSpaceHeight;
     const bool twoStaves = CombineFlag();
     line.find("leftBrackets")->setActive(twoStaves);
     line.find("leftBrackets")->setHeight(2 * h + g);
     line.find("contentNode/part2ContentNode")->setActive(twoStaves);
     line.find("contentNode")->setHeight(twoStaves ? 2 * h + g : h);
-    _multipleLineHeight = twoStaves ? 2 * h + 2 * g : h + g;
     const Ref<Node> upper = line.find("contentNode/part1ContentNode");
     upper->setAnchors({0, 1}, {1, 1});
     upper->setHeight(h);
     setPositionY(upper, 0);
     line.setHeight(_multipleLineHeight);
-    // Line nodes in use stay, and go to the new pool when they are removed.
-    ObjectPool::getInstance().createPool(std::string(pools::line), linePoolCopies, line.clone());
 }
 
 bool MusicalNotationLayer::fitLineHeads() {
@@ -396,6 +401,7 @@ Node& MusicalNotationLayer::createLineNode(int index) {
     if (index < 0 || index >= std::ssize(_lines)) {
         base::logWarning("MusicalNotationLayer: no line {}", index);
         Node& empty = ScorePools::take(pools::line);
+        shapeLineNode(empty);
         empty.setName(fmt::format("{}-{}", pools::line, index));
         return empty;
     }
@@ -442,9 +448,25 @@ const StaffWindows& MusicalNotationLayer::windows() const {
 }
 
 std::vector<std::string> MusicalNotationLayer::checkWindows() const {
-    if (_multipleLineMode)
-        return _windows->checkLines(_multipleLineOffsetHeightArr, getPosition(_nodes->multipleContent).y,
-                                    _renderInfor.viewHeight);
+    if (_multipleLineMode) {
+        std::vector<std::string> faults = _windows->checkLines(
+            _multipleLineOffsetHeightArr, getPosition(_nodes->multipleContent).y, _renderInfor.viewHeight);
+        // A line shows the staves that the view shows, whichever layout its pooled node was made for.
+        const bool twoStaves = CombineFlag();
+        for (Node* line : _nodes->multipleContent->children()) {
+            if (!line->name().starts_with(fmt::format("{}-", pools::line)))
+                continue;
+            if (line->find("leftBrackets")->activeSelf() != twoStaves ||
+                line->find("contentNode/part2ContentNode")->activeSelf() != twoStaves ||
+                std::abs(line->rect().size().y - _multipleLineHeight) > 0.5f)
+                faults.push_back(
+                    fmt::format("{} is laid out for {}", line->name(), twoStaves ? "one staff" : "two staves"));
+        }
+        if (const Ref<Node>& judge = _nodes->judgeLine;
+            judge && judge->activeSelf() && std::abs(judge->rect().size().y - judgeLineHeight()) > 0.5f)
+            faults.push_back(fmt::format("the judge line is {} high", judge->rect().size().y));
+        return faults;
+    }
     return _windows->check(-(getPosition(_nodes->content).x + _cursorOffsetWidth), _contentSize.x);
 }
 

@@ -165,6 +165,8 @@ private:
     void resetStringContentActive();
     void showPart2(bool isShow);
     void resetLineNode();
+    /// Shows the bracket and the lower staff of a line node just in two-staff mode, and gives it the lines' height.
+    void shapeLineNode(Node& line) const;
     void _initLineContentSize();
     Node& createLineNode(int index);
     /// True when the lines had to be narrowed for the heads that open them.
@@ -185,6 +187,8 @@ private:
     void parkJudgeLine();
     Ref<Node> beatNode(int staff, int beatIndex) const;
     void attachJudgeLine();
+    /// Two staves high in two-staff mode, else one staff high.
+    float judgeLineHeight() const;
     void setSelectedBeatOffset(float x, int staff, int beatIndex);
     const TrackRender* track(int index) const;
     Staves staves() const;

@@ -39,7 +39,6 @@ void MusicalNotationLayer::setJudgeLineNode(int lineIndex, int trackFlag, int be
         image.setColor(judgeLineColor);
         made.setAnchors({0, 0.5f}, {0, 0.5f});
         made.setPivot({0.5f, 0.5f});
-        made.setSize({judgeLineWidth, CombineFlag() ? twoStaffJudgeLineHeight : 4 * _renderInfor.spaceHeight});
         made.setParent(_nodes->multipleContent);
         judge = made;
     }
@@ -65,8 +64,14 @@ void MusicalNotationLayer::attachJudgeLine() {
         return parkJudgeLine();
     if (judge->parent() != line.get())
         judge->setParent(line);
+    // As high as the staves that the lines show now, which a switch of hands may have changed since it was made.
+    judge->setSize({judgeLineWidth, judgeLineHeight()});
     judge->setActive(true);
     setPosition(judge, _playhead->position, 0);
+}
+
+float MusicalNotationLayer::judgeLineHeight() const {
+    return CombineFlag() ? twoStaffJudgeLineHeight : 4 * _renderInfor.spaceHeight;
 }
 
 std::optional<std::pair<int, float>> MusicalNotationLayer::judgeLine() const {
