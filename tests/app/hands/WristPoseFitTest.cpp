@@ -7,6 +7,7 @@
 #include "base/Files.h"
 #include "base/Paths.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace app {

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/text/Font.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
