@@ -273,6 +273,12 @@ TEST_F(RigTest, TheFingersThatPressNothingKeepTheirSkinClearOfEveryOtherFinger) 
         {Guita, "Em", chordOf({0, 0, 0, 2, 2, 0}, {-1, -1, -1, 3, 2, -1}, 5)},
         {Guita, "A", chordOf({0, 2, 2, 2, 0, -1}, {-1, 3, 2, 1, -1, -1}, 4)},
         {Guita, "E7", chordOf({0, 3, 0, 1, 2, 0}, {-1, 4, -1, 1, 2, -1}, 12)},
+        // The thumb's shapes, whose hand turns round the neck, and barres of the index a fret above the core, whose
+        // free fingers rest beside its base.
+        {Ukulele, "thumb below the core", chordOf({0, 2, 0, 4}, {-1, 2, -1, 0})},
+        {Guita, "thumb above the core", chordOf({0, 1, 0, 0, 3, 1}, {-1, 1, -1, -1, 3, 0})},
+        {Guita, "barre of three", chordOf({2, 2, 2, 0, -1, -1}, {1, 1, 1, -1, -1, -1})},
+        {Guita, "barre of four", chordOf({2, 2, 2, 2, 0, -1}, {1, 1, 1, 1, -1, -1})},
     };
     for (const Case& c : cases) {
         HandCtr& hands = load(c.type);

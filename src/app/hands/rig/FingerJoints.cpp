@@ -19,6 +19,14 @@ float square(float value) {
 constexpr float mostCurl = 150;
 // Halvings of a search for a bend, to well under a hundredth of a degree.
 constexpr int bisections = 24;
+// A resting finger that cannot keep its skin off the others without sinking towards the strings weighs each
+// millimetre that it sinks at this share of one that the skins overlap; its second search starts from the cheapest
+// of a lattice of places this far apart, this many steps round its rest.
+constexpr float sinkWeight = 0.01f, latticeStep = 0.008f;
+constexpr int latticeSteps = 4;
+// Skins nearer than this count as touching: the tapered covers meet a little nearer than their bones' nearest points
+// tell.
+constexpr float touching = 0.001f;
 
 // A chain of two or three bones, and the bend of each joint between them in degrees.
 struct Chain {
@@ -170,30 +178,68 @@ float clearance(const HandGeometry::FingerBones& a, const Joints& aJoints, const
 
 Vec3 clearedRest(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 rest, Vec3 hint, Vec3 towardsBridge,
                  Vec3 up, const std::vector<Placed>& others, float margin, const std::function<float(Vec3)>& outside) {
-    // How far the chain from a rest runs into the others' margins, and how far the rest is below `rest`, squared.
-    const auto overlap = [&](Vec3 at) {
+    // How far the chain from a rest runs into the others' margins, and how far the rest is out of its room, squared.
+    const auto intoOthers = [&](Vec3 at) {
         const Joints joints = resting(bones, knuckle, at, hint);
         float total = 0;
         for (const Placed& other : others)
             total += square(std::max(margin - clearance(bones, joints, other.bones, other.joints), 0.0f));
-        return total + square(std::max(glm::dot(rest - at, up), 0.0f)) + 10 * square(outside(at));
+        return total + 10 * square(outside(at));
     };
-    if (overlap(rest) == 0)
+    if (intoOthers(rest) == 0)
         return rest;
+    // That, and how far the rest is below `rest`, squared and weighed by `sinking`.
+    const auto overlap = [&](Vec3 at, float sinking) {
+        return intoOthers(at) + sinking * square(std::max(glm::dot(rest - at, up), 0.0f));
+    };
     // Each millimetre that the rest moves weighs far less than one that the skins overlap. It keeps over the board
     // best by going up the neck, then by rising; towards the nut, or across to the board's edges, it soon leaves it.
     const Vec3 across = glm::normalize(glm::cross(up, towardsBridge));
-    const auto cost = [&](Vec3 at) {
-        const Vec3 moved = at - rest;
-        const float along = glm::dot(moved, towardsBridge), rise = glm::dot(moved, up), aside = glm::dot(moved, across);
-        return 1e-4f * (square(std::max(along, 0.0f)) + 25 * square(std::min(along, 0.0f)) + 4 * square(rise) +
-                        25 * square(aside)) +
-               overlap(at);
+    const auto costOf = [&](float sinking) {
+        return [&, sinking](Vec3 at) {
+            const Vec3 moved = at - rest;
+            const float along = glm::dot(moved, towardsBridge), rise = glm::dot(moved, up),
+                        aside = glm::dot(moved, across);
+            return 1e-4f * (square(std::max(along, 0.0f)) + 25 * square(std::min(along, 0.0f)) + 4 * square(rise) +
+                            25 * square(aside)) +
+                   overlap(at, sinking);
+        };
     };
     // Steps of 8 mm at first, down to a quarter of a millimetre.
     const std::array<Vec3, 6> directions{towardsBridge, -towardsBridge, up, -up, across, -across};
     const auto moved = [&](Vec3 at, size_t move, float scale) { return at + directions[move] * (0.008f * scale); };
-    return compassSearch(rest, cost, directions.size(), moved, 0.025f);
+    // A rest sinks no lower than it is, where it can help it: a finger that drops towards the strings looks as if it
+    // would press.
+    const Vec3 found = compassSearch(rest, costOf(1), directions.size(), moved, 0.025f);
+    // Whether the chain from a rest comes to another finger's skin, or as near as `touching`.
+    const auto touches = [&](Vec3 at) {
+        const Joints joints = resting(bones, knuckle, at, hint);
+        return std::ranges::any_of(others, [&](const Placed& other) {
+            return clearance(bones, joints, other.bones, other.joints) < touching;
+        });
+    };
+    if (!touches(found))
+        return found;
+    // It could not keep its skin clear of the others so. From the rest alone the search may also have settled in a
+    // hollow beside another finger's chain, while a clear place lies further off: search again, letting the rest sink
+    // towards the strings as far as its room allows, from the cheapest of a lattice of places round it.
+    const auto sinkingCost = costOf(sinkWeight);
+    Vec3 seed = found;
+    float seedCost = sinkingCost(found);
+    for (int along = -latticeSteps / 2; along <= latticeSteps; ++along)
+        for (int rise = -latticeSteps / 2; rise <= latticeSteps / 2; ++rise)
+            for (int aside = -latticeSteps; aside <= latticeSteps; ++aside) {
+                const Vec3 at =
+                    rest + (towardsBridge * float(along) + up * float(rise) + across * float(aside)) * latticeStep;
+                if (const float atCost = sinkingCost(at); atCost < seedCost) {
+                    seed = at;
+                    seedCost = atCost;
+                }
+            }
+    const Vec3 again = compassSearch(seed, sinkingCost, directions.size(), moved, 0.025f);
+    // Take that place where its skin keeps clear of every other finger's; one that still touches another helps
+    // nothing that a learner sees, and the finger keeps its first place.
+    return touches(again) ? found : again;
 }
 
 } // namespace app::FingerJoints

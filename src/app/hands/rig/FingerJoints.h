@@ -30,11 +30,12 @@ struct Placed {
     Joints joints;
 };
 
-/// The rest nearest `rest` from which a resting finger's chain keeps `margin` of skin from each of `others`, moved
-/// neither down towards the board (`up` is its normal) nor further than it must, and rather up the neck
-/// (`towardsBridge`) than towards the nut or the board's edges: `rest` itself when it is clear there, and where no
-/// place nearby is clear, the one where the chain runs least into the others. `outside` says how far a rest is out of
-/// the room that a resting tip may take, 0 inside; the rest keeps in it.
+/// The rest nearest `rest` from which a resting finger's chain keeps `margin` of skin from each of `others`, moved no
+/// further than it must, rather up the neck (`towardsBridge`) than towards the nut or the board's edges, and down
+/// towards the board (`up` is its normal) only where no place at its height or above keeps its skin off theirs:
+/// `rest` itself when it is clear there, and where no place in reach is clear, the one at its height or above where
+/// the chain runs least into the others. `outside` says how far a rest is out of the room that a resting tip may
+/// take, 0 inside; the rest keeps in it.
 Vec3 clearedRest(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 rest, Vec3 hint, Vec3 towardsBridge,
                  Vec3 up, const std::vector<Placed>& others, float margin, const std::function<float(Vec3)>& outside);
 

@@ -23,6 +23,10 @@ constexpr float hoverLow = 0.005f, hoverHigh = 0.02f, hoverInside = 0.004f, rest
 // Its skin keeps this far from the skin of the fingers that press, the thumb among them; that weighs this share of
 // the rest of its strain, for the pressing fingers' reach comes first.
 constexpr float skinClearance = 0.004f, skinWeight = 0.6f;
+// In the thumb's poses the hand turns far round the neck, and a resting finger's own rest can lie across a pressing
+// finger; the hand then moves that rest within the room over the board, and how far the skins still meet from there
+// weighs this much.
+constexpr float clearedWeight = 5;
 // A resting finger gives way to the pressing ones: its strain weighs this share of theirs. A fingertip over the nut
 // or the headstock is the plainest fault of all, and weighs five times as much as the rest of a resting finger's.
 constexpr float restWeight = 0.5f, nutWeight = 5;
@@ -90,6 +94,14 @@ float offHover(const InstrumentMetrics& metrics, Vec3 tip, float skin) {
            nutWeight * square(beforeNut);
 }
 
+// How far a resting fingertip, its skin `skin` thick, is out of the room over the fretboard where it hovers; 0 inside.
+float outOfHover(const InstrumentMetrics& metrics, Vec3 tip, float skin) {
+    const float height = tip.z - metrics.action;
+    return std::max({hoverLow - height, height - hoverHigh, 0.0f}) +
+           std::max(std::abs(tip.y) + hoverInside - boardHalfWidth(metrics, tip.x), 0.0f) +
+           std::max(skin + hoverInside - tip.x, 0.0f);
+}
+
 // How far `point` is from the segment from `from` to `to`.
 float fromSegment(Vec3 point, Vec3 from, Vec3 to) {
     const Vec3 way = to - from;
@@ -99,9 +111,10 @@ float fromSegment(Vec3 point, Vec3 from, Vec3 to) {
 
 // How far finger `finger`'s rest, with the wrist at `at` turned by `turn`, is from hovering over the fretboard, its
 // tip clear of the fingers that press (their arches taken as two bones, from the knuckle to the middle joint and on
-// to the tip) and its skin clear of theirs, squared.
-float restStrain(const InstrumentMetrics& metrics, Vec3 at, base::Quat turn, int finger,
-                 std::span<const Reach> reaches) {
+// to the tip) and its skin clear of theirs, squared; with `cleared`, its skin clear of theirs also from the rest to
+// which the hand would move it.
+float restStrain(const InstrumentMetrics& metrics, Vec3 at, base::Quat turn, int finger, std::span<const Reach> reaches,
+                 bool cleared) {
     const auto& fingers = HandGeometry::leftFingers();
     const Vec3 rest = at + turn * HandGeometry::restTip(finger);
     float total = offHover(metrics, rest, HandGeometry::boneSkin(fingers[size_t(finger)].radius, 2).end);
@@ -125,11 +138,26 @@ float restStrain(const InstrumentMetrics& metrics, Vec3 at, base::Quat turn, int
                : pressCount == 0 ? FingerJoints::resting(bones, knuckle, tip, hint)
                                  : FingerJoints::pressing(bones, knuckle, tip, hint, pressCount);
     };
-    const FingerJoints::Joints own = chainOf(finger, rest, 0);
-    for (const Reach& reach : reaches) {
-        const float clear = FingerJoints::clearance(fingers[size_t(finger)], own, fingers[size_t(reach.finger)],
-                                                    chainOf(reach.finger, reach.target, reach.pressCount));
-        total += skinWeight * square(std::max(skinClearance - clear, 0.0f));
+    const HandGeometry::FingerBones& bones = fingers[size_t(finger)];
+    std::vector<FingerJoints::Placed> pressing;
+    for (const Reach& reach : reaches)
+        pressing.push_back({fingers[size_t(reach.finger)], chainOf(reach.finger, reach.target, reach.pressCount)});
+    const auto overlap = [&](const FingerJoints::Joints& own) {
+        float sum = 0;
+        for (const FingerJoints::Placed& other : pressing)
+            sum +=
+                square(std::max(skinClearance - FingerJoints::clearance(bones, own, other.bones, other.joints), 0.0f));
+        return sum;
+    };
+    total += skinWeight * overlap(chainOf(finger, rest, 0));
+    if (cleared) {
+        const Vec3 knuckle = at + turn * bones.knuckle;
+        const Vec3 hint = at + turn * (bones.knuckle + HandGeometry::bendHint(finger));
+        const float skin = HandGeometry::boneSkin(bones.radius, 2).end;
+        const Vec3 moved =
+            FingerJoints::clearedRest(bones, knuckle, rest, hint, {1, 0, 0}, {0, 0, 1}, pressing, skinClearance,
+                                      [&](Vec3 tip) { return outOfHover(metrics, tip, skin); });
+        total += clearedWeight * overlap(chainOf(finger, moved, 0));
     }
     return total;
 }
@@ -145,6 +173,7 @@ float strain(const InstrumentMetrics& metrics, const ChordInfor& chord, const Wr
     const auto& fingers = HandGeometry::leftFingers();
     float total = 0;
     const std::vector<Reach> reaches = reachesOf(metrics, chord, wrist->coreFret);
+    const bool thumbPose = wrist->pose == LeftHandPose::thumbPoseHigh || wrist->pose == LeftHandPose::thumbPoseLow;
     for (const Reach& reach : reaches) {
         const HandGeometry::FingerBones& bones = fingers[size_t(reach.finger)];
         const float length = bones.bones[0] + bones.bones[1] + (reach.finger == 0 ? 0 : bones.bones[2]);
@@ -178,7 +207,7 @@ float strain(const InstrumentMetrics& metrics, const ChordInfor& chord, const Wr
         total += 4 * square(intoNeck(metrics, knuckle, bones.radius));
         // A finger's rest rides with the wrist: however the wrist turns, it must still hover over the strings.
         if (finger != 0 && !presses[size_t(finger)])
-            total += restWeight * restStrain(metrics, at, turn, finger, reaches);
+            total += restWeight * restStrain(metrics, at, turn, finger, reaches, thumbPose);
         if (finger == 0 && !presses[0]) {
             // The thumb rests behind the neck at a point of its own, which follows the hand along the neck but does
             // not turn with the wrist; its two bones bend towards its hint on the way there.
