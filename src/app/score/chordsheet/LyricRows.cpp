@@ -29,11 +29,23 @@ std::span<const BeatRender> withoutOpening(std::span<const BeatRender> beats) {
     return beats.subspan(firstSung);
 }
 
-std::string syllableOf(const BeatRender& beat) {
-    std::string syllable = base::replaceAll(beat.lyrics, "\n", "");
-    const char first = syllable.empty() ? ' ' : syllable.front();
-    if ((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z'))
-        syllable += ' ';
+struct Syllable {
+    std::string text;
+    /// Ends in a hyphen: the word goes on in the next syllable, which joins it without the hyphen, over any beats
+    /// that hold the note between them.
+    bool continuesWord = false;
+};
+
+Syllable syllableOf(const BeatRender& beat) {
+    Syllable syllable{base::replaceAll(beat.lyrics, "\n", "")};
+    const char first = syllable.text.empty() ? ' ' : syllable.text.front();
+    if ((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z')) {
+        syllable.continuesWord = syllable.text.size() > 1 && syllable.text.ends_with('-');
+        if (syllable.continuesWord)
+            syllable.text.pop_back();
+        else
+            syllable.text += ' ';
+    }
     return syllable;
 }
 
@@ -127,6 +139,7 @@ size_t LyricRows::cutOf(std::string_view line, float availableWidth) const {
 
 LyricRow LyricRows::rowOf(std::span<const BeatRender> beats) const {
     LyricRow row;
+    bool isInWord = false;
     for (const BeatRender& beat : beats) {
         if (isMarked(beat)) {
             if (row.text.ends_with(roomForChord))
@@ -134,16 +147,20 @@ LyricRow LyricRows::rowOf(std::span<const BeatRender> beats) const {
             addLabel(row, beat.markName);
         }
         if (isSung(beat)) {
-            const std::string syllable = syllableOf(beat);
+            const Syllable syllable = syllableOf(beat);
             if (isMarked(beat))
-                row.labels.back().syllableWidth = textWidth(syllable);
-            row.text += syllable;
+                row.labels.back().syllableWidth = textWidth(syllable.text);
+            row.text += syllable.text;
+            isInWord = syllable.continuesWord;
         } else if (isMarked(beat)) {
             row.text += roomForChord;
-        } else if (!row.text.empty() && !row.text.ends_with(' ')) {
+        } else if (!row.text.empty() && !row.text.ends_with(' ') && !isInWord) {
             row.text += ' ';
         }
     }
+    // A word that the next row ends.
+    if (isInWord)
+        row.text += '-';
     return row;
 }
 

@@ -58,6 +58,13 @@ TEST(LyricRows, LeavesOutTheOpeningAndTheEndingOfAScore) {
     EXPECT_THAT(textsOf(setter.fromBeats(lines)), ElementsAre("    一la |F@0|G@5", "         |Am@0|G@5", "二"));
 }
 
+TEST(LyricRows, JoinsTheSyllablesOfAWord) {
+    const std::vector<List<BeatRender>> lines{
+        {beat("G", "Scar-"), beat(""), beat("C", "bo-"), beat("", "rough"), beat("", "Fair"), beat("", "go-")},
+        {beat("", "ing"), beat(""), beat("D", "x-ray")}};
+    EXPECT_THAT(textsOf(setter.fromBeats(lines)), ElementsAre("Scarborough Fair go-|G@0|C@4", "ing x-ray |D@4"));
+}
+
 TEST(StaveRows, WrapsStavesThatDoNotFit) {
     const StaveRows rows = StaveRows::of(std::vector<float>(3, 200), 720, 6);
     EXPECT_THAT(rows.points, ElementsAre(Vec2(20, -100), Vec2(260, -100), Vec2(20, -250)));

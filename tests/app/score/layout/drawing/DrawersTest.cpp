@@ -133,6 +133,22 @@ TEST_F(DrawersTest, NumberedChordsLeaveTheSharedNotesInTheirOrder) {
     EXPECT_EQ(notes.front().index, 0);
 }
 
+TEST_F(DrawersTest, NumberedRestsLastAsLongAsTheirBeats) {
+    const auto dashesOf = [](const std::string& bars, int leadIn) {
+        BGTParse::parseStr("@Tab @M " + bars, BgtConfig(leadIn));
+        const TrackRender track =
+            BGTParse::render({.spaceHeight = 30, .baseNoteWidth = 44, .type = 1}).trackRenderArr[0];
+        return childrenOf(NSBeatNode({track}, track.beatRenderArr[0]).drawBeatNode(), "unitBarNode").size();
+    };
+    // A whole rest fills its bar, as the count-in bar does, in the song's time.
+    EXPECT_EQ(dashesOf("{\\time 3/4}, `4`, 1:0 1:0 1:0;", 1), 2);
+    EXPECT_EQ(dashesOf("{\\time 3/4}, `1`, o; `4`, 1:0 1:0 1:0;", 0), 2);
+    EXPECT_EQ(dashesOf("{\\time 6/8}, `8`, 1:0 1:0 1:0 1:0 1:0 1:0;", 1), 2);
+    EXPECT_EQ(dashesOf("`4`, 1:0 1:0 1:0 1:0;", 1), 3);
+    EXPECT_EQ(dashesOf("`1`, 1:0;", 0), 3);
+    EXPECT_EQ(dashesOf("`2`, o 1:0;", 0), 1);
+}
+
 TEST_F(DrawersTest, NumberedChordsNeedRoomForAllButTheLowestNotesHangingDots) {
     const auto heightOf = [](std::vector<int> octaves) {
         std::vector<NoteRender> notes(octaves.size());

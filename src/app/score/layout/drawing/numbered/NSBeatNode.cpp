@@ -2,6 +2,8 @@
 
 #include "app/score/layout/drawing/numbered/NSMeasureNode.h"
 
+#include <cmath>
+
 namespace app {
 
 namespace {
@@ -12,6 +14,15 @@ constexpr float digitScale = 0.8f, dotScale = 0.6f;
 constexpr float cellHeight = 2 * radius;
 constexpr float dotStep = 7;
 constexpr int highestDigit = 9;
+
+/// The quarters of a half or whole note, one digit and a dash for each after the first. A whole rest fills its bar,
+/// whatever the bar's time: a count-in before a song in three beats rests for three.
+int quartersOf(const BeatRender& beat) {
+    if (beat.noteRenderArr.empty() && beat.duration == durations::whole && beat.denominator > 0)
+        return std::max<int>(std::lround(4.0 * beat.numerator / beat.denominator), 1);
+    const int plain = beat.duration == durations::whole ? 4 : 2;
+    return plain + (beat.isDotted || beat.isDoubleDotted ? plain / 2 : 0) + (beat.isDoubleDotted ? 1 : 0);
+}
 
 } // namespace
 
@@ -77,11 +88,8 @@ void NSBeatNode::drawOctaveDots(int octave, float y) {
         Glyph::pooled(elementNode, pools::dot).scale(dotScale).at(radius, y + dot * std::copysign(dotStep, octave));
 }
 
-/// One for each quarter after the first.
 void NSBeatNode::drawDashes(float room) {
-    const int quarters = _beat.duration == durations::whole ? 4 : 2;
-    const int dashes =
-        quarters - 1 + (_beat.isDotted || _beat.isDoubleDotted ? quarters / 2 : 0) + (_beat.isDoubleDotted ? 1 : 0);
+    const int dashes = quartersOf(_beat) - 1;
     const float step = (room - radius / 2) / (dashes + 1);
     for (int dash = 1; dash <= dashes; ++dash)
         Glyph::bar(elementNode).size(std::min(radius, step * 0.6f), 2).at(radius + step * dash, radius);
