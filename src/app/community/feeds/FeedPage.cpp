@@ -17,6 +17,8 @@ namespace app {
 namespace {
 
 constexpr float itemSpacing = 0;
+/// When someone else signs in, up to so many pages of a feed are asked for again to keep its place.
+constexpr int pagesAskedAgain = 3;
 
 const FeedKind recommended{.path = "community/post", .gatesHomePage = false, .gatesStudy = true, .label = "音乐圈推荐"};
 const FeedKind newest{.path = "community/post",
@@ -56,8 +58,9 @@ void FeedPage::onStart() {
     if (&kind() == &recommended) {
         EventManager::Instance().Register(HomeEvent::communityShown, bind([this] { CutInstrumentType(); }));
     }
-    if (kind().needsSignIn)
-        EventManager::Instance().Register("Login", bind([this] { list().reload(PageLoad::Refresh); }));
+    // The cards show the likes and follows of whoever is signed in, and a guest's following feed asks for a sign-in.
+    for (const std::string_view loginChange : {"Login", "RefreshLoginStatus"})
+        EventManager::Instance().Register(loginChange, bind([this] { catchUpWithViewer(); }));
     SendRequset();
 }
 
@@ -80,10 +83,22 @@ void FeedPage::SendRequset() {
     list().show(std::to_string(_instrument));
 }
 
+StringMap FeedPage::parametersOf(int page, int size) const {
+    StringMap parameters{{"page", std::to_string(page)},
+                         {"size", std::to_string(size)},
+                         {"instrument_type", std::to_string(ApplicationData::Instance().instrumentTypeInt())},
+                         {"in_review", ApplicationData::Instance().inReviewParameter()}};
+    if (kind().asksNewest)
+        parameters.set("is_new", "1");
+    return parameters;
+}
+
 void FeedPage::fetch(const PageRequest& ask) {
     // A guest's notice says that the feed needs a sign-in, which asking again, by a tap or a pull, offers.
     if (kind().needsSignIn && !UserHelper::Instance().isLogin()) {
-        if (ask.load != PageLoad::First)
+        if (ask.load == PageLoad::First)
+            settleViewer(0);
+        else
             UserHelper::checkLoginForAction();
         return void(list().fail(ask, ListFailure::SignedOut));
     }
@@ -91,28 +106,30 @@ void FeedPage::fetch(const PageRequest& ask) {
         _media.pauseAll();
     if (ask.load == PageLoad::First)
         showSpinner("正在加载", node());
-    const FeedKind& feed = kind();
-    StringMap parameters{{"page", std::to_string(ask.page)},
-                         {"size", std::to_string(ask.size)},
-                         {"instrument_type", std::to_string(ApplicationData::Instance().instrumentTypeInt())},
-                         {"in_review", ApplicationData::Instance().inReviewParameter()}};
-    if (feed.asksNewest)
-        parameters.set("is_new", "1");
-    APIRequest::Create()->Send(Get, std::string(feed.path), parameters,
-                               bind([this, ask](const APIReply& reply) { onPage(ask, reply); }));
+    const int viewer = UserHelper::Instance().uid();
+    APIRequest::Create()->Send(Get, std::string(kind().path), parametersOf(ask.page, ask.size),
+                               bind([this, ask, viewer](const APIReply& reply) { onPage(ask, viewer, reply); }));
 }
 
-void FeedPage::onPage(const PageRequest& ask, const APIReply& reply) {
+void FeedPage::onPage(const PageRequest& ask, int viewer, const APIReply& reply) {
     if (ask.load == PageLoad::First)
         hideToast();
     if (!reply.ok()) {
+        if (!ask.isMore() && list().awaits(ask))
+            settleViewer(std::nullopt);
         // An empty feed says so itself, and a tap on its notice tries again.
         if (list().fail(ask) && !posts().empty())
             showToast(reply.isSuccess ? reply.problem() : "加载失败");
         return;
     }
     // A post that is shown already, as when the feed has grown between two pages, is not shown twice.
-    list().deliver(ask, unseenPosts(ask.isMore() ? posts() : Json::array(), reply.data()["posts"]));
+    if (!list().deliver(ask, unseenPosts(ask.isMore() ? posts() : Json::array(), reply.data()["posts"])))
+        return;
+    if (!ask.isMore())
+        settleViewer(viewer);
+    else if (viewer != _viewer)
+        _viewer = -1;
+    catchUpWithViewer();
 }
 
 float FeedPage::itemHeight(const Json& post) {
@@ -214,6 +231,86 @@ void FeedPage::updateCounts(int64_t postId, int commentNum, int supportNum) {
         if (item.obj && postAt(item.index)["id"].asInt64() == postId)
             _cells.bind(*item.obj, item.index, postAt(item.index));
     }
+}
+
+void FeedPage::redrawCards() {
+    for (const RefreshPool::Item& item : _pool->GetAllVisibleItem()) {
+        if (item.obj)
+            _cells.bind(*item.obj, item.index, postAt(item.index));
+    }
+}
+
+void FeedPage::catchUpWithViewer() {
+    if (!_pool || !isActiveAndEnabled())
+        return;
+    const int uid = UserHelper::Instance().uid();
+    if (uid != _viewer && !(_catchUp && _catchUp->uid == uid))
+        catchUp(uid);
+}
+
+void FeedPage::catchUp(int uid) {
+    // Posts that were fetched for another instrument are fetched again when it comes back.
+    Pagination& pages = list().pages;
+    std::erase_if(*pages.cache, [&pages](const auto& entry) { return entry.first != pages.key(); });
+    const LoadedPages* loaded = pages.loaded();
+    if (!loaded && !kind().needsSignIn) {
+        _catchUp.reset();
+        _viewer = uid;
+        return;
+    }
+    _catchUp = CatchUp{.serial = ++_catchUps, .uid = uid, .key = pages.key()};
+    if (kind().needsSignIn || !loaded || loaded->lastPage - pages.firstPage >= pagesAskedAgain) {
+        _catchUp->reloads = true;
+        if (kind().needsSignIn)
+            list().clear();
+        return list().reload(PageLoad::First);
+    }
+    _catchUp->lastPage = loaded->lastPage;
+    for (const Json& post : posts())
+        _catchUp->missing.insert(post["id"].asInt64());
+    askAgain(pages.firstPage);
+}
+
+void FeedPage::askAgain(int page) {
+    APIRequest::Create()->Send(
+        Get, std::string(kind().path), parametersOf(page, list().pages.pageSize),
+        bind([this, page, serial = _catchUp->serial](const APIReply& reply) { onAskedAgain(serial, page, reply); }));
+}
+
+void FeedPage::onAskedAgain(int serial, int page, const APIReply& reply) {
+    if (!_catchUp || _catchUp->serial != serial)
+        return;
+    // Another instrument's posts were fetched meanwhile, and so for this user; a failure leaves the cards as they
+    // are, to catch up the next time the feed is shown.
+    if (_catchUp->key != list().pages.key() || !reply.ok())
+        return _catchUp.reset();
+
+    const Json fresh = reply.data()["posts"];
+    for (const int64_t id : takeViewerStates(posts(), fresh))
+        _catchUp->missing.erase(id);
+    // Posts that others have pushed down since they came are on the page after the last one shown.
+    const bool full = fresh.isArray() && fresh.size() >= list().pages.pageSize;
+    if (!_catchUp->missing.empty() && (page < _catchUp->lastPage || (page == _catchUp->lastPage && full))) {
+        redrawCards();
+        return askAgain(page + 1);
+    }
+    // A guest likes nothing and follows no one, whatever the server no longer lists.
+    if (_catchUp->uid == 0) {
+        for (Json post : posts()) {
+            if (_catchUp->missing.contains(post["id"].asInt64()))
+                post.set("has_like", false).set("has_attention", false);
+        }
+    }
+    _viewer = _catchUp->uid;
+    _catchUp.reset();
+    redrawCards();
+}
+
+void FeedPage::settleViewer(std::optional<int> viewer) {
+    if (viewer)
+        _viewer = *viewer;
+    if (_catchUp && _catchUp->reloads)
+        _catchUp.reset();
 }
 
 void FeedPage::onDisable() {

@@ -9,8 +9,11 @@
 #include "app/net/APIReply.h"
 #include "app/widgets/lists/PagedList.h"
 #include "app/widgets/lists/RefreshPool.h"
+#include "base/OrderedMap.h"
 
+#include <optional>
 #include <set>
+#include <unordered_set>
 
 namespace app {
 
@@ -60,6 +63,7 @@ public:
     Callback<void(int uid)> OnGetUidAction;
 
     void onStart() override;
+    void onEnable() override { catchUpWithViewer(); }
     void onDisable() override;
     void update() override { _media.update(); }
 
@@ -75,8 +79,9 @@ private:
     /// The post that list item `index` shows; missing when there is none.
     Json postAt(int index) const { return posts()[index]; }
     float itemHeight(const Json& post);
+    StringMap parametersOf(int page, int size) const;
     void fetch(const PageRequest& ask);
-    void onPage(const PageRequest& ask, const APIReply& reply);
+    void onPage(const PageRequest& ask, int viewer, const APIReply& reply);
     void showRows(int firstNew);
 
     /// Every post of that author gets the state; the cards in view show it.
@@ -86,6 +91,19 @@ private:
     void onFollowAnswered(int64_t uid, bool following, const APIReply& reply);
     void openComments(const Json& post);
     void updateCounts(int64_t postId, int commentNum, int supportNum);
+    /// Binds the cards in view again.
+    void redrawCards();
+
+    /// When someone else has signed in, or out, since the posts were fetched, and the feed is in view, the cards come
+    /// to show that user's likes, follows and own posts. A hidden feed catches up once, when it is shown again.
+    void catchUpWithViewer();
+    /// The shown pages are asked for again and their posts take the new states in place, so the list stays where it
+    /// is; a longer list, or a feed whose posts are the user's own choice, loads again from the top.
+    void catchUp(int uid);
+    void askAgain(int page);
+    void onAskedAgain(int serial, int page, const APIReply& reply);
+    /// A reply to a first page or a pull-down has come, fetched for `viewer`; none when it failed.
+    void settleViewer(std::optional<int> viewer);
 
     Ref<PagedList> _list;
     Ref<Node> _itemTemplate;
@@ -98,6 +116,21 @@ private:
     int64_t _commentsOf = 0;
     int _instrument = -1;
     bool _started = false;
+
+    /// Whose likes and follows the shown posts carry; -1 before any have come, and when they mix two users'.
+    int _viewer = -1;
+    struct CatchUp {
+        int serial = 0;
+        int uid = 0;
+        /// The feed loads again from its first page; else its pages are asked for one by one.
+        bool reloads = false;
+        std::string key;
+        int lastPage = 0;
+        /// The shown posts that no reply has had yet.
+        std::unordered_set<int64_t> missing;
+    };
+    std::optional<CatchUp> _catchUp;
+    int _catchUps = 0;
 };
 
 class CommunityPanel : public FeedPage {

@@ -71,6 +71,24 @@ base::Json unseenPosts(const base::Json& shown, const base::Json& received) {
     return fresh;
 }
 
+std::unordered_set<int64_t> takeViewerStates(const base::Json& shown, const base::Json& fresh) {
+    std::unordered_set<int64_t> found;
+    for (const base::Json& update : fresh) {
+        const int64_t id = update["id"].asInt64();
+        const int64_t author = update["user_id"].asInt64();
+        for (base::Json post : shown) {
+            if (post["user_id"].asInt64() == author)
+                post.set("has_attention", readFlag(update["has_attention"]));
+            if (post["id"].asInt64() != id)
+                continue;
+            post.set("has_like", readFlag(update["has_like"]));
+            post.set("like_count", update["like_count"].asInt());
+            found.insert(id);
+        }
+    }
+    return found;
+}
+
 std::vector<Mention> findMentions(std::string_view text, std::string_view callUsers) {
     const std::vector<std::string> ids = base::split(callUsers, ',', base::EmptyParts::Drop);
     std::vector<Mention> found;

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace app {
@@ -27,6 +28,11 @@ int likesAfter(int count, bool liked);
 
 /// The posts of `received` that neither `shown` nor an earlier one of `received` has: a post is known by its "id".
 base::Json unseenPosts(const base::Json& shown, const base::Json& received);
+
+/// What a post says of the user who asked for it: "has_like" and "like_count" go from each post of `fresh` to the
+/// post of `shown` with its "id", and "has_attention" to every post of `shown` by its author. Returns the ids of
+/// `shown` that were found in `fresh`.
+std::unordered_set<int64_t> takeViewerStates(const base::Json& shown, const base::Json& fresh);
 
 /// A mention in a comment's text is "{@" nickname "}"; "call_users" lists the mentioned users' ids, joined by ",",
 /// in the order of the codes.

@@ -67,6 +67,33 @@ TEST(PostTextsTest, APostIsShownOnceWhoeverWroteIt) {
     EXPECT_TRUE(unseenPosts(posts({}), base::Json()).empty());
 }
 
+TEST(PostTextsTest, ViewerStatesGoToTheSamePostAndFollowsToTheAuthor) {
+    const auto post = [](int id, int author, bool liked, int likes, bool following) {
+        return base::Json::object({{"id", id},
+                                   {"user_id", author},
+                                   {"has_like", liked},
+                                   {"like_count", likes},
+                                   {"has_attention", following}});
+    };
+    // The guest's cards: nothing liked, nobody followed. Post 4 has left the server's pages.
+    const base::Json shown = base::Json::array({post(1, 7, false, 2, false), post(2, 8, false, 0, false),
+                                                post(3, 7, false, 5, false), post(4, 9, false, 1, false)});
+    const base::Json fresh = base::Json::array({post(1, 7, true, 2, true), post(2, 8, true, 1, false)});
+
+    EXPECT_THAT(takeViewerStates(shown, fresh), testing::UnorderedElementsAre(1, 2));
+    struct Expected {
+        bool liked;
+        int likes;
+        bool following;
+    };
+    const Expected expected[] = {{true, 2, true}, {true, 1, false}, {false, 5, true}, {false, 1, false}};
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(readFlag(shown[index]["has_like"]), expected[index].liked) << index;
+        EXPECT_EQ(shown[index]["like_count"].asInt(), expected[index].likes) << index;
+        EXPECT_EQ(readFlag(shown[index]["has_attention"]), expected[index].following) << index;
+    }
+}
+
 TEST(PostTextsTest, MentionsPairWithTheIdsInOrder) {
     const std::string text = "@" + mentionCode("阿木") + "\u00a0@" + mentionCode("小鹿") + "\u00a0好听 {@";
     const std::vector<Mention> found = findMentions(text, "2,3");
