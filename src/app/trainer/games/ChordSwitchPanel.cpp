@@ -95,6 +95,7 @@ void ChordSwitchPanel::ResetTemplate() {
     }
     if (image3d)
         Fade(image3d->node(), 0, 0, 0);
+    showHandCard(false);
     if (item1) {
         item1->showOutLine(false);
         item1->node().setLocalPosition({sideX(), item1->node().localPosition().y, 0});
@@ -136,6 +137,15 @@ void ChordSwitchPanel::Fade(const Ref<Node>& target, float startValue, float end
         tween(*group).alpha(endValue, duration);
     else
         group->setAlpha(endValue);
+}
+
+// The hand's card comes with the hand as it fades in: an empty card beside the diagrams, while the names are spoken,
+// reads as a picture that failed to load.
+void ChordSwitchPanel::showHandCard(bool shown) {
+    if (!image3d)
+        return;
+    if (Node* card = image3d->node().parent(); card && card != &node())
+        card->setActive(shown);
 }
 
 Action ChordSwitchPanel::step(std::function<void()> action) {
@@ -206,6 +216,7 @@ void ChordSwitchPanel::explainFingers() {
     const ChordNodeInfor& first = _infos[0];
     const ChordNodeInfor& second = _infos[1];
     show3dImage(first, 0);
+    showHandCard(true);
     if (image3d)
         Fade(image3d->node(), 0, 1, 0.3f);
     const HandChange change =
@@ -303,6 +314,7 @@ void ChordSwitchPanel::StartPractice(int practiceRepeatCount, float timePerSwitc
     initAudioCallback();
     if (image3d)
         image3d->node().setActive(false);
+    showHandCard(false);
     resultArr.clear();
     practiceCount = 0;
     voice().speak("chord_ready", step([this, timePerSwitch] { chordSwitchAnimation(0, true, timePerSwitch); }), false,

@@ -61,6 +61,7 @@ protected:
 private:
     /// Sets its alpha and tweens it, when the node has a canvas group.
     static void Fade(const Ref<Node>& target, float startValue, float endValue, float duration);
+    void showHandCard(bool shown);
     /// Binds a step of the run that is under way: a stop or a new run lets it lapse.
     Action step(std::function<void()> action);
     std::vector<std::string> nameKeys(int chord, bool withWordChord = true) const;
