@@ -208,6 +208,7 @@ void AIFrameMenuPanel::paint(Node& obj, bool hasImage, bool selected) {
 }
 
 void AIFrameMenuPanel::showPanel() {
+    _open = true;
     killTweens(node());
     if (closeButtonObj)
         closeButtonObj->setActive(true);
@@ -217,6 +218,7 @@ void AIFrameMenuPanel::showPanel() {
 }
 
 void AIFrameMenuPanel::hiddenPanel() {
+    _open = false;
     killTweens(node());
     tween(node()).anchoredX(panelWidth, slideSeconds).onComplete(bind([this] {
         if (closeButtonObj)

@@ -25,6 +25,8 @@ public:
     void onItemClick(Node& itemObj);
     void showPanel();
     void hiddenPanel();
+    /// Shown or sliding in: Back closes it before it leaves the trainer.
+    bool isOpen() const { return _open; }
 
     /// By module button: chords, chord changes, strum rhythms, broken-chord rhythms.
     const std::vector<AITrainerFrame>& listOf(int module) const { return _lists.at(module); }
@@ -34,6 +36,8 @@ protected:
     void onCreate() override;
 
 private:
+    bool _open = false;
+
     void findParts();
     void _showFrameList(const std::vector<AITrainerFrame>& frameList);
     static void _selectedButton(Node& obj, bool hasImage);

@@ -220,8 +220,13 @@ void AITrainerScene::onSavedProgress(const APIReply& reply) {
 
 void AITrainerScene::update() {
     // In test mode Q is the games' pass key; Escape still goes back.
-    if (ApplicationData::isTestMode ? takeKey(*this, Key::Escape) : takeBackKey(*this))
-        OnBackButtonClick();
+    if (ApplicationData::isTestMode ? takeKey(*this, Key::Escape) : takeBackKey(*this)) {
+        // An open frame menu is what Back closes first, as its own close button does.
+        if (aiFrameMenuPanel && aiFrameMenuPanel->isOpen())
+            aiFrameMenuPanel->hiddenPanel();
+        else
+            OnBackButtonClick();
+    }
     if (_aiTrainerEngine && _aiTrainerEngine->IsPlaying())
         _studyTime += static_cast<float>(Time::delta());
     layoutStaveAlone();
