@@ -35,13 +35,13 @@ void BgtRender::selectScore(int index) {
         base::logWarning("There is no score {} to select", index);
 }
 
-void BgtRender::slice(std::span<const int> bars, int leadIn) {
+void BgtRender::slice(std::span<const int> bars, int leadIn, Lyrics lyrics) {
     if (!score())
         return;
     PlayedOrder order = sliceOrder(*score(), bars, leadIn);
     if (order.empty())
         order.push_back({leadInMeasure});
-    _newSlice = std::make_shared<const PlayedOrder>(std::move(order));
+    _newSlice = std::make_shared<const Bars>(std::move(order), lyrics);
     _results.push_back({_selectedScore, _newSlice});
 }
 
@@ -84,7 +84,9 @@ BgtRender::Result* BgtRender::newestUnused() {
 
 const raw::MusicScoreRender* BgtRender::layOut(Result& result, const LayoutRequest& request) {
     const Score& score = _scores[result.score];
-    result.tree = std::make_unique<RenderTree>(Timeline(score, result.slice ? *result.slice : score.order), request);
+    const Timeline timeline =
+        result.slice ? Timeline(score, result.slice->order, result.slice->lyrics) : Timeline(score);
+    result.tree = std::make_unique<RenderTree>(timeline, request);
     return &result.tree->root();
 }
 

@@ -21,8 +21,9 @@ public:
     int addScore(Score score);
     void selectScore(int index);
 
-    /// Adds a result of just these bars, which the next `render` lays out again.
-    void slice(std::span<const int> bars, int leadIn);
+    /// Adds a result of just these bars, which the next `render` lays out again. Laid out without their lyrics, the
+    /// beats take no room for words, and beats of one length stand equally far apart, as a stave without words wants.
+    void slice(std::span<const int> bars, int leadIn, Lyrics lyrics = Lyrics::Kept);
     /// Adds a layout of the selected score: of the last slice if there is a new one, else of the selected result's
     /// bars.
     const raw::MusicScoreRender* render(const LayoutRequest& request);
@@ -42,8 +43,12 @@ public:
     }
 
 private:
-    /// Null stands for the whole score.
-    using Slice = std::shared_ptr<const PlayedOrder>;
+    struct Bars {
+        PlayedOrder order;
+        Lyrics lyrics;
+    };
+    /// Null stands for the whole score, with its lyrics.
+    using Slice = std::shared_ptr<const Bars>;
 
     struct Result {
         int score;

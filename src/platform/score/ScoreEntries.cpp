@@ -93,6 +93,11 @@ void bgtRender_slice(BgtRender* handle, const int32_t* headNum, const int32_t* m
         handle->slice(callerItems(measures, count), headNum ? *headNum : 0);
 }
 
+void bgtRender_sliceWithoutLyrics(BgtRender* handle, const int32_t* headNum, const int32_t* measures, int32_t count) {
+    if (handle)
+        handle->slice(callerItems(measures, count), headNum ? *headNum : 0, Lyrics::Dropped);
+}
+
 void bgtRender_setBGTIndex(BgtRender* handle, int32_t index) {
     if (handle)
         handle->selectScore(index);

@@ -26,6 +26,8 @@ raw::BgtInfor* bgtRender_parseStr(BgtRender* handle, const char* text, const raw
 void* bgtInfor_free(raw::BgtInfor* summary);
 
 void bgtRender_slice(BgtRender* handle, const int32_t* headNum, const int32_t* measures, int32_t count);
+/// The same bars, laid out as a stave that shows no lyrics: their beats take no room for words.
+void bgtRender_sliceWithoutLyrics(BgtRender* handle, const int32_t* headNum, const int32_t* measures, int32_t count);
 int32_t bgtRender_map(BgtRender* handle, int32_t track, const char* const* rhythms, int32_t rhythmCount,
                       const int32_t* rules, const int32_t* const* frets, const char* const* names,
                       const int32_t* count);

@@ -9,6 +9,8 @@ namespace platform::score {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatEq;
+using testing::Pointwise;
 
 const std::string threeBars = "@Tab @M `1`, 1:1; `1`, -; `1`, 1:3;";
 
@@ -38,6 +40,34 @@ TEST(Handle, ASliceHoldsForTheNextRenderAndWhileItIsSelected) {
     EXPECT_EQ(bgtRender_getMusicScoreRender(handle, 0), &whole);
     EXPECT_EQ(bgtRender_getMusicScoreRender(handle, 1), nullptr);
     EXPECT_THAT(barsOf(score.render()), ElementsAre(0, 1, 2));
+}
+
+TEST(Handle, ASliceWithoutLyricsMakesNoRoomForThemEachTimeItIsLaidOut) {
+    const OpenScore score("@Tab @M `4 8 8 4 8 8`, d d u d d u, \"_ _ _ _ From this\"; `1`, d;");
+    BgtRender* handle = score.handle();
+    const auto stepsOf = [](const raw::MusicScoreRender& render) {
+        const std::span beats = beatsOf(render.trackRenderArr[0]);
+        return each(std::views::iota(0, 5),
+                    [&](int beat) { return beats[beat + 1].beatOffsetWidth - beats[beat].beatOffsetWidth; });
+    };
+    score.slice(0, {0});
+    const std::vector<float> sung = stepsOf(score.render());
+    EXPECT_GT(sung[4], sung[1]);
+
+    const int bars[] = {0};
+    const int headNum = 0;
+    bgtRender_sliceWithoutLyrics(handle, &headNum, bars, 1);
+    const raw::MusicScoreRender& unsung = score.render();
+    const int unsungIndex = bgtRender_getMusicScoreRenderCount(handle) - 1;
+    const std::vector evenly{sung[0], sung[1], sung[1], sung[0], sung[1]};
+    EXPECT_THAT(stepsOf(unsung), Pointwise(FloatEq(), evenly));
+    EXPECT_EQ(unsung.trackRenderArr[0].lyricsRenderLength, 1);
+    EXPECT_EQ(unsung.trackRenderArr[0].beatRenderArr[4].lyrics, nullptr);
+
+    bgtRender_setMusicScoreRenderIndex(handle, unsungIndex);
+    EXPECT_THAT(stepsOf(score.render()), Pointwise(FloatEq(), evenly));
+    bgtRender_setMusicScoreRenderIndex(handle, 0);
+    EXPECT_STREQ(score.render().lyrics, "From this");
 }
 
 TEST(Handle, TheLayoutOfADerivedScoreIsResultOne) {

@@ -130,6 +130,10 @@ void BGTParse::slice(int headNum, const List<int>& measureIndexArr) {
     bgtRender_slice(shared(), &headNum, blockOf(measureIndexArr), measureIndexArr.size());
 }
 
+void BGTParse::sliceWithoutLyrics(int headNum, const List<int>& measureIndexArr) {
+    bgtRender_sliceWithoutLyrics(shared(), &headNum, blockOf(measureIndexArr), measureIndexArr.size());
+}
+
 int BGTParse::map(int trackIndex, const List<std::string>& rsStrArr, const List<int>& ruleArr,
                   const ChordMap& chordMap) {
     // The rules cross without their count, and may come from a document made for another version of the score.

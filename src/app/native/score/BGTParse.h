@@ -83,6 +83,8 @@ public:
 
     /// Limits the next layout to these written measures, after `headNum` lead-in measures.
     static void slice(int headNum, const List<int>& measureIndexArr);
+    /// The same, for a view that shows no lyrics: the beats of that layout make no room for words.
+    static void sliceWithoutLyrics(int headNum, const List<int>& measureIndexArr);
     /// Derives a score with other rhythms and chords, and returns its index for `setBGTIndex`.
     static int map(int trackIndex, const List<std::string>& rsStrArr, const List<int>& ruleArr = {},
                    const ChordMap& chordMap = {});

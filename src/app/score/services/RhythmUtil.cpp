@@ -154,7 +154,7 @@ std::span<const BeatRender> RhythmUtil::beatsOf(int measureIndex) const {
 }
 
 MusicScoreRender RhythmUtil::cut(const List<int>& measures, float width) const {
-    BGTParse::slice(0, convertMeasureRenderIndexArrToInforIndexArr(measures));
+    BGTParse::sliceWithoutLyrics(0, convertMeasureRenderIndexArrToInforIndexArr(measures));
     return BGTParse::render(_sliceRenderInfor, {_trackIndex}, {}, width, 1);
 }
 

@@ -134,7 +134,8 @@ private:
     const TrackRender& trackOf(const MusicScoreRender& render) const;
     const MeasureRender& measureAt(int index) const;
     std::span<const BeatRender> beatsOf(int measureIndex) const;
-    /// Lays these measures out on their own, at their natural width or stretched over `width`.
+    /// Lays these measures out on their own, at their natural width or stretched over `width`, as a stave draws them:
+    /// without their lyrics, which would widen the beats they fall on.
     MusicScoreRender cut(const List<int>& measures, float width = -1) const;
     /// Gives measure `place` of a cut the strum directions of a measure of the score.
     void copyDirections(MusicScoreRender render, int place, int measureIndex) const;

@@ -26,7 +26,7 @@ analysis::PlayedBeat playedBeat(const Beat& beat, double seconds, const ChordSha
 
 } // namespace
 
-Timeline::Timeline(const Score& score, const PlayedOrder& order) : _score(score) {
+Timeline::Timeline(const Score& score, const PlayedOrder& order, Lyrics lyrics) : _score(score), _lyrics(lyrics) {
     const auto firstWritten = std::ranges::find_if(order, [](PlayedBar played) { return played.bar != leadInMeasure; });
     const int opening = firstWritten == order.end() ? 0 : firstWritten->bar;
     const Bar& first = score.bars[opening];
@@ -52,7 +52,9 @@ const Measure& Timeline::measure(int track, int index) const {
 
 const std::string& Timeline::syllable(const Beat& beat, int index) const {
     static const std::string none;
-    return beat.syllables.empty() ? none : beat.syllables[_entries[index].played.verse % beat.syllables.size()];
+    if (_lyrics == Lyrics::Dropped || beat.syllables.empty())
+        return none;
+    return beat.syllables[_entries[index].played.verse % beat.syllables.size()];
 }
 
 analysis::Performance Timeline::performance(int track) const {

@@ -6,6 +6,9 @@
 
 namespace platform::score {
 
+/// Whether the bars are laid out with their words, which then take room under the beats.
+enum class Lyrics : bool { Dropped, Kept };
+
 /// Refers to the score, which must outlive it.
 class Timeline {
 public:
@@ -22,7 +25,7 @@ public:
     };
 
     /// `order` must not be empty.
-    Timeline(const Score& score, const PlayedOrder& order);
+    Timeline(const Score& score, const PlayedOrder& order, Lyrics lyrics = Lyrics::Kept);
     explicit Timeline(const Score& score) : Timeline(score, score.order) {}
     Timeline(const Timeline&) = delete;
     Timeline& operator=(const Timeline&) = delete;
@@ -35,7 +38,7 @@ public:
     /// What a track plays in played bar `index`; in the lead-in, a whole bar's rest.
     const Measure& measure(int track, int index) const;
 
-    /// The syllable that a beat of played bar `index` has on this pass; may be empty.
+    /// The syllable that a beat of played bar `index` has on this pass; may be empty, and is without lyrics.
     const std::string& syllable(const Beat& beat, int index) const;
 
     /// A track as the analyses look at it.
@@ -45,6 +48,7 @@ public:
 
 private:
     const Score& _score;
+    Lyrics _lyrics;
     Bar _leadInBar;
     std::vector<Measure> _leadInMeasures;
     std::vector<Entry> _entries;

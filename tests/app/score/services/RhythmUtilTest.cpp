@@ -103,6 +103,46 @@ TEST_F(RhythmUtilTest, TakesStrumDirectionsFromTheScore) {
     EXPECT_EQ(beatOf(render, 2).upStroke, stroke);
 }
 
+class RhythmStaveLyricsTest : public EngineTest {
+protected:
+    ~RhythmStaveLyricsTest() override {
+        RhythmUtil::Instance().Release();
+        BGTParse::bgt_free();
+    }
+};
+
+// A stave draws no words, so the words of the track must not widen the beats they fall on: in each measure the
+// quarters stand as far apart as each other, and so do the eighths, wherever the syllables fall and however long.
+TEST_F(RhythmStaveLyricsTest, SpacesEqualLengthsEquallyOnTheStaveOfASungTrack) {
+    const auto summary = BGTParse::parseStr("@Tab @M `4 8 8 4 8 8`, d d u d d u, G, \"_ _ _ _ From this\";"
+                                            "G, \"val- ley they say you are\";");
+    const MusicScoreRender whole = BGTParse::render({.spaceHeight = 30, .baseNoteWidth = 40, .type = 1});
+    // From each beat to the next; the last one's reaches the bar line, with room before it.
+    const auto stepsOf = [](const MusicScoreRender& render, int measure) {
+        const TrackRender& track = render.trackRenderArr[0];
+        const MeasureRender& bar = track.measureRenderArr[measure];
+        std::vector<float> steps;
+        for (int beat = bar.beatOffsetLength; beat + 1 < bar.beatOffsetLength + bar.length; ++beat)
+            steps.push_back(track.beatRenderArr[beat + 1].beatOffsetWidth - track.beatRenderArr[beat].beatOffsetWidth);
+        return steps;
+    };
+    // The score itself, which shows its words, makes room for them.
+    ASSERT_GT(stepsOf(whole, 0)[4], stepsOf(whole, 0)[1] * 1.2f);
+
+    RhythmUtil& rhythms = RhythmUtil::Instance();
+    rhythms.Init(summary, 0, whole, BGTParse::excavete(0).trackRenderArr[0], 16, 26);
+    rhythms.sliceMusicScores({0, 1});
+    for (const int measure : {0, 1}) {
+        SCOPED_TRACE(measure);
+        const std::vector<float> steps = stepsOf(rhythms.getMusicScoreRender(measure), 0);
+        ASSERT_EQ(steps.size(), 5);
+        EXPECT_FLOAT_EQ(steps[3], steps[0]);
+        for (const int eighth : {2, 4})
+            EXPECT_FLOAT_EQ(steps[eighth], steps[1]);
+        EXPECT_LT(steps[1], steps[0]);
+    }
+}
+
 TEST(ChangeBeatChord, FindsALoneNoteAString) {
     struct Case {
         uint8_t string, stroke;
