@@ -32,6 +32,15 @@ constexpr std::pair<RhythmLessonFrame, AITrainerFrameType> lessonFrameTypes[] = 
     {RhythmLessonFrame::ChordChangePractice, AITrainerFrameType::RhythmChordChangePractice},
 };
 
+/// The score view lays out the stored render of the shared score whose place it holds, whatever render it is handed:
+/// it is given the place of the one handed, so that a slice is shown and played as itself and not as the whole score.
+void layOutStoredRender(MultiScore::MultiScoreLayer& view, MSRenderPtr render) {
+    for (int index = 0; index < BGTParse::getMusicScoreRenderCount(); ++index)
+        if (BGTParse::getMusicScoreRenderPtr(index) == render)
+            return view.setLastRenderIndex(index);
+    logError("the score view was handed a render that the score does not hold");
+}
+
 } // namespace
 
 void AITrainerScene::_initStaves() {
@@ -295,6 +304,8 @@ void AITrainerScene::showScoreSplit(const BgtInfor& bgtInfor, MSRenderPtr msRend
     _multiScorePractice->node().setActive(true);
     MultiScore::MultiScoreLayer& view = _multiScorePractice->msLayer();
     view.EnableSelectBeat = false;
+    if (!bgtRenderPtr)
+        layOutStoredRender(view, msRenderPtr);
     view.setBgtRenderPtr(std::move(bgtRenderPtr));
     // A score the app wrote has the one track.
     view.setBgtInfor(bgtInfor, msRenderPtr, isGrammerPtr ? 0 : studyTrackIndex);
@@ -312,7 +323,11 @@ void AITrainerScene::showScore(const BgtInfor& bgtInfor, MSRenderPtr msRenderPtr
     if (!_multiScorePractice)
         return;
     _multiScorePractice->node().setActive(true);
-    _multiScorePractice->msLayer().setBgtInfor(bgtInfor, msRenderPtr, studyTrackIndex);
+    MultiScore::MultiScoreLayer& view = _multiScorePractice->msLayer();
+    // The whole score is the shared one: a practice written for a chord leaves its own handle in the view.
+    view.setBgtRenderPtr(nullptr);
+    layOutStoredRender(view, msRenderPtr);
+    view.setBgtInfor(bgtInfor, msRenderPtr, studyTrackIndex);
     _multiScorePractice->initUI(MultiScore::ShowMode::Vertical, MultiScore::ScoreType::AITrainer, -1, true, true,
                                 false);
     _multiScorePractice->startAudioProcess();
