@@ -52,6 +52,10 @@ void stop() {
     toScorePlayer(&ScorePlayer::stop);
 }
 
+void setEndTime(float seconds) {
+    toScorePlayer(&ScorePlayer::setEnd, seconds < 0 ? std::nullopt : std::optional<double>(seconds));
+}
+
 void turnOffTrack(int32_t track, const int32_t* voice) {
     toScorePlayer(&ScorePlayer::setMuted, track, optionalOf(voice), true);
 }

@@ -19,6 +19,8 @@ void setMuiscScoreRender(const score::raw::MusicScoreRender* render, const char*
 void start();
 void startAtTime(float seconds);
 void stop();
+/// No note from this time of the score on is struck, until the player is started again; a negative time lifts the end.
+void setEndTime(float seconds);
 /// A null voice is the whole track.
 void turnOffTrack(int32_t track, const int32_t* voice);
 void turnOnTrack(int32_t track, const int32_t* voice);

@@ -13,6 +13,9 @@ constexpr float Gain = 2.2f;
 /// The caller's cursor may be a frame past the beat that it means to start on.
 constexpr double SeekSlack = 0.03;
 
+/// A note on the end itself belongs to what comes after it, even when the two times were summed differently.
+constexpr double EndSlack = 0.001;
+
 bool anyNote(const Note&) {
     return true;
 }
@@ -45,6 +48,7 @@ void ScorePlayer::start(std::optional<double> time) {
         _nextNote =
             std::ranges::lower_bound(_sequence.notes, _time - SeekSlack, {}, &Note::start) - _sequence.notes.begin();
     }
+    _end.reset();
     _playing = true;
 }
 
@@ -83,6 +87,11 @@ void ScorePlayer::setMuted(int track, std::optional<int> voice, bool muted) {
     _synth->damp([this](const Note& note) { return isMuted(note); });
 }
 
+void ScorePlayer::setEnd(std::optional<double> end) {
+    const std::lock_guard lock(_mutex);
+    _end = end;
+}
+
 void ScorePlayer::setPatch(int track, Patch patch) {
     if (track < 0 || track > _sequence.clickTrack()) {
         base::logWarning("The score has no track {}", track);
@@ -98,7 +107,8 @@ void ScorePlayer::step() {
     }
     const double advance = Synth::StepSeconds * _speed;
     const std::vector<Note>& notes = _sequence.notes;
-    for (; _nextNote < notes.size() && notes[_nextNote].start < _time + advance / 2; ++_nextNote) {
+    const double until = _end ? std::min(_time + advance / 2, *_end - EndSlack) : _time + advance / 2;
+    for (; _nextNote < notes.size() && notes[_nextNote].start < until; ++_nextNote) {
         const Note& note = notes[_nextNote];
         if (!isMuted(note)) {
             _synth->strike(note, _sequence.patches[note.track]);

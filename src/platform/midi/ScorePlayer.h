@@ -14,7 +14,8 @@ class ScorePlayer {
 public:
     ScorePlayer(Sequence sequence, std::unique_ptr<Synth> synth);
 
-    /// With no time it goes on where it stopped, or from the top once it has played out.
+    /// With no time it goes on where it stopped, or from the top once it has played out. Either way it plays to the
+    /// end of the score, until `setEnd` says otherwise.
     void start(std::optional<double> time);
     void stop();
     /// Seconds of the score, whatever the speed.
@@ -23,6 +24,9 @@ public:
     /// With no voice, the whole track.
     void setMuted(int track, std::optional<int> voice, bool muted);
     void setPatch(int track, Patch patch);
+    /// Strikes no note that starts at this time of the score or later, so that a passage played over and over ends
+    /// where its caller turns back, however far the sound runs ahead of the caller's frames; what sounds rings on.
+    void setEnd(std::optional<double> end);
 
 private:
     using Part = std::pair<int, int>; ///< A track and a voice.
@@ -39,6 +43,7 @@ private:
     double _time = 0;
     double _speed = 1;
     size_t _nextNote = 0;
+    std::optional<double> _end;
     engine::AudioConnection _voice;
 };
 

@@ -11,6 +11,7 @@ namespace {
 
 using engine::levelOf;
 using engine::outputOf;
+using engine::peakOf;
 using testing::ElementsAre;
 
 /// The notes of one bar of a guitar, a second to the quarter.
@@ -126,6 +127,24 @@ TEST_F(ScorePlayerTest, TheClickTrackFollowsTheScoresTracksAndIsOnTime) {
     const std::vector<float> output = outputOf(0.5);
     const auto onset = std::ranges::find_if(output, [](float sample) { return std::abs(sample) > Silence; });
     EXPECT_NEAR(engine::secondsOf(onset - output.begin()), 0.25, 0.004);
+}
+
+TEST_F(ScorePlayerTest, StrikesNothingFromTheEndOfAPassageUntilStartedAgain) {
+    // Two bars of rest, and so a click each second; the passage is the first bar, whose end is the second's first beat.
+    load("@Tab @M {\\tempo 60}, `1`, o; `1`, o;");
+    turnOnTrack(1, nullptr);
+    const auto peakAt = [](std::span<const float> output, double from) {
+        return peakOf(output.subspan(engine::framesIn(from), engine::framesIn(0.2)));
+    };
+    startAtTime(2.5);
+    setEndTime(4);
+    const std::vector<float> passage = outputOf(2);
+    const float lastBeat = peakAt(passage, 0.5);
+    EXPECT_GT(lastBeat, 0.05f);
+    EXPECT_LT(peakAt(passage, 1.5), lastBeat / 10);
+
+    startAtTime(3.5);
+    EXPECT_GT(peakAt(outputOf(1), 0.5), lastBeat / 2);
 }
 
 } // namespace

@@ -31,6 +31,10 @@ void MidiPlayer::stop() {
     MidiPlayer_Internal::stop();
 }
 
+void MidiPlayer::setEndTime(float sec) {
+    MidiPlayer_Internal::setEndTime(sec);
+}
+
 float MidiPlayer::curTime() {
     return MidiPlayer_Internal::getCurrentPlayTime();
 }

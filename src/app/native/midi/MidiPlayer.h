@@ -21,6 +21,8 @@ public:
     static void start();
     static void startAtTime(float sec);
     static void stop();
+    /// Notes from this time on are not struck until the player starts again; a negative time lifts the end.
+    static void setEndTime(float sec);
     /// Seconds of the score, whatever the speed.
     static float curTime();
     /// 1 is the score's own tempo.

@@ -209,6 +209,9 @@ void MultiScoreLayer::run(float seconds) {
         end = std::min<double>(end, last.measureOffsetTime + last.measureTime);
     }
     keepInLoop();
+    // The sound runs ahead of the frames: without an end, the first beat after the loop, its click too, would sound
+    // before the pass is seen to end, just ahead of the count-in's first click.
+    MidiPlayer::setEndTime(loops ? static_cast<float>(end) : -1);
     playhead.advance(seconds * _speed, end);
     showPlayhead();
 
