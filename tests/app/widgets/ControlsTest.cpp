@@ -2,6 +2,7 @@
 #include "app/widgets/TabBar.h"
 #include "app/widgets/TextExtend.h"
 #include "app/widgets/clicks/ClickListener.h"
+#include "app/widgets/clicks/ClickListener2.h"
 #include "app/widgets/clicks/UIEventListener.h"
 #include "app/widgets/controls/DragControls.h"
 #include "app/widgets/controls/Inputs.h"
@@ -58,6 +59,32 @@ TEST_F(Widgets, ALongClickIsNoClick) {
         runSeconds(1);
     }
     EXPECT_EQ(heard, "L7");
+}
+
+TEST_F(Widgets, ALongPressIsReportedOnceAndOnlyWhileTheFingerIsOnIt) {
+    std::string heard;
+    Node& box = build("<box/>");
+    auto& listener = ClickListener2::Get(box);
+    listener.onPress = [&] { heard += "P"; };
+    listener.onClick = [&] { heard += "c"; };
+    const auto press = [&](double held, bool hiddenMeanwhile = false) {
+        Input::feed(input::PointerPressed{{375, 667}});
+        runSeconds(held);
+        if (hiddenMeanwhile) {
+            box.setActive(false);
+            Input::feed(input::PointerReleased{{375, 667}});
+            runSeconds(0.1);
+            box.setActive(true);
+        } else {
+            Input::feed(input::PointerReleased{{375, 667}});
+        }
+        runSeconds(1);
+    };
+    press(1.2);
+    press(0.2);
+    // The page that holds it closes under the finger, and later opens again.
+    press(0.3, true);
+    EXPECT_EQ(heard, "Pc");
 }
 
 TEST_F(Widgets, TheTabBarReportsClicksAndKeepsTheSelectedTabInView) {

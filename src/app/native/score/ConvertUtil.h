@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace app {
@@ -17,11 +18,15 @@ struct ConvertUtil {
     /// "[1,2,3,]", or "null" for an absent list. A record prints through its `ToString`.
     template <class T>
     static std::string arrToString(const List<T>& arr) {
-        return arr ? listToString(arr) : "null";
+        return listToString(arr);
     }
 
     template <class Range>
     static std::string listToString(const Range& list) {
+        if constexpr (std::is_constructible_v<bool, const Range&>) {
+            if (!list)
+                return "null";
+        }
         std::string text = "[";
         for (const auto& item : list)
             text += textOf(item) + ",";

@@ -20,6 +20,13 @@ void ClickListener2::onPointerExit(const PointerEvent&) {
     _isLongPress = false;
 }
 
+// A node that is hidden under the finger never hears of the release, and would go on timing the press once shown.
+void ClickListener2::onDisable() {
+    TapTarget::onDisable();
+    _heldSeconds.reset();
+    _isLongPress = false;
+}
+
 void ClickListener2::onPointerClick(const PointerEvent&) {
     if (!std::exchange(_isLongPress, false))
         ++_waitingClicks;

@@ -13,6 +13,7 @@ public:
     void onPointerUp(const PointerEvent& event) override;
     void onPointerClick(const PointerEvent&) override;
     void onPointerExit(const PointerEvent&) override;
+    void onDisable() override;
     void update() override;
 
     float pressDurationTime = 0.8f;

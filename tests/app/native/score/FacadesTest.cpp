@@ -14,6 +14,10 @@ TEST(ConvertUtil, PrintsAndReversesNestedLists) {
     const List<List<int>> table{{1, 2}, {}, {3}};
     EXPECT_EQ(ConvertUtil::arrArrToString(ConvertUtil::ReverseArrArr(table)), "[[2,1,],null,[3,],]");
     EXPECT_EQ(ConvertUtil::arrArrToString(table), "[[1,2,],null,[3,],]");
+    // An absent list is told from an empty one whichever way it is printed.
+    EXPECT_EQ(ConvertUtil::listToString(List<int>()), "null");
+    EXPECT_EQ(ConvertUtil::listToString(List<int>::ofSize(0)), "[]");
+    EXPECT_EQ(ConvertUtil::listToString(std::vector<int>{-1, 2}), "[-1,2,]");
 }
 
 TEST(BGTParse, FindsTheVisibleWindow) {
