@@ -374,6 +374,7 @@ void MultiScoreLayer::restartLoop() {
     _state = State::Idle;
     Reset();
     _state = State::CountingIn;
+    onLoopPassDelegate();
     const MeasureRender& first = _shown->measure(0);
     AICountDownUtil::Instance().Begin(playedTempo(), first.numerator, first.denominator,
                                       bind(&MultiScoreLayer::onCountedIn), {}, false, true);
@@ -387,6 +388,7 @@ void MultiScoreLayer::onCountedIn() {
     _state = State::Idle;
     Play();
     MidiPlayer::startAtTime(_curPlayTime);
+    onLoopPassDelegate();
 }
 
 // Scrolling

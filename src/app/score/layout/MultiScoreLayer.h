@@ -100,6 +100,8 @@ public:
     VoidDelegate onGamePausedDelegate; ///< Also just before `onGameOverDelegate`.
     VoidDelegate onGameOverDelegate;
     CollisionDelegate onMicroBeatCollisionDelegate;
+    /// A pass of the loop has ended and the next is counted in, or its count-in is over and it runs.
+    VoidDelegate onLoopPassDelegate;
 
     bool EnableSelectBeat = true;
     /// 1 has `initData` give the chord track the rhythm in the scene parameter "grammar".

@@ -47,6 +47,7 @@ void MultiScorePractice::onCreate() {
     msLayer().onGamePausedDelegate = bind(&MultiScorePractice::OnGamePaused);
     msLayer().onGameOverDelegate = bind(&MultiScorePractice::OnGameOver);
     msLayer().onMicroBeatCollisionDelegate = bind(&MultiScorePractice::OnMicroBeatCollisionDelegate);
+    msLayer().onLoopPassDelegate = bind(&MultiScorePractice::OnLoopPass);
     if (needInitAudioProcess)
         initAudioProcess();
 }
@@ -134,6 +135,14 @@ void MultiScorePractice::stopSound() {
 void MultiScorePractice::OnGamePaused() {
     stopSound();
     onGamePausedDelegate();
+}
+
+// The backing track waits out the count-in between the passes of a loop, and then plays the loop's bars again.
+void MultiScorePractice::OnLoopPass() {
+    if (msLayer().isCountingIn())
+        _backingTrack.stop();
+    else
+        _backingTrack.playFrom(msLayer().CurPlayTime());
 }
 
 void MultiScorePractice::initMIDIPlayer(bool metronomeOn, bool curTrackOn, bool tuneAllOn) {

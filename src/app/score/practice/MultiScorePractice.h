@@ -100,6 +100,7 @@ private:
     void stopSound();
 
     void OnGamePaused();
+    void OnLoopPass();
     void OnGameOver() { onGameOverDelegate(GameScore(_curGameScore)); }
     void OnMicroBeatCollisionDelegate(int microBeatIndex, const List<int>& datas);
     void audioCallBack(int status, int index, int isExistEndPoint, int offsetTime, int, int);
