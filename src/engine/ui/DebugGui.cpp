@@ -73,6 +73,7 @@ GuiRect sane(GuiRect rect) {
 void DebugGui::lateUpdate() {
     _used = 0;
     _fontSize = defaultFontSize;
+    _fieldsCentred = false;
     guarded([&] { onGui(); });
     for (size_t i = _used; i < _widgets.size(); ++i)
         if (_widgets[i].node && _widgets[i].node->activeSelf())
@@ -101,6 +102,10 @@ void DebugGui::setFontSize(float size) {
         logWarning("A font size of {} is no size: the debug overlay keeps {}", size, _fontSize);
 }
 
+void DebugGui::setFieldsCentred(bool centred) {
+    _fieldsCentred = centred;
+}
+
 void DebugGui::label(GuiRect rect, std::string_view text) {
     Widget& widget = next(Kind::Label, rect);
     showText(widget.node->child(0).require<Text>(), text, _fontSize);
@@ -117,6 +122,10 @@ bool DebugGui::textField(GuiRect rect, std::string& text) {
     auto& field = widget.node->require<InputField>();
     if (field.textComponent->fontSize() != _fontSize)
         field.textComponent->setFontSize(_fontSize);
+    const TextAnchor anchor =
+        _fieldsCentred ? TextAnchor::MiddleCenter : looks[static_cast<int>(Kind::TextField)].anchor;
+    if (field.textComponent->alignment() != anchor)
+        field.textComponent->setAlignment(anchor);
     if (std::exchange(widget.edited, false) && field.text() != text) {
         text = field.text();
         return true;

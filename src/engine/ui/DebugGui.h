@@ -44,6 +44,8 @@ protected:
 
     /// For the widgets that follow in this pass; each pass starts at `defaultFontSize`.
     void setFontSize(float size);
+    /// For the text fields that follow in this pass; each pass starts with its fields' text at the left.
+    void setFieldsCentred(bool centred);
     void label(GuiRect rect, std::string_view text);
     /// True in the pass after the button was clicked.
     bool button(GuiRect rect, std::string_view text);
@@ -66,6 +68,7 @@ private:
     std::vector<Widget> _widgets;
     size_t _used = 0;
     float _fontSize = defaultFontSize;
+    bool _fieldsCentred = false;
     Ref<Node> _overlay;
 };
 

@@ -18,6 +18,8 @@ public:
         label({20, 20, 300, 48}, fmt::format("taps {}", taps));
         if (button({20, 80, 200, 64}, "Add"))
             ++taps;
+        if (centred)
+            setFieldsCentred(true);
         if (textField({20, 160, 300, 64}, name))
             ++edits;
         if (taps > 1) {
@@ -28,6 +30,7 @@ public:
 
     int taps = 0;
     int edits = 0;
+    bool centred = false;
     std::string name = "first";
 };
 REGISTER_COMPONENT(Overlay);
@@ -119,6 +122,22 @@ TEST_F(DebugGuiTest, ShowsWhatThisPassAsksForAndGoesWithItsOwner) {
     gui.node().destroy();
     runFrames();
     EXPECT_FALSE(Scenes::find("DebugGui of tester"));
+}
+
+TEST_F(DebugGuiTest, CentresTheFieldsOfThePassThatAsksAndNoOther) {
+    Overlay& gui = Node::create("tester").addComponent<Overlay>();
+    runFrames();
+    const auto fieldAnchor = [] {
+        const Graphic* field = graphicAt(fromTopLeft(100, 190));
+        return field ? field->node().componentInParents<InputField>()->textComponent->alignment() : TextAnchor{};
+    };
+    EXPECT_EQ(fieldAnchor(), TextAnchor::MiddleLeft);
+    gui.centred = true;
+    runFrames();
+    EXPECT_EQ(fieldAnchor(), TextAnchor::MiddleCenter);
+    gui.centred = false;
+    runFrames();
+    EXPECT_EQ(fieldAnchor(), TextAnchor::MiddleLeft);
 }
 
 } // namespace

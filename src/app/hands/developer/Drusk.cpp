@@ -64,6 +64,7 @@ void Drusk::onLoaded(HandCtr& hands) {
 // Rectangles in screen units from the top left, on the turned screen.
 void Drusk::onGui() {
     setFontSize(30);
+    setFieldsCentred(true);
     textField({0, 0, 300, 100}, str1);
     textField({300, 0, 300, 100}, str2);
     if (button({700, 0, 100, 100}, "OK"))

@@ -78,7 +78,9 @@ BriefFacts briefFactsOf(const std::string& sceneTitle, const MusicScoreRender& m
 void fillBrief(Node& panel, const BriefFacts& facts, float widest) {
     Text& titleLabel = panel.at<Text>("Text");
     titleLabel.setText(facts.title);
-    const float width = titleLabel.preferredWidth();
+    // Sized to its text, so that a long title is set smaller rather than cut short.
+    const float width = std::ceil(titleLabel.preferredWidth());
+    titleLabel.node().setWidth(width + 1);
     const float scale = width > widest ? widest / width : 1.0f;
     titleLabel.node().setLocalScale(Vec3(scale, scale, 1));
     // A last line break would leave an empty fourth line, which cuts the third short.
@@ -136,7 +138,9 @@ void AITrainerScene::showStaveBrief(const BgtInfor&, const MusicScoreRender& msR
 
     const BriefFacts facts = briefFactsOf(scoreTitle, msRender, studyTrackIndex);
     staveBirefPanel->setActive(true);
-    fillBrief(*staveBirefPanel, facts, node().size().x - 200);
+    // No wider than the screen allows, nor than the card it stands on.
+    fillBrief(*staveBirefPanel, facts,
+              std::min(node().size().x - 200, staveBirefPanel->size().x - 2 * briefLinesMargin));
     speakBrief(facts, bind([this] {
                    for (const Ref<Node>& button : {goTuneObj, cancelTuneObj}) {
                        button->setActive(true);
