@@ -19,10 +19,7 @@ void GameAudio::create(com::brisolt::BGT::MSRenderPtr render, int scoreTracks) {
         MidiPlayer::turnOffTrack(track);
     // The click sounds only while the metronome is on, so that a played-along track is heard alone.
     _clickTrack = scoreTracks;
-    if (_metronome)
-        MidiPlayer::turnOnTrack(_clickTrack);
-    else
-        MidiPlayer::turnOffTrack(_clickTrack);
+    MidiPlayer::setTrackOn(_clickTrack, _metronome);
     _created = true;
 }
 
@@ -35,12 +32,8 @@ void GameAudio::free() {
 }
 
 void GameAudio::setTrack(int track, bool on) {
-    if (!_created)
-        return;
-    if (on)
-        MidiPlayer::turnOnTrack(track, -1);
-    else
-        MidiPlayer::turnOffTrack(track, -1);
+    if (_created)
+        MidiPlayer::setTrackOn(track, on);
 }
 
 void GameAudio::setScoreTracks(bool on) {
@@ -73,10 +66,8 @@ void GameAudio::setSpeed(float factor) {
 
 void GameAudio::setMetronome(bool on) {
     _metronome = on;
-    if (_created && on)
-        MidiPlayer::turnOnTrack(_clickTrack);
-    else if (_created)
-        MidiPlayer::turnOffTrack(_clickTrack);
+    if (_created)
+        MidiPlayer::setTrackOn(_clickTrack, on);
     if (!on && _along < 0)
         stop();
 }

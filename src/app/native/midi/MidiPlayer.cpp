@@ -51,6 +51,13 @@ void MidiPlayer::turnOnTrack(int trackIndex, int voiceIndex) {
     MidiPlayer_Internal::turnOnTrack(trackIndex, voiceIndex == -1 ? nullptr : &voiceIndex);
 }
 
+void MidiPlayer::setTrackOn(int trackIndex, bool on) {
+    if (on)
+        turnOnTrack(trackIndex);
+    else
+        turnOffTrack(trackIndex);
+}
+
 void MidiPlayer::midi_changeTrackInstrument(int trackIndex, int instrument, int bank) {
     if (trackIndex != -1) {
         MidiPlayer_Internal::setTrackInstrument(trackIndex, instrument, bank);

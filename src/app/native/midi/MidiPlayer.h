@@ -31,6 +31,8 @@ public:
     /// Voice -1 is the whole track.
     static void turnOffTrack(int trackIndex, int voiceIndex = -1);
     static void turnOnTrack(int trackIndex, int voiceIndex = -1);
+    /// Turns the whole track on or off.
+    static void setTrackOn(int trackIndex, bool on);
     static void midi_changeTrackInstrument(int trackIndex, int instrument, int bank);
 
     // The library has no reverb or mixer controls on this platform.

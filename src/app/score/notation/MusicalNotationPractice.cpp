@@ -182,12 +182,8 @@ void MusicalNotationPractice::initMIDIPlayer(bool metronomeOn, bool curTrackOn) 
 }
 
 void MusicalNotationPractice::TurnMidiTrackOn(int trackIndex, bool isOn) {
-    if (trackIndex == -1)
-        return;
-    if (isOn)
-        MidiPlayer::turnOnTrack(trackIndex, -1);
-    else
-        MidiPlayer::turnOffTrack(trackIndex, -1);
+    if (trackIndex != -1)
+        MidiPlayer::setTrackOn(trackIndex, isOn);
 }
 
 void MusicalNotationPractice::TurnMidiAllTrackOn(bool isOn) {

@@ -108,10 +108,7 @@ void MSTrackPanel::OnTrackToggleClick(int index, bool isOn) {
 }
 
 void MSTrackPanel::OnSoundToggleClick(int index, bool isOn) {
-    if (isOn)
-        MidiPlayer::turnOnTrack(index);
-    else
-        MidiPlayer::turnOffTrack(index);
+    MidiPlayer::setTrackOn(index, isOn);
 }
 
 void MSTrackPanel::reportSelection() {

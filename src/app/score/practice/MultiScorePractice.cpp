@@ -190,10 +190,7 @@ void MultiScorePractice::playOnlyTracks(std::span<const int> trackIndexes) {
 
 void MultiScorePractice::_turnMetronomeOn(bool flag) {
     _isMetronomeOn = flag;
-    if (flag)
-        MidiPlayer::turnOnTrack(msLayer().TrackNum());
-    else
-        MidiPlayer::turnOffTrack(msLayer().TrackNum());
+    MidiPlayer::setTrackOn(msLayer().TrackNum(), flag);
 }
 
 void MultiScorePractice::initAudioProcess() {

@@ -71,12 +71,7 @@ public:
     }
 
 private:
-    static void turn(int track, bool on) {
-        if (on)
-            MidiPlayer::turnOnTrack(track);
-        else
-            MidiPlayer::turnOffTrack(track);
-    }
+    static void turn(int track, bool on) { MidiPlayer::setTrackOn(track, on); }
 
     void playMIDI() { MidiPlayer::start(); }
     void stopMIDI() { MidiPlayer::stop(); }
