@@ -195,13 +195,18 @@ TEST(LocalServer, OnAReadOnlyFolderShowsWhatWasKeptSaysOnceWhyAndRefusesEachChan
         user.token = login["token"].asText();
         return user;
     };
-    std::string token, uid;
+    std::string token, uid, work;
     {
         support::SentCode code;
         const LocalServer server(ServerOptions{
             .dataFolder = folder.path(), .sendTextMessage = [&](const TextMessage& sent) { code.keep(sent.code); }});
         Client user = logIn(server, code);
         user.post("update_favorites", {{"score_id", "yaolanqu-guitar"}});
+        const Json run = user.post("community/post", {{"score_id", "yaolanqu-guitar"}, {"level", "A"}})["data"];
+        user.send("POST", "/upload", {{"key", run["key"].asText()}, {"token", run["token"].asText()}},
+                  {{"file", "ID3 a recording"}});
+        user.post("community/qiniu_back");
+        work = run["id"].asText();
         token = user.token;
         uid = user.uid;
     }
@@ -224,6 +229,11 @@ TEST(LocalServer, OnAReadOnlyFolderShowsWhatWasKeptSaysOnceWhyAndRefusesEachChan
                 found += "a score's page is refused\n";
             if (column(user.get("get_favorites")["data"], "_id") != std::vector<std::string>{"yaolanqu-guitar"})
                 found += "the kept favourites are not shown\n";
+            // Reading these would mark them read, or count a view.
+            if (user.get("messages")["data"]["messages"].size() != 1)
+                found += "the message centre is refused\n";
+            if (user.get("community/post_view", {{"post_id", work}})["error"] != Json(0))
+                found += "a work that is watched is refused\n";
             for (int change = 0; change < 2; ++change) {
                 const Json answer = user.post("update_favorites", {{"score_id", "sushanna-guitar"}});
                 if (answer["error"] != Json(1) || answer["msg"].asText() != "存储不可写，保存失败")

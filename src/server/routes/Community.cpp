@@ -83,11 +83,14 @@ HttpReply isFollowing(const Call& call) {
     return ok(Json(follows(call, call.user(), call.number("auid"))));
 }
 
+/// A view that cannot be written, as on a full disk, is let go.
 HttpReply countView(const Call& call) {
     const Json work = publishedWork(call, call.number("post_id"));
-    call.database().run(R"(INSERT INTO post_texts (work, views) VALUES (?, 1)
-                           ON CONFLICT (work) DO UPDATE SET views = views + 1)",
-                        work["id"]);
+    call.database().byProduct([&] {
+        call.database().run(R"(INSERT INTO post_texts (work, views) VALUES (?, 1)
+                               ON CONFLICT (work) DO UPDATE SET views = views + 1)",
+                            work["id"]);
+    });
     return ok();
 }
 

@@ -49,7 +49,8 @@ HttpReply readOut(const Call& call, const std::string& table, Json (*recordOf)(c
     for (const Json& row : database.rows("SELECT * FROM " + table + " WHERE uid = ? ORDER BY id DESC LIMIT ? OFFSET ?",
                                          call.user(), page.size, page.offset()))
         records.add(recordOf(call, row));
-    database.run("UPDATE " + table + " SET is_read = 1 WHERE uid = ?", call.user());
+    // Reading comes first: a disk that is full or read-only still shows the list, which then stays unread.
+    database.byProduct([&] { database.run("UPDATE " + table + " SET is_read = 1 WHERE uid = ?", call.user()); });
     return okPagedInside(Json::object({{table, records}}), page,
                          database.number("SELECT count(*) FROM " + table + " WHERE uid = ?", call.user()));
 }
