@@ -59,8 +59,10 @@ TEST_F(CommunityTest, TheFeedsPageThroughPublishedWorksOfTheirInstrument) {
 
 TEST_F(CommunityTest, CommentsRepliesAndTheirLikesAreCountedAndNoticed) {
     const std::string work = publish(other, "sushanna-guitar");
+    // Each mention pairs with the id at its place, so one that names nobody keeps its place.
     const Json comment =
-        user.post("community/comment", {{"post_id", work}, {"content", "好听 {@x}"}, {"call_users", "999,abc"}});
+        user.post("community/comment",
+                  {{"post_id", work}, {"content", "好听 {@x} {@y} {@z}"}, {"call_users", "999," + other.uid + ",abc"}});
     ASSERT_THAT(comment, IsOk());
     const std::string commentId = comment["data"]["id"].asText();
     const Json reply = other.post(
@@ -86,7 +88,7 @@ TEST_F(CommunityTest, CommentsRepliesAndTheirLikesAreCountedAndNoticed) {
 
     const Json comments = user.get("community/comment", {{"post_id", work}, {"page", "0"}})["data"];
     EXPECT_EQ(comments["paging"]["Total"].asInt(), 1);
-    EXPECT_EQ(comments["comments"][0]["call_users"].asText(), "");
+    EXPECT_EQ(comments["comments"][0]["call_users"].asText(), "0," + other.uid + ",0");
     EXPECT_EQ(comments["comments"][0]["reply_count"].asInt(), 2);
     EXPECT_EQ(comments["comments"][0]["like_count"].asInt(), 1);
     const Json replies = user.get("community/reply", {{"comment_id", commentId}, {"page", "0"}})["data"]["replys"];

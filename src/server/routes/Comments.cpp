@@ -51,14 +51,16 @@ std::string commentText(const Call& call) {
     return text;
 }
 
-/// The mentioned users that exist, as the text sent joined them. Unknown ids are dropped with their places.
+/// The mentioned users, as the text sent joined them. The app pairs each mention of the text with the id at its place,
+/// so an unknown id, as of a user who has left since, keeps its place as 0, which names nobody.
 std::string mentionedIds(const Call& call, std::vector<UserId>& users) {
     std::string joined;
-    for (const std::string& part : base::split(call.text("call_users"), ',')) {
-        const int64_t id = base::parseInt64(part).value_or(0);
+    for (const std::string& part : base::split(call.text("call_users"), ',', base::EmptyParts::Drop)) {
+        int64_t id = base::parseInt64(part).value_or(0);
         if (id <= 0 || !call.database().number("SELECT 1 FROM users WHERE uid = ?", id))
-            continue;
-        users.push_back(id);
+            id = 0;
+        else
+            users.push_back(id);
         joined += (joined.empty() ? "" : ",") + std::to_string(id);
     }
     return joined;
