@@ -17,9 +17,6 @@ ServerOptions withDefaults(ServerOptions options) {
     return options;
 }
 
-/// Refused as any request is, so that the app shows why.
-constexpr const char* readOnlyText = "存储不可写，保存失败";
-
 base::Path prepareDatabaseFile(const base::Path& dataFolder) {
     const base::Path folder = dataFolder / "server";
     std::filesystem::create_directories(folder);
@@ -69,7 +66,7 @@ HttpReply Backend::answer(const HttpRequest& request) {
         base::logWarning("The local server has no room for {}: {}", route->path, error.what());
         reply = failed(507, "存储空间不足，保存失败");
     } catch (const ReadOnly&) {
-        // Logged once, at the start.
+        // Logged once, at the start, and refused as any request is, so that the app shows why.
         reply = refused(Refusal(readOnlyText));
     } catch (const std::exception& error) {
         // A warning, because the app uploads its error lines here, and that upload could fail the same way.

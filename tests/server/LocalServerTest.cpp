@@ -234,8 +234,10 @@ TEST(LocalServer, OnAReadOnlyFolderShowsWhatWasKeptSaysOnceWhyAndRefusesEachChan
                 found += "the message centre is refused\n";
             if (user.get("community/post_view", {{"post_id", work}})["error"] != Json(0))
                 found += "a work that is watched is refused\n";
-            for (int change = 0; change < 2; ++change) {
-                const Json answer = user.post("update_favorites", {{"score_id", "sushanna-guitar"}});
+            // The second favourite is the same change again; a picture is stored beside the database.
+            for (const Json& answer : {user.post("update_favorites", {{"score_id", "sushanna-guitar"}}),
+                                       user.post("update_favorites", {{"score_id", "sushanna-guitar"}}),
+                                       user.post("user", {}, {{"avatar_file", "\x89PNG a picture"}})}) {
                 if (answer["error"] != Json(1) || answer["msg"].asText() != "存储不可写，保存失败")
                     found += "a change is refused without saying why: " + answer.dump() + "\n";
             }

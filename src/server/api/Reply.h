@@ -19,6 +19,9 @@ constexpr int phoneNeeded = 10010;
 constexpr int loginExpired = 40001;
 } // namespace errors
 
+/// The refusal of every change to a state that can only be read, as on a read-only disk.
+constexpr const char* readOnlyText = "存储不可写，保存失败";
+
 /// Thrown by a route to turn a request down, with words for the user. What the route has stored by then is kept, which
 /// is how a wrong login code uses up a try.
 struct Refusal : std::runtime_error {

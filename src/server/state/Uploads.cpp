@@ -40,6 +40,9 @@ Upload storeUpload(const Call& call, std::string_view content, std::initializer_
     if (format == std::end(formats) || std::ranges::count(accepted, format->kind) == 0)
         throw Refusal("不支持这种文件格式");
 
+    // The folder lies beside the database, so it can be written when the database can.
+    if (call.database().readOnly())
+        throw Refusal(readOnlyText);
     Upload upload{fmt::format("{}.{}", base::secureToken(), format->extension), format->kind};
     if (!base::writeFile(uploadFolder(call) / upload.name, content))
         throw Refusal("文件保存失败，请检查磁盘空间");
