@@ -100,14 +100,20 @@ void PhoneCodePage::tick() {
 }
 
 bool PhoneCodePage::isFilledIn() {
-    if (!isPhoneNumber())
+    if (_isLoggingIn || !isPhoneNumber())
         return false;
     if (code().empty())
         showToast("验证码为空");
     return !code().empty();
 }
 
+void PhoneCodePage::awaitLogin(std::string spinnerText) {
+    _isLoggingIn = true;
+    showSpinner(std::move(spinnerText), node());
+}
+
 bool PhoneCodePage::completeLogin(const APIReply& reply) {
+    _isLoggingIn = false;
     hideToast();
     if (!reply.ok() || !UserHelper::Instance().logIn(reply.data())) {
         showToast(reply.ok() ? "网络错误" : reply.problem());

@@ -28,8 +28,12 @@ protected:
     void requestCode(const std::string& path);
     /// Shows whether the number is valid.
     void checkPhone();
-    /// Whether the form can be sent; says so when the code is missing.
+    /// Whether the form can be sent; says so when the code is missing. False while a login sent from this page has not
+    /// been answered, as a code is good for one login only: a second would be refused after the first had let the user
+    /// in.
     bool isFilledIn();
+    /// Shows the spinner on this page, so that it goes with the page when the user leaves before the answer comes.
+    void awaitLogin(std::string spinnerText);
     /// Logs in and closes both pages, or shows why not.
     bool completeLogin(const APIReply& reply);
 
@@ -50,7 +54,8 @@ private:
     Ref<Button> authCodeBtn;
     Ref<Node> topError, bottomError;
     int fixedTime = countdownSeconds;
-    bool _isWaiting = false; ///< For the reply or the end of the countdown.
+    bool _isWaiting = false;   ///< For the reply or the end of the countdown.
+    bool _isLoggingIn = false; ///< A login has been sent and not answered.
 };
 
 } // namespace app

@@ -30,7 +30,7 @@ private:
     void bindPhone() {
         if (!isFilledIn())
             return;
-        showSpinner("正在绑定");
+        awaitLogin("正在绑定");
         APIRequest::Create()->Send(Post, "bind_phone",
                                    {{"uid", parameter[0].asText()}, {"phone", phone()}, {"code", code()}},
                                    bind(&PhoneNumberPanel::onBound));

@@ -120,7 +120,7 @@ private:
         }
         if (!isFilledIn())
             return;
-        showSpinner("正在登录");
+        awaitLogin("正在登录");
         APIRequest::Create()->Send(Post, withQuery("login", {{"phone", phone()}, {"code", code()}}), {},
                                    bind(&SigninPanel_Process::onLoginReply));
     }
