@@ -7,6 +7,17 @@
 
 namespace app {
 
+namespace {
+
+/// The server toggles, so a mark that showed an old state, changed on another page since, would guess wrong: its
+/// answer, when it gives one, holds.
+bool answeredFlag(const APIReply& reply, const char* key, bool guess) {
+    const Json answer = reply.data()[key];
+    return answer.isNull() ? guess : answer.asInt() != 0;
+}
+
+} // namespace
+
 void ScoreHead::describe(Schema<ScoreHead> schema) {
     DetailHead::describe(schema);
     schema.field("collectButton", &ScoreHead::_collectButton)
@@ -47,8 +58,10 @@ void ScoreHead::reqCollect() {
 void ScoreHead::onCollectReply(const APIReply& reply) {
     if (!reply.ok())
         return showToast(reply.isSuccess ? "系统错误" : "网络错误");
-    _record.set("is_collected", isCollect() ? 0 : 1);
-    addTo(*_collectCount, isCollect() ? 1 : -1);
+    const bool wasCollected = isCollect();
+    _record.set("is_collected", int{answeredFlag(reply, "is_collected", !wasCollected)});
+    if (isCollect() != wasCollected)
+        addTo(*_collectCount, isCollect() ? 1 : -1);
     showMarks();
     showToast(isCollect() ? "收藏成功" : "取消收藏");
 }
@@ -65,7 +78,7 @@ void ScoreHead::onAttentionReply(const APIReply& reply) {
         return;
     if (!reply.ok())
         return showToast("请求失败!");
-    _record.set("is_attention", isFollowing() ? 0 : 1);
+    _record.set("is_attention", int{answeredFlag(reply, "is_attention", !isFollowing())});
     showMarks();
     showToast(isFollowing() ? "关注成功!" : "取关成功!");
 }
