@@ -1,5 +1,7 @@
 #include "app/courses/detail/ScoreHead.h"
 
+#include "app/catalogue/HomeTabs.h"
+#include "app/core/EventManager.h"
 #include "app/core/pages/Alerts.h"
 #include "app/net/APIRequest.h"
 #include "app/net/UserHelper.h"
@@ -64,6 +66,7 @@ void ScoreHead::onCollectReply(const APIReply& reply) {
         addTo(*_collectCount, isCollect() ? 1 : -1);
     showMarks();
     showToast(isCollect() ? "收藏成功" : "取消收藏");
+    EventManager::Instance().Send(HomeEvent::favouritesChanged);
 }
 
 void ScoreHead::OnAttentionClick() {
