@@ -22,6 +22,8 @@ constexpr std::string_view instrumentChanged = "InstrumentChanged";
 constexpr std::string_view reloadCourses = "ReloadCoursesPanel";
 constexpr std::string_view reloadMine = "ReloadMinePanel";
 constexpr std::string_view communityShown = "CommunityShown";
+/// To the lists of the user's favourites: a score has been kept or let go on its page.
+constexpr std::string_view favouritesChanged = "FavouritesChanged";
 
 } // namespace HomeEvent
 

@@ -33,18 +33,22 @@ void SearchField::setText(std::string_view text) {
     deleteButton->node().setActive(!text.empty());
 }
 
+std::string SearchField::searchText() const {
+    return isBlank(text()) ? "" : trim(text());
+}
+
 void SearchField::onTextChanged(std::string text) {
     deleteButton->node().setActive(!text.empty());
     if (text.empty())
         onClear.emit();
 }
 
-void SearchField::onEditEnded(std::string text) {
-    // Spaces around a word are no part of it, and a field of nothing but spaces is an empty one: it would search
-    // for everything and leave a blank chip in the history.
-    if (isBlank(text) || !(_searchesOnLeaving || _input->wasSubmitted()))
+// Spaces around a word are no part of it, and a field of nothing but spaces is an empty one: it would search for
+// everything and leave a blank chip in the history.
+void SearchField::onEditEnded(std::string) {
+    const std::string text = searchText();
+    if (text.empty() || !(_searchesOnLeaving || _input->wasSubmitted()))
         return;
-    text = trim(text);
     _input->setTextWithoutNotify(text);
     onSearch.emit(text);
 }

@@ -13,6 +13,8 @@ public:
     static void describe(Schema<SearchField> schema);
 
     std::string text() const { return _input->text(); }
+    /// What a search takes from the field: the text without the spaces around it, and nothing for a blank one.
+    std::string searchText() const;
     /// Reports nothing.
     void setText(std::string_view text);
 

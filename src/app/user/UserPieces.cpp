@@ -1,9 +1,11 @@
 #include "app/user/UserPieces.h"
 
+#include "app/catalogue/HomeTabs.h"
 #include "app/catalogue/Links.h"
 #include "app/catalogue/PageCall.h"
 #include "app/catalogue/ScoreRows.h"
 #include "app/catalogue/WorkPreview.h"
+#include "app/core/EventManager.h"
 #include "app/core/pages/Alerts.h"
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
@@ -42,6 +44,11 @@ void feedFavourites(PagedList& list, std::function<std::string()> uid) {
         bindScoreRow(cell, score, ScoreRowStyle::favourites);
         cell.require<Button>().onClick.set([id = score["_id"].asText()] { slideIn(UIName::SingleDetailPanel, {id}); });
     };
+    // A score let go on its page, opened from this list, would otherwise stay in it until the next pull.
+    EventManager::Instance().Register(HomeEvent::favouritesChanged, list.bind([&list, uid] {
+        if (list.pages.loaded() && uid() == UserHelper::Instance().UID())
+            list.reload();
+    }));
 }
 
 void feedWorks(PagedList& list, Node& page, std::function<std::string()> uid) {

@@ -1,11 +1,24 @@
 #include "app/courses/detail/ScoreHead.h"
 
+#include "app/catalogue/HomeTabs.h"
+#include "app/core/EventManager.h"
 #include "app/core/pages/Alerts.h"
 #include "app/net/APIRequest.h"
 #include "app/net/UserHelper.h"
 #include "app/widgets/clicks/ClickListener.h"
 
 namespace app {
+
+namespace {
+
+/// The server toggles, so a mark that showed an old state, changed on another page since, would guess wrong: its
+/// answer, when it gives one, holds.
+bool answeredFlag(const APIReply& reply, const char* key, bool guess) {
+    const Json answer = reply.data()[key];
+    return answer.isNull() ? guess : answer.asInt() != 0;
+}
+
+} // namespace
 
 void ScoreHead::describe(Schema<ScoreHead> schema) {
     DetailHead::describe(schema);
@@ -47,10 +60,13 @@ void ScoreHead::reqCollect() {
 void ScoreHead::onCollectReply(const APIReply& reply) {
     if (!reply.ok())
         return showToast(reply.isSuccess ? "系统错误" : "网络错误");
-    _record.set("is_collected", isCollect() ? 0 : 1);
-    addTo(*_collectCount, isCollect() ? 1 : -1);
+    const bool wasCollected = isCollect();
+    _record.set("is_collected", int{answeredFlag(reply, "is_collected", !wasCollected)});
+    if (isCollect() != wasCollected)
+        addTo(*_collectCount, isCollect() ? 1 : -1);
     showMarks();
     showToast(isCollect() ? "收藏成功" : "取消收藏");
+    EventManager::Instance().Send(HomeEvent::favouritesChanged);
 }
 
 void ScoreHead::OnAttentionClick() {
@@ -65,7 +81,7 @@ void ScoreHead::onAttentionReply(const APIReply& reply) {
         return;
     if (!reply.ok())
         return showToast("请求失败!");
-    _record.set("is_attention", isFollowing() ? 0 : 1);
+    _record.set("is_attention", int{answeredFlag(reply, "is_attention", !isFollowing())});
     showMarks();
     showToast(isFollowing() ? "关注成功!" : "取关成功!");
 }

@@ -91,10 +91,10 @@ private:
         if (!isOn)
             return;
         curType = toggle.siblingIndex();
-        if (inputField->text().empty())
+        if (const std::string text = inputField->searchText(); text.empty())
             PanelProcess_loadHotKeyword();
         else
-            PanelProcess_reqSearch(inputField->text());
+            PanelProcess_reqSearch(text);
     }
 
     Ref<SearchField> inputField;

@@ -86,8 +86,8 @@ private:
         if (!isOn)
             return;
         currentInstrumentType = toggle.siblingIndex();
-        if (!_field->text().empty())
-            showResults(_field->text(), true);
+        if (const std::string text = _field->searchText(); !text.empty())
+            showResults(text, true);
     }
 
     void showResults(const std::string& text, bool mayUseCache) {
