@@ -12,7 +12,8 @@
 
 namespace engine {
 
-/// Up to four bones move a vertex, by weights that sum to 1.
+/// Up to four bones move a vertex, by weights that sum to 1; others are taken as shares of their sum, and a vertex
+/// whose weights sum to no positive number follows the first bone.
 struct BoneWeights {
     glm::u8vec4 bones{0};
     Vec4 weights{1, 0, 0, 0};

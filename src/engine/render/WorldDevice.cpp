@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <ranges>
@@ -155,6 +156,21 @@ Pixel toPixel(Color color) {
     return Pixel(glm::round(glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f) * 255.0f));
 }
 
+/// The weights as shares of their sum, since the shader blends the bones' matrices by them as they are: a vertex whose
+/// weights summed to 0 would go to no place at all. One whose weights sum to no positive number follows the first of
+/// the bones. A bone of no weight is named as that one, so that the shader reads no matrix beyond those it is given.
+std::pair<glm::u8vec4, Vec4> soundWeights(const BoneWeights& given) {
+    const Vec4 weights = given.weights;
+    const float sum = weights.x + weights.y + weights.z + weights.w;
+    if (!(sum > 0) || !std::isfinite(sum))
+        return {glm::u8vec4(0), Vec4(1, 0, 0, 0)};
+    glm::u8vec4 bones = given.bones;
+    for (int k = 0; k < 4; ++k)
+        if (weights[k] == 0)
+            bones[k] = 0;
+    return {bones, weights / sum};
+}
+
 std::vector<GpuVertex> interleave(const Mesh& mesh) {
     std::vector<GpuVertex> vertices(mesh.positions.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
@@ -163,9 +179,8 @@ std::vector<GpuVertex> interleave(const Mesh& mesh) {
         vertex.normal = mesh.normals.empty() ? Vec3(0, 1, 0) : mesh.normals[i];
         vertex.uv = mesh.uvs.empty() ? Vec2(0) : mesh.uvs[i];
         vertex.color = mesh.colors.empty() ? Pixel(255) : toPixel(mesh.colors[i]);
-        const BoneWeights weights = mesh.boneWeights.empty() ? BoneWeights{} : mesh.boneWeights[i];
-        vertex.bones = weights.bones;
-        vertex.weights = weights.weights;
+        std::tie(vertex.bones, vertex.weights) =
+            soundWeights(mesh.boneWeights.empty() ? BoneWeights{} : mesh.boneWeights[i]);
     }
     return vertices;
 }

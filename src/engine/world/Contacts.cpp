@@ -40,7 +40,9 @@ Vec3 moved(const Collider& collider, const std::unordered_map<const Collider*, V
 }
 
 void report(const Touch& touch, bool began, const std::unordered_map<const Collider*, Vec3>& before) {
-    if (!touch.other)
+    // A listener told of an earlier contact in this pass may have destroyed either collider: its exits were told
+    // as it went, and the rest of the pass goes on without it.
+    if (!touch.own || !touch.other)
         return;
     Collider& other = *touch.other;
     if (touch.trigger) {

@@ -99,8 +99,21 @@ void cap(Soup& soup, std::span<const Vec3> ring, std::span<const Vec2> section, 
     }
 }
 
+/// The points without one that repeats the point before it, nor, round a closed ring, a last that repeats the first: an
+/// edge of no length has no direction to build along.
+template <class Point>
+std::vector<Point> withoutRepeats(std::span<const Point> points, bool closed) {
+    std::vector<Point> kept;
+    for (const Point& point : points)
+        if (kept.empty() || point != kept.back())
+            kept.push_back(point);
+    if (closed && kept.size() > 1 && kept.back() == kept.front())
+        kept.pop_back();
+    return kept;
+}
+
 std::vector<Vec2> counterClockwise(std::span<const Vec2> polygon) {
-    std::vector<Vec2> points(polygon.begin(), polygon.end());
+    std::vector<Vec2> points = withoutRepeats(polygon, true);
     if (signedArea(points) < 0)
         std::ranges::reverse(points);
     return points;
@@ -370,9 +383,9 @@ Mesh cone(float radius, float height, int segments, Normals normals) {
 }
 
 Mesh extrude(std::span<const Vec2> outline, float depth, float bevel, Normals normals) {
-    if (outline.size() < 3)
-        throw std::invalid_argument("An extrusion needs an outline of three points or more");
     const std::vector<Vec2> shape = counterClockwise(outline);
+    if (shape.size() < 3)
+        throw std::invalid_argument("An extrusion needs an outline of three points or more");
     bevel = std::clamp(bevel, 0.0f, depth / 2);
     const auto ring = [](std::span<const Vec2> section, float z) {
         std::vector<Vec3> points;
@@ -396,15 +409,17 @@ Mesh extrude(std::span<const Vec2> outline, float depth, float bevel, Normals no
     return finish(std::move(soup), normals);
 }
 
-Mesh sweep(std::span<const Vec2> section, std::span<const Vec3> path, bool closedPath, Normals normals) {
-    if (section.size() < 3 || path.size() < 2)
-        throw std::invalid_argument("A sweep needs a section of three points or more and a path of two or more");
+Mesh sweep(std::span<const Vec2> section, std::span<const Vec3> givenPath, bool closedPath, Normals normals) {
     const std::vector<Vec2> shape = counterClockwise(section);
+    const std::vector<Vec3> path = withoutRepeats(givenPath, closedPath);
+    if (shape.size() < 3 || path.size() < 2)
+        throw std::invalid_argument("A sweep needs a section of three points or more and a path of two or more");
     const size_t count = path.size();
     const auto tangentAt = [&](size_t i) {
         const Vec3 before = i > 0 ? path[i - 1] : (closedPath ? path[count - 1] : path[i]);
         const Vec3 after = i + 1 < count ? path[i + 1] : (closedPath ? path[0] : path[i]);
-        return glm::normalize(after - before);
+        // Where the path turns straight back, the section faces the way it came.
+        return glm::normalize(after != before ? after - before : path[i] - before);
     };
     // Frames carried along the path with the least twist.
     Vec3 tangent = tangentAt(0);
@@ -413,7 +428,9 @@ Mesh sweep(std::span<const Vec2> section, std::span<const Vec3> path, bool close
     std::vector<std::vector<Vec3>> rings;
     for (size_t i = 0; i < count; ++i) {
         const Vec3 next = tangentAt(i);
-        normal = glm::normalize(normal - next * glm::dot(normal, next));
+        const Vec3 carried = normal - next * glm::dot(normal, next);
+        // A path that turns at once onto the side it was carrying goes on with the other side.
+        normal = glm::normalize(glm::length(carried) > 1e-6f ? carried : glm::cross(tangent, normal));
         tangent = next;
         const Vec3 binormal = glm::cross(tangent, normal);
         std::vector<Vec3>& ring = rings.emplace_back();

@@ -1,5 +1,6 @@
 // Meshes made in code: primitives, lathes, extrusions and sweeps. Every one is closed and wound outwards, so that its
-// signed volume is positive, and is centred on its node unless said otherwise.
+// signed volume is positive, and is centred on its node unless said otherwise. A point of an outline, section or path
+// that repeats the one before it is passed over, as is a last point that closes a ring on its first.
 #pragma once
 
 #include "engine/render/Mesh.h"

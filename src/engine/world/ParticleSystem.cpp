@@ -7,6 +7,9 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -104,9 +107,12 @@ void ParticleSystem::simulate(float seconds) {
         return;
     }
     _owed += rate * seconds;
-    const int due = int(_owed);
-    _owed -= float(due);
-    emit(due);
+    // No more come out than there is room for, and those owed beyond it are dropped: the count that a rate far above
+    // the most particles owes is larger than any whole number holds.
+    const float room = float(std::max(maxParticles - particleCount(), 0));
+    const float due = _owed >= room ? room : _owed >= 1 ? std::floor(_owed) : 0;
+    _owed = std::isfinite(_owed) ? _owed - std::trunc(_owed) : 0;
+    emit(int(due));
 }
 
 void ParticleSystem::paint(WorldCanvas& canvas) {

@@ -31,6 +31,12 @@ TEST(MeshBuilderTest, EveryShapeIsClosedOutwardAndOfItsVolume) {
     for (int i = 0; i <= 16; ++i)
         arc.emplace_back(std::cos(i * pi / 32) * 2, std::sin(i * pi / 32) * 2, 0.5f * i / 16);
     const double arcLength = std::sqrt(std::pow(2 * pi / 2, 2) + 0.25);
+    const Vec2 squareRepeated[] = {{-0.1f, -0.1f}, {0.1f, -0.1f}, {0.1f, -0.1f},
+                                   {0.1f, 0.1f},   {-0.1f, 0.1f}, {-0.1f, -0.1f}};
+    std::vector<Vec3> arcRepeated = arc;
+    arcRepeated.insert(arcRepeated.begin(), arc.front());
+    arcRepeated.insert(arcRepeated.begin() + 8, arc[7]);
+    const Vec3 thereAndBack[] = {{0, 0, 0}, {1, 0, 0}, {0, 0, 0}};
     const Vec2 vase[] = {{0.5f, 0}, {0.5f, 1}, {0.25f, 2}};
     // Bottom and top spheres of radii 0.5 and 0.25, 2 apart in all, joined by the cone that touches both.
     const double r1 = 0.5, r2 = 0.25, between = 2 - r1 - r2, sine = (r1 - r2) / between,
@@ -64,6 +70,13 @@ TEST(MeshBuilderTest, EveryShapeIsClosedOutwardAndOfItsVolume) {
          // Between the bevels, and two frusta from the inset square to the whole one.
          0.96 * 0.04 + 2 * 0.02 / 3 * (0.16 * 0.16 + 0.04 + 0.16 * 0.2)},
         {"sweep", [&] { return MeshBuilder::sweep(square, arc); }, 0.04 * arcLength},
+        // A point given twice in a row, or a ring closed by its first point again, makes the same shape.
+        {"bevelled extrusion with repeated corners", [&] { return MeshBuilder::extrude(squareRepeated, 1, 0.02f); },
+         0.96 * 0.04 + 2 * 0.02 / 3 * (0.16 * 0.16 + 0.04 + 0.16 * 0.2)},
+        {"sweep along a path with repeated points", [&] { return MeshBuilder::sweep(square, arcRepeated); },
+         0.04 * arcLength},
+        // Straight there and back: the section goes out and back over its own way, which it encloses once.
+        {"sweep that turns straight back", [&] { return MeshBuilder::sweep(square, thereAndBack); }, 0.04},
     };
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.name);

@@ -60,5 +60,23 @@ TEST_F(ParticleSystemTest, ABurstPlaysOutOnTheEngineClockAtItsOwnSpeed) {
     EXPECT_TRUE(normal.isStopped());
 }
 
+// However high the rate, a system fills up to its most particles and no further; one that is no number gives none.
+TEST_F(ParticleSystemTest, ARateFillsUpToTheMostParticles) {
+    const std::pair<float, int> rows[] = {{30, 30}, {1e12f, 50}, {INFINITY, 50}, {NAN, 0}, {-30, 0}};
+    for (const auto& [rate, count] : rows) {
+        ParticleSystem& system = addBurst(1);
+        system.burst = 0;
+        system.duration = 0;
+        system.startLifetime = 10;
+        system.maxParticles = 50;
+        system.rate = rate;
+        system.play();
+        for (int frame = 0; frame < 60; ++frame)
+            system.simulate(1 / 60.0f);
+        EXPECT_EQ(system.particleCount(), count) << rate;
+        system.node().destroy();
+    }
+}
+
 } // namespace
 } // namespace engine

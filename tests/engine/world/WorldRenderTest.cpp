@@ -331,6 +331,31 @@ TEST_F(WorldRenderTest, ASkinnedMeshFollowsItsBonesFromItsBindPose) {
     EXPECT_GT(bent.color(611, 325).b, 0.5f);
 }
 
+// Weights that do not sum to 1 are taken as shares of their sum; a vertex with none, or with weights that are no
+// number, follows the first of the renderer's bones. Either way the bar at rest looks as the same mesh drawn plainly
+// would.
+TEST_F(WorldRenderTest, ASkinnedVertexWithoutSoundWeightsFollowsItsFirstBone) {
+    Mesh bar = MeshBuilder::box({0.4f, 2, 0.4f});
+    bar.boneWeights.resize(bar.positions.size());
+    for (size_t i = 0; i < bar.positions.size(); ++i)
+        bar.boneWeights[i] = bar.positions[i].y > 0   ? BoneWeights{{0, 200, 0, 0}, {0, 0, 0, 0}}
+                             : bar.positions[i].z > 0 ? BoneWeights{{0, 0, 0, 0}, {NAN, 0, 0, 0}}
+                                                      : BoneWeights{{0, 1, 0, 0}, {0.25f, 0.5f, 0, 0}};
+    Node& node = Node::create("Bar", {}, NodeKind::Plain);
+    node.setLocalPosition({1, 0, 0});
+    node.setLocalEulerAngles({20, 30, 0});
+    Node& root = Node::create("Root", node, NodeKind::Plain);
+    Node& other = Node::create("Other", node, NodeKind::Plain);
+    SkinnedMeshRenderer& skinned = node.addComponent<SkinnedMeshRenderer>();
+    skinned.setMesh(bar);
+    skinned.material().setColor(Color::rgb(0x4A90D9));
+    skinned.setBones({root, other});
+    const Picture skinnedShot = shot();
+    skinned.setEnabled(false);
+    addMesh(bar, {}, Color::rgb(0x4A90D9), node);
+    EXPECT_LT(difference(skinnedShot, shot()), 0.02f);
+}
+
 TEST_F(WorldRenderTest, AStillViewCostsNoDrawAndAMovingOneIsDrawnEachFrame) {
     MeshRenderer& mesh = addMesh(MeshBuilder::sphere(1), {0, 0, 0}, Color::rgb(0xFF871B));
     EXPECT_TRUE(renderer.draw(size));
@@ -440,9 +465,12 @@ TEST_F(WorldRenderTest, AViewIsDrawnAtAboutTheSizeThatTheScreenShowsIt) {
     };
     // The picture takes the pixels shown, within one of the texture's shape, never more than whole; its buffers step
     // by sixteenths of the texture's scale, rounded up, and never by less than a sixteenth.
-    const Case cases[] = {{std::nullopt, {1200, 650}, {1200, 650}},    {Vec2(600, 325), {600, 325}, {600, 325}},
-                          {Vec2(690, 374), {690, 374}, {750, 407}},    {Vec2(300, 600), {1108, 600}, {1125, 610}},
-                          {Vec2(10, 5), {10, 5}, {75, 41}},            {Vec2(2400, 1300), {1200, 650}, {1200, 650}},
+    const Case cases[] = {{std::nullopt, {1200, 650}, {1200, 650}},
+                          {Vec2(600, 325), {600, 325}, {600, 325}},
+                          {Vec2(690, 374), {690, 374}, {750, 407}},
+                          {Vec2(300, 600), {1108, 600}, {1125, 610}},
+                          {Vec2(10, 5), {10, 5}, {75, 41}},
+                          {Vec2(2400, 1300), {1200, 650}, {1200, 650}},
                           {Vec2(690.4f, 373.6f), {691, 374}, {750, 407}}};
     for (const Case& c : cases) {
         const PixelSize drawn = WorldDevice::drawnSizeFor({1200, 650}, c.shown);

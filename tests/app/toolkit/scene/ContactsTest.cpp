@@ -100,6 +100,30 @@ TEST_F(ContactsTest, SolidsCollideWithTheirSpeed) {
     EXPECT_EQ(exits, 1);
 }
 
+// A wall that breaks on its first hit goes while the frame's contacts are still being told: the others of that frame
+// are told all the same, the other wall's first among them.
+TEST_F(ContactsTest, AWallThatBreaksOnItsFirstHitLeavesTheOtherContactsOfTheFrameTold) {
+    Node& brittle = plain("brittle");
+    brittle.addComponent<engine::BoxCollider>().size = {1, 4, 4};
+    auto& breaks = brittle.addComponent<CCollisionCheck>();
+    breaks.d_OnCollisionEnter = [&](const engine::Collision&) { brittle.destroy(); };
+    Node& wall = plain("wall");
+    wall.addComponent<engine::BoxCollider>().size = {1, 4, 4};
+    auto& check = wall.addComponent<CCollisionCheck>();
+    std::vector<std::string> events;
+    check.d_OnCollisionEnter = [&](const engine::Collision& hit) {
+        events.push_back("enter " + hit.collider->node().name());
+    };
+    check.d_OnCollisionStay = [&](const engine::Collision&) {
+        if (events.back() != "stay")
+            events.push_back("stay");
+    };
+    for (const char* name : {"first", "second"})
+        plain(name).addComponent<engine::SphereCollider>();
+    runFrames(3);
+    EXPECT_THAT(events, ElementsAre("enter first", "enter second", "stay"));
+}
+
 TEST_F(ContactsTest, RandomQuadsLieOnTheGroundBelowTheBox) {
     Node& ground = plain("ground", {0, 1, 0});
     ground.addComponent<engine::PlaneCollider>().size = {10, 10};
