@@ -197,8 +197,10 @@ Mesh headstock(const InstrumentMetrics& metrics) {
     Mesh plate = MeshBuilder::extrude(outline, thickness, 0.002f);
     Mesh mesh;
     MeshBuilder::merge(mesh, painted(plate, ebony), tilt * at({0, 0, -thickness + 0.004f}));
-    // Tuners: posts through the face and buttons on the sides, three a side on the guitar, two on the ukulele.
+    // Tuners: posts through the face and buttons on the sides, three a side on the guitar, two on the ukulele. Each
+    // button turns its post through a shaft from the gear inside the plate, without which it would float beside it.
     const int perSide = metrics.strings / 2;
+    const float shaftLength = w * 0.38f + 0.004f;
     for (int k = 0; k < perSide; ++k) {
         const float x = -shape.headLength * (0.3f + 0.55f * static_cast<float>(k) / std::max(perSide - 1, 1));
         for (const float side : {-1.0f, 1.0f}) {
@@ -208,6 +210,8 @@ Mesh headstock(const InstrumentMetrics& metrics) {
                                tilt * standing({x, side * w * 0.62f, 0.0055f}));
             MeshBuilder::merge(mesh, painted(MeshBuilder::roundedBox({0.012f, 0.02f, 0.006f}, 0.0025f, 6), nickel),
                                tilt * at({x, side * (w + 0.012f), -0.004f}));
+            MeshBuilder::merge(mesh, painted(MeshBuilder::cylinder(0.0017f, shaftLength, 12), nickel),
+                               tilt * at({x, side * (w * 0.62f + shaftLength / 2), -0.004f}));
         }
     }
     return mesh;

@@ -168,6 +168,8 @@ RhythmStavePlayer& AITrainerScene::createRhythmStavePlayer(int rhythmType, int r
         // Beside the column of staves, not in it.
         _rhythm3dImage->addComponent<LayoutElement>().ignoreLayout = true;
         RawImage& image = _rhythm3dImage->addComponent<RawImage>();
+        // The hands' texture is shaped for the left view's card, not this frame: cut to fit, not pulled out of shape.
+        image.setFit(ImageFit::Cover);
         if (image3dHandCtrl)
             image.setTexture(image3dHandCtrl->GetRightHandTexture().texture());
         _rhythm3dImage->setActive(false);
