@@ -24,8 +24,10 @@ constexpr std::array<uint8_t, 6> Tuning{64, 59, 55, 50, 45, 40};
 constexpr int HighestFret = 36;
 constexpr double BlockSeconds = 0.01;
 
-/// Time for the last results to come in.
+/// Time for the last chord readings to come in.
 constexpr double TailSeconds = 0.6;
+/// A beat is answered at most its reach and its longest look after it, well within this.
+constexpr double LongestAnswerSeconds = 2;
 
 using Fields = std::vector<std::string>;
 
@@ -52,10 +54,12 @@ public:
     double seconds() const { return static_cast<double>(getTimeStamp() - _start) / 1e6; }
     uint64_t timeStampAt(double seconds) const { return _start + static_cast<uint64_t>(seconds * 1e6); }
 
-    /// Hears the file up to `end` and hands each message called `method` to `onMessage`, split at `separator`.
-    void runUntil(double end, std::string_view method, char separator,
-                  const std::function<void(const Fields&)>& onMessage) const {
-        while (seconds() < end) {
+    /// Hears the file up to `end`, or until `done`, and hands each message called `method` to `onMessage`, split at
+    /// `separator`.
+    void runUntil(
+        double end, std::string_view method, char separator, const std::function<void(const Fields&)>& onMessage,
+        const std::function<bool()>& done = [] { return false; }) const {
+        while (seconds() < end && !done()) {
             engine::audioSystem().advance(BlockSeconds);
             deliverMessages([&](const std::string& name, const std::string& payload) {
                 if (name == method) {
@@ -185,10 +189,16 @@ void hearBeats(const std::vector<Beat>& beats, const std::string& file) {
         throw std::runtime_error(fmt::format("beat {} starts at {} s, after the {:.3f} s of {}", beats.size() - 1,
                                              beats.back().seconds, listening.length(), file));
     }
-    const auto runUntil = [&](double seconds) {
-        listening.runUntil(seconds, "staveCallFromJava", '*', [](const Fields& fields) {
-            fmt::print("{} {} {}\n", fields.at(1), fields.at(0), fields.at(3));
-        });
+    size_t answered = 0;
+    const auto runUntil = [&](
+                              double seconds, const std::function<bool()>& done = [] { return false; }) {
+        listening.runUntil(
+            seconds, "staveCallFromJava", '*',
+            [&](const Fields& fields) {
+                fmt::print("{} {} {}\n", fields.at(1), fields.at(0), fields.at(3));
+                ++answered;
+            },
+            done);
     };
     audioProcess_enableRecognize(listening.handle(), 1);
     for (size_t index = 0; index < beats.size(); ++index) {
@@ -196,7 +206,8 @@ void hearBeats(const std::vector<Beat>& beats, const std::string& file) {
         const AudioEvent event = eventOf(beats, index, listening.timeStampAt(beats[index].seconds));
         audioProcess_audioDispatch(listening.handle(), &event);
     }
-    runUntil(listening.seconds() + TailSeconds);
+    // A chord on a long beat is looked at for more than half a second after it.
+    runUntil(listening.seconds() + LongestAnswerSeconds, [&] { return answered == beats.size(); });
 }
 
 void run(const std::vector<std::string>& arguments) {

@@ -23,4 +23,15 @@ TEST(Hear, RefusesBeatsThatTheSoundCannotHold) {
         cases);
 }
 
+// A chord on a long beat is looked at for longer than a note, so its answer comes well after the beat.
+TEST(Hear, AnswersEveryBeatOnceTheSoundHasEnded) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(engine::writeSound(folder.path() / "silence.wav",
+                                   {.rate = 16000, .channels = 1, .samples = std::vector<float>(16000)}));
+    writeFile(folder.path() / "events", "0 0.2 1:0\n0.2 1 1:0 2:1 3:0 4:2 5:3\n");
+    EXPECT_EQ(support::runCommand(fmt::format("cd '{}' && timeout 60 '{}' beats events silence.wav",
+                                              folder.path().string(), support::builtProgram("hear").string())),
+              "0 0 0\n1 0 0\n");
+}
+
 } // namespace

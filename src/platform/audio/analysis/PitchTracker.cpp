@@ -6,8 +6,9 @@
 namespace platform::audio {
 namespace {
 
-constexpr float LowestPitch = 53;
-constexpr float HighestPitch = 1480;
+/// The frequencies, in Hz, that a reading may have.
+constexpr float LowestFrequency = 53;
+constexpr float HighestFrequency = 1480;
 
 constexpr SampleCount Hop = 512;
 constexpr SampleCount ReadingInterval = 2 * Hop;
@@ -95,7 +96,8 @@ std::vector<float> selfSimilarity(const std::vector<float>& samples, size_t lags
 std::vector<Period> periodsOf(std::vector<float> samples) {
     bandLimit(samples);
     samples.erase(samples.begin(), samples.begin() + FilterSettling);
-    const std::vector<float> similarity = selfSimilarity(samples, static_cast<size_t>(AnalysisRate / LowestPitch) + 2);
+    const std::vector<float> similarity =
+        selfSimilarity(samples, static_cast<size_t>(AnalysisRate / LowestFrequency) + 2);
     std::vector<Period> periods;
     bool dipped = false;
     for (size_t lag = 1; lag + 1 < similarity.size(); ++lag) {
@@ -150,7 +152,7 @@ float withoutBoom(float pitch, const Spectrum& spectrum) {
 float withLostBass(float pitch, const Spectrum& spectrum) {
     for (const int overtone : {3, 2}) {
         const float lower = pitch / static_cast<float>(overtone);
-        if (lower > LowestPitch && lower < HighestLowString &&
+        if (lower > LowestFrequency && lower < HighestLowString &&
             spectrum.amplitudeAt(lower) < FaintestEvidence * spectrum.amplitudeAt(pitch) &&
             evidenceFor(lower, overtone, spectrum) > LowStringEvidence) {
             return lower;
@@ -218,7 +220,7 @@ float PitchTracker::estimate(const Spectrum& spectrum, bool plucked) {
         return _held > 0 && std::abs(centsAbove(_held, period.frequency)) < SameNoteCents;
     });
     const float pitch = held != periods.end() ? held->frequency : withoutBoom(bestPitch(periods), spectrum);
-    return pitch <= HighestPitch ? withLostBass(pitch, spectrum) : 0;
+    return pitch <= HighestFrequency ? withLostBass(pitch, spectrum) : 0;
 }
 
 bool PitchTracker::isSteady() const {
