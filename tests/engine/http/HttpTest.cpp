@@ -152,6 +152,26 @@ TEST_F(Http, TheCacheAnswersWhileFreshRevalidatesAndServesOffline) {
     EXPECT_EQ(fetch("/fresh"), "");
 }
 
+TEST_F(Http, ACachedBodyCutShortIsFetchedAgain) {
+    std::atomic<int> bodiesSent = 0;
+    server.Get("/tagged", [&](In in, Out out) {
+        out.set_header("ETag", "1");
+        if (in.has_header("If-None-Match"))
+            out.status = 304;
+        else
+            out.body = fmt::format("picture {}", ++bodiesSent);
+    });
+    serve();
+    const auto fetch = [&] { return finish(HttpCall::read(host + "/tagged", {}, true)).body; };
+
+    EXPECT_EQ(fetch(), "picture 1");
+    const std::vector<Path> entries = listFiles(HttpCache::folder());
+    ASSERT_EQ(entries.size(), 1u);
+    std::filesystem::resize_file(entries[0], fileSize(entries[0]) - 3);
+    EXPECT_EQ(fetch(), "picture 2");
+    EXPECT_EQ(fetch(), "picture 2");
+}
+
 TEST_F(Http, OnlyTheReaderOpensFiles) {
     const std::string path = folder.path() / "a b.txt";
     writeFile(path, "text");
