@@ -8,7 +8,8 @@
 
 #include <ctime>
 
-// An entry is one file: a line of JSON, then the body.
+// An entry is one file: a line of JSON, then the body. The line gives the body's length, so that a body cut short on
+// a damaged disk is fetched again rather than served, and revived by every 304, for ever.
 
 namespace engine {
 namespace {
@@ -41,6 +42,10 @@ std::optional<HttpCache::Entry> HttpCache::find(std::string_view url) {
     const Json head = Json::parse(content.substr(0, lineEnd));
     if (lineEnd == content.npos || !head.isObject())
         return std::nullopt;
+    // Entries from before the length was kept have none.
+    const size_t length = content.size() - lineEnd - 1;
+    if (head.has("length") && head["length"].asInt64() != static_cast<int64_t>(length))
+        return std::nullopt;
 
     Entry entry{.isFresh = std::time(nullptr) < head["freshUntil"].asInt64()};
     entry.response = {HttpState::Finished, statusOk, "OK", {}, content.substr(lineEnd + 1)};
@@ -58,8 +63,9 @@ void HttpCache::store(std::string_view url, const HttpResponse& response) {
     for (const char* name : {"cache-control", "content-type", "etag", "last-modified"})
         if (const std::string* value = response.headers.find(name))
             headers.set(name, *value);
-    const Json head =
-        Json::object({{"freshUntil", std::time(nullptr) + secondsOfFreshness(cacheControl)}, {"headers", headers}});
+    const Json head = Json::object({{"freshUntil", std::time(nullptr) + secondsOfFreshness(cacheControl)},
+                                    {"length", static_cast<int64_t>(response.body.size())},
+                                    {"headers", headers}});
     writeFile(fileOf(url), head.dump() + '\n' + response.body);
 }
 

@@ -43,7 +43,10 @@ Transfer::Transfer(const HttpRequest& request, const std::optional<HttpResponse>
     _handle = curl_easy_init();
     curl_easy_setopt(_handle, CURLOPT_URL, escapeIllegalUrlBytes(request.url).c_str());
     if (!request.connectTo.empty()) {
-        _connectTo = curl_slist_append(nullptr, ("::" + request.connectTo + ":").c_str());
+        // For the request's own host only: a redirection to another host goes where that host's name leads.
+        const std::string host = urlHost(request.url);
+        const std::string named = contains(host, ":") ? "[" + host + "]" : host;
+        _connectTo = curl_slist_append(nullptr, (named + "::" + request.connectTo + ":").c_str());
         curl_easy_setopt(_handle, CURLOPT_CONNECT_TO, _connectTo);
     }
     curl_easy_setopt(_handle, CURLOPT_PROTOCOLS_STR, "http,https");

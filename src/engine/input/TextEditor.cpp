@@ -84,6 +84,8 @@ void TextEditor::moveTo(size_t position, bool selecting) {
     _caret = boundaryFrom(_text, std::min(position, _text.size()));
     if (!selecting)
         _anchor = _caret;
+    // Letters typed after the caret went elsewhere, even if it came back, are an edit of their own.
+    _typedUntil = std::u32string::npos;
 }
 
 void TextEditor::moveLeft(bool selecting, Step step) {

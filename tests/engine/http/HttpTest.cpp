@@ -131,6 +131,28 @@ TEST_F(Http, CredentialsDoNotFollowARedirection) {
     EXPECT_EQ(finish(HttpCall::send({.url = host + "/moved", .headers = {{"token", "secret"}}})).status, 302);
 }
 
+TEST_F(Http, TheAddressGivenForTheHostIsNotTakenToAnotherHost) {
+    server.Get("/arrived", [](In, Out out) { out.body = "arrived"; });
+    serve();
+    httplib::Server other;
+    other.set_keep_alive_max_count(1);
+    other.Get("/moved", [&](In, Out out) { out.set_redirect(host + "/arrived"); });
+    other.Get("/own", [](In in, Out out) { out.body = in.get_header_value("Host"); });
+    const int otherPort = other.bind_to_any_port("127.0.0.2");
+    std::jthread otherListener([&] { other.listen_after_bind(); });
+    while (!other.is_running())
+        std::this_thread::yield();
+
+    const auto fetch = [&](const char* path) {
+        return finish(HttpCall::send(
+                          {.url = fmt::format("http://api.invalid:{}{}", otherPort, path), .connectTo = "127.0.0.2"}))
+            .body;
+    };
+    EXPECT_EQ(fetch("/own"), fmt::format("api.invalid:{}", otherPort));
+    EXPECT_EQ(fetch("/moved"), "arrived");
+    other.stop();
+}
+
 TEST_F(Http, TheCacheAnswersWhileFreshRevalidatesAndServesOffline) {
     std::atomic<int> bodiesSent = 0;
     server.Get("/(fresh|tagged)", [&](In in, Out out) {
@@ -150,6 +172,26 @@ TEST_F(Http, TheCacheAnswersWhileFreshRevalidatesAndServesOffline) {
     }
     HttpCache::clear();
     EXPECT_EQ(fetch("/fresh"), "");
+}
+
+TEST_F(Http, ACachedBodyCutShortIsFetchedAgain) {
+    std::atomic<int> bodiesSent = 0;
+    server.Get("/tagged", [&](In in, Out out) {
+        out.set_header("ETag", "1");
+        if (in.has_header("If-None-Match"))
+            out.status = 304;
+        else
+            out.body = fmt::format("picture {}", ++bodiesSent);
+    });
+    serve();
+    const auto fetch = [&] { return finish(HttpCall::read(host + "/tagged", {}, true)).body; };
+
+    EXPECT_EQ(fetch(), "picture 1");
+    const std::vector<Path> entries = listFiles(HttpCache::folder());
+    ASSERT_EQ(entries.size(), 1u);
+    std::filesystem::resize_file(entries[0], fileSize(entries[0]) - 3);
+    EXPECT_EQ(fetch(), "picture 2");
+    EXPECT_EQ(fetch(), "picture 2");
 }
 
 TEST_F(Http, OnlyTheReaderOpensFiles) {

@@ -176,6 +176,15 @@ TEST(TextEditor, UndoTakesBackOneEditAtATimeAndLettersTypedInARowAreOne) {
     EXPECT_EQ(toUtf8(editor.text()), "ba");
     editor.undo();
     EXPECT_EQ(toUtf8(editor.text()), "a");
+
+    // So does a caret moved away and back.
+    editor.moveTo(1);
+    editor.insert(U"c");
+    editor.moveLeft(false);
+    editor.moveRight(false);
+    editor.insert(U"d");
+    editor.undo();
+    EXPECT_EQ(toUtf8(editor.text()), "ac");
 }
 
 TEST(TextEditor, TheCaretStepsOverWhatShowsAsOneCharacter) {
