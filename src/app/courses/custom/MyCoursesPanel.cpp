@@ -128,6 +128,9 @@ private:
     void remove(const Json& row) {
         const CustomisedEntry entry = entryOf(row);
         const auto send = listsArrangements() ? ApiManager::UnCustomOpernRequest : ApiManager::UnCustomCourseRequest;
+        // Until the answer, which closes it, the spinner keeps a second tap from sending the removal again: the
+        // server would take the other kind of customisation of the same score and level for it.
+        showSpinner();
         send(entry.scoreId, entry.version, bind([this, row](const APIReply& reply) { onRemoved(row, reply); }));
     }
 

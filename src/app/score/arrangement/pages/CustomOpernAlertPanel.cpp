@@ -127,10 +127,30 @@ void CustomOpernAlertPanel::OnCustomClick() {
     if (_level == originalLevel)
         return OnOrigianlChangeClick();
     showProgress(true);
-    ApiManager::CustomOpernRequest(_id, _name, toText(_level), bind([this, attempt = _attempt](const APIReply& reply) {
-                                       if (attempt == _attempt)
-                                           onCustomReply(reply);
-                                   }));
+    // The order outlives the page, which may be closed before the server has answered it.
+    auto order = std::make_shared<Order>(Order{.scoreId = _id, .level = toText(_level)});
+    _order = order;
+    const Callback<void(const APIReply&)> onReply = bind([this, attempt = _attempt](const APIReply& reply) {
+        if (attempt == _attempt)
+            onCustomReply(reply);
+    });
+    ApiManager::CustomOpernRequest(_id, _name, order->level, [order, onReply](const APIReply& reply) {
+        order->isAnswered = true;
+        order->isMade = reply.ok();
+        if (order->isCancelled)
+            return takeBack(*order);
+        onReply(reply);
+    });
+}
+
+void CustomOpernAlertPanel::takeBack(const Order& order) {
+    // Taking back what the server has not made would remove a course of the same score and level instead.
+    if (!order.isMade)
+        return;
+    ApiManager::UnCustomOpernRequest(order.scoreId, order.level, [](const APIReply& reply) {
+        if (!reply.ok())
+            showToast(reply.isSuccess ? "取消失败! 请稍后再试" : networkErrorText);
+    });
 }
 
 void CustomOpernAlertPanel::onCustomReply(const APIReply& reply) {
@@ -171,12 +191,13 @@ void CustomOpernAlertPanel::OnCustomOpernDone() {
 
 void CustomOpernAlertPanel::OnCancelCustomClick() {
     showProgress(false);
-    if (_levelChangedCallback)
+    const std::shared_ptr<Order> order = std::exchange(_order, nullptr);
+    if (_levelChangedCallback || !order)
         return;
-    ApiManager::UnCustomOpernRequest(_id, toText(_level), [](const APIReply& reply) {
-        if (!reply.ok())
-            showToast(reply.isSuccess ? "取消失败! 请稍后再试" : networkErrorText);
-    });
+    // Before the answer, the server may not have the order yet: it is taken back once it is made.
+    order->isCancelled = true;
+    if (order->isAnswered)
+        takeBack(*order);
 }
 
 void CustomOpernAlertPanel::OnOrigianlChangeClick() {

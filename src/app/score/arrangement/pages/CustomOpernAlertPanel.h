@@ -8,6 +8,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
+#include <memory>
+
 namespace app {
 
 /// Arguments: 0, the score's id, its name, its record with "customOpernData" and "bgt", its key signature. The score
@@ -28,7 +30,14 @@ private:
     void OnTabClick(int level);
     void SetSelectChordData(const Json& chords);
 
+    /// A customisation sent to the server.
+    struct Order {
+        std::string scoreId, level;
+        bool isAnswered = false, isMade = false, isCancelled = false;
+    };
+
     void OnCustomClick();
+    static void takeBack(const Order& order);
     void onCustomReply(const APIReply& reply);
     void showProgress(bool shown);
     void advanceProgress();
@@ -54,6 +63,8 @@ private:
     bool _isCustomSuccess = false;
     /// Changes whenever an attempt ends, after which its reply counts for nothing.
     int _attempt = 0;
+    /// The running attempt's, until it is cancelled.
+    std::shared_ptr<Order> _order;
 };
 
 } // namespace app
