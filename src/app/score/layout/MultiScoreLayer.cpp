@@ -375,13 +375,15 @@ void MultiScoreLayer::restartLoop() {
     Reset();
     _state = State::CountingIn;
     onLoopPassDelegate();
-    const MeasureRender& first = _shown->measure(0);
-    AICountDownUtil::Instance().Begin(playedTempo(), first.numerator, first.denominator,
+    // The loop's own first bar is counted in, whatever tempo and time the score starts in.
+    const MeasureRender& first = _shown->measure(loopMeasures().first);
+    AICountDownUtil::Instance().Begin(playedTempo(first), first.numerator, first.denominator,
                                       bind(&MultiScoreLayer::onCountedIn), {}, false, true);
 }
 
-int MultiScoreLayer::playedTempo() const {
-    return roundToInt(static_cast<float>(musicScoreRender().tempo) * _speed);
+int MultiScoreLayer::playedTempo(const MeasureRender& measure) const {
+    const int tempo = measure.tempo > 0 ? measure.tempo : musicScoreRender().tempo;
+    return roundToInt(static_cast<float>(tempo) * _speed);
 }
 
 void MultiScoreLayer::onCountedIn() {

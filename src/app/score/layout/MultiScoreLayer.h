@@ -56,8 +56,8 @@ public:
     void SetProgress(float value);
     void setSpeed(float value) { _speed = value; }
     float speed() const { return _speed; }
-    /// The score's tempo at the speed it is played at, which a count-in keeps.
-    int playedTempo() const;
+    /// The tempo of a measure at the speed it is played at, which a count-in into that measure keeps.
+    int playedTempo(const MeasureRender& measure) const;
     void onGameOver();
 
     /// Both measures are played, and count from 0. For the horizontal mode.

@@ -78,8 +78,8 @@ void MSPlayer::countIn() {
     const MeasureRender* first = view().getTrackRender(view().CurMainTrackIndex()).measureRenderArr.find(0);
     if (!first)
         return;
-    AICountDownUtil::Instance().Begin(view().playedTempo(), first->numerator, first->denominator, bind(&MSPlayer::Play),
-                                      {}, false);
+    AICountDownUtil::Instance().Begin(view().playedTempo(*first), first->numerator, first->denominator,
+                                      bind(&MSPlayer::Play), {}, false);
 }
 
 void MSPlayer::Play() {

@@ -144,6 +144,22 @@ TEST_F(StripTest, ALoopThatEndsWithTheScoreCountsInAndPlaysAgain) {
     MidiPlayer::free();
 }
 
+TEST_F(StripTest, EachPassOfALoopIsCountedInAtTheTempoOfItsFirstBar) {
+    openView(1920, 1080);
+    ASSERT_TRUE(view->initScoreStr("@Tab @M\n`4`, 1:0 1:0 1:0 1:0;\n{\\tempo 40}, `4`, 1:0 1:0 1:0 1:0;\n"));
+    show(ShowMode::Horizontal);
+    view->setCycleSelectFromTo(2, 2);
+    view->Play();
+    runFrames(2);
+    ASSERT_TRUE(AICountDownUtil::Instance().IsCounting());
+    // Four counts at 80 a minute would be over in three seconds; at the loop's 40 they take six.
+    runSeconds(5);
+    EXPECT_FALSE(view->IsRun());
+    runSeconds(1.5);
+    EXPECT_TRUE(view->IsRun());
+    EXPECT_NEAR(view->CurPlayTime(), 6.5, 0.1);
+}
+
 TEST_F(StripTest, GradesColourBeatsAndLeaveNoTraceInThePools) {
     openBars(20);
     view->changeBeatNodeColor(1, 0, 1, false);
