@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "engine/render/Svg.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -47,16 +48,42 @@ void readySdlPictures() {
 /// bounds. This is a quarter of that, and far more than any picture that the app shows.
 constexpr double mostPixels = 1 << 28;
 
-/// The width and height that a PNG or JPEG file gives in its header; none for other files.
+/// The width and height that a PNG, JPEG, GIF or SVG file gives before its pixels; none for other files.
 std::optional<glm::dvec2> statedSize(std::string_view bytes) {
     const auto number = [&](size_t at, size_t length) {
         double value = 0;
-        for (const char byte : bytes.substr(at, length))
+        for (const char byte : bytes.substr(std::min(at, bytes.size()), length))
             value = value * 256 + static_cast<uint8_t>(byte);
+        return value;
+    };
+    const auto littleEndian = [&](size_t at, size_t length) {
+        double value = 0;
+        for (size_t byte = length; byte-- > 0;)
+            value = value * 256 + number(at + byte, 1);
         return value;
     };
     if (bytes.starts_with("\x89PNG\r\n\x1A\n") && bytes.size() >= 24)
         return glm::dvec2(number(16, 4), number(20, 4));
+    if (bytes.starts_with("GIF8") && bytes.size() >= 13) {
+        // The first image is decoded at the size of its own descriptor, which follows the colour table and any
+        // extensions, each a chain of blocks that an empty one ends.
+        const auto flags = static_cast<uint8_t>(bytes[10]);
+        size_t at = 13 + (flags & 0x80 ? 3 << ((flags & 7) + 1) : 0);
+        while (at < bytes.size() && bytes[at] == '!') {
+            for (at += 2; at < bytes.size() && bytes[at] != 0;)
+                at += 1 + static_cast<uint8_t>(bytes[at]);
+            ++at;
+        }
+        if (at + 9 > bytes.size() || bytes[at] != ',')
+            return glm::dvec2(littleEndian(6, 2), littleEndian(8, 2));
+        return glm::max(glm::dvec2(littleEndian(at + 5, 2), littleEndian(at + 7, 2)),
+                        glm::dvec2(littleEndian(6, 2), littleEndian(8, 2)));
+    }
+    if (const size_t start = bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+        start != std::string_view::npos && bytes[start] == '<') {
+        const std::optional<Svg> svg = Svg::parse(bytes);
+        return svg ? std::optional(glm::dvec2(svg->size())) : std::nullopt;
+    }
     if (!bytes.starts_with("\xFF\xD8"))
         return std::nullopt;
     // A JPEG's segments, each with its length, lead to the frame header, which gives the height and then the width.

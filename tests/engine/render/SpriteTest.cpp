@@ -156,5 +156,32 @@ TEST(Picture, RefusesOneTooLargeToShow) {
     EXPECT_FALSE(Picture::decode(std::string("\xFF\xD8\xFF\xFE\x00\x04hi\xFF\xC0\x00\x11\x08\xFF\xFF\xFF\xFF", 17)));
 }
 
+// A GIF and an SVG state their sizes in their own ways, and a few bytes of either asked for gigabytes.
+TEST(Picture, RefusesOneTooLargeInAnyFormatItReads) {
+    const auto little = [](uint32_t value, int bytes) {
+        std::string text;
+        for (int byte = 0; byte < bytes; ++byte)
+            text += char(value >> (8 * byte));
+        return text;
+    };
+    // A screen, a graphic control extension, then an image of one colour.
+    const auto gif = [&](uint32_t screen, uint32_t image) {
+        return "GIF89a" + little(screen, 2) + little(screen, 2) +
+               std::string("\0\0\0!\xF9\x04\0\0\0\0\0,\0\0\0\0", 16) + little(image, 2) + little(image, 2) +
+               std::string("\0\x02\x02\x44\x01\0;", 7);
+    };
+    const auto svg = [](int side) {
+        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}"/>)", side);
+    };
+    const auto small = Picture::decode(gif(2, 2));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->size(), PixelSize(2, 2));
+    EXPECT_EQ(Picture::decode(svg(3))->size(), PixelSize(3, 3));
+    for (const std::string& large : {gif(16385, 16385), gif(2, 16385), svg(16385)}) {
+        SCOPED_TRACE(large.substr(0, 4));
+        EXPECT_FALSE(Picture::decode(large));
+    }
+}
+
 } // namespace
 } // namespace engine

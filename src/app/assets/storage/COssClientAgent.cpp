@@ -2,13 +2,13 @@
 
 #include "base/Digest.h"
 #include "base/Files.h"
+#include "base/Numbers.h"
 #include "base/RequestSigning.h"
 #include "base/Text.h"
 #include "base/Url.h"
 
 #include <curl/curl.h>
 #include <fmt/format.h>
-#include <regex>
 #include <sstream>
 
 namespace app::CC_HotFixUsing {
@@ -25,11 +25,26 @@ size_t collect(char* data, size_t size, size_t count, void* body) {
     return size * count;
 }
 
+/// The text of the next element `name` from `from` on that holds no other tag, and `from` moved past it. Searched
+/// plainly: the library's regular expressions recurse once a character, and a long reply overflowed the stack.
+std::optional<std::string_view> nextText(std::string_view body, std::string_view name, size_t& from) {
+    const std::string open = fmt::format("<{}>", name), close = fmt::format("</{}>", name);
+    for (size_t start; (start = body.find(open, from)) != body.npos;) {
+        from = start + open.size();
+        const size_t end = body.find('<', from);
+        if (end != body.npos && body.substr(end).starts_with(close)) {
+            const std::string_view text = body.substr(from, end - from);
+            from = end + close.size();
+            return text;
+        }
+    }
+    return std::nullopt;
+}
+
 /// The store's error code from its XML reply.
 std::string codeOf(const std::string& body) {
-    static const std::regex code("<Code>([^<]*)</Code>");
-    std::smatch match;
-    return std::regex_search(body, match, code) ? match[1].str() : std::string();
+    size_t from = 0;
+    return std::string(nextText(body, "Code", from).value_or(""));
 }
 
 /// One signed request; a status that is not a success throws, but for a HEAD that finds nothing.
@@ -110,10 +125,15 @@ std::vector<ObjectSummary> ObjectStoreClient::listObjects(const std::string& buc
     const std::string body = perform("GET", urlOf(bucket, "") + "?list-type=2&prefix=" + base::escapeUrlPart(prefix),
                                      nullptr, credentials(), _region)
                                  .body;
-    static const std::regex entry("<Contents><Key>([^<]*)</Key><Size>([0-9]+)</Size>");
     std::vector<ObjectSummary> objects;
-    for (auto match = std::sregex_iterator(body.begin(), body.end(), entry); match != std::sregex_iterator(); ++match)
-        objects.push_back({base::unescapeMarkup((*match)[1].str()), std::stoll((*match)[2].str())});
+    size_t from = 0;
+    while (const std::optional<std::string_view> key = nextText(body, "Key", from)) {
+        const std::optional<std::string_view> size = nextText(body, "Size", from);
+        const std::optional<int64_t> bytes = size ? base::parseInt64(*size) : std::nullopt;
+        if (!bytes || *bytes < 0)
+            throw ObjectStoreError(0, "BadReply", fmt::format("the list of {} gives no size for {}", bucket, *key));
+        objects.push_back({base::unescapeMarkup(*key), *bytes});
+    }
     return objects;
 }
 

@@ -5,8 +5,13 @@
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
 #include <future>
+#include <netinet/in.h>
 #include <sstream>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace app::CC_HotFixUsing {
 namespace {
@@ -138,6 +143,78 @@ TEST_F(ObjectStoreTest, KeysStayInsideTheirBucket) {
                   "400")
             << path;
     EXPECT_TRUE(base::listFiles(folder.path() / "server" / "objects", base::Depth::Recursive).empty());
+}
+
+/// Answers one request on a port of its own with `reply`, whatever was asked.
+class OneReply {
+public:
+    explicit OneReply(std::string reply) : _listener(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        bind(_listener, reinterpret_cast<sockaddr*>(&address), length);
+        listen(_listener, 1);
+        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this, reply = std::move(reply)] {
+            const int client = accept(_listener, nullptr, nullptr);
+            std::string request(4096, '\0');
+            [[maybe_unused]] const ssize_t read = recv(client, request.data(), request.size(), 0);
+            for (size_t sent = 0; sent < reply.size();) {
+                const ssize_t count = send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+                if (count <= 0)
+                    break;
+                sent += size_t(count);
+            }
+            close(client);
+        });
+    }
+    ~OneReply() {
+        _thread.join();
+        close(_listener);
+    }
+
+    std::string endpoint() const { return fmt::format("http://127.0.0.1:{}", _port); }
+
+private:
+    int _listener;
+    int _port = 0;
+    std::thread _thread;
+};
+
+std::string replyOf(int status, const std::string& body) {
+    return fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status, body.size(),
+                       body);
+}
+
+// The replies were read with the library's regular expressions, which recurse once a character: a long code or key
+// overflowed the stack.
+TEST(ObjectStoreReplies, LongCodesAndKeysAreRead) {
+    const std::string longText(200'000, 'k');
+    {
+        const OneReply store(replyOf(403, "<Error><Code>" + longText + "</Code></Error>"));
+        const ObjectStoreClient client(store.endpoint(), "publisher", "secret");
+        try {
+            client.getObject("updates", "a.ab");
+            ADD_FAILURE() << "no error";
+        } catch (const ObjectStoreError& error) {
+            EXPECT_EQ(error.code, longText);
+        }
+    }
+    {
+        const OneReply store(replyOf(200, "<ListBucketResult><Contents><Key>" + longText +
+                                              "</Key><Size>12</Size></Contents></ListBucketResult>"));
+        const std::vector<ObjectSummary> listed =
+            ObjectStoreClient(store.endpoint(), "publisher", "secret").listObjects("updates", "");
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_EQ(listed[0].key, longText);
+        EXPECT_EQ(listed[0].size, 12);
+    }
+    {
+        const OneReply store(
+            replyOf(200, "<ListBucketResult><Contents><Key>a</Key><Size>99999999999999999999</Size></Contents>"));
+        EXPECT_THROW(ObjectStoreClient(store.endpoint(), "publisher", "secret").listObjects("updates", ""),
+                     ObjectStoreError);
+    }
 }
 
 } // namespace
