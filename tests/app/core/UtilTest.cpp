@@ -59,6 +59,10 @@ TEST(UtilTest, NumbersAndArrays) {
     EXPECT_EQ(UtilTools::compareVersion("1.10", "1.9"), 1);
     EXPECT_EQ(UtilTools::compareVersion("1.2", "1.2.0"), -1);
     EXPECT_THROW(UtilTools::compareVersion("1", "1.x"), std::invalid_argument);
+    for (const char* version : {"1.7", "2.0.0.2"})
+        EXPECT_TRUE(UtilTools::isVersion(version)) << version;
+    for (const char* other : {"1", "2.0.0.2.1", "2..0", "1.x", "-1.2", "99999999999.1", ""})
+        EXPECT_FALSE(UtilTools::isVersion(other)) << other;
     EXPECT_EQ(UtilTools::byteArr2IntArr({1, 1, 0, 0, 9, 9, 9}), List<int>{257});
     EXPECT_THROW(UtilTools::SplitArray({1, 2}, 1, 2), std::out_of_range);
     EXPECT_EQ(JSONUtil::ConvertByteArr(Json::parse("[255, 256, -1]")), (List<uint8_t>{255, 0, 255}));

@@ -14,7 +14,6 @@
 #include "engine/http/HttpCall.h"
 
 #include <cmath>
-#include <regex>
 
 namespace app {
 
@@ -29,12 +28,6 @@ constexpr std::string_view partSuffix = ".tmp";
 /// The name of a version's index ("files1.2.0.md5") or, with ".map", of its resource map.
 std::string listName(const std::string& version, std::string_view suffix = ".md5") {
     return fmt::format("files{}{}", version, suffix);
-}
-
-/// Only dotted numbers of two to four parts are versions; anything else from a file or a server is refused.
-bool isVersion(const std::string& text) {
-    static const std::regex pattern(R"(\d+(\.\d+){1,3})");
-    return std::regex_match(text, pattern);
 }
 
 std::vector<std::string> nonEmptyLines(const std::string& file) {
@@ -121,7 +114,7 @@ void AssetBundleManager::onAssetBundleInfo(AssetInitMode initMode, const APIRepl
     const base::Json data = reply.data();
     // An empty or unreadable reply counts as a failed attempt, or an update waiting for it would never end.
     if (reply.responseText.empty() || reply.isGarbled || data.isNull() ||
-        !isVersion(data["assetbundle_version"].asText())) {
+        !UtilTools::isVersion(data["assetbundle_version"].asText())) {
         base::logError("ERROR：数据异常！");
         infoFailed(initMode, "ERROR：数据异常！");
         return;
@@ -183,7 +176,7 @@ bool AssetBundleManager::checkExtractResource() {
         return false;
     const std::vector<std::string> lines = nonEmptyLines(localFlagPath);
     // A damaged flag file means the bundles were not unpacked.
-    if (lines.empty() || !isVersion(lines.front()))
+    if (lines.empty() || !UtilTools::isVersion(lines.front()))
         return false;
     localVersion = lines.front();
     if (UtilTools::compareVersion(localVersion, packageVersion) < 0 ||
@@ -303,7 +296,7 @@ engine::Task AssetBundleManager::IEInitDownloadResourceList(std::string indexFil
 void AssetBundleManager::downloadAssetBundle() {
     if (curDownloadIndex >= static_cast<int>(allNeedDownLoadList.size())) {
         // Nothing to download still makes the new version the installed one, or its index would never be read.
-        if (localVersion != serverVersion && isVersion(serverVersion)) {
+        if (localVersion != serverVersion && UtilTools::isVersion(serverVersion)) {
             localVersion = serverVersion;
             writeFlag(localVersion);
         }

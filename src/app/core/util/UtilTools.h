@@ -124,6 +124,8 @@ struct UtilTools {
     static std::string assetBundleInfoFilePath() { return AssetBundleLocalExtractPath() + "/info.txt"; }
     /// The version of the installed bundles, or else the app's own.
     static std::string localVersion();
+    /// Two to four numbers joined by dots, as every version is; anything else from a file or a server is none.
+    static bool isVersion(std::string_view text);
     /// -1, 0 or 1. Throws `std::invalid_argument` unless both have two to four numbers.
     static int compareVersion(std::string_view ver1, std::string_view ver2);
 

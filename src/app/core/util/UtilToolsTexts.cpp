@@ -23,11 +23,19 @@ const char* datePattern(int type) {
     return type >= 1 && type <= std::ssize(patterns) ? patterns[type - 1] : "%Y.%m.%d";
 }
 
-std::vector<int> readVersion(std::string_view text) {
+/// Empty unless the text is two to four numbers joined by dots.
+std::vector<int> versionNumbers(std::string_view text) {
     std::vector<int> numbers;
     for (const std::string& part : split(text, '.'))
         numbers.push_back(parseInt(part).value_or(-1));
     if (numbers.size() < 2 || numbers.size() > 4 || std::ranges::min(numbers) < 0)
+        return {};
+    return numbers;
+}
+
+std::vector<int> readVersion(std::string_view text) {
+    std::vector<int> numbers = versionNumbers(text);
+    if (numbers.empty())
         throw std::invalid_argument(fmt::format("\"{}\" is not a version number", text));
     return numbers;
 }
@@ -142,6 +150,10 @@ void UtilTools::PrintStack(int deep) {
     const std::vector<std::string> frames = splitLines(captureStack());
     for (const std::string& frame : frames | std::views::take(deep < 0 ? 64 : std::max(deep, 1)))
         logError("Method:{}", frame);
+}
+
+bool UtilTools::isVersion(std::string_view text) {
+    return !versionNumbers(text).empty();
 }
 
 int UtilTools::compareVersion(std::string_view ver1, std::string_view ver2) {

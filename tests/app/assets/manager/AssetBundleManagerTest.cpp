@@ -189,5 +189,14 @@ TEST_F(AssetBundleManagerTest, AnIndexThatListsNothingLeavesTheInstalledSet) {
     EXPECT_EQ(note->find("words")->component<engine::Text>()->text(), "旧的");
 }
 
+TEST_F(AssetBundleManagerTest, AFlagOfNoVersionIsUnpackedAgainHoweverLong) {
+    base::writeFile(UtilTools::assetBundleFlagFilePath(), std::string(100000, '1') + ".2\n");
+
+    start();
+
+    EXPECT_EQ(completed, true);
+    EXPECT_EQ(flag(), "2.0.0.2");
+}
+
 } // namespace
 } // namespace app
