@@ -53,6 +53,7 @@ void VideoPreviewPanel::onDisable() {
     VideoQiniuKey.clear();
     VideoQiniuToken.clear();
     _uploadsWhenReady = _isUploading = false;
+    _uploadedKey.clear();
     if (_previewVideo && _previewVideo->mediaPlayer)
         _previewVideo->ResetUI();
     if (const auto audio = AudioManager::existing(); audio && std::exchange(_isAudioLoaded, false))
@@ -154,9 +155,13 @@ void VideoPreviewPanel::shareVideoButtonClick() {
     AudioManager::Instance().StopMp3();
     _isAudioLoaded = false;
 
-    if (!VideoQiniuKey.empty() && !VideoQiniuToken.empty())
+    if (!_uploadedKey.empty() && _uploadedKey == VideoQiniuKey) {
+        // Only the confirmation failed, and it may have been kept: the server takes no second file for a work it shows.
+        showSpinner(uploadingText);
+        confirm();
+    } else if (!VideoQiniuKey.empty() && !VideoQiniuToken.empty()) {
         uploadVideo();
-    else if (!score_id.empty() && !score_name.empty())
+    } else if (!score_id.empty() && !score_name.empty())
         post();
 }
 
@@ -186,6 +191,11 @@ void VideoPreviewPanel::OnVideoUploadCompleteCallback(const std::string& content
         return;
     if (content != hostSuccess)
         return showToast("上传失败，请重试");
+    _uploadedKey = VideoQiniuKey;
+    confirm();
+}
+
+void VideoPreviewPanel::confirm() {
     APIRequestByUrl("community/qiniu_back", {}, bind([this] {
                         close();
                         showToast("作品发布成功~");
