@@ -8,6 +8,7 @@
 #include "app/native/host/VideoProcess.h"
 #include "app/net/APIRequest.h"
 #include "app/net/ImageLoader.h"
+#include "app/net/UserHelper.h"
 #include "app/voice/AudioManager.h"
 
 namespace app {
@@ -152,6 +153,9 @@ void VideoPreviewPanel::shareVideoButtonClick() {
         return showToast(processingFailedText);
     if (!fileExists(_path))
         return showToast("作品文件不存在");
+    // The sign-in page is laid out upright only, and would cover a turned screen; a guest is told why instead.
+    if (!UserHelper::Instance().isLogin())
+        return showToast("请先登录");
     AudioManager::Instance().StopMp3();
     _isAudioLoaded = false;
 
