@@ -8,6 +8,7 @@
 #include "app/native/host/VideoProcess.h"
 #include "app/net/APIRequest.h"
 #include "app/net/ImageLoader.h"
+#include "app/net/UserHelper.h"
 #include "app/voice/AudioManager.h"
 
 namespace app {
@@ -53,6 +54,7 @@ void VideoPreviewPanel::onDisable() {
     VideoQiniuKey.clear();
     VideoQiniuToken.clear();
     _uploadsWhenReady = _isUploading = false;
+    _uploadedKey.clear();
     if (_previewVideo && _previewVideo->mediaPlayer)
         _previewVideo->ResetUI();
     if (const auto audio = AudioManager::existing(); audio && std::exchange(_isAudioLoaded, false))
@@ -151,12 +153,19 @@ void VideoPreviewPanel::shareVideoButtonClick() {
         return showToast(processingFailedText);
     if (!fileExists(_path))
         return showToast("作品文件不存在");
+    // The sign-in page is laid out upright only, and would cover a turned screen; a guest is told why instead.
+    if (!UserHelper::Instance().isLogin())
+        return showToast("请先登录");
     AudioManager::Instance().StopMp3();
     _isAudioLoaded = false;
 
-    if (!VideoQiniuKey.empty() && !VideoQiniuToken.empty())
+    if (!_uploadedKey.empty() && _uploadedKey == VideoQiniuKey) {
+        // Only the confirmation failed, and it may have been kept: the server takes no second file for a work it shows.
+        showSpinner(uploadingText);
+        confirm();
+    } else if (!VideoQiniuKey.empty() && !VideoQiniuToken.empty()) {
         uploadVideo();
-    else if (!score_id.empty() && !score_name.empty())
+    } else if (!score_id.empty() && !score_name.empty())
         post();
 }
 
@@ -186,6 +195,11 @@ void VideoPreviewPanel::OnVideoUploadCompleteCallback(const std::string& content
         return;
     if (content != hostSuccess)
         return showToast("上传失败，请重试");
+    _uploadedKey = VideoQiniuKey;
+    confirm();
+}
+
+void VideoPreviewPanel::confirm() {
     APIRequestByUrl("community/qiniu_back", {}, bind([this] {
                         close();
                         showToast("作品发布成功~");

@@ -36,6 +36,7 @@ private:
     void post();
     void uploadVideo();
     void OnVideoUploadCompleteCallback(const std::string& content);
+    void confirm();
     void APIRequestByUrl(const std::string& url, const StringMap& fields, Callback<void(const Json& data)> completion);
 
     Ref<PreviewVideo> _previewVideo;
@@ -52,6 +53,8 @@ private:
     FileState _fileState = FileState::Processing;
     bool _uploadsWhenReady = false;
     bool _isUploading = false;
+    /// The key under which the recording has reached the server, which then needs only the confirmation.
+    std::string _uploadedKey;
     /// Counts the recordings shown, so that a late reply about one never reaches the next.
     int _recording = 0;
 };
