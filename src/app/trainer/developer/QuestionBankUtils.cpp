@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Paths.h"
+#include "base/Url.h"
 
 #include <filesystem>
 
@@ -40,12 +41,7 @@ std::string QuestionBankUtils::URLtoQuestionPath(std::string_view url, std::stri
 }
 
 std::string QuestionBankUtils::getLastPath(std::string_view url) {
-    if (url.empty())
-        return {};
-    // The query goes first: it may hold slashes of its own.
-    const std::string_view path = url.substr(0, url.find('?'));
-    const size_t slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    return base::lastUrlSegment(url);
 }
 
 } // namespace app
