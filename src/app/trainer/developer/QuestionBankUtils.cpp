@@ -9,14 +9,6 @@
 
 namespace app {
 
-namespace {
-
-bool isPlainName(std::string_view name) {
-    return base::plainFileName(name) == name;
-}
-
-} // namespace
-
 std::string QuestionBankUtils::GetRootPath() {
     const base::Path root = base::dataFolder() / "questionBank";
     std::error_code error;
@@ -28,7 +20,7 @@ std::string QuestionBankUtils::GetRootPath() {
 
 std::string QuestionBankUtils::URLtoQuestionPath(std::string_view url, std::string_view questionId, bool isMp4) {
     const std::string fileName = getLastPath(url);
-    if (!isPlainName(questionId) || (!fileName.empty() && !isPlainName(fileName))) {
+    if (!base::isPlainFileName(questionId) || (!fileName.empty() && !base::isPlainFileName(fileName))) {
         base::logError("refused a question-bank path: question {}, file {}", questionId, fileName);
         return {};
     }
