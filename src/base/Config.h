@@ -12,7 +12,7 @@ namespace base {
 ///
 ///     {"productName": "弹唱本",
 ///      "hosts": {"api": "https://api.example.org", "catalogue": "…", "log": "…", "web": "…"},
-///      "keys": {"speech": "…"}}
+///      "keys": {"guestToken": "…"}}
 struct Config {
     std::string productName = "弹唱本";
     std::string version = "1.0.0";

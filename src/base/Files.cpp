@@ -336,6 +336,10 @@ std::string plainFileName(std::string_view text) {
     return md5(text) + substring(name, characterCount(name) - keptCharacters);
 }
 
+bool isPlainFileName(std::string_view text) {
+    return plainFileName(text) == text;
+}
+
 TemporaryFolder::TemporaryFolder() {
     std::string name = fs::temp_directory_path() / "strumbook-XXXXXX";
     if (!mkdtemp(name.data()))

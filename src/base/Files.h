@@ -87,6 +87,9 @@ int removeUnfinishedWrites(const Path& folder, std::chrono::seconds age = std::c
 /// Turns outside text into one file name that stays in its folder: separators and control characters become "_", as do
 /// the dots of "." and ".." and an empty text, and an overlong name is shortened. Ordinary names come back unchanged.
 std::string plainFileName(std::string_view text);
+/// One path segment that stays where it is put: not empty, no "." or "..", no separator. `plainFileName` leaves it as
+/// it is.
+bool isPlainFileName(std::string_view text);
 
 /// A fresh private folder that is removed, with all in it, when the object goes. Throws when none can be made.
 class TemporaryFolder {

@@ -164,6 +164,11 @@ std::string join(std::span<const std::string> parts, std::string_view separator)
     return result;
 }
 
+bool isWide(char32_t character) {
+    constexpr char32_t firstRadical = 0x2E80;
+    return character >= firstRadical;
+}
+
 bool isSpace(char32_t character) {
     constexpr std::u32string_view spaces = U" \t\n\v\f\r\x85\u00A0\u1680\u2028\u2029\u202F\u205F\u3000";
     return spaces.find(character) != spaces.npos || (character >= U'\u2000' && character <= U'\u200A');

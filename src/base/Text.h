@@ -36,6 +36,9 @@ std::string join(std::span<const std::string> parts, std::string_view separator)
 
 /// Unicode white space, the ideographic space included.
 bool isSpace(char32_t character);
+/// Chinese, Japanese and Korean characters and their full-width punctuation: each is a syllable of its own, about twice
+/// as wide as a letter, and a line may end on either side of it.
+bool isWide(char32_t character);
 /// Nothing in it shows: it holds only white space, control characters and characters that draw nothing, such as the
 /// zero-width space and the Hangul filler.
 bool isBlank(std::string_view text);

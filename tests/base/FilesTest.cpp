@@ -179,6 +179,10 @@ TEST(Files, OutsideTextBecomesAPlainName) {
     const std::string shortened = plainFileName(std::string(300, 'a') + ".mp3");
     EXPECT_LT(shortened.size(), 200u);
     EXPECT_TRUE(shortened.ends_with(".mp3"));
+    for (const std::string_view name : {"小星星 1.bgt", "a..b"})
+        EXPECT_TRUE(isPlainFileName(name)) << name;
+    for (const std::string_view name : {"", ".", "..", "a/b", "a\\b", "tab\tname"})
+        EXPECT_FALSE(isPlainFileName(name)) << name;
 }
 
 TEST(Digest, MatchesKnownValues) {

@@ -10,7 +10,7 @@ namespace app::FileUtil {
 
 std::string getLastPath(std::string_view url) {
     const std::string segment = lastUrlSegment(url);
-    return plainFileName(segment) == segment ? segment : "";
+    return isPlainFileName(segment) ? segment : "";
 }
 
 Path getBgtSavePath(std::string_view bgt_url) {

@@ -14,7 +14,7 @@ constexpr std::array EffectNames{"Open", "Close", "Right", "Wrong"};
 /// None for an address whose last segment is no plain file name.
 std::optional<Path> cachedCopyOf(std::string_view url) {
     const std::string name = lastUrlSegment(url);
-    return plainFileName(name) == name ? std::optional(cacheFolder() / "audios" / name) : std::nullopt;
+    return isPlainFileName(name) ? std::optional(cacheFolder() / "audios" / name) : std::nullopt;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/text/LineBreaks.h"
 
+#include "base/Text.h"
+
 #include <string_view>
 
 namespace engine {
@@ -20,15 +22,10 @@ bool isBlank(char32_t code) {
     return code == U' ' || code == U'\t' || code == U'\u3000';
 }
 
-bool isWide(char32_t code) {
-    constexpr char32_t firstRadical = 0x2E80;
-    return code >= firstRadical;
-}
-
 bool canBreakBetween(char32_t before, char32_t after) {
     if (isBlank(after) || isAmong(after, neverFirst) || isAmong(before, neverLast))
         return false;
-    return isBlank(before) || isWide(before) || isWide(after) || isAmong(before, endsWord);
+    return isBlank(before) || base::isWide(before) || base::isWide(after) || isAmong(before, endsWord);
 }
 
 } // namespace engine

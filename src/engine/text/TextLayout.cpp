@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include "base/Text.h"
 #include "engine/text/LineBreaks.h"
 
 #include <algorithm>
@@ -154,7 +155,7 @@ void TextLayout::placeLine(const ShapedText& text, Line& line, bool ellipsis) {
         const auto& character = text.characters[glyph->character];
         const auto& run = text.runs[character.run];
         const Vec2 pen = Vec2(_cells[glyph->character].left, line.baseline) + glyph->offset;
-        _glyphs.push_back({run.font, glyph->id, pen, run.look, isWide(character.code)});
+        _glyphs.push_back({run.font, glyph->id, pen, run.look, base::isWide(character.code)});
     }
     if (ellipsis) {
         const auto& run = runAtEnd(text, line.end);

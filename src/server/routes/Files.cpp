@@ -31,7 +31,7 @@ std::string contentTypeOf(const base::Path& name) {
 /// Only a file that lies directly in the folder.
 HttpReply fileIn(const base::Path& folder, const std::string& name) {
     const base::Path file = folder / name;
-    if (!isPlainName(name) || !base::fileExists(file))
+    if (!base::isPlainFileName(name) || !base::fileExists(file))
         return notFound();
     return {.contentType = contentTypeOf(file), .file = file};
 }

@@ -93,14 +93,14 @@ std::optional<Claim> claimOf(const HttpRequest& request, std::vector<std::pair<s
 }
 
 std::optional<base::Path> objectPath(const Call& call, const std::string& bucket, const std::string& key) {
-    if (!isPlainName(bucket))
+    if (!base::isPlainFileName(bucket))
         return std::nullopt;
     return pathBelow(call.options().dataFolder / "server" / "objects" / bucket, key);
 }
 
 HttpReply listObjects(const Call& call, const std::string& bucket) {
     const base::Path folder = call.options().dataFolder / "server" / "objects" / bucket;
-    if (!isPlainName(bucket))
+    if (!base::isPlainFileName(bucket))
         return error(400, "InvalidBucketName", "The bucket name is not valid");
     const std::string prefix = call.text("prefix");
     std::string contents;

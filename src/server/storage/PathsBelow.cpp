@@ -6,16 +6,12 @@
 
 namespace server {
 
-bool isPlainName(std::string_view part) {
-    return !part.empty() && base::plainFileName(part) == part;
-}
-
 std::optional<base::Path> pathBelow(const base::Path& folder, std::string_view relative) {
     if (relative.empty())
         return std::nullopt;
     base::Path path = folder;
     for (const std::string& part : base::split(relative, '/')) {
-        if (!isPlainName(part))
+        if (!base::isPlainFileName(part))
             return std::nullopt;
         path /= part;
         std::error_code error;

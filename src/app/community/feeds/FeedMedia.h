@@ -62,7 +62,6 @@ private:
     void showPlaying(Node& cell, bool playing);
     void showControls(Node& cell, bool shown);
     void hideControlsSoon();
-    void showCover(Node& cell, const Json& post);
     void onAudioProgress(float seconds, float total);
     void openFullScreen();
     VideoPlayer& player();

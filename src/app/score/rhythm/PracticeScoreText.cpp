@@ -2,31 +2,17 @@
 
 #include "app/score/rhythm/PatternChords.h"
 #include "base/Log.h"
+#include "base/Text.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <algorithm>
 #include <charconv>
-#include <ranges>
 
 namespace app {
 
 namespace {
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    for (auto piece : std::views::split(text, separator))
-        pieces.emplace_back(piece.begin(), piece.end());
-    return pieces;
-}
-
-std::string join(const std::vector<std::string>& pieces, std::string_view separator) {
-    std::string text;
-    for (size_t i = 0; i < pieces.size(); ++i)
-        text += (i ? std::string(separator) : "") + pieces[i];
-    return text;
-}
 
 std::string repeated(const std::string& text, int times) {
     std::string result;
@@ -72,7 +58,7 @@ std::string PracticeScoreText::chordToken(const ChordNodeInfor& chord) {
     std::vector<std::string> frets;
     for (int fret : chord.fretArr)
         frets.push_back(fret == -1 ? "x" : fmt::format("{}", fret));
-    return chord.name + ":" + join(frets, high ? "-" : "");
+    return chord.name + ":" + base::join(frets, high ? "-" : "");
 }
 
 std::string PracticeScoreText::_generateGrammer(int repeatTimes, const std::string& grammer,
@@ -100,7 +86,7 @@ std::string PracticeScoreText::_generateGrammer(int repeatTimes, const std::stri
 }
 
 std::string PracticeScoreText::_generateGrammer_EmptyBar(const std::string& grammer) {
-    const std::vector<std::string> pieces = split(grammer, ',');
+    const std::vector<std::string> pieces = base::split(grammer, ',');
     if (grammer.empty() || pieces.empty())
         return "";
     const std::string& head = pieces[0];
@@ -108,7 +94,7 @@ std::string PracticeScoreText::_generateGrammer_EmptyBar(const std::string& gram
     if (head.size() > 8) {
         std::string time = head.substr(7, head.size() - 8);
         std::erase(time, ' ');
-        const std::vector<std::string> parts = split(time, '/');
+        const std::vector<std::string> parts = base::split(time, '/');
         if (parts.size() >= 2) {
             n = toInt(parts[0]);
             d = toInt(parts[1]);
@@ -122,7 +108,7 @@ std::string PracticeScoreText::_generateGrammer_EmptyBar(const std::string& gram
 std::string PracticeScoreText::_generateGrammer_filter(const std::string& grammer,
                                                        const std::vector<ChordNodeInfor>& chordInfors,
                                                        const std::vector<int>& chordPosArr) const {
-    std::vector<std::string> pieces = split(grammer, ',');
+    std::vector<std::string> pieces = base::split(grammer, ',');
     if (grammer.empty() || pieces.empty())
         return "";
     std::vector<std::vector<int>> muted;
@@ -146,7 +132,7 @@ std::string PracticeScoreText::_generateGrammer_filter(const std::string& gramme
         return grammer;
     }
 
-    std::vector<std::string> tokens = split(pieces[notesPiece], ' ');
+    std::vector<std::string> tokens = base::split(pieces[notesPiece], ' ');
     std::string notes;
     for (size_t b = 0; b < tokens.size(); ++b) {
         std::string& token = tokens[b];
@@ -159,7 +145,7 @@ std::string PracticeScoreText::_generateGrammer_filter(const std::string& gramme
         notes += token + " ";
     }
     pieces[notesPiece] = notes;
-    const std::string filtered = join(pieces, ",");
+    const std::string filtered = base::join(pieces, ",");
     base::logWarning("filt grammer: {}", filtered);
     return filtered;
 }

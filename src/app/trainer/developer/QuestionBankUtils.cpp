@@ -3,18 +3,11 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Paths.h"
+#include "base/Url.h"
 
 #include <filesystem>
 
 namespace app {
-
-namespace {
-
-bool isPlainName(std::string_view name) {
-    return base::plainFileName(name) == name;
-}
-
-} // namespace
 
 std::string QuestionBankUtils::GetRootPath() {
     const base::Path root = base::dataFolder() / "questionBank";
@@ -27,7 +20,7 @@ std::string QuestionBankUtils::GetRootPath() {
 
 std::string QuestionBankUtils::URLtoQuestionPath(std::string_view url, std::string_view questionId, bool isMp4) {
     const std::string fileName = getLastPath(url);
-    if (!isPlainName(questionId) || (!fileName.empty() && !isPlainName(fileName))) {
+    if (!base::isPlainFileName(questionId) || (!fileName.empty() && !base::isPlainFileName(fileName))) {
         base::logError("refused a question-bank path: question {}, file {}", questionId, fileName);
         return {};
     }
@@ -40,12 +33,7 @@ std::string QuestionBankUtils::URLtoQuestionPath(std::string_view url, std::stri
 }
 
 std::string QuestionBankUtils::getLastPath(std::string_view url) {
-    if (url.empty())
-        return {};
-    // The query goes first: it may hold slashes of its own.
-    const std::string_view path = url.substr(0, url.find('?'));
-    const size_t slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    return base::lastUrlSegment(url);
 }
 
 } // namespace app

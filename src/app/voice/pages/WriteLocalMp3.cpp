@@ -46,7 +46,7 @@ void WriteLocalMp3::OnWriteBtnClick() {
 void WriteLocalMp3::OnGenInputClick() {
     std::vector<std::string> texts;
     for (const std::string& line : split(_textfield->text(), '\n', EmptyParts::Drop)) {
-        if (plainFileName(line) == line) {
+        if (isPlainFileName(line)) {
             texts.push_back(line);
         } else {
             logError("\"{}\" cannot be the name of a clip", line);

@@ -36,7 +36,7 @@ constexpr double wordSpace = 8;
 double widthOf(std::string_view syllable) {
     double width = syllableGap;
     while (!syllable.empty())
-        width += isWide(base::takeCharacter(syllable)) ? wideCharacterWidth : narrowCharacterWidth;
+        width += base::isWide(base::takeCharacter(syllable)) ? wideCharacterWidth : narrowCharacterWidth;
     return width;
 }
 

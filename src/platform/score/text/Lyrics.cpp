@@ -24,7 +24,7 @@ std::vector<std::string> syllablesOf(std::string_view text) {
         if (character == '_') {
             syllables.emplace_back();
         } else if (!base::isSpace(character)) {
-            if (followsBreak || (!isJoined && (isWide(character) || isWide(previous))))
+            if (followsBreak || (!isJoined && (base::isWide(character) || base::isWide(previous))))
                 syllables.emplace_back();
             syllables.back() += base::toUtf8(character);
         }
@@ -39,23 +39,18 @@ bool isStruck(const Gesture& gesture) {
 
 } // namespace
 
-bool isWide(char32_t character) {
-    constexpr char32_t firstRadical = 0x2E80;
-    return character >= firstRadical;
-}
-
 bool endsWord(std::string_view syllable) {
     char32_t last = 0;
     while (!syllable.empty())
         last = base::takeCharacter(syllable);
-    return !isWide(last) && last != U'-';
+    return !base::isWide(last) && last != U'-';
 }
 
 void appendSyllable(std::string& sung, std::string_view syllable) {
     if (syllable.empty())
         return;
     std::string_view rest = syllable;
-    const bool startsWide = isWide(base::takeCharacter(rest));
+    const bool startsWide = base::isWide(base::takeCharacter(rest));
     if (sung.ends_with('-'))
         sung.pop_back();
     else if (!sung.empty() && endsWord(sung) && !startsWide)

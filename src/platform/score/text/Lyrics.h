@@ -9,9 +9,6 @@
 
 namespace platform::score {
 
-/// Chinese characters and their like, which are a syllable each and about twice as wide as a letter.
-bool isWide(char32_t character);
-
 /// Whether the next syllable starts a word of its own: this one ends in a letter or the like, not in a hyphen or a wide
 /// character.
 bool endsWord(std::string_view syllable);

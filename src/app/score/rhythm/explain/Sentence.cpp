@@ -23,10 +23,6 @@ constexpr const char* strokePrefix[] = {"down", "down_arpeggio", "up", "up_arpeg
 constexpr const char* strokePlain[] = {"down_stroke", "down_arpeggio", "up_stroke", "up_arpeggio"};
 constexpr int strumAbove = 16;
 
-std::string join(const std::vector<std::string>& words) {
-    return joinKeys(words);
-}
-
 std::string accentWord(const BeatRender& beat) {
     if (rhythm::getIsAccented(beat.noteRenderArr))
         return "accented";
@@ -114,7 +110,7 @@ std::string getAnalyzeWrods(const BeatRender& beat) {
     if (notes.empty())
         return "";
     const std::string string = getLocalNumbers(fmt::format("{}", notes[0].index + 1));
-    return join({string, rhythm::getIsDead(notes) ? "dead" : accentWord(beat)});
+    return joinKeys({string, rhythm::getIsDead(notes) ? "dead" : accentWord(beat)});
 }
 
 std::string getBeatTone(const BeatRender& beat) {
@@ -129,7 +125,7 @@ std::string getBeatTone(const BeatRender& beat) {
         words.push_back(dead ? "dead" : accentWord(beat));
     else
         words.push_back(dead ? accentWord(beat) : "more");
-    return join(words);
+    return joinKeys(words);
 }
 
 std::vector<std::string> timeSignatureSentence(int numerator, int denominator) {
@@ -166,7 +162,7 @@ std::vector<std::string> noteValueWords(const rhythm::Measure& measure, const Me
                         Config::keyOf(Config::Family::Tuplet, fmt::format("的{}连音、", render.tupletArr[t])));
             }
         }
-        words.push_back(join(item));
+        words.push_back(joinKeys(item));
     }
     return words;
 }
@@ -175,7 +171,7 @@ std::string runListSentence(const std::vector<rhythm::Run>& des, size_t index, i
     const auto& [words, count] = des.at(index);
     const std::string countWord = count == "2" ? Config::GetCountNumbersKey("2个") : getLocalCountNumbers(count);
     const bool closing = type == 0 && index + 1 == des.size();
-    return join({countWord, words, closing ? "buildup" : "empty200"});
+    return joinKeys({countWord, words, closing ? "buildup" : "empty200"});
 }
 
 } // namespace app::explain
