@@ -72,6 +72,10 @@ TEST_F(Layout, GroupsBeatsForBeamsAndTuplets) {
         {"`8 8 8 8 2`, o o o 1 1;", {1, 1, 2, 1}, {}},
         {"{\\time 6/8}, `8*3 4 8`, 1 1 1 1 1;", {3, 1, 1}, {}},
         {"{\\time 7/8}, `8`, 1 1 1 1 1 1 1;", {2, 2, 3}, {}},
+        // A pickup is the end of a bar, and its beams keep to the beats of the whole bar.
+        {"{\\time 3/4 \\pickup}, `8`, 1 1 1 1 1;", {1, 2, 2}, {}},
+        {"{\\pickup}, `16`, 1 1 1 1 1;", {1, 4}, {}},
+        {"{\\time 6/8 \\pickup}, `8`, 1 1;", {2}, {}},
         {"`8/3*6 4/3 8/3 16/6*6`, 1 1 1 1 1 1 1 1 1 1 1 1 1 1;", {3, 3, 1, 1, 6}, {3, 3, 2, 6}},
     };
     for (const auto& [text, groups, tuplets] : cases) {

@@ -41,6 +41,23 @@ std::vector<int> usualBeamUnits(TimeSignature time) {
     return units;
 }
 
+std::vector<int> pickupBeamUnits(TimeSignature time, TimeSignature nominal) {
+    const Ticks start = nominal.ticks() - time.ticks();
+    std::vector<int> units;
+    Ticks end = 0;
+    for (const int unit : usualBeamUnits(nominal)) {
+        const Ticks unitStart = end;
+        end += unit * nominal.unit();
+        if (end <= start)
+            continue;
+        const Ticks length = end - std::max(start, unitStart);
+        if (length % time.unit() != 0)
+            return usualBeamUnits(time);
+        units.push_back(static_cast<int>(length / time.unit()));
+    }
+    return units;
+}
+
 std::vector<BeatGroup> beamGroups(const Voice& voice, TimeSignature time, std::span<const int> units) {
     std::vector<BeatGroup> groups;
     const auto add = [&](BeatGroup group) {

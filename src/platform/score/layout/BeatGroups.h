@@ -17,6 +17,10 @@ struct BeatGroup {
 /// The pulses of a time signature, in its own units: 1 1 1 for 3/4, 3 3 for 6/8, 2 2 3 for 7/8.
 std::vector<int> usualBeamUnits(TimeSignature time);
 
+/// Those of a pickup of length `time`, the end of a bar of `nominal`, in units of `time`: the pulses it holds, the
+/// first of them cut short.
+std::vector<int> pickupBeamUnits(TimeSignature time, TimeSignature nominal);
+
 /// Covers every beat, in order. Eighths and shorter that start within one of `units` share a group; others stand alone.
 std::vector<BeatGroup> beamGroups(const Voice& voice, TimeSignature time, std::span<const int> units);
 

@@ -114,7 +114,9 @@ private:
         writeBeatArrays(record, beats, _arena);
 
         const bool hasOwnUnits = voiceIndex == 0 && !measure.beamUnits.empty();
-        const std::vector<int> units = hasOwnUnits ? measure.beamUnits : usualBeamUnits(shared.time);
+        const std::vector<int> units = hasOwnUnits       ? measure.beamUnits
+                                       : shared.isPickup ? pickupBeamUnits(shared.time, shared.nominalTime)
+                                                         : usualBeamUnits(shared.time);
         const std::vector<BeatGroup> groups = beamGroups(voice, shared.time, units);
         record.standGroupArr = _arena.copy<int32_t>(units);
         record.standGroupLength = std::ssize(units);
