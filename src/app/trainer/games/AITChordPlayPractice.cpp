@@ -14,6 +14,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <utility>
+
 namespace app {
 
 using com::brisolt::Audio::AudioProcess;
@@ -85,6 +87,7 @@ void AITChordPlayPractice::setData(const List<ChordNodeInfor>& chordNodeInforArr
 
 void AITChordPlayPractice::resetGame() {
     _playedCount = 0;
+    _pausedHearing = false;
     refreshCounter();
     for (const Ref<ChordNodeItem>& diagram : {item0, item1})
         if (diagram) {
@@ -102,11 +105,19 @@ void AITChordPlayPractice::startGame() {
 void AITChordPlayPractice::stopGame() {
     AudioProcess::enableChordCal(false);
     _hearing = false;
+    _pausedHearing = false;
+}
+
+void AITChordPlayPractice::PauseGame() {
+    const bool hearing = _hearing || _pausedHearing;
+    stopGame();
+    _pausedHearing = hearing;
 }
 
 void AITChordPlayPractice::ResumeGame() {
     installChord();
-    chordOn();
+    if (std::exchange(_pausedHearing, false))
+        chordOn();
 }
 
 void AITChordPlayPractice::installChord() {

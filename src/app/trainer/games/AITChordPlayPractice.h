@@ -29,7 +29,9 @@ public:
     void resetGame();
     void startGame();
     void stopGame();
-    void PauseGame() { stopGame(); }
+    /// Stops listening; `ResumeGame` takes the results again, and listens only when the game was listening at the
+    /// pause.
+    void PauseGame();
     void ResumeGame();
 
     void dealChordToneData(const List<int>& statusArr, const List<float>& freArr, int status, int length,
@@ -69,6 +71,9 @@ private:
     int needRightTimes = 1;
     /// Results still on their way once the chord was accepted are not the learner's next try.
     bool _hearing = false;
+    /// Paused while listening. A game paused before it started, or between two chords, has nothing to resume: it
+    /// would judge a strum against the chord recognition's last chord, which may be another chord's.
+    bool _pausedHearing = false;
 };
 
 } // namespace app

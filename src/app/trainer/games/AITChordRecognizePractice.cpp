@@ -16,6 +16,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <utility>
+
 namespace app {
 
 using AITTS::AITTSPlayer;
@@ -76,24 +78,30 @@ void AITChordRecognizePractice::startGame() {
 void AITChordRecognizePractice::endGame() {
     chordOff();
     tunerOff();
+    _pausedHearing = false;
     // The blink runs hidden or not; a closed game stops it.
     stopBlink();
 }
 
 void AITChordRecognizePractice::PauseGame() {
+    const bool hearing = _hearing || _pausedHearing;
     if (_curPlayMode == StringMode)
         tunerOff();
     else
         chordOff();
+    _pausedHearing = hearing;
 }
 
 void AITChordRecognizePractice::ResumeGame() {
+    const bool hearing = std::exchange(_pausedHearing, false);
     if (_curPlayMode == StringMode) {
         installTuner();
-        tunerOn();
+        if (hearing)
+            tunerOn();
     } else {
         installChord();
-        chordOn();
+        if (hearing)
+            chordOn();
     }
 }
 

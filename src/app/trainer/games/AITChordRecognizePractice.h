@@ -94,6 +94,9 @@ private:
     int chordWrongTimes = 0;
     /// Results still on their way when a recognition was turned off are not the learner's answer.
     bool _hearing = false;
+    /// Paused while listening. Paused during a prompt, or after an answer was taken, the game listens again only when
+    /// the prompt or the answer's step turns it on.
+    bool _pausedHearing = false;
 };
 
 } // namespace app

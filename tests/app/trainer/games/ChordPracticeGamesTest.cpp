@@ -140,7 +140,7 @@ TEST_F(RecognitionTest, APausedGameTakesNoAnswer) {
 
 class ChordPlayTest : public EngineTest {
 protected:
-    AITChordPlayPractice& game(const List<ChordNodeInfor>& chords) {
+    AITChordPlayPractice& game(const List<ChordNodeInfor>& chords, bool started = true) {
         Node& node = build(R"(
 <box script="AITChordPlayPractice" size="900 400">
   <text ref="countText" name="countText" anchor="top fill-x" height="50"/>
@@ -155,7 +155,8 @@ protected:
         };
         play.setData(chords, guitar);
         play.resetGame();
-        play.startGame();
+        if (started)
+            play.startGame();
         return play;
     }
 
@@ -202,6 +203,30 @@ TEST_F(ChordPlayTest, ThreeChordsAskOnlyForTheFirst) {
     accept(play, 2);
     EXPECT_EQ(play.currentChord(), 0);
     EXPECT_EQ(play.playedCount(), 1);
+}
+
+TEST_F(ChordPlayTest, APauseResumesOnlyTheListeningThatItStopped) {
+    // Paused and played on while it is introduced, the game is deaf until it starts.
+    AITChordPlayPractice& play = game({chordC}, false);
+    play.PauseGame();
+    play.ResumeGame();
+    play.dealChordToneData({1, 1, 1}, {0, 0, 0}, 1, 3, 0);
+    EXPECT_EQ(play.playedCount(), 0);
+    play.startGame();
+    // Paused while it listens, it listens again; paused twice, it still does.
+    play.PauseGame();
+    play.PauseGame();
+    play.dealChordToneData({1, 1, 1}, {0, 0, 0}, 1, 3, 0);
+    EXPECT_EQ(play.playedCount(), 0);
+    play.ResumeGame();
+    accept(play, 2);
+    EXPECT_EQ(play.playedCount(), 1);
+    // Paused between two chords, it waits for the next one as before.
+    play.dealChordToneData({1, 1, 1}, {0, 0, 0}, 1, 3, 0);
+    play.PauseGame();
+    play.ResumeGame();
+    play.dealChordToneData({1, 1, 1}, {0, 0, 0}, 1, 3, 0);
+    EXPECT_EQ(play.playedCount(), 2) << "no chord is taken before the next is asked for";
 }
 
 } // namespace
