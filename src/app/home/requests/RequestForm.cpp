@@ -41,6 +41,13 @@ void RequestForm::close() {
     node().setActive(false);
 }
 
+void RequestForm::back() {
+    if (_picker->node().activeSelf())
+        _picker->close();
+    else
+        close();
+}
+
 void RequestForm::setInstrument(std::string name) {
     _instrument = std::move(name);
     _instrumentText->setText(_instrument.empty() ? "请选择乐器类型" : _instrument);

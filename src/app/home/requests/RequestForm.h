@@ -13,6 +13,8 @@ public:
     void open() { node().setActive(true); }
     /// Empties it too.
     void close();
+    /// Closes the instrument picker if it is open, which leaves the form as it is filled; else the form.
+    void back();
 
     Signal<> onReleased;
 
