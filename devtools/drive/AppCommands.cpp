@@ -192,6 +192,16 @@ void cutFile(Driver&, const Step& step) {
     writeFile(files.front(), std::string_view(*content).substr(0, step.integer(1)));
 }
 
+// Removes every file whose path holds PART, as the system does when it clears an app's caches.
+void removeFile(Driver&, const Step& step) {
+    const std::vector<Path> files = filesWith(step.text(0));
+    if (files.empty())
+        fail("no file has \"{}\" in its path", step.text(0));
+    for (const Path& file : files)
+        if (!removePath(file))
+            fail("{} cannot be removed", file.string());
+}
+
 // Fills the data folder's disk, or frees it again. Only a small disk is filled: a test mounts one for the data folder.
 void disk(Driver&, const Step& step) {
     constexpr uint64_t largestFilled = 256 << 20;
@@ -228,6 +238,7 @@ const Commands commands{
     {"has-file", hasFile},
     {"no-file", hasFile},
     {"cut-file", cutFile},
+    {"remove-file", removeFile},
     {"disk", disk},
 };
 

@@ -8,6 +8,7 @@
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
 #include "app/user/UserTexts.h"
+#include "base/Files.h"
 #include "base/Text.h"
 #include "engine/ui/InputField.h"
 
@@ -79,6 +80,13 @@ private:
         std::erase_if(name, isSpace);
         if (!isChanged())
             return showToast("您未做任何更改");
+        // The picked picture lies among the caches, which the system may clear while the page is open. Without it
+        // the save would change nothing and still be reported as made.
+        if (!avatarPath.empty() && !fileExists(avatarPath)) {
+            avatarPath.clear();
+            ImageLoader::Instance().LoadImage(user().avatar_url, icon);
+            return showToast("头像图片已不存在，请重新选择");
+        }
         ++_savesUnanswered;
         _sentEdits = edits();
         const auto onReply = [page = Ref(this), uid = UserHelper::Instance().uid()](const APIReply& reply) {

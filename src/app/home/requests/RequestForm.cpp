@@ -31,11 +31,21 @@ void RequestForm::onCreate() {
 }
 
 void RequestForm::close() {
+    // A request still on its way answers for a form that is gone: it must not close or empty the next one.
+    ++_closings;
+    _isSending = false;
     for (const Ref<InputField>& input : {musicNmeInputField, ruthorInputField, URLInputField})
         input->setText("");
     setInstrument({});
     _picker->close();
     node().setActive(false);
+}
+
+void RequestForm::back() {
+    if (_picker->node().activeSelf())
+        _picker->close();
+    else
+        close();
 }
 
 void RequestForm::setInstrument(std::string name) {
@@ -59,14 +69,18 @@ void RequestForm::ReleaseRequest() {
                            {"author", ruthorInputField->text()},
                            {"instrument_type", instrumentTypes.get(_instrument, "0")},
                            {"audition_url", URLInputField->text()}};
-    APIRequest::Create()->Send(Post, "request_score", fields, bind(&RequestForm::onReply));
+    APIRequest::Create()->Send(Post, "request_score", fields,
+                               bind([this, closings = _closings](const APIReply& reply) { onReply(reply, closings); }));
 }
 
-void RequestForm::onReply(const APIReply& reply) {
-    _isSending = false;
+void RequestForm::onReply(const APIReply& reply, int closings) {
+    const bool isSameForm = closings == _closings;
+    if (isSameForm)
+        _isSending = false;
     if (reply.ok()) {
         onReleased.emit();
-        close();
+        if (isSameForm)
+            close();
     } else if (reply.isSuccess) {
         showToast(reply.msg());
     }

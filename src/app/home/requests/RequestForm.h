@@ -13,6 +13,8 @@ public:
     void open() { node().setActive(true); }
     /// Empties it too.
     void close();
+    /// Closes the instrument picker if it is open, which leaves the form as it is filled; else the form.
+    void back();
 
     Signal<> onReleased;
 
@@ -21,13 +23,14 @@ private:
     void pickInstrument() { _picker->SelectInstrument(); }
     void setInstrument(std::string name);
     void ReleaseRequest();
-    void onReply(const APIReply& reply);
+    void onReply(const APIReply& reply, int closings);
 
     Ref<InputField> musicNmeInputField, ruthorInputField, URLInputField;
     Ref<Text> _instrumentText;
     Ref<InstrumentPicker> _picker;
     std::string _instrument;
     bool _isSending = false;
+    int _closings = 0; ///< Counts the closings, by which a reply tells whether the form that sent it is still open.
 };
 
 } // namespace app

@@ -80,7 +80,7 @@ private:
 
     void close() override {
         if (_form->node().activeSelf())
-            _form->close();
+            _form->back();
         else
             SlidingPage::close();
     }
