@@ -79,6 +79,9 @@ std::optional<input::Event> translateInput(SDL_Event& event, Vec2 windowSize) {
         SDL_free(event.editExt.text);
         return composed;
     }
+    // A file or a text dragged onto the window opens nothing here.
+    case SDL_DROPFILE:
+    case SDL_DROPTEXT: SDL_free(event.drop.file); return std::nullopt;
     default: return std::nullopt;
     }
 }

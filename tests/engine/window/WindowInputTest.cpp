@@ -41,4 +41,18 @@ TEST(WindowInput, ButtonsPointWithTheirNumbersAndTheBackButtonGoesBackAsEscapeDo
     EXPECT_FALSE(translated(SDL_BUTTON_X2, true));
 }
 
+TEST(WindowInput, FreesTheTextsThatEventsBringWhetherOrNotTheyAreInput) {
+    const int before = SDL_GetNumAllocations();
+    for (const Uint32 type : {SDL_DROPFILE, SDL_DROPTEXT, SDL_TEXTEDITING_EXT}) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_TEXTEDITING_EXT)
+            event.editExt.text = SDL_strdup("zh");
+        else
+            event.drop.file = SDL_strdup("/home/someone/song.bgt");
+        translateInput(event, Screen::size());
+        EXPECT_EQ(SDL_GetNumAllocations(), before) << "event " << type;
+    }
+}
+
 } // namespace engine
