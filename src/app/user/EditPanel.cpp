@@ -9,10 +9,40 @@
 #include "app/net/UserHelper.h"
 #include "app/user/UserTexts.h"
 #include "base/Files.h"
+#include "base/Paths.h"
 #include "base/Text.h"
 #include "engine/ui/InputField.h"
 
 namespace app {
+namespace {
+
+/// The saves sent and not yet answered. The page is made afresh on each visit, and one opened again before the answer
+/// starts from what is being saved, so that it neither shows the old profile nor sends it back.
+struct SavesOnTheirWay {
+    int uid = 0;
+    int count = 0;
+    std::string nickname;             ///< That the last save leaves.
+    std::vector<std::string> avatars; ///< The pictures that they carry.
+};
+
+SavesOnTheirWay& savesOnTheirWay() {
+    static SavesOnTheirWay saves;
+    if (saves.uid != UserHelper::Instance().uid())
+        saves = {.uid = UserHelper::Instance().uid()};
+    return saves;
+}
+
+/// The host crops a picked picture into the caches. The copy is sent with the save, which reads it at once, and is
+/// removed when no page shows it and no save carries it, for the caches to hold no pile of them.
+void removeCrop(const std::string& path) {
+    const std::vector<std::string>& carried = savesOnTheirWay().avatars;
+    if (path.empty() || std::ranges::find(carried, path) != carried.end())
+        return;
+    if (Path(path).lexically_normal().parent_path() == cacheFolder())
+        removePath(path);
+}
+
+} // namespace
 
 class EditPanel_Process : public SlidingPage {
 public:
@@ -31,13 +61,22 @@ private:
     static UserData& user() { return *UserHelper::Instance().myUserData; }
 
     void onCreate() override {
-        textField->setText(user().nickname);
+        textField->setText(startingNickname());
         sexObj->setText(user().sex);
-        ImageLoader::Instance().LoadImage(user().avatar_url, icon);
+        const auto& saving = savesOnTheirWay().avatars;
+        ImageLoader::Instance().LoadImage(saving.empty() ? user().avatar_url : saving.back(), icon);
         NativeBridgeHelper::Instance().onImagePickedCallback = bind(&EditPanel_Process::OnImagePicked);
     }
 
-    bool isNameChanged() const { return textField->text() != user().nickname; }
+    void onDestroy() override { removeCrop(avatarPath); }
+
+    /// The nickname that the server will hold once the saves on their way are answered.
+    static std::string startingNickname() {
+        const SavesOnTheirWay& saves = savesOnTheirWay();
+        return saves.count > 0 ? saves.nickname : user().nickname;
+    }
+
+    bool isNameChanged() const { return textField->text() != startingNickname(); }
     bool isChanged() const { return isNameChanged() || !avatarPath.empty(); }
 
     void InputFieldValueChange(std::string_view value) {
@@ -54,7 +93,7 @@ private:
     void OnImagePicked(const std::string& path) {
         if (path.empty())
             return;
-        avatarPath = path;
+        removeCrop(std::exchange(avatarPath, path));
         ImageLoader::Instance().LoadImage(path, icon, true);
     }
 
@@ -89,12 +128,27 @@ private:
         }
         ++_savesUnanswered;
         _sentEdits = edits();
-        const auto onReply = [page = Ref(this), uid = UserHelper::Instance().uid()](const APIReply& reply) {
+        const bool sendsName = isNameChanged();
+        SavesOnTheirWay& saves = savesOnTheirWay();
+        saves.nickname = sendsName ? toUtf8(name) : startingNickname();
+        ++saves.count;
+        if (!avatarPath.empty())
+            saves.avatars.push_back(avatarPath);
+        const auto onReply = [page = Ref(this), uid = UserHelper::Instance().uid(),
+                              avatar = avatarPath](const APIReply& reply) {
             if (page)
                 --page->_savesUnanswered;
+            if (SavesOnTheirWay& saves = savesOnTheirWay(); saves.uid == uid) {
+                --saves.count;
+                if (const auto carried = std::ranges::find(saves.avatars, avatar); carried != saves.avatars.end())
+                    saves.avatars.erase(carried);
+            }
+            // A failed save leaves the picture on the page, to be sent again.
+            if (!page || page->avatarPath != avatar || reply.ok())
+                removeCrop(avatar);
             ResetUserInfoRequstComplete(reply, page, uid);
         };
-        APIRequest::Create()->Send(Post, "user", isNameChanged() ? StringMap{{"nickname", toUtf8(name)}} : StringMap(),
+        APIRequest::Create()->Send(Post, "user", sendsName ? StringMap{{"nickname", toUtf8(name)}} : StringMap(),
                                    onReply, avatarPath);
     }
 

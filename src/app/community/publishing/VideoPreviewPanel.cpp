@@ -53,7 +53,7 @@ void VideoPreviewPanel::onDisable() {
     ++_recording;
     VideoQiniuKey.clear();
     VideoQiniuToken.clear();
-    _uploadsWhenReady = _isUploading = false;
+    _isPublishing = _uploadsWhenReady = _isUploading = false;
     _uploadedKey.clear();
     if (_previewVideo && _previewVideo->mediaPlayer)
         _previewVideo->ResetUI();
@@ -101,6 +101,7 @@ void VideoPreviewPanel::OnAndroidVideoRecordFinish(const std::string& content) {
     const bool wantsUpload = std::exchange(_uploadsWhenReady, false);
     if (content != hostSuccess) {
         _fileState = FileState::Failed;
+        _isPublishing = false;
         com::brisolt::Video::VideoProcess::lastCaptureLackedRoom() ? showNoRoomToast()
                                                                    : showToast(processingFailedText);
         return;
@@ -156,17 +157,24 @@ void VideoPreviewPanel::shareVideoButtonClick() {
     // The sign-in page is laid out upright only, and would cover a turned screen; a guest is told why instead.
     if (!UserHelper::Instance().isLogin())
         return showToast("请先登录");
+    // The spinner can be tapped away, but a second publish would make a second work or upload the file again.
+    if (_isPublishing)
+        return showSpinner(uploadingText);
     AudioManager::Instance().StopMp3();
     _isAudioLoaded = false;
 
     if (!_uploadedKey.empty() && _uploadedKey == VideoQiniuKey) {
         // Only the confirmation failed, and it may have been kept: the server takes no second file for a work it shows.
+        _isPublishing = true;
         showSpinner(uploadingText);
         confirm();
     } else if (!VideoQiniuKey.empty() && !VideoQiniuToken.empty()) {
+        _isPublishing = true;
         uploadVideo();
-    } else if (!score_id.empty() && !score_name.empty())
+    } else if (!score_id.empty() && !score_name.empty()) {
+        _isPublishing = true;
         post();
+    }
 }
 
 void VideoPreviewPanel::post() {
@@ -193,8 +201,10 @@ void VideoPreviewPanel::uploadVideo() {
 void VideoPreviewPanel::OnVideoUploadCompleteCallback(const std::string& content) {
     if (!std::exchange(_isUploading, false))
         return;
-    if (content != hostSuccess)
+    if (content != hostSuccess) {
+        _isPublishing = false;
         return showToast("上传失败，请重试");
+    }
     _uploadedKey = VideoQiniuKey;
     confirm();
 }
@@ -213,9 +223,9 @@ void VideoPreviewPanel::APIRequestByUrl(const std::string& url, const StringMap&
             return;
         hideToast();
         if (reply.ok())
-            completion(reply.data());
-        else
-            showToast(reply.isSuccess ? "加载失败" : "网络错误");
+            return completion(reply.data());
+        _isPublishing = false;
+        showToast(reply.isSuccess ? "加载失败" : "网络错误");
     };
     APIRequest::Create()->Send(Post, url, fields, bind(onReply));
 }

@@ -51,6 +51,8 @@ private:
     bool _isAudio = false;
     bool _isAudioLoaded = false;
     FileState _fileState = FileState::Processing;
+    /// From a tap on 发布作品 until its post, upload or confirmation fails, or the work is published.
+    bool _isPublishing = false;
     bool _uploadsWhenReady = false;
     bool _isUploading = false;
     /// The key under which the recording has reached the server, which then needs only the confirmation.
