@@ -401,6 +401,7 @@ void AITrainerScene::Pause(bool doUIChange) {
         countDown->Pause();
     pauseChordGames();
     pauseChangeGames();
+    pauseStaves();
 }
 
 void AITrainerScene::Play(bool resumeGame, bool doUIChange) {
@@ -418,6 +419,7 @@ void AITrainerScene::Play(bool resumeGame, bool doUIChange) {
         countDown->Resume();
     resumeChordGames();
     resumeChangeGames();
+    resumeStaves();
 }
 
 void AITrainerScene::stopAllJobs() {

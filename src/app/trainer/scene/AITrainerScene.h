@@ -180,6 +180,10 @@ private:
                             const MusicScoreRender& msRender, float timePerSwitch,
                             Callback<void(float persent)> callback);
     void _initStaves();
+    /// Holds the playhead of the stave being taught and the score view's graded pass where they stand, and lets them
+    /// go on from there.
+    void pauseStaves();
+    void resumeStaves();
     Node& createRhythmLineObj(int lineIndex);
     RhythmStavePlayer& createRhythmStavePlayer(int rhythmType, int rsIndex, int measureIndex, float width);
     /// The stave of the pattern alone on its line, centred; the overview is built first when it lacks the pattern.
