@@ -493,6 +493,16 @@ void AITrainerScene::developerNextChord() {
     }
 }
 
+void AITrainerScene::developerNextRhythm() {
+    // What the pattern was playing stops with it, or its passes would go on under the steps that follow.
+    if (RhythmStavePlayer* stave = getCurRhythmStavePlayer())
+        stave->stopMusicScore();
+    hiddenMusicScore();
+    hiddenTitlePanel();
+    if (_aiTrainerEngine)
+        _aiTrainerEngine->skipRhythm();
+}
+
 void AITrainerScene::onMenuButtonClick() {
     if (aiFrameMenuPanel)
         aiFrameMenuPanel->showPanel();

@@ -132,6 +132,8 @@ public:
 
     /// The developer row's skip: ends the prompt of the brief or the chord list, else skips the chord being learnt.
     void developerNextChord();
+    /// The developer row's skip of the pattern being taught: it stops playing, and the lesson goes on to the next.
+    void developerNextRhythm();
 
     /// Seconds during which the lesson was playing.
     float studyTime() const { return _studyTime; }
