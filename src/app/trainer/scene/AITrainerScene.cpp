@@ -433,6 +433,7 @@ void AITrainerScene::stopAllJobs() {
     // rhythm step shows them again, and a chord step, jumped back to, would be drawn under them.
     if (RhythmStavePlayer* stave = getCurRhythmStavePlayer())
         stave->stopMusicScore();
+    _stavePlayheadPaused = false;
     if (_rhythmStavePanel)
         _rhythmStavePanel->setActive(false);
     hiddenMusicScore();
@@ -497,6 +498,7 @@ void AITrainerScene::developerNextRhythm() {
     // What the pattern was playing stops with it, or its passes would go on under the steps that follow.
     if (RhythmStavePlayer* stave = getCurRhythmStavePlayer())
         stave->stopMusicScore();
+    _stavePlayheadPaused = false;
     hiddenMusicScore();
     hiddenTitlePanel();
     if (_aiTrainerEngine)

@@ -218,6 +218,8 @@ private:
 
     // The rhythm staves: a line of staves a row, drawn by one stave manager, and the score view beside them.
     Ref<Node> _rhythmStavePanel, _rhythm3dImage;
+    /// The stave's playhead was running when the lesson was paused.
+    bool _stavePlayheadPaused = false;
     Ref<RhythmStavePlayer> _staveAlone;
     Ref<RhythmStaveManager> _rhythmStaveManager;
     Ref<MultiScorePractice> _multiScorePractice;

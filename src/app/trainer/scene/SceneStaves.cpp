@@ -62,19 +62,23 @@ void AITrainerScene::_initStaves() {
 void AITrainerScene::pauseStaves() {
     if (_rhythmStavePanel && _rhythmStavePanel->activeInHierarchy() && getCurRhythmStavePlayer())
         if (const Ref<MusicScorePlayer> playhead = MusicScorePlayer::existing();
-            playhead && playhead->isActiveAndEnabled())
+            playhead && playhead->isActiveAndEnabled() && playhead->IsRun()) {
             playhead->Pause();
+            _stavePlayheadPaused = true;
+        }
     if (_multiScorePractice && _multiScorePractice->node().activeInHierarchy())
         _multiScorePractice->setPause();
 }
 
 void AITrainerScene::resumeStaves() {
+    // Only a run that the pause held goes on: one stopped before it belonged to a step that has ended.
+    const bool playheadHeld = std::exchange(_stavePlayheadPaused, false);
     if (_rhythmStavePanel && _rhythmStavePanel->activeInHierarchy())
         if (RhythmStavePlayer* stave = getCurRhythmStavePlayer()) {
             // The stave listens again: a game played during the pause may have taken the audio results.
             stave->initAudioCallback();
             if (const Ref<MusicScorePlayer> playhead = MusicScorePlayer::existing();
-                playhead && playhead->isActiveAndEnabled())
+                playheadHeld && playhead && playhead->isActiveAndEnabled())
                 playhead->Resume();
         }
     if (_multiScorePractice && _multiScorePractice->node().activeInHierarchy())
