@@ -401,6 +401,7 @@ void AITrainerScene::Pause(bool doUIChange) {
         countDown->Pause();
     pauseChordGames();
     pauseChangeGames();
+    pauseStaves();
 }
 
 void AITrainerScene::Play(bool resumeGame, bool doUIChange) {
@@ -418,6 +419,7 @@ void AITrainerScene::Play(bool resumeGame, bool doUIChange) {
         countDown->Resume();
     resumeChordGames();
     resumeChangeGames();
+    resumeStaves();
 }
 
 void AITrainerScene::stopAllJobs() {
@@ -431,6 +433,7 @@ void AITrainerScene::stopAllJobs() {
     // rhythm step shows them again, and a chord step, jumped back to, would be drawn under them.
     if (RhythmStavePlayer* stave = getCurRhythmStavePlayer())
         stave->stopMusicScore();
+    _stavePlayheadPaused = false;
     if (_rhythmStavePanel)
         _rhythmStavePanel->setActive(false);
     hiddenMusicScore();
@@ -489,6 +492,17 @@ void AITrainerScene::developerNextChord() {
             _aiTrainerEngine->skipChord();
         hiddenChord2();
     }
+}
+
+void AITrainerScene::developerNextRhythm() {
+    // What the pattern was playing stops with it, or its passes would go on under the steps that follow.
+    if (RhythmStavePlayer* stave = getCurRhythmStavePlayer())
+        stave->stopMusicScore();
+    _stavePlayheadPaused = false;
+    hiddenMusicScore();
+    hiddenTitlePanel();
+    if (_aiTrainerEngine)
+        _aiTrainerEngine->skipRhythm();
 }
 
 void AITrainerScene::onMenuButtonClick() {

@@ -132,6 +132,8 @@ public:
 
     /// The developer row's skip: ends the prompt of the brief or the chord list, else skips the chord being learnt.
     void developerNextChord();
+    /// The developer row's skip of the pattern being taught: it stops playing, and the lesson goes on to the next.
+    void developerNextRhythm();
 
     /// Seconds during which the lesson was playing.
     float studyTime() const { return _studyTime; }
@@ -180,6 +182,10 @@ private:
                             const MusicScoreRender& msRender, float timePerSwitch,
                             Callback<void(float persent)> callback);
     void _initStaves();
+    /// Holds the playhead of the stave being taught and the score view's graded pass where they stand, and lets them
+    /// go on from there.
+    void pauseStaves();
+    void resumeStaves();
     Node& createRhythmLineObj(int lineIndex);
     RhythmStavePlayer& createRhythmStavePlayer(int rhythmType, int rsIndex, int measureIndex, float width);
     /// The stave of the pattern alone on its line, centred; the overview is built first when it lacks the pattern.
@@ -212,6 +218,8 @@ private:
 
     // The rhythm staves: a line of staves a row, drawn by one stave manager, and the score view beside them.
     Ref<Node> _rhythmStavePanel, _rhythm3dImage;
+    /// The stave's playhead was running when the lesson was paused.
+    bool _stavePlayheadPaused = false;
     Ref<RhythmStavePlayer> _staveAlone;
     Ref<RhythmStaveManager> _rhythmStaveManager;
     Ref<MultiScorePractice> _multiScorePractice;

@@ -4,6 +4,7 @@
 #include "app/score/practice/MultiScorePractice.h"
 #include "app/score/rhythm/RhythmStaveManager.h"
 #include "app/score/rhythm/RhythmStavePlayer.h"
+#include "app/score/services/MusicScorePlayer.h"
 #include "app/score/services/RhythmUtil.h"
 #include "app/trainer/engine/AITrainerFrameController.h"
 #include "app/trainer/scene/AITrainerScene.h"
@@ -56,6 +57,32 @@ void AITrainerScene::_initStaves() {
         simpleProgressNode = templates->find("simpleProgressNode");
     }
     completeIcon = Sprite::load("icon:check_circle");
+}
+
+void AITrainerScene::pauseStaves() {
+    if (_rhythmStavePanel && _rhythmStavePanel->activeInHierarchy() && getCurRhythmStavePlayer())
+        if (const Ref<MusicScorePlayer> playhead = MusicScorePlayer::existing();
+            playhead && playhead->isActiveAndEnabled() && playhead->IsRun()) {
+            playhead->Pause();
+            _stavePlayheadPaused = true;
+        }
+    if (_multiScorePractice && _multiScorePractice->node().activeInHierarchy())
+        _multiScorePractice->setPause();
+}
+
+void AITrainerScene::resumeStaves() {
+    // Only a run that the pause held goes on: one stopped before it belonged to a step that has ended.
+    const bool playheadHeld = std::exchange(_stavePlayheadPaused, false);
+    if (_rhythmStavePanel && _rhythmStavePanel->activeInHierarchy())
+        if (RhythmStavePlayer* stave = getCurRhythmStavePlayer()) {
+            // The stave listens again: a game played during the pause may have taken the audio results.
+            stave->initAudioCallback();
+            if (const Ref<MusicScorePlayer> playhead = MusicScorePlayer::existing();
+                playheadHeld && playhead && playhead->isActiveAndEnabled())
+                playhead->Resume();
+        }
+    if (_multiScorePractice && _multiScorePractice->node().activeInHierarchy())
+        _multiScorePractice->Resume();
 }
 
 void AITrainerScene::cleanRhythmStaves() {

@@ -30,10 +30,8 @@ void TrainerDeveloperRow::onGui() {
     AITrainerFrameController* frames = scene->frameController();
     if (nextButton("下一个和弦", 150))
         scene->developerNextChord();
-    if (nextButton("下一个节奏", 150)) {
-        scene->hiddenTitlePanel();
-        scene->engine()->skipRhythm();
-    }
+    if (nextButton("下一个节奏", 150))
+        scene->developerNextRhythm();
     if (nextButton("上一帧", 150) && frames)
         scene->goToFrame(frames->CurrentFrameIndex() - 1);
     if (nextButton("下一帧", 150) && frames)
