@@ -73,10 +73,13 @@ constexpr bool memoryTells = false;
 constexpr bool memoryTells = true;
 #endif
 
-/// Lets the frame end free what was destroyed in it, and hands freed heap back, so that only what is held counts.
+/// Lets the frame end free what was destroyed in it, and a drawing let go of what its device kept for the meshes and
+/// textures that went, and hands freed heap back, so that only what is held counts.
 Footprint footprint(Driver& driver) {
     driver.frame();
     driver.frame();
+    if (driver.draws())
+        driver.drawWhole();
     malloc_trim(0);
     const std::vector<std::string> pages = split(readFile("/proc/self/statm").value_or("0 0"), ' ');
     const double resident = static_cast<double>(parseInt64(pages.at(1)).value_or(0) * sysconf(_SC_PAGESIZE));
