@@ -35,6 +35,7 @@ public:
     base::Json request(engine::HttpMethod method, const std::string& path);
     /// Drawing is set up only for the scripts that look.
     void needRenderer();
+    bool draws() const { return _renderer.has_value(); }
     /// Draws the screen whole into the hidden window, in the phone's own pixels, and waits until the driver is done.
     void drawWhole();
 

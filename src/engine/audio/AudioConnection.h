@@ -47,6 +47,11 @@ public:
         return _functions.empty();
     }
 
+    size_t size() {
+        const std::lock_guard lock(_mutex);
+        return _functions.size();
+    }
+
 private:
     std::mutex _mutex;
     std::list<Function> _functions;

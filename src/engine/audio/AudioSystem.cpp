@@ -116,6 +116,10 @@ void AudioSystem::setGain(float gain) {
     _gain = std::clamp(gain, 0.0f, 1.0f);
 }
 
+AudioSystem::Connections AudioSystem::connections() {
+    return {_voices.size(), _taps.size(), _listeners.size()};
+}
+
 bool AudioSystem::hasMicrophone() const {
     return _usesDevices ? _microphone && _microphone->isPresent() : _room.hasMicrophone();
 }

@@ -55,6 +55,12 @@ public:
     /// The handler is called from `advance`, once for each kind of device that was needed and is not there.
     void onMissingDevice(std::function<void(DeviceKind)> handler);
 
+    /// How many voices, taps and listeners are connected, to see what a screen leaves behind.
+    struct Connections {
+        size_t voices, taps, listeners;
+    };
+    Connections connections();
+
 private:
     struct VoiceEntry {
         Voice voice;

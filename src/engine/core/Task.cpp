@@ -159,6 +159,13 @@ std::optional<double> tasksRestSeconds() {
     return rest;
 }
 
+int runningTaskCount() {
+    return static_cast<int>(std::ranges::count_if(allTasks, [](const auto& weak) {
+        const auto task = weak.lock();
+        return task && task->active();
+    }));
+}
+
 void resumeFixedTicks() {
     // Rounded, so that 0.02 s summed from frames counts as one tick.
     const auto due = static_cast<int64_t>(std::floor(Time::now() * fixedTicksPerSecond + 1e-6));

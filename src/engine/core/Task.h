@@ -118,6 +118,8 @@ void resumeTasks(TaskPhase phase);
 /// Real seconds until the first task that waits is due: 0 when one waits for a condition or the next frame; none
 /// when no task waits.
 std::optional<double> tasksRestSeconds();
+/// The started tasks that have not ended.
+int runningTaskCount();
 /// Resumes the tasks that wait for the fixed clock once for each of its ticks since the last call, at most five.
 void resumeFixedTicks();
 

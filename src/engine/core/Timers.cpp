@@ -87,6 +87,10 @@ std::optional<double> Timers::restSeconds() {
     return rest;
 }
 
+int Timers::pendingCount() {
+    return static_cast<int>(std::ranges::count_if(timers, [](const Timer& timer) { return bool(timer.action); }));
+}
+
 void Timers::clear() {
     for (Timer& timer : timers)
         timer.action = nullptr;

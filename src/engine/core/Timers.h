@@ -24,6 +24,10 @@ void fireDue();
 void clear();
 /// Real seconds until the next timer is due; none when there is none.
 std::optional<double> restSeconds();
+/// The timers that have not ended, their owners alive.
+int pendingCount();
+/// The timers that have not ended, their owners alive.
+int pendingCount();
 
 } // namespace Timers
 

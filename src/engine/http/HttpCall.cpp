@@ -141,6 +141,10 @@ void HttpClient::settle(double patience) {
         call->_isStalled |= isAwaited(call);
 }
 
+int HttpClient::callCount() {
+    return static_cast<int>(calls.size());
+}
+
 bool HttpClient::isBusy() {
     return !calls.empty();
 }

@@ -70,6 +70,8 @@ public:
     /// that takes longer than `patience` real seconds is not waited for again, and so runs into its time-out.
     static void settle(double patience = 15);
     static bool isBusy();
+    /// The calls that are waiting for their end or for their handlers to run.
+    static int callCount();
     /// Drops every call without a word to its handlers.
     static void abandonAll();
 };

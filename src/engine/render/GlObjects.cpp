@@ -2,9 +2,12 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
+#include <atomic>
 #include <iterator>
 
-namespace engine::gl::detail {
+namespace engine::gl {
+namespace detail {
 
 namespace {
 
@@ -24,14 +27,26 @@ const struct {
 };
 static_assert(std::size(calls) == static_cast<size_t>(Kind::Program) + 1);
 
+std::array<std::atomic<int64_t>, std::size(calls)> live{};
+
 } // namespace
 
 unsigned make(Kind kind) {
-    return calls[static_cast<size_t>(kind)].make();
+    const unsigned name = calls[static_cast<size_t>(kind)].make();
+    if (name != 0)
+        ++live[static_cast<size_t>(kind)];
+    return name;
 }
 
 void destroy(Kind kind, unsigned name) {
     calls[static_cast<size_t>(kind)].destroy(name);
+    --live[static_cast<size_t>(kind)];
 }
 
-} // namespace engine::gl::detail
+} // namespace detail
+
+int64_t liveCount(Kind kind) {
+    return detail::live[static_cast<size_t>(kind)];
+}
+
+} // namespace engine::gl

@@ -2,6 +2,7 @@
 // deleted where the device draws, with its context current.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 namespace engine::gl {
@@ -12,6 +13,9 @@ namespace detail {
 unsigned make(Kind kind);
 void destroy(Kind kind, unsigned name);
 } // namespace detail
+
+/// How many objects of that kind are made and not yet deleted, to see what a screen leaves behind.
+int64_t liveCount(Kind kind);
 
 template <Kind kind>
 class Object {
