@@ -26,8 +26,6 @@ void clear();
 std::optional<double> restSeconds();
 /// The timers that have not ended, their owners alive.
 int pendingCount();
-/// The timers that have not ended, their owners alive.
-int pendingCount();
 
 } // namespace Timers
 
