@@ -1,6 +1,7 @@
 #include "app/launch/App.h"
 
 #include "app/core/Singleton.h"
+#include "app/score/play/AudioTake.h"
 #include "base/Config.h"
 #include "base/Files.h"
 #include "base/Heap.h"
@@ -17,6 +18,7 @@ App::App(Options options) {
     // A kill in the middle of a save leaves its temporary file behind; the saved file itself is whole.
     if (const int removed = removeUnfinishedWrites(dataFolder()))
         logInfo("Removed {} unfinished writes", removed);
+    AudioTake::removeEncodedWavs();
     localServerFailed = false;
     if (config().hosts.empty()) {
         const auto deliver = [](const server::TextMessage& message) {

@@ -29,7 +29,8 @@ public:
     /// place of the rank that its reply brings. Empty while the panel is hidden.
     virtual engine::Ref<engine::Node> noticePlace() const = 0;
 
-    /// Gets what the post's reply allows the recording to be uploaded with.
+    /// Gets what the post's reply allows the recording to be uploaded with, once it is answered: neither when it
+    /// failed.
     QiniuTokenDelegate onQiniuTokenCallback;
     /// Runs when the panel is closed without playing again.
     engine::Action onClose;
@@ -46,9 +47,14 @@ public:
 
     virtual void showVideoPreviewPanel(const std::string& videoPath) = 0;
     virtual void showAudioPreviewPanel(const std::string& mp3Path) = 0;
+    /// The run's own post is answered, with the key and token to upload under, or with neither when it failed.
+    virtual void runPostAnswered(const std::string& key, const std::string& token) = 0;
 
     std::string score_id, score_name, score_cover;
     std::string VideoQiniuKey, VideoQiniuToken;
+    /// Set by the opener while the run's own post is on its way: publishing then waits for its answer rather than
+    /// making a second work.
+    bool awaitsRunPost = false;
     /// Runs when the host has finished a captured video.
     engine::Action onAndoirdVideoProcessFinsh;
 

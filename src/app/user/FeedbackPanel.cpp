@@ -9,6 +9,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 
+#include <utility>
+
 namespace app {
 namespace {
 
@@ -62,15 +64,24 @@ private:
         if (content.empty() && title() == "其他")
             return showToast("请输入反馈意见");
         showSpinner("正在加载");
-        APIRequest::Create()->Send(
-            Post, "complaint", {{"title", title()}, {"content", content}, {"device_info", deviceReport()}},
-            [](const APIReply& reply) { showToast(reply.ok() ? "反馈成功！" : reply.problem()); });
+        // The spinner can be tapped away; a second tap would send the same feedback twice.
+        if (std::exchange(_isSending, true))
+            return;
+        // Not bound to the page: the answer is worth a toast after the page has been left.
+        APIRequest::Create()->Send(Post, "complaint",
+                                   {{"title", title()}, {"content", content}, {"device_info", deviceReport()}},
+                                   [page = Ref(this)](const APIReply& reply) {
+                                       if (page)
+                                           page->_isSending = false;
+                                       showToast(reply.ok() ? "反馈成功！" : reply.problem());
+                                   });
     }
 
     std::vector<Ref<Toggle>> toggleArr;
     Ref<InputField> contentInput;
     Ref<Button> submitButton;
     Ref<Text> driveText;
+    bool _isSending = false; ///< Feedback has been sent and not answered yet.
 };
 REGISTER_COMPONENT(FeedbackPanel);
 

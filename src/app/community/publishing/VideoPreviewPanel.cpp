@@ -53,7 +53,7 @@ void VideoPreviewPanel::onDisable() {
     ++_recording;
     VideoQiniuKey.clear();
     VideoQiniuToken.clear();
-    _isPublishing = _uploadsWhenReady = _isUploading = false;
+    _isPublishing = _uploadsWhenReady = _publishesOnRunPost = _isUploading = false;
     _uploadedKey.clear();
     if (_previewVideo && _previewVideo->mediaPlayer)
         _previewVideo->ResetUI();
@@ -163,18 +163,34 @@ void VideoPreviewPanel::shareVideoButtonClick() {
     AudioManager::Instance().StopMp3();
     _isAudioLoaded = false;
 
+    publish();
+}
+
+void VideoPreviewPanel::publish() {
+    _isPublishing = true;
     if (!_uploadedKey.empty() && _uploadedKey == VideoQiniuKey) {
         // Only the confirmation failed, and it may have been kept: the server takes no second file for a work it shows.
-        _isPublishing = true;
         showSpinner(uploadingText);
         confirm();
     } else if (!VideoQiniuKey.empty() && !VideoQiniuToken.empty()) {
-        _isPublishing = true;
         uploadVideo();
+    } else if (awaitsRunPost) {
+        // The run's post makes the work; a post of our own would make a second one.
+        showSpinner(uploadingText);
+        _publishesOnRunPost = true;
     } else if (!score_id.empty() && !score_name.empty()) {
-        _isPublishing = true;
         post();
+    } else {
+        _isPublishing = false;
     }
+}
+
+void VideoPreviewPanel::runPostAnswered(const std::string& key, const std::string& token) {
+    awaitsRunPost = false;
+    VideoQiniuKey = key;
+    VideoQiniuToken = token;
+    if (std::exchange(_publishesOnRunPost, false))
+        publish();
 }
 
 void VideoPreviewPanel::post() {

@@ -15,6 +15,7 @@ public:
 
     void showVideoPreviewPanel(const std::string& videoPath) override;
     void showAudioPreviewPanel(const std::string& mp3Path) override;
+    void runPostAnswered(const std::string& key, const std::string& token) override;
     void shareVideoButtonClick();
 
     void onEnable() override;
@@ -33,6 +34,8 @@ private:
     void saveVideo();
     void OnAndroidVideoRecordFinish(const std::string& content);
 
+    /// Takes the next step that publishing needs, if there is one.
+    void publish();
     void post();
     void uploadVideo();
     void OnVideoUploadCompleteCallback(const std::string& content);
@@ -54,6 +57,7 @@ private:
     /// From a tap on 发布作品 until its post, upload or confirmation fails, or the work is published.
     bool _isPublishing = false;
     bool _uploadsWhenReady = false;
+    bool _publishesOnRunPost = false;
     bool _isUploading = false;
     /// The key under which the recording has reached the server, which then needs only the confirmation.
     std::string _uploadedKey;

@@ -130,7 +130,7 @@ void ResultRankPanel::postData(const StringMap& scoreData, int scoreInt, const s
 void ResultRankPanel::onPosted(const APIReply& reply) {
     hideToast();
     if (!reply.ok())
-        return;
+        return onQiniuTokenCallback({}, {});
     _qiniuKey = reply.data()["key"].asText();
     _qiniuToken = reply.data()["token"].asText();
     if (!_audioFilePath.empty())

@@ -14,14 +14,26 @@ using com::brisolt::Audio::AudioRecorder;
 
 namespace {
 
+Path takesFolder() {
+    return UtilTools::appDataPath("/AudioRecord");
+}
+
 /// Without an extension, in a folder that exists.
 std::string newTakePath() {
-    const Path userFolder = Path(UtilTools::appDataPath("/AudioRecord")) / plainFileName(UserHelper::Instance().UID());
+    const Path userFolder = takesFolder() / plainFileName(UserHelper::Instance().UID());
     createFolder(userFolder);
     return userFolder / std::to_string(UtilX::TimeUtil::currentMillisecond());
 }
 
 } // namespace
+
+void AudioTake::removeEncodedWavs() {
+    // An MP3 takes its name only once it is whole.
+    for (const Path& file : listFiles(takesFolder(), Depth::Recursive)) {
+        if (file.extension() == ".wav" && fileExists(Path(file).replace_extension(".mp3")))
+            removePath(file);
+    }
+}
 
 AudioTake::~AudioTake() {
     discard();

@@ -14,6 +14,9 @@ public:
 
     ~AudioTake() override;
 
+    /// Removes the WAV of each recording whose MP3 is complete, which a quit during its encoding leaves behind.
+    static void removeEncodedWavs();
+
     /// Opens a recording, or goes on with the open one.
     void record();
     void pause();

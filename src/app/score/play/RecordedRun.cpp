@@ -61,6 +61,7 @@ Panel& RecordedRun::open(Ref<Node>& node) {
 void RecordedRun::finish(const StringMap& params, const GameScore& gameScore, Action playAgain) {
     _qiniuKey.clear();
     _qiniuToken.clear();
+    _isRunPosting = true;
     GameResultView& result = open<GameResultView>(_resultPanel);
     result.onQiniuTokenCallback = bind([this, run = ++_finishedRuns](const std::string& key, const std::string& token) {
         onCredentials(run, key, token);
@@ -87,6 +88,7 @@ RecordingPreview& RecordedRun::openPreview(const StringMap& params) {
     preview.score_cover = params.get("score_cover");
     preview.VideoQiniuKey = _qiniuKey;
     preview.VideoQiniuToken = _qiniuToken;
+    preview.awaitsRunPost = _isRunPosting;
     return preview;
 }
 
@@ -103,11 +105,10 @@ void RecordedRun::onCredentials(int run, const std::string& key, const std::stri
         return;
     _qiniuKey = key;
     _qiniuToken = token;
-    RecordingPreview* preview = shownPreview();
-    if (!preview)
-        return UpLoadRecordFile();
-    preview->VideoQiniuKey = key;
-    preview->VideoQiniuToken = token;
+    _isRunPosting = false;
+    if (RecordingPreview* preview = shownPreview())
+        return preview->runPostAnswered(key, token);
+    UpLoadRecordFile();
 }
 
 void RecordedRun::UpLoadRecordFile() const {

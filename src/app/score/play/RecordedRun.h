@@ -41,6 +41,8 @@ private:
     AudioTake _audio;
     bool _enabled = false;
     int _finishedRuns = 0;
+    /// The last run's result post has not been answered yet.
+    bool _isRunPosting = false;
     std::string _qiniuKey, _qiniuToken;
 };
 
