@@ -102,10 +102,22 @@ private:
         const TunerInfo info = GetTunerInfo(infoList, pitches);
         // The reference notes are those of the first tuning, and a practice screen mostly asks for just that one.
         applyTuning(info, !infoList.empty() && info.values != infoList.front().values);
+
+        // Each chooser names the tuning in force, so that any other entry is a change. One that the list lacks is
+        // added at its end, where choosing it changes nothing.
+        const auto listed = std::ranges::find(infoList, info.values, &TunerInfo::values);
+        for (const Ref<Dropdown>& chooser : _choosers) {
+            if (listed == infoList.end() && !info.name.empty()) {
+                std::vector<std::string> options = chooser->options();
+                options.push_back(info.name);
+                chooser->setOptions(std::move(options));
+            }
+            chooser->setValueWithoutNotify(static_cast<int>(listed - infoList.begin()));
+        }
+        // Only the portrait chooser still lets the user take another tuning.
         Dropdown& chooser = node().at<Dropdown>("LeftArea/Dropdown");
         chooser.setInteractable(false);
         chooser.node().at("Arrow").setActive(false);
-        chooser.caption->setText(info.name);
     }
 
     void onValueChanged(int index) {
