@@ -102,15 +102,30 @@ private:
         const TunerInfo info = GetTunerInfo(infoList, pitches);
         // The reference notes are those of the first tuning, and a practice screen mostly asks for just that one.
         applyTuning(info, !infoList.empty() && info.values != infoList.front().values);
+
+        // Each chooser names the tuning in force, so that any other entry is a change. One that the list lacks is
+        // added at its end, from where it can be chosen again.
+        const auto listed = std::ranges::find(infoList, info.values, &TunerInfo::values);
+        for (const Ref<Dropdown>& chooser : _choosers) {
+            if (listed == infoList.end() && !info.name.empty()) {
+                unlistedTuning = info;
+                std::vector<std::string> options = chooser->options();
+                options.push_back(info.name);
+                chooser->setOptions(std::move(options));
+            }
+            chooser->setValueWithoutNotify(static_cast<int>(listed - infoList.begin()));
+        }
+        // Only the portrait chooser still lets the user take another tuning.
         Dropdown& chooser = node().at<Dropdown>("LeftArea/Dropdown");
         chooser.setInteractable(false);
         chooser.node().at("Arrow").setActive(false);
-        chooser.caption->setText(info.name);
     }
 
     void onValueChanged(int index) {
         if (index < std::ssize(infoList))
             applyTuning(infoList[index], index != 0);
+        else if (unlistedTuning)
+            applyTuning(*unlistedTuning, true);
     }
 
     void applyTuning(const TunerInfo& info, bool isSpecial) {
@@ -139,6 +154,7 @@ private:
     std::vector<Ref<Dropdown>> _choosers; ///< One for each orientation, as are the titles.
     std::vector<Ref<Text>> _titles;
     std::vector<TunerInfo> infoList;
+    std::optional<TunerInfo> unlistedTuning; ///< The practice screen's, when the list lacks it.
     int instrument = guitarIndex;
     bool alone = false;
     int test0 = 0;
