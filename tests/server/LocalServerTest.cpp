@@ -65,14 +65,26 @@ TEST_F(LocalServerTest, MisbehavesOnDemandAndRecovers) {
     EXPECT_EQ(startUnder({Status, 503}).status, 503);
     EXPECT_THAT(Json::parse(startUnder({.kind = Rubbish, .pathPart = "login"}).body), IsOk());
 
+    // More requests than a page of covers makes, each held with no other waiting behind it, and each let go at once.
+    constexpr size_t heldCount = 24;
     server->forgetRequests();
     server->setFault({.kind = Slow, .seconds = 600});
-    auto held = std::async(std::launch::async, [&] { return guest.get("start"); });
-    while (server->requests().empty())
+    std::vector<std::future<Json>> held;
+    for (size_t index = 0; index < heldCount; ++index)
+        held.push_back(std::async(std::launch::async, [&] { return guest.get("start"); }));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server->requests().size() < heldCount && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
-    EXPECT_EQ(held.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
+    const std::vector<HttpRequest> received = server->requests();
+    EXPECT_EQ(received.size(), heldCount);
+    EXPECT_EQ(held.front().wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
+    for (const HttpRequest& request : received)
+        EXPECT_TRUE(server->isHolding(request.peerPort));
     server->setFault({});
-    EXPECT_THAT(held.get(), IsOk());
+    for (const HttpRequest& request : received)
+        EXPECT_FALSE(server->isHolding(request.peerPort));
+    for (std::future<Json>& reply : held)
+        EXPECT_THAT(reply.get(), IsOk());
 }
 
 TEST_F(LocalServerTest, KeepsItsPortAndItsAddressesFollowWhenItCannot) {
