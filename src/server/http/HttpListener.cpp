@@ -169,7 +169,10 @@ std::unique_ptr<HttpListener> HttpListener::open(int port, Handler handler) {
     server->new_task_queue = [] { return new Workers; };
     // An idle connection would hold a worker and delay the shutdown; on loopback a new one costs next to nothing.
     server->set_keep_alive_max_count(1);
-    server->set_keep_alive_timeout(1);
+    // With one request a connection, this is how long its request may take to start. The app may send it only on the
+    // frame after it connects, and a frame that builds a scene on a slow phone can last a second or more. Five seconds,
+    // as the library gives a request to arrive once begun.
+    server->set_keep_alive_timeout(5);
     server->set_tcp_nodelay(true);
     server->set_payload_max_length(largestRequest);
     // The library's default lets a second process share the port, and with it our requests.
