@@ -91,7 +91,6 @@ void serverFault(Driver& driver, const Step& step) {
     const bool hasCode = fault.kind == Error || fault.kind == Status;
     fault.code = hasCode ? step.integer(1) : 0;
     fault.pathPart = step.size() > 1 + hasCode ? step.text(1 + hasCode) : "";
-    driver.patience = fault.kind == Slow ? 0.2 : 15;
     driver.server().setFault(fault);
 }
 

@@ -62,7 +62,10 @@ void Driver::frame() {
 }
 
 void Driver::settle() {
-    HttpClient::settle(patience);
+    constexpr double patienceSeconds = 15;
+    server::LocalServer* const local = _app.localServer();
+    HttpClient::settle(patienceSeconds,
+                       local ? [local](int port) { return local->isHolding(port); } : HttpClient::IsHeld());
     Background::settle();
 }
 

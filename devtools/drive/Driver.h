@@ -18,7 +18,8 @@ public:
 
     /// Settles, then steps. Throws `StepFailure` when the app has logged an exception.
     void frame();
-    /// Waits for the replies that are due and for the work handed to other threads, as though time had passed.
+    /// Waits for the replies that are due and for the work handed to other threads, as though time had passed. A
+    /// reply that the local server holds back is not due until it is let go.
     void settle();
     /// One frame of the app on the UI thread.
     void step();
@@ -41,8 +42,6 @@ public:
 
     /// What $NAME stands for: RECORDINGS, CONTENT, DATA, CODE (the last login code sent) and LINK (the last opened).
     base::StringMap variables;
-    /// How many real seconds a frame waits for the replies that are due.
-    double patience = 15;
 
 private:
     std::optional<std::string> _exception;

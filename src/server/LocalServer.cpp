@@ -7,6 +7,7 @@
 
 #include <condition_variable>
 #include <fmt/format.h>
+#include <set>
 
 namespace server {
 
@@ -35,6 +36,8 @@ public:
             const std::lock_guard lock(_mutex);
             _fault = fault;
             ++_faultChanges;
+            // Let go from now on, though the threads that hold them have yet to wake.
+            _held.clear();
         }
         _faultChanged.notify_all();
 
@@ -42,6 +45,11 @@ public:
             _listener.reset();
         else if (!_listener && !listen(_port))
             throw std::runtime_error("The local server lost its port while it was down");
+    }
+
+    bool isHolding(int peerPort) const {
+        const std::lock_guard lock(_mutex);
+        return _held.contains(peerPort);
     }
 
     std::vector<HttpRequest> requests() const {
@@ -83,14 +91,17 @@ private:
 
         const Fault fault = _fault;
         if (fault.kind == Fault::Kind::Slow) {
+            _held.insert(request.peerPort);
             _faultChanged.wait_for(lock, std::chrono::duration<double>(fault.seconds),
                                    [this, changes = _faultChanges] { return _faultChanges != changes; });
+            _held.erase(request.peerPort);
         }
         return fault;
     }
 
     void keep(const HttpRequest& request) {
         HttpRequest& kept = _requests.emplace_back(request.method, request.path, request.headers, request.fields);
+        kept.peerPort = request.peerPort;
         for (const auto& [name, content] : request.files)
             kept.files.set(name, content.substr(0, keptUploadBytes));
     }
@@ -100,6 +111,7 @@ private:
     std::condition_variable _faultChanged;
     Fault _fault;
     int _faultChanges = 0;
+    std::set<int> _held; ///< The ports of the connections whose requests a slow fault holds back.
     std::vector<HttpRequest> _requests;
     int _port = 0;
     std::unique_ptr<HttpListener> _listener;
@@ -120,6 +132,10 @@ const std::string& LocalServer::address() const {
 
 void LocalServer::setFault(const Fault& fault) {
     _implementation->setFault(fault);
+}
+
+bool LocalServer::isHolding(int peerPort) const {
+    return _implementation->isHolding(peerPort);
 }
 
 std::vector<HttpRequest> LocalServer::requests() const {

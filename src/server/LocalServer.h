@@ -27,6 +27,10 @@ public:
 
     /// Misbehaves from now on, until `setFault({})`. Replies that a slow fault holds back are let go.
     void setFault(const Fault& fault);
+    /// Whether a slow fault is holding back the request on the connection from that port of the loopback. False from
+    /// the moment the fault changes, before the reply is on its way, so that a tool waiting for the replies due
+    /// waits for it.
+    bool isHolding(int peerPort) const;
 
     /// What has arrived, oldest first, when `ServerOptions::keepRequests` is set. Uploaded files are cut short.
     std::vector<HttpRequest> requests() const;

@@ -5,9 +5,13 @@
 #include "tests/server/ServerTest.h"
 #include "tests/support/disk/SmallDisk.h"
 
+#include <arpa/inet.h>
 #include <csignal>
 #include <future>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace server {
 
@@ -65,14 +69,26 @@ TEST_F(LocalServerTest, MisbehavesOnDemandAndRecovers) {
     EXPECT_EQ(startUnder({Status, 503}).status, 503);
     EXPECT_THAT(Json::parse(startUnder({.kind = Rubbish, .pathPart = "login"}).body), IsOk());
 
+    // More requests than a page of covers makes, each held with no other waiting behind it, and each let go at once.
+    constexpr size_t heldCount = 24;
     server->forgetRequests();
     server->setFault({.kind = Slow, .seconds = 600});
-    auto held = std::async(std::launch::async, [&] { return guest.get("start"); });
-    while (server->requests().empty())
+    std::vector<std::future<Json>> held;
+    for (size_t index = 0; index < heldCount; ++index)
+        held.push_back(std::async(std::launch::async, [&] { return guest.get("start"); }));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server->requests().size() < heldCount && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
-    EXPECT_EQ(held.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
+    const std::vector<HttpRequest> received = server->requests();
+    EXPECT_EQ(received.size(), heldCount);
+    EXPECT_EQ(held.front().wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
+    for (const HttpRequest& request : received)
+        EXPECT_TRUE(server->isHolding(request.peerPort));
     server->setFault({});
-    EXPECT_THAT(held.get(), IsOk());
+    for (const HttpRequest& request : received)
+        EXPECT_FALSE(server->isHolding(request.peerPort));
+    for (std::future<Json>& reply : held)
+        EXPECT_THAT(reply.get(), IsOk());
 }
 
 TEST_F(LocalServerTest, KeepsItsPortAndItsAddressesFollowWhenItCannot) {
@@ -113,6 +129,22 @@ TEST(HttpListener, AFileThatWentBeforeItCouldBeSentIsNotFoundRatherThanEmpty) {
     });
     const Client client{"http://127.0.0.1:" + std::to_string(listener->port())};
     EXPECT_EQ(client.fetch(Json("/files/uploads/withdrawn.mp3")).status, 404);
+}
+
+// As when the app's frame loop stalls between opening a connection and sending on it.
+TEST(HttpListener, ARequestSentAWhileAfterItsConnectionOpenedIsAnswered) {
+    const auto listener = HttpListener::open(0, [](const HttpRequest&) { return HttpReply{.body = "here"}; });
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(listener->port()))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const std::string_view request = "GET /v1/start HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    ASSERT_EQ(write(socket, request.data(), request.size()), std::ssize(request));
+    std::string reply(256, '\0');
+    reply.resize(std::max<ssize_t>(read(socket, reply.data(), reply.size()), 0));
+    close(socket);
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
 }
 
 TEST(Database, OpensAgainOnAFullDiskAndRefusesOnlyWhatItCannotWriteWhileTheRestGoesOn) {

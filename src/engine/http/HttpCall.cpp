@@ -129,10 +129,11 @@ void HttpClient::pump(double seconds) {
     std::erase_if(calls, [](const auto& call) { return call->isDone(); });
 }
 
-void HttpClient::settle(double patience) {
+void HttpClient::settle(double patience, const IsHeld& isHeld) {
     constexpr int pollMilliseconds = 20;
-    const auto isAwaited = [](const auto& call) {
-        return call->isTransferring() && !call->_isStalled && !call->_transfer->isPaused();
+    const auto isAwaited = [&](const auto& call) {
+        return call->isTransferring() && !call->_isStalled && !call->_transfer->isPaused() &&
+               !(isHeld && isHeld(call->_transfer->localPort()));
     };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(patience);
     while (std::ranges::any_of(calls, isAwaited) && std::chrono::steady_clock::now() < deadline)

@@ -66,9 +66,13 @@ class HttpClient {
 public:
     /// Reads what has arrived, counts `seconds` towards the time-outs, and runs the handlers that are due.
     static void pump(double seconds);
+    /// Tells, by this end's port of its connection, a call that the server holds back on purpose.
+    using IsHeld = std::function<bool(int localPort)>;
+
     /// For the virtual clock: blocks until every call has its reply, so that the next `pump` reports them all. A call
-    /// that takes longer than `patience` real seconds is not waited for again, and so runs into its time-out.
-    static void settle(double patience = 15);
+    /// that `isHeld` names is not waited for while it is held. One that takes longer than `patience` real seconds is
+    /// not waited for again, and so runs into its time-out.
+    static void settle(double patience = 15, const IsHeld& isHeld = {});
     static bool isBusy();
     /// The calls that are waiting for their end or for their handlers to run.
     static int callCount();

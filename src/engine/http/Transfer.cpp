@@ -150,6 +150,13 @@ size_t Transfer::readBody(std::string_view bytes) {
     return bytes.size();
 }
 
+int Transfer::localPort() const {
+    long port = 0;
+    if (_isConnected)
+        curl_easy_getinfo(_handle, CURLINFO_LOCAL_PORT, &port);
+    return static_cast<int>(port);
+}
+
 void Transfer::resume() {
     if (std::exchange(_isPaused, false))
         curl_easy_pause(_handle, CURLPAUSE_CONT);

@@ -23,6 +23,8 @@ public:
 
     bool isConnected() const { return _isConnected; }
     bool isPaused() const { return _isPaused; }
+    /// This end's port of the connection, 0 before there is one.
+    int localPort() const;
     void resume();
 
 private:

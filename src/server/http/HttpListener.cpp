@@ -5,7 +5,10 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 namespace server {
@@ -16,7 +19,56 @@ constexpr const char* loopback = "127.0.0.1";
 constexpr const char* anyPath = R"([\s\S]*)";
 constexpr size_t largestRequest = 256 << 20;
 constexpr size_t blockSize = 64 << 10;
-constexpr size_t workerCount = 8;
+constexpr size_t mostWorkers = 64;
+
+/// A thread for each connection that comes while every worker is busy, up to `mostWorkers`. A request that a slow
+/// fault holds back keeps its worker, and with a fixed few of them the requests behind would wait unseen in a queue.
+class Workers final : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override {
+        const std::lock_guard lock(_mutex);
+        _tasks.push_back(std::move(task));
+        if (_tasks.size() > _idle && _threads.size() < mostWorkers)
+            _threads.emplace_back([this] { work(); });
+        else
+            _ready.notify_one();
+    }
+
+    void shutdown() override {
+        {
+            const std::lock_guard lock(_mutex);
+            _isStopping = true;
+        }
+        _ready.notify_all();
+        for (std::thread& thread : _threads)
+            thread.join();
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            ++_idle;
+            _ready.wait(lock, [this] { return _isStopping || !_tasks.empty(); });
+            --_idle;
+            // The connections accepted are still served on the way out.
+            if (_tasks.empty())
+                return;
+            const std::function<void()> task = std::move(_tasks.front());
+            _tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _ready;
+    std::deque<std::function<void()>> _tasks;
+    std::vector<std::thread> _threads;
+    size_t _idle = 0;
+    bool _isStopping = false;
+};
 
 void addFields(HttpRequest& request, std::string_view encoded) {
     for (const auto& [name, value] : base::parseQuery(encoded))
@@ -24,7 +76,7 @@ void addFields(HttpRequest& request, std::string_view encoded) {
 }
 
 HttpRequest readHead(const httplib::Request& raw) {
-    HttpRequest request{.method = raw.method, .path = raw.path, .target = raw.target};
+    HttpRequest request{.method = raw.method, .path = raw.path, .target = raw.target, .peerPort = raw.remote_port};
     for (const auto& [name, value] : raw.headers)
         request.headers.set(base::toLower(name), value);
     if (const size_t mark = raw.target.find('?'); mark != std::string::npos)
@@ -114,10 +166,13 @@ void route(httplib::Server& server, const HttpListener::Handler& handler) {
 
 std::unique_ptr<HttpListener> HttpListener::open(int port, Handler handler) {
     auto server = std::make_unique<httplib::Server>();
-    server->new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
+    server->new_task_queue = [] { return new Workers; };
     // An idle connection would hold a worker and delay the shutdown; on loopback a new one costs next to nothing.
     server->set_keep_alive_max_count(1);
-    server->set_keep_alive_timeout(1);
+    // With one request a connection, this is how long its request may take to start. The app may send it only on the
+    // frame after it connects, and a frame that builds a scene on a slow phone can last a second or more. Five seconds,
+    // as the library gives a request to arrive once begun.
+    server->set_keep_alive_timeout(5);
     server->set_tcp_nodelay(true);
     server->set_payload_max_length(largestRequest);
     // The library's default lets a second process share the port, and with it our requests.

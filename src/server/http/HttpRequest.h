@@ -15,6 +15,7 @@ struct HttpRequest {
     base::StringMap files;   ///< The content of each uploaded file, by field name.
     std::string target;      ///< The path and query as they were sent, escaped, for what checks a signature.
     std::string body;        ///< The body as it came, but for a multipart form.
+    int peerPort = 0;        ///< The client's end of the connection, which tells one connection from another.
 };
 
 } // namespace server

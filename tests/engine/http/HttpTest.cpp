@@ -122,6 +122,38 @@ TEST_F(Http, AbortsAndTimeOutsAreReportedOnceOnTheApplicationsClock) {
     release.set_value();
 }
 
+// A driver on the virtual clock waits for a reply that is merely slow, whatever the machine's speed, and for one held
+// back on purpose as soon as it is let go, but not while it is held.
+TEST_F(Http, SettlingWaitsForEveryReplyButThoseHeld) {
+    std::atomic<int> heldPort = -1;
+    std::promise<void> release;
+    server.Get("/held", [&, released = release.get_future().share()](In in, Out out) {
+        heldPort = in.remote_port;
+        released.wait();
+        out.body = "held";
+    });
+    server.Get("/late", [](In, Out out) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        out.body = "late";
+    });
+    serve();
+    std::vector<std::string> ends;
+    const auto note = [&](const HttpResponse& response) { ends.push_back(response.body); };
+    const auto isHeld = [&](int port) { return port == heldPort; };
+
+    HttpCall::send({.url = host + "/held"}, note);
+    HttpCall::send({.url = host + "/late"}, note);
+    HttpClient::settle(15, isHeld);
+    HttpClient::pump(0);
+    EXPECT_THAT(ends, ElementsAre("late"));
+
+    heldPort = -1;
+    release.set_value();
+    HttpClient::settle(15, isHeld);
+    HttpClient::pump(0);
+    EXPECT_THAT(ends, ElementsAre("late", "held"));
+}
+
 TEST_F(Http, CredentialsDoNotFollowARedirection) {
     server.Get("/moved", [](In, Out out) { out.set_redirect("/here"); });
     server.Get("/here", [](In, Out out) { out.body = "arrived"; });
