@@ -19,19 +19,26 @@ constexpr const char* loopback = "127.0.0.1";
 constexpr const char* anyPath = R"([\s\S]*)";
 constexpr size_t largestRequest = 256 << 20;
 constexpr size_t blockSize = 64 << 10;
+constexpr size_t usualWorkers = 8;
 constexpr size_t mostWorkers = 64;
 
-/// A thread for each connection that comes while every worker is busy, up to `mostWorkers`. A request that a slow
-/// fault holds back keeps its worker, and with a fixed few of them the requests behind would wait unseen in a queue.
+/// A few workers, and a thread more for each connection that comes while every one is busy, up to `mostWorkers`. A
+/// request that a slow fault holds back keeps its worker, and with a fixed few of them the requests behind would wait
+/// unseen in a queue.
 class Workers final : public httplib::TaskQueue {
 public:
+    Workers() {
+        const std::lock_guard lock(_mutex);
+        for (size_t i = 0; i < usualWorkers; ++i)
+            _threads.emplace_back([this] { work(); });
+    }
+
     void enqueue(std::function<void()> task) override {
         const std::lock_guard lock(_mutex);
         _tasks.push_back(std::move(task));
-        if (_tasks.size() > _idle && _threads.size() < mostWorkers)
+        if (_tasks.size() > _threads.size() - _busy && _threads.size() < mostWorkers)
             _threads.emplace_back([this] { work(); });
-        else
-            _ready.notify_one();
+        _ready.notify_one();
     }
 
     void shutdown() override {
@@ -48,17 +55,17 @@ private:
     void work() {
         std::unique_lock lock(_mutex);
         while (true) {
-            ++_idle;
             _ready.wait(lock, [this] { return _isStopping || !_tasks.empty(); });
-            --_idle;
             // The connections accepted are still served on the way out.
             if (_tasks.empty())
                 return;
             const std::function<void()> task = std::move(_tasks.front());
             _tasks.pop_front();
+            ++_busy;
             lock.unlock();
             task();
             lock.lock();
+            --_busy;
         }
     }
 
@@ -66,7 +73,7 @@ private:
     std::condition_variable _ready;
     std::deque<std::function<void()>> _tasks;
     std::vector<std::thread> _threads;
-    size_t _idle = 0;
+    size_t _busy = 0; ///< The workers running a task.
     bool _isStopping = false;
 };
 
