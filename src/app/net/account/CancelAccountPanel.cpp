@@ -3,6 +3,7 @@
 #include "app/core/pages/Alerts.h"
 #include "app/core/pages/SlidingPage.h"
 #include "app/net/APIRequest.h"
+#include "app/net/UserHelper.h"
 #include "app/net/account/SignOut.h"
 
 #include <utility>
@@ -34,15 +35,17 @@ private:
 
     // Not bound to the page: once the account is gone, the login must end whether or not the page is still there.
     // A second tap while the server has not answered sends nothing: its request would find the login gone and report
-    // an error after the removal succeeded.
+    // an error after the removal succeeded. A reply that comes once another user has signed in is not theirs to act on.
     void removeAccount() {
         if (std::exchange(_removing, true))
             return;
-        APIRequest::Create()->Send(Post, "remove", {}, [page = Ref(this)](const APIReply& reply) {
+        const auto onReply = [page = Ref(this), asker = UserHelper::Instance().uid()](const APIReply& reply) {
             if (page)
                 page->_removing = false;
-            onRemoved(reply);
-        });
+            if (UserHelper::Instance().uid() == asker)
+                onRemoved(reply);
+        };
+        APIRequest::Create()->Send(Post, "remove", {}, onReply);
     }
 
     static void onRemoved(const APIReply& reply) {
