@@ -39,6 +39,7 @@ private:
     // Keeping time; in MetronomeTiming.cpp.
     void setPlaying(bool playing);
     Task playMetronome();
+    Task showStep(float delay, int step, int stepsPerBeat, float beatSeconds);
     void playMetronomeUI(int step, int stepsPerBeat, float beatSeconds);
     Task flash(float period);
 

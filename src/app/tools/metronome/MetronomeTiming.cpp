@@ -7,6 +7,8 @@ namespace app {
 namespace {
 
 constexpr std::string_view loopName = "playMetronome";
+// The display steps of the run, each waiting for its click to sound; they end with the run.
+constexpr std::string_view stepsName = "metronomeSteps";
 
 // Each click is handed to the mixer this long before it sounds, so that it falls on its sample whenever the frame
 // comes.
@@ -26,6 +28,7 @@ void Metronome::setPlaying(bool playing) {
 
 void Metronome::restartPlay() {
     stopTask(loopName);
+    stopTask(stepsName);
     audiosource->stop();
     if (isPlaying)
         startTask(playMetronome(), std::string(loopName));
@@ -40,7 +43,8 @@ Task Metronome::playMetronome() {
             if (const int level = static_cast<int>(bar.levels[step]); level > 0)
                 audiosource->playScheduled(audioListArr[_settings.tone][std::min(level - 1, 2)], due + audioOffset);
             const double beat = _settings.beatSeconds();
-            callAfter(due + lead - Time::now(), [=, this, size = bar.size] { playMetronomeUI(step, size, beat); });
+            startTask(showStep(static_cast<float>(due + lead - Time::now()), step, bar.size, beat),
+                      std::string(stepsName));
 
             // Steps count from when they were due, so that lateness never adds up; only a stall is not made up for.
             due += beat / bar.size;
@@ -50,6 +54,11 @@ Task Metronome::playMetronome() {
                 due = Time::now();
         }
     }
+}
+
+Task Metronome::showStep(float delay, int step, int stepsPerBeat, float beatSeconds) {
+    co_await seconds(delay);
+    playMetronomeUI(step, stepsPerBeat, beatSeconds);
 }
 
 void Metronome::playMetronomeUI(int step, int stepsPerBeat, float beatSeconds) {

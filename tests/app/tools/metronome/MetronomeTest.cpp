@@ -115,6 +115,19 @@ TEST_F(MetronomeTest, ASubdivisionThatIsNoLongerOfferedGivesWayToPlainBeats) {
     EXPECT_NEAR(clicks.size(), 3, 1);
 }
 
+// The run that ended had shown its second beat 0.1 s after its click, had it gone on: a fresh start shows none of it.
+TEST_F(MetronomeTest, AQuickRestartShowsNothingOfTheRunBefore) {
+    Metronome& metronome = open();
+    const Image& second = metronome.node().at("Metronome/Content/TempoItem (1)/SubItem1/Image").require<Image>();
+    const float unlit = second.color().a;
+    metronome.play();
+    runSeconds(0.7);
+    metronome.stop();
+    metronome.play();
+    runSeconds(0.3);
+    EXPECT_FLOAT_EQ(second.color().a, unlit);
+}
+
 TEST_F(MetronomeTest, HoldsItsTempoForFiveMinutesAndDoesNotMakeUpForAStall) {
     settings().setInt("last_tempo", 200);
     Metronome& metronome = open();
