@@ -49,7 +49,8 @@ public:
 
     bool isHolding(int peerPort) const {
         const std::lock_guard lock(_mutex);
-        return _held.contains(peerPort);
+        // With every worker holding a request, those that came since wait unseen behind them, held as well.
+        return _held.contains(peerPort) || _held.size() >= HttpListener::mostWorkers;
     }
 
     std::vector<HttpRequest> requests() const {

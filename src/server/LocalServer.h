@@ -27,7 +27,8 @@ public:
 
     /// Misbehaves from now on, until `setFault({})`. Replies that a slow fault holds back are let go.
     void setFault(const Fault& fault);
-    /// Whether a slow fault is holding back the request on the connection from that port of the loopback. False from
+    /// Whether a slow fault is holding back the request on the connection from that port of the loopback, or would, as
+    /// when every worker is holding one and the request waits for a worker. False from
     /// the moment the fault changes, before the reply is on its way, so that a tool waiting for the replies due
     /// waits for it.
     bool isHolding(int peerPort) const;

@@ -89,6 +89,23 @@ TEST_F(LocalServerTest, MisbehavesOnDemandAndRecovers) {
         EXPECT_FALSE(server->isHolding(request.peerPort));
     for (std::future<Json>& reply : held)
         EXPECT_THAT(reply.get(), IsOk());
+
+    // More than the server answers at once: those behind the held ones count as held too, until let go.
+    const size_t beyond = HttpListener::mostWorkers + 6;
+    server->forgetRequests();
+    server->setFault({.kind = Slow, .seconds = 600});
+    held.clear();
+    for (size_t index = 0; index < beyond; ++index)
+        held.push_back(std::async(std::launch::async, [&] { return guest.get("start"); }));
+    const auto later = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server->requests().size() < HttpListener::mostWorkers && std::chrono::steady_clock::now() < later)
+        std::this_thread::yield();
+    EXPECT_EQ(server->requests().size(), HttpListener::mostWorkers);
+    EXPECT_TRUE(server->isHolding(0));
+    server->setFault({});
+    EXPECT_FALSE(server->isHolding(0));
+    for (std::future<Json>& reply : held)
+        EXPECT_THAT(reply.get(), IsOk());
 }
 
 TEST_F(LocalServerTest, KeepsItsPortAndItsAddressesFollowWhenItCannot) {

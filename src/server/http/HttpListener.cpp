@@ -20,11 +20,10 @@ constexpr const char* anyPath = R"([\s\S]*)";
 constexpr size_t largestRequest = 256 << 20;
 constexpr size_t blockSize = 64 << 10;
 constexpr size_t usualWorkers = 8;
-constexpr size_t mostWorkers = 64;
 
-/// A few workers, and a thread more for each connection that comes while every one is busy, up to `mostWorkers`. A
-/// request that a slow fault holds back keeps its worker, and with a fixed few of them the requests behind would wait
-/// unseen in a queue.
+/// A few workers, and a thread more for each connection that comes while every one is busy, up to
+/// `HttpListener::mostWorkers`. A request that a slow fault holds back keeps its worker, and with a fixed few of them
+/// the requests behind would wait unseen in a queue.
 class Workers final : public httplib::TaskQueue {
 public:
     Workers() {
@@ -36,7 +35,7 @@ public:
     void enqueue(std::function<void()> task) override {
         const std::lock_guard lock(_mutex);
         _tasks.push_back(std::move(task));
-        if (_tasks.size() > _threads.size() - _busy && _threads.size() < mostWorkers)
+        if (_tasks.size() > _threads.size() - _busy && _threads.size() < HttpListener::mostWorkers)
             _threads.emplace_back([this] { work(); });
         _ready.notify_one();
     }

@@ -18,6 +18,8 @@ class HttpListener {
 public:
     /// Called on several threads at once.
     using Handler = std::function<HttpReply(const HttpRequest&)>;
+    /// The most requests answered at once; those that come while so many are under way wait for one to end.
+    static constexpr size_t mostWorkers = 64;
 
     /// Port 0 means any free one. None when the port is taken.
     static std::unique_ptr<HttpListener> open(int port, Handler handler);
