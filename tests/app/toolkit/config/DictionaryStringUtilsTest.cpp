@@ -13,14 +13,14 @@ using Utils = DictionaryStringUtils;
 struct DictionaryStringUtilsTest : Test {
     /// Loads `content` from a file, and keeps what the platform log was told.
     Utils::Map load(std::string_view content, Utils::Map map = {}) {
-        const base::Path path =
-            base::Path(TempDir()) / fmt::format("{}.txt", UnitTest::GetInstance()->current_test_info()->name());
+        const base::Path path = folder.path() / "settings.txt";
         EXPECT_TRUE(base::writeFile(path, content));
         const base::LogSubscription log([&](const base::LogLine& line) { lines.push_back(line.text); });
         Utils::Load(path.string(), map);
         return map;
     }
     std::vector<std::string> lines;
+    base::TemporaryFolder folder;
 };
 
 TEST_F(DictionaryStringUtilsTest, LoadsTheFirstTwoWordsOfEachLineUnderALowerCaseKey) {
@@ -43,7 +43,7 @@ TEST_F(DictionaryStringUtilsTest, LoadsTheFirstTwoWordsOfEachLineUnderALowerCase
 TEST_F(DictionaryStringUtilsTest, AMissingFileIsLoggedAndLeavesTheMap) {
     const Utils::Map before{{"volume", "3"}};
     Utils::Map map = before;
-    const std::string path = (base::Path(TempDir()) / "no-such-settings.txt").string();
+    const std::string path = (folder.path() / "no-such-settings.txt").string();
     {
         const base::LogSubscription log([&](const base::LogLine& line) { lines.push_back(line.text); });
         Utils::Load(path, map);
