@@ -74,6 +74,30 @@ protected:
         return renderer;
     }
 
+    /// A bar from y = -1 to 1 at x = 1, skinned to two bones under it by the weights that `weigh` gives each corner.
+    struct SkinnedBar {
+        Mesh mesh;
+        Node& node;
+        Node& first;
+        Node& second;
+        SkinnedMeshRenderer& renderer;
+    };
+    SkinnedBar addSkinnedBar(const std::function<BoneWeights(Vec3)>& weigh, bool secondUnderFirst) {
+        Mesh bar = MeshBuilder::box({0.4f, 2, 0.4f});
+        bar.boneWeights.resize(bar.positions.size());
+        for (size_t i = 0; i < bar.positions.size(); ++i)
+            bar.boneWeights[i] = weigh(bar.positions[i]);
+        Node& node = Node::create("Bar", {}, NodeKind::Plain);
+        node.setLocalPosition({1, 0, 0});
+        Node& first = Node::create("Root", node, NodeKind::Plain);
+        Node& second = Node::create("Bend", secondUnderFirst ? first : node, NodeKind::Plain);
+        SkinnedMeshRenderer& skinned = node.addComponent<SkinnedMeshRenderer>();
+        skinned.setMesh(bar);
+        skinned.material().setColor(Color::rgb(0x4A90D9));
+        skinned.setBones({first, second});
+        return {std::move(bar), node, first, second, skinned};
+    }
+
     Picture shot() { return captureScreen(size); }
     /// What the window shows, rows from the bottom; for comparing two of them.
     Picture windowPixels() const {
@@ -301,23 +325,18 @@ TEST_F(WorldRenderTest, EachRendererHasItsOwnMaterialUnlessOneIsShared) {
 }
 
 TEST_F(WorldRenderTest, ASkinnedMeshFollowsItsBonesFromItsBindPose) {
-    // A bar from y = -1 to 1 whose top corners follow a second bone at its middle.
-    Mesh bar = MeshBuilder::box({0.4f, 2, 0.4f});
-    bar.boneWeights.resize(bar.positions.size());
-    for (size_t i = 0; i < bar.positions.size(); ++i)
-        bar.boneWeights[i] = bar.positions[i].y > 0 ? BoneWeights{{1, 0, 0, 0}, {1, 0, 0, 0}} : BoneWeights{};
-    Node& node = Node::create("Bar", {}, NodeKind::Plain);
-    node.setLocalPosition({1, 0, 0});
-    Node& root = Node::create("Root", node, NodeKind::Plain);
-    Node& bend = Node::create("Bend", root, NodeKind::Plain);
-    SkinnedMeshRenderer& skinned = node.addComponent<SkinnedMeshRenderer>();
-    skinned.setMesh(bar);
-    skinned.material().setColor(Color::rgb(0x4A90D9));
-    skinned.setBones({root, bend});
+    // The top corners follow a second bone at the bar's middle.
+    SkinnedBar bar = addSkinnedBar(
+        [](Vec3 corner) {
+            return corner.y > 0 ? BoneWeights{{1, 0, 0, 0}, {1, 0, 0, 0}} : BoneWeights{};
+        },
+        true);
+    SkinnedMeshRenderer& skinned = bar.renderer;
+    Node& bend = bar.second;
     // At rest it looks as the same mesh drawn plainly would.
     const Picture atRest = shot();
     skinned.setEnabled(false);
-    addMesh(bar, {1, 0, 0}, Color::rgb(0x4A90D9));
+    addMesh(bar.mesh, {1, 0, 0}, Color::rgb(0x4A90D9));
     EXPECT_LT(difference(atRest, shot()), 0.02f);
     for (WorldVisual* visual : WorldVisual::enabledVisuals())
         visual->visible = false;
@@ -335,24 +354,17 @@ TEST_F(WorldRenderTest, ASkinnedMeshFollowsItsBonesFromItsBindPose) {
 // number, follows the first of the renderer's bones. Either way the bar at rest looks as the same mesh drawn plainly
 // would.
 TEST_F(WorldRenderTest, ASkinnedVertexWithoutSoundWeightsFollowsItsFirstBone) {
-    Mesh bar = MeshBuilder::box({0.4f, 2, 0.4f});
-    bar.boneWeights.resize(bar.positions.size());
-    for (size_t i = 0; i < bar.positions.size(); ++i)
-        bar.boneWeights[i] = bar.positions[i].y > 0   ? BoneWeights{{0, 200, 0, 0}, {0, 0, 0, 0}}
-                             : bar.positions[i].z > 0 ? BoneWeights{{0, 0, 0, 0}, {NAN, 0, 0, 0}}
-                                                      : BoneWeights{{0, 1, 0, 0}, {0.25f, 0.5f, 0, 0}};
-    Node& node = Node::create("Bar", {}, NodeKind::Plain);
-    node.setLocalPosition({1, 0, 0});
-    node.setLocalEulerAngles({20, 30, 0});
-    Node& root = Node::create("Root", node, NodeKind::Plain);
-    Node& other = Node::create("Other", node, NodeKind::Plain);
-    SkinnedMeshRenderer& skinned = node.addComponent<SkinnedMeshRenderer>();
-    skinned.setMesh(bar);
-    skinned.material().setColor(Color::rgb(0x4A90D9));
-    skinned.setBones({root, other});
+    SkinnedBar bar = addSkinnedBar(
+        [](Vec3 corner) {
+            return corner.y > 0   ? BoneWeights{{0, 200, 0, 0}, {0, 0, 0, 0}}
+                   : corner.z > 0 ? BoneWeights{{0, 0, 0, 0}, {NAN, 0, 0, 0}}
+                                  : BoneWeights{{0, 1, 0, 0}, {0.25f, 0.5f, 0, 0}};
+        },
+        false);
+    bar.node.setLocalEulerAngles({20, 30, 0});
     const Picture skinnedShot = shot();
-    skinned.setEnabled(false);
-    addMesh(bar, {}, Color::rgb(0x4A90D9), node);
+    bar.renderer.setEnabled(false);
+    addMesh(bar.mesh, {}, Color::rgb(0x4A90D9), bar.node);
     EXPECT_LT(difference(skinnedShot, shot()), 0.02f);
 }
 
