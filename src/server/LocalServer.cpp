@@ -92,10 +92,13 @@ private:
 
         const Fault fault = _fault;
         if (fault.kind == Fault::Kind::Slow) {
-            _held.insert(request.peerPort);
-            _faultChanged.wait_for(lock, std::chrono::duration<double>(fault.seconds),
-                                   [this, changes = _faultChanges] { return _faultChanges != changes; });
-            _held.erase(request.peerPort);
+            const auto entry = _held.insert(request.peerPort);
+            const int changes = _faultChanges;
+            const bool isLetGo = _faultChanged.wait_for(lock, std::chrono::duration<double>(fault.seconds),
+                                                        [this, changes] { return _faultChanges != changes; });
+            // A change of fault has already let go of every entry.
+            if (!isLetGo)
+                _held.erase(entry);
         }
         return fault;
     }
@@ -112,7 +115,9 @@ private:
     std::condition_variable _faultChanged;
     Fault _fault;
     int _faultChanges = 0;
-    std::set<int> _held; ///< The ports of the connections whose requests a slow fault holds back.
+    /// The ports of the connections whose requests a slow fault holds back, one entry a request: a port that the
+    /// loopback has given again while a request from its last connection is still held counts twice.
+    std::multiset<int> _held;
     std::vector<HttpRequest> _requests;
     int _port = 0;
     std::unique_ptr<HttpListener> _listener;
