@@ -157,13 +157,13 @@ engine::Task CLoadAssetBundles::m_LoadScene(std::string assetBundleName, bool au
     std::shared_ptr<engine::AssetBundle> bundle =
         engine::AssetBundle::loadFromCacheOrDownload("file://" + ResourceRootPath + name, 0);
     co_await engine::nextFrame();
-    if (finishCallBack && autoJump && !sceneName.empty()) {
-        engine::Ref<engine::Scene> scene = engine::Scenes::loadAdditive(sceneName);
+    const bool jumps = finishCallBack && autoJump && !sceneName.empty();
+    // A scene that is not there replaces nothing: the open scenes unloaded for it would leave the app blank.
+    if (const engine::Ref<engine::Scene> scene = jumps ? engine::Scenes::loadAdditive(sceneName) : nullptr) {
         for (const engine::Ref<engine::Scene>& other : engine::Scenes::all())
             if (other != scene)
                 engine::Scenes::unload(other);
-        if (scene)
-            scene->allowActivation();
+        scene->allowActivation();
         co_await engine::nextFrame();
         finishCallBack(nullptr);
         if (lastSceneBundle && lastSceneBundle != bundle)

@@ -30,17 +30,44 @@ std::string sectionText(const Map& map, const Text& text, std::string_view lineE
     return section;
 }
 
+void dropLineBreaks(std::string& text) {
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+}
+
+/// Takes the section of numbers at the front of `rest`, up to its section mark, as entries without line breaks.
+std::vector<std::string> numberEntries(std::string_view& rest) {
+    const std::size_t end = rest.find(C_M4Data::sectionMark);
+    std::string section(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + C_M4Data::sectionMark.size());
+    dropLineBreaks(section);
+    return base::split(section, C_M4Data::entryEnd);
+}
+
+/// The entries of the text section, which runs to the end. Nothing in the file is escaped, so a value may hold the
+/// marks itself: a value ends at the first "┃" after which another key begins, and a key ends at its first "➜". A value
+/// keeps its line breaks; a key, which may follow a line break of a hand-edited file, does not.
+std::vector<std::string> textEntries(std::string_view section) {
+    // The "┃" that closes the last entry has nothing after it but the line end that an editor may add.
+    while (section.ends_with('\n') || section.ends_with('\r'))
+        section.remove_suffix(1);
+    if (section.ends_with(C_M4Data::entryEnd))
+        section.remove_suffix(C_M4Data::entryEnd.size());
+    std::vector<std::string> entries;
+    for (std::string& piece : base::split(section, C_M4Data::entryEnd)) {
+        if (!entries.empty() && !base::contains(piece, C_M4Data::valueMark))
+            entries.back() += std::string(C_M4Data::entryEnd) + piece;
+        else
+            entries.push_back(std::move(piece));
+    }
+    return entries;
+}
+
 } // namespace
 
 void C_M4Data::S_Read(std::string_view ss) {
-    std::string text(ss);
-    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-    const std::vector<std::string> sections = base::split(text, sectionMark);
-    using Reader = void (C_M4Data::*)(std::span<const std::string>);
-    static constexpr std::array<Reader, 3> readers{&C_M4Data::S_ReadLongData, &C_M4Data::S_ReadDoubleData,
-                                                   &C_M4Data::S_ReadStringData};
-    for (size_t index = 0; index < readers.size() && index < sections.size(); ++index)
-        (this->*readers[index])(base::split(sections[index], entryEnd));
+    S_ReadLongData(numberEntries(ss));
+    S_ReadDoubleData(numberEntries(ss));
+    S_ReadStringData(textEntries(ss));
 }
 
 void C_M4Data::S_ReadLongData(std::span<const std::string> datas) {
@@ -58,7 +85,14 @@ void C_M4Data::S_ReadDoubleData(std::span<const std::string> datas) {
 }
 
 void C_M4Data::S_ReadStringData(std::span<const std::string> datas) {
-    readEntries(datas, [this](const std::string& key, const std::string& value) { stringDic[key] = value; });
+    for (const std::string& entry : datas) {
+        const std::size_t mark = entry.find(valueMark);
+        if (mark == std::string::npos)
+            continue;
+        std::string key = entry.substr(0, mark);
+        dropLineBreaks(key);
+        stringDic[key] = entry.substr(mark + valueMark.size());
+    }
 }
 
 std::string C_M4Data::S_GetDataString() const {

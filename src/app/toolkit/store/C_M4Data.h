@@ -10,7 +10,8 @@
 namespace app::ToolkitUtils {
 
 /// The text is three sections, integers, doubles and texts, split by "█"; each entry is the key, "➜", the value and
-/// "┃". Nothing is escaped, so keys and values must hold none of the three marks; line breaks are dropped on reading.
+/// "┃". Nothing is escaped: a text value that holds the marks or line breaks reads back whole unless a "┃" in it is
+/// followed by text with a "➜", and keys must hold none of the marks. Line breaks are dropped elsewhere on reading.
 class C_M4Data {
 public:
     static constexpr std::string_view sectionMark = "█";

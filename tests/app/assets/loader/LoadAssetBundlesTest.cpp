@@ -1,6 +1,7 @@
 #include "app/assets/loader/CLoadAssetBundles.h"
 #include "base/Paths.h"
 #include "devtools/bundles/packer/BundlePacker.h"
+#include "engine/scene/Scenes.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -84,6 +85,32 @@ TEST_F(LoadAssetBundlesTest, WithoutAManifestABundleLoadsWithoutDependencies) {
     const AssetObject cube = CLoadAssetBundles::GetGameObject("ui_main", "cube");
     EXPECT_TRUE(cube);
     EXPECT_TRUE(loader().dependsAssetbundleList.empty());
+}
+
+// A scene from a bundle replaces the open ones and is then reported; one that is not there replaces nothing.
+TEST_F(LoadAssetBundlesTest, ASceneLoadReplacesTheOpenScenesOnlyWithASceneThatIsThere) {
+    engine::Scenes::setSource(
+        {[](std::string_view name) { return name != "Missing"; }, [](std::string_view, engine::Node&) {}});
+    engine::Scenes::load("Home");
+    runFrames(1);
+    // The loader lives in the scene that was open when it was first asked for.
+    loader().InitWithRootPath(folder().string(), "Android");
+    int reports = 0;
+    const auto names = [] {
+        std::vector<std::string> open;
+        for (const engine::Ref<engine::Scene>& scene : engine::Scenes::all())
+            open.push_back(scene->name());
+        return open;
+    };
+    loader().LoadScene("ui_main", true, "Missing", [&reports](AssetBundlePackage*) { ++reports; });
+    runFrames(3);
+    EXPECT_THAT(names(), ElementsAre("Home"));
+    EXPECT_EQ(reports, 1);
+
+    loader().LoadScene("ui_main", true, "Next", [&reports](AssetBundlePackage*) { ++reports; });
+    runFrames(3);
+    EXPECT_THAT(names(), ElementsAre("Next"));
+    EXPECT_EQ(reports, 2);
 }
 
 } // namespace

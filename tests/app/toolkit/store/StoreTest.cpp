@@ -48,6 +48,17 @@ TEST(C_M4DataTest, WritesTheMarkedTextAndReadsWhatIsWellFormed) {
         EXPECT_EQ(base::join(names, ","), keys) << input;
     }
 
+    // A text value holding the marks or line breaks neither loses itself nor the entries after it.
+    C_M4Data marked;
+    marked.stringDic = {{"a", "x┃y"}, {"b", "p█q"}, {"c", "k➜v"}, {"d", "two\nlines┃"}, {"e", "┃"}, {"f", "w"}};
+    C_M4Data marksRead;
+    marksRead.S_Read(marked.S_GetDataString());
+    EXPECT_EQ(marksRead.stringDic, marked.stringDic);
+    // A file edited by hand may break the line between text entries and after the last one.
+    C_M4Data edited;
+    edited.S_Read("██s➜a┃\r\nt➜b┃\r\n");
+    EXPECT_EQ(edited.stringDic, (decltype(edited.stringDic){{"s", "a"}, {"t", "b"}}));
+
     C_M4Data precise;
     precise.doubleDic["pi"] = 3.14159265358979;
     C_M4Data back;
