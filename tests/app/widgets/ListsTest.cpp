@@ -317,6 +317,9 @@ TEST_F(Pool, EditsLeaveNoGapAndNoOverlap) {
     pool.AddByIndex("item", 0, "unknown", 8, {0, 30});
     EXPECT_THAT(nodeTops(), ElementsAre(-10, -115, -170));
     EXPECT_EQ(std::pair(removedAt, content.size().y), std::pair(1, 390.0f));
+
+    pool.Clear(false);
+    EXPECT_EQ(content.size().y, 0);
 }
 
 TEST_F(Pool, OnlyItemsInViewHaveNodes) {
