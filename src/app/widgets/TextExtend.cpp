@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "engine/text/ShapedText.h"
 #include "engine/ui/Layout.h"
 
 #include <ranges>
@@ -21,21 +22,40 @@ Fits fitsWidth(const Text& text, const Node& box) {
     };
 }
 
-std::string longestFitting(std::string_view plain, const Fits& fits) {
-    const auto lengths = std::views::iota(1, characterCount(plain) + 1);
-    const auto tooLong =
-        std::ranges::partition_point(lengths, [&](int count) { return fits(substring(plain, 0, count)); });
-    return substring(plain, 0, tooLong - lengths.begin());
+/// What shows as one character each: a letter with its marks, an emoji with its tone or those joined to it, a flag.
+std::vector<std::string> clusters(std::string_view text) {
+    const std::u32string codes = toUtf32(text);
+    std::vector<std::string> parts;
+    for (size_t start = 0, end = 0; start < codes.size(); start = end) {
+        end = clusterEnd(codes, start);
+        parts.push_back(toUtf8(std::u32string_view(codes).substr(start, end - start)));
+    }
+    return parts;
+}
+
+std::string joined(const std::vector<std::string>& parts, size_t count) {
+    return join(std::span(parts).first(count), "");
+}
+
+/// How many of the parts fit.
+size_t longestFitting(const std::vector<std::string>& parts, const Fits& fits) {
+    const auto counts = std::views::iota(size_t{1}, parts.size() + 1);
+    return std::ranges::partition_point(counts, [&](size_t count) { return fits(joined(parts, count)); }) -
+           counts.begin();
 }
 
 /// The ellipsis takes the place of three letters or one ideograph, and of more where those are narrower than it is.
 std::string withEllipsis(std::string_view plain, const Fits& fits) {
-    std::u32string kept = toUtf32(longestFitting(plain, fits));
-    const size_t dropped = !kept.empty() && TextExtend::isHanZi(kept.back()) ? 1 : 3;
-    kept.resize(kept.size() - std::min(dropped, kept.size()));
-    while (!kept.empty() && !fits(toUtf8(kept) + "…"))
-        kept.pop_back();
-    return toUtf8(kept) + "…";
+    const std::vector<std::string> parts = clusters(plain);
+    size_t kept = longestFitting(parts, fits);
+    const auto endsWide = [&] {
+        std::string_view last = parts[kept - 1];
+        return TextExtend::isHanZi(takeCharacter(last));
+    };
+    kept -= std::min<size_t>(kept > 0 && endsWide() ? 1 : 3, kept);
+    while (kept > 0 && !fits(joined(parts, kept) + "…"))
+        --kept;
+    return joined(parts, kept) + "…";
 }
 
 } // namespace
@@ -81,15 +101,14 @@ void TextExtend::SetTextWithEllipsis(Text& text, const std::string& value) {
 }
 
 std::string TextExtend::GetEllipsisText(const Text& text, const Node& box, std::string_view value) {
-    return longestFitting(value, fitsWidth(text, box));
+    const std::vector<std::string> parts = clusters(value);
+    return joined(parts, longestFitting(parts, fitsWidth(text, box)));
 }
 
+// Shaped as the text is drawn, so that an emoji sequence or a flag counts as the one picture that it shows.
 int TextExtend::CalculateTextLengh(std::string_view value, const Font& font, float fontSize, bool bold) {
-    const Font& face = fontFor({.font = &font}, bold);
-    float width = 0;
-    while (!value.empty())
-        width += face.advance(takeCharacter(value), fontSize);
-    return ceilToInt(width);
+    const FontStyle plain{.font = &font, .size = fontSize, .bold = bold, .richText = false};
+    return ceilToInt(ShapedText(value, plain).width());
 }
 
 } // namespace app

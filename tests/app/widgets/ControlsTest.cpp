@@ -120,8 +120,13 @@ TEST_F(Widgets, TextsAreCutByWholeCharactersAndThenFit) {
         float width;
         const char* expected;
     } cases[] = {
-        {"一二三四五六七", 145, "一二三四…"}, {"一二", 145, "一二"}, {"0123456789", 112, "0123…"}, {"abc", 20, "…"},
+        {"一二三四五六七", 145, "一二三四…"},
+        {"一二", 145, "一二"},
+        {"0123456789", 112, "0123…"},
+        {"abc", 20, "…"},
         {"一&lt;二三四五", 110, "一&lt;二…"},
+        {"🇨🇳🇨🇳🇨🇳🇨🇳", 100, "🇨🇳…"},
+        {"x👍🏽👍🏽👍🏽", 100, "x👍🏽…"},
     };
     auto& text = build("<text/>").require<Text>();
     for (const auto& each : cases) {

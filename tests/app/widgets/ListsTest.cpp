@@ -161,6 +161,22 @@ TEST_F(Feed, APullArmsPast120AndHoldsAt80UntilTheReply) {
     EXPECT_THAT(shownNames(content), ElementsAre("00", "01", "02"));
 }
 
+TEST_F(Feed, AListScrolledOnBeforeItSettlesForARefreshIsLeftWhereItWasLetGo) {
+    answer(20);
+    Input::feed(input::PointerPressed{middle});
+    Input::feed(input::PointerMoved{middle - Vec2(0, 50)});
+    runFrames();
+    content.setAnchoredY(-300);
+    runFrames();
+    Input::feed(input::PointerReleased{middle - Vec2(0, 50)});
+    runFrames(2);
+    ASSERT_LT(offset(), -100);
+
+    drag(middle, {0, 900});
+    runSeconds(1);
+    EXPECT_GT(offset(), 300);
+}
+
 TEST_F(Feed, TheHeaderGoesBackToRestAfterARefreshUnlessTheContentMovesIt) {
     answer(20);
     runFrames();
@@ -301,6 +317,9 @@ TEST_F(Pool, EditsLeaveNoGapAndNoOverlap) {
     pool.AddByIndex("item", 0, "unknown", 8, {0, 30});
     EXPECT_THAT(nodeTops(), ElementsAre(-10, -115, -170));
     EXPECT_EQ(std::pair(removedAt, content.size().y), std::pair(1, 390.0f));
+
+    pool.Clear(false);
+    EXPECT_EQ(content.size().y, 0);
 }
 
 TEST_F(Pool, OnlyItemsInViewHaveNodes) {

@@ -77,6 +77,7 @@ void RefreshPool::Clear(bool isDelete) {
         detach(item);
     _items.clear();
     _largestItem = Vec2(0);
+    fitContent();
     if (!isDelete)
         return;
     for (auto& [key, kind] : _kinds) {
@@ -197,10 +198,11 @@ void RefreshPool::closeUpFrom(int listPosition, const OnItemRefreshPos& onRefres
         move(*_items[listPosition], placeAfterPredecessor(listPosition), onRefresh);
 }
 
+// An emptied list leaves nothing to scroll through.
 void RefreshPool::fitContent() {
-    if (_items.empty() || !_content)
+    if (!_content)
         return;
-    const float length = spanOf(*_items.back()).end + endSpace;
+    const float length = _items.empty() ? 0 : spanOf(*_items.back()).end + endSpace;
     if (isHorizontal)
         _content->setWidth(length);
     else

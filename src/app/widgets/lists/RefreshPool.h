@@ -43,7 +43,7 @@ public:
     /// Without `updateAll` a gap stays.
     void RemoveByIndex(const std::string& key, int index, bool updateAll, const OnItemRefreshPos& onRefresh = {});
     void ReviseByIndex(const std::string& key, int index, Vec2 size, const OnItemRefreshPos& onRefresh = {});
-    /// `isDelete` destroys the spare nodes too.
+    /// Leaves the content with no length. `isDelete` destroys the spare nodes too.
     void Clear(bool isDelete);
     void removeAllChildren();
 

@@ -186,11 +186,14 @@ ScrollRange CustomScrollRect::range(int axis) const {
     return limits;
 }
 
+// A content that the user scrolled on into the list before it came to rest stays where it was let go.
 void CustomScrollRect::lateUpdate() {
     if (_isRefreshing && !_isHeld && !isDragging() && offset() > -holdDepth() - 0.5f) {
         _isHeld = true;
-        stopMovement();
-        content->setAnchoredY(-holdDepth());
+        if (offset() < 0) {
+            stopMovement();
+            content->setAnchoredY(-holdDepth());
+        }
     }
     ScrollRect::lateUpdate();
 }
