@@ -278,6 +278,12 @@ void GameManager::Restart() {
     OnSliderEndDragHandler();
     if (modelType == ModelType::Pingfen)
         _resetGameScore();
+    // A restart while the song plays, as a change of mode makes, takes the synthesiser back to the start with the
+    // ball: it would go on from where the ball was, the click out of step and the song ending early.
+    if (isPlaying()) {
+        _stopMIDI();
+        startMidiAt(0);
+    }
     _pathLine.drawpathindex = 0;
     _pathLine.SetDrawPathForIndex(0, ballX(), !isPlaying());
     deleteAudioRecordFile(_audioRecordPath);
@@ -559,10 +565,16 @@ void GameManager::_setMidiSpeed(float speed) {
     _audio.setSpeed(speed);
 }
 
+void GameManager::startMidiAt(float time) {
+    const bool clicks = hud() && hud()->isTempo == 1 && metronomeMayPlay(time);
+    if (clicks || playsAlong())
+        _PlayMIDI(time);
+}
+
 void GameManager::turnOnMetronome() {
     _audio.setMetronome(true);
-    if (isPlaying() && metronomeMayPlay(GetCurTime()))
-        _PlayMIDI(GetCurTime());
+    if (isPlaying())
+        startMidiAt(GetCurTime());
 }
 
 void GameManager::turnOffMetronome() {

@@ -72,6 +72,9 @@ public:
     void _turnOffAllTrack();
     /// The click starts only before the last beat of the final measure.
     bool metronomeMayPlay(float time) const;
+    /// Starts the synthesiser at play time `time` when it has something to play there: the click while the metronome
+    /// is on, or the track played along.
+    void startMidiAt(float time);
     /// The game makes no recording; a scored run only notes where one would pause or stop.
     void PauseRecord();
     void StopRecord();
