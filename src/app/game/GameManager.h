@@ -141,6 +141,9 @@ private:
     /// Says why the game cannot be played, and leaves it.
     void giveUp(const std::string& reason);
     bool loadScore();
+    /// Maps the parsed score onto the player's own arrangement of it at the level it was opened at, when there is
+    /// one, and returns the render that the game lays out: the arranged one, or the score as published.
+    int arrange() const;
     /// The background motes, drifting from the first frame.
     void startMotes(int tempo);
     bool _ChangeTrack(int index);
