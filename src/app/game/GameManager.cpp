@@ -13,6 +13,8 @@
 #include "app/net/APIRequest.h"
 #include "app/net/FileUtil.h"
 #include "app/net/UsageStatistics.h"
+#include "app/net/UserHelper.h"
+#include "app/records/RSChordMapUtil.h"
 #include "app/results/RunPanels.h"
 #include "base/Files.h"
 #include "base/Log.h"
@@ -126,6 +128,7 @@ bool GameManager::loadScore() {
         FileUtil::forgetUnreadableScore(*path);
         return false;
     }
+    BGTParse::setMusicScoreRenderIndex(arrange());
     // Every track is laid out, so that the play-type switch can offer any of them at its true width.
     List<int> tracks = List<int>::ofSize(info.trackNum);
     for (int i = 0; i < info.trackNum; ++i)
@@ -137,6 +140,24 @@ bool GameManager::loadScore() {
     for (const TrackRender& track : music.msRender.trackRenderArr)
         _playable.push_back(TrackLayout::of(track));
     return true;
+}
+
+int GameManager::arrange() const {
+    const std::string scoreId = _sceneParams.get("score_id");
+    if (scoreId.empty())
+        return 0;
+    const int version = base::parseInt(_sceneParams.get("score_version")).value_or(0);
+    const RSChordData data =
+        RSChordMapUtil::dealRSChordData(UserHelper::Instance().GetCustomOpernData(scoreId), version);
+    if (!data.isComplete())
+        return 0;
+    // The arrangement maps the chords and rhythms of the first track, whichever track the game opens on.
+    const ChordMap chords = BGTParse::calChordMap(0, data.fretArrArr0, data.fretArrArr, data.chordNameArr);
+    const int mapped = BGTParse::map(0, data.rsStrArr, data.ruleArr, chords);
+    const int arranged = BGTParse::getMusicScoreRenderCount() - 1;
+    BGTParse::setBGTIndex(mapped);
+    BGTParse::excavete(0);
+    return arranged;
 }
 
 void GameManager::onStart() {
@@ -278,6 +299,12 @@ void GameManager::Restart() {
     OnSliderEndDragHandler();
     if (modelType == ModelType::Pingfen)
         _resetGameScore();
+    // A restart while the song plays, as a change of mode makes, takes the synthesiser back to the start with the
+    // ball: it would go on from where the ball was, the click out of step and the song ending early.
+    if (isPlaying()) {
+        _stopMIDI();
+        startMidiAt(0);
+    }
     _pathLine.drawpathindex = 0;
     _pathLine.SetDrawPathForIndex(0, ballX(), !isPlaying());
     deleteAudioRecordFile(_audioRecordPath);
@@ -559,10 +586,16 @@ void GameManager::_setMidiSpeed(float speed) {
     _audio.setSpeed(speed);
 }
 
+void GameManager::startMidiAt(float time) {
+    const bool clicks = hud() && hud()->isTempo == 1 && metronomeMayPlay(time);
+    if (clicks || playsAlong())
+        _PlayMIDI(time);
+}
+
 void GameManager::turnOnMetronome() {
     _audio.setMetronome(true);
-    if (isPlaying() && metronomeMayPlay(GetCurTime()))
-        _PlayMIDI(GetCurTime());
+    if (isPlaying())
+        startMidiAt(GetCurTime());
 }
 
 void GameManager::turnOffMetronome() {

@@ -72,6 +72,9 @@ public:
     void _turnOffAllTrack();
     /// The click starts only before the last beat of the final measure.
     bool metronomeMayPlay(float time) const;
+    /// Starts the synthesiser at play time `time` when it has something to play there: the click while the metronome
+    /// is on, or the track played along.
+    void startMidiAt(float time);
     /// The game makes no recording; a scored run only notes where one would pause or stop.
     void PauseRecord();
     void StopRecord();
@@ -138,6 +141,9 @@ private:
     /// Says why the game cannot be played, and leaves it.
     void giveUp(const std::string& reason);
     bool loadScore();
+    /// Maps the parsed score onto the player's own arrangement of it at the level it was opened at, when there is
+    /// one, and returns the render that the game lays out: the arranged one, or the score as published.
+    int arrange() const;
     /// The background motes, drifting from the first frame.
     void startMotes(int tempo);
     bool _ChangeTrack(int index);

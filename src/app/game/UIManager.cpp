@@ -186,8 +186,7 @@ void UIManager::play(GameManager& manager) {
     const float time = manager.GetCurTime();
     if (isBackgroundMusic == 1)
         manager.PlayBgMusicAtTime(time);
-    if ((isTempo == 1 && manager.metronomeMayPlay(time)) || manager.playsAlong())
-        manager._PlayMIDI(time);
+    manager.startMidiAt(time);
 }
 
 void UIManager::controlShow() {
