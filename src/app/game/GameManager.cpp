@@ -152,10 +152,7 @@ int GameManager::arrange() const {
     if (!data.isComplete())
         return 0;
     // The arrangement maps the chords and rhythms of the first track, whichever track the game opens on.
-    const ChordMap chords = BGTParse::calChordMap(0, data.fretArrArr0, data.fretArrArr, data.chordNameArr);
-    const int mapped = BGTParse::map(0, data.rsStrArr, data.ruleArr, chords);
-    const int arranged = BGTParse::getMusicScoreRenderCount() - 1;
-    BGTParse::setBGTIndex(mapped);
+    const int arranged = RSChordMapUtil::arrange(0, data);
     BGTParse::excavete(0);
     return arranged;
 }

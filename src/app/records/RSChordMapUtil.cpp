@@ -1,5 +1,6 @@
 #include "app/records/RSChordMapUtil.h"
 
+#include "app/native/score/BGTParse.h"
 #include "app/native/score/ConvertUtil.h"
 #include "app/records/OrvescoScoreData.h"
 #include "base/Log.h"
@@ -55,6 +56,14 @@ RSChordData RSChordMapUtil::dealRSChordData(std::string_view jsonData, int type)
 
 ChordNodeInfor RSChordMapUtil::dealChordString(std::string_view chordString) {
     return OrvescoScoreData::_dealChords(Json::array({Json::parse(chordString)})).front();
+}
+
+int RSChordMapUtil::arrange(int track, const RSChordData& data) {
+    const ChordMap chords = BGTParse::calChordMap(track, data.fretArrArr0, data.fretArrArr, data.chordNameArr);
+    const int mapped = BGTParse::map(track, data.rsStrArr, data.ruleArr, chords);
+    const int arranged = BGTParse::getMusicScoreRenderCount() - 1;
+    BGTParse::setBGTIndex(mapped);
+    return arranged;
 }
 
 } // namespace app

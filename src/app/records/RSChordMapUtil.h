@@ -24,6 +24,9 @@ struct RSChordMapUtil {
     static RSChordData dealRSChordData(std::string_view jsonData, int type);
     /// The name, frets and fingers of one chord given as JSON text.
     static ChordNodeInfor dealChordString(std::string_view chordString);
+    /// Maps track `track` of the parsed score onto a complete arrangement and makes the mapped score the current one.
+    /// Gives the index of the arranged render.
+    static int arrange(int track, const RSChordData& data);
 };
 
 } // namespace app

@@ -126,10 +126,7 @@ void AITrainerEngine::_mapRSChord(const std::string& score_id, int trackIndex, c
         return;
     }
     currentScoreLevel = grade;
-    const ChordMap chordMap = BGTParse::calChordMap(trackIndex, data.fretArrArr0, data.fretArrArr, data.chordNameArr);
-    const int index = BGTParse::map(trackIndex, data.rsStrArr, data.ruleArr, chordMap);
-    lastRenderIndex = BGTParse::getMusicScoreRenderCount() - 1;
-    BGTParse::setBGTIndex(index);
+    lastRenderIndex = RSChordMapUtil::arrange(trackIndex, data);
 }
 
 void AITrainerEngine::_renderBgt() {

@@ -3,6 +3,7 @@
 #include "app/core/ApplicationData.h"
 #include "app/native/score/ConvertUtil.h"
 #include "app/records/OrvescoScoreData.h"
+#include "app/records/RSChordMapUtil.h"
 
 namespace app::MultiScore {
 
@@ -42,11 +43,11 @@ void mapRSChord(ScoreSource& source, int track, const ChordMapInputs& inputs) {
     if (!inputs.api_rsStrArr || !inputs.api_ruleArr || !inputs.api_chordNameArr || !inputs.api_fretArrArr ||
         !inputs.api_fretArrArr0)
         return;
-    const ChordMap chords =
-        BGTParse::calChordMap(track, inputs.api_fretArrArr0, inputs.api_fretArrArr, inputs.api_chordNameArr);
-    const int mapped = BGTParse::map(track, inputs.api_rsStrArr, inputs.api_ruleArr, chords);
-    source.lastRenderIndex = BGTParse::getMusicScoreRenderCount() - 1;
-    BGTParse::setBGTIndex(mapped);
+    source.lastRenderIndex = RSChordMapUtil::arrange(track, {.rsStrArr = inputs.api_rsStrArr,
+                                                             .ruleArr = inputs.api_ruleArr,
+                                                             .fretArrArr0 = inputs.api_fretArrArr0,
+                                                             .chordNameArr = inputs.api_chordNameArr,
+                                                             .fretArrArr = inputs.api_fretArrArr});
 }
 
 void publish(const List<ChordNodeInfor>& chords, const MusicScoreRender& render, int track) {
