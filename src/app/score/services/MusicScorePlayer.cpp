@@ -17,7 +17,7 @@ void MusicScorePlayer::SetData(const MusicScoreRender& msRender, int trackIndex,
     musicScoreRenderPtr = msPtr;
     curTrackIndex = trackIndex;
     totalWidth = track().totalWidth;
-    currentX = 0;
+    currentX = startX();
     isPause = false;
 }
 
@@ -61,7 +61,7 @@ void MusicScorePlayer::Resume() {
 void MusicScorePlayer::Reset() {
     _isRun = isPause = isGameEnd = false;
     curBeatIndex = _nextBeatIndex = curTempoIndex = _nextTempoIndex = 0;
-    currentX = 0;
+    currentX = startX();
     updateCurTime();
 }
 
@@ -79,6 +79,13 @@ const TrackRender& MusicScorePlayer::track() const {
     static const TrackRender none;
     const TrackRender* found = musicScoreRender.trackRenderArr.find(curTrackIndex);
     return found ? *found : none;
+}
+
+float MusicScorePlayer::startX() const {
+    // The head of the stave, with its clef and time, is no time of the music: crossed at the first beat's pace, it
+    // would hold up each pass of a measure played over and over.
+    const float* first = track().beatWidthOffsetArr.find(0);
+    return first ? std::clamp(*first, 0.0f, totalWidth) : 0;
 }
 
 float MusicScorePlayer::beatSpeed() const {

@@ -25,7 +25,7 @@ public:
     MSRenderPtr musicScoreRenderPtr = nullptr;
     int curTrackIndex = 0;
     float totalWidth = 0;
-    float currentX = 0;    ///< In layout units.
+    float currentX = 0;    ///< In layout units; a play from the top starts at the first beat.
     float curPlayTime = 0; ///< In seconds at the score's own tempo.
     float speedValue = 1;
     int curBeatIndex = 0, curTempoIndex = 0;
@@ -51,6 +51,8 @@ public:
 
 private:
     const TrackRender& track() const;
+    /// Where a play from the top starts: the first beat.
+    float startX() const;
     float beatSpeed() const;
     void move(float seconds);
     void collide();

@@ -11,7 +11,9 @@ protected:
     MusicScorePlayerTest() {
         canvas();
         BGTParse::parseStr("@Tab @M {\\tempo 60}, `2 4 4`, d d d, C;");
-        render = BGTParse::render({.spaceHeight = 30, .baseNoteWidth = 40});
+        // Laid out as a stave of the lessons, whose first beat stands after the time signature.
+        render = BGTParse::render({.spaceHeight = 30, .baseNoteWidth = 40, .type = 1}, {0});
+        EXPECT_GT(render.trackRenderArr[0].beatWidthOffsetArr[0], 0);
         BGTParse::bgt_free();
         player().SetData(render, 0, nullptr);
         player().onBeatCollisionCallback = [this](int beat) { beats.push_back(beat); };
@@ -38,6 +40,24 @@ TEST_F(MusicScorePlayerTest, ReportsBeatsAtTheChosenTempoAndHoldsWhilePaused) {
     runSeconds(1);
     EXPECT_THAT(beats, ElementsAre(0, 1, 2));
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MusicScorePlayerTest, APatternStartedAgainAtItsEndKeepsTime) {
+    // The chord sheet and the rhythm lesson loop a measure so, and the learner plays along.
+    std::vector<double> times;
+    player().onBeatCollisionCallback = [&](int) { times.push_back(Time::now()); };
+    player().onGameOverCallback = [] {
+        player().Reset();
+        player().Play();
+    };
+    player().Reset();
+    player().Play();
+    runSeconds(9);
+    // Two, one and one seconds, over and over.
+    ASSERT_GE(times.size(), 7);
+    for (size_t i = 1; i < 7; ++i) {
+        EXPECT_NEAR(times[i] - times[i - 1], i % 3 == 1 ? 2 : 1, 0.02) << i;
+    }
 }
 
 TEST_F(MusicScorePlayerTest, ARangeMayStartAnother) {
