@@ -42,7 +42,10 @@ std::vector<std::string> voiceClipKeys() {
 }
 
 void downloadLessonClip(const LoadingScenePanel::Download& download) {
-    const auto onEnd = [onEnd = download.onEnd](const DownloadResult& result) { onEnd(result.isSuccess); };
+    using enum LoadingScenePanel::Outcome;
+    const auto onEnd = [onEnd = download.onEnd](const DownloadResult& result) {
+        onEnd(result.isSuccess ? Fetched : result.timedOut ? Unanswered : Failed);
+    };
     APIRequest::Create()->DownloadFile(download.url, download.savePath, download.onProgress, onEnd);
 }
 

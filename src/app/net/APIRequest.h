@@ -21,6 +21,7 @@ struct DownloadResult {
     int code;                ///< The HTTP status, or -1.
     std::string savePath;    ///< On failure, the reason.
     bool lackedRoom = false; ///< It failed because the disk is full.
+    bool timedOut = false;   ///< It failed because no answer came in time.
 };
 
 /// Create, then send once. The call goes on whether or not the caller keeps the object. Its callback runs on the UI

@@ -4,8 +4,8 @@
 #include "base/Digest.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
-#include "base/Text.h"
 #include "base/Paths.h"
+#include "base/Text.h"
 #include "engine/http/HttpCall.h"
 
 namespace app {
@@ -74,7 +74,8 @@ private:
         const std::string text = fmt::format("{}{} - {}", nameOf(response.state), cause, _url);
         if (response.state != HttpState::Aborted)
             LogTracker::Log(text, LogTrackerType::DownloadError);
-        return {false, -1, text};
+        const bool timedOut = response.state == HttpState::TimedOut || response.state == HttpState::ConnectionTimedOut;
+        return {false, -1, text, false, timedOut};
     }
 
     std::string _url;

@@ -76,7 +76,8 @@ TEST_F(SceneStackTest, ALessonOpensAfterItsClipsWereFetchedOrTriedFourTimes) {
     std::vector<std::string> fetched;
     LoadingScenePanel::downloadFile = [&](const LoadingScenePanel::Download& download) {
         fetched.push_back(Path(download.savePath).lexically_relative(dataFolder()));
-        Timers::after(0.2f, [download] { download.onEnd(download.url.ends_with("good.mp3")); });
+        using enum LoadingScenePanel::Outcome;
+        Timers::after(0.2f, [download] { download.onEnd(download.url.ends_with("good.mp3") ? Fetched : Failed); });
     };
     const auto lesson = std::make_shared<NodeItemInfo>();
     lesson->lessonsInfo = std::make_shared<LessonsInfo>();

@@ -52,10 +52,14 @@ void LoadingScenePanel::downloadNextFile() {
                   .onEnd = bind(&LoadingScenePanel::onFileEnd)});
 }
 
-void LoadingScenePanel::onFileEnd(bool success) {
-    if (!success)
+void LoadingScenePanel::onFileEnd(Outcome outcome) {
+    if (outcome != Outcome::Fetched)
         logError("文件下载失败 {}", fileList.front());
-    if (success || ++errorTimes == triesPerFile) {
+    // Each try of each clip would keep the learner here until a server that does not answer has timed out. The
+    // lesson goes on without the clips still missing, and its next visit fetches them.
+    if (outcome == Outcome::Unanswered) {
+        fileList.clear();
+    } else if (outcome == Outcome::Fetched || ++errorTimes == triesPerFile) {
         errorTimes = 0;
         fileList.pop_front();
     }

@@ -10,11 +10,12 @@ namespace app {
 
 class LoadingScenePanel : public BasePanel {
 public:
+    enum class Outcome { Fetched, Failed, Unanswered };
     struct Download {
         std::string url;
         std::string savePath;
         Callback<void(float progress)> onProgress;
-        Callback<void(bool success)> onEnd;
+        Callback<void(Outcome outcome)> onEnd;
     };
     /// Fetches a file unless it is there already; the launch connects it to the request layer.
     static inline Callback<void(const Download&)> downloadFile;
@@ -28,7 +29,7 @@ public:
 
 private:
     void downloadNextFile();
-    void onFileEnd(bool success);
+    void onFileEnd(Outcome outcome);
 
     Ref<Slider> _slider;
     Ref<Scene> asyncOp;

@@ -87,6 +87,12 @@ void ScoreTrainerScene::update() {
         OnBackButtonClick();
 }
 
+// Away from the app the learner neither plays nor listens: the clip or the run waits, as the play button holds it.
+void ScoreTrainerScene::onApplicationPause(bool paused) {
+    if (paused && _isPlaying)
+        OnPlayButtonClick();
+}
+
 // The score view frees the score and the note player as it goes.
 void ScoreTrainerScene::onDestroy() {
     AITTSPlayer::Instance().stopSpeak();

@@ -28,6 +28,7 @@ protected:
     void onCreate() override;
     void onStart() override;
     void update() override;
+    void onApplicationPause(bool paused) override;
     void onDestroy() override;
 
 private:
