@@ -387,6 +387,12 @@ void AITrainerScene::onFrameProgressChanged(int frameIndex, AITrainerFrame frame
 
 // Running and pausing.
 
+// Away from the app the learner neither hears the lesson nor plays it: it waits, as the play button holds it.
+void AITrainerScene::onApplicationPause(bool paused) {
+    if (paused && _aiTrainerEngine && _aiTrainerEngine->IsPlaying())
+        Pause(true);
+}
+
 void AITrainerScene::Pause(bool doUIChange) {
     if (doUIChange) {
         playButtonImage->setSprite(Sprite::load("icon:play_arrow"));

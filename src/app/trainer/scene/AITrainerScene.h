@@ -143,6 +143,7 @@ protected:
     void onStart() override;
     void update() override;
     void onDestroy() override;
+    void onApplicationPause(bool paused) override;
 
 private:
     void _initEngine(const std::string& bgtPath, int chordTrackIndex, int isTieLyrics,
