@@ -412,6 +412,10 @@ bool CommentPanel::sendTaken(const APIReply& reply) {
         showToast(reply.data().dump());
     else
         showToast(reply.problem());
+    // An answer that is refused, as to a comment or reply removed since it was listed, would be refused at every
+    // send: the bar goes back to commenting on the post, with the text kept.
+    if (reply.isSuccess && reply.error() != badComment)
+        forgetTarget();
     return false;
 }
 
@@ -497,12 +501,16 @@ void CommentPanel::clearInput() {
     _input->setTextWithoutNotify("");
     _pickedIds.clear();
     _pickedCodes.clear();
-    _target = {};
-    if (Ref<Text> placeholder = _input->placeholder)
-        placeholder->setText("说点什么吧…");
+    forgetTarget();
     fitInput();
     _input->blur();
     placeBar();
+}
+
+void CommentPanel::forgetTarget() {
+    _target = {};
+    if (Ref<Text> placeholder = _input->placeholder)
+        placeholder->setText("说点什么吧…");
 }
 
 void CommentPanel::scrollTo(int slotNumber) {

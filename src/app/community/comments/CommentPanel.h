@@ -135,6 +135,8 @@ private:
     /// True when the send was taken; a refusal keeps the text.
     bool sendTaken(const APIReply& reply);
     void clearInput();
+    /// The next send comments on the post.
+    void forgetTarget();
 
     void onTextChanged(const std::string& text);
     void fitInput();
