@@ -317,4 +317,9 @@ void FeedPage::onDisable() {
     _media.onPageHidden();
 }
 
+void FeedPage::onApplicationPause(bool paused) {
+    if (paused)
+        _media.pauseAll();
+}
+
 } // namespace app

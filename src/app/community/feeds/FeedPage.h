@@ -66,6 +66,8 @@ public:
     void onEnable() override { catchUpWithViewer(); }
     void onDisable() override;
     void update() override { _media.update(); }
+    /// The media stand still while the app is in the background.
+    void onApplicationPause(bool paused) override;
 
 private:
     friend class PostCell;
