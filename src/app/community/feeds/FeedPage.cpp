@@ -61,6 +61,10 @@ void FeedPage::onStart() {
     // The cards show the likes and follows of whoever is signed in, and a guest's following feed asks for a sign-in.
     for (const std::string_view loginChange : {"Login", "RefreshLoginStatus"})
         EventManager::Instance().Register(loginChange, bind([this] { catchUpWithViewer(); }));
+    // A follow on a user page shows on that author's posts, or a tap on their button here would undo it.
+    EventManager::Instance().Register(HomeEvent::followChanged, bind([this](const Args& change) {
+                                          setFollowing(change[0].asInt(), change[1].asBool());
+                                      }));
     SendRequset();
 }
 
