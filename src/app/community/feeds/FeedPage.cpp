@@ -61,10 +61,10 @@ void FeedPage::onStart() {
     // The cards show the likes and follows of whoever is signed in, and a guest's following feed asks for a sign-in.
     for (const std::string_view loginChange : {"Login", "RefreshLoginStatus"})
         EventManager::Instance().Register(loginChange, bind([this] { catchUpWithViewer(); }));
-    // A follow on a user page shows on that author's posts, or a tap on their button here would undo it.
-    EventManager::Instance().Register(HomeEvent::followChanged, bind([this](const Args& change) {
-                                          setFollowing(change[0].asInt(), change[1].asBool());
-                                      }));
+    // A follow on a user page shows on that author's posts, or a tap on their button here would undo it. The
+    // recommended feed lives on while the others come and go, and shows the likes made on them.
+    EventManager::Instance().Register(HomeEvent::followChanged, bind(&FeedPage::onFollowChanged));
+    EventManager::Instance().Register(HomeEvent::postLiked, bind(&FeedPage::onPostLiked));
     SendRequset();
 }
 
@@ -170,6 +170,29 @@ void FeedPage::setFollowing(int64_t uid, bool isFollowing) {
         if (item.obj)
             PostCell::showFollowing(*item.obj, readFlag(postAt(item.index)["has_attention"]));
     }
+}
+
+void FeedPage::onFollowChanged(const Args& change) {
+    setFollowing(change[0].asInt(), change[1].asBool());
+}
+
+void FeedPage::setLiked(int64_t postId, bool liked) {
+    for (Json post : posts()) {
+        if (post["id"].asInt64() != postId)
+            continue;
+        if (liked != readFlag(post["has_like"]))
+            post.set("like_count", likesAfter(post["like_count"].asInt(), liked));
+        post.set("has_like", liked);
+    }
+    for (const RefreshPool::Item& item : _pool->GetAllVisibleItem()) {
+        const Json post = postAt(item.index);
+        if (item.obj && post["id"].asInt64() == postId)
+            PostCell::showLike(*item.obj, liked, post["like_count"].asInt());
+    }
+}
+
+void FeedPage::onPostLiked(const Args& change) {
+    setLiked(change[0].asJson().asInt64(), change[1].asBool());
 }
 
 bool FeedPage::follow(int index, bool isFollowing) {

@@ -88,6 +88,12 @@ private:
 
     /// Every post of that author gets the state; the cards in view show it.
     void setFollowing(int64_t uid, bool following);
+    /// The uid and the state, of `HomeEvent::followChanged`.
+    void onFollowChanged(const Args& change);
+    /// The post gets the state, and its count goes with it; its cards in view show both.
+    void setLiked(int64_t postId, bool liked);
+    /// The post's id and the state, of `HomeEvent::postLiked`.
+    void onPostLiked(const Args& change);
     /// False when no request went out: there is no such post, or the user has not signed in.
     bool follow(int index, bool following);
     void onFollowAnswered(int64_t uid, bool following, const APIReply& reply);
