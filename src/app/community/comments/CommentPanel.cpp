@@ -113,8 +113,13 @@ void CommentPanel::onStart() {
 // Back first closes the emoji keyboard or the users to mention, then the page. A caret that lands inside a code, by a
 // tap or an arrow key, goes to one of its ends.
 void CommentPanel::update() {
-    if (_input && takeBackKey(*this))
+    if (_input && takeBackKey(*this)) {
+        // A send on its way holds the page, as its spinner does against taps, so that the counts that closing
+        // reports take it in.
+        if (_sending)
+            return;
         return emojiPanel->isShow() || _mentionsShown ? onCatcher() : onClose();
+    }
     if (!_input || !_input->isFocused())
         return;
     const std::string text = _input->text();
@@ -405,6 +410,7 @@ void CommentPanel::onSend() {
 
 bool CommentPanel::sendTaken(const APIReply& reply) {
     hideToast();
+    _sending = false;
     if (reply.ok())
         return true;
     // The reason comes as JSON, as the server wrote it.
@@ -426,6 +432,7 @@ MentionLists CommentPanel::mentionsToSend(const std::string& text) const {
 
 void CommentPanel::sendComment(const std::string& text) {
     const MentionLists mentions = mentionsToSend(text);
+    _sending = true;
     showSpinner("正在发送", node());
     APIRequest::Create()->Send(Post, "community/comment",
                                {{"post_id", postId()},
@@ -460,6 +467,7 @@ void CommentPanel::sendReply(const std::string& text) {
     const Json answered = slot.record();
     const MentionLists mentions = mentionsToSend(text);
     const bool answersReply = slot.isReply();
+    _sending = true;
     showSpinner("正在发送", node());
     APIRequest::Create()->Send(
         Post, "community/reply",

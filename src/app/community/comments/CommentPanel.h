@@ -179,6 +179,8 @@ private:
     std::vector<std::string> _pickedCodes;
     bool _mentionsShown = false;
     bool _leaving = false;
+    /// A comment or reply is on its way.
+    bool _sending = false;
     std::string _postId;
 };
 
