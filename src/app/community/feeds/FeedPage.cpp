@@ -200,6 +200,9 @@ bool FeedPage::follow(int index, bool isFollowing) {
     if (post.isMissing() || !UserHelper::checkLoginForAction())
         return false;
     const int64_t uid = post["user_id"].asInt64();
+    // The server toggles, so a second tap before the answer would undo the first.
+    if (!_followsAsked.insert(uid).second)
+        return false;
     APIRequest::Create()->Send(
         Post, "update_attention", {{"auid", std::to_string(uid)}},
         bind([this, uid, isFollowing](const APIReply& reply) { onFollowAnswered(uid, isFollowing, reply); }));
@@ -207,6 +210,7 @@ bool FeedPage::follow(int index, bool isFollowing) {
 }
 
 void FeedPage::onFollowAnswered(int64_t uid, bool isFollowing, const APIReply& reply) {
+    _followsAsked.erase(uid);
     if (!reply.ok())
         return showToast(reply.problem());
     if (!kind().followsAtOnce)

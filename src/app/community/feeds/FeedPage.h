@@ -94,7 +94,8 @@ private:
     void setLiked(int64_t postId, bool liked);
     /// The post's id and the state, of `HomeEvent::postLiked`.
     void onPostLiked(const Args& change);
-    /// False when no request went out: there is no such post, or the user has not signed in.
+    /// False when no request went out: there is no such post, the user has not signed in, or a follow of that
+    /// author is on its way already.
     bool follow(int index, bool following);
     void onFollowAnswered(int64_t uid, bool following, const APIReply& reply);
     void openComments(const Json& post);
@@ -120,6 +121,8 @@ private:
     FeedMedia _media{*this};
     /// The posts whose whole text is shown, by id; a card built again keeps it.
     std::set<int64_t> _expanded;
+    /// The authors whom a follow request is on its way for.
+    std::set<int64_t> _followsAsked;
     /// The post whose comments are open, by id.
     int64_t _commentsOf = 0;
     int _instrument = -1;
