@@ -3,6 +3,7 @@
 #include "app/community/comments/CommentTexts.h"
 #include "app/community/comments/GrowingInput.h"
 #include "app/community/posts/PostTexts.h"
+#include "app/core/EventManager.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/pages/PanelManager.h"
 #include "app/core/util/UtilTools.h"
@@ -107,6 +108,8 @@ void CommentPanel::onStart() {
     _input->onDeselect.add(bind([this] { placeBar(); }));
     // A first page that did not come leaves a notice in place of the list, which asks again when tapped.
     ClickListener::Get(node().at("Sheet/CommentScrollView/Failed"), 1).onClick = bind([this](Node&) { Request(); });
+    for (const std::string_view loginChange : {"Login", "RefreshLoginStatus"})
+        EventManager::Instance().Register(loginChange, bind(&CommentPanel::reloadForViewer));
     Request();
 }
 
@@ -142,7 +145,26 @@ void CommentPanel::Request() {
                                {{"page", std::to_string(page)},
                                 {"size", std::to_string(pageSize)},
                                 {std::string(_thread.subjectField), parameter[0].asText()}},
-                               bind([this, page](const APIReply& reply) { onComments(reply, page); }));
+                               bind([this, page, serial = _listSerial](const APIReply& reply) {
+                                   if (serial == _listSerial)
+                                       onComments(reply, page);
+                               }));
+}
+
+// The likes shown are those of whoever had signed in, so a tap would toggle from the wrong state.
+void CommentPanel::reloadForViewer() {
+    ++_listSerial;
+    _pool->Clear(false);
+    _slots.clear();
+    _received.clear();
+    _commentIds.clear();
+    _threads.clear();
+    _lastPage = -1;
+    _total = 0;
+    _sentHere = 0;
+    _isLoading = false;
+    forgetTarget();
+    Request();
 }
 
 void CommentPanel::onComments(const APIReply& reply, int page) {
@@ -357,6 +379,9 @@ void CommentPanel::toggleReplies(int commentSlot) {
 
 void CommentPanel::onReplies(int commentSlot, const APIReply& reply) {
     hideToast();
+    // The list has been fetched again since, without that comment.
+    if (!_slots.contains(commentSlot))
+        return;
     Thread& thread = _threads[commentSlot];
     thread.isLoading = false;
     if (!reply.ok())

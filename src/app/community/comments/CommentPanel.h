@@ -106,6 +106,8 @@ private:
 
     void Request();
     void onComments(const APIReply& reply, int page);
+    /// Someone else has signed in, or out: the list is fetched again for them, and what the bar holds stays.
+    void reloadForViewer();
     int addSlot(Slot slot);
     float slotHeight(const Slot& slot);
     ShownComment shownText(const Slot& slot) const;
@@ -169,6 +171,8 @@ private:
     int _total = 0;
     int _sentHere = 0;
     bool _isLoading = false;
+    /// Counts the fetches of the list from its start, so that a page asked for before the last one is dropped.
+    int _listSerial = 0;
     Target _target;
 
     Ref<MyInputField> _input;
