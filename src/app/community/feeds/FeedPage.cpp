@@ -55,9 +55,8 @@ void FeedPage::describe(Schema<FeedPage> schema) {
 
 void FeedPage::onStart() {
     _started = true;
-    if (&kind() == &recommended) {
-        EventManager::Instance().Register(HomeEvent::communityShown, bind([this] { CutInstrumentType(); }));
-    }
+    // The newest and following feeds stay open under the other tabs too, where the instrument can be changed.
+    EventManager::Instance().Register(HomeEvent::communityShown, bind([this] { CutInstrumentType(); }));
     // The cards show the likes and follows of whoever is signed in, and a guest's following feed asks for a sign-in.
     for (const std::string_view loginChange : {"Login", "RefreshLoginStatus"})
         EventManager::Instance().Register(loginChange, bind([this] { catchUpWithViewer(); }));

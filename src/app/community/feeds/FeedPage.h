@@ -49,7 +49,7 @@ public:
     void UpdateCommentNumber(int commentNum, int supportNum) { updateCounts(_commentsOf, commentNum, supportNum); }
     /// Asks whether the user follows `uid`, and shows the answer on every post of that author.
     void RefreshItem(int uid);
-    /// The recommended feed reloads from its first page when the instrument has changed since it was loaded.
+    /// The feed reloads from its first page when the instrument has changed since it was loaded.
     void CutInstrumentType(bool isInstrumentType = false);
     /// The media stand still, as when the feed's tab is chosen again.
     void ReshStatus() { _media.pauseAll(); }
