@@ -24,6 +24,12 @@ constexpr std::string_view reloadMine = "ReloadMinePanel";
 constexpr std::string_view communityShown = "CommunityShown";
 /// To the lists of the user's favourites: a score has been kept or let go on its page.
 constexpr std::string_view favouritesChanged = "FavouritesChanged";
+/// To the community feeds: the user has followed someone on a user page, or stopped; with their uid and whether the
+/// user follows them now.
+constexpr std::string_view followChanged = "FollowChanged";
+/// To the community feeds: a post has been liked on one of them, or no longer; with its id and whether the user likes
+/// it now.
+constexpr std::string_view postLiked = "PostLiked";
 
 } // namespace HomeEvent
 

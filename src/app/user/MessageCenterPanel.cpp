@@ -1,5 +1,7 @@
 // The user's inbox: what others did with their posts, and the system's messages.
+#include "app/catalogue/HomeTabs.h"
 #include "app/catalogue/Links.h"
+#include "app/core/EventManager.h"
 #include "app/core/pages/SlidingPage.h"
 #include "app/core/util/UtilTools.h"
 #include "app/net/ImageLoader.h"
@@ -44,6 +46,12 @@ public:
         curDisplay = display;
         display.player = _mediaPlayer;
         _mediaPlayer->open(videoUrl, true);
+    }
+
+    /// What was unread has been read now, which the Mine tab's badge shows.
+    void close() override {
+        EventManager::Instance().Send(HomeEvent::reloadMine, {false});
+        SlidingPage::close();
     }
 
 private:

@@ -36,8 +36,10 @@ public:
         top.at<Text>("FansHorizontal/attention/Value").setText(toText(user.attention_count));
         top.at<Text>("FansHorizontal/fans/Value").setText(toText(user.fans_count));
         top.at<Text>("Horizontal/notice/Value").setText(toText(user.message_count));
-        top.at("Horizontal/notice/Value").setActive(user.message_count > 0);
-        top.at("Horizontal/notice/Badge").setActive(user.message_count > 0);
+        // The red badge is for what has not been read; the count counts the read ones too.
+        const bool showsBadge = user.isRemind && user.message_count > 0;
+        top.at("Horizontal/notice/Value").setActive(showsBadge);
+        top.at("Horizontal/notice/Badge").setActive(showsBadge);
         top.at("Horizontal/notice/point").setActive(user.isRemind);
         _pager->node().at("Tabs/MyCollect").setActive(user.isScoreShow);
         _pager->node().at("Tabs/MyProduct").setActive(user.isPostShow);

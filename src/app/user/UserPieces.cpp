@@ -87,14 +87,16 @@ void showLevel(Node& badge, int level) {
 void toggleFollowing(int uid, Callback<void(bool)> onChanged) {
     if (!UserHelper::checkLoginForAction())
         return;
-    APIRequest::Create()->Send(Post, "update_attention", {{"auid", toText(uid)}}, [onChanged](const APIReply& reply) {
-        if (!reply.ok())
-            return showToast(reply.problem());
-        const bool isFollowing = reply.data()["is_attention"].asInt() == 1;
-        UserHelper::Instance().myUserData->attention_count += isFollowing ? 1 : -1;
-        showToast(isFollowing ? "关注成功" : "取消关注成功");
-        onChanged(isFollowing);
-    });
+    APIRequest::Create()->Send(Post, "update_attention", {{"auid", toText(uid)}},
+                               [uid, onChanged](const APIReply& reply) {
+                                   if (!reply.ok())
+                                       return showToast(reply.problem());
+                                   const bool isFollowing = reply.data()["is_attention"].asInt() == 1;
+                                   UserHelper::Instance().myUserData->attention_count += isFollowing ? 1 : -1;
+                                   showToast(isFollowing ? "关注成功" : "取消关注成功");
+                                   EventManager::Instance().Send(HomeEvent::followChanged, {uid, isFollowing});
+                                   onChanged(isFollowing);
+                               });
 }
 
 void showFollowing(Node& button, bool isFollowing) {

@@ -3,6 +3,7 @@
 #include "app/community/comments/CommentTexts.h"
 #include "app/community/comments/GrowingInput.h"
 #include "app/community/posts/PostTexts.h"
+#include "app/core/EventManager.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/pages/PanelManager.h"
 #include "app/core/util/UtilTools.h"
@@ -107,14 +108,21 @@ void CommentPanel::onStart() {
     _input->onDeselect.add(bind([this] { placeBar(); }));
     // A first page that did not come leaves a notice in place of the list, which asks again when tapped.
     ClickListener::Get(node().at("Sheet/CommentScrollView/Failed"), 1).onClick = bind([this](Node&) { Request(); });
+    for (const std::string_view loginChange : {"Login", "RefreshLoginStatus"})
+        EventManager::Instance().Register(loginChange, bind(&CommentPanel::reloadForViewer));
     Request();
 }
 
 // Back first closes the emoji keyboard or the users to mention, then the page. A caret that lands inside a code, by a
 // tap or an arrow key, goes to one of its ends.
 void CommentPanel::update() {
-    if (_input && takeBackKey(*this))
+    if (_input && takeBackKey(*this)) {
+        // A send on its way holds the page, as its spinner does against taps, so that the counts that closing
+        // reports take it in.
+        if (_sending)
+            return;
         return emojiPanel->isShow() || _mentionsShown ? onCatcher() : onClose();
+    }
     if (!_input || !_input->isFocused())
         return;
     const std::string text = _input->text();
@@ -137,7 +145,26 @@ void CommentPanel::Request() {
                                {{"page", std::to_string(page)},
                                 {"size", std::to_string(pageSize)},
                                 {std::string(_thread.subjectField), parameter[0].asText()}},
-                               bind([this, page](const APIReply& reply) { onComments(reply, page); }));
+                               bind([this, page, serial = _listSerial](const APIReply& reply) {
+                                   if (serial == _listSerial)
+                                       onComments(reply, page);
+                               }));
+}
+
+// The likes shown are those of whoever had signed in, so a tap would toggle from the wrong state.
+void CommentPanel::reloadForViewer() {
+    ++_listSerial;
+    _pool->Clear(false);
+    _slots.clear();
+    _received.clear();
+    _commentIds.clear();
+    _threads.clear();
+    _lastPage = -1;
+    _total = 0;
+    _sentHere = 0;
+    _isLoading = false;
+    forgetTarget();
+    Request();
 }
 
 void CommentPanel::onComments(const APIReply& reply, int page) {
@@ -352,6 +379,9 @@ void CommentPanel::toggleReplies(int commentSlot) {
 
 void CommentPanel::onReplies(int commentSlot, const APIReply& reply) {
     hideToast();
+    // The list has been fetched again since, without that comment.
+    if (!_slots.contains(commentSlot))
+        return;
     Thread& thread = _threads[commentSlot];
     thread.isLoading = false;
     if (!reply.ok())
@@ -405,6 +435,7 @@ void CommentPanel::onSend() {
 
 bool CommentPanel::sendTaken(const APIReply& reply) {
     hideToast();
+    _sending = false;
     if (reply.ok())
         return true;
     // The reason comes as JSON, as the server wrote it.
@@ -412,6 +443,10 @@ bool CommentPanel::sendTaken(const APIReply& reply) {
         showToast(reply.data().dump());
     else
         showToast(reply.problem());
+    // An answer that is refused, as to a comment or reply removed since it was listed, would be refused at every
+    // send: the bar goes back to commenting on the post, with the text kept.
+    if (reply.isSuccess && reply.error() != badComment)
+        forgetTarget();
     return false;
 }
 
@@ -422,6 +457,7 @@ MentionLists CommentPanel::mentionsToSend(const std::string& text) const {
 
 void CommentPanel::sendComment(const std::string& text) {
     const MentionLists mentions = mentionsToSend(text);
+    _sending = true;
     showSpinner("正在发送", node());
     APIRequest::Create()->Send(Post, "community/comment",
                                {{"post_id", postId()},
@@ -456,6 +492,7 @@ void CommentPanel::sendReply(const std::string& text) {
     const Json answered = slot.record();
     const MentionLists mentions = mentionsToSend(text);
     const bool answersReply = slot.isReply();
+    _sending = true;
     showSpinner("正在发送", node());
     APIRequest::Create()->Send(
         Post, "community/reply",
@@ -497,12 +534,16 @@ void CommentPanel::clearInput() {
     _input->setTextWithoutNotify("");
     _pickedIds.clear();
     _pickedCodes.clear();
-    _target = {};
-    if (Ref<Text> placeholder = _input->placeholder)
-        placeholder->setText("说点什么吧…");
+    forgetTarget();
     fitInput();
     _input->blur();
     placeBar();
+}
+
+void CommentPanel::forgetTarget() {
+    _target = {};
+    if (Ref<Text> placeholder = _input->placeholder)
+        placeholder->setText("说点什么吧…");
 }
 
 void CommentPanel::scrollTo(int slotNumber) {

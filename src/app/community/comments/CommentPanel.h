@@ -106,6 +106,8 @@ private:
 
     void Request();
     void onComments(const APIReply& reply, int page);
+    /// Someone else has signed in, or out: the list is fetched again for them, and what the bar holds stays.
+    void reloadForViewer();
     int addSlot(Slot slot);
     float slotHeight(const Slot& slot);
     ShownComment shownText(const Slot& slot) const;
@@ -135,6 +137,8 @@ private:
     /// True when the send was taken; a refusal keeps the text.
     bool sendTaken(const APIReply& reply);
     void clearInput();
+    /// The next send comments on the post.
+    void forgetTarget();
 
     void onTextChanged(const std::string& text);
     void fitInput();
@@ -167,6 +171,8 @@ private:
     int _total = 0;
     int _sentHere = 0;
     bool _isLoading = false;
+    /// Counts the fetches of the list from its start, so that a page asked for before the last one is dropped.
+    int _listSerial = 0;
     Target _target;
 
     Ref<MyInputField> _input;
@@ -177,6 +183,8 @@ private:
     std::vector<std::string> _pickedCodes;
     bool _mentionsShown = false;
     bool _leaving = false;
+    /// A comment or reply is on its way.
+    bool _sending = false;
     std::string _postId;
 };
 

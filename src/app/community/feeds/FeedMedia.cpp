@@ -99,9 +99,11 @@ void FeedMedia::onPlayTapped(Node& cell, int index) {
         return;
     APIRequest::Create()->Send(Get, "community/post_view", {{"post_id", post["id"].asText()}});
     if (isCurrent(post)) {
-        if (isAudio(post)) {
+        if (isAudio(post) && _audioPlaying) {
+            pauseAudio();
+        } else if (isAudio(post)) {
             AudioManager::Instance().PlayOrPause();
-            _audioPlaying = !_audioPlaying;
+            _audioPlaying = true;
         } else if (player().isPlaying()) {
             player().pause();
         } else {
@@ -195,13 +197,21 @@ void FeedMedia::onCardGone() {
         player().pause();
 }
 
+void FeedMedia::pauseAudio() {
+    if (!_audioPlaying)
+        return;
+    // A recording still on its way would start once it came, under a card that shows it paused: it is let go, as
+    // though it had been stopped before it began.
+    if (!AudioManager::Instance().isPlaying())
+        return reset();
+    AudioManager::Instance().Pause();
+    _audioPlaying = false;
+}
+
 void FeedMedia::pauseAll() {
     if (player().isPlaying())
         player().pause();
-    if (_audioPlaying) {
-        AudioManager::Instance().PlayOrPause();
-        _audioPlaying = false;
-    }
+    pauseAudio();
     Timers::cancel(tapTag);
     if (Node* card = currentCard()) {
         showPlaying(*card, false);

@@ -57,6 +57,8 @@ private:
     Node* currentCard() const { return _card ? _card.get() : nullptr; }
 
     void onPlayTapped(Node& cell, int index);
+    /// The feed's recording pauses; one that is still being fetched is dropped.
+    void pauseAudio();
     void onVideoTapped(Node& cell);
     void start(Node& cell, const Json& post);
     void showPlaying(Node& cell, bool playing);

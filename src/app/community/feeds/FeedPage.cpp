@@ -55,12 +55,15 @@ void FeedPage::describe(Schema<FeedPage> schema) {
 
 void FeedPage::onStart() {
     _started = true;
-    if (&kind() == &recommended) {
-        EventManager::Instance().Register(HomeEvent::communityShown, bind([this] { CutInstrumentType(); }));
-    }
+    // The newest and following feeds stay open under the other tabs too, where the instrument can be changed.
+    EventManager::Instance().Register(HomeEvent::communityShown, bind([this] { CutInstrumentType(); }));
     // The cards show the likes and follows of whoever is signed in, and a guest's following feed asks for a sign-in.
     for (const std::string_view loginChange : {"Login", "RefreshLoginStatus"})
         EventManager::Instance().Register(loginChange, bind([this] { catchUpWithViewer(); }));
+    // A follow on a user page shows on that author's posts, or a tap on their button here would undo it. The
+    // recommended feed lives on while the others come and go, and shows the likes made on them.
+    EventManager::Instance().Register(HomeEvent::followChanged, bind(&FeedPage::onFollowChanged));
+    EventManager::Instance().Register(HomeEvent::postLiked, bind(&FeedPage::onPostLiked));
     SendRequset();
 }
 
@@ -168,11 +171,37 @@ void FeedPage::setFollowing(int64_t uid, bool isFollowing) {
     }
 }
 
+void FeedPage::onFollowChanged(const Args& change) {
+    setFollowing(change[0].asInt(), change[1].asBool());
+}
+
+void FeedPage::setLiked(int64_t postId, bool liked) {
+    for (Json post : posts()) {
+        if (post["id"].asInt64() != postId)
+            continue;
+        if (liked != readFlag(post["has_like"]))
+            post.set("like_count", likesAfter(post["like_count"].asInt(), liked));
+        post.set("has_like", liked);
+    }
+    for (const RefreshPool::Item& item : _pool->GetAllVisibleItem()) {
+        const Json post = postAt(item.index);
+        if (item.obj && post["id"].asInt64() == postId)
+            PostCell::showLike(*item.obj, liked, post["like_count"].asInt());
+    }
+}
+
+void FeedPage::onPostLiked(const Args& change) {
+    setLiked(change[0].asJson().asInt64(), change[1].asBool());
+}
+
 bool FeedPage::follow(int index, bool isFollowing) {
     const Json post = postAt(index);
     if (post.isMissing() || !UserHelper::checkLoginForAction())
         return false;
     const int64_t uid = post["user_id"].asInt64();
+    // The server toggles, so a second tap before the answer would undo the first.
+    if (!_followsAsked.insert(uid).second)
+        return false;
     APIRequest::Create()->Send(
         Post, "update_attention", {{"auid", std::to_string(uid)}},
         bind([this, uid, isFollowing](const APIReply& reply) { onFollowAnswered(uid, isFollowing, reply); }));
@@ -180,6 +209,7 @@ bool FeedPage::follow(int index, bool isFollowing) {
 }
 
 void FeedPage::onFollowAnswered(int64_t uid, bool isFollowing, const APIReply& reply) {
+    _followsAsked.erase(uid);
     if (!reply.ok())
         return showToast(reply.problem());
     if (!kind().followsAtOnce)
@@ -315,6 +345,11 @@ void FeedPage::settleViewer(std::optional<int> viewer) {
 
 void FeedPage::onDisable() {
     _media.onPageHidden();
+}
+
+void FeedPage::onApplicationPause(bool paused) {
+    if (paused)
+        _media.pauseAll();
 }
 
 } // namespace app

@@ -49,7 +49,7 @@ public:
     void UpdateCommentNumber(int commentNum, int supportNum) { updateCounts(_commentsOf, commentNum, supportNum); }
     /// Asks whether the user follows `uid`, and shows the answer on every post of that author.
     void RefreshItem(int uid);
-    /// The recommended feed reloads from its first page when the instrument has changed since it was loaded.
+    /// The feed reloads from its first page when the instrument has changed since it was loaded.
     void CutInstrumentType(bool isInstrumentType = false);
     /// The media stand still, as when the feed's tab is chosen again.
     void ReshStatus() { _media.pauseAll(); }
@@ -66,6 +66,8 @@ public:
     void onEnable() override { catchUpWithViewer(); }
     void onDisable() override;
     void update() override { _media.update(); }
+    /// The media stand still while the app is in the background.
+    void onApplicationPause(bool paused) override;
 
 private:
     friend class PostCell;
@@ -86,7 +88,14 @@ private:
 
     /// Every post of that author gets the state; the cards in view show it.
     void setFollowing(int64_t uid, bool following);
-    /// False when no request went out: there is no such post, or the user has not signed in.
+    /// The uid and the state, of `HomeEvent::followChanged`.
+    void onFollowChanged(const Args& change);
+    /// The post gets the state, and its count goes with it; its cards in view show both.
+    void setLiked(int64_t postId, bool liked);
+    /// The post's id and the state, of `HomeEvent::postLiked`.
+    void onPostLiked(const Args& change);
+    /// False when no request went out: there is no such post, the user has not signed in, or a follow of that
+    /// author is on its way already.
     bool follow(int index, bool following);
     void onFollowAnswered(int64_t uid, bool following, const APIReply& reply);
     void openComments(const Json& post);
@@ -112,6 +121,8 @@ private:
     FeedMedia _media{*this};
     /// The posts whose whole text is shown, by id; a card built again keeps it.
     std::set<int64_t> _expanded;
+    /// The authors whom a follow request is on its way for.
+    std::set<int64_t> _followsAsked;
     /// The post whose comments are open, by id.
     int64_t _commentsOf = 0;
     int _instrument = -1;

@@ -1,8 +1,10 @@
 #include "app/community/feeds/PostCell.h"
 
+#include "app/catalogue/HomeTabs.h"
 #include "app/catalogue/Links.h"
 #include "app/community/feeds/FeedPage.h"
 #include "app/community/posts/PostTexts.h"
+#include "app/core/EventManager.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/util/UtilTools.h"
 #include "app/entrance/score/ScoreEntry.h"
@@ -160,7 +162,7 @@ void PostCell::toggleText(Node& cell, int index) {
 // The card shows the new state at once; a refusal leaves it so, and the post as it was. The server toggles, so its
 // answer is what the cards of the post show in the end.
 void PostCell::like(Node& cell, int index) {
-    Json post = _page.postAt(index);
+    const Json post = _page.postAt(index);
     if (post.isMissing() || !UserHelper::checkLoginForAction())
         return;
     const bool liked = !readFlag(post["has_like"]);
@@ -168,17 +170,11 @@ void PostCell::like(Node& cell, int index) {
     APIRequest::Create()->Send(
         Post, "community/like",
         {{"other_id", post["id"].asText()}, {"like_type", "0"}, {"to_uid", post["user_id"].asText()}},
-        _page.bind([this, post](const APIReply& reply) mutable {
+        // Every feed that shows the post hears the answer, this one too, and the others even once it has closed.
+        APIResponseCallback([id = post["id"]](const APIReply& reply) {
             if (!reply.ok())
                 return showToast(reply.problem());
-            const bool now = readFlag(reply.data());
-            if (now != readFlag(post["has_like"]))
-                post.set("like_count", likesAfter(post["like_count"].asInt(), now));
-            post.set("has_like", now);
-            for (const RefreshPool::Item& item : _page._pool->GetAllVisibleItem()) {
-                if (item.obj && _page.postAt(item.index)["id"].asInt64() == post["id"].asInt64())
-                    showLike(*item.obj, now, post["like_count"].asInt());
-            }
+            EventManager::Instance().Send(HomeEvent::postLiked, {id, readFlag(reply.data())});
         }));
 }
 
