@@ -112,6 +112,11 @@ void VideoView::finish() {
     onPlayFinish();
 }
 
+void VideoView::onApplicationPause(bool paused) {
+    if (paused && isPlaying())
+        Pause();
+}
+
 void VideoView::update() {
     // A shared player can go with its owner while the view is still open.
     if (!mediaPlayer)

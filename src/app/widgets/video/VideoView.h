@@ -40,6 +40,8 @@ public:
 
     void update() override;
     void onRectChanged() override { present(_isUpright); }
+    /// Away from the app the video stands still; it goes on from the play button.
+    void onApplicationPause(bool paused) override;
 
     Ref<VideoPlayer> mediaPlayer;
     Action onPlayFinish;
