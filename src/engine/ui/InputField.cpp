@@ -172,8 +172,11 @@ void InputField::whileFocused() {
             continue;
         }
         _blinkStart = Time::now(Clock::Real);
-        if (text() != before)
-            onValueChanged.emit(text());
+        if (text() == before)
+            continue;
+        // Shown first: a listener that measures the text, as a field that grows with it does, measures this edit.
+        show();
+        onValueChanged.emit(text());
     }
     if (alive())
         show();

@@ -141,10 +141,8 @@ Window::News Window::readEvents(double seconds) {
 
 void Window::followScreen() {
     const bool hasTurned = Screen::isLandscape() != (_screenSize.x > _screenSize.y);
-    if (hasTurned) {
-        const Vec2 scales = size() / _screenSize;
-        takeScreenShape(std::min(scales.x, scales.y));
-    }
+    if (hasTurned)
+        takeScreenShape(scale());
     _screenSize = Screen::size();
     followCaret();
     followPointerShape();
@@ -154,6 +152,7 @@ void Window::followScreen() {
 void Window::takeScreenShape(float scale) {
     SDL_Window* const window = _surface.handle();
     _screenSize = Screen::size();
+    _wantedScale = scale;
     SDL_Rect display;
     const bool isSizedByUser = SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN);
     if (isSizedByUser || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &display) != 0)
@@ -171,9 +170,13 @@ void Window::takeScreenShape(float scale) {
         glm::clamp(Vec2(oldCorner) + (size() - newSize) / 2.0f, displayCorner, displayCorner + displaySize - newSize);
     SDL_SetWindowSize(window, newSize.x, newSize.y);
     SDL_SetWindowPosition(window, corner.x, corner.y);
+    _shapedSize = newSize;
 }
 
 float Window::scale() const {
+    // Held smaller by the display in one orientation, the window takes its size back once turned to the other.
+    if (size() == _shapedSize)
+        return _wantedScale;
     const Vec2 scales = size() / _screenSize;
     return std::min(scales.x, scales.y);
 }

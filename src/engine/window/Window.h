@@ -55,6 +55,10 @@ private:
 
     GlSurface _surface;
     Vec2 _screenSize{0};
+    /// The scale last asked for, which the display may not hold, and the size that it gave; until the user resizes
+    /// the window, that scale is theirs.
+    float _wantedScale = 1;
+    Vec2 _shapedSize{-1};
     std::optional<Rect> _caret;
     PointerShape _pointerShape = PointerShape::Arrow;
     std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> _textCursor{nullptr, nullptr};

@@ -105,6 +105,21 @@ TEST_F(Controls, AFieldShowsCompositionButReportsOnlyFinishedText) {
     EXPECT_FALSE(Input::textCaret());
 }
 
+TEST_F(Controls, AFieldShowsAnEditBeforeItReportsItSoThatAListenerMeasuresTheTextAsEdited) {
+    auto& field = build(R"(<input multi-line="true"/>)").require<InputField>();
+    std::vector<std::string> shown;
+    std::vector<float> heights;
+    field.onValueChanged.add([&](const std::string&) {
+        shown.push_back(field.textComponent->text());
+        heights.push_back(field.textComponent->preferredHeight());
+    });
+    tap(field.node());
+    send({input::TextTyped{"吉他"}, input::KeyPressed{Key::Enter}});
+    EXPECT_THAT(shown, ElementsAre("吉他", "吉他\n"));
+    ASSERT_EQ(heights.size(), 2u);
+    EXPECT_GT(heights[1], heights[0] * 1.5f);
+}
+
 TEST_F(Controls, TabGoesRoundTheFieldsInReadingOrderThatATapCouldReach) {
     Node& page = build(R"(<page>
         <input name="code" top="300" left="0"/>
