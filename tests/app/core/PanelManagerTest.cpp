@@ -1,5 +1,9 @@
 #include "tests/app/core/CoreTest.h"
 
+#include "engine/graphics/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+
 namespace app {
 namespace {
 
@@ -49,6 +53,45 @@ TEST_F(PanelManagerTest, AnAlertInsideACoveredPageShowsAgainWithThatPage) {
 
     pages().ClosePanel(UIName::AboutPanel);
     EXPECT_TRUE(preview->activeInHierarchy());
+}
+
+// As when a tap on a page that slides out opens an alert in it, and the page it uncovered closes next.
+TEST_F(PanelManagerTest, AnAlertInsideAPageThatClosesGoesWithItAndHidesNothing) {
+    const Ref<Node> bottom = pages().ShowPanle(UIName::SettingPanel);
+    const Ref<Node> lower = pages().ShowPanleWithAnim(UIName::AboutPanel);
+    wait(1);
+    const Ref<Node> upper = pages().ShowPanleWithAnim(UIName::MinePanel);
+    wait(1);
+    EXPECT_FALSE(bottom->activeSelf() || lower->activeSelf());
+
+    pages().ClosePanelWidthAnim(UIName::MinePanel);
+    const Ref<Node> alert = pages().ShowPanle(UIName::CommentPanel, upper);
+    pages().ClosePanelWidthAnim(UIName::AboutPanel);
+    EXPECT_TRUE(bottom->activeSelf());
+    EXPECT_EQ(pages().openScreens(), std::vector{UIName::SettingPanel});
+    wait(1);
+    EXPECT_TRUE(bottom->activeSelf() && !lower && !upper && !alert);
+}
+
+TEST_F(PanelManagerTest, APageOnItsWayOutTakesNoTap) {
+    const Ref<Node> page = pages().ShowPanle(UIName::AboutPanel);
+    int taps = 0;
+    page->addComponent<Image>().setColor(Color(1, 1, 1, 1));
+    page->addComponent<Button>().onClick.add([&] { ++taps; });
+    const auto tap = [] {
+        for (const input::Event& event :
+             {input::Event(input::PointerPressed{{375, 667}}), input::Event(input::PointerReleased{{375, 667}})}) {
+            Input::feed(event);
+            Input::beginFrame();
+            EventSystem::dispatch();
+            wait(0.02f);
+        }
+    };
+    tap();
+    EXPECT_EQ(taps, 1);
+    pages().ClosePanelWidthAnim(UIName::AboutPanel);
+    tap();
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(PanelManagerTest, ClosingTwiceDuringTheSlideSparesTheTwinBelow) {

@@ -4,6 +4,7 @@
 #include "app/core/PlatformUtil.h"
 #include "app/core/pages/Alerts.h"
 #include "app/core/resources/ResourceManager.h"
+#include "engine/graphics/CanvasGroup.h"
 #include "engine/templates/Templates.h"
 #include "engine/tween/Tween.h"
 
@@ -89,6 +90,9 @@ void PanelManager::PreparePanelMap(UIName name, Node& panel, bool hasParent) {
     std::erase_if(_pages, [](const Page& page) { return !page.node; });
 
     Page page{.name = name, .node = panel, .embedded = hasParent && !isAlertPanel(name)};
+    // One that opens inside a page on its way out, as a late reply may open it, goes with that page.
+    page.closing = std::ranges::any_of(
+        _pages, [&](const Page& other) { return other.closing && other.node && panel.isWithin(*other.node); });
     const Ref<Node> below = topScreen();
     // The loading page has to keep running: it lets its scene in, and turns its canvas back afterwards.
     if (!isAlertPanel(name) && !hasParent && below && entryOf(below)->name != UIName::LoadingScenePanel) {
@@ -110,16 +114,25 @@ void PanelManager::closePage(const Ref<Node>& page, bool animation) {
     Page* entry = entryOf(page);
     if (!entry || (entry->closing && animation))
         return;
-    entry->closing = true;
     const Ref<Node> covered = entry->covered;
-    if (entry->hideBelow)
-        Timers::cancel(entry->hideBelow);
+    // The pages opened inside it, such as its alerts, go with it: left open, one of them would stand as the page in
+    // front, and the page below would never be shown again.
+    for (Page& inner : _pages) {
+        if (inner.node && inner.node->isWithin(*page)) {
+            inner.closing = true;
+            if (inner.hideBelow)
+                Timers::cancel(inner.hideBelow);
+        }
+    }
     killTweens(*page);
 
-    if (animation)
+    if (animation) {
+        // On its way out it is out of reach: a tap on it would act for a page that the user has left.
+        page->ensureComponent<CanvasGroup>().setBlocksRaycasts(false);
         tween(page).anchoredX(currCanvasWidth, slideSeconds).onComplete([page] { page->destroy(); });
-    else
+    } else {
         page->destroy();
+    }
     showTopPage();
     uncover(covered);
 }
