@@ -58,6 +58,8 @@ public:
     BeatSelectedDelegate onBeatSelectedEvent;
     CustomNodeDelegate OnCustomBeatNodeCreateEvent;
     CustomNodeDelegate OnCustomBeatNodeRemoveEvent;
+    /// A tap on the lines put the playhead on another beat, running or not.
+    VoidDelegate onPlayheadMovedEvent;
 
     /// Whether the user may scroll the score while it is stopped.
     bool enableScroll = true;
