@@ -193,6 +193,11 @@ private:
     int& st(int k) { return f[size_t(k)]._chord; }
     int c(int k) const { return f[size_t(k)]._chord % 10; }
     Vec3& pos(int k) { return f[size_t(k)].fingerPos; }
+    /// A finger's target as a placing step writes it.
+    Vec3& place(int k) {
+        _placed[size_t(k)] = true;
+        return pos(k);
+    }
     bool isPressed(int k) const { return !f[size_t(k)].isNull; }
     bool barre() const { return out._hasPressureFinger; }
     int thumbString() const { return p.guitaChordTotalNum - 1; }
@@ -235,6 +240,7 @@ private:
     bool fretsForUnpressed();
     void placeBetween();
     void placeOuter();
+    void hoverUnplaced();
     void placeThumb();
     void bendMidJoints();
     bool ruleFits(const RangeRule& rule);
@@ -255,6 +261,7 @@ private:
     std::map<int, int> _fingerAbovePinNum;
     Vec3 _lastPoint{0};
     bool _hole = false;
+    std::array<bool, 5> _placed{};
 };
 
 void Solver::readTable(const ChordTable& parameters) {
@@ -351,14 +358,14 @@ void Solver::placePressed() {
         const Vec3 reference = P(k);
         auto [slot, fresh] = _fingerAbovePinNum.try_emplace(fr(k), k);
         if (fresh) {
-            pos(k) = reference;
+            place(k) = reference;
             continue;
         }
         const int j = slot->second;
         out.twoFingerInOneFret = true;
         out.twoFingerInOneFretType = st(k) < st(j) ? 1 : 2;
-        pos(k) = barre() ? reference : reference + D * twoMul;
-        pos(j) -= D * twoMul;
+        place(k) = barre() ? reference : reference + D * twoMul;
+        place(j) -= D * twoMul;
     }
 }
 
@@ -369,18 +376,18 @@ void Solver::placeThreeOnAFret() {
     };
     const Vec3 MD = M * D;
     if (onOneFret({1, 2, 3, 4})) {
-        pos(3) = P(3);
-        pos(4) = P(4) + 0.9f * MD;
-        pos(2) = P(2) - 0.8f * MD;
-        pos(1) = P(1) - 1.5f * MD;
+        place(3) = P(3);
+        place(4) = P(4) + 0.9f * MD;
+        place(2) = P(2) - 0.8f * MD;
+        place(1) = P(1) - 1.5f * MD;
     } else if (onOneFret({2, 3, 4})) {
-        pos(3) = P(3);
-        pos(4) = P(4) + 0.9f * MD;
-        pos(2) = P(2) - MD;
+        place(3) = P(3);
+        place(4) = P(4) + 0.9f * MD;
+        place(2) = P(2) - MD;
     } else if (onOneFret({1, 2, 3})) {
-        pos(2) = P(2);
-        pos(3) = P(3) + 0.9f * MD;
-        pos(1) = P(1) - MD;
+        place(2) = P(2);
+        place(3) = P(3) + 0.9f * MD;
+        place(1) = P(1) - MD;
     }
 }
 
@@ -423,7 +430,7 @@ void Solver::placeBetween() {
             const Blend& blend = rule.blends[size_t(i)];
             const Vec3 pa = P(blend.a), pb = P(blend.b);
             st(blend.target) = int(blend.wa * float(c(blend.a)) + blend.wb * float(c(blend.b)));
-            pos(blend.target) = pb + blend.w * (pa - pb) + R;
+            place(blend.target) = pb + blend.w * (pa - pb) + R;
         }
         return;
     }
@@ -432,18 +439,18 @@ void Solver::placeBetween() {
 void Solver::placeOuter() {
     const Vec3 BD = B * D;
     if (!isPressed(2) && barre()) {
-        pos(2) = pos(1) + 0.5f * R + D;
+        place(2) = pos(1) + 0.5f * R + D;
         st(2) = out._pressureMaxChordNum - 1;
     }
     if (!isPressed(1)) {
         if (!isPressed(2) && !isPressed(3)) {
-            pos(3) = pos(4) - BD + R;
-            pos(2) = pos(3) - BD;
-            pos(1) = pos(2) - BD;
+            place(3) = pos(4) - BD + R;
+            place(2) = pos(3) - BD;
+            place(1) = pos(2) - BD;
             out._minFret += 1;
         } else if (!isPressed(2)) {
-            pos(2) = pos(3) - 0.8f * BD + R;
-            pos(1) = pos(2) - BD;
+            place(2) = pos(3) - 0.8f * BD + R;
+            place(1) = pos(2) - BD;
             st(2) = st(3);
             st(1) = st(2);
         } else {
@@ -459,20 +466,20 @@ void Solver::placeOuter() {
                 st(1) = t;
                 o = 1.5f * BD;
             }
-            pos(1) = reference - o + R;
+            place(1) = reference - o + R;
         }
     }
     if (!isPressed(4)) {
         if (!isPressed(3)) {
             if (!isPressed(2)) {
-                pos(2) = pos(1) + BD + R;
+                place(2) = pos(1) + BD + R;
                 st(2) = c(1) > 1 ? c(1) - 1 : c(1);
                 if (st(2) > 2) {
-                    pos(3) = Q(fr(2), 3) + BD + 0.6f * R;
+                    place(3) = Q(fr(2), 3) + BD + 0.6f * R;
                     st(3) = 3;
                     st(4) = 3;
                 } else {
-                    pos(3) = pos(2) + BD + 0.5f * R;
+                    place(3) = pos(2) + BD + 0.5f * R;
                     if (barre()) {
                         st(3) = st(2);
                         st(4) = st(3);
@@ -482,15 +489,15 @@ void Solver::placeOuter() {
                     }
                 }
             } else if (st(2) > 2) {
-                pos(3) = Q(fr(2), 3) + BD + 0.8f * R;
+                place(3) = Q(fr(2), 3) + BD + 0.8f * R;
                 st(3) = 3;
                 st(4) = 2;
             } else {
-                pos(3) = pos(2) + BD + R;
+                place(3) = pos(2) + BD + R;
                 st(3) = st(2) > 1 ? st(2) - 1 : st(2);
                 st(4) = st(3) > 1 ? st(3) - 1 : st(3);
             }
-            pos(4) = pos(3) + BD + 0.5f * R;
+            place(4) = pos(3) + BD + 0.5f * R;
         } else {
             Vec3 reference;
             if (barre()) {
@@ -509,9 +516,18 @@ void Solver::placeOuter() {
                 W = 1.1f * B;
             else
                 W = B * p.miniFingerMul;
-            pos(4) = reference + W * D + R;
+            place(4) = reference + W * D + R;
         }
     }
+}
+
+// The steps before leave a finger that presses nothing unplaced where their layouts do not cover the chord: between
+// fingers more than four frets apart, or between two fingers on one fret. Such a finger hovers over the fret and
+// string it was given, rather than reach for wherever the last chord left it.
+void Solver::hoverUnplaced() {
+    for (int k = 1; k <= 4; ++k)
+        if (!_placed[size_t(k)])
+            pos(k) = Q(fr(k), st(k)) + R;
 }
 
 void Solver::placeThumb() {
@@ -734,6 +750,7 @@ void Solver::run(const ChordTable& parameters, std::span<const int> raiseNums, i
         out._maxFret += 1;
     placeBetween();
     placeOuter();
+    hoverUnplaced();
     placeThumb();
     if (policy.midJointBends)
         bendMidJoints();

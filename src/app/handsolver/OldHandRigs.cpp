@@ -8,6 +8,7 @@
 #include "app/hands/rig/RigVisuals.h"
 #include "app/handsolver/HandParams.h"
 #include "app/handsolver/RightHandCtr.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/world/IkChain.h"
 
@@ -151,10 +152,43 @@ void hingeFingers(const RigParts& parts) {
             }
 }
 
-/// The hands' own left view for a chord at the first frets: from the fingers' side, string 1 at the top.
-void viewOfFirstFrets(Node& parent, const InstrumentMetrics& metrics) {
+/// Slides the rig's view along the neck after the hand, as the hands' left view follows the fretting hand. The view
+/// stands still while the arm target stays within `slack` of its place at rest; beyond that it eases after it so that
+/// the target stays that far from the view's middle, and a chord high up the neck shows as one at the first frets does.
+class NeckFollowView : public engine::Component {
+public:
+    static void describe(engine::Schema<NeckFollowView>) {}
+
+    static constexpr float slack = 0.06f;
+    /// The share of the way left that the view goes in a second's sixtieth is this times a sixtieth.
+    static constexpr float easing = 8;
+
+    Ref<Node> instrument, target;
+    Vec3 rest{0};         ///< The view's place at rest.
+    float targetRest = 0; ///< The target's place along the neck at rest, in the instrument's space.
+    float shown = 0;      ///< How far along the neck from its rest the view stands.
+
+    void lateUpdate() override {
+        if (!instrument || !target)
+            return;
+        const float along = instrument->toLocal(target->worldPosition()).x - targetRest;
+        const float wanted = along > slack ? along - slack : along < -slack ? along + slack : 0;
+        shown += (wanted - shown) * std::min(1.0f, easing * engine::Time::delta());
+        node().setWorldPosition(rest + instrument->toWorldDirection({1, 0, 0}) * shown);
+    }
+};
+
+/// The hands' own left view for a chord at the first frets: from the fingers' side, string 1 at the top. It follows
+/// the arm target along the neck as `NeckFollowView` says.
+void viewOfFirstFrets(Node& parent, const InstrumentMetrics& metrics, Node& target, Node& instrument) {
     const Vec3 fulcrum = HandGeometry::wristAtFirstFret(metrics) + HandGeometry::leftFingers()[2].knuckle;
-    rigCamera(parent, fulcrum + Vec3(0.015f, 0.11f, 0.21f), fulcrum + Vec3(0.015f, 0, -0.01f), {0, -1, 0});
+    Node& view =
+        rigCamera(parent, fulcrum + Vec3(0.015f, 0.11f, 0.21f), fulcrum + Vec3(0.015f, 0, -0.01f), {0, -1, 0}).node();
+    NeckFollowView& follow = view.addComponent<NeckFollowView>();
+    follow.instrument = instrument;
+    follow.target = target;
+    follow.rest = view.worldPosition();
+    follow.targetRest = instrument.toLocal(target.worldPosition()).x;
 }
 
 /// Where the arm target rests: where the solver aims it for a chord of the first three frets, behind the neck on the
@@ -281,7 +315,7 @@ Node& buildLeftHandRig(Node& parent, GuitaType type) {
         [&target](int finger) -> Node& {
             return rigNode(target, fmt::format("left_hand_finger_{}_position", finger));
         });
-    viewOfFirstFrets(root, metrics);
+    viewOfFirstFrets(root, metrics, target, root.at("qinPoint").at("guitar"));
     return root;
 }
 
@@ -299,7 +333,7 @@ Node& buildHandTestRig(Node& parent, GuitaType type) {
         hand, target, qinPoint, type,
         [](Node& fulcrum) -> Node& { return rigNode(rigNode(fulcrum, "nullJoint"), "hand_l"); }, "wrist",
         [&ctr](int finger) -> Node& { return rigNode(ctr, fmt::format("finger{}", finger)); });
-    viewOfFirstFrets(root, metrics);
+    viewOfFirstFrets(root, metrics, target, qinPoint);
     return root;
 }
 

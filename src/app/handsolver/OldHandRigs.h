@@ -15,7 +15,7 @@ namespace app {
 /// instrument wears the hands' meshes, the bones the hands' proportions and skin, each finger a chain that reaches
 /// for its fingertip target (the thumb for the place behind the neck under its target), the wrist follows the arm
 /// target along the neck while the hand node's turn turns the palm about the neck's axes, and "HandCamera" looks at the
-/// first frets as the hands' left view does.
+/// first frets as the hands' left view does, and follows the hand along the neck.
 engine::Node& buildLeftHandRig(engine::Node& parent, GuitaType type);
 
 /// Builds "hand" under `parent`, hidden until it is whole: an empty "qinPoint" for the body that `HandTest` makes, the

@@ -117,6 +117,24 @@ TEST(HandSolver, TwoFingersOnOneFretMoveApart) {
     EXPECT_THAT(solve.diagnostics, testing::Contains("222"));
 }
 
+// No layout places the fingers that press nothing between two fingers more than four frets apart; they hover over
+// the frets and strings they were given, rather than stay where the last chord, or nothing, left them.
+TEST(HandSolver, AFingerNoRulePlacesHoversOverItsOwnFret) {
+    for (const int top : {6, 9}) {
+        Rig rig;
+        // A chord far up the neck first, whose places the fingers could otherwise keep.
+        ASSERT_TRUE(rig.solve(table({open, open, {14, 2}, {14, 1}, open, open})).result);
+        const HandSolve solve = rig.solve(table({{1, 1}, open, open, open, open, {top, 4}}));
+        ASSERT_TRUE(solve.result) << top;
+        EXPECT_GT(solve.fretSpan, 4) << top;
+        for (const int k : {2, 3}) {
+            EXPECT_TRUE(rig.finger(k).isNull) << top;
+            expectNear(rig.finger(k).fingerPos,
+                       FakeNeck::at(rig.finger(k)._fret, rig.finger(k)._chord) + guitaParams.raisingHandDamping);
+        }
+    }
+}
+
 TEST(HandSolver, TheLiftListIsReadPerPosition) {
     const ChordTable chord = table({open, open, {1, 1}, open, open, {2, 0}});
     Rig plain;

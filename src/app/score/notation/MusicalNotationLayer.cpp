@@ -191,6 +191,7 @@ void MusicalNotationLayer::initRender() {
     resetStringContentActive();
     // The indices of the last layout mean nothing in the new one.
     Reset();
+    keepMarkerOnItsBeat();
 }
 
 // Tracks.
@@ -467,7 +468,20 @@ std::vector<std::string> MusicalNotationLayer::checkWindows() const {
             faults.push_back(fmt::format("the judge line is {} high", judge->rect().size().y));
         return faults;
     }
-    return _windows->check(-(getPosition(_nodes->content).x + _cursorOffsetWidth), _contentSize.x);
+    std::vector<std::string> faults =
+        _windows->check(-(getPosition(_nodes->content).x + _cursorOffsetWidth), _contentSize.x);
+    // The marker stands on its beat as this layout draws it, on a staff that is shown.
+    const auto [staff, beatIndex] = markedBeat();
+    if (const TrackRender* shown = beatIndex >= 0 ? staves().tracks[staff] : nullptr;
+        shown && _selection->selectedNode) {
+        const BeatRender* beat = shown->beatRenderArr.find(beatIndex);
+        const Ref<Node>& marker = _selection->selectedNode;
+        if (!beat || std::abs(getPosition(marker).x - (beat->beatOffsetWidth + _cursorOffsetWidth)) > 0.05f ||
+            std::abs(marker->rect().size().y - 4 * _renderInfor.spaceHeight) > 0.5f)
+            faults.push_back(fmt::format("the marker of beat {} on staff {} stands at {}, {} high", beatIndex, staff,
+                                         getPosition(marker).x, marker->rect().size().y));
+    }
+    return faults;
 }
 
 // Beat colours.

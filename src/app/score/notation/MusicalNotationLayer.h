@@ -58,6 +58,8 @@ public:
     BeatSelectedDelegate onBeatSelectedEvent;
     CustomNodeDelegate OnCustomBeatNodeCreateEvent;
     CustomNodeDelegate OnCustomBeatNodeRemoveEvent;
+    /// A tap on the lines put the playhead on another beat, running or not.
+    VoidDelegate onPlayheadMovedEvent;
 
     /// Whether the user may scroll the score while it is stopped.
     bool enableScroll = true;
@@ -190,6 +192,11 @@ private:
     /// Two staves high in two-staff mode, else one staff high.
     float judgeLineHeight() const;
     void setSelectedBeatOffset(float x, int staff, int beatIndex);
+    /// Gives the marker the size of a head and of a staff as the layout draws them.
+    void sizeMarker();
+    /// After a new layout, stands the marker on its beat again at the beat's new place and size, or clears it when
+    /// the layout has no such beat.
+    void keepMarkerOnItsBeat();
     const TrackRender* track(int index) const;
     Staves staves() const;
 

@@ -72,6 +72,11 @@ void MusicalNotationPractice::onStart() {
     mnLayer->onBeatCollisionEvent = {};
     mnLayer->onCombineBeatCollisionEvent = bind(&MusicalNotationPractice::OnBeatCollisionEvent);
     mnLayer->onGameOverEvent = bind(&MusicalNotationPractice::OnGameOverEvent);
+    // A run that a tap moves on plays on from there.
+    mnLayer->onPlayheadMovedEvent = bind([this] {
+        if (mnLayer->IsRun() == 1)
+            startSound();
+    });
     mnLayer->onScrollViewChangedEvent = bind([this](float offset, float progress) {
         if (onScrollViewChangedEvent)
             onScrollViewChangedEvent(offset, progress);
@@ -124,6 +129,10 @@ void MusicalNotationPractice::initRender() {
 void MusicalNotationPractice::Play() {
     _isFirstBeat = true;
     mnLayer->Play();
+    startSound();
+}
+
+void MusicalNotationPractice::startSound() {
     if (enableBackAudioPlay && hasBackAudioFile) {
         AudioProcess::setTrackStartTime(0, mnLayer->CurPlayTime());
         AudioProcess::playTrack(audioProcessTrackIndex);

@@ -80,6 +80,8 @@ private:
     void OnGameOverEvent();
     void OnGameScoreUpdate(const GameScore& score);
     void resetAudioES();
+    /// The backing audio and the MIDI, from the layer's play time.
+    void startSound();
     void stopSound();
 
     /// The mixer's test controls: a slider's handler and value text, and which of the player's operations it calls

@@ -162,6 +162,8 @@ void MusicalNotationLayer::onLinesTap(const PointerEvent& event) {
         }
     }
     _playhead->curLineIndex = line;
+    if (onPlayheadMovedEvent)
+        onPlayheadMovedEvent();
 }
 
 } // namespace app::com::brisolt::MusicalNotation

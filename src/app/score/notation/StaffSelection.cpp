@@ -78,6 +78,23 @@ void MusicalNotationLayer::setSelectedBeatIndex(int staff, int beatIndex) {
     setSelectedBeatOffset(beat->beatOffsetWidth + _cursorOffsetWidth, part, beatIndex);
 }
 
+void MusicalNotationLayer::sizeMarker() {
+    const MNSpriteSet& sprites = MNSpriteSet::Instance();
+    _selection->selectedNode->setSize({sprites.noteHeadWhole.width() * _drawGlobalScale, 4 * _renderInfor.spaceHeight});
+}
+
+void MusicalNotationLayer::keepMarkerOnItsBeat() {
+    StaffSelection& selection = *_selection;
+    if (!selection.selectedNode || selection.markedBeat < 0)
+        return;
+    const TrackRender* shown = staves().tracks[selection.markedStaff];
+    const BeatRender* beat = shown ? shown->beatRenderArr.find(selection.markedBeat) : nullptr;
+    if (!beat)
+        return setSelectedBeatIndex(0, -1);
+    sizeMarker();
+    setPosition(selection.selectedNode, beat->beatOffsetWidth + _cursorOffsetWidth, 0);
+}
+
 void MusicalNotationLayer::setSelectedBeatOffset(float x, int staff, int beatIndex) {
     StaffSelection& selection = *_selection;
     const int part = staff == 0 ? 0 : 1;
@@ -89,9 +106,9 @@ void MusicalNotationLayer::setSelectedBeatOffset(float x, int staff, int beatInd
         image.setSprite(sprites.unit44);
         image.setColor(markerColor);
         marker.setPivot({0, 0});
-        marker.setSize({sprites.noteHeadWhole.width() * _drawGlobalScale, 4 * _renderInfor.spaceHeight});
         selection.selectedNode = marker;
     }
+    sizeMarker();
     selection.selectedNode->setParent(_nodes->parts[part].selected);
     // The same beat of the same staff again clears the choice; its x alone could belong to the other staff too.
     if (selection.markedStaff == part && selection.markedBeat == beatIndex) {
