@@ -8,6 +8,7 @@
 #include "app/hands/rig/Gestures.h"
 #include "app/hands/rig/HandGeometry.h"
 #include "app/hands/rig/HandsRig.h"
+#include "app/hands/rig/InstrumentModel.h"
 #include "app/hands/rig/LibraryShapes.h"
 #include "app/hands/rig/WristPoses.h"
 #include "base/Files.h"
@@ -39,15 +40,60 @@ TEST(Gestures, ThePackagedKeyframesAreTheGeneratedOnes) {
     }
 }
 
-TEST(Gestures, AStrumsTipsPassThroughTheStringsAndAnEmptyOnesStayAbove) {
-    const InstrumentMetrics& metrics = instrumentMetrics(GuitaType::Guita);
-    const GestureData data = gestureKeyframes(metrics);
-    const float strings = metrics.action - 0.06f; // the strings' height under the hand's root
-    EXPECT_LT(data.gestureDataArr[2][1][2].posi.z, strings);
-    EXPECT_GT(data.gestureDataArr[3][1][2].posi.z, strings);
-    // Down from the last string's side to string 1's, and back.
-    EXPECT_GT(data.gestureDataArr[2][0][0].posi.y, 0);
-    EXPECT_LT(data.gestureDataArr[2][1][0].posi.y, 0);
+// How deep the leading tip's skin reaches below each string's line as a play blend, from one keyframe to another,
+// carries it across that string (negative: above it); and how high the skin stays over the body's top.
+struct Sweep {
+    std::vector<float> depths;
+    float lowestOverTop = INFINITY;
+};
+Sweep sweepOf(const InstrumentMetrics& metrics, const Keyframe& from, const Keyframe& to) {
+    const Vec3 root = HandGeometry::rightHandRoot(metrics);
+    const Vec3 start = from[2].posi + root, end = to[2].posi + root;
+    const float radius = HandGeometry::rightTipRadius(1);
+    Sweep sweep;
+    for (int string = 0; string < metrics.strings; ++string) {
+        const float t = (stringOffset(metrics, string, start.x) - start.y) / (end.y - start.y);
+        EXPECT_GT(t, 0) << string;
+        EXPECT_LT(t, 1) << string;
+        const float skin = glm::mix(start.z, end.z, t) - radius;
+        sweep.depths.push_back(metrics.action - skin);
+        sweep.lowestOverTop = std::min(sweep.lowestOverTop, skin - InstrumentModel::bodyTop);
+    }
+    return sweep;
+}
+
+TEST(Gestures, AStrokesTipBrushesEveryStringAboveTheTopAndAnEmptyStrumPassesOverThem) {
+    for (const GuitaType type : {GuitaType::Guita, GuitaType::Ukulele}) {
+        const InstrumentMetrics& metrics = instrumentMetrics(type);
+        const auto& frames = gestureKeyframes(metrics).gestureDataArr;
+        for (const int signal : {1, 2, 3}) {
+            for (const int phase : {0, 2}) {
+                const Sweep sweep = sweepOf(metrics, frames[signal][phase], frames[signal][phase + 1]);
+                for (int string = 0; string < metrics.strings; ++string) {
+                    if (signal == 3)
+                        EXPECT_LT(sweep.depths[size_t(string)], 0) << "string " << string;
+                    else
+                        EXPECT_GT(sweep.depths[size_t(string)], 0) << signal << " " << phase << " string " << string;
+                }
+                EXPECT_GT(sweep.lowestOverTop, 0.004f) << signal << " " << phase;
+            }
+        }
+        // Down from the last string's side to string 1's, and back.
+        EXPECT_GT(frames[2][0][2].posi.y, 0);
+        EXPECT_LT(frames[2][1][2].posi.y, 0);
+        EXPECT_LT(frames[2][2][2].posi.y, 0);
+        EXPECT_GT(frames[2][3][2].posi.y, 0);
+    }
+}
+
+TEST(Gestures, AStrumComesFromTheWristTurningMoreThanFromTheArmMoving) {
+    for (const GuitaType type : {GuitaType::Guita, GuitaType::Ukulele}) {
+        const auto& strum = gestureKeyframes(instrumentMetrics(type)).gestureDataArr[2];
+        const float tips = std::abs(strum[1][2].posi.y - strum[0][2].posi.y);
+        const float wrist = std::abs(strum[1][0].posi.y - strum[0][0].posi.y);
+        EXPECT_GT(tips, 2 * wrist);
+        EXPECT_GT(base::angleBetween(strum[0][0].angle, strum[1][0].angle), 20.0f);
+    }
 }
 
 TEST_F(RigTest, TheGeneratedHandsHaveWhatTheFrontAndItsControllersNeed) {
@@ -300,6 +346,66 @@ TEST_F(RigTest, TheFingersThatPressNothingKeepTheirSkinClearOfEveryOtherFinger) 
             }
         }
     }
+}
+
+// The body's half width on the last string's side at a distance from the nut, or 0 off the body.
+float bodyHalfWidth(const InstrumentMetrics& metrics, float along) {
+    const std::vector<base::Vec2> outline = InstrumentModel::bodyOutline(metrics);
+    for (size_t i = 1; i < outline.size() && outline[i].y > 0; ++i)
+        if (outline[i - 1].x <= along && along < outline[i].x)
+            return glm::mix(outline[i - 1].y, outline[i].y,
+                            (along - outline[i - 1].x) / (outline[i].x - outline[i - 1].x));
+    return 0;
+}
+
+TEST_F(RigTest, AStrummingHandsForearmRestsOnTheBodysEdgeAndItsCurledFingersRideWithTheHand) {
+    for (const auto type : {HandCtr::InsType::Guita, HandCtr::InsType::Ukulele}) {
+        HandCtr& hands = load(type);
+        const RightHandGestureFix& right = *hands.rightHandMgr;
+        const InstrumentMetrics& metrics = instrumentMetrics(right.guitaType);
+        const Forearm arm = rightForearm(metrics);
+        const Node& neck = *right.guitaObj;
+        Node& forearm = hands.node().at("hand_right/right_hand_root/forearm");
+        const Vec3 onEdge = forearm.worldPosition();
+        const Node& ring = *right.fingerTipCtrss[3];
+        for (const std::vector<int>& strings : {std::vector<int>{5, 0}, {0, 5}, {5, 0}, {5, 0}, {0, 5}}) {
+            hands.SetRightHandData({}, strings, 2, 1);
+            const float ringFromWrist = glm::distance(ring.worldPosition(), right.wristCtr->worldPosition());
+            for (int frame = 0; frame < 20; ++frame) {
+                runFrames();
+                EXPECT_LT(glm::distance(forearm.worldPosition(), onEdge), 1e-5f);
+                const Vec3 end = forearm.at("forearm_end").worldPosition();
+                const Vec3 elbow = forearm.toWorld({0, -arm.overhang, 0});
+                // Aimed at the wrist, which it reaches within the rounding of its end.
+                EXPECT_LT(base::angleBetween(end - onEdge, right.wristCtr->worldPosition() - onEdge), 0.5f);
+                EXPECT_LT(glm::distance(end, right.wristCtr->worldPosition()), arm.wristRadius);
+                EXPECT_NEAR(glm::distance(ring.worldPosition(), right.wristCtr->worldPosition()), ringFromWrist, 1e-4f);
+                // Over the body the arm's skin comes down onto the top and no further.
+                float lowest = INFINITY;
+                for (float t = 0; t <= 1; t += 0.01f) {
+                    const Vec3 at = neck.toLocal(glm::mix(elbow, end, t));
+                    if (std::abs(at.y) < bodyHalfWidth(metrics, at.x))
+                        lowest = std::min(lowest, at.z - glm::mix(arm.elbowRadius, arm.wristRadius, t));
+                }
+                EXPECT_GT(lowest, InstrumentModel::bodyTop - 0.001f) << frame << " type " << int(type);
+                EXPECT_LT(lowest, InstrumentModel::bodyTop + 0.004f) << frame;
+            }
+        }
+    }
+}
+
+TEST_F(RigTest, TheRightHandsViewLeavesTheLeftHandOut) {
+    HandCtr& hands = load(HandCtr::InsType::Guita);
+    const Camera& right = hands.rightHandCamera->require<Camera>();
+    const Camera& left = hands.leftHandCamera1->require<Camera>();
+    const auto skins = hands.node().at("hand_left").componentsInChildren<MeshRenderer>();
+    ASSERT_FALSE(skins.empty());
+    for (const Ref<MeshRenderer>& skin : skins) {
+        EXPECT_FALSE(right.cullingMask.contains(skin->layer)) << skin->node().path();
+        EXPECT_TRUE(left.cullingMask.contains(skin->layer)) << skin->node().path();
+    }
+    EXPECT_TRUE(right.cullingMask.contains(
+        hands.node().at("hand_right/right_hand_root/forearm").componentInChildren<MeshRenderer>()->layer));
 }
 
 TEST_F(RigTest, BothViewsShareOneTextureSizedByTheFirstGetter) {

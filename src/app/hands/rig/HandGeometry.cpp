@@ -80,4 +80,16 @@ Vec3 rightHandRoot(const InstrumentMetrics& metrics) {
     return {metrics.scale * 0.8f, 0, 0.06f};
 }
 
+int rightFingerBones(int finger) {
+    return finger == 0 ? 2 : 3;
+}
+
+float rightFingerRadius(int finger) {
+    return finger == 0 ? 0.0105f : 0.0088f;
+}
+
+float rightTipRadius(int finger) {
+    return boneSkin(rightFingerRadius(finger), rightFingerBones(finger) - 1).end;
+}
+
 } // namespace app::HandGeometry

@@ -44,5 +44,10 @@ Vec3 bendHint(int finger);
 
 /// The right hand's root, over the strings by the sound hole.
 Vec3 rightHandRoot(const InstrumentMetrics& metrics);
+/// The right hand's fingers, thumb first: how many bones each has, how thick it is at the knuckle, and the skin's
+/// radius round its tip.
+int rightFingerBones(int finger);
+float rightFingerRadius(int finger);
+float rightTipRadius(int finger);
 
 } // namespace app::HandGeometry

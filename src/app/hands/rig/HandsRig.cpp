@@ -13,6 +13,7 @@
 #include "base/Log.h"
 #include "base/Paths.h"
 #include "engine/graphics/Camera.h"
+#include "engine/world/MeshRenderer.h"
 
 #include <fmt/format.h>
 
@@ -163,6 +164,7 @@ void buildRightHand(Node& root, const InstrumentMetrics& metrics, const Built& i
     Node& hand = rigNode(root, "hand_right");
     const Vec3 at = HandGeometry::rightHandRoot(metrics);
     Camera& view = camera(hand, "RightHandCamera");
+    view.cullingMask = engine::LayerMask{~engine::LayerMask::of({leftHandLayer()}).bits};
     // From above the bass side, as the player looks down at the strumming hand.
     view.node().setLocalPosition(at + Vec3(-0.02f, 0.2f, 0.26f));
     view.node().lookAt(hand.toWorld(at + Vec3(-0.01f, 0, -0.03f)), {0, -1, 0});
@@ -175,9 +177,15 @@ void buildRightHand(Node& root, const InstrumentMetrics& metrics, const Built& i
     right.wristCtr = rigNode(handRoot, "wrist");
     parts.rightWrist = right.wristCtr.get();
     right.wristDefPosiObj = rigNode(handRoot, "wrist_rest");
+    // The tips ride on the wrist until a blend drives them: the thumb and the index, which every stroke drives, are
+    // then taken under the root, and the others go on riding with the hand as it turns.
     for (const char* name : fingerNames)
-        right.fingerTipCtrss.emplace_back(rigNode(handRoot, fmt::format("{}_tip", name)));
+        right.fingerTipCtrss.emplace_back(rigNode(*right.wristCtr, fmt::format("{}_tip", name)));
     parts.rightHandles = right.fingerTipCtrss;
+    Forearm forearm = rightForearm(metrics);
+    forearm.onEdge -= at;
+    forearm.wrist -= at;
+    parts.rightForearm = forearm;
     Node& plucks = rigNode(handRoot, "pizzicato");
     for (int string = 0; string < metrics.strings; ++string)
         for (int sub = 0; sub < 2; ++sub)
@@ -202,6 +210,9 @@ void HandsRig::onCreate() {
     buildRightHand(rig, metrics, instrumentParts, parts);
     dressInstrument(metrics, parts);
     dressLeftHand(parts);
+    for (const Ref<MeshRenderer>& skin : rig.at("hand_left").componentsInChildren<MeshRenderer>())
+        if (skin->layer == engine::Layer{})
+            skin->layer = leftHandLayer();
     dressRightHand(parts);
     // The left hand's presets look for the hand by its path, so it comes out first.
     for (const char* part : {"hand_left", "guitar", "LeftHandCtr", "hand_right"})

@@ -30,9 +30,9 @@ constexpr Color hole = Color::rgb(0x140D09);
 constexpr Color rubber = Color::rgb(0x26262A);
 constexpr Color blackMetal = Color::rgb(0x3A3B40);
 
-// The fretboard's top is the plane z = 0; the body's top lies this far below it.
+// The fretboard's top is the plane z = 0.
 constexpr float boardThickness = 0.006f;
-constexpr float topBelowBoard = 0.009f;
+constexpr float topBelowBoard = -bodyTop;
 
 struct BodyShape {
     float joint; ///< Where the neck meets the body, from the nut.

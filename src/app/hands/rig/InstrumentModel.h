@@ -10,6 +10,9 @@ namespace app::InstrumentModel {
 
 using engine::Mesh;
 
+/// The height of the body's top, below the fretboard's.
+inline constexpr float bodyTop = -0.009f;
+
 /// The parts that the body hides as one, for a view from behind the neck.
 Mesh body(const InstrumentMetrics& metrics);
 Mesh neck(const InstrumentMetrics& metrics);

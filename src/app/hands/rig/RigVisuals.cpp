@@ -55,10 +55,40 @@ void dressFinger(Node& base, const Ref<Node>& handle, float radius, Vec3 hintFro
     chain.iterations = 16;
 }
 
+// A forearm that turns with the wrist, for a hand that places its wrist at the arm's end.
+void fixForearm(Node& wrist) {
+    Node& forearm = rigNode(wrist, "forearm", {0.09f, 0.02f, 0.05f});
+    forearm.setLocalRotation(base::fromToRotation({0, 1, 0}, {-0.09f, -0.02f, -0.05f}));
+    show(forearm, engine::MeshBuilder::taperedCapsule(0.028f, 0.023f, 0.2f, 24),
+         Material(MaterialKind::Lit, HandModel::skin));
+}
+
+// A forearm that rests on the body's edge and turns there each frame to reach the wrist, so that a stroke moves it
+// only as much as the wrist itself moves.
+void hangForearm(Node& wrist, const Forearm& arm) {
+    Node& onEdge = rigNode(*wrist.parent(), "forearm", arm.onEdge);
+    const Vec3 toWrist = arm.wrist - arm.onEdge;
+    onEdge.setLocalRotation(base::fromToRotation({0, 1, 0}, toWrist));
+    const float reach = glm::length(toWrist);
+    Node& end = rigNode(onEdge, "forearm_end", {0, reach, 0});
+    Node& skin = rigNode(onEdge, "skin", {0, (reach - arm.overhang) / 2, 0});
+    show(skin,
+         engine::MeshBuilder::taperedCapsule(arm.elbowRadius, arm.wristRadius,
+                                             reach + arm.overhang + arm.elbowRadius + arm.wristRadius, 24),
+         Material(MaterialKind::Lit, HandModel::skin));
+    IkChain& chain = onEdge.addComponent<IkChain>();
+    chain.bones = {onEdge, end};
+    chain.target = wrist;
+}
+
 } // namespace
 
 engine::Layer frontLayer() {
     return engine::Layer::named(frontLayerName);
+}
+
+engine::Layer leftHandLayer() {
+    return engine::Layer::named("LeftHand");
 }
 
 void dressInstrument(const InstrumentMetrics& metrics, const RigParts& parts) {
@@ -103,10 +133,10 @@ void dressRightHand(const RigParts& parts) {
     Node& palm = rigNode(wrist, "palm", {-0.012f, 0, -0.034f});
     palm.setLocalEulerAngles({90, 0, 0});
     show(palm, HandModel::palm(0.07f, 0.08f, 0.026f), Material(MaterialKind::Lit, HandModel::skin));
-    Node& forearm = rigNode(wrist, "forearm", {0.09f, 0.02f, 0.05f});
-    forearm.setLocalRotation(base::fromToRotation({0, 1, 0}, {-0.09f, -0.02f, -0.05f}));
-    show(forearm, engine::MeshBuilder::taperedCapsule(0.028f, 0.023f, 0.2f, 24),
-         Material(MaterialKind::Lit, HandModel::skin));
+    if (parts.rightForearm)
+        hangForearm(wrist, *parts.rightForearm);
+    else
+        fixForearm(wrist);
     // Fingers hang from the knuckles towards their handles, straight until the chains bend them.
     static constexpr std::array<Vec3, 5> knuckles{{{-0.040f, 0.004f, -0.022f},
                                                    {-0.034f, 0, -0.066f},
@@ -117,12 +147,12 @@ void dressRightHand(const RigParts& parts) {
     for (int finger = 0; finger < 5 && finger < std::ssize(parts.rightHandles); ++finger) {
         Node& base = rigNode(wrist, fmt::format("finger{}", finger), knuckles[finger]);
         const Vec3 along = glm::normalize(Vec3(0.004f, 0.01f, -1));
-        const int count = finger == 0 ? 2 : 3;
+        const int count = HandGeometry::rightFingerBones(finger);
         Node* joint = &base;
         for (int bone = 0; bone < count; ++bone)
             joint = &rigNode(*joint, fmt::format("bone{}", bone + 1),
                              along * (lengths[finger] / static_cast<float>(count)));
-        dressFinger(base, parts.rightHandles[finger], finger == 0 ? 0.0105f : 0.0088f, {0.03f, 0.04f, -0.02f});
+        dressFinger(base, parts.rightHandles[finger], HandGeometry::rightFingerRadius(finger), {0.03f, 0.04f, -0.02f});
     }
 }
 

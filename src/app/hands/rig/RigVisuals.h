@@ -2,9 +2,12 @@
 // hands' skin on their bones with a chain of inverse kinematics a finger, and the light.
 #pragma once
 
+#include "app/hands/rig/Gestures.h"
 #include "app/hands/rig/Instrument.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
+
+#include <optional>
 
 namespace app {
 
@@ -12,6 +15,9 @@ namespace app {
 /// this name. Taken by name rather than number, so that no other feature's named layer can land on the same one.
 inline constexpr const char* frontLayerName = "HandCursors";
 engine::Layer frontLayer();
+/// The layer of the left hand's skin, which the right hand's view leaves out: from over the sound hole only the far
+/// end of the left forearm would show, as a sliver at the picture's edge.
+engine::Layer leftHandLayer();
 
 struct RigParts {
     engine::Node* guitar;
@@ -21,6 +27,8 @@ struct RigParts {
     std::vector<engine::Ref<engine::Node>> leftHandles;
     engine::Node* rightWrist;
     std::vector<engine::Ref<engine::Node>> rightHandles;
+    /// Where the right forearm rests, in the space of the wrist's parent. Without one it is fixed to the wrist.
+    std::optional<Forearm> rightForearm;
 };
 
 void dressInstrument(const InstrumentMetrics& metrics, const RigParts& parts);
