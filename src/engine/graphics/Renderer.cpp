@@ -46,8 +46,17 @@ void paint(Painter& painter, const PlacedGraphic& placed, Vec2 density) {
 
 // How many display pixels the list gives the whole of each rendered texture that it shows: a triangle's span on the
 // screen over its span in the texture, the largest of them, so that two pictures of one texture count as the larger.
+// A short span says little of the scale: a smooth edge moves the corners of its triangles by part of a pixel that
+// their texture coordinates do not follow, and over the slivers at a rounded corner that made a view shown 380 pixels
+// high count as shown 618 high, and be drawn at more than twice the pixels shown. So on each axis the spans of fewer
+// than `longSpan` pixels count only where the texture shows no longer one.
 std::unordered_map<int, Vec2> shownRenderedTextures(const DrawList& list) {
-    std::unordered_map<int, Vec2> shown;
+    constexpr float longSpan = 32;
+    struct Found {
+        Vec2 overLong{0};
+        Vec2 overAny{0};
+    };
+    std::unordered_map<int, Found> found;
     const Triangles& triangles = list.triangles();
     for (const DrawList::Batch& batch : list.batches()) {
         if (!batch.texture.isRendered())
@@ -64,10 +73,16 @@ std::unordered_map<int, Vec2> shownRenderedTextures(const DrawList& list) {
             constexpr float least = 1e-3f;
             if (inTexture.width() < least || inTexture.height() < least)
                 continue;
-            Vec2& size = shown[batch.texture.id()];
-            size = glm::max(size, onScreen.size() / inTexture.size());
+            Found& texture = found[batch.texture.id()];
+            const Vec2 scale = onScreen.size() / inTexture.size();
+            texture.overAny = glm::max(texture.overAny, scale);
+            const glm::bvec2 isLong = glm::greaterThanEqual(onScreen.size(), Vec2(longSpan));
+            texture.overLong = glm::mix(texture.overLong, glm::max(texture.overLong, scale), Vec2(isLong));
         }
     }
+    std::unordered_map<int, Vec2> shown;
+    for (const auto& [id, texture] : found)
+        shown[id] = glm::mix(texture.overAny, texture.overLong, Vec2(glm::greaterThan(texture.overLong, Vec2(0))));
     return shown;
 }
 

@@ -510,6 +510,13 @@ TEST_F(WorldRenderTest, AViewIsDrawnAtAboutTheSizeThatTheScreenShowsIt) {
     renderer.draw(size);
     renderer.draw(size);
     EXPECT_EQ(drawn(), size);
+    // Covering a rounded card of 384 x 380, it is shown 380 high, and its smooth corners do not make it count as more.
+    shown->node().setSize({384, 380});
+    shown->setFit(ImageFit::Cover);
+    shown->setRadii(CornerRadii(16));
+    renderer.draw(size);
+    renderer.draw(size);
+    EXPECT_EQ(drawn(), PixelSize(702, 380));
 }
 
 TEST_F(WorldRenderTest, AStillViewShownSmallerSettlesOnItsSecondFrame) {
