@@ -14,11 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The app's folders that the features share, as docs/architecture.md lists them. Every other folder of app/ but launch
-// is a feature: features reach each other by page name, scene name or event, and include none of each other's files.
-const std::set<std::string> sharedFolders{"assets",        "catalogue", "common",  "core",    "entrance",
-                                          "hands",         "native",    "net",     "records", "results",
-                                          "serialization", "sounds",    "toolkit", "voice",   "widgets"};
+// The app's folders that the features share, in the two lines of docs/architecture.md: the second builds on the first,
+// and the first reaches nothing of the second. Every other folder of app/ but launch is a feature: features reach each
+// other by page name, scene name or event, and include none of each other's files.
+const std::set<std::string> sharedFolders{"catalogue", "common",        "core",   "native",  "net",   "records",
+                                          "results",   "serialization", "sounds", "toolkit", "voice", "widgets"};
+const std::set<std::string> sharedFoldersAbove{"assets", "entrance", "hands"};
 
 // The parts of one feature that another still builds on, by target, each with the reason why it cannot go otherwise.
 const std::map<std::string, std::set<std::string>> featureExceptions{
@@ -34,7 +35,7 @@ const std::map<std::string, std::set<std::string>> featureExceptions{
     {"app/trainer/developer", {"app/score/practice", "app/score/layout", "app/score/services", "app/score/rhythm"}},
 };
 
-enum class Area { Base, Engine, Platform, Server, Shared, Feature, Launch };
+enum class Area { Base, Engine, Platform, Server, Shared, SharedAbove, Feature, Launch };
 
 Area areaOf(const std::string& target) {
     const auto first = [&](std::size_t from) {
@@ -53,7 +54,9 @@ Area areaOf(const std::string& target) {
     const std::string folder = first(4);
     if (folder == "launch")
         return Area::Launch;
-    return sharedFolders.contains(folder) ? Area::Shared : Area::Feature;
+    if (sharedFolders.contains(folder))
+        return Area::Shared;
+    return sharedFoldersAbove.contains(folder) ? Area::SharedAbove : Area::Feature;
 }
 
 // What each area may reach besides itself.
@@ -65,8 +68,9 @@ bool mayReach(Area from, Area to) {
         {Platform, {Base, Engine}},
         {Server, {Base, Platform}},
         {Shared, {Base, Engine, Platform}},
-        {Feature, {Base, Engine, Platform, Shared}},
-        {Launch, {Base, Engine, Platform, Server, Shared, Feature}},
+        {SharedAbove, {Base, Engine, Platform, Shared}},
+        {Feature, {Base, Engine, Platform, Shared, SharedAbove}},
+        {Launch, {Base, Engine, Platform, Server, Shared, SharedAbove, Feature}},
     };
     return from == to || below.at(from).contains(to);
 }

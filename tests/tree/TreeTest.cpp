@@ -76,6 +76,9 @@ TEST_F(SmallTree, TellsEachFault) {
     add("app/home/Page.h", "#include \"app/launch/App.h\"\n");    // a feature reaching launch
     add("app/launch/App.h", "#pragma once\n");
     add("base/Text.h", "#include <engine/scene/Node.h>\n"); // up, and not in what base uses
+    folder("app/entrance", "");
+    add("app/entrance/Enter.h", "#pragma once\n");
+    add("app/core/Page.h", "#include \"app/entrance/Enter.h\"\n"); // the first shared line reaching the second
     fs::create_directories(_root / "src/app/loose");
     add("app/loose/Orphan.h", "#pragma once\n");            // in no target
     add("app/home/Page.h", "#include \"app/missing.h\"\n"); // not there
@@ -83,7 +86,8 @@ TEST_F(SmallTree, TellsEachFault) {
     const Tree tree = read(_root);
     EXPECT_EQ(lines(tree.faults), "src/app/home/Page.h:3 includes app/missing.h, which is not in src/\n"
                                   "src/app/loose/Orphan.h belongs to no target");
-    EXPECT_EQ(lines(wrongWays(tree)), "src/app/core/Page.h:2 includes app/home\n"
+    EXPECT_EQ(lines(wrongWays(tree)), "src/app/core/Page.h:3 includes app/entrance\n"
+                                      "src/app/core/Page.h:2 includes app/home\n"
                                       "src/app/home/Page.h:2 includes app/launch\n"
                                       "src/base/Text.h:2 includes engine/scene\n"
                                       "src/engine/scene/Node.h:2 includes app/core");

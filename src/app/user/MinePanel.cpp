@@ -9,7 +9,6 @@
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
 #include "app/user/MineLists.h"
-#include "app/user/MineRequests.h"
 #include "app/user/TabPager.h"
 #include "app/user/UserPieces.h"
 #include "app/widgets/TextExtend.h"

@@ -219,18 +219,6 @@ const std::string We_GenerateCodeEditor05_c::ss_using0 =
 
 const std::string We_GenerateCodeEditor05_c::ss_end = "\n\n\n#ifdef __cplusplus\n}\n#endif\n\n\n";
 
-void clearOutputRoot(const std::filesystem::path& root) {
-    if (root.empty())
-        throw std::invalid_argument("the output root of the generated sources is not set");
-    if (std::filesystem::exists(root)) {
-        if (!std::filesystem::is_directory(root) ||
-            (!std::filesystem::is_empty(root) && !std::filesystem::exists(root / "WeData_Register.h")))
-            throw std::invalid_argument(root.string() + " holds other files than generated sources");
-        std::filesystem::remove_all(root);
-    }
-    std::filesystem::create_directories(root);
-}
-
 CC_Field::CC_Field(const CC_Class& parent, const Xml_Field& xml)
     : parent(&parent), xml(xml), o_name(CString::ClearChinese0(xml.o_name)), o_原始类型(cName(xml.o_typeFullName)),
       o_arraySubTypeName(cName(xml.o_arraySubTypeName)), e_fieldType(xml.e_fieldType),

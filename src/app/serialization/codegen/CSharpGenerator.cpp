@@ -2,7 +2,6 @@
 #include "Generators.h"
 #include "app/serialization/core/CInt4.h"
 #include "app/toolkit/log/Log.h"
-#include "base/Files.h"
 
 #include <algorithm>
 
@@ -499,11 +498,6 @@ const std::string We_GenerateCodeEditor12_cs::ss_using =
     "using System;\nusing System.Linq;\nusing System.Collections;\nusing System.Collections.Generic;\n//using "
     "System.IO;\nusing System.Text;\n//using CoreUtils.Kit;\nusing CoreUtils;\nusing CoreUtils.WeDataCore;\nusing "
     "CoreUtils.coo_util;\n\n";
-
-void writeGenerated(const std::filesystem::path& path, std::string_view text) {
-    if (!base::writeFile(path, text))
-        throw std::runtime_error("cannot write " + path.string());
-}
 
 void We_GenerateCodeEditor12_cs::S_GenerateCode(E_CodeType codeType, const Assemblies& assemblys) {
     for (const auto& assembly : assemblys)
