@@ -46,7 +46,7 @@ std::map<Ticks, Moment> momentsOf(const Score& score, int chordTrack) {
             continue;
         Ticks time = timeline[bar].start;
         for (const Beat& beat : timeline.measure(lyricsTrack, bar).beats()) {
-            if (const std::string& syllable = timeline.syllable(beat, bar); !syllable.empty())
+            if (const std::string& syllable = timeline.syllable(lyricsTrack, beat, bar); !syllable.empty())
                 moments[time].syllable = syllable;
             time += beat.ticks;
         }

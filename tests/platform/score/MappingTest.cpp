@@ -24,5 +24,31 @@ TEST(Rearrangement, KeepsTheWordsApartOfBeatsThatBecomeOne) {
         EXPECT_EQ(sungOnOneBeat(lyrics), sung) << lyrics;
 }
 
+/// The mean pitch of a track's first voices, counted anew.
+std::optional<int> meanPitchOf(const Track& track) {
+    int sum = 0;
+    int count = 0;
+    for (const Measure& measure : track.measures) {
+        for (const Beat& beat : measure.beats()) {
+            for (const Note& note : beat.notes)
+                sum += track.pitchOf(note);
+            count += std::ssize(beat.notes);
+        }
+    }
+    return count == 0 ? std::nullopt : std::optional(sum / count);
+}
+
+TEST(Rearrangement, WorksOutTheFiguresOfTheTrackAgain) {
+    Score score = parseScore("@Tab @M `1`, d, C:01023x; `1`, o; @Tab @M `2`, C4 E4, \"啊 _\";").value();
+    EXPECT_EQ(score.tracks[0].meanPitch, meanPitchOf(score.tracks[0]));
+    EXPECT_EQ(score.lyricsTrack(), 1);
+
+    const ChordReplacement lower{{0, 1, 0, 2, 3, mutedString}, ChordShape::fingered("G", {3, 0, 0, 0, 2, 3})};
+    const Score mapped = rearranged(std::move(score), 0, {}, std::span(&lower, 1));
+    ASSERT_NE(mapped.tracks[0].meanPitch, std::nullopt);
+    EXPECT_EQ(mapped.tracks[0].meanPitch, meanPitchOf(mapped.tracks[0]));
+    EXPECT_EQ(mapped.lyricsTrack(), 1);
+}
+
 } // namespace
 } // namespace platform::score

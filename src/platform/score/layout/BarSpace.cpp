@@ -127,7 +127,7 @@ private:
         std::optional<std::pair<Ticks, double>> lastSyllable; // Its start and the room it needs on its right.
         int beatIndex = 0;
         forEachBeat(measure.beats(), [&](const Beat& beat, Ticks start) {
-            if (const std::string& syllable = _timeline.syllable(beat, _index); !syllable.empty()) {
+            if (const std::string& syllable = _timeline.syllable(track, beat, _index); !syllable.empty()) {
                 const double width = widthOf(syllable);
                 demand(start, start + beat.ticks, width);
                 if (lastSyllable)
@@ -144,7 +144,7 @@ private:
             demand(*chordStart, starts.back(), roomForChord(*chordStart));
         if (lastSyllable && _index + 1 < _timeline.size()) {
             const Beat& next = _timeline.measure(track, _index + 1).beats().front();
-            if (const std::string& syllable = _timeline.syllable(next, _index + 1); !syllable.empty())
+            if (const std::string& syllable = _timeline.syllable(track, next, _index + 1); !syllable.empty())
                 demand(lastSyllable->first, starts.back(), lastSyllable->second + widthOf(syllable) / 2);
         }
     }

@@ -29,19 +29,6 @@ int writtenOctaves(const Track& track, OctaveShift shift) {
     return shifts[static_cast<int>(shift)] + (isGuitar ? 1 : 0);
 }
 
-int meanPitchOf(const Track& track) {
-    int64_t sum = 0;
-    int count = 0;
-    for (const Measure& measure : track.measures) {
-        for (const Beat& beat : measure.beats()) {
-            for (const Note& note : beat.notes)
-                sum += track.pitchOf(note);
-            count += std::ssize(beat.notes);
-        }
-    }
-    return count == 0 ? middleC : static_cast<int>(sum / count);
-}
-
 /// The accidentals in force in one bar.
 class Accidentals {
 public:
@@ -119,7 +106,7 @@ void drawStems(std::span<EngravedBeat> beats, std::span<const Beat> written, std
 
 } // namespace
 
-Engraver::Engraver(const Track& track) : _track(track), _meanPitch(meanPitchOf(track)) {}
+Engraver::Engraver(const Track& track) : _track(track), _meanPitch(track.meanPitch.value_or(middleC)) {}
 
 std::vector<EngravedBeat> Engraver::engrave(const Measure& measure, size_t voiceIndex, Key key,
                                             std::span<const BeatGroup> groups, std::span<const float> xs) const {

@@ -27,14 +27,8 @@ const ChordShape* Measure::chordAt(int beat) const {
 }
 
 int Score::lyricsTrack() const {
-    const auto isSung = [](const Measure& measure) {
-        return std::ranges::any_of(measure.beats(), [](const Beat& beat) { return !beat.syllables.empty(); });
-    };
-    for (int index = 0; index < std::ssize(tracks); ++index) {
-        if (std::ranges::any_of(tracks[index].measures, isSung))
-            return index;
-    }
-    return noTrack;
+    const auto sung = std::ranges::find(tracks, true, &Track::isSung);
+    return sung == tracks.end() ? noTrack : static_cast<int>(sung - tracks.begin());
 }
 
 } // namespace platform::score

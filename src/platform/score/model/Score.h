@@ -44,6 +44,10 @@ struct Track {
     /// MIDI notes, string 1 first. Keyboards and drums have "strings" too: slots of one low pitch, a note in each.
     std::vector<int> tuning;
     std::vector<Measure> measures; ///< One for each bar of the score.
+    /// Worked out by `voiceTrack` with the notes, while each beat is at hand, for a layout of a long score would
+    /// otherwise go through every beat again for each of them. Both look at the measures' first voices.
+    std::optional<int> meanPitch; ///< Of all the notes; none without notes.
+    bool isSung = false;          ///< Whether a beat has a syllable, on any verse.
 
     int stringCount() const { return std::ssize(tuning); }
     int pitchOf(const Note& note) const { return tuning[note.string - 1] + capo + note.fret; }

@@ -50,9 +50,10 @@ const Measure& Timeline::measure(int track, int index) const {
     return bar == leadInMeasure ? _leadInMeasures[track] : _score.tracks[track].measures[bar];
 }
 
-const std::string& Timeline::syllable(const Beat& beat, int index) const {
+const std::string& Timeline::syllable(int track, const Beat& beat, int index) const {
     static const std::string none;
-    if (_lyrics == Lyrics::Dropped || beat.syllables.empty())
+    // Most tracks are not sung; they are told without reading each beat's syllables.
+    if (_lyrics == Lyrics::Dropped || !_score.tracks[track].isSung || beat.syllables.empty())
         return none;
     return beat.syllables[_entries[index].played.verse % beat.syllables.size()];
 }

@@ -38,8 +38,8 @@ public:
     /// What a track plays in played bar `index`; in the lead-in, a whole bar's rest.
     const Measure& measure(int track, int index) const;
 
-    /// The syllable that a beat of played bar `index` has on this pass; may be empty, and is without lyrics.
-    const std::string& syllable(const Beat& beat, int index) const;
+    /// The syllable that a beat of a track has in played bar `index` on this pass; may be empty, and is without lyrics.
+    const std::string& syllable(int track, const Beat& beat, int index) const;
 
     /// A track as the analyses look at it.
     analysis::Performance performance(int track) const;

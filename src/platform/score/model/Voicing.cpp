@@ -142,12 +142,36 @@ void voiceBeats(const Track& track, const Measure& measure, Voice& voice, std::s
     }
 }
 
+/// The track's figures that come from its first voices' beats, gathered a measure at a time.
+class TrackFigures {
+public:
+    void add(const Track& track, const Voice& beats) {
+        for (const Beat& beat : beats) {
+            for (const Note& note : beat.notes)
+                _pitchSum += track.pitchOf(note);
+            _noteCount += std::ssize(beat.notes);
+            _isSung = _isSung || !beat.syllables.empty();
+        }
+    }
+
+    void writeTo(Track& track) const {
+        track.meanPitch = _noteCount == 0 ? std::nullopt : std::optional(static_cast<int>(_pitchSum / _noteCount));
+        track.isSung = _isSung;
+    }
+
+private:
+    int64_t _pitchSum = 0;
+    int64_t _noteCount = 0;
+    bool _isSung = false;
+};
+
 } // namespace
 
 void voiceTrack(Track& track) {
     const std::vector<int> openStrings(track.stringCount(), 0);
     const ChordShape* inForce = nullptr;
     const Measure* previous = nullptr;
+    TrackFigures figures;
     for (Measure& measure : track.measures) {
         carryChord(measure, inForce);
         for (size_t index = 0; index < measure.voices.size(); ++index) {
@@ -156,10 +180,12 @@ void voiceTrack(Track& track) {
                 before = previous->voices[index].back().notes;
             voiceBeats(track, measure, measure.voices[index], inForce ? inForce->frets : openStrings, before);
         }
+        figures.add(track, measure.beats());
         if (!measure.chords.empty())
             inForce = &measure.chords.back().shape;
         previous = &measure;
     }
+    figures.writeTo(track);
 }
 
 std::optional<int> stringFor(const Track& track, int pitch, const std::vector<Note>& taken) {

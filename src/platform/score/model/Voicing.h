@@ -5,7 +5,8 @@
 
 namespace platform::score {
 
-/// Works out `Beat::notes` and the carried chords of a whole track. Call it again after changing beats or chords.
+/// Works out `Beat::notes`, the carried chords and the figures of a whole track. Call it again after changing beats,
+/// chords or syllables.
 void voiceTrack(Track& track);
 
 /// The string on which `pitch` has the lowest fret, passing over those that `taken` notes are on.

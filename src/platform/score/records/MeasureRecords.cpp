@@ -179,7 +179,7 @@ private:
             beat.beatWidth = width;
             beat.beatOffsetWidth = x;
             beat.beatOffsetMeasureWidth = x - measure.measureOffsetWidth;
-            beat.lyrics = _arena.text(_timeline.syllable(voice[index], bar));
+            beat.lyrics = _arena.text(_timeline.syllable(_track, voice[index], bar));
         }
     }
 

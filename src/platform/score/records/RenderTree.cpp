@@ -85,7 +85,6 @@ RenderTree::RenderTree(const Timeline& timeline, const LayoutRequest& request) {
 
     raw::TrackRender shared = pulseRecord(sheet);
     shared.majorTempo = majorTempoOf(timeline);
-    // Finding it looks at every beat, which the tracks' records would push out of the cache.
     _root.lyricsTrackIndex = score.lyricsTrack();
     _root.trackNum = _root.trackLength = std::ssize(score.tracks);
     _root.trackRenderArr = _arena.make<raw::TrackRender>(_root.trackNum);
