@@ -94,8 +94,9 @@ float MusicScorePlayer::beatSpeed() const {
 }
 
 void MusicScorePlayer::move(float seconds) {
-    if (const float speed = beatSpeed(); speed > 0) {
-        currentX += speed * seconds * speedValue;
+    const float speed = beatSpeed() * speedValue;
+    if (speed > 0) {
+        currentX += speed * seconds;
     } else {
         // A beat that takes no time is passed at once.
         const BeatRender* next = track().beatRenderArr.find(curBeatIndex + 1);
@@ -106,9 +107,14 @@ void MusicScorePlayer::move(float seconds) {
     if (_endBeatIndex)
         return endRange();
     base::logInfo("GameOver");
+    // The part of the frame that lies past the end belongs to a pass that the listener starts again at once: dropped,
+    // each pass of a looped measure would be held up by a frame.
+    const float overrun = speed > 0 ? (currentX - totalWidth) / speed : 0;
     _isRun = false;
     isGameEnd = true;
     onGameOverCallback();
+    if (_isRun && !isGameEnd && overrun > 0)
+        currentX += beatSpeed() * speedValue * overrun;
 }
 
 void MusicScorePlayer::collide() {

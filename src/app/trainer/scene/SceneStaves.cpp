@@ -81,8 +81,11 @@ void AITrainerScene::resumeStaves() {
                 playheadHeld && playhead && playhead->isActiveAndEnabled())
                 playhead->Resume();
         }
-    if (_multiScorePractice && _multiScorePractice->node().activeInHierarchy())
+    if (_multiScorePractice && _multiScorePractice->node().activeInHierarchy()) {
+        // So does a graded pass in the score view: the tuner takes the microphone's results for itself.
+        _multiScorePractice->startAudioProcess();
         _multiScorePractice->Resume();
+    }
 }
 
 void AITrainerScene::cleanRhythmStaves() {

@@ -53,10 +53,10 @@ TEST_F(MusicScorePlayerTest, APatternStartedAgainAtItsEndKeepsTime) {
     player().Reset();
     player().Play();
     runSeconds(9);
-    // Two, one and one seconds, over and over.
+    // Two, one and one seconds, over and over: the bar's last beat is held no frame longer than the others.
     ASSERT_GE(times.size(), 7);
     for (size_t i = 1; i < 7; ++i) {
-        EXPECT_NEAR(times[i] - times[i - 1], i % 3 == 1 ? 2 : 1, 0.02) << i;
+        EXPECT_NEAR(times[i] - times[i - 1], i % 3 == 1 ? 2 : 1, 0.002) << i;
     }
 }
 
