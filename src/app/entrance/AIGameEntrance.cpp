@@ -104,8 +104,9 @@ void AIGameEntrance::enterMSScene(const std::shared_ptr<NodeItemInfo>& nodeItemI
 void AIGameEntrance::enterAITrainer(const std::string& bgtPath, const Json& node, const CanvasScaler*, bool,
                                     int instrument) {
     const Action enter = [=] {
-        if (SceneParameters::hasSniffInfo(node))
-            ApplicationData::Instance().gameRuleDict = node["sniffinfo"]["rule"];
+        // A score without rules has the rhythm lesson's defaults, not the rules of the score trained before.
+        ApplicationData::Instance().gameRuleDict =
+            SceneParameters::hasSniffInfo(node) ? node["sniffinfo"]["rule"] : Json();
         const StringMap params = SceneParameters::forTrainer(bgtPath, node);
         if (bgtPath == isOrvescoData)
             getOrvescoData(params, LandscapeLeft, intoTrainer, instrument);

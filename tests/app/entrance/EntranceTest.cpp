@@ -54,6 +54,15 @@ TEST_F(EntranceTest, TheTrainerWaitsForTheLatencyTest) {
     EXPECT_TRUE(Screen::isLandscape() && Screen::keepsAwake());
 }
 
+// The rhythm lesson then counts its passes by the defaults, not by the rules of the score trained before.
+TEST_F(EntranceTest, AScoreWithoutRulesLeavesNoneOfTheLastScore) {
+    ApplicationData::Instance().gameRuleDict = Json::parse(R"({"passes": 2})");
+    AIGameEntrance::enterAITrainer("/x.bgt", Json::parse(R"({"_id": "c", "name": "Other"})"));
+    pages().findPage(UIName::AudioDelayTestPanel)->require<BasePanel>().parameter[0].as<Action>()();
+    wait(0.6f);
+    EXPECT_TRUE(ApplicationData::Instance().gameRuleDict.isMissing());
+}
+
 TEST_F(EntranceTest, TheTunerTakesItsInstrumentFromTheNotesOrFromTheChoice) {
     ApplicationData::Instance().setInstrumentType(InstrumentType::kalimba);
     AIGameEntrance::enterTuner({}, {}, true);
