@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -27,6 +28,13 @@ enum ExitCode { Passed = 0, Failed = 1, BadUsage = 2, Skipped = 77 };
 struct Line {
     int number;
     std::string text;
+};
+
+/// The lines that one process of the app runs. A life that ends in `kill` ends as the system ends an app: at once, with
+/// nothing closed or saved, so that only what the app had already written is found by the next life.
+struct Life {
+    std::vector<Line> lines;
+    bool killed = false;
 };
 
 // Ctrl-C, a hang-up or a kill that can be caught stops the app's process, and then drive, but only once drive has
@@ -48,7 +56,7 @@ void catchStops(void (*handler)(int)) {
         sigaction(signal, &action, nullptr);
 }
 
-ExitCode runOneLife(std::string_view scriptName, std::span<const Line> lines) {
+ExitCode runOneLife(std::string_view scriptName, std::span<const Line> lines, bool killed) {
     Time::useVirtualClock();
     // The app makes the same choices on every run.
     Random::shared() = Random(1);
@@ -63,18 +71,22 @@ ExitCode runOneLife(std::string_view scriptName, std::span<const Line> lines) {
             return unknown && unknown->name == "RECORDINGS" ? Skipped : Failed;
         }
     }
+    if (killed) {
+        std::fflush(nullptr);
+        std::_Exit(Passed);
+    }
     return Passed;
 }
 
 // Each life of the app is a process of its own, so that a restart keeps nothing but the data folder.
-int runInChild(std::string_view scriptName, std::span<const Line> lines) {
+int runInChild(std::string_view scriptName, const Life& life) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         catchStops(SIG_DFL);
         bool exceptionLogged = false;
         const LogSubscription log([&](const LogLine& line) { exceptionLogged |= line.level == LogLevel::Exception; });
-        const ExitCode code = runOneLife(scriptName, lines);
+        const ExitCode code = runOneLife(scriptName, life.lines, life.killed);
         std::exit(exceptionLogged ? Failed : code);
     }
     if (child < 0)
@@ -112,19 +124,21 @@ int run(std::vector<std::string> arguments) {
         return BadUsage;
     }
 
-    std::vector<std::vector<Line>> lives(1);
+    std::vector<Life> lives(1);
     for (int number = 1; const std::string& text : splitLines(*script)) {
-        if (trim(text) == "restart")
+        if (trim(text) == "restart" || trim(text) == "kill") {
+            lives.back().killed = trim(text) == "kill";
             lives.emplace_back();
-        else
-            lives.back().push_back({number, text});
+        } else {
+            lives.back().lines.push_back({number, text});
+        }
         ++number;
     }
-    for (const std::vector<Line>& lines : lives) {
+    for (const Life& life : lives) {
         // A stop that came while the script was read may have cut it short.
         if (stopSignal)
             return Failed;
-        if (const int code = runInChild(name, lines); code != Passed)
+        if (const int code = runInChild(name, life); code != Passed)
             return code;
     }
     return Passed;

@@ -17,6 +17,15 @@ constexpr int statusNotModified = 304;
 /// In the order they were sent.
 std::vector<std::shared_ptr<HttpCall>> calls;
 
+/// Moves the transfers on while any call is `awaited`, for no more than `patience` real seconds.
+template <class Awaited>
+void performWhile(const Awaited& awaited, double patience) {
+    constexpr int pollMilliseconds = 20;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(patience);
+    while (std::ranges::any_of(calls, awaited) && std::chrono::steady_clock::now() < deadline)
+        Transfer::performAll(pollMilliseconds);
+}
+
 template <class Handler, class... Args>
 void runHandler(const Handler& handler, const Args&... args) {
     if (handler)
@@ -130,16 +139,22 @@ void HttpClient::pump(double seconds) {
 }
 
 void HttpClient::settle(double patience, const IsHeld& isHeld) {
-    constexpr int pollMilliseconds = 20;
     const auto isAwaited = [&](const auto& call) {
         return call->isTransferring() && !call->_isStalled && !call->_transfer->isPaused() &&
                !(isHeld && isHeld(call->_transfer->localPort()));
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(patience);
-    while (std::ranges::any_of(calls, isAwaited) && std::chrono::steady_clock::now() < deadline)
-        Transfer::performAll(pollMilliseconds);
+    performWhile(isAwaited, patience);
     for (const auto& call : calls)
         call->_isStalled |= isAwaited(call);
+}
+
+void HttpClient::finishSends(double patience) {
+    const auto isSending = [](const auto& call) {
+        const HttpMethod method = call->_request.method;
+        return call->isTransferring() && !call->_transfer->isPaused() && method != HttpMethod::Get &&
+               method != HttpMethod::Head;
+    };
+    performWhile(isSending, patience);
 }
 
 int HttpClient::callCount() {

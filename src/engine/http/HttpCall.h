@@ -73,6 +73,10 @@ public:
     /// that `isHeld` names is not waited for while it is held. One that takes longer than `patience` real seconds is
     /// not waited for again, and so runs into its time-out.
     static void settle(double patience = 15, const IsHeld& isHeld = {});
+    /// At the end of the program: waits up to `patience` real seconds for the calls that carry something to the server
+    /// (all but GET and HEAD) to be answered, so that what was sent last, such as a record saved as a page closed, is
+    /// received. No handler runs; reads in flight are not waited for.
+    static void finishSends(double patience);
     static bool isBusy();
     /// The calls that are waiting for their end or for their handlers to run.
     static int callCount();

@@ -22,6 +22,8 @@ namespace engine::Application {
 namespace {
 
 int targetFrameRate = 60;
+/// Real seconds for which the end of the program waits for the server to receive what was sent last.
+constexpr double sendsPatienceAtEnd = 3;
 volatile std::sig_atomic_t quitting = false;
 
 /// When the user last did something, and when the picture last changed.
@@ -143,6 +145,9 @@ void quit() {
 
 void shutDown() {
     Frame::shutDown();
+    // The pages that closed may have sent what they keep on the server; a slow or absent server holds the end up only
+    // so long.
+    HttpClient::finishSends(sendsPatienceAtEnd);
     HttpClient::abandonAll();
     settings().saveChanges();
 }

@@ -154,6 +154,27 @@ TEST_F(Http, SettlingWaitsForEveryReplyButThoseHeld) {
     EXPECT_THAT(ends, ElementsAre("late", "held"));
 }
 
+// The program's end waits for what it sent, such as a record saved as a page closed, but not for what it reads.
+TEST_F(Http, TheEndFinishesSendsWithoutWaitingForReadsOrRunningHandlers) {
+    std::promise<void> release;
+    server.Get("/held", [released = release.get_future().share()](In, Out out) {
+        released.wait();
+        out.body = "held";
+    });
+    std::atomic<bool> received = false;
+    server.Post("/log", [&](In in, Out) { received = in.get_param_value("data") == "frame 4"; });
+    serve();
+    int ends = 0;
+    HttpCall::send({.url = host + "/held"}, [&](const HttpResponse&) { ++ends; });
+    HttpCall::send({.method = HttpMethod::Post, .url = host + "/log", .fields = {{"data", "frame 4"}}},
+                   [&](const HttpResponse&) { ++ends; });
+    HttpClient::finishSends(15);
+    EXPECT_TRUE(received);
+    HttpClient::abandonAll();
+    release.set_value();
+    EXPECT_EQ(ends, 0);
+}
+
 TEST_F(Http, CredentialsDoNotFollowARedirection) {
     server.Get("/moved", [](In, Out out) { out.set_redirect("/here"); });
     server.Get("/here", [](In, Out out) { out.body = "arrived"; });

@@ -212,7 +212,7 @@ AITrainerFrame AITrainerFrameController::setCurrentFrame(int frameIndex) {
     _currentFrameIndex = std::max(std::min(frameIndex, getFrameCount() - 1), 0);
     const AITrainerFrameChanged changed = _onFrameChanged;
     changed(_currentFrameIndex, _aiTrainerFrames[_currentFrameIndex]);
-    _studyLogs.currentFrameIndex = _currentFrameIndex;
+    keepPlace();
     return getFrame(_currentFrameIndex);
 }
 
@@ -236,7 +236,7 @@ bool AITrainerFrameController::enterFrame(AITrainerFrameType type, int dataIndex
     }
     const bool moved = found != _currentFrameIndex;
     _currentFrameIndex = found;
-    _studyLogs.currentFrameIndex = found;
+    keepPlace();
     if (moved)
         reportProgress();
     return true;
@@ -256,7 +256,13 @@ void AITrainerFrameController::completeCurrentFrame(bool isPass) {
     }
     _currentFrameIndex = std::min(_currentFrameIndex + 1, getFrameCount() - 1);
     reportProgress();
+    keepPlace();
+}
+
+void AITrainerFrameController::keepPlace() {
     _studyLogs.currentFrameIndex = _currentFrameIndex;
+    if (_currentFrameIndex >= 1)
+        engine::settings().setString(settingsKey(), _studyLogs.toJsonText());
 }
 
 void AITrainerFrameController::reportProgress() const {

@@ -68,6 +68,10 @@ private:
     /// A frame of the pattern at `index`, which starts at `measure`.
     AITrainerFrame& appendPatternFrame(AITrainerFrameModule module, AITrainerFrameType type, int index, int measure);
     void reportProgress() const;
+    /// The log follows the current frame, and the settings store keeps it from the second frame on, so that a lesson
+    /// that the app never closed, as when the system killed it, is still offered where it stopped. The server hears of
+    /// a visit once, when it closes.
+    void keepPlace();
 
     AITrainerFrameChanged _onFrameChanged;
     AITrainerFrameChanged _onProgressChanged;

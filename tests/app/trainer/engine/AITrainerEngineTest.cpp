@@ -272,6 +272,23 @@ TEST_F(StudyLogTest, IsStoredOnlyPastTheFirstFrameAndReadBack) {
     EXPECT_EQ(read.toJsonText(), engine::settings().getString(key));
 }
 
+// A lesson that never closes, as when the app is killed, must still leave its place for the next visit.
+TEST_F(StudyLogTest, TheStoreFollowsEachMoveBeforeTheLessonCloses) {
+    initWith(lessonScore, "42");
+    const std::string key = StudyLogs::settingsKey("42", 0, 0);
+    controller().setCurrentFrame(0);
+    EXPECT_FALSE(engine::settings().has(key));
+
+    const int practice = indexOf(ChordPractice, 0);
+    controller().setCurrentFrame(practice);
+    EXPECT_EQ(controller().checkLocalData(), practice);
+    controller().completeCurrentFrame(true);
+    EXPECT_EQ(controller().checkLocalData(), practice + 1);
+    EXPECT_EQ(controller().lastStudyLogs().studyedFrames.size(), 1);
+    controller().enterFrame(ChordExplain, 1);
+    EXPECT_EQ(controller().checkLocalData(), indexOf(ChordExplain, 1));
+}
+
 TEST(StudyLogs, ReadsWhatItFindsAndSurvivesText) {
     EXPECT_EQ(StudyLogs::fromJsonText(R"({"scoreId":"5","duration":3})").currentFrameIndex, 0);
     EXPECT_EQ(StudyLogs::fromJsonText(R"({"currentFrameIndex":"7"})").currentFrameIndex, 7);
