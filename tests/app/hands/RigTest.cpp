@@ -88,7 +88,8 @@ TEST(Gestures, AStrokesTipBrushesEveryStringAboveTheTopAndAnEmptyStrumPassesOver
 
 TEST(Gestures, AStrumComesFromTheWristTurningMoreThanFromTheArmMoving) {
     for (const GuitaType type : {GuitaType::Guita, GuitaType::Ukulele}) {
-        const auto& strum = gestureKeyframes(instrumentMetrics(type)).gestureDataArr[2];
+        const GestureData keyframes = gestureKeyframes(instrumentMetrics(type));
+        const auto& strum = keyframes.gestureDataArr[2];
         const float tips = std::abs(strum[1][2].posi.y - strum[0][2].posi.y);
         const float wrist = std::abs(strum[1][0].posi.y - strum[0][0].posi.y);
         EXPECT_GT(tips, 2 * wrist);
