@@ -40,6 +40,7 @@ void HomeScene::onCreate() {
     events.Register(HomeEvent::showBaseCourses, bind([this] { coursesSegementObj->showRight(); }));
     events.Register(HomeEvent::goPanel, bind(&HomeScene::onGoPanel));
     events.Register("Login", bind(&HomeScene::onLogin));
+    events.Register("RefreshLoginStatus", bind(&HomeScene::onLoginEnded));
 }
 
 void HomeScene::onStart() {
@@ -117,6 +118,13 @@ void HomeScene::SetSegementWithInstrument() {
 void HomeScene::onLogin() {
     selectTab(CoursePanel);
     SetSegementWithInstrument();
+}
+
+// The Mine tab would go on showing the former user's profile and counts to a guest, and its entries would lead to pages
+// that the server refuses to a guest.
+void HomeScene::onLoginEnded() {
+    if (toggles.at(static_cast<int>(MinePanel))->isOn())
+        selectTab(CoursePanel);
 }
 
 void HomeScene::OnReceiveSingleRemoteNotificationHomeSceneCallback(const std::string& content) {

@@ -30,6 +30,8 @@ private:
     void selectTab(PanelIndex tab);
     void onGoPanel(const Args& arguments);
     void onLogin();
+    /// When a login has ended, by a logout or because the server no longer knows it.
+    void onLoginEnded();
 
     std::vector<Ref<Toggle>> toggles;
     std::vector<Ref<Node>> contentArr;
