@@ -125,11 +125,15 @@ TEST_F(RequestTest, AScoreIsFetchedOnceAndAFailureLeavesNoFile) {
         settle();
         return succeeded;
     };
+    // What a download that a kill broke off left behind goes with the next run's first download.
+    const Path parts = cacheFolder() / "downloads";
+    ASSERT_TRUE(writeFile(parts / "broken-off.download", std::string(1000, 'x')));
     // A web page in place of the score, as a captive portal gives, is no score either.
     for (const auto kind : {Fault::Kind::Cut, Fault::Kind::Status, Fault::Kind::Rubbish}) {
         server->setFault({.kind = kind, .code = 404});
         EXPECT_FALSE(download(url)) << static_cast<int>(kind);
         EXPECT_THAT(listFiles(dataFolder() / "bgt"), testing::IsEmpty());
+        EXPECT_THAT(listFiles(parts), testing::IsEmpty());
     }
 
     server->setFault({});
