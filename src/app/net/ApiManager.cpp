@@ -89,8 +89,12 @@ void onSearchTextsChecked(const APIReply& reply) {
         const std::string digest = reply.data()[name + "_md5"].asText();
         if (digest == settings().getString(key, "old_" + name + "_md5"))
             continue;
-        settings().setString(key, digest);
-        FileUtil::downloadSearchKeyTxt(reply.data()[name + "_txt"].asText(), name + ".txt");
+        // The digest is kept once the text is, or a failed download would pass for an up-to-date text.
+        FileUtil::downloadSearchKeyTxt(reply.data()[name + "_txt"].asText(), name + ".txt",
+                                       [key, digest](const DownloadResult& result) {
+                                           if (result.isSuccess)
+                                               settings().setString(key, digest);
+                                       });
     }
 }
 

@@ -13,6 +13,18 @@ namespace {
 
 using namespace engine;
 
+/// Where downloads grow until they are whole. What a kill broke off is left behind, and goes before the first download
+/// of the next run; nothing else writes there.
+Path partsFolder() {
+    static Path swept;
+    const Path folder = cacheFolder() / "downloads";
+    if (folder != swept) {
+        removePath(folder);
+        swept = folder;
+    }
+    return folder;
+}
+
 class FileDownload {
 public:
     FileDownload(std::string url, Path savePath, APIRequest::APIDownloadProgressCallback onProgress)
@@ -80,8 +92,8 @@ private:
 
     std::string _url;
     Path _savePath;
-    // Its own name, so that two downloads of one file do not mix; in the cache, so that a kill leaves no litter.
-    Path _partial = cacheFolder() / (secureToken() + ".download");
+    // Its own name, so that two downloads of one file do not mix.
+    Path _partial = partsFolder() / (secureToken() + ".download");
     APIRequest::APIDownloadProgressCallback _onProgress;
     int64_t _length = 0;
     Saved _written;

@@ -31,11 +31,12 @@ void downloadBgt(const std::string& bgt_url, APIRequest::APIDownloadCompleteCall
     APIRequest::Create()->DownloadFile(bgt_url, getBgtSavePath(bgt_url), {}, std::move(completeCallback));
 }
 
-void downloadSearchKeyTxt(const std::string& url, std::string_view fileName) {
+void downloadSearchKeyTxt(const std::string& url, std::string_view fileName,
+                          APIRequest::APIDownloadCompleteCallback completeCallback) {
     const std::string name = plainFileName(fileName);
     if (name != fileName)
         return logWarning("\"{}\" is no name for a search text", fileName);
-    APIRequest::Create()->DownloadFile(url, dataFolder() / "searchDB" / name, {}, {}, true);
+    APIRequest::Create()->DownloadFile(url, dataFolder() / "searchDB" / name, {}, std::move(completeCallback), true);
 }
 
 void forgetUnreadableScore(const Path& path) {

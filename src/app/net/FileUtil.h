@@ -12,7 +12,8 @@ void CreateDirIfNotExists(const base::Path& dirFullPath);
 
 /// With an address that names no file it shows a toast and never calls back.
 void downloadBgt(const std::string& bgt_url, APIRequest::APIDownloadCompleteCallback completeCallback);
-void downloadSearchKeyTxt(const std::string& url, std::string_view fileName);
+void downloadSearchKeyTxt(const std::string& url, std::string_view fileName,
+                          APIRequest::APIDownloadCompleteCallback completeCallback = {});
 /// A kept score that could not be read is removed, so that the next opening fetches it again; a score from anywhere
 /// else, such as the user's own library, is left as it is.
 void forgetUnreadableScore(const base::Path& path);

@@ -1,4 +1,5 @@
 #include "app/net/APIRequest.h"
+#include "app/net/ApiManager.h"
 #include "app/net/FileUtil.h"
 #include "app/net/HttpDNSTool.h"
 #include "app/net/ImageLoader.h"
@@ -125,11 +126,15 @@ TEST_F(RequestTest, AScoreIsFetchedOnceAndAFailureLeavesNoFile) {
         settle();
         return succeeded;
     };
+    // What a download that a kill broke off left behind goes with the next run's first download.
+    const Path parts = cacheFolder() / "downloads";
+    ASSERT_TRUE(writeFile(parts / "broken-off.download", std::string(1000, 'x')));
     // A web page in place of the score, as a captive portal gives, is no score either.
     for (const auto kind : {Fault::Kind::Cut, Fault::Kind::Status, Fault::Kind::Rubbish}) {
         server->setFault({.kind = kind, .code = 404});
         EXPECT_FALSE(download(url)) << static_cast<int>(kind);
         EXPECT_THAT(listFiles(dataFolder() / "bgt"), testing::IsEmpty());
+        EXPECT_THAT(listFiles(parts), testing::IsEmpty());
     }
 
     server->setFault({});
@@ -138,6 +143,24 @@ TEST_F(RequestTest, AScoreIsFetchedOnceAndAFailureLeavesNoFile) {
     EXPECT_TRUE(download(url + "?v=3/4"));
     EXPECT_EQ(server->requests().size(), 1u);
     EXPECT_EQ(FileUtil::getLastPath("http://example.org/.."), "");
+}
+
+TEST_F(RequestTest, ASearchTextCountsAsCurrentOnlyOnceItIsKept) {
+    const Json data = Json::object({{"guitar_md5", "new"},
+                                    {"guitar_txt", server->address() + "/files/scores/xiaoxingxing-guitar.bgt"},
+                                    {"ukulele_md5", "old_ukulele_md5"}});
+    const APIReply reply(true, Json::object({{"error", 0}, {"data", data}}).dump());
+    server->setFault({.kind = Fault::Kind::Status, .code = 500});
+    ApiManager::onSearchTextsChecked(reply);
+    settle();
+    EXPECT_FALSE(settings().has("guitar_search_txt_md5_key"));
+
+    server->setFault({});
+    ApiManager::onSearchTextsChecked(reply);
+    settle();
+    EXPECT_EQ(settings().getString("guitar_search_txt_md5_key"), "new");
+    EXPECT_TRUE(fileExists(dataFolder() / "searchDB" / "guitar.txt"));
+    EXPECT_FALSE(fileExists(dataFolder() / "searchDB" / "ukulele.txt"));
 }
 
 TEST_F(RequestTest, AResolvedAddressIsConnectedToUnderTheHostsName) {
