@@ -73,6 +73,11 @@ void ScoreSegments::showFailure() {
         _failed->setActive(true);
 }
 
+void ScoreSegments::catchUpWithViewer() {
+    if (isRanking())
+        list().reload();
+}
+
 void ScoreSegments::offerSegments() {
     for (int index = 0; index < std::ssize(_toggles); ++index)
         _toggles[index]->node().setActive(_record["segements"][index].asInt() == 1);

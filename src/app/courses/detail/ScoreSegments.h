@@ -22,6 +22,8 @@ public:
     /// One of these follows each request for the record. The first record selects the first segment that it offers.
     void show(const Json& record);
     void showFailure();
+    /// After a sign-in or sign-out the ranking shown is fetched again; the other one is whenever it is next chosen.
+    void catchUpWithViewer();
 
     /// A pull-down wants the whole record again.
     Action requestRecord;

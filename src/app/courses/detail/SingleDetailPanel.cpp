@@ -38,6 +38,9 @@ public:
         if (!parameter.empty())
             ApiManager::StatisticsData("进入曲谱详情页", "", _subject->id);
         _modes->init(node(), _subject);
+        // The marks and the user's own ranking entry are those of whoever is signed in.
+        for (const std::string_view loginChange : {"Login", "RefreshLoginStatus"})
+            EventManager::Instance().Register(loginChange, bind(&SingleDetailPanel::catchUpWithViewer));
     }
 
     void onEnable() override {
@@ -60,6 +63,11 @@ private:
     void load() {
         if (!_subject->id.empty())
             reqNetwork(behindSpinner("正在加载", bind(&SingleDetailPanel::onRecord)));
+    }
+
+    void catchUpWithViewer() {
+        load();
+        _segments->catchUpWithViewer();
     }
 
     void reqNetwork(APIResponseCallback onReply) {
