@@ -58,6 +58,10 @@ void MidiUtil::PlayChordInforInterval(const ChordNodeInfor& chordNodeInfor, floa
                                           LessonTracks::Guitar, interval, RingOn);
 }
 
+void MidiUtil::StopChords() {
+    MidiToolbox::midiToolbox_dampTrack(LessonTracks::Guitar);
+}
+
 void MidiUtil::PlayMidiBeat(const BeatRender& beatRender) {
     if (beatRender.isEmpty || BeatMarks::isTieBeat(beatRender)) {
         return;

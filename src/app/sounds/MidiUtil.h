@@ -23,6 +23,8 @@ public:
     /// From the thickest string: all at once with `foucsStroke` or where it cannot be strummed, else as an arpeggio.
     void PlayChordInfor(const ChordNodeInfor& chordNodeInfor, bool foucsStroke = false);
     void PlayChordInforInterval(const ChordNodeInfor& chordNodeInfor, float interval);
+    /// Lays a hand on the strings: the chords that ring on stop at once.
+    void StopChords();
     void PlayMidiBeat(const BeatRender& beatRender);
     /// A click, whatever the beat holds.
     void PlayRhythmBeat(const BeatRender& beatRender);

@@ -113,6 +113,10 @@ void midiProcess_stopNote(void* handle, int32_t track, const uint8_t* pitches, c
     toNotePlayer(handle, &NotePlayer::stopNotes, track, itemsOf(pitches, count));
 }
 
+void midiProcess_dampTrack(void* handle, int32_t track) {
+    toNotePlayer(handle, &NotePlayer::dampTrack, track);
+}
+
 int32_t midiProcess_free(void* handle) {
     delete static_cast<NotePlayer*>(handle);
     return 0;

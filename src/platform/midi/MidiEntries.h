@@ -44,6 +44,8 @@ void midiProcess_playArpeggio(void* handle, int32_t track, const uint8_t* pitche
 void midiProcess_playStroke(void* handle, int32_t track, const uint8_t* pitches, int32_t count, int32_t orientation,
                             int32_t cutTrack, int32_t instrument);
 void midiProcess_stopNote(void* handle, int32_t track, const uint8_t* pitches, const uint8_t* dynamics, int32_t count);
+/// Silences the track at once, where a stop lets each note fade as the instrument does.
+void midiProcess_dampTrack(void* handle, int32_t track);
 int32_t midiProcess_free(void* handle);
 }
 

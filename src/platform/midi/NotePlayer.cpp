@@ -73,6 +73,11 @@ void NotePlayer::playStroke(int track, std::span<const uint8_t> pitches, bool fr
     schedule(track, order, velocities, spacing, RingOn, ChordLevel);
 }
 
+void NotePlayer::dampTrack(int track) {
+    const std::lock_guard lock(_mutex);
+    silence(track);
+}
+
 void NotePlayer::stopNotes(int track, std::span<const uint8_t> pitches) {
     const auto matches = [&](const Note& note) {
         return note.track == track && std::ranges::find(pitches, note.pitch) != pitches.end();

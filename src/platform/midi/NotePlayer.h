@@ -22,6 +22,8 @@ public:
     /// The pitches are those of the strings, thinnest first. It damps what rings on `track` and on `cutTrack`.
     void playStroke(int track, std::span<const uint8_t> pitches, bool fromThickest, int cutTrack, bool isUkulele);
     void stopNotes(int track, std::span<const uint8_t> pitches);
+    /// As a hand laid on the strings: what rings on the track stops at once, and what is still to come is not struck.
+    void dampTrack(int track);
 
 private:
     std::optional<Patch>* find(int track);

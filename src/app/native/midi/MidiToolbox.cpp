@@ -88,6 +88,10 @@ void MidiToolbox::midiToolbox_stopNode(const Numbers& pitchArr, const Numbers& d
          intToByte(dynamicArr).data(), std::min(pitchArr.size(), dynamicArr.size()));
 }
 
+void MidiToolbox::midiToolbox_dampTrack(int trackIndex) {
+    call(MidiToolbox_Internal::midiProcess_dampTrack, trackIndex);
+}
+
 void MidiToolbox::midiToolbox_playStroke(const Numbers& pitchArr, int strokeOrientation, int trackIndex,
                                          int cutTrackIndex, int instrument) {
     if (pitchArr) {

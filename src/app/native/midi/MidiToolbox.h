@@ -32,6 +32,8 @@ public:
     static void midiToolbox_playArpeggio(const Numbers& pitchArr, const Numbers& dynamicArr, int trackIndex,
                                          float interval, float duration);
     static void midiToolbox_stopNode(const Numbers& pitchArr, const Numbers& dynamicArr, int trackIndex);
+    /// Silences the track at once, the notes of an arpeggio still to come too.
+    static void midiToolbox_dampTrack(int trackIndex);
     /// Pitches from string 1. Orientation 1 is the tablature's arrow down, 0 its arrow up (thick strings first).
     static void midiToolbox_playStroke(const Numbers& pitchArr, int strokeOrientation, int trackIndex,
                                        int cutTrackIndex, int instrument);

@@ -94,8 +94,14 @@ void StreamMidiPlayer::Play() {
 
 void StreamMidiPlayer::Pause() {
     const std::lock_guard lock(_mutex);
-    if (std::exchange(_isRunning, false))
-        _playedTime += GetTimeStamp() - _beginTime;
+    if (!std::exchange(_isRunning, false))
+        return;
+    _playedTime += GetTimeStamp() - _beginTime;
+    // What was struck last would ring on for its whole decay, after the song has stopped.
+    for (int track = 0; track < _addedTracks; ++track)
+        MidiToolbox::midiToolbox_dampTrack(_firstTrack + track);
+    if (MidiUtil* sounds = _sounds.get(); sounds && std::exchange(_chordsStruckSincePlay, false))
+        sounds->StopChords();
 }
 
 void StreamMidiPlayer::Reset() {
@@ -160,6 +166,7 @@ void StreamMidiPlayer::playBeatRhythm(double now) {
         return;
     const int chordIndex = _chordsStruck++ % _playChords.size();
     sounds->PlayChordInfor(_playChords[chordIndex]);
+    _chordsStruckSincePlay = true;
     chordPlayCallback(chordIndex);
 }
 

@@ -29,6 +29,7 @@ public:
     void SetPlaySpeed(float speed);
 
     void Play();
+    /// Also damps what it struck.
     void Pause();
     void Reset();
     /// For good: ends the thread and takes the drum tracks away.
@@ -68,6 +69,7 @@ private:
     std::vector<DrumPlace> _drumPlaces;
     size_t _stepsPlayed = 0;
     int _chordsStruck = 0;
+    bool _chordsStruckSincePlay = false;
 
     std::jthread _midiThread;
 };

@@ -147,10 +147,12 @@ void TunerLand::showOffset(float offset, float pixels) {
     const float limit = cursorBgWidth / 2 - cursorMargin;
     const float x = std::clamp(pixels, -limit, limit);
     if (const float shown = cursorObj->anchoredPosition().x; x * shown == 0 || std::abs(x - shown) > smallestMove) {
-        for (const Ref<Node>& part : {cursorObj, cursorTextObj}) {
-            part->setAnchoredX(x);
+        // The dial is wider than a portrait screen: the offset keeps to the screen, or its sign would be cut off.
+        const float textLimit = std::max(node().size().x - cursorTextObj->size().x, 0.0f) / 2;
+        cursorObj->setAnchoredX(x);
+        cursorTextObj->setAnchoredX(std::clamp(x, -textLimit, textLimit));
+        for (const Ref<Node>& part : {cursorObj, cursorTextObj})
             setColorAll(part, colorOf(x));
-        }
         leftTailObj->setWidth(std::max(-x, 0.0f));
         rightTailObj->setWidth(std::max(x, 0.0f));
     }

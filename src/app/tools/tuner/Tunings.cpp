@@ -64,7 +64,8 @@ int getMatchPos(const TunerRules& rules, float frequency, const PracticeRules& p
             continue;
         if (frequency >= rule.minFre && frequency <= rule.maxFre)
             return rule.pos;
-        if (const float distance = std::abs(frequency - rule.fre); isLesson && distance < nearestDistance) {
+        // A reading between two bands, from a string tuned far off, is meant for the string it is nearest to.
+        if (const float distance = std::abs(frequency - rule.fre); distance < nearestDistance) {
             nearest = rule.pos;
             nearestDistance = distance;
         }

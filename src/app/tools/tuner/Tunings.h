@@ -38,7 +38,7 @@ std::vector<TunerInfo> getSpecialTunerInfo(std::string_view json);
 /// The entry with these pitches, or a tuning made of them; an empty one for an empty list.
 TunerInfo GetTunerInfo(std::span<const TunerInfo> list, const std::vector<int>& pitches);
 
-/// The string whose band holds the frequency, or else string 0; among a lesson's strings, or else the nearest of them.
+/// The string whose band holds the frequency, among a lesson's strings if it names them; else the nearest of them.
 int getMatchPos(const TunerRules& rules, float frequency, const PracticeRules& practice = {});
 
 } // namespace app

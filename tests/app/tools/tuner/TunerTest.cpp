@@ -28,6 +28,31 @@ TEST(ReadingFilter, PassesOnlyWhatThreeOfFourReadingsAgreeOn) {
     EXPECT_NEAR(last({110.2f, 110.4f, 110.5f, 0, 110.3f}).value(), 110.4f, 1e-3);
 }
 
+TEST(Tunings, GiveAReadingToTheStringItBelongsTo) {
+    const TunerRules downHalfStep = PitchUtil::initSpecialTuner(loadTunings(guitarIndex)[1]);
+    const TunerRules standard = PitchUtil::initSpecialTuner(loadTunings(guitarIndex)[0]);
+    const struct {
+        const TunerRules& rules;
+        float frequency;
+        PracticeRules practice;
+        int string;
+    } cases[] = {
+        {builtInRules(guitarIndex), 300, {}, 0},
+        {builtInRules(guitarIndex), 100, {}, 4},
+        {builtInRules(guitarIndex), 500, {}, 0},
+        {builtInRules(guitarIndex), 180, {0, 0, 0, 0, 1, 1}, 4},
+        {builtInRules(guitarIndex), 2200, {}, 0},
+        {builtInRules(ukuleleIndex), 414.5f, {}, 3},
+        // Between the bands of two strings: a low string tuned far sharp is still the low string.
+        {downHalfStep, 90.8f, {}, 5},
+        {downHalfStep, 91.5f, {}, 4},
+        {standard, 96, {}, 5},
+        {standard, 221, {}, 2},
+    };
+    for (const auto& [rules, frequency, practice, string] : cases)
+        EXPECT_EQ(getMatchPos(rules, frequency, practice), string) << frequency;
+}
+
 TEST(PitchUtil, NamesPitches) {
     EXPECT_EQ(PitchUtil::getPitchName(61, true), "Db4");
     EXPECT_EQ(PitchUtil::getPitchName(82.4f, false), "E2");
@@ -62,6 +87,19 @@ protected:
     TunerLand& tuner;
     int successes = 0;
 };
+
+TEST_F(TunerTest, AnOffsetFarOffTheDialStaysWholeOnTheScreen) {
+    const Node& offset = *tuner.node().find("offsetObj");
+    for (const auto& [string, frequency] : {std::pair{-1, 430.0f}, {0, 110.0f}}) {
+        if (string >= 0)
+            tuner.setAutoMode(false, string);
+        tuner.testChange(frequency);
+        runFrames();
+        const Rect shown = offset.worldRect(), screen = canvas().worldRect();
+        EXPECT_GE(shown.min.x, screen.min.x) << frequency;
+        EXPECT_LE(shown.max.x, screen.max.x) << frequency;
+    }
+}
 
 TEST_F(TunerTest, EveryStringOfEveryTuningCanBeTunedAndANewTuningStartsAfresh) {
     for (const int instrument : {guitarIndex, ukuleleIndex}) {
