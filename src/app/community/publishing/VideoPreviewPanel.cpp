@@ -214,9 +214,11 @@ void VideoPreviewPanel::uploadVideo() {
         NativeBridgeHelper::UploadVideo(_path, VideoQiniuKey, VideoQiniuToken);
 }
 
-void VideoPreviewPanel::OnVideoUploadCompleteCallback(const std::string& content) {
-    if (!std::exchange(_isUploading, false))
+void VideoPreviewPanel::OnVideoUploadCompleteCallback(const std::string& content, const std::string& key) {
+    // The score screen, or the last recording shown, may have an upload of its own.
+    if (!_isUploading || key != VideoQiniuKey)
         return;
+    _isUploading = false;
     if (content != hostSuccess) {
         _isPublishing = false;
         return showToast("上传失败，请重试");

@@ -38,7 +38,7 @@ private:
     void publish();
     void post();
     void uploadVideo();
-    void OnVideoUploadCompleteCallback(const std::string& content);
+    void OnVideoUploadCompleteCallback(const std::string& content, const std::string& key);
     void confirm();
     void APIRequestByUrl(const std::string& url, const StringMap& fields, Callback<void(const Json& data)> completion);
 
