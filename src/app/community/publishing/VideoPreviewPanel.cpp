@@ -61,6 +61,11 @@ void VideoPreviewPanel::onDisable() {
         audio->StopMp3();
 }
 
+void VideoPreviewPanel::onApplicationPause(bool paused) {
+    if (paused && _isAudioLoaded && AudioManager::Instance().isPlaying())
+        AudioManager::Instance().PlayOrPause();
+}
+
 void VideoPreviewPanel::update() {
     if (_isAudio)
         _audioPlayImage->setSprite(_audioPlayImages.at(AudioManager::Instance().isPlaying()));

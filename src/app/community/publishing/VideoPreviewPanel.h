@@ -21,6 +21,8 @@ public:
     void onEnable() override;
     void update() override;
     void onDisable() override;
+    /// The recording is not heard while the app is away, as the video preview's is not.
+    void onApplicationPause(bool paused) override;
 
 private:
     enum class FileState { Processing, Ready, Failed };
