@@ -106,7 +106,8 @@ void NativeBridgeHelper::UploadVideo(Content filePath, Content key, Content toke
 }
 
 void NativeBridgeHelper::startUpload() {
-    const Upload& upload = uploads.front();
+    // A copy: the host may answer at once, which takes the upload off the list.
+    const Upload upload = uploads.front();
     callHost(&Activity::uploadVideo, upload.filePath, upload.key, upload.token);
 }
 
