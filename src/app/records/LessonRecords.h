@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace app {
@@ -71,5 +73,15 @@ struct NodeItemInfo {
         }
     }
 };
+
+/// A piece that a user has passed: the user's id, the lesson's and the piece's score's.
+using PassedPiece = std::tuple<std::string, int, std::string>;
+
+/// The pieces passed on this device since the app started. A tree that is asked for just after a run may come before
+/// the server has taken the run in; the pages of the tree are made anew after a lesson, and read them here.
+inline std::set<PassedPiece>& piecesPassedHere() {
+    static std::set<PassedPiece> pieces;
+    return pieces;
+}
 
 } // namespace app

@@ -18,8 +18,10 @@ bool reportLessonRun(NodeInfo& piece, const RunSummary& run, float duration, Run
     if (kind == RunKind::Homework)
         fields.set("is_homework", "1");
     APIRequest::Create(kAPIPianoUrl)->Send(Post, "kp/ms_play", fields);
-    if (passed)
+    if (passed) {
         piece.is_passed = 1;
+        piecesPassedHere().insert({UserHelper::Instance().UID(), piece.lesson_id, piece._id});
+    }
     return passed;
 }
 

@@ -61,6 +61,11 @@ void VideoPreviewPanel::onDisable() {
         audio->StopMp3();
 }
 
+void VideoPreviewPanel::onApplicationPause(bool paused) {
+    if (paused && _isAudioLoaded && AudioManager::Instance().isPlaying())
+        AudioManager::Instance().PlayOrPause();
+}
+
 void VideoPreviewPanel::update() {
     if (_isAudio)
         _audioPlayImage->setSprite(_audioPlayImages.at(AudioManager::Instance().isPlaying()));
@@ -214,9 +219,11 @@ void VideoPreviewPanel::uploadVideo() {
         NativeBridgeHelper::UploadVideo(_path, VideoQiniuKey, VideoQiniuToken);
 }
 
-void VideoPreviewPanel::OnVideoUploadCompleteCallback(const std::string& content) {
-    if (!std::exchange(_isUploading, false))
+void VideoPreviewPanel::OnVideoUploadCompleteCallback(const std::string& content, const std::string& key) {
+    // The score screen, or the last recording shown, may have an upload of its own.
+    if (!_isUploading || key != VideoQiniuKey)
         return;
+    _isUploading = false;
     if (content != hostSuccess) {
         _isPublishing = false;
         return showToast("上传失败，请重试");

@@ -21,6 +21,8 @@ public:
     void onEnable() override;
     void update() override;
     void onDisable() override;
+    /// The recording is not heard while the app is away, as the video preview's is not.
+    void onApplicationPause(bool paused) override;
 
 private:
     enum class FileState { Processing, Ready, Failed };
@@ -38,7 +40,7 @@ private:
     void publish();
     void post();
     void uploadVideo();
-    void OnVideoUploadCompleteCallback(const std::string& content);
+    void OnVideoUploadCompleteCallback(const std::string& content, const std::string& key);
     void confirm();
     void APIRequestByUrl(const std::string& url, const StringMap& fields, Callback<void(const Json& data)> completion);
 

@@ -18,6 +18,7 @@ namespace {
 
 void reportWatched(NodeInfo& video) {
     video.is_passed = 1;
+    piecesPassedHere().insert({UserHelper::Instance().UID(), video.lesson_id, video._id});
     APIRequest::Create(kAPIPianoUrl)
         ->Send(Post, "kp/ms_play",
                {{"score_id", video._id},
@@ -98,7 +99,8 @@ private:
     void onLoaded(const APIReply& reply) {
         if (reply.ok()) {
             LessonPieces tabs;
-            const auto tree = LessonNodeInfoModel::CreateFromJSONNode(reply.json, tabs);
+            auto tree = LessonNodeInfoModel::CreateFromJSONNode(reply.json, tabs);
+            tree.keepPasses(piecesPassedHere(), UserHelper::Instance().UID());
             _index->SetData(static_cast<int>(tabs.size()));
             _list->SetData(tree.data);
             _hasLessons = !tabs.empty();

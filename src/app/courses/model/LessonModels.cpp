@@ -146,6 +146,18 @@ LessonRows LessonNodeInfoModel::mergeItemList(const LessonRows& rows) {
     return merged;
 }
 
+void LessonNodeInfoModel::keepPasses(const std::set<PassedPiece>& passed, const std::string& uid) {
+    for (const auto& row : data | std::views::join) {
+        for (const auto& piece : row->listNodeInfo) {
+            if (piece->is_passed == 1 || !passed.contains({uid, piece->lesson_id, piece->_id}))
+                continue;
+            piece->is_passed = 1;
+            int& progress = row->listNodeInfo.front()->pass_count;
+            progress = std::min(progress + 1, static_cast<int>(row->listNodeInfo.size()));
+        }
+    }
+}
+
 std::string LessonNodeInfoModel::ToString() const {
     std::string nodes;
     for (const auto& row : data | std::views::join)

@@ -35,6 +35,9 @@ struct LessonNodeInfoModel {
     static std::shared_ptr<NodeInfo> CreateNodeInfo(const Json& node);
     /// Pairs single lessons into two-up rows, with at least two plain rows before each.
     static LessonRows mergeItemList(const LessonRows& rows);
+    /// Marks the pieces that the user has passed as passed, with the progress of their lessons, where the server's
+    /// answer does not have them yet.
+    void keepPasses(const std::set<PassedPiece>& passed, const std::string& uid);
     std::string ToString() const;
 
     std::string msg;

@@ -97,7 +97,18 @@ void NativeBridgeHelper::SaveVideoToPhotoAlbum(Content startPath, Content pngNam
 
 void NativeBridgeHelper::UploadVideo(Content filePath, Content key, Content token) {
     logInfo("UploadVideo to qiniu {}", filePath);
-    callHost(&Activity::uploadVideo, filePath, key, token);
+    // Without a host no outcome would come, and the next upload would wait for ever.
+    if (!PlatformUtil::isAndroid())
+        return;
+    uploads.push_back({filePath, key, token});
+    if (uploads.size() == 1)
+        startUpload();
+}
+
+void NativeBridgeHelper::startUpload() {
+    // A copy: the host may answer at once, which takes the upload off the list.
+    const Upload upload = uploads.front();
+    callHost(&Activity::uploadVideo, upload.filePath, upload.key, upload.token);
 }
 
 std::string NativeBridgeHelper::getCrashLog() const {

@@ -4,6 +4,7 @@
 #include "app/core/Delegates.h"
 #include "engine/scene/Component.h"
 
+#include <deque>
 #include <set>
 
 namespace platform::host {
@@ -83,7 +84,8 @@ public:
     /// The callback gets the saved file's path. When saving fails the host says so, and it does not run.
     static void SavePNGToPhotoAlbum(Content startPath, Content pngName, AIDelegate::StringCallback cbk);
     void SaveVideoToPhotoAlbum(Content startPath, Content pngName, AIDelegate::StringCallback cbk) const;
-    /// The outcome goes to `onQiniuUploadComplateCallback`.
+    /// The host takes one upload at a time, the others wait their turn: its word on the upload it has is the only one
+    /// that can come, and `onQiniuUploadComplateCallback` gets it with the key of that upload.
     static void UploadVideo(Content filePath, Content key, Content token);
     static void enableAutofocus() {}
     static void OpenPhotoPickerController() {}
@@ -155,8 +157,8 @@ public:
 
     // Where the events go. A screen sets the one that it cares about, with `bind`.
 
-    /// "1" is success.
-    engine::Signal<Content> onQiniuUploadComplateCallback;
+    /// "1" is success; then the key under which the file was uploaded.
+    engine::Signal<Content, Content> onQiniuUploadComplateCallback;
     NativeCallback onImagePickedCallback;
     /// "1" when the video file is finished, "0" when it failed.
     NativeCallback onAndroidRecordFinish;
@@ -183,9 +185,16 @@ private:
     void onReceiveCommendRemoteNotificationHomeCallback();
     void deliverNotification(const NativeCallback& receiver, std::initializer_list<int> enterTypes);
     void deliverOpenApp();
+    /// Hands the host the first upload that waits.
+    static void startUpload();
 
     static inline std::string mChannel;
     static inline AIDelegate::StringCallback saveFileCallback;
+    struct Upload {
+        std::string filePath, key, token;
+    };
+    /// The first is with the host.
+    static inline std::deque<Upload> uploads;
 };
 
 } // namespace app

@@ -33,9 +33,15 @@ void NativeBridgeHelper::describe(Schema<NativeBridgeHelper> schema) {
 
 void NativeBridgeHelper::onQiniuUploadComplete(Content outcome) {
     logInfo("onQiniuUploadComplete {}", outcome);
+    if (uploads.empty())
+        return logWarning("An upload outcome came with no upload under way");
+    const std::string key = uploads.front().key;
+    uploads.pop_front();
+    if (!uploads.empty())
+        startUpload();
     if (onQiniuUploadComplateCallback.empty())
         logInfo("onQiniuUploadComplateCallback is null ");
-    onQiniuUploadComplateCallback.emit(outcome);
+    onQiniuUploadComplateCallback.emit(outcome, key);
 }
 
 void NativeBridgeHelper::onPictureUrl(Content uri) {

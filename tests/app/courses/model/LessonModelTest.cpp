@@ -2,6 +2,7 @@
 #include "app/courses/model/LessonModels.h"
 
 #include <gtest/gtest.h>
+#include <ranges>
 
 namespace app {
 namespace {
@@ -41,6 +42,23 @@ TEST(LessonTree, PairsSingleLessonsAfterTwoPlainRows) {
         const LessonRows rows = LessonNodeInfoModel::CreateNodeItemInfoList(section, tabs);
         EXPECT_EQ(kindsOf(LessonNodeInfoModel::mergeItemList(rows)), expected);
     }
+}
+
+TEST(LessonTree, KeepsTheUsersPassesThatTheServerHasNotTakenInWithTheirProgress) {
+    LessonPieces tabs;
+    auto tree =
+        LessonNodeInfoModel::CreateFromJSONNode(Json::parse(R"({"data": [[{"type": 2, "lesson_id": 1, "_id": "v"},
+        [{"type": 1, "lesson_id": 2, "_id": "a", "is_passed": 1, "pass_count": 1}, {"type": 1, "lesson_id": 2, "_id": "b"}],
+        [{"type": 1, "lesson_id": 3, "_id": "a", "pass_count": 1}, {"type": 1, "lesson_id": 3, "_id": "b", "is_passed": 1}],
+        [{"type": 1, "lesson_id": 4, "_id": "a"}]]]})"),
+                                                tabs);
+    // The video and the third lesson's first piece were passed here; the server has the second lesson's pass already.
+    // Another user's pass counts for nothing.
+    tree.keepPasses({{"6", 1, "v"}, {"6", 2, "a"}, {"6", 3, "a"}, {"7", 4, "a"}}, "6");
+    std::vector<std::pair<int, int>> progress;
+    for (const auto& row : tree.data[0] | std::views::drop(1))
+        progress.emplace_back(row->listNodeInfo.front()->is_passed, row->listNodeInfo.front()->pass_count);
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 1}, {1, 1}, {1, 2}, {0, 0}}));
 }
 
 TEST(LessonListLayout, LetsAShortLastSectionReachTheTopAndKeepsTheWindowInsideTheRows) {

@@ -92,18 +92,21 @@ TEST_F(BridgeTest, OnlyAGoodReplyForTheSameUserChangesTheRecord) {
     EXPECT_EQ(refreshed([] { UserHelper::Instance().LogOut(); }), "before");
 }
 
-TEST_F(BridgeTest, AnUploadSucceedsOnlyWithItsFileAndToken) {
-    bridge.onQiniuUploadComplateCallback.add(noteAs(""));
+TEST_F(BridgeTest, AnUploadSucceedsOnlyWithItsFileAndTokenAndEachOutcomeNamesItsUpload) {
+    bridge.onQiniuUploadComplateCallback.add(
+        [this](const std::string& outcome, const std::string& key) { heard.push_back(outcome + " " + key); });
     const Json grant = call("community/post", {{"score_id", "xiaoxingxing-guitar"}});
-    const std::string file = dataFolder() / "take.mp4", token = grant["token"].asText();
+    const std::string file = dataFolder() / "take.mp4", token = grant["token"].asText(), key = grant["key"].asText();
     writeFile(file, std::string("\0\0\0\x18"
                                 "ftypmp42 and so on",
                                 22));
-    for (const auto& [path, key] : {std::pair(file + ".gone", token), {file, "wrong"}, {file, token}}) {
-        NativeBridgeHelper::UploadVideo(path, grant["key"].asText(), key);
+    // Asked for together, they are answered in turn, each with its own key.
+    for (const auto& [path, under, with] :
+         {std::tuple(file + ".gone", std::string("gone"), token), {file, "refused", "wrong"}, {file, key, token}})
+        NativeBridgeHelper::UploadVideo(path, under, with);
+    for (int turn = 0; turn < 3; ++turn)
         settle();
-    }
-    EXPECT_THAT(heard, ElementsAre("0", "0", "1"));
+    EXPECT_THAT(heard, ElementsAre("0 gone", "0 refused", "1 " + key));
 }
 
 TEST_F(BridgeTest, APickedPictureComesBackAsTheSquareThatWasChosen) {

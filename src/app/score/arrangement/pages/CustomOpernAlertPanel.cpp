@@ -14,6 +14,8 @@
 #include "base/Numbers.h"
 #include "base/Random.h"
 
+#include <map>
+
 namespace app {
 namespace {
 
@@ -134,23 +136,43 @@ void CustomOpernAlertPanel::OnCustomClick() {
         if (attempt == _attempt)
             onCustomReply(reply);
     });
-    ApiManager::CustomOpernRequest(_id, _name, order->level, [order, onReply](const APIReply& reply) {
-        order->isAnswered = true;
-        order->isMade = reply.ok();
-        if (order->isCancelled)
-            return takeBack(*order);
-        onReply(reply);
+    const Action send = [order, onReply, name = _name] {
+        ApiManager::CustomOpernRequest(order->scoreId, name, order->level, [order, onReply](const APIReply& reply) {
+            order->isAnswered = true;
+            order->isMade = reply.ok();
+            if (order->isCancelled)
+                return takeBack(order);
+            settle(*order);
+            onReply(reply);
+        });
+    };
+    // A cancelled order of the same arrangement may still have to be taken back, and its deletion would remove what
+    // this one makes: this one is sent once that is done.
+    static std::map<std::string, std::weak_ptr<Order>> lastOrders;
+    std::weak_ptr<Order>& last = lastOrders[order->scoreId + "/" + order->level];
+    if (const std::shared_ptr<Order> earlier = last.lock(); earlier && !earlier->isSettled)
+        earlier->next = send;
+    else
+        send();
+    last = order;
+}
+
+void CustomOpernAlertPanel::takeBack(const std::shared_ptr<Order>& order) {
+    // Taking back what the server has not made would remove a course of the same score and level instead.
+    if (!order->isMade)
+        return settle(*order);
+    order->isSettled = false;
+    ApiManager::UnCustomOpernRequest(order->scoreId, order->level, [order](const APIReply& reply) {
+        if (!reply.ok())
+            showToast(reply.isSuccess ? "取消失败! 请稍后再试" : networkErrorText);
+        settle(*order);
     });
 }
 
-void CustomOpernAlertPanel::takeBack(const Order& order) {
-    // Taking back what the server has not made would remove a course of the same score and level instead.
-    if (!order.isMade)
-        return;
-    ApiManager::UnCustomOpernRequest(order.scoreId, order.level, [](const APIReply& reply) {
-        if (!reply.ok())
-            showToast(reply.isSuccess ? "取消失败! 请稍后再试" : networkErrorText);
-    });
+void CustomOpernAlertPanel::settle(Order& order) {
+    order.isSettled = true;
+    if (const Action next = std::exchange(order.next, {}))
+        next();
 }
 
 void CustomOpernAlertPanel::onCustomReply(const APIReply& reply) {
@@ -197,7 +219,7 @@ void CustomOpernAlertPanel::OnCancelCustomClick() {
     // Before the answer, the server may not have the order yet: it is taken back once it is made.
     order->isCancelled = true;
     if (order->isAnswered)
-        takeBack(*order);
+        takeBack(order);
 }
 
 void CustomOpernAlertPanel::OnOrigianlChangeClick() {

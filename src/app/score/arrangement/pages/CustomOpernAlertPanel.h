@@ -34,10 +34,15 @@ private:
     struct Order {
         std::string scoreId, level;
         bool isAnswered = false, isMade = false, isCancelled = false;
+        /// Answered, and taken back if it was cancelled after it was made.
+        bool isSettled = false;
+        /// The next order of the same arrangement, which waits until this one is settled.
+        Action next;
     };
 
     void OnCustomClick();
-    static void takeBack(const Order& order);
+    static void takeBack(const std::shared_ptr<Order>& order);
+    static void settle(Order& order);
     void onCustomReply(const APIReply& reply);
     void showProgress(bool shown);
     void advanceProgress();
