@@ -5,6 +5,7 @@
 #include "app/core/pages/Alerts.h"
 #include "app/core/resources/ResourceManager.h"
 #include "engine/graphics/CanvasGroup.h"
+#include "engine/graphics/Image.h"
 #include "engine/templates/Templates.h"
 #include "engine/tween/Tween.h"
 
@@ -23,6 +24,21 @@ constexpr float notchHeight = 44;
 void setShown(const Ref<Node>& node, bool shown) {
     if (node)
         node->setActive(shown);
+}
+
+/// A page kept clear of the notch leaves a strip above it; this fills the strip in the page's own backdrop and keeps
+/// taps there from reaching the screen below.
+void guardNotchStrip(Node& page) {
+    constexpr std::string_view guardName = "NotchStrip";
+    if (page.find(guardName))
+        return;
+    Node& strip = Node::create(std::string(guardName), page);
+    strip.setAnchors({0, 1}, {1, 1});
+    strip.setPivot({0.5f, 0});
+    strip.setOffsets({0, 0}, {0, notchHeight});
+    strip.setAsFirstSibling();
+    const Ref<Image> backdrop = page.component<Image>();
+    strip.addComponent<Image>().setColor(backdrop ? backdrop->color() : Color::clear());
 }
 
 } // namespace
@@ -180,7 +196,10 @@ void PanelManager::SetPosition(Node& go) const {
     go.setLocalEulerAngles(Vec3(0));
     go.setZ(0);
     go.setAsLastSibling();
-    go.setOffsets({0, 0}, {0, PlatformUtil::isiPhoneX() && !coversNotch ? -notchHeight : 0});
+    const bool clearsNotch = PlatformUtil::isiPhoneX() && !coversNotch;
+    go.setOffsets({0, 0}, {0, clearsNotch ? -notchHeight : 0});
+    if (clearsNotch)
+        guardNotchStrip(go);
 }
 
 bool PanelManager::isAlertPanel(UIName name) {

@@ -14,6 +14,18 @@ namespace app {
 namespace {
 
 constexpr float entranceSeconds = 0.5f;
+/// The least room the card leaves at each edge of the screen that holds it.
+constexpr float screenMargin = 20;
+
+/// The card is laid out for a portrait screen; on a landscape one it shrinks to fit, its buttons within reach.
+float fittingScale(const Node& card) {
+    const Node* screen = card.parent();
+    const Vec2 size = card.size();
+    if (!screen || size.x <= 0 || size.y <= 0 || screen->size().x <= 0 || screen->size().y <= 0)
+        return 1;
+    const Vec2 room = screen->size() - 2 * screenMargin;
+    return std::clamp(std::min(room.x / size.x, room.y / size.y), 0.1f, 1.0f);
+}
 
 } // namespace
 
@@ -39,8 +51,9 @@ void OpernSharePanel::describe(Schema<OpernSharePanel> schema) {
 void OpernSharePanel::showResult(const std::string& /*scoreId*/, const std::string& scoreName,
                                  const GameScore& gameScore) {
     node().setActive(true);
-    node().setLocalScale(Vec3(0.5f));
-    tween(node()).scale(Vec3(1), entranceSeconds).ease(Ease::OutBounce);
+    const float scale = fittingScale(node());
+    node().setLocalScale(Vec3(0.5f * scale));
+    tween(node()).scale(Vec3(scale), entranceSeconds).ease(Ease::OutBounce);
 
     const RunSummary run = RunSummary::of(gameScore);
     _title->setText(fmt::format("我在{}弹奏了《{}》", config().productName, scoreName));
