@@ -133,7 +133,7 @@ bool GameManager::loadScore() {
     List<int> tracks = List<int>::ofSize(info.trackNum);
     for (int i = 0; i < info.trackNum; ++i)
         tracks[i] = i;
-    const MusicScoreRender render = BGTParse::render({.spaceHeight = 32, .baseNoteWidth = 60}, tracks);
+    const MusicScoreRender render = BGTParse::render(boardRequest(), tracks);
     _renderPtr = BGTParse::currentMSRenderPtr();
     MusicData& music = MusicData::Instance();
     music.SetData(render, {"", ""}, 0);

@@ -41,6 +41,12 @@ inline bool isStrum(const BeatRender& beat) {
     return beat.upStroke || beat.downStroke;
 }
 
+/// What the game asks the layout for: a board of beats by time, which draws no stave and so leaves no room before the
+/// first beat, whose x over the track's speed is its time.
+inline RenderInfor boardRequest() {
+    return {.spaceHeight = 32, .baseNoteWidth = 60, .type = 2};
+}
+
 /// Divides a track's widths by `scale`. A beat whose first note is tied lengthens the beat before it, so that a held
 /// note reads as one block; the first beat has none to lengthen.
 void scaleTrack(TrackRender& track, float scale);

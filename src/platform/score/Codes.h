@@ -25,8 +25,10 @@ inline constexpr int drumBank = 128, drumChannel = 9;
 inline constexpr int pianoPart = 1;
 } // namespace instruments
 
-/// The `type` of a layout request.
-enum class Spacing : int32_t { ByTime, Engraved };
+/// The `type` of a layout request. By time, each second is as wide as the next, which suits a strip that scrolls under
+/// a cursor; a board of beats that draws no stave is laid out by time from its very start, so that a moment's x is its
+/// time at the one speed.
+enum class Spacing : int32_t { ByTime, Engraved, Board };
 
 enum class Clef : uint8_t { Treble = 1, Bass, Alto, Tenor };
 

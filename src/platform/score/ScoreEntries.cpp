@@ -47,6 +47,12 @@ std::optional<float> usableSize(const float* size) {
     return size && *size >= smallest && *size <= largest ? std::optional(*size) : std::nullopt;
 }
 
+/// Any type but those by time asks for an engraved layout.
+Spacing spacingOf(int32_t type) {
+    const auto spacing = static_cast<Spacing>(type);
+    return spacing == Spacing::ByTime || spacing == Spacing::Board ? spacing : Spacing::Engraved;
+}
+
 std::vector<int> usableTracks(std::span<const int32_t> wanted, const Score& score) {
     std::vector<int> tracks;
     for (const int track : wanted) {
@@ -115,7 +121,7 @@ const raw::MusicScoreRender* bgtRender_render(BgtRender* handle, const raw::Rend
     if (sizes) {
         request.spaceHeight = usableSize(&sizes->spaceHeight).value_or(request.spaceHeight);
         request.baseNoteWidth = usableSize(&sizes->baseNoteWidth).value_or(request.baseNoteWidth);
-        request.spacing = sizes->type == 0 ? Spacing::ByTime : Spacing::Engraved;
+        request.spacing = spacingOf(sizes->type);
     }
     return handle->render(request);
 }

@@ -14,7 +14,7 @@ inline MusicScoreRender gameRender(const BgtInfor& info) {
     List<int> tracks = List<int>::ofSize(info.trackNum);
     for (int i = 0; i < info.trackNum; ++i)
         tracks[i] = i;
-    MusicScoreRender render = BGTParse::render({.spaceHeight = 32, .baseNoteWidth = 60}, tracks);
+    MusicScoreRender render = BGTParse::render(boardRequest(), tracks);
     for (TrackRender& track : render.trackRenderArr) {
         if (hasBeats(track))
             scaleTrack(track, 78);

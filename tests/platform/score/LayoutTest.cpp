@@ -34,8 +34,9 @@ TEST_F(Layout, KeepsEveryRuleForEverySampleAndView) {
         ASSERT_TRUE(score.summary()) << name;
         std::vector<int> all(score.summary()->trackNum);
         std::iota(all.rbegin(), all.rend(), 0);
-        for (const View& view : {View{.type = 0}, View{all, 0}, View{all, 1}, View{{all[0]}, 1, 710}, View{all, 1, 710},
-                                 View{all, 1, 710, 1}, View{all, 1, 90}, View{{0}, 0, -1, 0, 0, 0}}) {
+        for (const View& view :
+             {View{.type = 0}, View{all, 0}, View{all, 2}, View{all, 1}, View{{all[0]}, 1, 710}, View{all, 1, 710},
+              View{all, 1, 710, 1}, View{all, 1, 90}, View{{0}, 0, -1, 0, 0, 0}}) {
             SCOPED_TRACE(testing::Message() << name << ", type " << view.type << ", width " << view.lineWidth);
             const raw::MusicScoreRender& render = score.render(view);
             EXPECT_EQ(render.totalTime, score.summary()->totalTime);
@@ -145,6 +146,23 @@ TEST_F(Layout, GivesTheTablatureItsChordsAndArrows) {
     EXPECT_EQ(beats[6].fretArr, nullptr);
     EXPECT_EQ(track.chordRenderLength, 3);
     EXPECT_TRUE(track.measureRenderArr[0].isStroke && track.measureRenderArr[2].isMono);
+}
+
+TEST_F(Layout, StartsTheFirstBeatOfATablatureClearOfItsTimeSignatureWhereItIsDrawn) {
+    // Tablature draws the first bar's signature inside the bar, half the stave high; a staff draws it before the bar,
+    // and the game's board draws none.
+    const std::tuple<std::string, int, bool> cases[] = {
+        {"`4`, 1 1 1 1;", 0, true},
+        {"`4`, 1 1 1 1;", 1, true},
+        {"`4`, 1 1 1 1;", 2, false},
+        {"@Tab {\\piano} @M `4`, C4 C4 C4 C4;", 0, false},
+    };
+    for (const auto& [text, type, leavesRoom] : cases) {
+        const View view{.type = type};
+        const float first = layOut(text, view).beatWidthOffsetArr[0];
+        EXPECT_TRUE(leavesRoom ? first >= 2 * view.spaceHeight : first == 0)
+            << text << ", type " << type << ": " << first;
+    }
 }
 
 TEST_F(Layout, CutsASpanAtALineBreak) {

@@ -26,9 +26,15 @@ struct Row {
 /// leave room for a tablature's time signature.
 void expectTiling(const Row& row, const raw::TrackRender& track, float totalTime, const View& view) {
     int lines = 1;
-    double x = row.count > 0 ? row.offsets[0] : 0;
-    ASSERT_GE(x, 0);
-    ASSERT_LT(x, track.measureRenderArr[0].measureWidth);
+    const double lead = row.count > 0 ? row.offsets[0] : 0;
+    ASSERT_GE(lead, 0);
+    ASSERT_LT(lead, track.measureRenderArr[0].measureWidth);
+    // By time, each second after that room is as wide as the next; a board, which draws no stave, leaves none.
+    const bool byTime = (view.type == 0 || view.type == 2) && view.lineWidth < 0;
+    if (view.type == 2) {
+        ASSERT_EQ(lead, 0);
+    }
+    double x = lead;
     double time = 0;
     for (int index = 0; index < row.count; ++index) {
         if (index > 0 && row.offsets[index] == 0) {
@@ -42,8 +48,8 @@ void expectTiling(const Row& row, const raw::TrackRender& track, float totalTime
         ASSERT_GT(row.times[index], 0);
         x = row.offsets[index] + row.widths[index];
         time = row.starts[index] + row.times[index];
-        if (view.type == 0 && view.lineWidth < 0) {
-            ASSERT_CLOSE(x, time * track.totalWidth / totalTime);
+        if (byTime) {
+            ASSERT_CLOSE(x - lead, time * (track.totalWidth - lead) / totalTime);
         }
     }
     ASSERT_EQ(lines, track.multipleLength);

@@ -47,7 +47,7 @@ struct RenderInfor {
     BGTSize borderSplitSize, alterSplitSize;
 
     float spaceHeight = 0, baseNoteWidth = 0;
-    int type = 0; ///< 0 tablature, 1 staff notation.
+    int type = 0; ///< 0 tablature, 1 staff notation, 2 a board of beats by time that draws no stave.
 };
 
 /// The summary of a parsed score. Its lists have an item a track; no tracks means that the score was unreadable.

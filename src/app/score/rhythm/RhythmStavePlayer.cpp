@@ -172,7 +172,8 @@ void RhythmStavePlayer::_setBallActive(bool active) {
         image.setSprite(CCStaveSpriteSet::Instance().ball);
         image.setColor(Color::white());
     }
-    ballObj->setAnchoredPosition({0, StavePlayback::ballLineY});
+    // Where the playhead rests: on the first beat, clear of the time signature before it.
+    ballObj->setAnchoredPosition({playhead().currentX, StavePlayback::ballLineY});
     ballObj->setActive(true);
 }
 

@@ -19,7 +19,8 @@ constexpr double barEndRoom = 0.5, accidentalRoom = 0.4, graceRoom = 0.7, chordR
 constexpr double signatureRoom = 2.1, keySignRoom = 0.6;
 
 // In space heights: a tablature draws the first bar's time signature inside the bar, half the stave high, and the
-// first beat, with the cursor resting on it, must stand clear of it. Staves draw theirs before the bar.
+// first beat, with the cursor resting on it, must stand clear of it, in a layout by time too. Staves draw theirs
+// before the bar, and a board draws none.
 constexpr double firstSignatureRoom = 2.2;
 
 bool hasTablature(const Timeline& timeline, const LayoutRequest& request) {
@@ -191,17 +192,20 @@ private:
 } // namespace
 
 std::vector<BarSpace> BarSpace::of(const Timeline& timeline, const LayoutRequest& request) {
-    const double speed = request.spacing == Spacing::ByTime ? scrollSpeed(timeline, request) : 0;
+    const bool byTime = request.spacing != Spacing::Engraved;
+    const double speed = byTime ? scrollSpeed(timeline, request) : 0;
+    const double firstLead = request.spacing != Spacing::Board && hasTablature(timeline, request)
+                                 ? firstSignatureRoom * request.spaceHeight
+                                 : 0;
     std::vector<BarSpace> spaces;
     spaces.reserve(timeline.size());
     for (int index = 0; index < timeline.size(); ++index) {
-        if (request.spacing == Spacing::ByTime) {
+        const double lead = index == 0 ? firstLead : 0;
+        if (byTime) {
             const Ticks length = timeline[index].bar->time.ticks();
-            spaces.push_back(BarSpace({0, length}, {speed * timeline[index].seconds(length)}));
+            spaces.push_back(BarSpace({0, length}, {speed * timeline[index].seconds(length)}, lead));
         } else {
             Columns columns(timeline, index, request);
-            const double lead =
-                index == 0 && hasTablature(timeline, request) ? firstSignatureRoom * request.spaceHeight : 0;
             spaces.push_back(BarSpace(std::move(columns.starts), columns.widths, lead));
         }
     }

@@ -103,6 +103,17 @@ TEST_F(RhythmStavePlayerTest, DerivesAndAnalysesItsMeasure) {
     EXPECT_FALSE(player->ball());
 }
 
+TEST_F(RhythmStavePlayerTest, RestsTheBallOnTheFirstBeatClearOfTheTimeSignature) {
+    player->SetData(0, 0, *manager, 0, 0);
+    player->setLessonHost(&host);
+    EXPECT_EQ(player->_dealData(0), "");
+    player->playMusicScore(MSPlayMode::Demo, 60, false);
+    const float first = player->msRender().trackRenderArr[player->trackIndex()].beatWidthOffsetArr[0];
+    EXPECT_GT(first, 0);
+    ASSERT_TRUE(player->ball());
+    EXPECT_FLOAT_EQ(player->ball()->anchoredPosition().x, first);
+}
+
 TEST_F(RhythmStavePlayerTest, DemonstratesThenPlaysAlongThenPractisesEachChord) {
     player->SetData(0, 0, *manager, 0, 0);
     player->setLessonHost(&host);
