@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "base/Text.h"
 
+#include <cctype>
+
 namespace app {
 namespace {
 
@@ -36,10 +38,21 @@ struct Syllable {
     bool continuesWord = false;
 };
 
+/// Latin words stand apart, Chinese characters do not. An apostrophe or a quotation mark before the first letter, as
+/// in "'Twas", and accented letters keep a word Latin.
+bool isLatinWord(std::string_view text) {
+    const std::u32string letters = base::toUtf32(text);
+    const auto first = std::ranges::find_if_not(letters, [](char32_t c) { return c < 0x80 && std::ispunct(int(c)); });
+    if (first == letters.end())
+        return false;
+    const char32_t letter = *first;
+    const bool isAccented = letter >= 0xC0 && letter <= 0x24F && letter != 0xD7 && letter != 0xF7;
+    return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || isAccented;
+}
+
 Syllable syllableOf(const BeatRender& beat) {
     Syllable syllable{base::replaceAll(beat.lyrics, "\n", "")};
-    const char first = syllable.text.empty() ? ' ' : syllable.text.front();
-    if ((first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z')) {
+    if (isLatinWord(syllable.text)) {
         syllable.continuesWord = syllable.text.size() > 1 && syllable.text.ends_with('-');
         if (syllable.continuesWord)
             syllable.text.pop_back();

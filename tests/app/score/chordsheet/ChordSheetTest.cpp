@@ -65,6 +65,19 @@ TEST(LyricRows, JoinsTheSyllablesOfAWord) {
     EXPECT_THAT(textsOf(setter.fromBeats(lines)), ElementsAre("Scarborough Fair go-|G@0|C@4", "ing x-ray |D@4"));
 }
 
+TEST(LyricRows, SetsLatinWordsApartButNotChineseCharacters) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"'Twas", "grace"}, "'Twas grace "}, {{"\"Oh", "dear\""}, "\"Oh dear\" "},
+        {{"élan", "vital"}, "élan vital "},   {{"一", "闪"}, "一闪"},
+        {{"“你", "好”"}, "“你好”"},
+    };
+    for (const auto& [syllables, text] : cases) {
+        const auto line =
+            List<BeatRender>::of(syllables | std::views::transform([](auto& sung) { return beat("", sung); }));
+        EXPECT_THAT(textsOf(setter.fromBeats(std::vector{line})), ElementsAre(text));
+    }
+}
+
 TEST(StaveRows, WrapsStavesThatDoNotFit) {
     const StaveRows rows = StaveRows::of(std::vector<float>(3, 200), 720, 6);
     EXPECT_THAT(rows.points, ElementsAre(Vec2(20, -100), Vec2(260, -100), Vec2(20, -250)));
