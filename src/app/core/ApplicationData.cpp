@@ -94,6 +94,9 @@ void ApplicationData::acceptMobileAgreement() {
 }
 
 void ApplicationData::applyStartConfiguration(const Json& data) {
+    // A reply without its object would blank the agreement's address and take the app out of review.
+    if (!data.isObject())
+        return logError("The start configuration is no object: {}", data.dump());
     in_review = appleInReview = data["in_review"].asInt() == 1;
     // The server files its privacy policy under this key.
     privacy_agreement = data["user_agreement_url"].asText();

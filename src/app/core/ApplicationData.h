@@ -62,7 +62,7 @@ public:
     void savaAudioRecordStatus(bool needSelfRecord);
     void acceptMobileAgreement();
 
-    /// Takes the "data" of a successful reply to "start".
+    /// Takes the "data" of a successful reply to "start"; anything but an object changes nothing.
     void applyStartConfiguration(const Json& data);
     /// `in_review` as requests send it.
     std::string inReviewParameter() const { return in_review ? "1" : "0"; }

@@ -89,12 +89,13 @@ void AppLuanchScene::copyPackagedFiles() {
     copier.copyMp3List();
 
     const Path soundFont = dataFolder() / "default.sf2";
+    const Path packagedFont = packagedFile("/MIDI/default.sf2");
     logInfo("new path {}", soundFont.string());
-    if (fileExists(soundFont))
+    // A short copy would leave every score silent for good.
+    if (CopyFileUtil::isCopied(packagedFont, soundFont))
         getStart();
     else
-        copier.startTask(
-            CopyFileUtil::copyFile(packagedFile("/MIDI/default.sf2"), soundFont, bind(&AppLuanchScene::getStart)));
+        copier.startTask(CopyFileUtil::copyFile(packagedFont, soundFont, bind(&AppLuanchScene::getStart)));
 
     copier.copyList(packagedScores, 0, packagedFile("/bgt/"), dataFolder() / "bgt/", {});
 }

@@ -95,6 +95,8 @@ TEST_F(ServicesTest, TheStartReplyFillsTheAppState) {
     data.applyStartConfiguration(Json::parse(R"({"in_review": 1, "instruments": [1]})"));
     data.applyStartConfiguration(Json::parse(
         R"({"in_review": 2, "instruments": [], "user_agreement_url": "x", "ukulele_rhythm": {"3/4": ["waltz"]}})"));
+    for (const char* shapeless : {"null", "[]", "\"x\""})
+        data.applyStartConfiguration(Json::parse(shapeless));
     EXPECT_FALSE(data.in_review || data.appleInReview || data.is_open_update);
     EXPECT_EQ(data.instrumentsArray.size(), 1);
     EXPECT_EQ(data.privacy_agreement, "x");

@@ -34,7 +34,7 @@ TEST(UtilTest, DisplayTexts) {
     EXPECT_THROW(UtilTools::Unicode2String("\\u12"), std::invalid_argument);
 }
 
-TEST(UtilTest, LocalDatesFollowSummerTime) {
+TEST(UtilTest, LocalDatesFollowSummerTimeAndAChangeOfZone) {
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
     tzset();
     EXPECT_EQ(UtilTools::GetTime("1546300800.123", 4), "2019-01-01 01:00:00");
@@ -42,6 +42,10 @@ TEST(UtilTest, LocalDatesFollowSummerTime) {
     EXPECT_EQ(UtilTools::GetTime("soon", 4), "");
     EXPECT_EQ(UtilTools::getDiplomaNumber("", 1202), "1019700101000");
     EXPECT_EQ(TimeUtil::CompareDay("2019/10/1", "2019-9-30 23:00:00"), 1);
+
+    // As when the phone's zone is changed while the app runs.
+    setenv("TZ", "UTC0", 1);
+    EXPECT_EQ(UtilTools::GetTime("1546300800", 4), "2019-01-01 00:00:00");
 }
 
 TEST(UtilTest, PathsStayInsideTheirFolders) {

@@ -26,12 +26,12 @@ std::string copyNow(const std::string& source, const std::string& target, Sync s
     return content.value_or("");
 }
 
-/// A copy that a power cut left short is no copy. So the hundreds of copies need not wait for the disk.
-bool isCopied(const std::string& source, const std::string& target) {
+} // namespace
+
+// So the hundreds of copies need not wait for the disk.
+bool CopyFileUtil::isCopied(const std::string& source, const std::string& target) {
     return fileExists(target) && fileSize(target) == fileSize(pathOfFileUrl(source));
 }
-
-} // namespace
 
 void CopyFileUtil::copyMp3List(Action callback) {
     const std::string targetFolder = UtilTools::appDataPath("/mp3/");

@@ -15,6 +15,8 @@ public:
     /// The missing ".mp3", ".bgt" and ".cs" files among `files`, from `index` on. Both folders end in "/".
     void copyList(std::vector<std::string> files, int index, std::string oldMp3BasePath, std::string newMp3BasePath,
                   Action callback);
+    /// Whether `target` is there whole: a copy that a power cut or a damaged disk left short is no copy.
+    static bool isCopied(const std::string& source, const std::string& target);
     /// Replaces `des` as a whole or not at all. The callback gets the content; "" when it could not be read.
     static Task copyFile(std::string src, std::string des, Callback<void(const std::string&)> callback = {});
     /// A pack by its manifest; the callback gets all names in it. Empty folders mean the packaged pack and its place.

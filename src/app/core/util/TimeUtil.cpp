@@ -23,6 +23,9 @@ TimeUtil::DateTime now() {
 
 std::tm localFields(std::time_t instant) {
     std::tm fields{};
+    // Unlike `localtime`, `localtime_r` keeps the zone that it read first: a change of zone while the app runs would
+    // go unseen until the next start.
+    tzset();
     localtime_r(&instant, &fields);
     return fields;
 }
