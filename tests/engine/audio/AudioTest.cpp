@@ -32,6 +32,14 @@ TEST(SoundFile, KeepsLengthAndPitchInEveryFormat) {
     EXPECT_EQ(base::listFiles(folder.path(), base::Depth::Recursive).size(), 3u);
 }
 
+TEST(SoundFile, WhatAKillLeavesOfAFileBeingWrittenIsClearedAsAnUnfinishedWrite) {
+    const base::TemporaryFolder folder;
+    SoundWriter writer(folder.path() / "take.wav", MixRate, 1);
+    writer.write(tone(440, 0.1).samples);
+    ASSERT_THAT(base::listFiles(folder.path()), testing::SizeIs(1));
+    EXPECT_EQ(base::removeUnfinishedWrites(folder.path(), std::chrono::seconds(0)), 1);
+}
+
 TEST(SoundFile, RefusesWhatIsNoSound) {
     EXPECT_FALSE(readSound("/no/such.wav"));
     EXPECT_FALSE(AudioClip::fromBytes({}));
