@@ -89,10 +89,10 @@ const Walk walks[] = {
      tap gamePlayButton
      running
      wait 1
-     has-file .wav
+     has-file AudioRecord/
      back
      wait 1
-     no-file .wav
+     no-file AudioRecord/
      hear-silence 1
 
      # Played to the end by the synthesiser, which earns the best grade, and left while the take uploads.

@@ -163,7 +163,7 @@ Saved name(const Path& from, const Path& to, Sync sync = Sync::Now) {
 /// Lets `fill` write a file beside `path`, and puts that in its place.
 Saved replaceFile(const Path& path, FileAccess access, Sync sync, const std::function<Saved(const OpenFile&)>& fill) {
     createFolder(folderOf(path));
-    const Path temporary = folderOf(path) / ("." + secureToken(unfinishedTokenBytes) + std::string(unfinishedSuffix));
+    const Path temporary = unfinishedPath(path);
     OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL,
                   access == FileAccess::OwnerOnly ? ownerOnlyMode : defaultMode);
     Saved saved = fill(file);
@@ -186,6 +186,10 @@ std::string decodeUtf16(std::span<const uint8_t> bytes, bool bigEndian) {
 }
 
 } // namespace
+
+Path unfinishedPath(const Path& path) {
+    return folderOf(path) / ("." + secureToken(unfinishedTokenBytes) + std::string(unfinishedSuffix));
+}
 
 std::optional<std::string> readFile(const Path& path) {
     return OpenFile(path, O_RDONLY).readAll<std::string>();

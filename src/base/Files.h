@@ -64,6 +64,9 @@ Saved appendToFile(const Path& path, std::string_view content);
 Saved copyFile(const Path& from, const Path& to);
 /// How a file written under a temporary name takes its own.
 Saved moveFile(const Path& from, const Path& to);
+/// A new temporary name beside `path`, for a file that is written piece by piece and then moved into place; what a
+/// kill leaves under it, `removeUnfinishedWrites` removes.
+Path unfinishedPath(const Path& path);
 
 bool fileExists(const Path& path);
 bool folderExists(const Path& path);
@@ -80,7 +83,8 @@ std::vector<Path> listFolders(const Path& folder, Depth depth = Depth::Top);
 uint64_t folderSize(const Path& folder);
 /// Removes a file, or a folder with all in it; of a link, only the link. True when nothing is left.
 bool removePath(const Path& path);
-/// Removes what writes that a kill cut short left below the folder: the temporary files of `writeFile` that are older
+/// Removes what writes that a kill cut short left below the folder: the temporary files of `writeFile` and of
+/// `unfinishedPath` that are older
 /// than `age`, so that a write still under way is left alone. Returns how many went.
 int removeUnfinishedWrites(const Path& folder, std::chrono::seconds age = std::chrono::minutes(1));
 

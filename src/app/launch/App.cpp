@@ -18,7 +18,7 @@ App::App(Options options) {
     // A kill in the middle of a save leaves its temporary file behind; the saved file itself is whole.
     if (const int removed = removeUnfinishedWrites(dataFolder()))
         logInfo("Removed {} unfinished writes", removed);
-    AudioTake::removeEncodedWavs();
+    AudioTake::removeLeftWavs();
     localServerFailed = false;
     if (config().hosts.empty()) {
         const auto deliver = [](const server::TextMessage& message) {

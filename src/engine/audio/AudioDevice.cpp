@@ -48,6 +48,7 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::open() {
+    _lastOpened = _clock();
     if (!_driverStarted)
         return;
     const bool wasPresent = _wasPresent;
@@ -123,6 +124,16 @@ bool AudioDevice::rest(const std::stop_token& stop) {
     return true;
 }
 
+void AudioDevice::reopenAfterAWhile() {
+    // Often enough to take a speaker or a headset that is plugged in again while a song plays, and seldom enough that
+    // a machine without one does not spend its time asking for it.
+    constexpr double RetryEvery = 1;
+    if (_clock() - _lastOpened < RetryEvery)
+        return;
+    close();
+    open();
+}
+
 double AudioDevice::latency() const {
     return secondsOf(_deviceFrames * (_kind == DeviceKind::Speaker ? BuffersAhead + 1 : 1));
 }
@@ -162,6 +173,8 @@ void AudioDevice::serve(const std::stop_token& stop) {
             continue;
         }
         if (!due) {
+            if (!present)
+                reopenAfterAWhile();
             std::this_thread::sleep_for(Nap);
             continue;
         }

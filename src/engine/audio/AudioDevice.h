@@ -16,7 +16,8 @@ namespace engine {
 enum class DeviceKind { Speaker, Microphone };
 
 /// The device's own callback only copies to or from a ring; all work is done on the serving thread. When the device is
-/// missing or goes away, that thread keeps time by the clock, so that sounds still end and listeners hear silence.
+/// missing or goes away, that thread keeps time by the clock, so that sounds still end and listeners hear silence, and
+/// asks the driver for it again every second.
 ///
 /// A speaker that has played nothing for a few seconds is closed, and its thread sleeps until `wake`: a stream of
 /// silence would wake both threads about a hundred times a second for nothing.
@@ -51,6 +52,8 @@ private:
     std::optional<double> dueTime() const;
     /// After a block that `needed` or not: whether the device has been needed by nobody for long enough to rest.
     bool mayRest(bool needed, double time);
+    /// For a device that went away or was never there: gives the driver another chance to open one now and then.
+    void reopenAfterAWhile();
     /// Sleeps until woken; false when stopped instead.
     bool rest(const std::stop_token& stop);
 
@@ -69,6 +72,8 @@ private:
     std::condition_variable_any _woken;
     bool _wakeAsked = false;
     double _lastNeeded = 0;
+    /// Only for the serving thread.
+    double _lastOpened = 0;
     std::atomic<bool> _resting = false;
     std::atomic<bool> _wasPresent = false;
     std::atomic<bool> _present = false;

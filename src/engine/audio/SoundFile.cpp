@@ -116,7 +116,7 @@ Sound SoundReader::readAll() {
 }
 
 SoundWriter::SoundWriter(base::Path path, int rate, int channels)
-    : _path(std::move(path)), _unfinishedPath(_path.string() + ".unfinished") {
+    : _path(std::move(path)), _unfinishedPath(base::unfinishedPath(_path)) {
     if (_path.has_parent_path()) {
         base::createFolder(_path.parent_path());
     }

@@ -141,7 +141,7 @@ Window::News Window::readEvents(double seconds) {
 
 void Window::followScreen() {
     const bool hasTurned = Screen::isLandscape() != (_screenSize.x > _screenSize.y);
-    if (hasTurned)
+    if (hasTurned || (_shapeOwed && !isSizedByUser()))
         takeScreenShape(scale());
     _screenSize = Screen::size();
     followCaret();
@@ -153,9 +153,11 @@ void Window::takeScreenShape(float scale) {
     SDL_Window* const window = _surface.handle();
     _screenSize = Screen::size();
     _wantedScale = scale;
+    // Turned while it fills the display, it takes the new shape once it is back to a size of its own: the desktop
+    // would give it the shape from before.
+    _shapeOwed = isSizedByUser();
     SDL_Rect display;
-    const bool isSizedByUser = SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN);
-    if (isSizedByUser || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &display) != 0)
+    if (_shapeOwed || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &display) != 0)
         return;
 
     const Vec2 displayCorner(display.x, display.y);
@@ -225,6 +227,10 @@ void Window::setIcon(const Picture& icon) {
         SDL_FreeSurface);
     if (surface)
         SDL_SetWindowIcon(_surface.handle(), surface.get());
+}
+
+bool Window::isSizedByUser() const {
+    return SDL_GetWindowFlags(_surface.handle()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN);
 }
 
 bool Window::isMinimized() const {

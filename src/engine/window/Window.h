@@ -49,6 +49,8 @@ private:
     class PartCopier;
 
     Vec2 size() const;
+    /// Maximised or full screen.
+    bool isSizedByUser() const;
     void takeScreenShape(float scale);
     void followCaret();
     void followPointerShape();
@@ -59,6 +61,8 @@ private:
     /// the window, that scale is theirs.
     float _wantedScale = 1;
     Vec2 _shapedSize{-1};
+    /// The screen turned while the window was maximised or full screen.
+    bool _shapeOwed = false;
     std::optional<Rect> _caret;
     PointerShape _pointerShape = PointerShape::Arrow;
     std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> _textCursor{nullptr, nullptr};

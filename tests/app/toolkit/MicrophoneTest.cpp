@@ -77,6 +77,18 @@ TEST_F(MicrophoneFilesTest, EveryChannelIsWritten) {
     EXPECT_DOUBLE_EQ(reader->seconds(), 3.0 / 8000);
 }
 
+TEST_F(MicrophoneFilesTest, AStereoClipIsTrimmedAndWrittenInWholeFrames) {
+    // The first loud sample is the right channel's, the last one the left's.
+    const CAudioClip stereo{.channels = 2, .frequency = 8000, .samples = {0, 0, 0, 0.5f, 0.2f, -0.2f, 0.5f, 0, 0, 0}};
+    const std::optional<CAudioClip> trimmed = Processing::S_修剪开头与结尾的静音(stereo, 0.12f);
+    ASSERT_TRUE(trimmed);
+    EXPECT_THAT(trimmed->samples, ElementsAre(0, 1.5f, FloatEq(0.6f), FloatEq(-0.6f), 1.5f, 0));
+
+    const base::Bytes bytes = Processing::S_ToWav({.channels = 2, .frequency = 8000, .samples = {0.1f, -0.1f, 0.2f}});
+    EXPECT_EQ(littleEndianAt(bytes, 40), bytes.size() - Processing::HEADER_SIZE);
+    EXPECT_EQ(littleEndianAt(bytes, 4), bytes.size() - 8);
+}
+
 TEST(MicrophoneTest, TheByteFormCarriesTheSamplesAndNoMoreThanItHolds) {
     const CAudioClip clip{.samples = {0.25f, -1, 3}};
     const std::optional<base::Bytes> bytes = Processing::S_音频到数据(clip);

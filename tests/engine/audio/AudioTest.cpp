@@ -1,3 +1,4 @@
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/ClipPlayer.h"
 #include "engine/audio/MicrophoneRecorder.h"
 #include "tests/engine/audio/TestSounds.h"
@@ -29,6 +30,14 @@ TEST(SoundFile, KeepsLengthAndPitchInEveryFormat) {
         EXPECT_NEAR(frequencyOf(sound->samples, 32000), 440, 3) << name;
     }
     EXPECT_EQ(base::listFiles(folder.path(), base::Depth::Recursive).size(), 3u);
+}
+
+TEST(SoundFile, WhatAKillLeavesOfAFileBeingWrittenIsClearedAsAnUnfinishedWrite) {
+    const base::TemporaryFolder folder;
+    SoundWriter writer(folder.path() / "take.wav", MixRate, 1);
+    writer.write(tone(440, 0.1).samples);
+    ASSERT_THAT(base::listFiles(folder.path()), testing::SizeIs(1));
+    EXPECT_EQ(base::removeUnfinishedWrites(folder.path(), std::chrono::seconds(0)), 1);
 }
 
 TEST(SoundFile, RefusesWhatIsNoSound) {
@@ -196,6 +205,41 @@ TEST(AudioSystem, RestsTheSpeakerWhileNothingSoundsAndWakesItForTheNextSound) {
     const auto tap = audioSystem().tapOutput([&](std::span<const float>, double) { ++blocks; });
     EXPECT_TRUE(waitFor([&] { return blocks > 10; }, 2));
     audioSystem().closeDevices();
+}
+
+// SDL's disk driver plays into a file and records from one. Writing to /dev/full fails as an unplugged speaker does; a
+// file that is missing is a microphone not yet plugged in.
+TEST(AudioDevice, TakesUpADeviceThatIsPluggedInWhileItIsNeeded) {
+    const base::TemporaryFolder folder;
+    const base::Path played = folder.path() / "played.raw";
+    const base::Path recorded = folder.path() / "recorded.raw";
+    struct Case {
+        DeviceKind kind;
+        const char* variable;
+        base::Path absent, present;
+    };
+    for (const auto& [kind, variable, absent, present] :
+         {Case{DeviceKind::Speaker, "SDL_DISKAUDIOFILE", "/dev/full", played},
+          Case{DeviceKind::Microphone, "SDL_DISKAUDIOFILEIN", folder.path() / "none.raw", recorded}}) {
+        SCOPED_TRACE(variable);
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv(variable, absent.c_str(), 1);
+        std::atomic<int> blocks = 0;
+        const AudioDevice device(
+            kind,
+            [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); },
+            [&](std::span<float>, double) {
+                ++blocks;
+                return true;
+            });
+        ASSERT_TRUE(waitFor([&] { return !device.isPresent() && blocks > 10; }, 5));
+
+        base::writeFile(recorded, std::string(1 << 20, '\0'));
+        setenv(variable, present.c_str(), 1);
+        EXPECT_TRUE(waitFor([&] { return device.isPresent(); }, 5));
+        unsetenv(variable);
+    }
+    EXPECT_GT(base::fileSize(played), 0u);
 }
 
 } // namespace

@@ -48,6 +48,15 @@ protected:
     std::vector<VideoEvent> events;
 };
 
+TEST(Mp4Writer, WhatAKillLeavesOfAFilmBeingWrittenIsClearedAsAnUnfinishedWrite) {
+    const TemporaryFolder folder;
+    constexpr PixelSize size(64, 48);
+    Mp4Writer writer(folder.path() / "film.mp4", size, 10);
+    writer.addPicture(Picture(size, Color::black()), 0);
+    ASSERT_EQ(listFiles(folder.path()).size(), 1u);
+    EXPECT_EQ(removeUnfinishedWrites(folder.path(), std::chrono::seconds(0)), 1);
+}
+
 TEST_F(VideoPlayerTest, PlaysPicturesAndSoundInStepToTheEndAndThenStartsOver) {
     ASSERT_TRUE(player.open(film, true));
     EXPECT_NEAR(player.durationMs(), 4000, 100);

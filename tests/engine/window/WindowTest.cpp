@@ -31,4 +31,21 @@ TEST(Window, TurnedToWhereTheDisplayHoldsMoreItTakesBackTheSizeThatTheDisplayHel
     Screen::reset();
 }
 
+// SDL's windows without a display keep the display's size after full screen; a desktop gives back the size from before.
+TEST(Window, TurnedWhileItFillsTheDisplayItTakesTheNewShapeOnceItIsSmallAgain) {
+    setenv("SDL_VIDEODRIVER", "offscreen", true);
+    Screen::reset();
+    Window window("test", 0.5f);
+    SDL_Window* const handle = SDL_GL_GetCurrentWindow();
+    SDL_SetWindowFullscreen(handle, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Screen::setOrientation(ScreenOrientation::LandscapeLeft);
+    window.followScreen();
+    SDL_SetWindowFullscreen(handle, 0);
+    window.followScreen();
+    int width = 0, height = 0;
+    SDL_GetWindowSize(handle, &width, &height);
+    EXPECT_NEAR(static_cast<float>(width) / static_cast<float>(height), 1334.0f / 750, 0.01f);
+    Screen::reset();
+}
+
 } // namespace engine

@@ -27,10 +27,11 @@ std::string newTakePath() {
 
 } // namespace
 
-void AudioTake::removeEncodedWavs() {
-    // An MP3 takes its name only once it is whole.
+void AudioTake::removeLeftWavs() {
+    // Before any run, no recording is open or being encoded: each WAV is one whose MP3 is whole or will never be, and
+    // no page is left that would use it.
     for (const Path& file : listFiles(takesFolder(), Depth::Recursive)) {
-        if (file.extension() == ".wav" && fileExists(Path(file).replace_extension(".mp3")))
+        if (file.extension() == ".wav")
             removePath(file);
     }
 }

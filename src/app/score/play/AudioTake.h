@@ -14,8 +14,9 @@ public:
 
     ~AudioTake() override;
 
-    /// Removes the WAV of each recording whose MP3 is complete, which a quit during its encoding leaves behind.
-    static void removeEncodedWavs();
+    /// At launch: removes the WAV that a quit during its encoding leaves behind, whether its MP3 was complete or not.
+    /// What a kill cut short while it was written goes with the data folder's unfinished writes.
+    static void removeLeftWavs();
 
     /// Opens a recording, or goes on with the open one.
     void record();

@@ -51,14 +51,18 @@ std::optional<CAudioClip> Processing::S_修剪开头与结尾的静音(const CAu
 std::optional<CAudioClip> Processing::S_修剪开头与结尾的静音(std::vector<float> samples, float z最低分贝,
                                                              int z每帧通道数, int z取样频率, bool _3D, bool z流) {
     const auto loud = [z最低分贝](float sample) { return std::abs(sample) > z最低分贝; };
-    const auto first = std::ranges::find_if(samples, loud);
-    if (first == samples.end())
+    const auto firstLoud = std::ranges::find_if(samples, loud);
+    if (firstLoud == samples.end())
         return std::nullopt;
-    const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), loud).base();
+    const auto lastLoud = std::ranges::find_if(samples.rbegin(), samples.rend(), loud).base() - 1;
+    // In whole frames, so that each sample keeps its channel.
+    const auto frame = static_cast<std::ptrdiff_t>(std::max(z每帧通道数, 1));
+    const std::ptrdiff_t begin = (firstLoud - samples.begin()) / frame * frame;
+    const std::ptrdiff_t end = std::min((lastLoud - samples.begin()) / frame * frame + frame, std::ssize(samples));
     CAudioClip trimmed{.name = "TempClip",
                        .channels = z每帧通道数,
                        .frequency = z取样频率,
-                       .samples = {first, last},
+                       .samples = {samples.begin() + begin, samples.begin() + end},
                        .is3D = _3D,
                        .stream = z流};
     // A gain without clamping: writing the file clamps.
@@ -72,9 +76,11 @@ Processing::WavFile Processing::CreateFileStream(base::Path path) {
 }
 
 void Processing::S_转换和写入(WavFile& file, const CAudioClip& clip) {
+    // Whole frames only, as the header counts them.
+    const size_t count = clip.samplesPerChannel() * static_cast<size_t>(std::max(clip.channels, 0));
     const size_t start = file.bytes.size();
-    file.bytes.resize(start + clip.samples.size() * 2);
-    for (size_t i = 0; i < clip.samples.size(); ++i)
+    file.bytes.resize(start + count * 2);
+    for (size_t i = 0; i < count; ++i)
         putLittleEndian(file.bytes, start + 2 * i, static_cast<uint16_t>(pcm16(clip.samples[i])), 2);
 }
 

@@ -114,7 +114,7 @@ struct Mp4Writer::State {
     }
 
     Path file;
-    Path unfinished = file.string() + ".part";
+    Path unfinished = unfinishedPath(file);
     std::shared_ptr<AVFormatContext> container = createContainer();
     Track pictures;
     Track sound = soundTrack(*container);
