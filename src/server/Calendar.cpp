@@ -1,5 +1,7 @@
 #include "server/Calendar.h"
 
+#include "base/LocalTime.h"
+
 #include <array>
 #include <ctime>
 
@@ -9,16 +11,10 @@ namespace {
 
 constexpr int daysPerWeek = 7;
 
-std::tm localTime(std::time_t time) {
-    std::tm parts{};
-    localtime_r(&time, &parts);
-    return parts;
-}
-
 } // namespace
 
 int64_t weekStart(int64_t time, int weeksLater) {
-    std::tm day = localTime(time);
+    std::tm day = base::localFields(time);
     const int daysSinceMonday = (day.tm_wday + daysPerWeek - 1) % daysPerWeek;
     day.tm_mday += weeksLater * daysPerWeek - daysSinceMonday;
     day.tm_hour = day.tm_min = day.tm_sec = 0;
@@ -27,7 +23,7 @@ int64_t weekStart(int64_t time, int weeksLater) {
 }
 
 std::string formatTime(int64_t time, const char* format) {
-    const std::tm parts = localTime(time);
+    const std::tm parts = base::localFields(time);
     std::array<char, 64> text;
     return {text.data(), std::strftime(text.data(), text.size(), format, &parts)};
 }

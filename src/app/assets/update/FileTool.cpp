@@ -2,6 +2,7 @@
 
 #include "app/toolkit/log/Log.h"
 #include "base/Digest.h"
+#include "base/LocalTime.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
@@ -64,9 +65,7 @@ std::optional<Md5List> FileTool::GetMd5Dic(const std::string& dir) {
 }
 
 std::string FileTool::GetVersionTime() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = base::localFields(std::time(nullptr));
     char text[16];
     std::strftime(text, sizeof text, "%y%m%d%H%M", &local);
     return text;

@@ -1,5 +1,6 @@
 #include "app/community/posts/PostTexts.h"
 
+#include "base/LocalTime.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 
@@ -22,11 +23,8 @@ std::string postTime(std::string_view unixSeconds, std::chrono::system_clock::ti
         return fmt::format("{}分钟前", age / 60);
     if (age < 86400)
         return fmt::format("{}小时前", age / 3600);
-    std::tm when{};
-    std::tm today{};
-    const std::time_t nowSeconds = std::chrono::system_clock::to_time_t(now);
-    localtime_r(&then, &when);
-    localtime_r(&nowSeconds, &today);
+    const std::tm when = base::localFields(then);
+    const std::tm today = base::localFields(std::chrono::system_clock::to_time_t(now));
     if (when.tm_year == today.tm_year)
         return fmt::format("{}月{:02}日", when.tm_mon + 1, when.tm_mday);
     return fmt::format("{}年{:02}月{:02}日", when.tm_year + 1900, when.tm_mon + 1, when.tm_mday);

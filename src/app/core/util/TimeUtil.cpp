@@ -1,5 +1,6 @@
 #include "app/core/util/TimeUtil.h"
 
+#include "base/LocalTime.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "engine/core/Time.h"
@@ -19,15 +20,6 @@ constexpr int longestShownSeconds = 100 * TimeUtil::Hour_Second - 1;
 
 TimeUtil::DateTime now() {
     return engine::Time::wallClock();
-}
-
-std::tm localFields(std::time_t instant) {
-    std::tm fields{};
-    // Unlike `localtime`, `localtime_r` keeps the zone that it read first: a change of zone while the app runs would
-    // go unseen until the next start.
-    tzset();
-    localtime_r(&instant, &fields);
-    return fields;
 }
 
 std::string clockText(int seconds, std::string_view separator) {
@@ -112,7 +104,7 @@ int TimeUtil::timerStrToMilliSecond(std::string_view timerStr) {
 }
 
 std::string TimeUtil::formatLocal(int64_t secondsSinceEpoch, const char* pattern) {
-    const std::tm fields = localFields(secondsSinceEpoch);
+    const std::tm fields = base::localFields(secondsSinceEpoch);
     std::array<char, 128> text{};
     return {text.data(), std::strftime(text.data(), text.size(), pattern, &fields)};
 }
@@ -134,7 +126,7 @@ std::string TimeUtil::CurrentDate() {
 }
 
 TimeUtil::DateTime TimeUtil::AddDate(int y, int m, int d) {
-    std::tm fields = localFields(getTimeStamp());
+    std::tm fields = base::localFields(getTimeStamp());
     chrono::year_month_day date = chrono::year(fields.tm_year + 1900) / (fields.tm_mon + 1) / fields.tm_mday;
     date = withinMonth(withinMonth(date + chrono::years(y)) + chrono::months(m));
 

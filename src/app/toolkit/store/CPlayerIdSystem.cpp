@@ -2,6 +2,7 @@
 
 #include "app/toolkit/log/Log.h"
 #include "base/Config.h"
+#include "base/LocalTime.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "engine/core/Time.h"
@@ -56,8 +57,7 @@ uint32_t CPlayerIdSystem::GenerateTimeId() {
 CoreUtils::CExtend_DateTime::DateTime CPlayerIdSystem::ConvertTimestamp(double seconds) {
     const auto instant = epoch2010 + round<milliseconds>(duration<double>(seconds));
     const std::time_t whole = system_clock::to_time_t(time_point_cast<system_clock::duration>(instant));
-    std::tm local{};
-    localtime_r(&whole, &local);
+    const std::tm local = base::localFields(whole);
     return CoreUtils::CExtend_DateTime::DateTime(instant.time_since_epoch() + std::chrono::seconds(local.tm_gmtoff));
 }
 

@@ -1,6 +1,7 @@
 #include "app/toolkit/text/CExtend_DateTime.h"
 
 #include "app/toolkit/text/CString_Extend.h"
+#include "base/LocalTime.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "engine/core/Time.h"
@@ -25,9 +26,7 @@ system_clock::duration since2007() {
 } // namespace
 
 std::string localTimeText(const char* pattern) {
-    const std::time_t now = system_clock::to_time_t(engine::Time::wallClock());
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = base::localFields(system_clock::to_time_t(engine::Time::wallClock()));
     char text[128];
     return {text, std::strftime(text, sizeof text, pattern, &local)};
 }
