@@ -13,6 +13,11 @@ float length(const Node* node) {
     return node ? glm::length(node->localPosition()) : 0.0f;
 }
 
+Node* hintOf(const Node* knuckle) {
+    const IkChain* chain = knuckle ? knuckle->findComponent<IkChain>() : nullptr;
+    return chain ? chain->hint.get() : nullptr;
+}
+
 } // namespace
 
 int C_Finger::bendAngle(float ratio) {
@@ -52,6 +57,8 @@ void C_Finger::Init(int index, LeftHandGestureFix& host) {
     for (Node* joint = tip->parent(); joint; joint = joint == base() ? nullptr : joint->parent())
         if (joint != fingerMidJoint.get())
             _restTurns.emplace_back(*joint, joint->localRotation());
+    if (const Node* hint = hintOf(knuckle()))
+        _hintAt = hint->localPosition();
     recordRest();
 }
 
@@ -61,8 +68,10 @@ void C_Finger::recordRest() {
     if (const Node* root = knuckle()) {
         _knuckle0 = root->worldPosition();
         // The chain bends towards its hint; without one, out of the board, as a finger arches over the strings.
-        const IkChain* chain = root->findComponent<IkChain>();
-        _hint0 = chain && chain->hint ? chain->hint->worldPosition() : _knuckle0 + root->forward();
+        const Node* hint = hintOf(root);
+        _hint0 = hint ? hint->parent()->toWorld(_hintAt) : _knuckle0 + root->forward();
+        if (hint)
+            _toHintParent = glm::inverse(hint->parent()->worldMatrix());
     }
 }
 
@@ -95,8 +104,21 @@ Vec3 C_Finger::clearedRest(Vec3 towardsBridge, Vec3 up, const std::vector<Finger
 FingerJoints::Joints C_Finger::jointsAt(Vec3 tipAt, int pressCount) const {
     if (fingerIndex == 0)
         return FingerJoints::thumb(bones(), _knuckle0, tipAt, _hint0);
-    return pressCount > 0 ? FingerJoints::pressing(bones(), _knuckle0, tipAt, _hint0, pressCount)
+    return pressCount > 0 ? FingerJoints::pressing(press(tipAt, pressCount), _fan)
                           : FingerJoints::resting(bones(), _knuckle0, tipAt, _hint0);
+}
+
+FingerJoints::Press C_Finger::press(Vec3 tipAt, int pressCount) const {
+    return {bones(), _knuckle0, tipAt, _hint0, pressCount};
+}
+
+void C_Finger::setFan(FingerJoints::Fan fan) {
+    _fan = hasTarget() ? fan : FingerJoints::Fan{};
+    Node* hint = hintOf(knuckle());
+    if (!hint)
+        return;
+    const Vec3 world = FingerJoints::leaned(_knuckle0, targetPosi, _hint0, _fan.lean);
+    hint->setLocalPosition(_fan.lean == 0 ? _hintAt : Vec3(_toHintParent * glm::vec4(world, 1)));
 }
 
 void C_Finger::FingerMove(Vec3 posi, float animTime) {
@@ -133,6 +155,24 @@ void C_Finger::SetAngle() {
     const Quat bent = fromEulerAngles({euler.x, euler.y, bendZ(angle, pressChordNumber, test_lerp)});
     // As the tip arrives the joint takes the bend; far from its target it keeps its turn.
     fingerMidJoint->setLocalRotation(base::nlerp(bent, current, test_lerp));
+    // The chain's own descent goes on from whatever shape the finger held before, and may fold it otherwise than its
+    // fellows foresee as it stands aside for them: as the tip arrives, the joints come to the shape foreseen.
+    bendTowards(jointsAt(targetPosi, pressChordNumber), 1 - test_lerp);
+}
+
+void C_Finger::bendTowards(const FingerJoints::Joints& joints, float share) {
+    std::vector<Node*> chain;
+    for (Node* joint = tip.get(); joint; joint = joint == knuckle() ? nullptr : joint->parent())
+        chain.insert(chain.begin(), joint);
+    if (chain.size() != joints.size() || share <= 0)
+        return;
+    // Each bone in turn, from the knuckle down, turned the least way that points it at its next joint.
+    for (size_t bone = 0; bone + 1 < chain.size(); ++bone) {
+        const Vec3 now = chain[bone + 1]->worldPosition() - chain[bone]->worldPosition();
+        const Vec3 wanted = joints[bone + 1] - joints[bone];
+        const Quat turned = chain[bone]->worldRotation();
+        chain[bone]->setWorldRotation(base::slerp(turned, base::fromToRotation(now, wanted) * turned, share));
+    }
 }
 
 float MidJointCtr::followZ(float parentZ, float mult, float initRotate) {

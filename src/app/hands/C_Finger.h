@@ -66,6 +66,11 @@ public:
     /// Its joints once its chain has brought the tip to `tipAt` from the knuckle recorded with the rest: pressing
     /// `pressCount` strings, or resting when that is 0.
     FingerJoints::Joints jointsAt(Vec3 tipAt, int pressCount) const;
+    /// It, pressing `pressCount` strings with its tip at `tipAt`, as the fan of the pressing fingers takes it.
+    FingerJoints::Press press(Vec3 tipAt, int pressCount) const;
+    /// Stands its chain aside so for its fellows as it presses, or upright again; a finger without a target stands
+    /// upright.
+    void setFan(FingerJoints::Fan fan);
     /// Its joints where they stand now.
     FingerJoints::Joints jointsNow() const;
     /// The rest nearest the recorded one from which it keeps `margin` of skin from the others' chains.
@@ -74,11 +79,17 @@ public:
 
 private:
     Node* base() const;
+    /// Turns its bones by `share` of the way to the joints `joints`, from the knuckle to the tip.
+    void bendTowards(const FingerJoints::Joints& joints, float share);
     /// The thumb's chain has a bone fewer: its knuckle is the tip's grandparent.
     Node* knuckle() const;
 
     Ref<LeftHandGestureFix> _host;
     Vec3 _rest0{0}, _knuckle0{0}, _hint0{0};
+    /// The hint's own place, and how the world maps into its parent's space with the wrist where it goes.
+    Vec3 _hintAt{0};
+    glm::mat4 _toHintParent{1};
+    FingerJoints::Fan _fan;
     Tween fingerMove;
     /// The joints other than the middle one, from the base down, with their turns at `Init`.
     std::vector<std::pair<Ref<Node>, Quat>> _restTurns;

@@ -168,12 +168,34 @@ bool LeftHandGestureFix::SetHandPosition(const ChordInfor& chord, float time) {
         finger.targetPosi = *target;
         finger.FingerMove(*target, animTime);
     }
+    FanFingers();
     ClearRests(false);
     for (int index = 1; index < std::ssize(fingerList); ++index)
         if (fingerList[index] && !fingerList[index]->hasTarget())
             fingerList[index]->S_SetDefPosi();
     refreshTime = Time::now() + animTime + refreshTail;
     return false;
+}
+
+void LeftHandGestureFix::FanFingers() {
+    std::vector<C_Finger*> pressing;
+    std::vector<FingerJoints::Press> presses;
+    for (int index = 1; index < std::ssize(fingerList); ++index)
+        if (C_Finger* finger = fingerList[index].get(); finger && finger->hasTarget()) {
+            pressing.push_back(finger);
+            presses.push_back(finger->press(finger->targetPosi, finger->pressChordNumber));
+        } else if (finger) {
+            finger->setFan({});
+        }
+    if (!guitaObj)
+        return;
+    const InstrumentMetrics& metrics = instrumentMetrics(guitaType);
+    const std::vector<FingerJoints::Fan> fans =
+        FingerJoints::fanned(presses, guitaObj->forward(), [&](Vec3 point, float radius) {
+            return intoNeck(metrics, guitaObj->toLocal(point), radius);
+        });
+    for (size_t press = 0; press < pressing.size(); ++press)
+        pressing[press]->setFan(fans[press]);
 }
 
 void LeftHandGestureFix::ClearRests(bool settled) {

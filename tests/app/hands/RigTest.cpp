@@ -349,6 +349,36 @@ TEST_F(RigTest, TheFingersThatPressNothingKeepTheirSkinClearOfEveryOtherFinger) 
     }
 }
 
+TEST_F(RigTest, ThePressingFingersOfEveryLibraryShapeKeepTheirSkinOffEachOther) {
+    // Fingers that press side by side may touch, skin to skin, but no finger's skin runs into another's: where they
+    // did, the tips of a shape such as A merged into one lump and a learner could not tell which finger goes where.
+    constexpr float mostOverlap = 0.001f;
+    // This G's ring finger, on the sixth string, is stretched out straight from its wrist pose and lies across the
+    // little finger's way however it leans.
+    const ChordInfor outOfReach = chordOf({3, 0, 0, 0, 0, 3}, {4, -1, -1, -1, -1, 3});
+    for (const bool guitar : {true, false}) {
+        HandCtr& hands = load(guitar ? HandCtr::InsType::Guita : HandCtr::InsType::Ukulele);
+        const LeftHandGestureFix& left = *hands.leftHandMgr;
+        for (const ChordInfor& chord : libraryShapes(left.guitaType)) {
+            if (guitar && chord.fretArr.toVector() == outOfReach.fretArr.toVector() &&
+                chord.fingerArr.toVector() == outOfReach.fingerArr.toVector())
+                continue;
+            hands.SetFinger(chord, 0);
+            runSeconds(0.3);
+            for (const Ref<C_Finger>& one : left.fingerList)
+                for (const Ref<C_Finger>& other : left.fingerList) {
+                    if (one->fingerIndex == 0 || other->fingerIndex <= one->fingerIndex || !one->hasTarget() ||
+                        !other->hasTarget())
+                        continue;
+                    EXPECT_GT(skinGap(*one, *other), -mostOverlap)
+                        << (guitar ? "guitar " : "ukulele ") << testing::PrintToString(chord.fretArr)
+                        << testing::PrintToString(chord.fingerArr) << ": fingers " << one->fingerIndex << " and "
+                        << other->fingerIndex;
+                }
+        }
+    }
+}
+
 // The body's half width on the last string's side at a distance from the nut, or 0 off the body.
 float bodyHalfWidth(const InstrumentMetrics& metrics, float along) {
     const std::vector<base::Vec2> outline = InstrumentModel::bodyOutline(metrics);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ranges>
 
 namespace app::FingerJoints {
 
@@ -24,6 +25,16 @@ constexpr int bisections = 24;
 // of a lattice of places this far apart, this many steps round its rest.
 constexpr float sinkWeight = 0.01f, latticeStep = 0.008f;
 constexpr int latticeSteps = 4;
+// Pressing fingers lean no further over than this, and raise their arches no more than this, tried in steps of this
+// many degrees, the whole set this many times over; each degree of lean or lift weighs as a few hundredths of a
+// millimetre of skin that runs into another's.
+constexpr float mostLean = 60, mostLift = 30, leanStep = 4, liftStep = 10, leanWeight = 3e-9f;
+constexpr int leanSweeps = 3;
+// Their middle joints keep at least this high over the board where they stand as high unleaned.
+constexpr float leastJointHeight = 0.012f;
+// The skins of the pressing fingers keep this far apart where they can, as their chains are foreseen: the joints settle
+// a little otherwise from one shape to the next.
+constexpr float fanClearance = 0.005f;
 // Skins nearer than this count as touching: the tapered covers meet a little nearer than their bones' nearest points
 // tell.
 constexpr float touching = 0.001f;
@@ -116,13 +127,14 @@ std::pair<float, float> nearestShares(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1) {
 
 } // namespace
 
-Joints pressing(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 target, Vec3 hint, int pressCount) {
+Joints pressing(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 target, Vec3 hint, int pressCount,
+                float lift) {
     const Chain chain = chainOf(bones, 3);
     const float reach = glm::distance(knuckle, target);
     const float ratio = reach / (bones.bones[0] + bones.bones[1] + bones.bones[2]);
     // Each frame the controller gives the middle joint the table's bend and the chain makes up the reach from there,
     // so that the joint below takes what is left.
-    const float middle = C_Finger::bendZ(C_Finger::bendAngle(ratio), pressCount, 0);
+    const float middle = std::min(C_Finger::bendZ(C_Finger::bendAngle(ratio), pressCount, 0) + lift, mostCurl);
     const bool tooShort = reachOf(chain, {middle, 0})<reach, tooLong = reachOf(chain, {middle, mostCurl})> reach;
     Bends bends{middle, 0};
     if (tooShort || tooLong) {
@@ -174,6 +186,66 @@ float clearance(const HandGeometry::FingerBones& a, const Joints& aJoints, const
             least = std::min(least, gap);
         }
     return least;
+}
+
+Vec3 leaned(Vec3 knuckle, Vec3 tip, Vec3 hint, float degrees) {
+    const Vec3 way = tip - knuckle;
+    if (degrees == 0 || glm::length(way) < 1e-9f)
+        return hint;
+    return knuckle + glm::angleAxis(glm::radians(degrees), glm::normalize(way)) * (hint - knuckle);
+}
+
+Joints pressing(const Press& press, Fan fan) {
+    return pressing(press.bones, press.knuckle, press.target, leaned(press.knuckle, press.target, press.hint, fan.lean),
+                    press.pressCount, fan.lift);
+}
+
+std::vector<Fan> fanned(const std::vector<Press>& presses, Vec3 up,
+                        const std::function<float(Vec3 point, float radius)>& intoNeck) {
+    std::vector<Fan> fans(presses.size());
+    // How low each finger's middle joints may go: as low as they stand upright, or a finger's width over the board.
+    std::vector<float> lowest;
+    std::vector<Joints> chains;
+    for (const Press& press : presses) {
+        chains.push_back(pressing(press, {}));
+        float low = INFINITY;
+        for (size_t joint = 1; joint + 1 < chains.back().size(); ++joint)
+            low = std::min(low, glm::dot(chains.back()[joint] - press.target, up));
+        lowest.push_back(std::min(low, leastJointHeight));
+    }
+    // What a finger's chain costs beside the others: how far it runs into them, into the neck and below its lowest,
+    // squared, and how far it leans and lifts.
+    const auto costOf = [&](size_t press, const Joints& joints, Fan fan) {
+        float total = leanWeight * (square(fan.lean) + square(fan.lift));
+        const float thick = presses[press].bones.radius * 0.5f;
+        for (size_t joint = 1; joint + 1 < joints.size(); ++joint)
+            total += square(std::max(lowest[press] - glm::dot(joints[joint] - presses[press].target, up), 0.0f)) +
+                     square(intoNeck(joints[joint], thick)) +
+                     square(intoNeck((joints[joint - 1] + joints[joint]) / 2.0f, thick));
+        for (size_t other = 0; other < presses.size(); ++other)
+            if (other != press)
+                total += square(std::max(
+                    fanClearance - clearance(presses[press].bones, joints, presses[other].bones, chains[other]), 0.0f));
+        return total;
+    };
+    if (std::ranges::all_of(std::views::iota(size_t(0), presses.size()),
+                            [&](size_t press) { return costOf(press, chains[press], {}) == 0; }))
+        return fans;
+    // Each finger in turn stands as suits it best beside the others as they stand.
+    for (int sweep = 0; sweep < leanSweeps; ++sweep)
+        for (size_t press = 0; press < presses.size(); ++press) {
+            float best = costOf(press, chains[press], fans[press]);
+            for (float lift = 0; lift <= mostLift; lift += liftStep)
+                for (float lean = -mostLean; lean <= mostLean; lean += leanStep) {
+                    const Joints joints = pressing(presses[press], {lean, lift});
+                    if (const float cost = costOf(press, joints, {lean, lift}); cost < best) {
+                        best = cost;
+                        fans[press] = {lean, lift};
+                        chains[press] = joints;
+                    }
+                }
+        }
+    return fans;
 }
 
 Vec3 clearedRest(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 rest, Vec3 hint, Vec3 towardsBridge,

@@ -1,7 +1,9 @@
 // Where a left finger's joints stand once its chain of joints has brought the tip to its handle, worked out without
 // the rig: the chain lies in the plane of its knuckle, its tip and its hint, bulging towards the hint, and bends as the
-// finger's controller and the chain bend it. A pressing finger's middle joint takes the bend table's angle and the
-// joint below it makes up the reach; a resting one curls both evenly from straight, as it does from its rest pose.
+// finger's controller and the chain bend it. The fingers that press fan out of each other's way: a finger's plane may
+// lean over about the line from its knuckle to its tip, and its arch rise. A pressing finger's middle joint takes the
+// bend table's angle and the joint below it makes up the reach; a resting one curls both evenly from straight, as it
+// does from its rest pose.
 #pragma once
 
 #include "app/hands/rig/HandGeometry.h"
@@ -14,7 +16,9 @@ namespace app::FingerJoints {
 /// From the knuckle to the tip, one place per joint: three for the thumb, four for a finger. All in one space.
 using Joints = std::vector<Vec3>;
 
-Joints pressing(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 target, Vec3 hint, int pressCount);
+/// `lift` curls the middle joint further than the bend table says, in degrees, and so raises the arch.
+Joints pressing(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 target, Vec3 hint, int pressCount,
+                float lift = 0);
 Joints resting(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 rest, Vec3 hint);
 /// The thumb's two bones, pressing or resting alike.
 Joints thumb(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 tip, Vec3 hint);
@@ -23,6 +27,32 @@ Joints thumb(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 tip, Vec
 /// halfway along the first bones, fingers may touch.
 float clearance(const HandGeometry::FingerBones& a, const Joints& aJoints, const HandGeometry::FingerBones& b,
                 const Joints& bJoints);
+
+/// `hint` turned by `degrees` about the line from `knuckle` to `tip`: the plane that the chain lies in, leaned over.
+Vec3 leaned(Vec3 knuckle, Vec3 tip, Vec3 hint, float degrees);
+
+/// A finger that presses a string: its bones, its knuckle, its tip's point, its hint and how many strings it presses.
+struct Press {
+    HandGeometry::FingerBones bones;
+    Vec3 knuckle, target, hint;
+    int pressCount;
+};
+
+/// How a pressing finger's chain stands aside for its fellows: its plane leaned over, in degrees about the line from
+/// its knuckle to its tip, and its arch raised by a further curl of its middle joint.
+struct Fan {
+    float lean = 0, lift = 0;
+    bool operator==(const Fan&) const = default;
+};
+
+/// How each pressing finger stands aside, so that the fingers fan as a hand's do and their skins keep off each other:
+/// the least that does, each finger's middle joints kept as high over the board (`up` is its normal) as they stand
+/// upright or at least a finger's width, so that none lies down on a string that rings, and its bones out of the neck
+/// (`intoNeck` says how far a ball about a point runs into it). Nothing for each where nothing runs into anything.
+std::vector<Fan> fanned(const std::vector<Press>& presses, Vec3 up,
+                        const std::function<float(Vec3 point, float radius)>& intoNeck);
+/// The joints of a pressing finger that stands aside so.
+Joints pressing(const Press& press, Fan fan);
 
 /// A finger's chain with its bones.
 struct Placed {

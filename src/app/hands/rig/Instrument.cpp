@@ -1,5 +1,6 @@
 #include "app/hands/rig/Instrument.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -59,6 +60,15 @@ Vec3 pluckPoint(const InstrumentMetrics& metrics, int string, int sub) {
     // Sub 0 waits above the string on its bass side; sub 1 has passed it towards the treble side, below its top.
     const float across = (metrics.saddleSpread / static_cast<float>(metrics.strings - 1)) * 0.35f;
     return sub == 0 ? onLine + Vec3(0, across, 0.006f) : onLine + Vec3(0, -across, 0.001f);
+}
+
+float intoNeck(const InstrumentMetrics& metrics, Vec3 point, float radius) {
+    // As deep as the neck is.
+    constexpr float neckDepth = 0.027f;
+    if (point.x < 0 || point.x > fretDistance(metrics, 14))
+        return 0;
+    const float inside = std::min({boardHalfWidth(metrics, 0) - std::abs(point.y), -point.z, point.z + neckDepth});
+    return std::max(inside + radius, 0.0f);
 }
 
 } // namespace app

@@ -32,6 +32,9 @@ float fretDistance(const InstrumentMetrics& metrics, float fret);
 float stringOffset(const InstrumentMetrics& metrics, int string, float distance);
 /// Half the fretboard's width at a distance from the nut.
 float boardHalfWidth(const InstrumentMetrics& metrics, float distance);
+/// How far a ball of `radius` about `point` runs into the neck and fretboard, taken as one block under the strings as
+/// wide as at the nut, from the nut to the body; 0 when it stays out.
+float intoNeck(const InstrumentMetrics& metrics, Vec3 point, float radius);
 /// On string `string`'s line at that distance, at the height of the string.
 Vec3 onString(const InstrumentMetrics& metrics, int string, float distance);
 /// Where a fingertip presses string `string` at fret `fret` (1 and up): a little behind the wire.

@@ -15,8 +15,6 @@ namespace {
 
 // A comfortable press: the finger neither stretched straight nor curled up tight.
 constexpr float mostReach = 0.88f, leastReach = 0.48f;
-// The neck and fretboard as one block under the strings, as deep as the neck is.
-constexpr float neckDepth = 0.027f;
 // A finger that presses nothing hovers over the fretboard, its tip this high above the strings, this far inside the
 // board's edges, its skin this far past the nut, and its tip this far from the ways of the fingers that press.
 constexpr float hoverLow = 0.005f, hoverHigh = 0.02f, hoverInside = 0.004f, restClearance = 0.02f;
@@ -35,14 +33,6 @@ constexpr float strainWeight = 1e4f, placeWeight = 10, turnWeight = 1e-4f;
 
 float square(float value) {
     return value * value;
-}
-
-// How far a ball of `radius` about `point` runs into the neck, taken as wide as at the nut; 0 when it stays out.
-float intoNeck(const InstrumentMetrics& metrics, Vec3 point, float radius) {
-    if (point.x < 0 || point.x > fretDistance(metrics, 14))
-        return 0;
-    const float inside = std::min({boardHalfWidth(metrics, 0) - std::abs(point.y), -point.z, point.z + neckDepth});
-    return std::max(inside + radius, 0.0f);
 }
 
 // The joint between two bones of lengths `a` and `b` from `root` to `tip`, bent towards `hint`, as a chain of two
