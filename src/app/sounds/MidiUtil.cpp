@@ -24,10 +24,7 @@ constexpr float StaccatoLength = 0.05f;
 void MidiUtil::InitMidi(const List<uint8_t>& tuneArr, int capo, int) {
     {
         const std::lock_guard lock(_mutex);
-        _tuneArr = tuneArr.clone();
-        for (uint8_t& pitch : _tuneArr) {
-            pitch = static_cast<uint8_t>(pitch + capo);
-        }
+        _tuneArr = SoundUtil::withCapo(tuneArr, capo);
     }
     createMidiToolbox();
 }

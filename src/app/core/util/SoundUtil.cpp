@@ -7,6 +7,11 @@ int SoundUtil::convertSoundToPitch(const Tuning& tuneArr, int stringIndex, int f
     return openPitch ? *openPitch + fretIndex + capo : -1;
 }
 
+SoundUtil::Tuning SoundUtil::withCapo(const Tuning& tuneArr, int capo) {
+    return Tuning::made(tuneArr.size(),
+                        [&](uint8_t& pitch, int string) { pitch = static_cast<uint8_t>(tuneArr[string] + capo); });
+}
+
 SoundUtil::Numbers SoundUtil::convertFretToSoundArr(const Numbers& fretArr, int capo) {
     std::vector<int> pairs;
     for (int i = 0; i < fretArr.size(); ++i) {

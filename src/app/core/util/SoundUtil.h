@@ -13,6 +13,8 @@ struct SoundUtil {
 
     /// -1 for a string that the tuning lacks.
     static int convertSoundToPitch(const Tuning& tuneArr, int stringIndex, int fretIndex, int capo);
+    /// The open strings as they sound with the capo on.
+    static Tuning withCapo(const Tuning& tuneArr, int capo);
     /// A flat list of (string, fret + capo) pairs, for every fret but -1.
     static Numbers convertFretToSoundArr(const Numbers& fretArr, int capo);
     /// A pitch for each complete (string, fret) pair.

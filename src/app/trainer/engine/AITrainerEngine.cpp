@@ -1,6 +1,7 @@
 #include "app/trainer/engine/AITrainerEngine.h"
 
 #include "app/core/nodes/ColorUtil.h"
+#include "app/core/util/SoundUtil.h"
 #include "app/native/audio/AudioProcess.h"
 #include "app/net/UserHelper.h"
 #include "app/records/ChordTools.h"
@@ -107,6 +108,10 @@ void AITrainerEngine::takeTrackFacts(int trackIndex) {
     tuneArr = List<uint8_t>::made(curStringNum, [&](uint8_t& pitch, int i) {
         pitch = static_cast<uint8_t>(curTuneArr.hasIndex(i) ? curTuneArr[i] : 0);
     });
+}
+
+List<uint8_t> AITrainerEngine::soundingTuneArr() const {
+    return com::brisolt::common::SoundUtil::withCapo(tuneArr, curCapo);
 }
 
 void AITrainerEngine::_excavateChord(int trackIndex) {

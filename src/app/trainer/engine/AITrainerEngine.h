@@ -104,6 +104,9 @@ public:
     int curTempo = 0;
     List<int> curTuneArr;
     List<uint8_t> tuneArr;
+    /// The open strings as they sound with the song's capo on: what the chord games listen for, as the chord's sound
+    /// and the graded passes play it. The tuner takes `tuneArr`, the strings without the capo.
+    List<uint8_t> soundingTuneArr() const;
     TrackRender excavateTrackRender;
     std::shared_ptr<app::OrvescoScoreData> _orvescoScoreData;
     List<int> strokeTypeIndexList;

@@ -82,7 +82,7 @@ void LessonFlows::startChordChangePractice(int k, bool goPractice) {
         return playPair();
 
     enterFrame(AITrainerFrameType::ChordChangeExplain, i, k);
-    engine.aiTrainerScene->showChordSwitch(chords, engine.curStringNum, engine.tuneArr, engine.msRender, 1,
+    engine.aiTrainerScene->showChordSwitch(chords, engine.curStringNum, engine.soundingTuneArr(), engine.msRender, 1,
                                            bind([this, playPair](float) {
                                                completeFrame();
                                                playPair();

@@ -39,7 +39,7 @@ void LessonFlows::startChordRecognizePractice() {
     const int i = _engine._curLearnChordIndex;
     view->hiddenChord();
     view->startChordRecognize(*chord, _engine._handModelArr.hasIndex(i) ? _engine._handModelArr[i] : HandModel{},
-                              _engine.tuneArr, bind(&LessonFlows::onChordPracticeGameOver));
+                              _engine.soundingTuneArr(), bind(&LessonFlows::onChordPracticeGameOver));
 }
 
 void LessonFlows::onChordPracticeGameOver() {
@@ -93,7 +93,8 @@ void LessonFlows::startChordMoveGame(const List<ChordNodeInfor>& chords, int gam
     _engine.chordMoveMode = gameMode;
     _engine.chordMoveWrongTimes.clear();
     if (_engine.aiTrainerScene)
-        _engine.aiTrainerScene->showChordPlayGame(chords, _engine.tuneArr, bind(&LessonFlows::onChordMoveGameOver));
+        _engine.aiTrainerScene->showChordPlayGame(chords, _engine.soundingTuneArr(),
+                                                  bind(&LessonFlows::onChordMoveGameOver));
     if (gameMode == 0)
         voice().speak("chord_module_connect5");
     voice().speak("chord_ready", bind([this] {

@@ -1,5 +1,7 @@
 #include "app/trainer/games/ChordPoses.h"
 
+#include <algorithm>
+
 namespace app {
 
 ChordInfor toChordInfor(const ChordNodeInfor& chord) {
@@ -13,6 +15,17 @@ ChordInfor toChordInfor(const ChordNodeInfor& chord) {
     for (int string = 0; string < infor.fingerArr.size(); ++string)
         if (infor.fingerArr[string] == 0 && infor.fretAt(string) <= 0)
             infor.fingerArr[string] = -1;
+    return infor;
+}
+
+ChordInfor heldFingers(const ChordNodeInfor& chord, const std::vector<int>& strings) {
+    ChordInfor infor = toChordInfor(chord);
+    for (int string = 0; string < infor.fretArr.size(); ++string)
+        if (infor.fretArr[string] > 0 && std::ranges::find(strings, string) == strings.end()) {
+            infor.fretArr[string] = 0;
+            if (infor.fingerArr.hasIndex(string))
+                infor.fingerArr[string] = -1;
+        }
     return infor;
 }
 

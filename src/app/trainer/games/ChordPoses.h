@@ -10,4 +10,8 @@ namespace app {
 /// finger on it.
 ChordInfor toChordInfor(const ChordNodeInfor& chord);
 
+/// The chord with only the fingers on `strings` (string 1 at 0) left down: the others are lifted off their strings,
+/// which ring open.
+ChordInfor heldFingers(const ChordNodeInfor& chord, const std::vector<int>& strings);
+
 } // namespace app

@@ -171,14 +171,18 @@ void ChordSwitchPanel::show3dImage(const ChordNodeInfor& chord, float time) {
 }
 
 void ChordSwitchPanel::DownSingleFinger(const ChordNodeInfor& chord, int downFinger) {
-    if (!_image3dHandCtrl)
-        return;
-    _image3dHandCtrl->SetFinger(toChordInfor(chord), 0);
-    std::vector<int> lifted;
-    for (int finger = 0; finger <= 4; ++finger)
-        if (finger != downFinger)
-            lifted.push_back(finger);
-    _image3dHandCtrl->RaiseFinger(lifted, ChordInfor{});
+    std::vector<int> strings;
+    for (int string = 0; string < chord.fingerArr.size(); ++string)
+        if (chord.fingerArr[string] == downFinger)
+            strings.push_back(string);
+    holdFingers(chord, strings);
+}
+
+// The hands lift every finger when asked to lift some, so the fingers that stay are posed rather than the others
+// lifted: the hand keeps down what the words say stays.
+void ChordSwitchPanel::holdFingers(const ChordNodeInfor& chord, const std::vector<int>& strings) {
+    if (_image3dHandCtrl)
+        _image3dHandCtrl->SetFinger(heldFingers(chord, strings), 0);
 }
 
 // The explanation run.
@@ -237,7 +241,7 @@ void ChordSwitchPanel::explainFingers() {
     if (words.explanation.empty())
         return tryIt(Config::empty1000);
     voice().speakGroup(words.explanation, step([this, words, tryIt] {
-                           DownSingleFinger(_infos[0], words.keptFinger);
+                           holdFingers(_infos[0], words.markedStrings);
                            voice().speakGroup(words.fingers, step([this, tryIt] {
                                                   chordSwitchAnimation(0, false, demonstrationFade);
                                                   voice().speak("chord_switch_connection10",

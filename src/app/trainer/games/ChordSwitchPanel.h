@@ -39,8 +39,10 @@ public:
     bool DoResult(bool isPass);
 
     void show3dImage(const ChordNodeInfor& chord, float time);
-    /// Poses the chord at once and lifts every finger but `downFinger`.
+    /// Poses the chord at once with only `downFinger` down.
     void DownSingleFinger(const ChordNodeInfor& chord, int downFinger);
+    /// Poses the chord at once with only the fingers on `strings` (string 1 at 0) down.
+    void holdFingers(const ChordNodeInfor& chord, const std::vector<int>& strings);
     void initAudioCallback();
     void freeAudioProcess();
     static void audioCallBack(int status, int index, int isExistEndPoint, int offsetTime, int packageLength,

@@ -15,9 +15,10 @@ struct SwitchWords {
     std::vector<std::string> explanation;
     /// Finger by finger, what stays pressed, with the closing words.
     std::vector<std::string> fingers;
-    /// The strings, from 0, whose finger dots the diagrams mark.
+    /// The strings, from 0, of the fingers that stay down: the diagrams mark their dots and the hand keeps them
+    /// pressed.
     std::vector<int> markedStrings;
-    /// The finger that stays down while the others lift.
+    /// The first of the fingers that stay down.
     int keptFinger = 0;
 
     /// `change` and `compare` are the chord library's verdicts on going from `first` to the other chord; its string

@@ -53,16 +53,26 @@ void findPitfalls(HandModel& model, const Frets& frets, const std::vector<Press>
     }
 }
 
+/// Whether `a`, moved by the given strings and frets, presses where `b` does.
+bool lands(const Press& a, const Press& b, int strings, int frets) {
+    return a.string + strings == b.string && a.fret + frets == b.fret;
+}
+
 /// How many of `part` are found in `whole` after a move by the given strings and frets.
 int overlap(const std::vector<Press>& part, const std::vector<Press>& whole, int strings, int frets) {
     return std::ranges::count_if(part, [&](const Press& a) {
-        return std::ranges::any_of(
-            whole, [&](const Press& b) { return a.string + strings == b.string && a.fret + frets == b.fret; });
+        return std::ranges::any_of(whole, [&](const Press& b) { return lands(a, b, strings, frets); });
     });
 }
 
+/// The same hand moved: every press lands on one of the other shape's under the same finger. Two shapes whose presses
+/// only lie alike, fretted by other fingers, are held by another hand.
 bool isMovedCopy(const std::vector<Press>& a, const std::vector<Press>& b, int strings, int frets) {
-    return a.size() == b.size() && overlap(a, b, strings, frets) == std::ssize(a);
+    return a.size() == b.size() && std::ranges::all_of(a, [&](const Press& press) {
+               return std::ranges::any_of(b, [&](const Press& other) {
+                   return lands(press, other, strings, frets) && press.finger == other.finger;
+               });
+           });
 }
 
 HandCompare compareBarres(std::vector<Press> a, std::vector<Press> b) {

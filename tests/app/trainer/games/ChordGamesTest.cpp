@@ -1,6 +1,7 @@
 #include "app/native/audio/AudioProcess.h"
 #include "app/trainer/games/AITChordMovePractice.h"
 #include "app/trainer/games/ChordBeats.h"
+#include "app/trainer/games/ChordPoses.h"
 #include "app/trainer/games/SwitchWords.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
 #include "tests/support/EngineTest.h"
@@ -66,6 +67,15 @@ TEST(SwitchWords, WithoutHeldFingersSpeakOfTheShapes) {
         }
         EXPECT_EQ(words.keptFinger, 0);
     }
+}
+
+TEST(ChordPoses, TheHeldFingersStayDownAndTheOthersLeaveTheirStringsOpen) {
+    const ChordInfor held = heldFingers(chordC, {3, 4});
+    EXPECT_THAT(held.fretArr, ElementsAre(0, 0, 0, 2, 3, -1));
+    EXPECT_THAT(held.fingerArr, ElementsAre(-1, -1, -1, 2, 3, -1));
+    const ChordInfor lifted = heldFingers(chordG, {});
+    EXPECT_THAT(lifted.fretArr, ElementsAre(0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(lifted.fingerArr, ElementsAre(-1, -1, -1, -1, -1, -1));
 }
 
 TEST(ChordBeats, OpenStringsAreToldFromTheFrettedChordsNotesThatDoNotRingOpen) {

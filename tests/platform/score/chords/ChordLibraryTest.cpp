@@ -86,6 +86,9 @@ TEST(Hand, ComparesShapes) {
         {"133211", "244222", HandCompare_IndexBarSimilar},
         {"x32010", "x02210", HandCompare_Similar},
         {"x32010", "xx0232", HandCompare_None},
+        // One press each, but the ukulele's C is fretted by the ring finger and its C7 by the index finger.
+        {"0003", "0001", HandCompare_None},
+        {"0001", "0003", HandCompare_None},
     };
     for (const auto& [a, b, expected] : cases)
         EXPECT_EQ(compareHands(fingered(row(a)), fingered(row(b))), expected) << a << ' ' << b;
