@@ -589,19 +589,23 @@ void GlDevice::draw(const DrawList& list, PixelSize windowSize, PixelSize corner
     const PixelSize size = list.size();
     const Rect whole{{0, 0}, Vec2(size)};
     const bool fillsWindow = corner == PixelSize(0) && size == windowSize;
+    const bool drawnWhole = areas.size() == 1 && areas.front() == whole;
     _drawCalls = 0;
-    if (backBuffer == BackBuffer::Kept) {
+    // A picture drawn whole goes straight into the window too: drawing it off screen would only add a copy of every
+    // pixel, and a software renderer pays for each. What is kept off screen is then out of date.
+    if (backBuffer == BackBuffer::Kept || drawnWhole) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (areas.size() == 1 && areas.front() == whole && !fillsWindow)
+        if (drawnWhole && !fillsWindow)
             clear(Color::black());
         for (const Rect& area : areas)
             render(list, corner, area);
+        _kept.isCurrent = false;
         return;
     }
 
-    const bool kept = _kept.size == size;
-    if (!kept)
+    if (_kept.size != size)
         keepPictureOf(size);
+    const bool kept = std::exchange(_kept.isCurrent, true);
     glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer.name());
     if (kept) {
         for (const Rect& area : areas)
@@ -629,6 +633,7 @@ void GlDevice::keepPictureOf(PixelSize size) {
     glBindFramebuffer(GL_FRAMEBUFFER, _kept.framebuffer.name());
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _kept.storage.name());
     _kept.size = size;
+    _kept.isCurrent = false;
 }
 
 Picture GlDevice::capture(const DrawList& list) {

@@ -11,7 +11,8 @@ namespace engine {
 
 /// What a window's back buffer holds once it has been shown.
 enum class BackBuffer {
-    /// Nothing to count on, as after a swap: the picture is kept off screen, and the window gets all of it each time.
+    /// Nothing to count on, as after a swap: the window gets the whole picture each time, and one that changed only in
+    /// part is drawn over a copy kept off screen.
     Undefined,
     /// The picture drawn last, as when the window shows a part of it by copying: only what changed is drawn, and
     /// straight into it.
@@ -66,6 +67,8 @@ private:
         gl::Framebuffer framebuffer;
         gl::Renderbuffer storage;
         PixelSize size{0};
+        /// Whether it holds the picture that the window was given last.
+        bool isCurrent = false;
     };
 
     static Program link(const char* defines, const char* version = "#version 300 es\n");

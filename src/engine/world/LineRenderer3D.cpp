@@ -3,12 +3,18 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace engine {
 
 namespace {
 
 /// Steps of a round join or end: enough for a line a few pixels wide.
 constexpr int roundSteps = 10;
+/// How far a join of a slight bend may fall short of the round one, in pixels of the camera's target.
+constexpr float mostPixelsOffRound = 0.125f;
 
 /// A disc facing the camera, which fills the gap that two segments leave at a bend. Its polygon is fanned out from
 /// one of its corners rather than from its centre: the same pixels with two triangles fewer, and a software
@@ -48,15 +54,14 @@ void LineRenderer3D::paint(WorldCanvas& canvas) {
     if (loop)
         world.push_back(world.front());
     const DVec3 origin = world.front();
-    std::vector<float> halfWidths;
+    std::vector<float> halfWidths, pixelsPerUnit;
     halfWidths.reserve(world.size());
+    pixelsPerUnit.reserve(world.size());
     for (const DVec3& point : world) {
-        if (!widthInPixels) {
-            halfWidths.push_back(width / 2);
-            continue;
-        }
         const float distance = float(glm::dot(point - canvas.eye(), DVec3(canvas.forward())));
-        halfWidths.push_back(width / 2 * canvas.unitsPerPixel(std::max(distance, 1e-4f)));
+        const float unitsPerPixel = canvas.unitsPerPixel(std::max(distance, 1e-4f));
+        pixelsPerUnit.push_back(unitsPerPixel > 0 ? 1 / unitsPerPixel : 0);
+        halfWidths.push_back(widthInPixels ? width / 2 * unitsPerPixel : width / 2);
     }
     // A long line, such as a path that runs on past the edges of the view, is built only where the camera sees it:
     // what lies outside fills no pixel, and each of its triangles would still be set up.
@@ -64,8 +69,14 @@ void LineRenderer3D::paint(WorldCanvas& canvas) {
         return canvas.inSight(Vec3(canvas.view() * glm::dvec4(centre, 1)), radius);
     };
     Mesh mesh;
-    mesh.positions.reserve(world.size() * (4 + roundSteps));
-    mesh.indices.reserve(world.size() * (6 + 3 * (roundSteps - 2)));
+    mesh.positions.reserve(world.size() * 5);
+    mesh.indices.reserve(world.size() * 12);
+    // Of each segment built, the first of its four corners and the way its sides face.
+    struct Built {
+        uint32_t first;
+        Vec3 side;
+    };
+    std::vector<std::optional<Built>> built(world.size());
     for (size_t i = 0; i + 1 < world.size(); ++i) {
         const Vec3 from(world[i] - origin), to(world[i + 1] - origin);
         const Vec3 along = to - from;
@@ -82,10 +93,31 @@ void LineRenderer3D::paint(WorldCanvas& canvas) {
         const uint32_t first = uint32_t(mesh.positions.size());
         mesh.positions.insert(mesh.positions.end(), {from - sideFrom, from + sideFrom, to + sideTo, to - sideTo});
         mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        built[i] = Built{first, side};
     }
-    for (size_t i = 0; i < world.size(); ++i)
-        if (seen(world[i], halfWidths[i]))
-            addDisc(mesh, Vec3(world[i] - origin), canvas.right(), canvas.up(), halfWidths[i]);
+    for (size_t i = 0; i < world.size(); ++i) {
+        if (!seen(world[i], halfWidths[i]))
+            continue;
+        const Vec3 at(world[i] - origin);
+        const std::optional<Built>& before = i > 0 ? built[i - 1] : std::nullopt;
+        const std::optional<Built>& after = built[i];
+        // Where a line bends a little, as along a curve, the two segments leave only a thin wedge at the outer
+        // corner, which a triangle on each side fills to within a fraction of a pixel of the round join: two
+        // triangles where a disc takes eight, at every point of the curve.
+        if (before && after) {
+            const float cosine = std::clamp(glm::dot(before->side, after->side), -1.0f, 1.0f);
+            const float halfWidthInPixels = halfWidths[i] * pixelsPerUnit[i];
+            if (halfWidthInPixels * (1 - std::sqrt((1 + cosine) / 2)) <= mostPixelsOffRound) {
+                const uint32_t centre = uint32_t(mesh.positions.size());
+                mesh.positions.push_back(at);
+                // The end corners of the segment before, and the start corners of the one after, on either side.
+                mesh.indices.insert(mesh.indices.end(), {centre, before->first + 3, after->first, centre,
+                                                         before->first + 2, after->first + 1});
+                continue;
+            }
+        }
+        addDisc(mesh, at, canvas.right(), canvas.up(), halfWidths[i]);
+    }
     if (mesh.indices.empty())
         return;
     mesh.normals.assign(mesh.positions.size(), -canvas.forward());

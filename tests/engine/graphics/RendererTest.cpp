@@ -113,6 +113,23 @@ TEST_F(RendererTest, DrawsAgainOnlyWhereSomethingChangedAndTheWindowLooksAsIfDra
     }
 }
 
+TEST_F(RendererTest, AFrameDrawnWholeBetweenFramesDrawnInPartLeavesNoOldPixelBehind) {
+    // A backdrop that changes colour changes the whole screen, which goes straight into the window; the picture kept
+    // off screen for the frames that change in part must not stay as it was.
+    Image& backdrop = add(canvas, square, Color(0.9f, 0.9f, 0.9f, 1));
+    Image& moving = add(canvas, {{10, 10}, {20, 20}}, blue);
+    const std::function<void()> changes[] = {
+        [&] { moving.node().setAnchoredX(moving.node().anchoredPosition().x + 10); },
+        [&] { backdrop.setColor(backdrop.color() == red ? white : red); },
+    };
+    renderer.invalidate();
+    for (int frame = 0; frame < 6; ++frame) {
+        changes[frame % 2]();
+        ASSERT_TRUE(renderer.draw({100, 100}));
+        EXPECT_TRUE(sameLook(shownInWindow(), captureScreen())) << "frame " << frame;
+    }
+}
+
 TEST_F(RendererTest, ChangesFarApartAreDrawnApartAndLeaveWhatLiesBetweenAlone) {
     // As on the home scene: a banner slides at the top while a row of cards at the bottom moves, with a card appearing
     // too, so that the lists no longer pair triangle by triangle.

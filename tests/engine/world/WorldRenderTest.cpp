@@ -696,6 +696,29 @@ TEST_F(WorldRenderTest, ALineFillsTheOuterCornerOfABendRound) {
     EXPECT_TRUE(near(seen(start, {-8, -8}), background, 0.02f));
 }
 
+TEST_F(WorldRenderTest, ALineAlongACurveLeavesNoGapAtTheOuterCornersOfItsSlightBends) {
+    // An arc of a circle facing the camera, bending by 15 degrees at each point: too little for a round join to
+    // show, enough for the wedge between two segments to show the background.
+    const Vec3 centre{0, -1, 0};
+    constexpr float radius = 2, step = glm::radians(15.0f);
+    LineRenderer3D& line = Node::create("Line", {}, NodeKind::Plain).addComponent<LineRenderer3D>();
+    for (int i = -4; i <= 4; ++i)
+        line.points.push_back(centre + Vec3(std::sin(float(i) * step), std::cos(float(i) * step), 0) * radius);
+    line.width = 16;
+    const Picture picture = shot();
+    const Vec3 middle = camera->worldToScreenPoint(centre);
+    for (size_t i = 1; i + 1 < line.points.size(); ++i) {
+        const Vec3 at = camera->worldToScreenPoint(line.points[i]);
+        const Vec2 outwards = glm::normalize(Vec2(at - middle));
+        const Vec2 corner = Vec2(at) + outwards * (line.width / 2 * 0.8f);
+        EXPECT_TRUE(near(picture.color(int(std::round(corner.x)), int(std::round(float(size.y) - corner.y))),
+                         Color::white(), 0.02f))
+            << "join " << i;
+    }
+    // Two triangles a segment and two a slight bend, where a round join takes eight; the ends stay round.
+    EXPECT_LT(renderer.world().views.at(0).draws.at(0).mesh->triangleCount(), line.points.size() * 6);
+}
+
 TEST_F(WorldRenderTest, ALineThatRunsOnPastTheViewIsBuiltOnlyWhereItIsSeen) {
     std::vector<std::string> errors;
     const LogSubscription log([&](const LogLine& line) {
