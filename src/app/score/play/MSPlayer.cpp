@@ -266,6 +266,7 @@ void MSPlayer::showRunTab(ScoreTab tab) {
         view().EnableSelectBeat = !scoring;
     }
     Reset();
+    showPlayState();
 }
 
 void MSPlayer::btnPageModeClick() {

@@ -121,7 +121,10 @@ void MSPlayer::setStatus(PlayStatus status) {
 }
 
 void MSPlayer::showPlayState() {
-    _controlBar->showPlayState(_isPlaying, _mode == ScoreMode::Course ? "开始" : "播放");
+    // A scored run is heard from its first beat to its last: one started near the end, or moved on past the beats
+    // it missed, would earn the grade of the few it played.
+    const bool canSeek = !(isGraded() && isScoring());
+    _controlBar->showPlayState(_isPlaying, _mode == ScoreMode::Course ? "开始" : "播放", canSeek);
     _gamePlayButton->at<Image>("Image").setSprite(ScoreControlBar::playIcon(_isPlaying));
     if (_mode == ScoreMode::Game)
         _titleBar->node().setActive(!_isPlaying);

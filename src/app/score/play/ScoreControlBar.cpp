@@ -42,12 +42,12 @@ void ScoreControlBar::showLessonButtons() {
     _buttons->at("btnSpeed").setSiblingIndex(1);
 }
 
-void ScoreControlBar::showPlayState(bool isPlaying, std::string_view idleLabel) {
+void ScoreControlBar::showPlayState(bool isPlaying, std::string_view idleLabel, bool canSeek) {
     _buttons->at<Image>("btnPlay/iconImage").setSprite(playIcon(isPlaying));
     _buttons->at<Text>("btnPlay/TitleText").setText(std::string(isPlaying ? "暂停" : idleLabel));
     setLit("btnPlay", isPlaying);
     // Not disabled, which would fade it just when it has something to show.
-    _progressSlider->node().require<Image>().setRaycastTarget(!isPlaying);
+    _progressSlider->node().require<Image>().setRaycastTarget(!isPlaying && canSeek);
 }
 
 void ScoreControlBar::showProgress(float share) {

@@ -22,7 +22,8 @@ public:
     void showStudyButton() { _buttons->at("btnStudy").setActive(true); }
     const Node& playButton() const { return _buttons->at("btnPlay"); }
 
-    void showPlayState(bool isPlaying, std::string_view idleLabel);
+    /// The slider takes touches only while the score is still and `canSeek`.
+    void showPlayState(bool isPlaying, std::string_view idleLabel, bool canSeek);
     void showMetronome(bool isOn) { setLit("btnMetronome", isOn); }
     /// Unless the player holds the slider.
     void showProgress(float share);

@@ -14,7 +14,6 @@ using com::brisolt::Audio::ExpectedSound;
 
 std::optional<ExpectedNotes::AudioEvent> ExpectedNotes::next(const TrackRender& track, bool isTablature,
                                                              int microBeatIndex, std::span<const int> beatIndexes) {
-    _lastReached = microBeatIndex;
     std::vector<int> struck, sounds, pitches;
     float duration = std::numeric_limits<float>::max();
     for (const int index : beatIndexes) {
@@ -50,7 +49,13 @@ std::optional<ExpectedNotes::AudioEvent> ExpectedNotes::next(const TrackRender& 
 void ExpectedNotes::beginRun() {
     _lastSoundArr = {};
     _isFirstBeat = true;
-    _lastReached = -1;
+    _awaited.clear();
+}
+
+std::vector<int> ExpectedNotes::takeUnanswered() {
+    std::vector<int> unanswered(_awaited.begin(), _awaited.end());
+    _awaited.clear();
+    return unanswered;
 }
 
 void ExpectedNotes::refineForTablature(AudioEvent& event, const TrackRender& track, int beatIndex) {

@@ -5,6 +5,7 @@
 #include "app/native/score/MusicScoreRender.h"
 
 #include <optional>
+#include <set>
 #include <span>
 
 namespace app {
@@ -18,17 +19,23 @@ public:
     std::optional<AudioEvent> next(const TrackRender& track, bool isTablature, int microBeatIndex,
                                    std::span<const int> beatIndexes);
     void beginRun();
-    /// Whether a result for the event of that micro-beat can only be left over from the run before, or from the last
-    /// pass of a loop: none has been asked for since the run began, or that micro-beat lies past the last one reached.
-    /// A loop starts its next pass at an earlier micro-beat, which a late result of its last beat would otherwise
-    /// colour after its colours were cleared.
-    bool isLeftOver(int microBeatIndex) const { return _isFirstBeat || microBeatIndex > _lastReached; }
+
+    // The results that the engine owes. Each event that it was given awaits one; a result of the run before, or of the
+    // last pass of a loop, whose colours are gone, awaits nothing.
+
+    void sent(int microBeatIndex) { _awaited.insert(microBeatIndex); }
+    /// Whether the result for that micro-beat was awaited; it is not any more.
+    bool takeResult(int microBeatIndex) { return _awaited.erase(microBeatIndex) > 0; }
+    /// The micro-beats still awaiting a result, in order; none awaits one afterwards.
+    std::vector<int> takeUnanswered();
+    /// A loop begins its next pass.
+    void beginPass() { _awaited.clear(); }
 
 private:
     void refineForTablature(AudioEvent& event, const TrackRender& track, int beatIndex);
 
     bool _isFirstBeat = false;
-    int _lastReached = -1;
+    std::set<int> _awaited;
     bool _lastDetect = false;
     List<int> _lastSoundArr;
 };

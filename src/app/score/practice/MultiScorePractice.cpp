@@ -139,6 +139,7 @@ void MultiScorePractice::OnGamePaused() {
 
 // The backing track waits out the count-in between the passes of a loop, and then plays the loop's bars again.
 void MultiScorePractice::OnLoopPass() {
+    _expectedNotes.beginPass();
     if (msLayer().isCountingIn())
         _backingTrack.stop();
     else
@@ -256,16 +257,26 @@ void MultiScorePractice::OnMicroBeatCollisionDelegate(int microBeatIndex, const 
         return;
     event->timeStamp = AudioProcess::getTimeStamp();
     AudioProcess::audioDispatch(*event);
+    _expectedNotes.sent(microBeatIndex);
     onExpectedBeatDelegate(*event);
 }
 
 void MultiScorePractice::audioCallBack(int status, int index, int isExistEndPoint, int offsetTime, int, int) {
     logInfo("audioCallBack status={} index={} isExistEndPoint={} offsetTime={}", status, index, isExistEndPoint,
             offsetTime);
-    // A result that comes before a run's first beat, or while a loop counts in again, is left over from the run or
-    // the pass before, whose colours are gone.
-    if (msLayer().isActiveAndEnabled() && !msLayer().isCountingIn() && !_expectedNotes.isLeftOver(index))
+    // A result that comes while a loop counts in again is left over from the pass before, whose colours are gone.
+    if (msLayer().isActiveAndEnabled() && !msLayer().isCountingIn() && _expectedNotes.takeResult(index))
         dealAudioCallBack(AudioProcess::getNewStatus(status, offsetTime), index);
+}
+
+// The engine tells a missed beat once a stroke could no longer be heard in its place, which for a short last beat is
+// after the cursor has passed the end. The run's grade counts every beat that it asked for: one still unanswered was
+// not heard in time.
+void MultiScorePractice::OnGameOver() {
+    constexpr int missed = 0;
+    for (const int index : _expectedNotes.takeUnanswered())
+        dealAudioCallBack(missed, index);
+    onGameOverDelegate(GameScore(_curGameScore));
 }
 
 void MultiScorePractice::dealAudioCallBack(int status, int index) {

@@ -101,7 +101,7 @@ private:
 
     void OnGamePaused();
     void OnLoopPass();
-    void OnGameOver() { onGameOverDelegate(GameScore(_curGameScore)); }
+    void OnGameOver();
     void OnMicroBeatCollisionDelegate(int microBeatIndex, const List<int>& datas);
     void audioCallBack(int status, int index, int isExistEndPoint, int offsetTime, int, int);
     void dealAudioCallBack(int status, int index);

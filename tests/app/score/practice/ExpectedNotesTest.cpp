@@ -45,22 +45,25 @@ TEST_F(ExpectedNotesTest, RestsAndTiedBeatsAreNotListenedForAndDoNotBeginTheRun)
     EXPECT_EQ(repeated->sfft_isBeforeSame, 1);
 }
 
-TEST_F(ExpectedNotesTest, ResultsOfTheRunOrLoopPassBeforeAreLeftOver) {
-    load("`4`, 1:0 2:1 3:2 4:3;");
-    EXPECT_TRUE(notes.isLeftOver(4)) << "nothing asked for yet";
-    at({1});
-    at({2});
-    at({3});
-    at({4});
-    EXPECT_FALSE(notes.isLeftOver(3));
-    EXPECT_FALSE(notes.isLeftOver(4));
-    // The loop's next pass starts at its first bar again: the last pass's last beat is not this pass's yet.
-    at({0});
-    at({1});
-    EXPECT_FALSE(notes.isLeftOver(1));
-    EXPECT_TRUE(notes.isLeftOver(4));
+TEST(ExpectedResults, OnlyTheEventsSentAwaitAResultEachTillTheRunOrLoopPassEnds) {
+    ExpectedNotes notes;
+    EXPECT_FALSE(notes.takeResult(1)) << "nothing asked for yet";
+    for (const int index : {1, 2, 4})
+        notes.sent(index);
+    EXPECT_TRUE(notes.takeResult(2));
+    EXPECT_FALSE(notes.takeResult(2)) << "a second result for one beat";
+    EXPECT_FALSE(notes.takeResult(3));
+    EXPECT_THAT(notes.takeUnanswered(), ElementsAre(1, 4));
+    EXPECT_FALSE(notes.takeResult(4)) << "a result that comes once the run is over";
+
+    // The last pass of a loop, or the run before, leaves nothing to await.
+    notes.sent(5);
+    notes.beginPass();
+    EXPECT_FALSE(notes.takeResult(5));
+    notes.sent(6);
     notes.beginRun();
-    EXPECT_TRUE(notes.isLeftOver(1));
+    EXPECT_FALSE(notes.takeResult(6));
+    EXPECT_THAT(notes.takeUnanswered(), ElementsAre());
 }
 
 TEST_F(ExpectedNotesTest, BeatsThatStartTogetherAreOneEventOfTheShortestLength) {
