@@ -54,6 +54,8 @@ Driver::Driver()
         variables.set("RECORDINGS", *recordings);
     app::App::onTextMessage.add([this](const server::TextMessage& message) { variables.set("CODE", message.code); });
     platform::host::activity().onLinkOpened.add([this](const std::string& url) { variables.set("LINK", url); });
+    if (const server::LocalServer* const local = _app.localServer())
+        variables.set("SERVER", local->address());
 }
 
 void Driver::frame() {

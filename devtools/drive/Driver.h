@@ -40,7 +40,8 @@ public:
     /// Draws the screen whole into the hidden window, in the phone's own pixels, and waits until the driver is done.
     void drawWhole();
 
-    /// What $NAME stands for: RECORDINGS, CONTENT, DATA, CODE (the last login code sent) and LINK (the last opened).
+    /// What $NAME stands for: RECORDINGS, CONTENT, DATA, SERVER (the local server's address), CODE (the last login
+    /// code sent) and LINK (the last opened).
     base::StringMap variables;
 
 private:

@@ -41,6 +41,12 @@ struct TweenState {
     /// On a node that is not shown, where nobody sees it move.
     bool isHidden() const { return shownOn && !shownOn->activeInHierarchy(); }
 
+    /// Jumps to the end, as though the time had passed.
+    void finish() {
+        ended = true;
+        show(std::max(loopCount, 1));
+    }
+
     void show(double loopsDone) {
         if (!step)
             step = begin();
@@ -151,8 +157,7 @@ void Tween::complete(bool withCallback) const {
     const auto state = _state;
     if (!state || !state->live())
         return;
-    state->ended = true;
-    state->show(std::max(state->loopCount, 1));
+    state->finish();
     if (withCallback)
         state->onComplete();
 }
@@ -166,6 +171,13 @@ void killTweens(const Object& target) {
     for (const auto& state : tweens)
         if (state->target == lifeline)
             state->ended = true;
+}
+
+void completeTweens(const Object& target) {
+    const Lifeline lifeline = target.lifeline();
+    for (const auto& state : std::vector(tweens))
+        if (state->target == lifeline && state->live())
+            state->finish();
 }
 
 void updateTweens() {

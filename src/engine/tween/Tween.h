@@ -130,6 +130,8 @@ auto tween(const Ref<T>& target) {
 }
 
 void killTweens(const Object& target);
+/// Puts the target where its running tweens would leave it, without their end callbacks.
+void completeTweens(const Object& target);
 /// The frame's step.
 void updateTweens();
 /// Whether a tween has started to move something and not yet ended; a paused one does not count, nor one on a node

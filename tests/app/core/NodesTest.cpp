@@ -57,6 +57,14 @@ TEST_F(NodesTest, AFlightEndsInPlaceAndOnlyAFinishedFadeOutHides) {
     EXPECT_EQ(node.localPosition(), Vec3(0));
     EXPECT_EQ(node.localScale(), Vec3(2));
 
+    // Started again half-way, it flies from beside its place, not from beside where it had got to.
+    TemplateAnimation::ani_fly_from(node, TemplateAnimation::AnimationDirectionType::bottom, 50, 1, 0.3f);
+    wait(0.15f);
+    TemplateAnimation::ani_fly_from(node, TemplateAnimation::AnimationDirectionType::bottom, 50, 1, 0.3f);
+    EXPECT_EQ(node.localPosition().y, -50);
+    wait(0.4f);
+    EXPECT_EQ(node.localPosition(), Vec3(0));
+
     TemplateAnimation::ani_fade(node, 1, 0, 0.2f);
     TemplateAnimation::ani_fade(node, 0, 1, 0.3f, true);
     wait(0.4f);

@@ -97,9 +97,11 @@ void UIWebView::onWebMessageReceive(const WebMessage& message) {
     const std::string* scoreId = message.args.find("id");
     if (!scoreId || !contains(message.rawMessage, "qupu_detail"))
         return;
-    Node& view = webView().node();
-    if (PanelManager::Instance().ShowPanleWithAnim(UIName::SingleDetailPanel, {}, {*scoreId, "1", view}))
-        view.setActive(false);
+    // The view stays hidden while the score page covers it, and shows again when that page closes.
+    const Ref<Node> view = webView().node();
+    if (PanelManager::Instance().ShowPanleWithAnimDisableObj(UIName::SingleDetailPanel, {}, view,
+                                                             {*scoreId, "1", view}))
+        view->setActive(false);
 }
 
 bool UIWebView::onWebShouldClose() {

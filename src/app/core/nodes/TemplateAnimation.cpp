@@ -31,6 +31,12 @@ Vec3 flipAxis(Direction direction) {
     return Vec3(0);
 }
 
+/// Where the node belongs: a flight that is still on its way there ends at once.
+Vec3 placeOf(Node& node) {
+    completeTweens(node);
+    return node.localPosition();
+}
+
 void fly(const Ref<Node>& node, Vec3 target, float scale, float duration, Action callback) {
     tween(node).localPosition(target, duration).onComplete(std::move(callback));
     TemplateAnimation::ani_scale(node, Vec3(scale), duration);
@@ -66,11 +72,12 @@ void TemplateAnimation::ani_jump(const Ref<Node>& go, Vec3, float offset, int nu
 
 void TemplateAnimation::ani_fly_from(const Ref<Node>& go, Direction type, float offset, float scale, float duration,
                                      Action callback) {
+    placeOf(*go);
     ani_fly_from(go, positionBeside(*go, type, offset), scale, duration, std::move(callback));
 }
 
 void TemplateAnimation::ani_fly_from(const Ref<Node>& go, Vec3 position, float scale, float duration, Action callback) {
-    const Vec3 home = go->localPosition();
+    const Vec3 home = placeOf(*go);
     go->setLocalPosition(position);
     ani_fade(go, 0.5f, 1, duration * 2 / 3);
     fly(go, home, scale, duration, std::move(callback));

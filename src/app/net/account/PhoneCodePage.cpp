@@ -67,7 +67,7 @@ void PhoneCodePage::checkCode() {
 }
 
 void PhoneCodePage::requestCode(const std::string& path) {
-    isOver = false;
+    _wasOver = std::exchange(isOver, false);
     _isWaiting = true;
     updateSendButton();
     APIRequest::Create()->Send(Post, withQuery(path, {{"zone", zone()}, {"phone", phone()}}), {},
@@ -75,10 +75,13 @@ void PhoneCodePage::requestCode(const std::string& path) {
 }
 
 void PhoneCodePage::onCodeReply(const APIReply& reply) {
-    if (!reply.isSuccess) {
+    // No code is on its way when the server refused, as for a number it cannot text: the user may correct the number
+    // and ask again at once.
+    if (!reply.ok()) {
+        isOver = _wasOver;
         _isWaiting = false;
         updateSendButton();
-        return showToast("网络错误");
+        return showToast(reply.problem());
     }
     showToast(reply.msg());
     fixedTime = countdownSeconds;

@@ -55,6 +55,7 @@ private:
     Ref<Node> topError, bottomError;
     int fixedTime = countdownSeconds;
     bool _isWaiting = false;   ///< For the reply or the end of the countdown.
+    bool _wasOver = false;     ///< What `isOver` was before the code was asked for, for a request that fails.
     bool _isLoggingIn = false; ///< A login has been sent and not answered.
 };
 
