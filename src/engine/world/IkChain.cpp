@@ -10,6 +10,10 @@ namespace {
 
 using D3 = glm::dvec3;
 
+/// The sine of the bend at a joint below which it counts as straight, well above what rounding leaves of a straight
+/// one.
+constexpr double straightSine = 1e-5;
+
 std::vector<IkChain*> enabledChains;
 
 [[maybe_unused]] const bool stepAdded = (Frame::addLateStep(&IkChain::solveAll), true);
@@ -171,7 +175,9 @@ bool IkChain::matchReach(D3 goal) {
             const D3 after = placeOf(*bones[i + 1]) - placeOf(*bones[i]);
             D3 axis = glm::cross(before, after);
             float angle = 0;
-            if (glm::length(axis) > 1e-9 * glm::length(before) * glm::length(after)) {
+            // A bend within the rounding of the bones' turns has no side of its own: taking the side of that noise
+            // would curl the chain one way in one frame and another in the next.
+            if (glm::length(axis) > straightSine * glm::length(before) * glm::length(after)) {
                 angle = static_cast<float>(signedDegrees(before, after, glm::normalize(axis)));
             } else {
                 // Straight: it curls away from the hint, so that the joints bulge towards it, or to one side.
@@ -246,8 +252,12 @@ void IkChain::turnTowardsHint(D3 goal, double step) {
     for (int i = 1; i < count; ++i)
         middle += placeOf(*bones[i]) / double(count - 1);
     const D3 bend = flatten(middle - origin, axis), wanted = flatten(placeOf(*hint) - origin, axis);
-    // A chain in line with the goal has no side to turn: noise would only twist it.
-    if (glm::length(bend) < 1e-3 * glm::length(middle - origin) || glm::length(wanted) < 1e-12)
+    // A straight chain has no side to turn, even where it points a little off the goal: turning it would only twist
+    // it about its length.
+    const D3 toTip = placeOf(*bones.back()) - origin;
+    const D3 ownBend = glm::length(toTip) > 1e-12 ? flatten(middle - origin, glm::normalize(toTip)) : D3(0);
+    if (glm::length(ownBend) < 1e-3 * glm::length(middle - origin) || glm::length(bend) < 1e-12 ||
+        glm::length(wanted) < 1e-12)
         return;
     const double degrees = std::clamp(signedDegrees(bend, wanted, axis), -step, step);
     if (std::abs(degrees) > 1e-4)

@@ -243,5 +243,35 @@ TEST_F(IkChainTest, LogsABrokenChainOnceAndLeavesItBe) {
     EXPECT_EQ(_lines.size(), 2u);
 }
 
+TEST_F(IkChainTest, KeepsItsSideWhenTheTargetComesInAndOutOfReach) {
+    // The chain is 0.085 long: the target steps just beyond that and back within, a little off the line each time,
+    // as a hand reaching across the neck does.
+    Node& hint = plain("hint");
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> unit(-1, 1);
+    for (const bool hinted : {true, false}) {
+        _chain->hint = hinted ? Ref<Node>(hint) : Ref<Node>();
+        hint.setLocalPosition({0.1f, 0.03f, 0.05f});
+        Vec3 side(0);
+        for (int frame = 0; frame < 60; ++frame) {
+            const bool within = frame % 2 == 0;
+            _target->setLocalPosition(
+                {0.0001f * unit(random), within ? 0.0845f + 0.0004f * unit(random) : 0.0855f, 0.0001f * unit(random)});
+            const std::vector<Quat> before = pose();
+            _chain->solve();
+            // Each joint turns by no more than the bend that the step in reach asks, about 10 degrees, and not
+            // about the chain's length.
+            for (int i = 0; i < 4; ++i)
+                EXPECT_LT(angleBetween(before[i], pose()[i]), 15) << hinted << " " << frame << " " << i;
+            if (!within)
+                continue;
+            const Vec3 bulge = (_bones[1]->worldPosition() + _bones[2]->worldPosition()) / 2.0f * Vec3(1, 0, 1);
+            if (side == Vec3(0))
+                side = hinted ? hint.worldPosition() * Vec3(1, 0, 1) : bulge;
+            EXPECT_GT(glm::dot(bulge, side), 0) << hinted << " " << frame << show(bulge);
+        }
+    }
+}
+
 } // namespace
 } // namespace engine
