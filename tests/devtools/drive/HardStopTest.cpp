@@ -282,6 +282,8 @@ TEST_F(HardStop, AFullDiskIsToldOnceForTheSettingsAndAtEverySaveThatTheUserAsksF
     // The score screen and a score's page are open before the disk fills, as the local server needs room to start.
     constexpr std::string_view script = R"(login
 camera $GENERATED/media/sample-huanlesong-guitar.mp4
+shot $DATA/portrait.png
+album $DATA/portrait.png
 page SingleDetailPanel "molihua-guitar"
 see "茉莉花"
 score xiaoxingxing-guitar 6
@@ -312,6 +314,11 @@ back
 see "六线谱"
 tap "六线谱"
 see "存储空间不足，保存失败"
+page EditPanel
+tap IconPanel/Icon
+tap "portrait"
+tap "使用照片"
+see "存储空间不足，无法保存裁剪后的图片"
 disk free
 wait 6
 restart
