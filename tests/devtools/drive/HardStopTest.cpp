@@ -236,9 +236,10 @@ TEST_F(HardStop, AKillAtAnyMomentLosesNothingAcknowledged) {
     ends.push_back(whole.seconds);
 
     std::mt19937 random(15);
+    const int perStretch = rounds(2);
     for (size_t stretch = 0; stretch < ends.size(); ++stretch) {
         const double from = stretch == 0 ? 0 : ends[stretch - 1];
-        for (int round = 0; round < 2; ++round) {
+        for (int round = 0; round < perStretch; ++round) {
             const double moment = std::uniform_real_distribution(from, ends[stretch])(random);
             const TemporaryFolder data;
             drive(data.path(), work, moment);
@@ -258,11 +259,11 @@ TEST_F(HardStop, AFullDiskLosesNothingAcknowledgedAndTheNextLaunchWorks) {
     const std::string score = downloadedScore(reference.path());
 
     // The disk fills at a seeded place in each stretch of what the run writes.
-    constexpr int rounds = 6;
+    const int count = rounds(6);
     std::mt19937 random(15);
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < count; ++round) {
         const auto room =
-            static_cast<uint64_t>(needed * (round + std::uniform_real_distribution(0.0, 1.0)(random)) / rounds);
+            static_cast<uint64_t>(needed * (round + std::uniform_real_distribution(0.0, 1.0)(random)) / count);
         const TemporaryFolder data;
         const auto failures = tests::onSmallDisk(data.path(), needed * 2, [&] {
             std::string failed;
