@@ -1,6 +1,6 @@
 // The app is killed at seeded moments, and its disk fills, during a first launch, a save, a download and an upload; and
-// during a hot update, the save of a lesson's study log, a save of the toolkit's text settings and of a recording. The
-// next launch must work and hold everything that the app had acknowledged to its user.
+// during a hot update, the save of a lesson's study log, a profile edit, a save of the toolkit's text settings and of a
+// recording. The next launch must work and hold everything that the app had acknowledged to its user.
 #include "base/Digest.h"
 #include "base/Files.h"
 #include "base/Paths.h"
@@ -44,8 +44,8 @@ see "作品发布成功~"
 write-file acked/upload 1
 )";
 
-// The savers that came later: a hot update, the trainer's study log written as the lesson is left, the toolkit's text
-// settings written at a focus loss, and the toolkit recorder's WAV file.
+// The savers that came later: a hot update, the trainer's study log written as the lesson is left, a profile edit, the
+// toolkit's text settings written at a focus loss, and the toolkit recorder's WAV file.
 constexpr std::string_view saverWork = R"(login
 write-file acked/login 1
 hot-update
@@ -57,6 +57,14 @@ wait 2
 back
 wait 1
 write-file acked/lesson 1
+tap BottomPanel/3
+tap User/Clover
+tap NamePanel/Button
+key ctrl+a
+type "ab cd"
+tap OKButton
+see "修改成功"
+write-file acked/profile 1
 prefs set coins 12
 focus off
 write-file acked/prefs 1
@@ -194,6 +202,8 @@ protected:
         std::string script = acked("login") ? "see Canvas/MainPanel\nstored KEY_IS_LOGGEDIN 1\n" : "login\n";
         if (acked("lesson"))
             script += "stored FrameStudy_LOG_huanlesong-guitar_6\n";
+        if (acked("profile"))
+            script += "stored KEY_NICKNAME abcd\n";
         if (acked("prefs"))
             script += "prefs get coins 12\n";
         if (acked("recording"))
@@ -226,9 +236,10 @@ TEST_F(HardStop, AKillAtAnyMomentLosesNothingAcknowledged) {
     ends.push_back(whole.seconds);
 
     std::mt19937 random(15);
+    const int perStretch = rounds(2);
     for (size_t stretch = 0; stretch < ends.size(); ++stretch) {
         const double from = stretch == 0 ? 0 : ends[stretch - 1];
-        for (int round = 0; round < 2; ++round) {
+        for (int round = 0; round < perStretch; ++round) {
             const double moment = std::uniform_real_distribution(from, ends[stretch])(random);
             const TemporaryFolder data;
             drive(data.path(), work, moment);
@@ -248,11 +259,11 @@ TEST_F(HardStop, AFullDiskLosesNothingAcknowledgedAndTheNextLaunchWorks) {
     const std::string score = downloadedScore(reference.path());
 
     // The disk fills at a seeded place in each stretch of what the run writes.
-    constexpr int rounds = 6;
+    const int count = rounds(6);
     std::mt19937 random(15);
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < count; ++round) {
         const auto room =
-            static_cast<uint64_t>(needed * (round + std::uniform_real_distribution(0.0, 1.0)(random)) / rounds);
+            static_cast<uint64_t>(needed * (round + std::uniform_real_distribution(0.0, 1.0)(random)) / count);
         const TemporaryFolder data;
         const auto failures = tests::onSmallDisk(data.path(), needed * 2, [&] {
             std::string failed;
@@ -282,6 +293,8 @@ TEST_F(HardStop, AFullDiskIsToldOnceForTheSettingsAndAtEverySaveThatTheUserAsksF
     // The score screen and a score's page are open before the disk fills, as the local server needs room to start.
     constexpr std::string_view script = R"(login
 camera $GENERATED/media/sample-huanlesong-guitar.mp4
+shot $DATA/portrait.png
+album $DATA/portrait.png
 page SingleDetailPanel "molihua-guitar"
 see "茉莉花"
 score xiaoxingxing-guitar 6
@@ -312,6 +325,11 @@ back
 see "六线谱"
 tap "六线谱"
 see "存储空间不足，保存失败"
+page EditPanel
+tap IconPanel/Icon
+tap "portrait"
+tap "使用照片"
+see "存储空间不足，无法保存裁剪后的图片"
 disk free
 wait 6
 restart
@@ -338,7 +356,7 @@ TEST_F(HardStop, AKillDuringTheLaterSaversLosesNothingAcknowledged) {
     ASSERT_EQ(updateFaults(reference.path(), published) + recordingFaults(reference.path()), "");
 
     std::vector<double> ends;
-    for (const char* mark : {"login", "update", "lesson", "prefs", "recording"})
+    for (const char* mark : {"login", "update", "lesson", "profile", "prefs", "recording"})
         ends.push_back(duration<double>(last_write_time(reference.path() / "acked" / mark) - started).count());
 
     // The login is the first test's; the kills fall in the stretches after it.

@@ -57,8 +57,10 @@ private:
     void confirm() {
         // A new name each time, since pictures are cached by their path.
         const Path file = cacheFolder() / fmt::format("crop-{}.png", secureToken(6));
-        if (!writeFile(file, _crop.cut(_view->texture().picture(), savedSide).encodePng()))
-            return Overlay::instance().notify("icon:error_outline", "保存失败", "无法保存裁剪后的图片");
+        if (const Saved saved = writeFile(file, _crop.cut(_view->texture().picture(), savedSide).encodePng()); !saved)
+            return Overlay::instance().notify("icon:error_outline", "保存失败",
+                                              saved.lackedRoom() ? "存储空间不足，无法保存裁剪后的图片"
+                                                                 : "无法保存裁剪后的图片");
         sendToBridge("onImagePicked", file);
         node().destroy();
     }
