@@ -109,6 +109,24 @@ TEST_F(StripTest, ADragMovesThePlayheadButProgressOnlyTheTime) {
     EXPECT_LT(track().microBeatTimeOffsetArr[reached.front() - 1], time);
 }
 
+TEST_F(StripTest, DraggedBackPastTheStartTheStripRestsOnTheFirstBeatNotOnTheTimeSignature) {
+    openBars(4);
+    const float firstBeat = track().microBeatWidthOffsetArr[0];
+    ASSERT_GT(firstBeat, 0) << "The tablature's first bar leaves room for its time signature";
+    EXPECT_FLOAT_EQ(xUnderCursor(), firstBeat);
+
+    drag({1500, 560}, {-600, 0});
+    drag({500, 560}, {1500, 0});
+    runSeconds(1);
+    EXPECT_NEAR(xUnderCursor(), firstBeat, 0.5);
+    EXPECT_EQ(view->CurPlayTime(), 0);
+
+    // Starting from there, the strip does not jump.
+    view->Play();
+    Application::step(1.0 / 60);
+    EXPECT_NEAR(xUnderCursor(), firstBeat, track().totalWidth / view->TotalTime() / 30);
+}
+
 TEST_F(StripTest, ALoopThatEndsWithTheScoreCountsInAndPlaysAgain) {
     openBars(3);
     MidiPlayer::createWithMSRender(view->MusicScoreRenderPtr(), com::brisolt::Midi::soundFontPath());

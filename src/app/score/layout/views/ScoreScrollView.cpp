@@ -1,8 +1,17 @@
 #include "app/score/layout/views/ScoreScrollView.h"
 
+#include <algorithm>
+
 namespace app::MultiScore {
 
 REGISTER_COMPONENT(ScoreScrollView);
+
+ScrollRange ScoreScrollView::range(int axis) const {
+    ScrollRange range = ScrollRect::range(axis);
+    if (axis == 0)
+        range.max = std::max(std::min(range.max, -leadIn), range.min);
+    return range;
+}
 
 void ScoreScrollView::onPointerClick(const PointerEvent& event) {
     if (!event.dragging)

@@ -15,6 +15,10 @@ public:
     Callback<void(Vec2 point)> onTap;
     /// While it is set, a swipe or a turn of the wheel asks for the page before (-1) or after (1).
     Callback<void(int step)> onPageTurn;
+    /// How far into the content a sideways scroll can go back: a strip comes to rest no earlier than its first beat.
+    float leadIn = 0;
+
+    ScrollRange range(int axis) const override;
 
     void onPointerClick(const PointerEvent& event) override;
     void onBeginDrag(const PointerEvent& event) override;

@@ -46,6 +46,7 @@ void ScoreStage::open(Node& layer, Vec2 contentSize, bool scrollsSideways) {
     content.setSize(contentSize);
     content.setAnchoredPosition(Vec2(0));
     scroll.stopMovement();
+    scroll.leadIn = 0;
     _scrollsSideways = scrollsSideways;
     setScrollEnabled(true);
 }

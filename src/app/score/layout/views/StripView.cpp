@@ -17,6 +17,8 @@ StripView::StripView(ScoreStage& stage, const ScoreLayout& layout) : ScoreView(s
     const float height = layout.lineHeight() + space;
     stage.horizontalLayer.setHeight(height);
     stage.open(stage.horizontalLayer, {layout.mainTrack().totalWidth + layout.viewSize.x, height}, true);
+    // The first bar of a tablature leaves room for its time signature before the first beat, where the playhead starts.
+    stage.scroll.leadIn = layout.mainTrack().microBeatWidthOffsetArr.front();
     stage.cursor.setAnchoredPosition({layout.cursorOffset, space / 2 - layout.bandTop(layout.mainRow())});
     stage.cursor.setHeight(layout.mainRow().trackContentHeight + space);
 

@@ -7,6 +7,7 @@
 #include "app/score/layout/drawing/staff/MNEffectNode.h"
 #include "app/score/layout/drawing/staff/MNMeasureNode.h"
 #include "app/score/layout/drawing/staff/MeasureHead.h"
+#include "app/score/layout/drawing/tab/BeatReading.h"
 #include "app/score/layout/drawing/tab/CCBeatNode.h"
 #include "app/score/layout/drawing/tab/CCCalculationManager.h"
 #include "app/score/layout/drawing/tab/CCChordNode.h"
@@ -51,6 +52,21 @@ TEST_F(DrawersTest, TablatureShowsDigitsChordTonesOrOneStrum) {
         const TrackRender track = layOut(bars);
         EXPECT_EQ(childrenOf(CCBeatNode({track}, track.beatRenderArr[beat]).drawBeatNode(), "-doColor"), colorable)
             << bars;
+    }
+}
+
+TEST_F(DrawersTest, OnlyASlideOrLegatoOntoAnotherFretLeadsToTheNextNote) {
+    // A slide in or out has no destination: arcing it to the next note on its string would say that it slid there.
+    const std::pair<const char*, bool> cases[] = {
+        {"`2`, 1:5(slide) 1:7;", true},       {"`2`, 1:5(shift) 1:7;", true},       {"`2`, 1:5(hammer) 1:7;", true},
+        {"`2`, 1:5(slide) 1:5;", false},      {"`2`, 1:5(out-down) 1:7;", false},   {"`2`, 1:5(out-up) 1:7;", false},
+        {"`2`, 1:5(from-below) 1:7;", false}, {"`2`, 1:5(from-above) 1:7;", false},
+    };
+    for (const auto& [bars, leads] : cases) {
+        const TrackRender track = layOut(bars);
+        const BeatRender& first = track.beatRenderArr[0];
+        EXPECT_EQ(legatoTarget(first.noteRenderArr[0], &track.beatRenderArr[1]) != nullptr, leads) << bars;
+        EXPECT_EQ(BeatReading(first, track.beatRenderArr).hasHPS, leads) << bars;
     }
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 using platform::score::mutedString;
 using platform::score::ownFretsText;
+using platform::score::Slide;
 
 /// A chord of more notes is strummed even when the score does not say so.
 constexpr int mostPickedNotes = 4;
@@ -69,7 +70,9 @@ bool hasStrokeFlag(const BeatRender& beat) {
 }
 
 const NoteRender* legatoTarget(const NoteRender& note, const BeatRender* next) {
-    const NoteRender* target = note.slide || note.isHammerOnOrPullOff ? noteOnString(next, note.index) : nullptr;
+    // A slide into the note, or out of it without a destination, leads to no other note.
+    const bool slidesOn = Slide(note.slide) == Slide::Shift || Slide(note.slide) == Slide::Legato;
+    const NoteRender* target = slidesOn || note.isHammerOnOrPullOff ? noteOnString(next, note.index) : nullptr;
     return target && target->fret != note.fret ? target : nullptr;
 }
 

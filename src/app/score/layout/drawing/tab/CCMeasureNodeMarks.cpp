@@ -1,8 +1,9 @@
 #include "app/score/layout/drawing/tab/CCMeasureNode.h"
 
+#include "app/records/Tunings.h"
+#include "app/score/layout/drawing/tab/BeatReading.h"
 #include "app/score/layout/drawing/tab/CCChordNode.h"
 #include "app/score/layout/drawing/tab/Headings.h"
-#include "app/records/Tunings.h"
 
 namespace app {
 
@@ -30,9 +31,10 @@ void CCMeasureNode::drawMeasureRenderIndex(float x) {
 
 bool CCMeasureNode::hasArcOverBarLine() const {
     const List<BeatRender>& beats = context.track.beatRenderArr;
+    const BeatRender* first = beats.find(_measure.beatOffsetLength);
     const NoteRender* from = noteOnString(beats.find(_measure.beatOffsetLength - 1), 0);
-    const NoteRender* to = noteOnString(beats.find(_measure.beatOffsetLength), 0);
-    return from && to && (to->isTied || from->isHammerOnOrPullOff || from->slide);
+    const NoteRender* to = noteOnString(first, 0);
+    return from && to && (to->isTied || legatoTarget(*from, first));
 }
 
 bool CCMeasureNode::hasChordBetween(float from, float to) const {
