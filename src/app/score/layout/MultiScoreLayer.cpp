@@ -295,6 +295,13 @@ void MultiScoreLayer::SetProgress(float value) {
     clearEnd();
 }
 
+void MultiScoreLayer::replayFrom(int microBeatIndex) {
+    if (!_shown || IsRun())
+        return;
+    _shown->playhead.retake(microBeatIndex);
+    showPlayhead();
+}
+
 void MultiScoreLayer::clearEnd() {
     if (_state == State::Ended)
         _state = State::Idle;

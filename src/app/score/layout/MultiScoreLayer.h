@@ -54,6 +54,8 @@ public:
     void Reset();
     /// From 0 to 1; ignored while running. Only the vertical mode moves its playhead, the others just `CurPlayTime`.
     void SetProgress(float value);
+    /// A stopped cursor goes back to the start of a micro-beat that it has reached, to reach it again when it runs.
+    void replayFrom(int microBeatIndex);
     void setSpeed(float value) { _speed = value; }
     float speed() const { return _speed; }
     /// The tempo of a measure at the speed it is played at, which a count-in into that measure keeps.

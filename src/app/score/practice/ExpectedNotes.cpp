@@ -49,13 +49,39 @@ std::optional<ExpectedNotes::AudioEvent> ExpectedNotes::next(const TrackRender& 
 void ExpectedNotes::beginRun() {
     _lastSoundArr = {};
     _isFirstBeat = true;
-    _awaited.clear();
+    forgetOwed();
+}
+
+bool ExpectedNotes::takeResult(int microBeatIndex) {
+    if (const auto withdrawn = _withdrawn.find(microBeatIndex); withdrawn != _withdrawn.end()) {
+        _withdrawn.erase(withdrawn);
+        return false;
+    }
+    return _awaited.erase(microBeatIndex) > 0;
 }
 
 std::vector<int> ExpectedNotes::takeUnanswered() {
     std::vector<int> unanswered(_awaited.begin(), _awaited.end());
     _awaited.clear();
     return unanswered;
+}
+
+std::optional<int> ExpectedNotes::withdraw() {
+    if (_awaited.empty())
+        return std::nullopt;
+    const int first = *_awaited.begin();
+    _withdrawn.insert(_awaited.begin(), _awaited.end());
+    _awaited.clear();
+    return first;
+}
+
+void ExpectedNotes::beginPass() {
+    forgetOwed();
+}
+
+void ExpectedNotes::forgetOwed() {
+    _awaited.clear();
+    _withdrawn.clear();
 }
 
 void ExpectedNotes::refineForTablature(AudioEvent& event, const TrackRender& track, int beatIndex) {

@@ -21,21 +21,27 @@ public:
     void beginRun();
 
     // The results that the engine owes. Each event that it was given awaits one; a result of the run before, or of the
-    // last pass of a loop, whose colours are gone, awaits nothing.
+    // last pass of a loop, whose colours are gone, awaits nothing. Nor does one that was withdrawn: the engine still
+    // tells it, before the result of the same micro-beat asked for again, since it answers in the order it was asked.
 
     void sent(int microBeatIndex) { _awaited.insert(microBeatIndex); }
     /// Whether the result for that micro-beat was awaited; it is not any more.
-    bool takeResult(int microBeatIndex) { return _awaited.erase(microBeatIndex) > 0; }
+    bool takeResult(int microBeatIndex);
     /// The micro-beats still awaiting a result, in order; none awaits one afterwards.
     std::vector<int> takeUnanswered();
+    /// The first of the micro-beats still awaiting a result, which await none from now on, nor do those after it.
+    std::optional<int> withdraw();
     /// A loop begins its next pass.
-    void beginPass() { _awaited.clear(); }
+    void beginPass();
+    /// The engine is new, and owes nothing.
+    void forgetOwed();
 
 private:
     void refineForTablature(AudioEvent& event, const TrackRender& track, int beatIndex);
 
     bool _isFirstBeat = false;
     std::set<int> _awaited;
+    std::multiset<int> _withdrawn;
     bool _lastDetect = false;
     List<int> _lastSoundArr;
 };

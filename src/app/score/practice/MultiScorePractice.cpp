@@ -91,9 +91,14 @@ void MultiScorePractice::Play() {
     _isPause = false;
 }
 
+// The engine would go on listening for a beat whose result it still owes across the pause, while nothing sounds, and
+// grade it on the silence or the count-in. It is withdrawn instead, and the cursor goes back to its start: it is asked
+// for again when the cursor reaches it after the resume, and graded once, on what is played then.
 void MultiScorePractice::Pause() {
     msLayer().Pause();
     stopSound();
+    if (const std::optional<int> unheard = _expectedNotes.withdraw())
+        msLayer().replayFrom(*unheard);
 }
 
 void MultiScorePractice::setPause() {
@@ -205,6 +210,7 @@ void MultiScorePractice::initAudioProcess() {
     AudioProcess::startChordTune();
     AudioProcess::startTune();
     AudioProcess::debugFree(1);
+    _expectedNotes.forgetOwed();
     startAudioProcess();
 }
 

@@ -35,6 +35,7 @@ public:
     // Running.
 
     void Play();
+    /// The cursor steps back to the first beat that is still being listened for, if any.
     void Pause();
     /// Pauses a running cursor so that `Resume`, which ignores any other pause, lets it go on.
     void setPause();

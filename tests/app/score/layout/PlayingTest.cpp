@@ -127,6 +127,26 @@ TEST_F(StripTest, DraggedBackPastTheStartTheStripRestsOnTheFirstBeatNotOnTheTime
     EXPECT_NEAR(xUnderCursor(), firstBeat, track().totalWidth / view->TotalTime() / 30);
 }
 
+TEST_F(StripTest, APausedCursorGoesBackOnlyToABeatItHasReached) {
+    openBars(4);
+    view->Play();
+    runSeconds(view->TotalTime() / 2);
+    view->Pause();
+    const float paused = view->CurPlayTime();
+    const int last = reached.back();
+    ASSERT_GT(last, 1);
+    view->replayFrom(last + 1);
+    EXPECT_EQ(view->CurPlayTime(), paused) << "a beat still ahead";
+
+    view->replayFrom(last - 1);
+    EXPECT_FLOAT_EQ(view->CurPlayTime(), track().microBeatTimeOffsetArr[last - 1]);
+    EXPECT_NEAR(xUnderCursor(), track().microBeatWidthOffsetArr[last - 1], 0.01);
+    reached.clear();
+    view->Play();
+    runSeconds(view->TotalTime());
+    EXPECT_THAT(reached, ElementsAreArray(countFrom(last - 1, track().microBeatRenderLength - 1)));
+}
+
 TEST_F(StripTest, ALoopThatEndsWithTheScoreCountsInAndPlaysAgain) {
     openBars(3);
     MidiPlayer::createWithMSRender(view->MusicScoreRenderPtr(), com::brisolt::Midi::soundFontPath());

@@ -66,6 +66,32 @@ TEST(ExpectedResults, OnlyTheEventsSentAwaitAResultEachTillTheRunOrLoopPassEnds)
     EXPECT_THAT(notes.takeUnanswered(), ElementsAre());
 }
 
+// A pause withdraws what is still owed; the engine tells each withdrawn result all the same, and before the result of
+// that beat asked for again, which alone counts.
+TEST(ExpectedResults, AWithdrawnBeatIsGradedOnlyOnItsSecondAsking) {
+    ExpectedNotes notes;
+    EXPECT_EQ(notes.withdraw(), std::nullopt);
+    for (const int index : {1, 2, 3})
+        notes.sent(index);
+    EXPECT_TRUE(notes.takeResult(1));
+    EXPECT_EQ(notes.withdraw(), 2);
+    EXPECT_THAT(notes.takeUnanswered(), ElementsAre()) << "a run that ends in the pause owes nothing";
+
+    notes.sent(2);
+    EXPECT_FALSE(notes.takeResult(2)) << "the withdrawn asking";
+    EXPECT_TRUE(notes.takeResult(2));
+    EXPECT_FALSE(notes.takeResult(3)) << "withdrawn and not asked for again";
+    notes.sent(3);
+    EXPECT_TRUE(notes.takeResult(3));
+
+    // A new engine owes nothing that the old one was asked.
+    notes.sent(4);
+    notes.withdraw();
+    notes.forgetOwed();
+    notes.sent(4);
+    EXPECT_TRUE(notes.takeResult(4));
+}
+
 TEST_F(ExpectedNotesTest, BeatsThatStartTogetherAreOneEventOfTheShortestLength) {
     load("`2 4 4`, 1:0 2:1 3:2;");
     const auto event = at({1, 2, 3});

@@ -52,6 +52,13 @@ void Playhead::seekX(float x) {
     _next = distance > tolerance ? found + 1 : found;
 }
 
+void Playhead::retake(int microBeat) {
+    if (microBeat < 0 || microBeat >= _next)
+        return;
+    _time = _track.microBeatTimeOffsetArr[microBeat];
+    _next = microBeat;
+}
+
 double Playhead::speedIn(int microBeat) const {
     const double seconds = _track.microBeatTimeArr[microBeat];
     return seconds > 0 ? _track.microBeatWidthArr[microBeat] / seconds : 0;

@@ -30,6 +30,8 @@ public:
     void seekTime(double time);
     /// In an endless line. A micro-beat that starts right there is still to be taken.
     void seekX(float x);
+    /// Back to the start of a micro-beat that was taken, which is to be taken again, and so is each after it.
+    void retake(int microBeat);
 
 private:
     double speedIn(int microBeat) const;
