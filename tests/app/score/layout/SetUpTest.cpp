@@ -225,6 +225,25 @@ TEST_F(ViewTest, NumberedNotationOnItsOwnNamesItsKeyAndTempoOverTheCursor) {
     EXPECT_EQ(headings, 7);
 }
 
+TEST_F(ViewTest, TheHeadingsOfTheFirstLineStandWithinTheView) {
+    // The trainer leaves the least room above its first line.
+    openView(1000, 430);
+    const std::string bars = " @M {\\tempo 96 \\key G} `4 4 4 4`, d d u d, G; D; G; D; G; D;";
+    for (const char* track : {"@Tab", "@Tab {\\capo 2}", "@Tab {\\tuning D4 A3 F#3 D3 A2 D2}"}) {
+        ASSERT_TRUE(view->initScoreStr(track + bars));
+        show(ShowMode::Vertical, ScoreType::AITrainer);
+        const float top = view->node().worldRect().max.y;
+        int glyphs = 0;
+        find("lineNode-0").visit([&](Node& node) {
+            if (node.parent()->parent() && node.parent()->parent()->name() == "measureContentNode") {
+                EXPECT_LE(node.worldRect().max.y, top) << track << " " << node.path();
+                ++glyphs;
+            }
+        });
+        EXPECT_GT(glyphs, 0) << track;
+    }
+}
+
 TEST_F(ViewTest, WrappedLinesDrawEveryElementOnceAndOnTheScreen) {
     openView();
     for (const auto& [sample, type] :

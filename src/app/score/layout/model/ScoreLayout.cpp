@@ -5,6 +5,7 @@
 #include "app/score/layout/drawing/staff/MNMeasureNode.h"
 #include "app/score/layout/drawing/staff/StaffRoom.h"
 #include "app/score/layout/drawing/tab/CCChordNode.h"
+#include "app/score/layout/drawing/tab/CCMeasureNode.h"
 
 namespace app::MultiScore {
 
@@ -78,6 +79,17 @@ float lineHeadWidth(const ScoreSource& source, const ScoreLayout& layout) {
     return width;
 }
 
+/// The key, tempo, capo and tuning over the first measure of tablature may stand higher than its line's top.
+float headingRoom(const ScoreLayout& layout) {
+    constexpr float clearance = 6;
+    float room = 0;
+    for (const TrackInfor& row : layout.rows) {
+        if (row.trackType == TrackType::GuitarTabs)
+            room = std::max(room, CCMeasureNode::headingTop(layout.contextOf(row)) - layout.bandTop(row) + clearance);
+    }
+    return room;
+}
+
 void render(ScoreSource& source, const ScoreLayout& layout, const List<int>& tracks) {
     const bool isPlainTablature = !layout.wraps() && layout.mainRow().trackType == TrackType::GuitarTabs;
     const RenderInfor request{.viewHeight = layout.viewSize.y,
@@ -122,6 +134,9 @@ std::optional<ScoreLayout> ScoreLayout::of(ScoreSource& source, const LayoutRequ
         row.topContentHeight = heights.top;
         row.bottomContentHeight = heights.bottom;
     }
+    // The first line makes room above itself for the headings that it draws.
+    if (layout.wraps())
+        layout.topMargin = std::max(layout.topMargin, headingRoom(layout));
     return layout;
 }
 

@@ -39,6 +39,7 @@ struct ScoreLayout {
     float spaceHeight = 0, baseNoteWidth = 0;
     /// Where x 0 of the music lies: under the cursor, or after the clef of a wrapped staff.
     float cursorOffset = 0;
+    /// Above the first wrapped line, and enough for the headings that it draws over itself.
     float topMargin = 300;
     int headNum = 0;
     bool isGrandStaff = false;

@@ -16,6 +16,8 @@ public:
 
     /// How far below the bottom string the stems reach, with their lowest beam.
     static float stemReach(float spaceHeight);
+    /// How far above the top string the headings of the track's first measure reach.
+    static float headingTop(const DrawContext& context);
 
 private:
     float drawSplit(bool vMode);
@@ -32,10 +34,6 @@ private:
     void drawChanges(const MeasureRender& before);
     void drawCapo(Vec2 point);
     void drawTuning(Vec2 bottomLeft);
-    /// Whether a chord of this line begins there, counting from the measure's start.
-    bool hasChordBetween(float from, float to) const;
-    /// How high a heading must stand to clear the chords that begin within `width` of the measure's start.
-    float headingFloor(float width) const;
 
     static float stemX(const BeatRender& beat) { return beat.beatOffsetMeasureWidth + radius; }
     float lineY(int string) const { return -spaceHeight * string; }

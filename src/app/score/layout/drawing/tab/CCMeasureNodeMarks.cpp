@@ -16,6 +16,47 @@ constexpr float headingX = CCStaveSpriteSet::radius / 2, headingRow = 25, headin
 constexpr float tempoY = 102, tuningX = 90, tuningY = 50, tuningWidth = 170;
 /// Enough for a tempo or a key.
 constexpr float changeWidth = 54;
+constexpr float tuningPadding = 6;
+
+/// Whether a chord of the measure's line begins there, counting from the measure's start.
+bool hasChordBetween(const DrawContext& context, const MeasureRender& measure, float from, float to) {
+    const Beats beats = context.track.beatRenderArr;
+    const int first = std::clamp(measure.beatOffsetLength, 0, static_cast<int>(beats.size()));
+    for (const BeatRender& beat : beats.subspan(first)) {
+        const float x = beat.beatOffsetWidth - measure.measureOffsetWidth;
+        if (x < 0 || x > to || (x == 0 && &beat != &beats[first]))
+            break;
+        if (x >= from && !beat.markName.empty())
+            return true;
+    }
+    return false;
+}
+
+/// How high a heading must stand to clear the chords that begin within `width` of the measure's start.
+float headingFloor(const DrawContext& context, const MeasureRender& measure, float width) {
+    const float chordTop =
+        (CCChordNode::getHeight(context.spaceHeight) + headingGap / 2) * CCChordNode::scaleIn(context);
+    return hasChordBetween(context, measure, 0, width) ? chordTop : 0;
+}
+
+/// Where the headings of a track's first measure stand, above its top string.
+struct HeadingPlaces {
+    float tempoY;
+    std::optional<float> tuningBottom;
+};
+
+HeadingPlaces headingPlaces(const DrawContext& context, const MeasureRender& first) {
+    const TrackRender& track = context.track;
+    HeadingPlaces places{
+        std::max(tempoY, headingFloor(context, first, tuningX) + headingRow * (track.capo ? 1.5f : 0.5f))};
+    if (needShowTuneArr(track.tuneArr, track.instrument, track.stringNum))
+        places.tuningBottom = std::max(tuningY, headingFloor(context, first, tuningX + tuningWidth));
+    return places;
+}
+
+float tuningTop(float bottom, int strings) {
+    return bottom + (strings + 1) / 2 * headingRow + tuningPadding;
+}
 
 } // namespace
 
@@ -37,22 +78,15 @@ bool CCMeasureNode::hasArcOverBarLine() const {
     return from && to && (to->isTied || legatoTarget(*from, first));
 }
 
-bool CCMeasureNode::hasChordBetween(float from, float to) const {
-    const Beats beats = context.track.beatRenderArr;
-    const int first = std::clamp(_measure.beatOffsetLength, 0, static_cast<int>(beats.size()));
-    for (const BeatRender& beat : beats.subspan(first)) {
-        const float x = beat.beatOffsetWidth - _measure.measureOffsetWidth;
-        if (x < 0 || x > to || (x == 0 && &beat != &beats[first]))
-            break;
-        if (x >= from && !beat.markName.empty())
-            return true;
-    }
-    return false;
-}
-
-float CCMeasureNode::headingFloor(float width) const {
-    const float chordTop = (CCChordNode::getHeight(spaceHeight) + headingGap / 2) * CCChordNode::scaleIn(context);
-    return hasChordBetween(0, width) ? chordTop : 0;
+float CCMeasureNode::headingTop(const DrawContext& context) {
+    const MeasureRender* first = context.track.measureRenderArr.find(0);
+    if (!first)
+        return 0;
+    const HeadingPlaces places = headingPlaces(context, *first);
+    // The key stands a row over the tempo.
+    const float keyTop = places.tempoY + 1.5f * headingRow;
+    return places.tuningBottom ? std::max(keyTop, tuningTop(*places.tuningBottom, context.track.tuneArr.size()))
+                               : keyTop;
 }
 
 /// Past the first chord, never above it: there is the line before, in a wrapped score.
@@ -64,7 +98,7 @@ void CCMeasureNode::drawChanges(const MeasureRender& before) {
 
     // Level with the diagrams if the next leaves room, else under them.
     const float end = point.x + (newTempo + newKey) * (changeWidth + headingGap) - headingGap;
-    if (context.track.hasChord && !hasChordBetween(1, end - radius * scale))
+    if (context.track.hasChord && !hasChordBetween(context, _measure, 1, end - radius * scale))
         point.y = (radius + spaceHeight + side / 2) * scale;
 
     if (newTempo)
@@ -78,13 +112,14 @@ void CCMeasureNode::drawHeadings() {
     if (const MeasureRender* before = track.measureRenderArr.find(_measure.measureRenderIndex - 1))
         return drawChanges(*before);
 
-    const float y = std::max(tempoY, headingFloor(tuningX) + headingRow * (track.capo ? 1.5f : 0.5f));
+    const HeadingPlaces places = headingPlaces(context, _measure);
+    const float y = places.tempoY;
     headings::drawKey(elementNode, _measure.key, {headingX, y + headingRow});
     headings::drawTempo(elementNode, _measure.tempo, {headingX, y});
     if (track.capo)
         drawCapo({headingX, y - headingRow});
-    if (needShowTuneArr(track.tuneArr, track.instrument, track.stringNum))
-        drawTuning({tuningX, std::max(tuningY, headingFloor(tuningX + tuningWidth))});
+    if (places.tuningBottom)
+        drawTuning({tuningX, *places.tuningBottom});
 }
 
 void CCMeasureNode::drawCapo(Vec2 point) {
@@ -96,22 +131,22 @@ void CCMeasureNode::drawCapo(Vec2 point) {
 }
 
 void CCMeasureNode::drawTuning(Vec2 bottomLeft) {
-    constexpr float padding = 6, nameX = 21;
+    constexpr float nameX = 21;
     const List<uint8_t>& notes = context.track.tuneArr;
     const int rows = (notes.size() + 1) / 2;
-    const float top = bottomLeft.y + rows * headingRow + padding;
+    const float top = tuningTop(bottomLeft.y, notes.size());
 
     float right = bottomLeft.x;
     float x = 0;
     for (int string = 0; string < notes.size(); ++string) {
         if (string % rows == 0)
-            x = right + padding;
-        const float y = top - padding / 2 - (string % rows + 0.5f) * headingRow;
+            x = right + tuningPadding;
+        const float y = top - tuningPadding / 2 - (string % rows + 0.5f) * headingRow;
         const Sprite number = spriteIn(spriteSet.strNumSpriteMap, std::to_string(string + 1));
         Glyph::of(elementNode, number).pivot(pivots::left).at(x, y);
         const float width = GlyphRow{spriteSet.littleLetterSpriteMap}.drawNum(
             elementNode, "=" + calTuneName(notes[string]), {x + nameX, y});
-        right = std::max(right, x + nameX + width + padding);
+        right = std::max(right, x + nameX + width + tuningPadding);
     }
     Glyph::frame(elementNode, {bottomLeft, {right, top}}, 1);
 }
