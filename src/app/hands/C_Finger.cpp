@@ -98,14 +98,20 @@ HandGeometry::FingerBones C_Finger::bones() const {
 
 Vec3 C_Finger::clearedRest(Vec3 towardsBridge, Vec3 up, const std::vector<FingerJoints::Placed>& others, float margin,
                            const std::function<float(Vec3)>& outside) const {
-    return FingerJoints::clearedRest(bones(), _knuckle0, _rest0, _hint0, towardsBridge, up, others, margin, outside);
+    // Nearer its knuckle than it reaches curled as far as a finger folds, the tip would fold the chain double.
+    const float nearest = FingerJoints::nearestRest(bones(), FingerJoints::fingerCurl);
+    const auto outsideOrFolded = [&](Vec3 at) {
+        return outside(at) + std::max(nearest - glm::distance(_knuckle0, at), 0.0f);
+    };
+    return FingerJoints::clearedRest(bones(), _knuckle0, _rest0, _hint0, towardsBridge, up, others, margin,
+                                     outsideOrFolded, FingerJoints::fingerCurl);
 }
 
 FingerJoints::Joints C_Finger::jointsAt(Vec3 tipAt, int pressCount) const {
     if (fingerIndex == 0)
         return FingerJoints::thumb(bones(), _knuckle0, tipAt, _hint0);
     return pressCount > 0 ? FingerJoints::pressing(press(tipAt, pressCount), _fan)
-                          : FingerJoints::resting(bones(), _knuckle0, tipAt, _hint0);
+                          : FingerJoints::resting(bones(), _knuckle0, tipAt, _hint0, FingerJoints::fingerCurl);
 }
 
 FingerJoints::Press C_Finger::press(Vec3 tipAt, int pressCount) const {
@@ -158,6 +164,14 @@ void C_Finger::SetAngle() {
     // The chain's own descent goes on from whatever shape the finger held before, and may fold it otherwise than its
     // fellows foresee as it stands aside for them: as the tip arrives, the joints come to the shape foreseen.
     bendTowards(jointsAt(targetPosi, pressChordNumber), 1 - test_lerp);
+}
+
+void C_Finger::followRest() {
+    if (fingerIndex == 0 || !fingerTip || fingerToTalLength <= 0)
+        return;
+    const float lerp =
+        std::clamp(2 * glm::distance(fingerDefPoint0, fingerTip->worldPosition()) / fingerToTalLength, 0.0f, 1.0f);
+    bendTowards(jointsAt(fingerDefPoint0, 0), 1 - lerp);
 }
 
 void C_Finger::bendTowards(const FingerJoints::Joints& joints, float share) {

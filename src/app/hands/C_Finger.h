@@ -58,6 +58,9 @@ public:
     void FingerMove(Vec3 posi, float animTime);
     void S_SetDefPosi();
     void SetAngle();
+    /// As its tip comes to its rest, brings its joints to the chain foreseen there, which curls no further than a
+    /// finger folds: the chain's own descent may fold it double on its way to a rest near its knuckle.
+    void followRest();
     /// Records the rest point's world position, and the knuckle's and the bend hint's, with the wrist where it goes.
     void recordRest();
     bool hasTarget() const { return targetPosi != Vec3(0); }

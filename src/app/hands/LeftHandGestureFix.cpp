@@ -92,6 +92,9 @@ void LeftHandGestureFix::onStart() {
 }
 
 void LeftHandGestureFix::update() {
+    for (int index = 1; index < std::ssize(fingerList); ++index)
+        if (fingerList[index] && !fingerList[index]->hasTarget())
+            fingerList[index]->followRest();
     if (refreshTime < 0)
         return;
     if (Time::now() < refreshTime) {
@@ -168,7 +171,7 @@ bool LeftHandGestureFix::SetHandPosition(const ChordInfor& chord, float time) {
         finger.targetPosi = *target;
         finger.FingerMove(*target, animTime);
     }
-    FanFingers();
+    FanFingers(chord);
     ClearRests(false);
     for (int index = 1; index < std::ssize(fingerList); ++index)
         if (fingerList[index] && !fingerList[index]->hasTarget())
@@ -177,7 +180,7 @@ bool LeftHandGestureFix::SetHandPosition(const ChordInfor& chord, float time) {
     return false;
 }
 
-void LeftHandGestureFix::FanFingers() {
+void LeftHandGestureFix::FanFingers(const ChordInfor& chord) {
     std::vector<C_Finger*> pressing;
     std::vector<FingerJoints::Press> presses;
     for (int index = 1; index < std::ssize(fingerList); ++index)
@@ -190,10 +193,25 @@ void LeftHandGestureFix::FanFingers() {
     if (!guitaObj)
         return;
     const InstrumentMetrics& metrics = instrumentMetrics(guitaType);
-    const std::vector<FingerJoints::Fan> fans =
-        FingerJoints::fanned(presses, guitaObj->forward(), [&](Vec3 point, float radius) {
-            return intoNeck(metrics, guitaObj->toLocal(point), radius);
-        });
+    std::vector<int> ringing;
+    for (int string = 0; string < std::min(chord.stringCount(), metrics.strings); ++string)
+        if (chord.fretAt(string) == 0)
+            ringing.push_back(string);
+    const auto intoRinging = [&](Vec3 point, float radius) {
+        const Vec3 onNeck = guitaObj->toLocal(point);
+        float deepest = 0;
+        if (onNeck.x < 0 || onNeck.x > metrics.scale)
+            return deepest;
+        for (const int string : ringing) {
+            const Vec3 line = onString(metrics, string, onNeck.x);
+            const float apart = glm::length(glm::vec2(onNeck.y - line.y, onNeck.z - line.z));
+            deepest = std::max(deepest, radius + metrics.gauges[size_t(string)] / 2 - apart);
+        }
+        return deepest;
+    };
+    const std::vector<FingerJoints::Fan> fans = FingerJoints::fanned(
+        presses, guitaObj->forward(),
+        [&](Vec3 point, float radius) { return intoNeck(metrics, guitaObj->toLocal(point), radius); }, intoRinging);
     for (size_t press = 0; press < pressing.size(); ++press)
         pressing[press]->setFan(fans[press]);
 }

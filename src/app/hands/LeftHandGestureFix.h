@@ -75,8 +75,9 @@ private:
     /// as their chains will stand when the pose begins, and once they have settled, as they stand, sending the resting
     /// fingers that this moves to their new rests.
     void ClearRests(bool settled);
-    /// Fans the pressing fingers' chains out of each other's way, so that their skins keep off each other.
-    void FanFingers();
+    /// Fans the pressing fingers' chains out of each other's way, so that their skins keep off each other and, where
+    /// they can, off the strings that `chord` leaves open to ring.
+    void FanFingers(const ChordInfor& chord);
     void buildGrid();
     int authoredPose(int pose) const;
     Vec3 localFretStep(int row) const;

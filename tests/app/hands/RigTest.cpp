@@ -5,6 +5,7 @@
 #include "app/hands/LeftHandPose.h"
 #include "app/hands/RightHandGestureFix.h"
 #include "app/hands/WorldPose.h"
+#include "app/hands/rig/FingerJoints.h"
 #include "app/hands/rig/Gestures.h"
 #include "app/hands/rig/HandGeometry.h"
 #include "app/hands/rig/HandsRig.h"
@@ -375,6 +376,69 @@ TEST_F(RigTest, ThePressingFingersOfEveryLibraryShapeKeepTheirSkinOffEachOther) 
                         << testing::PrintToString(chord.fingerArr) << ": fingers " << one->fingerIndex << " and "
                         << other->fingerIndex;
                 }
+        }
+    }
+}
+
+// How deep the skin of these bones runs into the strings that a chord leaves open to ring, at the deepest sample
+// (negative: how far it keeps off them).
+float deepestIntoRinging(const LeftHandGestureFix& left, const ChordInfor& chord, std::span<const Covered> bones) {
+    const InstrumentMetrics& metrics = instrumentMetrics(left.guitaType);
+    float deepest = -INFINITY;
+    for (const Covered& bone : bones)
+        for (float t = 0; t <= 1.001f; t += 0.05f) {
+            const Vec3 at = left.guitaObj->toLocal(glm::mix(bone.from, bone.to, t));
+            for (int string = 0; string < metrics.strings; ++string) {
+                if (chord.fretAt(string) != 0)
+                    continue;
+                const Vec3 line = onString(metrics, string, at.x);
+                deepest =
+                    std::max(deepest, glm::mix(bone.fromRadius, bone.toRadius, t) + metrics.gauges[size_t(string)] / 2 -
+                                          glm::length(glm::vec2(at.y - line.y, at.z - line.z)));
+            }
+        }
+    return deepest;
+}
+
+// The bends of a finger's two middle joints, in degrees.
+std::array<float, 2> middleBends(const C_Finger& finger) {
+    const FingerJoints::Joints joints = finger.jointsNow();
+    return {base::angleBetween(joints[1] - joints[0], joints[2] - joints[1]),
+            base::angleBetween(joints[2] - joints[1], joints[3] - joints[2])};
+}
+
+TEST_F(RigTest, TheFingersOfEveryLibraryShapeFoldAsFarAsAFingerDoesAndKeepOffTheStringsThatRing) {
+    // A finger that presses nothing curls no further than a hand's own fingers fold and hovers over the strings
+    // that ring. Where the chain was left to fold itself, the middle finger beside an index barre, as in Dmaj7, folded
+    // double. A pressing finger's tip lies beside the strings next to its own, and its pad may come against one that
+    // rings; where the fingers fan, it comes no deeper, and its other bones keep clear. These G and E shapes stretch
+    // their fingers out straight from their wrist pose, which lays them across the strings however they lean.
+    constexpr float mostFold = 100.5f, mostIntoByResting = 0.0005f, mostIntoByPad = 0.0028f, mostIntoByBones = 0.0005f;
+    const std::vector<std::vector<int8_t>> stretched{{3, 0, 0, 0, 0, 3}, {0, 1, 1, 2, 3, 4}};
+    for (const bool guitar : {true, false}) {
+        HandCtr& hands = load(guitar ? HandCtr::InsType::Guita : HandCtr::InsType::Ukulele);
+        const LeftHandGestureFix& left = *hands.leftHandMgr;
+        for (const ChordInfor& chord : libraryShapes(left.guitaType)) {
+            hands.SetFinger(chord, 0);
+            runSeconds(0.3);
+            for (const Ref<C_Finger>& finger : left.fingerList) {
+                if (finger->fingerIndex == 0)
+                    continue;
+                const std::string what = (guitar ? "guitar " : "ukulele ") + testing::PrintToString(chord.fretArr) +
+                                         testing::PrintToString(chord.fingerArr) + " finger " +
+                                         std::to_string(finger->fingerIndex);
+                const std::vector<Covered> bones = coveredBones(*finger);
+                if (!finger->hasTarget()) {
+                    for (const float bend : middleBends(*finger))
+                        EXPECT_LT(bend, mostFold) << what;
+                    EXPECT_LT(deepestIntoRinging(left, chord, bones), mostIntoByResting) << what;
+                } else if (std::ranges::find(stretched, chord.fretArr.toVector()) == stretched.end()) {
+                    EXPECT_LT(deepestIntoRinging(left, chord, std::span(bones).first(bones.size() - 1)),
+                              mostIntoByBones)
+                        << what;
+                    EXPECT_LT(deepestIntoRinging(left, chord, std::span(bones).last(1)), mostIntoByPad) << what;
+                }
+            }
         }
     }
 }

@@ -16,8 +16,6 @@ float square(float value) {
     return value * value;
 }
 
-// The chain's own bend limit: it curls no joint further than this.
-constexpr float mostCurl = 150;
 // Halvings of a search for a bend, to well under a hundredth of a degree.
 constexpr int bisections = 24;
 // A resting finger that cannot keep its skin off the others without sinking towards the strings weighs each
@@ -30,6 +28,10 @@ constexpr int latticeSteps = 4;
 // millimetre of skin that runs into another's.
 constexpr float mostLean = 60, mostLift = 30, leanStep = 4, liftStep = 10, leanWeight = 3e-9f;
 constexpr int leanSweeps = 3;
+// Their skins are kept off the strings that ring at this many places along each bone, a millimetre that one runs
+// into a string weighing as this many that it comes nearer another finger than they keep where they can.
+constexpr int ringingSamples = 5;
+constexpr float ringingWeight = 1000;
 // Their middle joints keep at least this high over the board where they stand as high unleaned.
 constexpr float leastJointHeight = 0.012f;
 // The skins of the pressing fingers keep this far apart where they can, as their chains are foreseen: the joints settle
@@ -69,13 +71,13 @@ float reachOf(const Chain& chain, const Bends& bends) {
     return glm::length(flat(chain, bends)[size_t(chain.bones)]);
 }
 
-// The bends, from `start`, curled or stretched all by one share of what each can, as far as brings the tip to
-// `reach` or as near as they come.
-Bends byShare(const Chain& chain, const Bends& start, float reach) {
+// The bends, from `start`, curled towards `most` or stretched all by one share of what each can, as far as brings the
+// tip to `reach` or as near as they come.
+Bends byShare(const Chain& chain, const Bends& start, float reach, float most = chainCurl) {
     const auto at = [&](float share) {
         Bends bends = start;
         for (float& bend : bends)
-            bend = share < 0 ? bend * (1 + share) : bend + share * (mostCurl - bend);
+            bend = share < 0 ? bend * (1 + share) : bend + share * (most - bend);
         return bends;
     };
     // The reach shortens as the share grows.
@@ -134,13 +136,13 @@ Joints pressing(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 targe
     const float ratio = reach / (bones.bones[0] + bones.bones[1] + bones.bones[2]);
     // Each frame the controller gives the middle joint the table's bend and the chain makes up the reach from there,
     // so that the joint below takes what is left.
-    const float middle = std::min(C_Finger::bendZ(C_Finger::bendAngle(ratio), pressCount, 0) + lift, mostCurl);
-    const bool tooShort = reachOf(chain, {middle, 0})<reach, tooLong = reachOf(chain, {middle, mostCurl})> reach;
+    const float middle = std::min(C_Finger::bendZ(C_Finger::bendAngle(ratio), pressCount, 0) + lift, chainCurl);
+    const bool tooShort = reachOf(chain, {middle, 0})<reach, tooLong = reachOf(chain, {middle, chainCurl})> reach;
     Bends bends{middle, 0};
     if (tooShort || tooLong) {
-        bends = byShare(chain, {middle, tooShort ? 0 : mostCurl}, reach);
+        bends = byShare(chain, {middle, tooShort ? 0 : chainCurl}, reach);
     } else {
-        float low = 0, high = mostCurl;
+        float low = 0, high = chainCurl;
         for (int step = 0; step < bisections; ++step) {
             bends[1] = (low + high) / 2;
             (reachOf(chain, bends) > reach ? low : high) = bends[1];
@@ -149,9 +151,13 @@ Joints pressing(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 targe
     return stand(chain, flat(chain, bends), knuckle, target, hint);
 }
 
-Joints resting(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 rest, Vec3 hint) {
+Joints resting(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 rest, Vec3 hint, float most) {
     const Chain chain = chainOf(bones, 3);
-    return stand(chain, flat(chain, byShare(chain, {0, 0}, glm::distance(knuckle, rest))), knuckle, rest, hint);
+    return stand(chain, flat(chain, byShare(chain, {0, 0}, glm::distance(knuckle, rest), most)), knuckle, rest, hint);
+}
+
+float nearestRest(const HandGeometry::FingerBones& bones, float most) {
+    return reachOf(chainOf(bones, 3), {most, most});
 }
 
 Joints thumb(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 tip, Vec3 hint) {
@@ -200,8 +206,8 @@ Joints pressing(const Press& press, Fan fan) {
                     press.pressCount, fan.lift);
 }
 
-std::vector<Fan> fanned(const std::vector<Press>& presses, Vec3 up,
-                        const std::function<float(Vec3 point, float radius)>& intoNeck) {
+std::vector<Fan> fanned(const std::vector<Press>& presses, Vec3 up, const IntoBall& intoNeck,
+                        const IntoBall& intoRinging) {
     std::vector<Fan> fans(presses.size());
     // How low each finger's middle joints may go: as low as they stand upright, or a finger's width over the board.
     std::vector<float> lowest;
@@ -214,45 +220,69 @@ std::vector<Fan> fanned(const std::vector<Press>& presses, Vec3 up,
         lowest.push_back(std::min(low, leastJointHeight));
     }
     // What a finger's chain costs beside the others: how far it runs into them, into the neck and below its lowest,
-    // squared, and how far it leans and lifts.
-    const auto costOf = [&](size_t press, const Joints& joints, Fan fan) {
+    // squared, and how far it leans and lifts; with `ringing`, and how far its skin runs into the strings that ring.
+    const auto costOf = [&](size_t press, const Joints& joints, Fan fan, bool ringing) {
         float total = leanWeight * (square(fan.lean) + square(fan.lift));
         const float thick = presses[press].bones.radius * 0.5f;
         for (size_t joint = 1; joint + 1 < joints.size(); ++joint)
             total += square(std::max(lowest[press] - glm::dot(joints[joint] - presses[press].target, up), 0.0f)) +
                      square(intoNeck(joints[joint], thick)) +
                      square(intoNeck((joints[joint - 1] + joints[joint]) / 2.0f, thick));
+        // From halfway along the first bone to the tip: beside the knuckle the skin lies below the strings.
+        for (size_t bone = 0; ringing && bone + 1 < joints.size(); ++bone) {
+            const HandGeometry::BoneSkin skin = HandGeometry::boneSkin(presses[press].bones.radius, int(bone));
+            for (int step = bone == 0 ? ringingSamples / 2 : 1; step < ringingSamples; ++step) {
+                const float t = float(step) / float(ringingSamples - 1);
+                total += ringingWeight * square(intoRinging(glm::mix(joints[bone], joints[bone + 1], t),
+                                                            glm::mix(skin.start, skin.end, t)));
+            }
+        }
         for (size_t other = 0; other < presses.size(); ++other)
             if (other != press)
                 total += square(std::max(
                     fanClearance - clearance(presses[press].bones, joints, presses[other].bones, chains[other]), 0.0f));
         return total;
     };
-    if (std::ranges::all_of(std::views::iota(size_t(0), presses.size()),
-                            [&](size_t press) { return costOf(press, chains[press], {}) == 0; }))
-        return fans;
-    // Each finger in turn stands as suits it best beside the others as they stand.
-    for (int sweep = 0; sweep < leanSweeps; ++sweep)
-        for (size_t press = 0; press < presses.size(); ++press) {
-            float best = costOf(press, chains[press], fans[press]);
-            for (float lift = 0; lift <= mostLift; lift += liftStep)
-                for (float lean = -mostLean; lean <= mostLean; lean += leanStep) {
-                    const Joints joints = pressing(presses[press], {lean, lift});
-                    if (const float cost = costOf(press, joints, {lean, lift}); cost < best) {
-                        best = cost;
-                        fans[press] = {lean, lift};
-                        chains[press] = joints;
+    // The least gap between a finger's skin and the others'.
+    const auto leastGap = [&](size_t press, const Joints& joints) {
+        float least = INFINITY;
+        for (size_t other = 0; other < presses.size(); ++other)
+            if (other != press)
+                least = std::min(least, clearance(presses[press].bones, joints, presses[other].bones, chains[other]));
+        return least;
+    };
+    // Each finger in turn stands as suits it best beside the others as they stand. Then, from there, each stands off
+    // the strings that ring as far as it can without running into another finger any further than it does.
+    for (const bool ringing : {false, true}) {
+        if (std::ranges::all_of(std::views::iota(size_t(0), presses.size()),
+                                [&](size_t press) { return costOf(press, chains[press], fans[press], ringing) == 0; }))
+            continue;
+        for (int sweep = 0; sweep < leanSweeps; ++sweep)
+            for (size_t press = 0; press < presses.size(); ++press) {
+                float best = costOf(press, chains[press], fans[press], ringing);
+                const float deepest = ringing ? std::min(leastGap(press, chains[press]), 0.0f) : -INFINITY;
+                for (float lift = 0; lift <= mostLift; lift += liftStep)
+                    for (float lean = -mostLean; lean <= mostLean; lean += leanStep) {
+                        const Joints joints = pressing(presses[press], {lean, lift});
+                        if (ringing && leastGap(press, joints) < deepest)
+                            continue;
+                        if (const float cost = costOf(press, joints, {lean, lift}, ringing); cost < best) {
+                            best = cost;
+                            fans[press] = {lean, lift};
+                            chains[press] = joints;
+                        }
                     }
-                }
-        }
+            }
+    }
     return fans;
 }
 
 Vec3 clearedRest(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 rest, Vec3 hint, Vec3 towardsBridge,
-                 Vec3 up, const std::vector<Placed>& others, float margin, const std::function<float(Vec3)>& outside) {
+                 Vec3 up, const std::vector<Placed>& others, float margin, const std::function<float(Vec3)>& outside,
+                 float most) {
     // How far the chain from a rest runs into the others' margins, and how far the rest is out of its room, squared.
     const auto intoOthers = [&](Vec3 at) {
-        const Joints joints = resting(bones, knuckle, at, hint);
+        const Joints joints = resting(bones, knuckle, at, hint, most);
         float total = 0;
         for (const Placed& other : others)
             total += square(std::max(margin - clearance(bones, joints, other.bones, other.joints), 0.0f));
@@ -285,7 +315,7 @@ Vec3 clearedRest(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 rest
     const Vec3 found = compassSearch(rest, costOf(1), directions.size(), moved, 0.025f);
     // Whether the chain from a rest comes to another finger's skin, or as near as `touching`.
     const auto touches = [&](Vec3 at) {
-        const Joints joints = resting(bones, knuckle, at, hint);
+        const Joints joints = resting(bones, knuckle, at, hint, most);
         return std::ranges::any_of(others, [&](const Placed& other) {
             return clearance(bones, joints, other.bones, other.joints) < touching;
         });
