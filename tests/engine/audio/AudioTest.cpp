@@ -207,23 +207,20 @@ TEST(AudioSystem, RestsTheSpeakerWhileNothingSoundsAndWakesItForTheNextSound) {
     audioSystem().closeDevices();
 }
 
-// SDL's disk driver plays into a file and records from one. Writing to /dev/full fails as an unplugged speaker does; a
-// file that is missing is a microphone not yet plugged in.
+// SDL's disk driver plays into a file and records from one, whose names it reads as it opens a device. Writing to
+// /dev/full fails as an unplugged speaker does; a file that is missing is a microphone not yet plugged in. The names
+// stay as they are while the devices' threads run, and the files behind them change.
 TEST(AudioDevice, TakesUpADeviceThatIsPluggedInWhileItIsNeeded) {
     const base::TemporaryFolder folder;
     const base::Path played = folder.path() / "played.raw";
     const base::Path recorded = folder.path() / "recorded.raw";
-    struct Case {
-        DeviceKind kind;
-        const char* variable;
-        base::Path absent, present;
-    };
-    for (const auto& [kind, variable, absent, present] :
-         {Case{DeviceKind::Speaker, "SDL_DISKAUDIOFILE", "/dev/full", played},
-          Case{DeviceKind::Microphone, "SDL_DISKAUDIOFILEIN", folder.path() / "none.raw", recorded}}) {
-        SCOPED_TRACE(variable);
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv(variable, absent.c_str(), 1);
+    std::filesystem::create_symlink("/dev/full", played);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
+    setenv("SDL_DISKAUDIOFILEIN", recorded.c_str(), 1);
+    for (const auto& [kind, file] :
+         {std::pair{DeviceKind::Speaker, played}, std::pair{DeviceKind::Microphone, recorded}}) {
+        SCOPED_TRACE(file.filename().string());
         std::atomic<int> blocks = 0;
         const AudioDevice device(
             kind,
@@ -234,11 +231,12 @@ TEST(AudioDevice, TakesUpADeviceThatIsPluggedInWhileItIsNeeded) {
             });
         ASSERT_TRUE(waitFor([&] { return !device.isPresent() && blocks > 10; }, 5));
 
-        base::writeFile(recorded, std::string(1 << 20, '\0'));
-        setenv(variable, present.c_str(), 1);
+        // The speaker's file takes the place of the link to /dev/full; the microphone's has something to record.
+        base::writeFile(file, kind == DeviceKind::Microphone ? std::string(1 << 20, '\0') : "");
         EXPECT_TRUE(waitFor([&] { return device.isPresent(); }, 5));
-        unsetenv(variable);
     }
+    unsetenv("SDL_DISKAUDIOFILE");
+    unsetenv("SDL_DISKAUDIOFILEIN");
     EXPECT_GT(base::fileSize(played), 0u);
 }
 

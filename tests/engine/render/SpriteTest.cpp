@@ -3,6 +3,7 @@
 #include "base/Paths.h"
 #include "engine/render/Atlas.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 

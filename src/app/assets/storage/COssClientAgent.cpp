@@ -194,8 +194,11 @@ void COssClientAgent::S_PutObject(const std::string& bucketName, const std::stri
 std::shared_ptr<PendingOperation> COssClientAgent::begin(std::function<void(PendingOperation&)> work,
                                                          Completion callback, std::any state) {
     auto operation = std::make_shared<PendingOperation>(std::move(state));
-    // The worker holds the operation until its completion has run.
+    // The worker holds the operation until its completion has run. It starts once its own handle is stored, which a
+    // completion that waits for the operation, and the operation's end on the worker, read.
+    const std::scoped_lock starting(operation->_starting);
     operation->_worker = std::thread([operation, work = std::move(work), callback = std::move(callback)]() mutable {
+        { const std::scoped_lock started(operation->_starting); }
         try {
             work(*operation);
         } catch (...) {

@@ -69,6 +69,8 @@ public:
 
 private:
     friend class COssClientAgent;
+    /// Held while the worker's handle is stored, which the worker waits for before it reads it.
+    std::mutex _starting;
     std::thread _worker;
     std::exception_ptr _failure;
 };

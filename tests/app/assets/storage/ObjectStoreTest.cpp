@@ -101,6 +101,23 @@ TEST_F(ObjectStoreTest, ABegunUploadOutlivesTheAgentThatBeganIt) {
     EXPECT_EQ(agent.ossClient->getObject("updates", "android/bundle.ab"), "bundle bytes");
 }
 
+// The completion runs on the worker, which must not take its operation's handle before it is stored.
+TEST_F(ObjectStoreTest, ACompletionMayWaitForItsOwnOperation) {
+    std::promise<std::string> outcome;
+    const auto pending = agent.S_BeginPutObject("updates", "android/none.ab", (folder.path() / "none.ab").string(),
+                                                [&outcome](const auto& operation) {
+                                                    try {
+                                                        operation->wait();
+                                                        outcome.set_value("uploaded");
+                                                    } catch (const ObjectStoreError& error) {
+                                                        outcome.set_value(error.code);
+                                                    }
+                                                },
+                                                {});
+    EXPECT_EQ(outcome.get_future().get(), "NoSuchFile");
+    EXPECT_THROW(pending->wait(), ObjectStoreError);
+}
+
 TEST_F(ObjectStoreTest, AnOutsideClientSignsItsOwnRequests) {
     const std::string user = "--aws-sigv4 aws:amz:us-east-1:s3 --user 'publisher:a secret of the settings' ";
     base::writeFile(folder.path() / "bundle.ab", "bundle bytes");
