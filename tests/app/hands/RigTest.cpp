@@ -18,6 +18,8 @@
 #include "engine/world/MeshRenderer.h"
 #include "tests/support/EngineTest.h"
 
+#include <functional>
+
 namespace app {
 namespace {
 
@@ -30,6 +32,23 @@ protected:
         runFrames(2);
         EXPECT_TRUE(loaded);
         return *loaded;
+    }
+
+    using PoseCheck = std::function<void(const LeftHandGestureFix&, const ChordInfor&, bool guitar)>;
+
+    // Holds every shape of each instrument's chord library for a while and hands each pose to the check.
+    void poseEveryLibraryShape(double seconds, const PoseCheck& check) {
+        for (const bool guitar : {true, false}) {
+            HandCtr& hands = load(guitar ? HandCtr::InsType::Guita : HandCtr::InsType::Ukulele);
+            const LeftHandGestureFix& left = *hands.leftHandMgr;
+            const std::vector<ChordInfor> shapes = libraryShapes(left.guitaType);
+            EXPECT_GT(shapes.size(), 60u);
+            for (const ChordInfor& chord : shapes) {
+                hands.SetFinger(chord, 0);
+                runSeconds(seconds);
+                check(left, chord, guitar);
+            }
+        }
     }
 };
 
@@ -122,31 +141,23 @@ TEST_F(RigTest, TheGeneratedHandsHaveWhatTheFrontAndItsControllersNeed) {
 }
 
 TEST_F(RigTest, EveryLibraryShapePutsItsTipsInTheirFrets) {
-    for (const bool guitar : {true, false}) {
-        HandCtr& hands = load(guitar ? HandCtr::InsType::Guita : HandCtr::InsType::Ukulele);
-        const LeftHandGestureFix& left = *hands.leftHandMgr;
+    poseEveryLibraryShape(0.2, [](const LeftHandGestureFix& left, const ChordInfor& chord, bool) {
         const InstrumentMetrics& metrics = instrumentMetrics(left.guitaType);
-        const auto shapes = libraryShapes(left.guitaType);
-        EXPECT_GT(shapes.size(), 60u);
-        for (const ChordInfor& chord : shapes) {
-            hands.SetFinger(chord, 0);
-            runSeconds(0.2);
-            for (const Ref<C_Finger>& finger : left.fingerList) {
-                if (!finger->hasTarget())
-                    continue;
-                const auto press = LeftHandPose::pressesOf(chord)[finger->fingerIndex];
-                const float along = left.guitaObj->toLocal(finger->fingerTip->worldPosition()).x;
-                EXPECT_GT(along, fretDistance(metrics, press->fret - 1.0f))
-                    << testing::PrintToString(chord.fretArr) << testing::PrintToString(chord.fingerArr) << " finger "
-                    << finger->fingerIndex << " target " << left.guitaObj->toLocal(finger->targetPosi).x;
-                EXPECT_LT(along, fretDistance(metrics, static_cast<float>(press->fret)))
-                    << testing::PrintToString(chord.fretArr);
-                // The joints' chain has brought the finger's own tip to its handle.
-                EXPECT_LT(glm::distance(finger->tip->worldPosition(), finger->fingerTip->worldPosition()), 0.005f)
-                    << testing::PrintToString(chord.fretArr) << " finger " << finger->fingerIndex;
-            }
+        for (const Ref<C_Finger>& finger : left.fingerList) {
+            if (!finger->hasTarget())
+                continue;
+            const auto press = LeftHandPose::pressesOf(chord)[finger->fingerIndex];
+            const float along = left.guitaObj->toLocal(finger->fingerTip->worldPosition()).x;
+            EXPECT_GT(along, fretDistance(metrics, press->fret - 1.0f))
+                << testing::PrintToString(chord.fretArr) << testing::PrintToString(chord.fingerArr) << " finger "
+                << finger->fingerIndex << " target " << left.guitaObj->toLocal(finger->targetPosi).x;
+            EXPECT_LT(along, fretDistance(metrics, static_cast<float>(press->fret)))
+                << testing::PrintToString(chord.fretArr);
+            // The joints' chain has brought the finger's own tip to its handle.
+            EXPECT_LT(glm::distance(finger->tip->worldPosition(), finger->fingerTip->worldPosition()), 0.005f)
+                << testing::PrintToString(chord.fretArr) << " finger " << finger->fingerIndex;
         }
-    }
+    });
 }
 
 // How deep a finger's bones run inside the neck, at the deepest sample: the neck and board as one block under the
@@ -197,18 +208,12 @@ TEST_F(RigTest, TheThumbAndBarreShapesReachEveryPointThatTheyPressWithTheThumbBe
 }
 
 TEST_F(RigTest, NoFingerRunsThroughTheNeck) {
-    for (const bool guitar : {true, false}) {
-        HandCtr& hands = load(guitar ? HandCtr::InsType::Guita : HandCtr::InsType::Ukulele);
-        const LeftHandGestureFix& left = *hands.leftHandMgr;
-        for (const ChordInfor& chord : libraryShapes(left.guitaType)) {
-            hands.SetFinger(chord, 0);
-            runSeconds(0.2);
-            // A finger's skin may graze the neck's edge as it curls over it; through the neck is a bone's centre
-            // deeper in than the finger is thick.
-            EXPECT_LT(deepestInNeck(left, instrumentMetrics(left.guitaType)), 0.005f)
-                << testing::PrintToString(chord.fretArr) << testing::PrintToString(chord.fingerArr);
-        }
-    }
+    poseEveryLibraryShape(0.2, [](const LeftHandGestureFix& left, const ChordInfor& chord, bool) {
+        // A finger's skin may graze the neck's edge as it curls over it; through the neck is a bone's centre deeper
+        // in than the finger is thick.
+        EXPECT_LT(deepestInNeck(left, instrumentMetrics(left.guitaType)), 0.005f)
+            << testing::PrintToString(chord.fretArr) << testing::PrintToString(chord.fingerArr);
+    });
 }
 
 // How near a resting finger's tip comes to the bones of the other fingers, at the nearest sample.
@@ -357,27 +362,21 @@ TEST_F(RigTest, ThePressingFingersOfEveryLibraryShapeKeepTheirSkinOffEachOther) 
     // This G's ring finger, on the sixth string, is stretched out straight from its wrist pose and lies across the
     // little finger's way however it leans.
     const ChordInfor outOfReach = chordOf({3, 0, 0, 0, 0, 3}, {4, -1, -1, -1, -1, 3});
-    for (const bool guitar : {true, false}) {
-        HandCtr& hands = load(guitar ? HandCtr::InsType::Guita : HandCtr::InsType::Ukulele);
-        const LeftHandGestureFix& left = *hands.leftHandMgr;
-        for (const ChordInfor& chord : libraryShapes(left.guitaType)) {
-            if (guitar && chord.fretArr.toVector() == outOfReach.fretArr.toVector() &&
-                chord.fingerArr.toVector() == outOfReach.fingerArr.toVector())
-                continue;
-            hands.SetFinger(chord, 0);
-            runSeconds(0.3);
-            for (const Ref<C_Finger>& one : left.fingerList)
-                for (const Ref<C_Finger>& other : left.fingerList) {
-                    if (one->fingerIndex == 0 || other->fingerIndex <= one->fingerIndex || !one->hasTarget() ||
-                        !other->hasTarget())
-                        continue;
-                    EXPECT_GT(skinGap(*one, *other), -mostOverlap)
-                        << (guitar ? "guitar " : "ukulele ") << testing::PrintToString(chord.fretArr)
-                        << testing::PrintToString(chord.fingerArr) << ": fingers " << one->fingerIndex << " and "
-                        << other->fingerIndex;
-                }
-        }
-    }
+    poseEveryLibraryShape(0.3, [&](const LeftHandGestureFix& left, const ChordInfor& chord, bool guitar) {
+        if (guitar && chord.fretArr.toVector() == outOfReach.fretArr.toVector() &&
+            chord.fingerArr.toVector() == outOfReach.fingerArr.toVector())
+            return;
+        for (const Ref<C_Finger>& one : left.fingerList)
+            for (const Ref<C_Finger>& other : left.fingerList) {
+                if (one->fingerIndex == 0 || other->fingerIndex <= one->fingerIndex || !one->hasTarget() ||
+                    !other->hasTarget())
+                    continue;
+                EXPECT_GT(skinGap(*one, *other), -mostOverlap)
+                    << (guitar ? "guitar " : "ukulele ") << testing::PrintToString(chord.fretArr)
+                    << testing::PrintToString(chord.fingerArr) << ": fingers " << one->fingerIndex << " and "
+                    << other->fingerIndex;
+            }
+    });
 }
 
 // How deep the skin of these bones runs into the strings that a chord leaves open to ring, at the deepest sample
@@ -415,32 +414,25 @@ TEST_F(RigTest, TheFingersOfEveryLibraryShapeFoldAsFarAsAFingerDoesAndKeepOffThe
     // their fingers out straight from their wrist pose, which lays them across the strings however they lean.
     constexpr float mostFold = 100.5f, mostIntoByResting = 0.0005f, mostIntoByPad = 0.0028f, mostIntoByBones = 0.0005f;
     const std::vector<std::vector<int8_t>> stretched{{3, 0, 0, 0, 0, 3}, {0, 1, 1, 2, 3, 4}};
-    for (const bool guitar : {true, false}) {
-        HandCtr& hands = load(guitar ? HandCtr::InsType::Guita : HandCtr::InsType::Ukulele);
-        const LeftHandGestureFix& left = *hands.leftHandMgr;
-        for (const ChordInfor& chord : libraryShapes(left.guitaType)) {
-            hands.SetFinger(chord, 0);
-            runSeconds(0.3);
-            for (const Ref<C_Finger>& finger : left.fingerList) {
-                if (finger->fingerIndex == 0)
-                    continue;
-                const std::string what = (guitar ? "guitar " : "ukulele ") + testing::PrintToString(chord.fretArr) +
-                                         testing::PrintToString(chord.fingerArr) + " finger " +
-                                         std::to_string(finger->fingerIndex);
-                const std::vector<Covered> bones = coveredBones(*finger);
-                if (!finger->hasTarget()) {
-                    for (const float bend : middleBends(*finger))
-                        EXPECT_LT(bend, mostFold) << what;
-                    EXPECT_LT(deepestIntoRinging(left, chord, bones), mostIntoByResting) << what;
-                } else if (std::ranges::find(stretched, chord.fretArr.toVector()) == stretched.end()) {
-                    EXPECT_LT(deepestIntoRinging(left, chord, std::span(bones).first(bones.size() - 1)),
-                              mostIntoByBones)
-                        << what;
-                    EXPECT_LT(deepestIntoRinging(left, chord, std::span(bones).last(1)), mostIntoByPad) << what;
-                }
+    poseEveryLibraryShape(0.3, [&](const LeftHandGestureFix& left, const ChordInfor& chord, bool guitar) {
+        for (const Ref<C_Finger>& finger : left.fingerList) {
+            if (finger->fingerIndex == 0)
+                continue;
+            const std::string what = (guitar ? "guitar " : "ukulele ") + testing::PrintToString(chord.fretArr) +
+                                     testing::PrintToString(chord.fingerArr) + " finger " +
+                                     std::to_string(finger->fingerIndex);
+            const std::vector<Covered> bones = coveredBones(*finger);
+            if (!finger->hasTarget()) {
+                for (const float bend : middleBends(*finger))
+                    EXPECT_LT(bend, mostFold) << what;
+                EXPECT_LT(deepestIntoRinging(left, chord, bones), mostIntoByResting) << what;
+            } else if (std::ranges::find(stretched, chord.fretArr.toVector()) == stretched.end()) {
+                EXPECT_LT(deepestIntoRinging(left, chord, std::span(bones).first(bones.size() - 1)), mostIntoByBones)
+                    << what;
+                EXPECT_LT(deepestIntoRinging(left, chord, std::span(bones).last(1)), mostIntoByPad) << what;
             }
         }
-    }
+    });
 }
 
 // The body's half width on the last string's side at a distance from the nut, or 0 off the body.
