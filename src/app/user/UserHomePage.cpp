@@ -33,15 +33,7 @@ private:
 
     void onStart() override {
         curUid = parameter[0].asInt();
-        _originCounts = ownCounts();
-        const bool isSelf = curUid == UserHelper::Instance().uid();
-        _info->at("AttentionBtn").setActive(!isSelf);
-        const std::string whose = isSelf ? "我的" : "Ta的";
-        _info->at<Text>("BottomPanel/Tabs/0/Text").setText(whose + "曲谱");
-        _info->at<Text>("BottomPanel/Tabs/1/Text").setText(whose + "作品");
-        _favourites->emptyState->at<Text>("Text").setText(whose + "曲谱列表为空");
-        _works->emptyState->at<Text>("Text").setText(whose + "作品列表为空");
-
+        showWhose();
         askProfile();
         const auto uid = [text = toText(curUid)] { return text; };
         feedFavourites(*_favourites, uid);
@@ -54,11 +46,26 @@ private:
             });
         _favourites->show();
         _works->show();
-        // A guest's lists ask for a sign-in; once it is done, they can come.
+        // A guest's lists ask for a sign-in; once it is done, they can come. The profile says whether the user who
+        // signed in follows this one, or a tap on the button would toggle from the guest's state.
         EventManager::Instance().Register("Login", bind([this] {
-            _favourites->reload();
-            _works->reload();
-        }));
+                                              showWhose();
+                                              askProfile();
+                                              _favourites->reload();
+                                              _works->reload();
+                                          }));
+    }
+
+    /// The page is the signed-in user's own, or another's.
+    void showWhose() {
+        _originCounts = ownCounts();
+        const bool isSelf = curUid == UserHelper::Instance().uid();
+        _info->at("AttentionBtn").setActive(!isSelf);
+        const std::string whose = isSelf ? "我的" : "Ta的";
+        _info->at<Text>("BottomPanel/Tabs/0/Text").setText(whose + "曲谱");
+        _info->at<Text>("BottomPanel/Tabs/1/Text").setText(whose + "作品");
+        _favourites->emptyState->at<Text>("Text").setText(whose + "曲谱列表为空");
+        _works->emptyState->at<Text>("Text").setText(whose + "作品列表为空");
     }
 
     void askProfile() {
