@@ -9,8 +9,9 @@ namespace app {
 
 namespace {
 
-/// A no-break space: six of them are about as wide as the picture, and a line never breaks inside them.
-constexpr std::string_view placeholder = "\u00a0";
+/// Six spaces are about as wide as the picture. A line never breaks inside them, for all but the last are no-break
+/// spaces; it may break after the last, between two emoji, as between two Chinese characters.
+constexpr std::string_view placeholder = "\u00a0\u00a0\u00a0\u00a0\u00a0 ";
 
 } // namespace
 
@@ -63,8 +64,7 @@ std::string emojiPlaceholders(std::string_view text, const EmojiSheet& sheet) {
     size_t copied = 0;
     for (const FoundEmoji& emoji : findEmoji(text, sheet)) {
         laidOut += text.substr(copied, emoji.byte - copied);
-        for (size_t index = 0; index < EmojiSheet::codeLength; ++index)
-            laidOut += placeholder;
+        laidOut += placeholder;
         copied = emoji.byte + EmojiSheet::codeLength;
     }
     laidOut += text.substr(copied);

@@ -46,8 +46,8 @@ struct FoundEmoji {
 };
 std::vector<FoundEmoji> findEmoji(std::string_view text, const EmojiSheet& sheet);
 
-/// `text` with each known code in place of six no-break spaces, which keep its room on one line and are as many
-/// characters as the code.
+/// `text` with each known code in place of as many spaces, which keep its room on one line: a line may end after an
+/// emoji, never inside one.
 std::string emojiPlaceholders(std::string_view text, const EmojiSheet& sheet);
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "app/community/emoji/EmojiSheet.h"
 #include "app/community/emoji/EmojiPanel.h"
+#include "engine/text/TextLayout.h"
 
 #include <gmock/gmock.h>
 
@@ -21,7 +22,7 @@ TEST(EmojiSheetTest, TheSheetListsItsCodesInOrderAndSkipsWhatDoesNotRead) {
 }
 
 TEST(EmojiSheetTest, KnownCodesGiveWayToAsManyPlaceholders) {
-    const std::string nbsp6 = "\u00a0\u00a0\u00a0\u00a0\u00a0\u00a0";
+    const std::string nbsp6 = "\u00a0\u00a0\u00a0\u00a0\u00a0 ";
     struct Case {
         std::string text, laidOut;
     };
@@ -35,6 +36,20 @@ TEST(EmojiSheetTest, KnownCodesGiveWayToAsManyPlaceholders) {
     for (const Case& c : cases)
         EXPECT_EQ(emojiPlaceholders(c.text, sheet), c.laidOut) << c.text;
     EXPECT_EQ(findEmoji("x[e002]", sheet).at(0).byte, 1);
+}
+
+// A run of emoji wraps as Chinese text does, the first ones beside the words before them; none is split.
+TEST(EmojiSheetTest, ALineEndsBetweenTwoEmojiAndNeverInsideOne) {
+    const std::string text = "好听[e001][e002][e001][e002][e001][e002]";
+    const std::string laidOut = emojiPlaceholders(text, sheet);
+    const engine::ShapedText shaped(laidOut, engine::FontStyle{.size = 10});
+    const float codeWidth = (shaped.width() - 2 * 10) / 6;
+    const engine::TextLayout layout(shaped, {}, {{0, 0}, {3.5f * codeWidth, 0}});
+    std::vector<size_t> lineStarts;
+    for (const engine::TextLayout::Line& line : layout.lines())
+        lineStarts.push_back(line.first);
+    // "好听" and two emoji, then three, then the last.
+    EXPECT_THAT(lineStarts, testing::ElementsAre(0, 14, 32));
 }
 
 TEST(EmojiSheetTest, ThePickerListsFieldOneOfEveryLineAfterTheHeader) {
