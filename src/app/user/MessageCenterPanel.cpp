@@ -114,7 +114,9 @@ private:
         const Json content = row["content"];
         const int type = row["notice_type"].asInt();
         const NoticeLayout layout = noticeLayouts[type >= 0 && type < std::ssize(noticeLayouts) ? type : 0];
+        // A like says nothing, and keeps no empty line for it.
         cell.at<Text>("CurContent").setText(withMentions(content[0].asText()));
+        cell.at("CurContent").setActive(!content[0].asText().empty());
         cell.at("OriginContent").setActive(layout.quote > 0);
         cell.at<Text>("OriginContent/Text").setText(withMentions(content[layout.quote].asText()));
         head.at("Cover").setActive(layout.cover > 0);
