@@ -230,7 +230,7 @@ void CommentPanel::bindCell(Node& cell, int slotNumber) {
     const Slot& slot = found->second;
     const Json record = slot.record();
     cell.at("Head").setAnchoredX(slot.isReply() ? replyIndent : 0);
-    cell.at<Text>("Head/Name").setText(base::escapeMarkup(record["nick_name"].asText()));
+    cell.at<Text>("Head/Name").setText(record["nick_name"].asText());
     cell.at<Text>("Head/Time").setText(postTimeOf(record));
     if (const std::string avatar = record["avatar"].asText(); !avatar.empty())
         ImageLoader::Instance().LoadImage(avatar, cell.at<Image>("Head/HeadMask/Head"));
@@ -412,7 +412,7 @@ void CommentPanel::chooseTarget(int slotNumber) {
     const Slot& slot = _slots.at(slotNumber);
     _target = {slotNumber, slot.isReply()};
     if (Ref<Text> placeholder = _input->placeholder)
-        placeholder->setText("回复 " + slot.record()["nick_name"].asText() + "：");
+        placeholder->setText("回复 " + base::escapeMarkup(slot.record()["nick_name"].asText()) + "：");
     if (_thread.targetFocuses)
         _input->focus();
     placeBar();

@@ -82,14 +82,15 @@ void PostCell::bind(Node& cell, int index, const Json& post) {
     const bool isAudio = post["file_type"].asInt() == FeedMedia::audioFileType;
     const int64_t author = post["user_id"].asInt64();
 
+    // The name, the score's title and the level are plain texts, shown as they come.
     Text& name = cell.at<Text>("Name");
-    name.setText(base::escapeMarkup(post["nick_name"].asText()));
+    name.setText(post["nick_name"].asText());
     TextExtend::ResetTextWidth(name, longestName);
     cell.at<Text>("Time").setText(postTimeOf(post));
     Text& source = cell.at<Text>("SourceText");
-    source.setText(base::escapeMarkup(post["score_name"].asText()));
+    source.setText(post["score_name"].asText());
     Text& level = cell.at<Text>("SourceText/Text");
-    level.setText(base::escapeMarkup(post["level"].asText()));
+    level.setText(post["level"].asText());
     // The level follows the title, and a title cut short at its room's end.
     level.node().setAnchoredX(std::min(source.preferredWidth(), source.node().size().x) - source.node().size().x + 12);
     cell.at<Text>("VideoIcon/PlayTimes/Text").setText(playCountText(post["view_count"].asInt64()));
