@@ -14,6 +14,13 @@ using engine::Ease;
 namespace {
 
 constexpr const char* effectPool = "nodeEffectParticlePrefab";
+constexpr std::string_view techniqueLabel = "HpsPrefab";
+
+/// A technique label shows or hides by its parts: the board itself shows and hides the label as it scrolls.
+void showLabel(Node& label, bool shown) {
+    for (int i = 0; i < label.childCount(); ++i)
+        label.child(i).setActive(shown);
+}
 
 bool same(Color a, Color b) {
     constexpr float near = 1.5f / 255;
@@ -66,6 +73,11 @@ bool BeatFeedback::judged(Color colour) {
 void BeatFeedback::succeed(std::span<const Ref<Node>> blocks, int status) {
     for (size_t position = 0; position < blocks.size(); ++position) {
         const Ref<Node>& block = blocks[position];
+        // The label marks the move out of this beat's note, which has been heard; it would stay over an empty lane.
+        if (block && block->name() == techniqueLabel) {
+            showLabel(*block, false);
+            continue;
+        }
         const NodeObjectPool::Parts* parts = block ? _pool.parts(*block) : nullptr;
         if (!parts || !parts->mesh)
             continue;
@@ -92,6 +104,8 @@ void BeatFeedback::error(std::span<const Ref<Node>> blocks) {
 }
 
 void BeatFeedback::fresh(Node& block) {
+    if (block.name() == techniqueLabel)
+        return showLabel(block, true);
     showDigits(block, true);
     const NodeObjectPool::Parts* parts = _pool.parts(block);
     if (!parts)

@@ -23,11 +23,12 @@ public:
     /// Where the sparks fly: under the track, so that they scroll with it.
     void setEffectRoot(Ref<Node> root) { _effectRoot = std::move(root); }
 
-    /// A heard beat: its blocks fade out in the right colour, and the first two raise the label of `status`.
+    /// A heard beat: its blocks fade out in the right colour, the first two raise the label of `status`, and its
+    /// technique labels go with them.
     void succeed(std::span<const Ref<Node>> blocks, int status);
     /// A wrong or missed beat: its blocks turn red.
     void error(std::span<const Ref<Node>> blocks);
-    /// A block taken for a new beat: shown whole, unjudged and without a label.
+    /// A block or a technique label taken for a new beat: shown whole, unjudged and without a label.
     void fresh(Node& block);
     /// Sparks at `position` in the world, of `colour`; effects that have died out go back to their pool.
     void sparks(glm::vec3 position, base::Color colour);

@@ -114,6 +114,7 @@ void BoardNodes::fillNotes(int i, std::vector<Ref<Node>>& shown) {
             if (!tag)
                 continue;
             tag->setParent(_roots.beats);
+            _feedback.fresh(*tag);
             tag->setLocalPosition(
                 {next->beatOffsetWidth, TrackLayout::nodeHeight + 0.05f, base.z + layout.spaceHeight * 0.5f});
             if (Ref<Node> text = tag->find("Label"))

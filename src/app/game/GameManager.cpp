@@ -342,8 +342,9 @@ void GameManager::seekTo(float value) {
     if (hud() && _lyrics.lineCount() > 0) {
         const std::string dragging = _lyrics.seek(beat);
         hud()->SetLyricsTextOnSliderDragHandler(dragging);
-        const std::string& line = _lyrics.text(_lyrics.lyricsRenderIndex);
-        hud()->SetLyricsTextOnSliderDragHandler(line, line, "");
+        // The line keeps its next line below it: the ball goes on from here without switching lines.
+        const LyricsLine::Texts line = _lyrics.lineTexts(_lyrics.lyricsRenderIndex);
+        hud()->SetLyricsTextOnSliderDragHandler(line.highlighted, line.plain, line.next);
     }
     _pathLine.GetBallPathListIndex(ballX());
     showClock();

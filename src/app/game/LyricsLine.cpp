@@ -46,6 +46,11 @@ std::optional<LyricsLine::Texts> LyricsLine::firstTexts() const {
     return std::nullopt;
 }
 
+LyricsLine::Texts LyricsLine::lineTexts(int line) const {
+    const std::string& words = text(line);
+    return {words, words, nextWords(line)};
+}
+
 std::string LyricsLine::sungBefore(int beatIndex) const {
     // The beats of a line follow each other, so its sung part starts where the line does.
     const int line = lineOf(beatIndex);

@@ -42,6 +42,8 @@ public:
     int lineOf(int beatIndex) const;
     /// The first line with words, as the HUD shows it before the ball moves. None for a track without lyrics.
     std::optional<Texts> firstTexts() const;
+    /// Line `line` with the line after it, as the HUD shows it once a seek has put the ball there.
+    Texts lineTexts(int line) const;
     /// The ball lands on beat `beatIndex`.
     Reach reach(int beatIndex);
     /// After a seek that puts the ball on beat `beatIndex`: the line with its sung part grey, as rich text.

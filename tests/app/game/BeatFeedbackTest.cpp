@@ -25,6 +25,10 @@ protected:
         Node::create("Block", &note, NodeKind::Plain).addComponent<engine::MeshRenderer>();
         _root = &Node::create("pool", {}, NodeKind::Plain);
         pool.createPool("nodeRenderPrefab", 4, note, _root);
+        Node& tag = Node::create("tagTemplate", {}, NodeKind::Plain);
+        Node::create("Tag", &tag, NodeKind::Plain);
+        Node::create("Label", &tag, NodeKind::Plain);
+        pool.createPool("HpsPrefab", 1, tag, _root);
     }
 
     Ref<Node> block(base::Color colour) {
@@ -90,6 +94,27 @@ TEST_F(BeatFeedbackTest, AJudgedBlockKeepsItsFirstVerdictAndATakenBlockStartsAfr
     EXPECT_FALSE(again->find("early")->activeSelf());
     EXPECT_TRUE(BeatFeedback::judged(NoteLook::wrongColour));
     EXPECT_FALSE(BeatFeedback::judged(NoteLook::fingerColorArr[4]));
+}
+
+TEST_F(BeatFeedbackTest, AHitTakesTheBeatsTechniqueLabelAwayWithItsBlocksAndAMissLeavesIt) {
+    const auto labelShown = [](const Ref<Node>& tag) {
+        return tag->activeSelf() && tag->find("Tag")->activeSelf() && tag->find("Label")->activeSelf();
+    };
+    Ref<Node> tag = pool.take("HpsPrefab");
+    feedback.fresh(*tag);
+    const std::vector<Ref<Node>> beat = {block(NoteLook::fingerColorArr[0]), tag};
+    feedback.error(beat);
+    EXPECT_TRUE(labelShown(tag));
+
+    const std::vector<Ref<Node>> heard = {block(NoteLook::fingerColorArr[0]), tag};
+    feedback.succeed(heard, 5);
+    EXPECT_FALSE(tag->find("Tag")->activeSelf());
+    EXPECT_FALSE(tag->find("Label")->activeSelf());
+
+    pool.give("HpsPrefab", *tag);
+    tag = pool.take("HpsPrefab");
+    feedback.fresh(*tag);
+    EXPECT_TRUE(labelShown(tag));
 }
 
 TEST(GameScoringTest, TheEngineOffsetGradesAHitInFrequencyModeOnly) {
