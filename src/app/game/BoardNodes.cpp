@@ -106,7 +106,7 @@ void BoardNodes::fillNotes(int i, std::vector<Ref<Node>>& shown) {
         const bool reachesOver = std::ranges::any_of(labels, &NoteLook::TechniqueLabel::reachesOver);
         const float width = (_data->beatWidthArr[i] + (reachesOver ? _data->beatWidthArr[i + 1] : 0)) * 0.92f;
         if (const Ref<Node> block = placeBlock(base, {width, TrackLayout::nodeHeight, layout.spaceHeight}, colour,
-                                               note.fret >= 0 ? base::toText(int(note.fret)) : ""))
+                                               NoteLook::fretText(note.fret, tone)))
             shown.push_back(block);
         // The label stands where the two notes meet, over the lane.
         for (const NoteLook::TechniqueLabel& label : labels) {
@@ -170,8 +170,11 @@ void BoardNodes::SetChordNumber(Node& block, int i, float baseZ) {
         digit.setLocalPosition(
             {0.32f, TrackLayout::nodeHeight + 0.08f, _layout->laneMiddleZ(note.index) - baseZ - 0.2f});
         digit.setLocalScale(original->localScale());
+        // The notes that the shape in force plays are marked; the others give their frets.
         if (Ref<TextMesh> text = digit.component<TextMesh>())
-            text->setText(note.fret >= 0 ? base::toText(int(note.fret)) : "");
+            text->setText(
+                NoteLook::fretText(note.fret, NoteLook::isChordTone(_data->beatRenderArr, i, note.index, note.fret,
+                                                                    _layout->chordFretMeasureList)));
     }
     // The digits take the place of the chord's name, and the strum's arrow moves over to make room for them.
     original->setActive(false);

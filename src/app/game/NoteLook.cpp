@@ -1,6 +1,7 @@
 #include "app/game/NoteLook.h"
 
 #include "app/game/TrackLayout.h"
+#include "base/Numbers.h"
 
 #include <algorithm>
 
@@ -39,14 +40,10 @@ bool isChordTone(const List<BeatRender>& beats, int beatIndex, int string, int f
     return shape && shape->frets.hasIndex(string) && shape->frets[string] == fret;
 }
 
-std::optional<Digits> digitsFor(int fret, bool chordTone) {
+std::string fretText(int fret, bool chordTone) {
     if (chordTone)
-        return Digits{markerSprite, std::nullopt};
-    if (fret < 0 || fret > 99)
-        return std::nullopt;
-    if (fret > 9)
-        return Digits{fret / 10, fret % 10};
-    return Digits{fret, std::nullopt};
+        return std::string(chordToneMarker);
+    return fret >= 0 ? base::toText(fret) : "";
 }
 
 Color noteColour(BeatRender& beat, int k, bool chordTone, std::mt19937& random) {

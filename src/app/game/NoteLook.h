@@ -9,6 +9,8 @@
 #include <glm/vec3.hpp>
 #include <optional>
 #include <random>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace app::NoteLook {
@@ -28,8 +30,8 @@ constexpr std::array<Color, 2> chordColorArr = {rgba(38, 93, 255), rgba(0, 168, 
 /// A judged note: heard right, or wrong or missed.
 constexpr Color rightColour = rgba(171, 255, 38), wrongColour = rgba(204, 29, 29);
 
-/// Index of the chord-tone marker among the digit sprites.
-constexpr int markerSprite = 10;
+/// What a chord tone's block shows in place of its fret.
+constexpr std::string_view chordToneMarker = "●";
 
 /// The chord shape in force at a beat: its own, or that of the nearest earlier beat of its measure.
 struct ChordShape {
@@ -40,12 +42,8 @@ std::optional<ChordShape> findPreChord(const List<BeatRender>& beats, int beatIn
 bool isChordTone(const List<BeatRender>& beats, int beatIndex, int string, int fret,
                  const std::vector<int>& chordFretMeasures);
 
-/// The digit sprites of a fret: one or two digits, or the marker. None for a fret that has no digits.
-struct Digits {
-    int first = 0;
-    std::optional<int> second;
-};
-std::optional<Digits> digitsFor(int fret, bool chordTone);
+/// The text on a note's block: the chord-tone marker, or the fret in digits; none for a fret below 0.
+std::string fretText(int fret, bool chordTone);
 
 /// The colour of note `k` of a beat. A fretted note without a finger gets one of the first five at random, stored in
 /// the beat so that it keeps it on every later fill. A finger outside the table shows as an open string.

@@ -17,13 +17,11 @@ BeatRender beatOf(std::vector<std::pair<int, int>> stringsAndFrets) {
     return beat;
 }
 
-TEST(NoteLookTest, FretsShowOneOrTwoDigitsTheMarkerOrNothing) {
-    EXPECT_EQ(digitsFor(3, false)->first, 3);
-    EXPECT_FALSE(digitsFor(3, false)->second);
-    EXPECT_EQ(digitsFor(12, false)->first, 1);
-    EXPECT_EQ(digitsFor(12, false)->second, 2);
-    EXPECT_EQ(digitsFor(12, true)->first, markerSprite);
-    EXPECT_FALSE(digitsFor(-1, false));
+TEST(NoteLookTest, FretsShowTheirDigitsTheMarkerOrNothing) {
+    EXPECT_EQ(fretText(3, false), "3");
+    EXPECT_EQ(fretText(12, false), "12");
+    EXPECT_EQ(fretText(12, true), chordToneMarker);
+    EXPECT_EQ(fretText(-1, false), "");
 }
 
 TEST(NoteLookTest, NotesAreColouredByFingerAndAMissingFingerIsDrawnOnce) {
