@@ -132,8 +132,10 @@ void MSPlayer::setUpForReading() {
         showNotation(ScoreTab::Numbered, _tracks.melody);
     else if (_mode == ScoreMode::ChordSheet && _tracks.chord != ScoreTracks::none)
         showNotation(ScoreTab::ChordSheet, _tracks.chord);
+    else if (tabs.empty())
+        showNotation(ScoreTab::Accompaniment, _tracks.chord);
     else
-        showNotation(tabs.empty() ? ScoreTab::Accompaniment : tabs.front(), _tracks.chord);
+        showNotation(tabs.front(), _tracks.trackOf(tabs.front()));
 }
 
 void MSPlayer::setUpForRuns() {
