@@ -72,7 +72,13 @@ bool isSingleNote(const BeatRender& beat) {
 
 bool isTheSameWayPlayTwoBeats(const BeatRender& a, const BeatRender& b) {
     if (!a.noteRenderArr || !b.noteRenderArr || a.upStroke != b.upStroke || a.downStroke != b.downStroke ||
-        getIsSlapping(a) != getIsSlapping(b) || !sameStrings(a.noteRenderArr, b.noteRenderArr))
+        !sameStrings(a.noteRenderArr, b.noteRenderArr))
+        return false;
+    return sameMarks(a, b);
+}
+
+bool sameMarks(const BeatRender& a, const BeatRender& b) {
+    if (getIsSlapping(a) != getIsSlapping(b))
         return false;
     for (auto flag : {&NoteRender::isTied, &NoteRender::isDead, &NoteRender::isStaccato, &NoteRender::isAccented})
         if (firstWith(a.noteRenderArr, flag) != firstWith(b.noteRenderArr, flag))

@@ -28,6 +28,8 @@ bool isSingleNote(const BeatRender& beat);
 /// Both have notes, as many, on the same strings, with the same strokes and slap, and each of the tie, dead,
 /// staccato and accent marks first on the same note.
 bool isTheSameWayPlayTwoBeats(const BeatRender& a, const BeatRender& b);
+/// The same slap, and each of the tie, dead, staccato and accent marks first on the same note (or on none).
+bool sameMarks(const BeatRender& a, const BeatRender& b);
 /// Equal `isEmpty`, notes on the first, and as many notes on the same strings.
 bool getIsAreaEqual(const BeatRender& a, const BeatRender& b);
 /// Both note lists present, as long, and on the same strings.

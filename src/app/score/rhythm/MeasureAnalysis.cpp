@@ -68,9 +68,11 @@ bool sameRhythm(const BeatRender& a, const BeatRender& b) {
            a.isDotted == b.isDotted && a.isDoubleDotted == b.isDoubleDotted;
 }
 
+/// Strummed alike, over whatever strings: the halves' strum areas are told apart afterwards. A tied, slapped, dead,
+/// staccato or accented beat is played otherwise than a plain one.
 bool sameMarksAndRhythm(const BeatRender& a, const BeatRender& b) {
     return a.upStroke == b.upStroke && a.downStroke == b.downStroke && a.upArpeggio == b.upArpeggio &&
-           a.downArpeggio == b.downArpeggio && sameRhythm(a, b);
+           a.downArpeggio == b.downArpeggio && sameRhythm(a, b) && sameMarks(a, b);
 }
 
 bool sameRestAndWay(const BeatRender& a, const BeatRender& b) {

@@ -105,6 +105,15 @@ TEST(StrumExplanation, NamesEachGroupsStrumsAndDrawsAttentionToLikeGroupsApart) 
     EXPECT_THAT(explained.unknownKeys, testing::IsEmpty());
 }
 
+TEST(StrumExplanation, NamesTheSecondHalfWhenItIsStrummedOtherwise) {
+    // Both halves start with a down strum: the second is no copy of the first, and each of its beats is played.
+    const Explained explained("`8`, d u d u d d d d, C");
+    EXPECT_THAT(explained.strums(), testing::Contains("beat3|stroke_play_way_is"));
+    EXPECT_THAT(explained.strums(), testing::Contains("beat_last|stroke_play_way_is"));
+    EXPECT_EQ(std::ranges::count(explained.strums(), "played"), 3);
+    EXPECT_TRUE(explained.done);
+}
+
 TEST(StrumExplanation, SaysWhichStringsEachBeatSounds) {
     // Down over all strings, a pluck of strings 1 and 2, a rest, then strings 3 to 6 strummed down, of which D sounds
     // 3 and 4: thick to thin.

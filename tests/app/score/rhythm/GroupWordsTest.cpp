@@ -38,13 +38,17 @@ TEST(GroupWords, NamesRangesByTheirPlaceInTheMeasure) {
     EXPECT_EQ(groupBeatWords(broken, 0, 2), "thisSetOfNotes");
 }
 
-TEST(GroupWords, FindsHalvesByTheirFirstBeats) {
+TEST(GroupWords, FindsHalvesAlikeBeatByBeat) {
     EXPECT_TRUE(getIsHalfAndHalf(measureOf("`4 8 8 4 8 8`, d d u d d u, C"), true, true));
     EXPECT_FALSE(getIsHalfAndHalf(measureOf("`4 8 8 4 4`, d d u d d, C"), true, false));
     EXPECT_FALSE(getIsHalfAndHalf(measureOf("`4 8 8 4 8 8`, d d u u d u, C"), true, true));
     EXPECT_TRUE(getIsHalfAndHalf(measureOf("`4 8 8 4 8 8`, d d u u d u, C"), true, false));
     // The same strings with the accent on another note are played otherwise.
     EXPECT_FALSE(getIsHalfAndHalf(measureOf("`2`, >1+2 1+>2, C"), false, false));
+    // Halves that begin alike but go on otherwise, and halves with rests in the same places.
+    EXPECT_FALSE(getIsHalfAndHalf(measureOf("`8`, d u d u d d d d, C"), false, true));
+    EXPECT_FALSE(getIsHalfAndHalf(measureOf("`4 8/3 8/3 8/3 4 4`, d d u d d d, C"), false, true));
+    EXPECT_TRUE(getIsHalfAndHalf(measureOf("`8`, o u d u o u d u, C"), false, true));
 }
 
 } // namespace

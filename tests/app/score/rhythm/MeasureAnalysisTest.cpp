@@ -63,6 +63,19 @@ TEST(MeasureAnalysis, StrumRunsStopAtARecordedRange) {
     EXPECT_TRUE(same.isAllBeatsStrokeAreaEqual);
 }
 
+TEST(MeasureAnalysis, HalvesAreStrummedAlikeOnlyWithTheSameMarks) {
+    const Ranges halves{{0, 2}, {2, 4}};
+    EXPECT_THAT(analyseMeasure(measureOf("`4`, d u d u, C"))._continuousSameGroupsStrokeIndexsArrArrArr,
+                testing::Contains(halves));
+    // The second half differs only by a mark on one beat: held, dead, staccato, accented or slapped.
+    for (const char* bar :
+         {"`4`, d u ~d u, C", "`4`, d u xd u, C", "`4`, d .u d u, C", "`4`, d u >d u, C", "`4`, s u d u, C"}) {
+        EXPECT_THAT(analyseMeasure(measureOf(bar))._continuousSameGroupsStrokeIndexsArrArrArr,
+                    testing::Not(testing::Contains(halves)))
+            << bar;
+    }
+}
+
 TEST(MeasureAnalysis, TestsStrokeAreaAndFullStrums) {
     const Measure measure = measureOf("`4`, o d d13 d, C");
     EXPECT_FALSE(getIsAreaEqual(measure, 0, 2));

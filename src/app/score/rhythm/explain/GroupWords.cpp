@@ -83,15 +83,23 @@ bool getIsHalfAndHalf(const Measure& measure, bool needSameDuration, bool needSa
         return false;
     if (n == 0)
         return true;
-    const BeatRender &a = measure.beatRenderArr[0], &b = measure.beatRenderArr[n / 2];
-    if (a.isEmpty != b.isEmpty)
-        return false;
-    if (!needSameDuration)
-        return rhythm::isTheSameWayPlayTwoBeats(a, b);
-    if (a.numerator != b.numerator || a.denominator != b.denominator || a.isDotted != b.isDotted ||
-        a.isDoubleDotted != b.isDoubleDotted)
-        return false;
-    return !needSameStroke || rhythm::isTheSameWayPlayTwoBeats(a, b);
+    // Every beat against its partner in the other half, not the first ones alone: the explanations that this
+    // lets through name only the first half and call the second the same.
+    const auto alike = [&](const BeatRender& a, const BeatRender& b) {
+        if (a.isEmpty != b.isEmpty)
+            return false;
+        const bool sameWay = a.isEmpty == 1 || rhythm::isTheSameWayPlayTwoBeats(a, b);
+        if (!needSameDuration)
+            return sameWay;
+        if (a.numerator != b.numerator || a.denominator != b.denominator || a.isDotted != b.isDotted ||
+            a.isDoubleDotted != b.isDoubleDotted)
+            return false;
+        return !needSameStroke || sameWay;
+    };
+    for (int i = 0; i < n / 2; ++i)
+        if (!alike(measure.beatRenderArr[i], measure.beatRenderArr[i + n / 2]))
+            return false;
+    return true;
 }
 
 } // namespace app::explain

@@ -12,7 +12,8 @@ namespace app::explain {
 /// does not start and end on whole beats, or where a beat has no duration.
 std::string groupBeatWords(const rhythm::Measure& measure, int start, int end);
 
-/// The first beats of the two halves agree: in length (and, with `needSameStroke`, in playing), or only in playing.
+/// Each beat of the first half agrees with the one at the same place in the second: in length (and, with
+/// `needSameStroke`, in playing), or only in playing. Two rests are played alike.
 bool getIsHalfAndHalf(const rhythm::Measure& measure, bool needSameDuration, bool needSameStroke);
 
 } // namespace app::explain
