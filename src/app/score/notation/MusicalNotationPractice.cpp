@@ -179,9 +179,10 @@ void MusicalNotationPractice::SetSpeed(float speed) {
 // MIDI.
 
 void MusicalNotationPractice::initMIDIPlayer(bool metronomeOn, bool curTrackOn) {
+    // Made for a score that could not be laid out, the player holds nothing, rather than the music it held before.
+    MidiPlayer::createWithMSRender(mnLayer->MusicScoreRenderPtr(), Midi::soundFontPath());
     if (!mnLayer->MusicScoreRenderPtr())
         return base::logWarning("MusicalNotationPractice: no laid-out score to play");
-    MidiPlayer::createWithMSRender(mnLayer->MusicScoreRenderPtr(), Midi::soundFontPath());
     TurnMidiMetronomeOn(metronomeOn);
     TurnMidiAllTrackOn(false);
     if (curTrackOn) {
