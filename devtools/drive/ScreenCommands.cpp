@@ -3,6 +3,7 @@
 #include "base/Random.h"
 #include "base/Text.h"
 #include "devtools/drive/Targets.h"
+#include "engine/graphics/HitTest.h"
 #include "engine/graphics/TextGraphic.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -91,6 +92,25 @@ void uncut(Driver& driver, const Step& step) {
         for (const Ref<TextGraphic>& label : target.node->componentsInChildren<TextGraphic>())
             if (label->isActiveAndEnabled() && label->layout().truncated())
                 fail("\"{}\" is cut off in {}", label->plainText(), label->node().name());
+}
+
+// clear-of TARGET OTHER: no graphic that shows on or below the target lies, even in part, under the rectangle of the
+// node OTHER, such as a bar over the screen.
+void clearOf(Driver& driver, const Step& step) {
+    const auto shows = [&](const Word& word) { return !visibleTargets(word).empty(); };
+    for (const int index : {0, 1})
+        if (!driver.waitUntil([&] { return shows(step.word(index)); }, 5))
+            fail("{} is not on the screen; {}", step.text(index), describeScreen());
+    const std::vector<Target> others = visibleTargets(step.word(1));
+    const Rect cover = others.front().node->worldRect();
+    const std::vector<Target> targets = visibleTargets(step.word(0));
+    for (const VisibleGraphic& shown : visibleGraphics()) {
+        const Node& node = shown.graphic->node();
+        const bool isPart =
+            std::ranges::any_of(targets, [&](const Target& target) { return node.isWithin(*target.node); });
+        if (isPart && !shown.screenRect.intersection(cover).empty())
+            fail("{} lies under {}", node.path(), step.text(1));
+    }
 }
 
 void notSee(Driver& driver, const Step& step) {
@@ -267,6 +287,7 @@ const Commands commands{
     {"see", see},
     {"see-in", seeIn},
     {"uncut", uncut},
+    {"clear-of", clearOf},
     {"not-see", notSee},
     {"tree", tree},
     {"shot", shot},

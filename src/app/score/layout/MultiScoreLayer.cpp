@@ -18,6 +18,10 @@ using com::brisolt::Midi::MidiPlayer;
 
 REGISTER_COMPONENT(MultiScoreLayer);
 
+void MultiScoreLayer::describe(Schema<MultiScoreLayer> schema) {
+    schema.field("barRoom", &MultiScoreLayer::barRoom);
+}
+
 namespace {
 
 constexpr Color rightBeatColor{0, 1, 0, 1}, wrongBeatColor{1, 0, 0, 1};
@@ -68,7 +72,7 @@ void MultiScoreLayer::onDestroy() {
 // At first use, since a score may be loaded before the node has ever been shown.
 ScoreStage& MultiScoreLayer::stage() {
     if (!_stage) {
-        _stage = std::make_unique<ScoreStage>(node());
+        _stage = std::make_unique<ScoreStage>(node(), barRoom);
         _stage->scroll.onValueChanged.add(bind(&MultiScoreLayer::onScrollViewChanged));
         _stage->scroll.onTap = bind(&MultiScoreLayer::onScrollClick);
     }

@@ -106,9 +106,12 @@ public:
     VoidDelegate onLoopPassDelegate;
 
     bool EnableSelectBeat = true;
+    /// The height of a bar that lies over the top of the node, which the strip and what stands over it keep clear of.
+    float barRoom = 0;
     /// 1 has `initData` give the chord track the rhythm in the scene parameter "grammar".
     int is_unfinished_score = 0;
 
+    static void describe(Schema<MultiScoreLayer> schema);
     void update() override;
     void onDestroy() override;
 

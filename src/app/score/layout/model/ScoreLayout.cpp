@@ -2,6 +2,7 @@
 
 #include "app/score/layout/drawing/numbered/NSBeatNode.h"
 #include "app/score/layout/drawing/numbered/NSChordNode.h"
+#include "app/score/layout/drawing/numbered/NSMeasureNode.h"
 #include "app/score/layout/drawing/staff/MNMeasureNode.h"
 #include "app/score/layout/drawing/staff/StaffRoom.h"
 #include "app/score/layout/drawing/tab/CCChordNode.h"
@@ -79,13 +80,19 @@ float lineHeadWidth(const ScoreSource& source, const ScoreLayout& layout) {
     return width;
 }
 
-/// The key, tempo, capo and tuning over the first measure of tablature may stand higher than its line's top.
-float headingRoom(const ScoreLayout& layout) {
+/// The key, tempo, capo and tuning over the first measure of tablature, and the key and tempo over numbered notation
+/// that leads the line, may stand higher than its line's top.
+float headingsReach(const ScoreLayout& layout) {
     constexpr float clearance = 6;
     float room = 0;
     for (const TrackInfor& row : layout.rows) {
         if (row.trackType == TrackType::GuitarTabs)
             room = std::max(room, CCMeasureNode::headingTop(layout.contextOf(row)) - layout.bandTop(row) + clearance);
+    }
+    const TrackInfor& lead = layout.mainRow();
+    if (lead.trackType == TrackType::NumberedNotation) {
+        const float top = lead.topContentHeight + NSMeasureNode::headingsHeight;
+        room = std::max(room, top - layout.bandTop(lead) + clearance);
     }
     return room;
 }
@@ -135,8 +142,9 @@ std::optional<ScoreLayout> ScoreLayout::of(ScoreSource& source, const LayoutRequ
         row.bottomContentHeight = heights.bottom;
     }
     // The first line makes room above itself for the headings that it draws.
+    layout.headingRoom = std::max(headingsReach(layout), 0.0f);
     if (layout.wraps())
-        layout.topMargin = std::max(layout.topMargin, headingRoom(layout));
+        layout.topMargin = std::max(layout.topMargin, layout.headingRoom);
     return layout;
 }
 

@@ -41,6 +41,8 @@ struct ScoreLayout {
     float cursorOffset = 0;
     /// Above the first wrapped line, and enough for the headings that it draws over itself.
     float topMargin = 300;
+    /// How far the headings of the first measure reach above the top of its line.
+    float headingRoom = 0;
     int headNum = 0;
     bool isGrandStaff = false;
     std::vector<TrackInfor> rows;

@@ -10,18 +10,17 @@ namespace app::MultiScore {
 namespace {
 
 constexpr float titleMargin = 30, titleY = -150;
-/// An endless line leaves no room inside its layer.
-constexpr float titleYAboveStrip = 150;
 
 } // namespace
 
-ScoreStage::ScoreStage(Node& host)
+ScoreStage::ScoreStage(Node& host, float barRoom)
     : pools(host.ensureComponent<ScorePools>()), horizontalLayer(host.at("HorizontalLayer")),
       strings(horizontalLayer.at("stringNode")), cursor(horizontalLayer.at("cursorNode")), ball(cursor.at("ballNode")),
       verticalLayer(host.at("VerticalLayer")), scroll(verticalLayer.at<ScoreScrollView>("scrollViewNode")),
       content(*scroll.content), drawing(content.at("drawingNode")), title(content.at("titleTextNode")),
-      judgeLine(content.at("judgeLineNode")), dots(host.at("DotLayer")) {
+      judgeLine(content.at("judgeLineNode")), dots(host.at("DotLayer")), _barRoom(barRoom) {
     setSprite(ball, CCStaveSpriteSet::Instance().ball);
+    _stripY = horizontalLayer.anchoredPosition().y;
 }
 
 void ScoreStage::clear() {
@@ -51,6 +50,21 @@ void ScoreStage::open(Node& layer, Vec2 contentSize, bool scrollsSideways) {
     setScrollEnabled(true);
 }
 
+void ScoreStage::openStrip(Vec2 contentSize, float headingRoom) {
+    horizontalLayer.setHeight(contentSize.y);
+    _stripHeadingRoom = headingRoom;
+    open(horizontalLayer, contentSize, true);
+    placeStrip();
+}
+
+void ScoreStage::placeStrip() {
+    // An endless line leaves no room inside its layer: what stands over it lies above the layer's top.
+    const float above = _stripHeadingRoom + (title.activeSelf() ? title.size().y : 0);
+    const float room = horizontalLayer.parent()->size().y;
+    const float highest = room / 2 - _barRoom - above - horizontalLayer.size().y / 2;
+    horizontalLayer.setAnchoredY(std::min(_stripY, highest));
+}
+
 void ScoreStage::setScrollEnabled(bool enabled) {
     scroll.inertia = enabled;
     scroll.horizontal = enabled && _scrollsSideways;
@@ -61,7 +75,10 @@ void ScoreStage::showTitle(const std::string& text) {
     title.setActive(!text.empty());
     title.require<Text>().setText(text);
     title.setWidth(scroll.node().size().x - 2 * titleMargin);
-    title.setAnchoredPosition({titleMargin, horizontalLayer.activeSelf() ? titleYAboveStrip : titleY});
+    if (!horizontalLayer.activeSelf())
+        return title.setAnchoredPosition({titleMargin, titleY});
+    title.setAnchoredPosition({titleMargin, _stripHeadingRoom + title.size().y});
+    placeStrip();
 }
 
 } // namespace app::MultiScore

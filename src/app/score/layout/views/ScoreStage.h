@@ -8,12 +8,15 @@
 namespace app::MultiScore {
 
 struct ScoreStage {
-    explicit ScoreStage(Node& host);
+    /// `barRoom` is the height of a bar over the top of the host.
+    ScoreStage(Node& host, float barRoom);
 
     /// Returns all that was drawn to the pools, and hides the rest.
     void clear();
     /// Puts the scroll view into one of the two layers, with its content at the start.
     void open(Node& layer, Vec2 contentSize, bool scrollsSideways);
+    /// Shows the endless line, `headingRoom` of whose headings stands above its top, with the title over them.
+    void openStrip(Vec2 contentSize, float headingRoom);
     void setScrollEnabled(bool enabled);
     void showTitle(const std::string& text);
 
@@ -35,7 +38,13 @@ struct ScoreStage {
     Ref<Node> sheetNode;
 
 private:
+    /// Keeps the strip, with the headings and the title over it, clear of the bar over the top of the view.
+    void placeStrip();
+
+    const float _barRoom;
     bool _scrollsSideways = false;
+    float _stripY = 0; ///< Where the template centres the strip.
+    float _stripHeadingRoom = 0;
 };
 
 } // namespace app::MultiScore

@@ -15,8 +15,7 @@ constexpr Color loopColor = Color::rgb(0xFFEF00, 0.2f);
 StripView::StripView(ScoreStage& stage, const ScoreLayout& layout) : ScoreView(stage, layout), _ballPath(layout) {
     const float space = layout.spaceHeight;
     const float height = layout.lineHeight() + space;
-    stage.horizontalLayer.setHeight(height);
-    stage.open(stage.horizontalLayer, {layout.mainTrack().totalWidth + layout.viewSize.x, height}, true);
+    stage.openStrip({layout.mainTrack().totalWidth + layout.viewSize.x, height}, layout.headingRoom);
     // The first bar of a tablature leaves room for its time signature before the first beat, where the playhead starts.
     stage.scroll.leadIn = layout.mainTrack().microBeatWidthOffsetArr.front();
     stage.cursor.setAnchoredPosition({layout.cursorOffset, space / 2 - layout.bandTop(layout.mainRow())});

@@ -44,9 +44,9 @@ Node& NSMeasureNode::drawMeasureNode(float x) {
 }
 
 void NSMeasureNode::drawHeadings(float floor) {
-    constexpr float x = radius / 2, row = 25, gap = 6;
-    headings::drawTempo(elementNode, _measure.tempo, {x, floor + gap + row / 2});
-    headings::drawKey(elementNode, _measure.key, {x, floor + gap + row * 1.5f});
+    constexpr float x = radius / 2;
+    headings::drawTempo(elementNode, _measure.tempo, {x, floor + headingGap + headingRow / 2});
+    headings::drawKey(elementNode, _measure.key, {x, floor + headingGap + headingRow * 1.5f});
 }
 
 void NSMeasureNode::drawSplit(float x) {

@@ -8,6 +8,8 @@ namespace app {
 
 /// The node's origin lies at the foot of the digits.
 class NSMeasureNode : public CCNode {
+    static constexpr float headingRow = 25, headingGap = 6;
+
 public:
     NSMeasureNode(const DrawContext& context, const MeasureRender& measureRender);
 
@@ -18,6 +20,8 @@ public:
     Node& drawMeasureNode(float x = 0);
     /// The score's key over its tempo, from `floor` up, as tablature heads its first measure.
     void drawHeadings(float floor);
+    /// How far the headings reach above their `floor`.
+    static constexpr float headingsHeight = headingGap + 2 * headingRow;
 
 private:
     void drawSplit(float x);
