@@ -89,11 +89,6 @@ int AITrainerFrame::dataAsInt(int fallback) const {
     return value ? *value : fallback;
 }
 
-List<int> AITrainerFrame::dataAsList() const {
-    const List<int>* value = std::get_if<List<int>>(&data);
-    return value ? *value : List<int>();
-}
-
 std::string AITrainerFrame::ToString() const {
     const std::string name = dataName && !dataName->empty() ? " -[" + *dataName + "]" : "";
     return fmt::format("[{0}]  -  [{1}]{2} - [{3}]   {4}", frameIndex, moduleName, name, typeName,

@@ -64,7 +64,6 @@ struct AITrainerFrame {
     /// The payload as a position, or `fallback` when the frame holds none.
     int dataAsInt(int fallback = 0) const;
     const ChordNodeInfor* dataAsChord() const { return std::get_if<ChordNodeInfor>(&data); }
-    List<int> dataAsList() const;
 
     /// "[3]  -  [和弦] -[C] - [弹响]   " for the log.
     std::string ToString() const;

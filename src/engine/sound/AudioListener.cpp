@@ -1,7 +1,0 @@
-#include "engine/sound/AudioListener.h"
-
-namespace engine {
-
-REGISTER_COMPONENT(AudioListener);
-
-} // namespace engine
