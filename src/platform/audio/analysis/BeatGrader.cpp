@@ -32,6 +32,10 @@ constexpr float AudibleShareOfSweep = 0.2f;
 constexpr SampleCount AftermathLength = samplesIn(0.3);
 /// A fair strum may miss a string and still strike the chord.
 constexpr int MostNotesLeftRinging = 1;
+/// A hand strikes the strings of a chord one after another over up to the longest sweep, so a sweep is looked at for
+/// what it renewed from each of these steps on within that time: half a look apart, every moment is in two looks.
+constexpr SampleCount RenewalStep = Stroke::ShortestLength / 2;
+constexpr SampleCount LastRenewalLook = LongestSweep - LongestSweep % RenewalStep;
 /// Strokes that renewed the notes within this share of the clearest one are as good, and the nearest of them wins.
 constexpr float EvenRenewal = 0.1f;
 
@@ -148,7 +152,9 @@ void BeatGrader::examineStrokes(OpenBeat& beat) const {
             continue;
         }
         const SampleCount whole = std::min(sweep->last + sweepGapOf(beat.expected), sweep->first + LongestSweep);
-        if (offset > Reach || _history.end() < whole + DetectionDelay) {
+        const SampleCount renewalHeard =
+            isChord(beat.expected.pitches) ? sweep->position + LastRenewalLook + Stroke::ShortestLength : 0;
+        if (offset > Reach || _history.end() < std::max(whole + DetectionDelay, renewalHeard)) {
             return;
         }
         auto verdict = std::ranges::find(beat.verdicts, sweep->position, &Verdict::position);
@@ -171,7 +177,8 @@ BeatGrader::Verdict BeatGrader::verdictOn(const Sweep& sweep, std::span<const Sw
     // Soon after the last claimed stroke or an earlier sweep, it must renew the notes to be a stroke of its own.
     const bool followsSweep =
         std::ranges::any_of(earlier, [&](const Sweep& other) { return followsClosely(sweep, other.position, beat); });
-    const bool aftermath = nearerLastBeat || ((follows || followsSweep) && renewal.share < MinRenewal);
+    const bool aftermath = nearerLastBeat || ((follows || followsSweep) && renewal.share < MinRenewal) ||
+                           !strikesChord(sweep, pitches, renewal);
     return {.position = sweep.position,
             .sharpest = sweep.sharpest,
             .looks = 0,
@@ -179,6 +186,19 @@ BeatGrader::Verdict BeatGrader::verdictOn(const Sweep& sweep, std::span<const Sw
             .renewal = renewal.share,
             .followsStroke = follows,
             .renewsEveryNote = renewal.notesLeftRinging <= MostNotesLeftRinging};
+}
+
+bool BeatGrader::strikesChord(const Sweep& sweep, std::span<const int> pitches, const Renewal& first) const {
+    const auto struck = [](const Renewal& renewal) { return renewal.share >= MinRenewal || renewal.notesStruck > 0; };
+    if (!isChord(pitches) || struck(first)) {
+        return true;
+    }
+    for (SampleCount delay = RenewalStep; delay <= LastRenewalLook; delay += RenewalStep) {
+        if (struck(renewalOf(_history, sweep.position + delay, pitches))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /// Answers false while more sound is needed.

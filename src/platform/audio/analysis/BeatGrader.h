@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/analysis/OnsetDetector.h"
+#include "platform/audio/analysis/StrokeJudge.h"
 
 namespace platform::audio {
 
@@ -31,12 +32,12 @@ struct BeatResult {
 
 /// Every beat gets one result, in the order given: a beat played on time before it ends, unless it is too short to tell
 /// its pitch, and any other once a stroke at the edge of its reach (220 ms) could be heard out as long as one on time.
-/// Onsets close together are one sweep of the hand. What soon follows a strum without striking the strings anew is that
-/// strum's aftermath, not a stroke; so is what soon follows another stroke of the beat that renewed the notes as much,
-/// and what follows the last beat's stroke nearer to that beat than to this one. What follows it further on counts only
-/// when nothing else does, but where it struck every note anew it still makes a later stroke that did not its
-/// aftermath. Of the rest that sound the notes, the one that renewed them most is the beat's, the nearest among those
-/// about as clear. A stroke serves one beat only.
+/// Onsets close together are one sweep of the hand, and a chord's sweep that struck no string anew within the longest
+/// sweep is no stroke. What soon follows a strum without striking the strings anew is that strum's aftermath; so is
+/// what soon follows another stroke of the beat that renewed the notes as much, and what follows the last beat's stroke
+/// nearer to that beat than to this one. What follows it further on counts only when nothing else does, but where it
+/// struck every note anew it still makes a later stroke that did not its aftermath. Of the rest that sound the notes,
+/// the one that renewed them most is the beat's, the nearest among those about as clear. A stroke serves one beat only.
 class BeatGrader {
 public:
     void setGate(float decibels) { _gate = amplitudeOfDecibels(decibels); }
@@ -100,6 +101,10 @@ private:
     std::vector<Sweep> sweepsFor(const ExpectedBeat& beat) const;
     /// The first verdict on `sweep`, which comes after `earlier`: already settled, as no stroke, where it is aftermath.
     Verdict verdictOn(const Sweep& sweep, std::span<const Sweep> earlier, const OpenBeat& beat) const;
+    /// Whether a chord's strings were struck anew anywhere within the longest sweep of a hand from `sweep` on, its
+    /// notes as a whole or any one of them, `first` being what its first moments renewed. Strings that only ring on,
+    /// under a knock on the body or with their own wobble, were not: that is no stroke, on the beat or off it.
+    bool strikesChord(const Sweep& sweep, std::span<const int> pitches, const Renewal& first) const;
     /// Whether `sweep` came so soon after `stroke`, and off the beat, that it must strike the strings anew to count.
     bool followsClosely(const Sweep& sweep, SampleCount stroke, const OpenBeat& beat) const;
     bool judge(OpenBeat& beat, Verdict& verdict) const;

@@ -41,7 +41,8 @@ constexpr float OwnPartialCents = 45;
 /// A note this far under the loudest of the chord (26 dB) is too faint to tell whether it was struck.
 constexpr float SoundingShare = 0.05f;
 
-int notesLeftRinging(const Strike& strike, std::span<const int> pitches) {
+/// Fills in which of the notes that sound were struck anew and which were left ringing.
+void countStruckNotes(const Strike& strike, std::span<const int> pitches, Renewal& renewal) {
     const std::set<int> notes(pitches.begin(), pitches.end());
     std::vector<float> amplitudes;
     std::vector<float> renewed;
@@ -60,11 +61,12 @@ int notesLeftRinging(const Strike& strike, std::span<const int> pitches) {
         }
     }
     const float loudest = std::ranges::max(amplitudes);
-    int left = 0;
     for (size_t note = 0; note < amplitudes.size(); ++note) {
-        left += amplitudes[note] > SoundingShare * loudest && renewed[note] < MinRenewal * amplitudes[note];
+        if (amplitudes[note] > SoundingShare * loudest) {
+            const bool struck = renewed[note] >= MinRenewal * amplitudes[note];
+            ++(struck ? renewal.notesStruck : renewal.notesLeftRinging);
+        }
     }
-    return left;
 }
 
 } // namespace
@@ -78,7 +80,9 @@ SampleCount usualStrokeLength(std::span<const int> pitches, double beatSeconds) 
 
 Renewal renewalOf(const SampleHistory& history, SampleCount onset, std::span<const int> pitches) {
     const Strike strike = Strike::at(history, onset, Stroke::ShortestLength);
-    return {.share = NoteMatch::of(strike, pitches).struck, .notesLeftRinging = notesLeftRinging(strike, pitches)};
+    Renewal renewal{.share = NoteMatch::of(strike, pitches).struck};
+    countStruckNotes(strike, pitches, renewal);
+    return renewal;
 }
 
 bool soundsNotes(const SampleHistory& history, Stroke stroke, std::span<const int> pitches, SampleCount usualLength) {

@@ -32,6 +32,8 @@ struct Renewal {
     /// How many of the notes that sound then renewed less than `MinRenewal` of their own sound. A strum strikes every
     /// string at once; what follows it, a buzz or the hand touching the strings again, renews some of them only.
     int notesLeftRinging = 0;
+    /// How many renewed at least that share: strings that the hand struck.
+    int notesStruck = 0;
 };
 
 Renewal renewalOf(const SampleHistory& history, SampleCount onset, std::span<const int> pitches);

@@ -209,6 +209,24 @@ TEST(BeatGrader, TakesWhatFollowsAStrumForItsAftermathAndNotForTheNextBeat) {
     EXPECT_THAT(verdicts(take, strums.beats), ElementsAre("on time", "-", "on time"));
 }
 
+TEST(BeatGrader, HearsNoStrokeInAKnockOnAChordThatRingsOnUnlessTheChordIsStruckThere) {
+    // The C of A minor doubled by a string 20 cents sharp: the two beat, so that over a look the chord's phase wanders
+    // as if it were struck. A knock on the body on the beat left out strikes none of its strings.
+    for (const bool struck : {false, true}) {
+        Strums strums(AMinor, 4);
+        strums.play(0).play(1);
+        if (struck) {
+            strums.play(2);
+        }
+        Sound take = strums.play(3).take();
+        mix(take, damped(pluck(60.2f, 8), 0.75), strums.beats[1].seconds + 0.004);
+        mix(take, click(784), strums.beats[2].seconds);
+        EXPECT_THAT(verdicts(take, strums.beats),
+                    ElementsAre("on time", "on time", struck ? "on time" : "-", "on time"))
+            << struck;
+    }
+}
+
 TEST(BeatGrader, FindsAReStrikeOfARingingChordOnTime) {
     for (const float gain : {1.0f, 0.7f}) {
         Strums strums(CMajor, 4);
