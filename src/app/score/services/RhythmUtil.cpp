@@ -71,6 +71,16 @@ void RhythmUtil::sliceMusicScores(const List<int>& rhythmIndexArr) {
     }
 }
 
+void RhythmUtil::sliceMusicScoresIfNeeded(const List<int>& rhythmIndexArr) {
+    for (const int measure : rhythmIndexArr) {
+        if (!hasMeasureDataCache(measure)) {
+            clearRhythmRenderPtr();
+            sliceMusicScores(rhythmIndexArr);
+            return;
+        }
+    }
+}
+
 void RhythmUtil::clearRhythmRenderPtr() {
     for (int result = BGTParse::getMusicScoreRenderCount() - 1; result > wholeScoreResult(); --result)
         BGTParse::removeMusicScoreRender(result);

@@ -48,6 +48,9 @@ public:
     void clearRhythmRenderPtr();
     /// False again after a clear.
     bool hasMeasureDataCache(int measureIndex) const { return _rhythmMSPtrDict.contains(measureIndex); }
+    /// Clears and cuts these measures afresh, unless each of them is cut already: the lesson's set-up cuts its
+    /// patterns of both kinds in turn, so only the last kind stays cut after it.
+    void sliceMusicScoresIfNeeded(const List<int>& rhythmIndexArr);
     MSRenderPtr getMusicRenderPtr(int rhythmIndex) const;
     MusicScoreRender getMusicScoreRender(int rhythmIndex) const;
     MusicScoreRender getMusicRender(int rhythmIndex) const { return getMusicScoreRender(rhythmIndex); }

@@ -136,11 +136,7 @@ void AITrainerEngine::dispatchRhythmFrame(const AITrainerFrame& frame) {
     }
     const int measure = patterns[frame.dataIndex];
     _curRhythmIndex = frame.dataIndex;
-    RhythmUtil& rhythms = RhythmUtil::Instance();
-    if (!rhythms.hasMeasureDataCache(measure)) {
-        rhythms.clearRhythmRenderPtr();
-        rhythms.sliceMusicScores(patterns);
-    }
+    RhythmUtil::Instance().sliceMusicScoresIfNeeded(patterns);
 
     // The rhythm lesson's entry points, by frame type: its play type and whether it starts at the frame's position.
     struct StaveEntry {

@@ -123,6 +123,9 @@ void LessonFlows::startRhythmPractice(const List<int>& patterns, int index) {
     e._curRSChangeIndex = 0;
     e._curRSChangeArrList = {};
     TrainerView* view = e.aiTrainerScene;
+    // Reached from outside its module too, as by the developer row's skip from a chord practice, where the
+    // patterns of this kind may no longer be cut: their staves would be drawn empty.
+    RhythmUtil::Instance().sliceMusicScoresIfNeeded(patterns);
     if (index >= patterns.size()) {
         if (view) {
             view->hiddenMusicScore();
