@@ -28,13 +28,9 @@ void scene(Driver& driver, const Step& step) {
     if (!Scenes::exists(step.text(0)))
         fail("there is no scene {}", step.text(0));
     driver.waitForHome();
-    // A scene opened over one of the same name is a new scene: the next steps are for it, not for the one going.
     const Ref<Scene> before = Scenes::active();
     AISceneManager::Instance().OpenForDeveloper(step.text(0), pairsOf(step, 1));
-    if (!driver.waitUntil([&] {
-            const Scene& now = Scenes::active();
-            return now.name() == step.text(0) && now.isLoaded() && (!before || &now != before.get());
-        }))
+    if (!driver.waitForNewScene(step.text(0), before))
         fail("{} did not open", step.text(0));
     driver.frame();
 }

@@ -95,6 +95,13 @@ void Driver::waitForHome() {
     frame();
 }
 
+bool Driver::waitForNewScene(std::string_view name, const Ref<Scene>& before) {
+    return waitUntil([&] {
+        const Scene& now = Scenes::active();
+        return now.name() == name && now.isLoaded() && (!before || &now != before.get());
+    });
+}
+
 void Driver::perform(const Step& step) {
     const auto found = registry().find(step.command());
     if (found == registry().end())

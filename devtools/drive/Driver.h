@@ -6,6 +6,7 @@
 #include "devtools/drive/script/Script.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/http/HttpMessage.h"
+#include "engine/scene/Scenes.h"
 #include "engine/window/GlSurface.h"
 
 namespace drive {
@@ -28,6 +29,9 @@ public:
     bool waitUntil(const std::function<bool()>& condition, double seconds = 5);
     /// Until the launch is over and the home scene has started.
     void waitForHome();
+    /// Until a scene of that name, other than `before`, is loaded and showing. A scene opened over one of the same
+    /// name is a new scene: the next steps are for it, not for the one going. False when it has not after 5 s.
+    bool waitForNewScene(std::string_view name, const engine::Ref<engine::Scene>& before);
 
     void perform(const Step& step);
 

@@ -15,8 +15,8 @@ namespace {
 
 using namespace app;
 
-void waitForScoreScreen(Driver& driver) {
-    if (!driver.waitUntil([] { return Scenes::active().name() == "MultiScoreScene"; }))
+void waitForScoreScreen(Driver& driver, const Ref<Scene>& before) {
+    if (!driver.waitForNewScene("MultiScoreScene", before))
         fail("the score screen did not open");
     driver.frame();
 }
@@ -24,6 +24,7 @@ void waitForScoreScreen(Driver& driver) {
 // score ID [MODE [VERSION]]
 void score(Driver& driver, const Step& step) {
     driver.waitForHome();
+    const Ref<Scene> before = Scenes::active();
     Json record = driver.request(Get, "manage/score/" + step.text(0));
     record.set("score_version", step.size() > 2 ? step.text(2) : "0");
     const int mode = step.size() > 1 ? static_cast<int>(step.number(1)) : AIGameEntrance::scoreMode;
@@ -38,7 +39,7 @@ void score(Driver& driver, const Step& step) {
                 AIGameEntrance::enterMusicNotation(file.savePath, record, mode);
         });
     }
-    waitForScoreScreen(driver);
+    waitForScoreScreen(driver, before);
 }
 
 Json findPiece(const Json& tree, const std::string& name) {
@@ -57,13 +58,14 @@ void lesson(Driver& driver, const Step& step) {
     const Json node = findPiece(driver.request(Get, "kp/ms_list?_id=" + step.text(0)), step.text(1));
     if (node.isMissing())
         fail("the course has no piece {}", step.text(1));
+    const Ref<Scene> before = Scenes::active();
     AIGameEntrance::enterMSPracticeScene(
         std::make_shared<NodeInfo>(NodeInfo{.sub_name = step.text(1),
                                             .lesson_id = node["lesson_id"].asInt(),
                                             .ms = node["ms"].asText(),
                                             ._id = node["_id"].asText(),
                                             .rule = {node["rule"]["completed_level_index"].asInt()}}));
-    waitForScoreScreen(driver);
+    waitForScoreScreen(driver, before);
 }
 
 MultiScorePractice& practice() {

@@ -225,6 +225,21 @@ TEST_F(ViewTest, NumberedNotationOnItsOwnNamesItsKeyAndTempoOverTheCursor) {
     EXPECT_EQ(headings, 7);
 }
 
+TEST_F(ViewTest, TheTitleStandsCentredOverTheScreenBeforeTheScoreMoves) {
+    // A strip rests scrolled by the room before its first beat; the title must not move with that room.
+    for (const auto& [mode, width, height] :
+         {std::tuple{ShowMode::Vertical, 750, 1334}, {ShowMode::Horizontal, 1334, 750}}) {
+        openView(width, height);
+        loadSample("song");
+        show(mode);
+        view->SetTitle("小星星");
+        runFrames(2);
+        const Rect title = find("titleTextNode").worldRect();
+        EXPECT_NEAR(title.center().x, view->node().worldRect().center().x, 1) << width;
+        EXPECT_GT(title.min.x, view->node().worldRect().min.x) << width;
+    }
+}
+
 TEST_F(ViewTest, TheHeadingsOfTheFirstLineStandWithinTheView) {
     // The trainer leaves the least room above its first line.
     openView(1000, 430);

@@ -77,7 +77,9 @@ void ScoreStage::showTitle(const std::string& text) {
     title.setWidth(scroll.node().size().x - 2 * titleMargin);
     if (!horizontalLayer.activeSelf())
         return title.setAnchoredPosition({titleMargin, titleY});
-    title.setAnchoredPosition({titleMargin, _stripHeadingRoom + title.size().y});
+    // A strip rests with its first beat under the cursor, scrolled by the lead-in: the title stands centred over the
+    // screen there.
+    title.setAnchoredPosition({titleMargin + scroll.leadIn, _stripHeadingRoom + title.size().y});
     placeStrip();
 }
 
