@@ -157,12 +157,22 @@ void subtract(std::vector<Rect>& rects, const Rect& cut) {
     rects = std::move(outside);
 }
 
-/// Whether the triangles show each texel of a picture of `size` whole on one pixel, upright or mirrored, so that the
-/// texel read at a pixel is what sampling the picture there gives.
-bool showsTexelsOnPixels(std::span<const PixelVertex> vertices, std::span<const uint32_t> indices, PixelSize size) {
+/// Where the texels of a picture lie on the pixels that show each of them whole on one pixel: on each axis, a
+/// pixel's coordinate plus `offset`, or `offset` less it where `mirrored`.
+struct TexelsOnPixels {
+    Vec2 offset;
+    glm::bvec2 mirrored;
+
+    Vec2 texelAt(Vec2 pixel) const { return glm::mix(pixel + offset, offset - pixel, Vec2(mirrored)); }
+};
+
+/// How the triangles show each texel of a picture of `size` whole on one pixel, upright or mirrored, so that the
+/// texel read at a pixel is what sampling the picture there gives; nothing when they do not.
+std::optional<TexelsOnPixels> texelsOnPixels(std::span<const PixelVertex> vertices, std::span<const uint32_t> indices,
+                                             PixelSize size) {
     constexpr float near = 1e-3f;
     if (indices.empty())
-        return false;
+        return {};
     const auto texelOf = [&](const PixelVertex& vertex) { return Vec2(vertex.uv.x, 1 - vertex.uv.y) * Vec2(size); };
     const PixelVertex& first = vertices[indices.front()];
     const Vec2 shifted = texelOf(first) - first.position, turned = texelOf(first) + first.position;
@@ -175,8 +185,15 @@ bool showsTexelsOnPixels(std::span<const PixelVertex> vertices, std::span<const 
     // Pixel centres lie halfway between whole numbers, and so must the texels' that they land on.
     const glm::bvec2 whole = glm::lessThan(glm::abs(shifted - glm::round(shifted)), Vec2(near));
     const glm::bvec2 wholeTurned = glm::lessThan(glm::abs(turned - glm::round(turned)), Vec2(near));
-    return ((upright.x && whole.x) || (mirrored.x && wholeTurned.x)) &&
-           ((upright.y && whole.y) || (mirrored.y && wholeTurned.y));
+    const glm::bvec2 asUpright = upright && whole, asMirrored = mirrored && wholeTurned;
+    if (!glm::all(asUpright || asMirrored))
+        return {};
+    return TexelsOnPixels{glm::round(glm::mix(shifted, turned, Vec2(glm::not_(asUpright)))), glm::not_(asUpright)};
+}
+
+/// Whether the triangles show their texture as it is, without a colour of their own.
+bool isUntinted(std::span<const PixelVertex> vertices, std::span<const uint32_t> indices) {
+    return std::ranges::all_of(indices, [&](uint32_t index) { return vertices[index].color == Pixel(255); });
 }
 
 /// Drawn in more pieces, a draw costs more triangles to set up than the pixels that it spares.
@@ -663,6 +680,8 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawPlan plan(list, area);
     _trianglesReadFromSamples = 0;
+    _viewsCopied = 0;
+    ++_lists;
     GlState<Program> state(size);
     // A clear of less than the whole target is drawn by the driver as a quad of its own, with all its state set up
     // and put back for each part: the parts of the background go as plain quads in one draw instead.
@@ -728,12 +747,34 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
         if (pieces[d].empty())
             continue;
         const DrawList::Batch& batch = *draw.batch;
+        const std::span<const uint32_t> drawIndices = indices.subspan(draw.firstIndex, draw.indexCount);
+        const std::optional<TexelsOnPixels> onPixels =
+            batch.texture.isRendered() && !batch.shape.isRounded()
+                ? texelsOnPixels(vertices, drawIndices, _world.drawnSize(batch.texture))
+                : std::nullopt;
+        // An opaque 3D view shown pixel for pixel as it is, that changed in little of it since it was last shown, is
+        // copied: averaging only the samples that changed and copying the rest costs a software renderer less than
+        // averaging all of them as they are read. Its pixels are the same either way.
+        if (onPixels && draw.opaque && isUntinted(vertices, drawIndices) &&
+            std::ranges::none_of(pieces[d], &Piece::isRounded) &&
+            (!_samplesProgram.object || changedLittle(batch.texture))) {
+            const Rect whole{glm::round(draw.bounds.min), glm::round(draw.bounds.max)};
+            const PixelSize from(onPixels->texelAt(whole.min)), to(onPixels->texelAt(whole.max));
+            bool copied = true;
+            for (const Piece& piece : pieces[d]) {
+                scissor(corner, piece.part);
+                copied = copied && _world.copyRendered(batch.texture, from, to, corner + PixelSize(whole.min),
+                                                       corner + PixelSize(whole.max));
+            }
+            if (copied) {
+                ++_viewsCopied;
+                continue;
+            }
+        }
         state.blend(!draw.opaque);
         // A 3D view shown pixel for pixel averages its samples as it is read, and is never averaged into a texture.
-        const bool readsSamples = _samplesProgram.object && batch.texture.isRendered() && !batch.shape.isRounded() &&
-                                  showsTexelsOnPixels(vertices, indices.subspan(draw.firstIndex, draw.indexCount),
-                                                      _world.drawnSize(batch.texture)) &&
-                                  _world.bindSamples(batch.texture);
+        const bool readsSamples =
+            _samplesProgram.object && onPixels && !batch.shape.isRounded() && _world.bindSamples(batch.texture);
         if (readsSamples) {
             _trianglesReadFromSamples += draw.indexCount / 3;
             state.forgetTexture();
@@ -796,8 +837,19 @@ void GlDevice::bind(const Texture& texture) {
     uploaded.revision = texture.revision();
 }
 
+bool GlDevice::changedLittle(const Texture& texture) {
+    ShownView& shown = _shownViews[texture.id()];
+    if (shown.list == _lists)
+        return shown.changedLittle;
+    const Rect changed = texture.changedBetween(shown.revision, texture.revision());
+    constexpr float mostChanged = 0.5f;
+    shown = {texture.revision(), _lists, changed.empty() || changed.width() * changed.height() <= mostChanged};
+    return shown.changedLittle;
+}
+
 void GlDevice::releaseDeadTextures() {
     std::erase_if(_textures, [](const auto& entry) { return !Texture::fromId(entry.first); });
+    std::erase_if(_shownViews, [](const auto& entry) { return !Texture::fromId(entry.first); });
 }
 
 } // namespace engine

@@ -42,6 +42,9 @@ public:
     const WorldDevice& world() const { return _world; }
     /// Of the last list drawn: the triangles showing 3D views that averaged their samples as they read them.
     size_t trianglesReadFromSamples() const { return _trianglesReadFromSamples; }
+    /// Of the last list drawn here: the draws of 3D views that were copied from the pictures that their samples were
+    /// averaged into.
+    size_t viewsCopied() const { return _viewsCopied; }
     /// The draw calls that the last list drawn here took, in all its areas.
     size_t drawCalls() const { return _drawCalls; }
 
@@ -75,6 +78,9 @@ private:
     void keepPictureOf(PixelSize size);
     void render(const DrawList& list, PixelSize corner, const Rect& area);
     void bind(const Texture& texture);
+    /// Whether less than half of a rendered texture may look otherwise than when a list drawn before this one
+    /// showed it; the same for every draw of one list.
+    bool changedLittle(const Texture& texture);
     void releaseDeadTextures();
 
     /// By whether they clip to a rounded shape, and whether they draw plain colours only.
@@ -82,6 +88,16 @@ private:
     /// Shows a 3D view pixel for pixel from its samples; none where the driver cannot read them.
     Program _samplesProgram;
     size_t _trianglesReadFromSamples = 0;
+    size_t _viewsCopied = 0;
+    struct ShownView {
+        uint64_t revision = 0;
+        /// The list, counted in `_lists`, that last asked `changedLittle`, and its answer.
+        uint64_t list = 0;
+        bool changedLittle = false;
+    };
+    /// Of each rendered texture that a list showed, by id.
+    std::unordered_map<int, ShownView> _shownViews;
+    uint64_t _lists = 0;
     size_t _drawCalls = 0;
     gl::VertexArray _vertexArray = gl::VertexArray::make();
     gl::Buffer _vertexBuffer = gl::Buffer::make();

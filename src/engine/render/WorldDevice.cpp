@@ -714,6 +714,21 @@ bool WorldDevice::bindSamples(const Texture& texture) {
     return true;
 }
 
+bool WorldDevice::copyRendered(const Texture& texture, PixelSize from, PixelSize to, PixelSize intoFrom,
+                               PixelSize intoTo) {
+    const auto found = _targets.find(texture.id());
+    if (found == _targets.end())
+        return false;
+    resolve(found->second);
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, found->second.resolved.name());
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, intoFrom.x, intoFrom.y, intoTo.x, intoTo.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(reading));
+    return true;
+}
+
 void WorldDevice::releaseDead() {
     std::erase_if(_targets, [](const auto& entry) { return !Texture::fromId(entry.first); });
     std::erase_if(_meshes, [](const auto& entry) { return !Mesh::isLiving(entry.first); });

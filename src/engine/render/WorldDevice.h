@@ -33,6 +33,10 @@ public:
     /// renderer then spares writing the averages and reading them back. False where the driver cannot read samples
     /// so, or the texture is not multisampled, or nothing has been drawn.
     bool bindSamples(const Texture& texture);
+    /// Copies the pixels of what was drawn into a rendered texture, averaging its samples first where that is still
+    /// to do, from the columns and rows `from` to `to` into those of the framebuffer being drawn into, within its
+    /// scissor; ends given the other way round turn the picture over on that axis. False when nothing has been drawn.
+    bool copyRendered(const Texture& texture, PixelSize from, PixelSize to, PixelSize intoFrom, PixelSize intoTo);
     /// Whether `bindSamples` can ever bind anything here.
     bool readsSamples() const { return _readsSamples && _multisampled; }
     /// Of the last `draw`.

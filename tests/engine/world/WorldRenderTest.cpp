@@ -159,11 +159,11 @@ TEST_F(WorldRenderTest, AViewShownPixelForPixelIsReadFromItsSamplesAndLooksAsIfA
     turned.setTexture(view.texture());
     turned.node().setLocalEulerAngles({0, 0, 90});
     renderer.draw(size);
-    const Picture picture = shot();
     if (!renderer.device().world().readsSamples())
         GTEST_SKIP() << "The graphics driver cannot read the samples of a texture";
     // The two triangles of the upright one.
     EXPECT_EQ(renderer.device().trianglesReadFromSamples(), 2u);
+    const Picture picture = shot();
     // Rows count from the top: the upright view spans columns 100 to 260 and rows 160 to 250; the turned one
     // columns 635 to 725 and rows 225 to 385, turned one way or the other.
     int clockwise = 0, anticlockwise = 0, edges = 0;
@@ -177,6 +177,48 @@ TEST_F(WorldRenderTest, AViewShownPixelForPixelIsReadFromItsSamplesAndLooksAsIfA
     EXPECT_EQ(std::min(clockwise, anticlockwise), 0);
     // Smooth edges are what the samples give: the picture is not one colour.
     EXPECT_GT(edges, 100);
+}
+
+TEST_F(WorldRenderTest, AViewThatChangedInLittleOfItIsCopiedAsItsSamplesShowIt) {
+    // Shown a texel a pixel upright, and turned half round, which mirrors it on both axes.
+    constexpr PixelSize small{160, 90};
+    const RenderTexture view(small);
+    camera->targetTexture = view;
+    shown->node().setActive(false);
+    addMesh(MeshBuilder::sphere(1.2f), {-1, 0, 0}, Color::rgb(0xFF871B));
+    MeshRenderer& box = addMesh(MeshBuilder::box({0.5f, 0.5f, 0.5f}), {1.6f, 0.3f, 0}, Color::rgb(0x4A90D9));
+    box.node().setLocalEulerAngles({20, 35, 0});
+    RawImage& upright = add<RawImage>(canvas, {{100, 400}, Vec2(100, 400) + Vec2(small)});
+    upright.setTexture(view.texture());
+    RawImage& turned = add<RawImage>(canvas, {{600, 300}, Vec2(600, 300) + Vec2(small)});
+    turned.setTexture(view.texture());
+    turned.node().setLocalEulerAngles({0, 0, 180});
+    const auto drawWhole = [&] {
+        renderer.invalidate();
+        renderer.draw(size);
+        return windowPixels();
+    };
+    // Drawn afresh whole, each reads its samples where the driver can.
+    const Picture fresh = drawWhole();
+    EXPECT_EQ(renderer.device().viewsCopied(), renderer.device().world().readsSamples() ? 0u : 2u);
+    EXPECT_EQ(difference(drawWhole(), fresh), 0);
+    EXPECT_EQ(renderer.device().viewsCopied(), 2u);
+
+    // Only what changed is averaged afresh; the window shows the picture whole, the right way round.
+    box.node().setLocalPosition({1.5f, 0.35f, 0});
+    const Picture moved = drawWhole();
+    EXPECT_EQ(renderer.device().viewsCopied(), 2u);
+    const Picture averaged = captureTexture(view.texture());
+    EXPECT_GT(difference(moved, fresh), 0.1f);
+    int differing = 0;
+    for (int y = 0; y < small.y; ++y)
+        for (int x = 0; x < small.x; ++x) {
+            // The window's rows count from the bottom, the picture's from the top.
+            const Pixel texel = averaged.row(small.y - 1 - y)[x];
+            differing += moved.row(400 + y)[100 + x] != texel;
+            differing += moved.row(300 + small.y - 1 - y)[600 + small.x - 1 - x] != texel;
+        }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(WorldRenderTest, ARenderedTextureIsOpaqueOnlyWhereItsFirstCameraFillsItOpaque) {
