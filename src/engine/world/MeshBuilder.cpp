@@ -343,17 +343,23 @@ Mesh sphere(float radius, int segments, Normals normals) {
     return turnedShape(profile, radius, segments, false, normals);
 }
 
-Mesh taperedCapsule(float bottomRadius, float topRadius, float height, int segments, Normals normals) {
+Mesh taperedCapsule(float bottomRadius, float topRadius, float height, int segments, Normals normals,
+                    Bottom bottomEnd) {
     const float bottom = -height / 2 + bottomRadius, top = height / 2 - topRadius;
     const float between = top - bottom;
     if (between <= std::abs(bottomRadius - topRadius))
         throw std::invalid_argument("A tapered capsule must be taller than its round ends");
-    // Where the cone touches both spheres.
+    // Where the cone touches both spheres. A flat bottom is cut through the bottom sphere's centre, or where the cone
+    // touches it, if that lies lower.
     const float touch = std::asin((bottomRadius - topRadius) / between);
+    const float from = bottomEnd == Bottom::Flat ? std::min(0.0f, touch) : -pi / 2;
     const auto profile = [=](int turn) {
         const int steps = atLeast(turn / 2, 2);
         std::vector<Vec2> points;
-        arc(points, bottomRadius, bottom, -pi / 2, touch, std::max(1, int(steps * (touch + pi / 2) / pi + 0.5f)));
+        if (touch > from)
+            arc(points, bottomRadius, bottom, from, touch, std::max(1, int(steps * (touch - from) / pi + 0.5f)));
+        else
+            points.emplace_back(bottomRadius * std::cos(touch), bottom + bottomRadius * std::sin(touch));
         arc(points, topRadius, top, touch, pi / 2, std::max(1, int(steps * (pi / 2 - touch) / pi + 0.5f)));
         return points;
     };

@@ -21,10 +21,14 @@ Mesh roundedBox(Vec3 size, float radius, int segments = defaultSegments, Normals
 Mesh sphere(float radius, int segments = defaultSegments, Normals normals = Normals::Smooth);
 /// Upright along y; `height` counts the round ends.
 Mesh capsule(float radius, float height, int segments = defaultSegments, Normals normals = Normals::Smooth);
+/// Whether a tapered capsule's bottom end is round, or cut flat through the centre of its round end: for a part whose
+/// bottom lies within the round end of another, as a finger's bone starts inside the joint of the bone before it,
+/// where a round end would cost its triangles and never show.
+enum class Bottom { Round, Flat };
 /// With a round end of `bottomRadius` at -height/2 and one of `topRadius` at +height/2, joined by a cone that
 /// touches both.
 Mesh taperedCapsule(float bottomRadius, float topRadius, float height, int segments = defaultSegments,
-                    Normals normals = Normals::Smooth);
+                    Normals normals = Normals::Smooth, Bottom bottom = Bottom::Round);
 Mesh cylinder(float radius, float height, int segments = defaultSegments, Normals normals = Normals::Smooth);
 Mesh tube(float outerRadius, float innerRadius, float height, int segments = defaultSegments,
           Normals normals = Normals::Smooth);

@@ -160,6 +160,52 @@ TEST_F(RigTest, EveryLibraryShapePutsItsTipsInTheirFrets) {
     });
 }
 
+// A finger's skin is a capsule a bone; each after the first is cut flat at its joint, which lies in the round end of
+// the bone before. However far the joint bends, the cut must stay inside that round end, or the finger shows a
+// hole at its joint; the first bone keeps its round knuckle.
+TEST_F(RigTest, EveryJointsCutSkinLiesInsideTheRoundEndOfTheBoneBefore) {
+    HandCtr& hands = load(HandCtr::InsType::Guita);
+    hands.SetFinger(chordOf({3, 3, 0, 0, 2, 3}, {3, 2, -1, -1, 1, 4}), 0);
+    runSeconds(0.5);
+    int cuts = 0;
+    for (const Ref<C_Finger>& finger : hands.leftHandMgr->fingerList) {
+        const float radius = HandGeometry::leftFingers()[size_t(finger->fingerIndex)].radius;
+        std::vector<Node*> joints{finger->tip.get()};
+        while (joints.front() != &finger->node() && joints.front()->parent())
+            joints.insert(joints.begin(), joints.front()->parent());
+        for (size_t bone = 0; bone + 1 < joints.size(); ++bone) {
+            const Ref<Node> skin = joints[bone]->find("skin");
+            ASSERT_TRUE(skin && skin->findComponent<MeshRenderer>());
+            const Mesh& mesh = *skin->findComponent<MeshRenderer>()->mesh();
+            float lowest = INFINITY;
+            for (const Vec3 position : mesh.positions)
+                lowest = std::min(lowest, position.y);
+            std::vector<Vec3> bottom;
+            for (const Vec3 position : mesh.positions)
+                if (position.y < lowest + 1e-6f)
+                    bottom.push_back(skin->toWorld(position));
+            const std::string what = finger->node().name() + " bone " + std::to_string(bone);
+            if (bone == 0) {
+                // Round: its lowest point is a pole.
+                for (const Vec3 point : bottom)
+                    EXPECT_LT(glm::distance(point, bottom.front()), 1e-5f) << what;
+                continue;
+            }
+            ++cuts;
+            const float before = HandGeometry::boneSkin(radius, int(bone) - 1).end;
+            EXPECT_GT(bottom.size(), 8u) << what;
+            // In the space of the bone before, as its skin is sized. The chain's turns, composed over many frames,
+            // may scale a bone by up to a per cent, some hundredths of a millimetre: far less than a pixel, and far
+            // less than the step from one bone's thickness to the next.
+            for (const Vec3 point : bottom)
+                EXPECT_LT(glm::distance(joints[bone - 1]->toLocal(point), joints[bone]->localPosition()),
+                          before * 1.02f)
+                    << what;
+        }
+    }
+    EXPECT_EQ(cuts, 9);
+}
+
 // How deep a finger's bones run inside the neck, at the deepest sample: the neck and board as one block under the
 // strings, from the nut to the body.
 float deepestInNeck(const LeftHandGestureFix& left, const InstrumentMetrics& metrics) {

@@ -61,6 +61,14 @@ TEST(MeshBuilderTest, EveryShapeIsClosedOutwardAndOfItsVolume) {
         {"flat sphere", [] { return MeshBuilder::sphere(1, 64, Normals::Flat); }, 4.0 / 3 * pi},
         {"capsule", [] { return MeshBuilder::capsule(0.5f, 3, 64); }, pi * 0.25 * 2 + 4.0 / 3 * pi * 0.125},
         {"tapered capsule", [] { return MeshBuilder::taperedCapsule(0.5f, 0.25f, 2, 64); }, taperedVolume},
+        // Cut flat through its bottom sphere's centre, it loses that sphere's lower half.
+        {"tapered capsule with a flat bottom",
+         [] { return MeshBuilder::taperedCapsule(0.5f, 0.25f, 2, 64, Normals::Smooth, MeshBuilder::Bottom::Flat); },
+         taperedVolume - 2.0 / 3 * pi * r1 * r1 * r1},
+        // Thinner at the bottom, it is cut where the cone touches the bottom sphere, below its centre.
+        {"widening capsule with a flat bottom",
+         [] { return MeshBuilder::taperedCapsule(0.25f, 0.5f, 2, 64, Normals::Smooth, MeshBuilder::Bottom::Flat); },
+         taperedVolume - cap(r2, r2 * (1 - sine))},
         {"cylinder", [] { return MeshBuilder::cylinder(1, 2, 64); }, 2 * pi},
         {"tube", [] { return MeshBuilder::tube(1, 0.5f, 2, 64); }, 2 * pi * 0.75},
         {"cone", [] { return MeshBuilder::cone(1, 3, 64); }, pi},
@@ -166,6 +174,8 @@ TEST(MeshBuilderTest, RoundShapesAreMadeCoarserWithinTheirError) {
     const std::pair<const char*, std::function<Mesh()>> shapes[] = {
         {"sphere", [] { return MeshBuilder::sphere(1, 48); }},
         {"tapered capsule", [] { return MeshBuilder::taperedCapsule(0.5f, 0.25f, 2, 40); }},
+        {"tapered capsule with a flat bottom",
+         [] { return MeshBuilder::taperedCapsule(0.5f, 0.25f, 2, 40, Normals::Smooth, MeshBuilder::Bottom::Flat); }},
         {"tube", [] { return MeshBuilder::tube(1, 0.5f, 2, 48); }},
         {"cone", [] { return MeshBuilder::cone(1, 3, 48); }},
         {"lathe", [&] { return MeshBuilder::lathe(vase, 48); }},

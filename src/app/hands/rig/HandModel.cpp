@@ -18,7 +18,7 @@ Material skinMaterial() {
 
 } // namespace
 
-void coverBone(Node& joint, float radius, float tipRadius, std::string name) {
+void coverBone(Node& joint, float radius, float tipRadius, bool roundStart, std::string name) {
     if (joint.childCount() == 0)
         return;
     const Vec3 bone = joint.child(0).localPosition();
@@ -29,7 +29,8 @@ void coverBone(Node& joint, float radius, float tipRadius, std::string name) {
     cover.setLocalPosition(bone / 2.0f);
     cover.setLocalRotation(base::fromToRotation({0, 1, 0}, bone));
     MeshRenderer& renderer = cover.addComponent<MeshRenderer>();
-    renderer.setMesh(MeshBuilder::taperedCapsule(radius, tipRadius, length + radius + tipRadius, 20));
+    renderer.setMesh(MeshBuilder::taperedCapsule(radius, tipRadius, length + radius + tipRadius, 20, Normals::Smooth,
+                                                 roundStart ? MeshBuilder::Bottom::Round : MeshBuilder::Bottom::Flat));
     renderer.setMaterial(skinMaterial());
 }
 

@@ -173,7 +173,7 @@ Mesh fretboard(const InstrumentMetrics& metrics) {
         const float radius = guitar ? 0.0032f : 0.0026f;
         const float apart = fret == 12 ? boardHalfWidth(metrics, x) * 0.45f : 0;
         for (float y : apart > 0 ? std::vector<float>{-apart, apart} : std::vector<float>{0})
-            MeshBuilder::merge(mesh, painted(MeshBuilder::cylinder(radius, 0.0004f, 24), pearl),
+            MeshBuilder::merge(mesh, painted(MeshBuilder::cylinder(radius, 0.0004f, 16), pearl),
                                standing({x, y, 0.0001f}));
     }
     return mesh;
@@ -221,7 +221,7 @@ Mesh hardware(const InstrumentMetrics& metrics) {
     Mesh mesh;
     for (int fret = 1; fret <= metrics.frets; ++fret) {
         const float x = fretDistance(metrics, static_cast<float>(fret));
-        MeshBuilder::merge(mesh, painted(MeshBuilder::capsule(0.0011f, boardHalfWidth(metrics, x) * 2, 10), nickel),
+        MeshBuilder::merge(mesh, painted(MeshBuilder::capsule(0.0011f, boardHalfWidth(metrics, x) * 2, 6), nickel),
                            at({x, 0, 0.0001f}));
     }
     const float nutHeight = metrics.action + 0.0016f;
@@ -238,7 +238,7 @@ Mesh hardware(const InstrumentMetrics& metrics) {
 
 Mesh string(const InstrumentMetrics& metrics, int index) {
     const float radius = std::max(metrics.gauges[std::clamp(index, 0, 5)] / 2, 0.0001f);
-    return MeshBuilder::cylinder(radius, metrics.scale, 8);
+    return MeshBuilder::cylinder(radius, metrics.scale, 6);
 }
 
 Mesh capo(const InstrumentMetrics& metrics) {

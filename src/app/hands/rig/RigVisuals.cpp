@@ -41,12 +41,13 @@ std::vector<Ref<Node>> chainOf(Node& base) {
 }
 
 // Skin on every bone, tapering to the tip, and a chain that brings the tip to its handle, bending towards the hint.
+// Each bone after the first starts inside the round end of the one before, which is as thick there or thicker.
 void dressFinger(Node& base, const Ref<Node>& handle, float radius, Vec3 hintFromBase) {
     std::vector<Ref<Node>> bones = chainOf(base);
     const int count = static_cast<int>(bones.size());
     for (int bone = 0; bone + 1 < count; ++bone) {
         const HandGeometry::BoneSkin skin = HandGeometry::boneSkin(radius, bone);
-        HandModel::coverBone(*bones[bone], skin.start, skin.end);
+        HandModel::coverBone(*bones[bone], skin.start, skin.end, bone == 0);
     }
     IkChain& chain = base.addComponent<IkChain>();
     chain.bones = bones;
