@@ -24,6 +24,12 @@ bool isTooLargeToShowPress(const Node& node) {
     return share.x * share.y > 0.4f;
 }
 
+/// Darkening a dark background by as much as a light one would not show: such a one is lit instead.
+Color pressedTint(Color background) {
+    const float luminance = 0.2126f * background.r + 0.7152f * background.g + 0.0722f * background.b;
+    return luminance < 0.35f ? Color{1.3f, 1.3f, 1.3f, 1} : Color::rgb(0xEBEBEB);
+}
+
 } // namespace
 
 void showControlLook(Node& node, ControlLook look) {
@@ -31,14 +37,16 @@ void showControlLook(Node& node, ControlLook look) {
         return;
     const Ref<Image> background = node.component<Image>();
     const bool isSolid = background && background->alpha() > 0.5f && !background->sprite();
-    const bool darkens = look == ControlLook::Pressed && isSolid;
-    const float alpha = look == ControlLook::Disabled ? 0.45f : look == ControlLook::Pressed && !darkens ? 0.6f : 1;
+    const bool shadesBackground = look == ControlLook::Pressed && isSolid;
+    const float alpha = look == ControlLook::Disabled                       ? 0.45f
+                        : look == ControlLook::Pressed && !shadesBackground ? 0.6f
+                                                                            : 1;
     tintTree(node, Color::white().withAlpha(alpha));
     // A white label fades with the background that it lies on; fading it as well would wipe it out.
     if (const Ref<Text> label = node.componentInChildren<Text>(); isSolid && label && label->color() == Color::white())
         label->setTint(Color::white());
-    if (darkens)
-        background->setTint(Color::rgb(0xEBEBEB));
+    if (shadesBackground)
+        background->setTint(pressedTint(background->color()));
 }
 
 void Control::describe(Schema<Control> schema) {

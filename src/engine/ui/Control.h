@@ -7,7 +7,8 @@ namespace engine {
 
 enum class ControlLook { Normal, Pressed, Disabled };
 
-/// Darkens a pressed node's own background or, where it has none, dims what it holds; fades a disabled one.
+/// Darkens a pressed node's own background, or lights it where it is dark, or, where it has none, dims what it
+/// holds; fades a disabled one.
 void showControlLook(Node& node, ControlLook look);
 
 class Control : public Component, public PressHandler {

@@ -9,6 +9,8 @@
 #include "engine/ui/Toggle.h"
 #include "tests/support/EngineTest.h"
 
+#include <fmt/format.h>
+
 namespace engine {
 
 using testing::ElementsAre;
@@ -54,6 +56,24 @@ TEST_F(Controls, AButtonShowsThePressAndMayDestroyItsPage) {
     EXPECT_EQ(page->at<Image>("ok").tint(), Color::white());
     tap(page->at("ok"));
     EXPECT_FALSE(page);
+}
+
+// A press shows as plainly on the night screens' dark buttons as on light ones: lit there, darkened here.
+TEST_F(Controls, APressShowsOnDarkAndLightButtonsAlike) {
+    for (const auto& [colour, lighter] : {std::pair{"#383A41", true}, {"#FFFFFF", false}, {"#FF871B", false}}) {
+        const Ref<Node> page = build(fmt::format(R"(<page><button name="b" color="{}"/></page>)", colour));
+        const Image& image = page->at<Image>("b");
+        send({input::PointerPressed{middle}});
+        const Color own = image.color();
+        const Color tint = image.tint();
+        // Summed over the channels, as the shown colour is clamped to white.
+        const float change = std::min(own.r * tint.r, 1.0f) + std::min(own.g * tint.g, 1.0f) +
+                             std::min(own.b * tint.b, 1.0f) - own.r - own.g - own.b;
+        EXPECT_GE(std::abs(change), 0.1f) << colour;
+        EXPECT_EQ(change > 0, lighter) << colour;
+        send({input::PointerReleased{middle}});
+        page->destroy();
+    }
 }
 
 TEST_F(Controls, OnlyTheLeftButtonPressesAControl) {
