@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <ranges>
+#include <span>
 
 namespace app::FingerJoints {
 
@@ -127,12 +129,60 @@ std::pair<float, float> nearestShares(Vec3 a0, Vec3 a1, Vec3 b0, Vec3 b1) {
     return {s, t};
 }
 
-} // namespace
+// A chain's bones as the gap between two chains measures them: each bone's axis and skin, the first bone from halfway
+// along, since beside the knuckles the fingers lie skin to skin as a hand's do. Each bone's skin lies within `reach`
+// of its middle.
+struct Stretch {
+    Vec3 from, to;
+    float fromSkin, toSkin;
+    Vec3 middle;
+    float reach;
+};
+struct Skin {
+    std::array<Stretch, 3> stretches;
+    size_t count = 0;
+};
 
-Joints pressing(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 target, Vec3 hint, int pressCount,
-                float lift) {
+Skin skinOf(const HandGeometry::FingerBones& bones, const Joints& joints) {
+    Skin skin;
+    for (size_t bone = 0; bone + 1 < joints.size() && bone < skin.stretches.size(); ++bone) {
+        const HandGeometry::BoneSkin radii = HandGeometry::boneSkin(bones.radius, int(bone));
+        const float start = bone == 0 ? 0.5f : 0.0f;
+        const Vec3 from = glm::mix(joints[bone], joints[bone + 1], start), to = joints[bone + 1];
+        const float fromSkin = glm::mix(radii.start, radii.end, start);
+        skin.stretches[skin.count++] = {from,
+                                        to,
+                                        fromSkin,
+                                        radii.end,
+                                        (from + to) / 2.0f,
+                                        glm::distance(from, to) / 2 + std::max(fromSkin, radii.end)};
+    }
+    return skin;
+}
+
+// Far more than the rounding of a gap between two bones that lie within a hand's reach.
+constexpr float gapRounding = 1e-5f;
+
+// The least gap between two skins where it is under `within`; where it is not, some gap no less than `within`. A
+// pair of bones whose skins' bounds lie further apart than that, or than the least gap found so far, is not measured.
+float clearance(const Skin& a, const Skin& b, float within = INFINITY) {
+    float least = INFINITY;
+    for (const Stretch& one : std::span(a.stretches).first(a.count))
+        for (const Stretch& other : std::span(b.stretches).first(b.count)) {
+            if (glm::distance(one.middle, other.middle) - one.reach - other.reach >
+                std::min(least, within) + gapRounding)
+                continue;
+            const auto [s, t] = nearestShares(one.from, one.to, other.from, other.to);
+            const float gap = glm::distance(glm::mix(one.from, one.to, s), glm::mix(other.from, other.to, t)) -
+                              glm::mix(one.fromSkin, one.toSkin, s) - glm::mix(other.fromSkin, other.toSkin, t);
+            least = std::min(least, gap);
+        }
+    return least;
+}
+
+// The flat chain of a finger that presses a string `reach` from its knuckle: leaning its plane over leaves it as it is.
+Flat pressedFlat(const HandGeometry::FingerBones& bones, float reach, int pressCount, float lift) {
     const Chain chain = chainOf(bones, 3);
-    const float reach = glm::distance(knuckle, target);
     const float ratio = reach / (bones.bones[0] + bones.bones[1] + bones.bones[2]);
     // Each frame the controller gives the middle joint the table's bend and the chain makes up the reach from there,
     // so that the joint below takes what is left.
@@ -148,7 +198,15 @@ Joints pressing(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 targe
             (reachOf(chain, bends) > reach ? low : high) = bends[1];
         }
     }
-    return stand(chain, flat(chain, bends), knuckle, target, hint);
+    return flat(chain, bends);
+}
+
+} // namespace
+
+Joints pressing(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 target, Vec3 hint, int pressCount,
+                float lift) {
+    return stand(chainOf(bones, 3), pressedFlat(bones, glm::distance(knuckle, target), pressCount, lift), knuckle,
+                 target, hint);
 }
 
 Joints resting(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 rest, Vec3 hint, float most) {
@@ -167,31 +225,7 @@ Joints thumb(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 tip, Vec
 
 float clearance(const HandGeometry::FingerBones& a, const Joints& aJoints, const HandGeometry::FingerBones& b,
                 const Joints& bJoints) {
-    // Each bone's axis and skin; the first bone from halfway along, since beside the knuckles the fingers lie
-    // skin to skin as a hand's do.
-    struct Stretch {
-        Vec3 from, to;
-        float fromSkin, toSkin;
-    };
-    const auto stretches = [](const HandGeometry::FingerBones& bones, const Joints& joints) {
-        std::vector<Stretch> found;
-        for (size_t bone = 0; bone + 1 < joints.size(); ++bone) {
-            const HandGeometry::BoneSkin skin = HandGeometry::boneSkin(bones.radius, int(bone));
-            const float start = bone == 0 ? 0.5f : 0.0f;
-            found.push_back({glm::mix(joints[bone], joints[bone + 1], start), joints[bone + 1],
-                             glm::mix(skin.start, skin.end, start), skin.end});
-        }
-        return found;
-    };
-    float least = INFINITY;
-    for (const Stretch& one : stretches(a, aJoints))
-        for (const Stretch& other : stretches(b, bJoints)) {
-            const auto [s, t] = nearestShares(one.from, one.to, other.from, other.to);
-            const float gap = glm::distance(glm::mix(one.from, one.to, s), glm::mix(other.from, other.to, t)) -
-                              glm::mix(one.fromSkin, one.toSkin, s) - glm::mix(other.fromSkin, other.toSkin, t);
-            least = std::min(least, gap);
-        }
-    return least;
+    return clearance(skinOf(a, aJoints), skinOf(b, bJoints));
 }
 
 Vec3 leaned(Vec3 knuckle, Vec3 tip, Vec3 hint, float degrees) {
@@ -208,84 +242,165 @@ Joints pressing(const Press& press, Fan fan) {
 
 std::vector<Fan> fanned(const std::vector<Press>& presses, Vec3 up, const IntoBall& intoNeck,
                         const IntoBall& intoRinging) {
-    std::vector<Fan> fans(presses.size());
     // How low each finger's middle joints may go: as low as they stand upright, or a finger's width over the board.
     std::vector<float> lowest;
-    std::vector<Joints> chains;
     for (const Press& press : presses) {
-        chains.push_back(pressing(press, {}));
+        const Joints upright = pressing(press, {});
         float low = INFINITY;
-        for (size_t joint = 1; joint + 1 < chains.back().size(); ++joint)
-            low = std::min(low, glm::dot(chains.back()[joint] - press.target, up));
+        for (size_t joint = 1; joint + 1 < upright.size(); ++joint)
+            low = std::min(low, glm::dot(upright[joint] - press.target, up));
         lowest.push_back(std::min(low, leastJointHeight));
     }
-    // What a finger's chain costs beside the others: how far it runs into them, into the neck and below its lowest,
-    // squared, and how far it leans and lifts; with `ringing`, and how far its skin runs into the strings that ring.
-    const auto costOf = [&](size_t press, const Joints& joints, Fan fan, bool ringing) {
-        float total = leanWeight * (square(fan.lean) + square(fan.lift));
-        const float thick = presses[press].bones.radius * 0.5f;
-        for (size_t joint = 1; joint + 1 < joints.size(); ++joint)
-            total += square(std::max(lowest[press] - glm::dot(joints[joint] - presses[press].target, up), 0.0f)) +
-                     square(intoNeck(joints[joint], thick)) +
-                     square(intoNeck((joints[joint - 1] + joints[joint]) / 2.0f, thick));
-        // From halfway along the first bone to the tip: beside the knuckle the skin lies below the strings.
-        for (size_t bone = 0; ringing && bone + 1 < joints.size(); ++bone) {
-            const HandGeometry::BoneSkin skin = HandGeometry::boneSkin(presses[press].bones.radius, int(bone));
-            for (int step = bone == 0 ? ringingSamples / 2 : 1; step < ringingSamples; ++step) {
-                const float t = float(step) / float(ringingSamples - 1);
-                total += ringingWeight * square(intoRinging(glm::mix(joints[bone], joints[bone + 1], t),
-                                                            glm::mix(skin.start, skin.end, t)));
+    // A way that a finger may stand aside, with its chain and what that costs whatever the others do: how far it runs
+    // into the neck and below its lowest, squared, and how far it leans and lifts; with the strings that ring, and how
+    // far its skin runs into them, once asked for. The gap to each other finger's skin is kept with the way that
+    // finger stood when it was measured.
+    struct Gap {
+        size_t otherWay = SIZE_MAX;
+        float gap = 0;
+    };
+    struct Tried {
+        Fan fan;
+        Joints joints;
+        Skin skin;
+        float own = 0;
+        std::optional<float> ownRinging;
+        std::vector<Gap> gaps;
+    };
+    // A lift bends the chain; a lean only turns its plane, so the bends of each lift serve every lean.
+    const auto tryFan = [&](size_t press, Fan fan, const Flat& bent) {
+        const Press& given = presses[press];
+        Tried way{fan, stand(chainOf(given.bones, 3), bent, given.knuckle, given.target,
+                             leaned(given.knuckle, given.target, given.hint, fan.lean))};
+        way.skin = skinOf(given.bones, way.joints);
+        way.gaps.resize(presses.size());
+        const float thick = given.bones.radius * 0.5f;
+        way.own = leanWeight * (square(fan.lean) + square(fan.lift));
+        for (size_t joint = 1; joint + 1 < way.joints.size(); ++joint)
+            way.own += square(std::max(lowest[press] - glm::dot(way.joints[joint] - given.target, up), 0.0f)) +
+                       square(intoNeck(way.joints[joint], thick)) +
+                       square(intoNeck((way.joints[joint - 1] + way.joints[joint]) / 2.0f, thick));
+        return way;
+    };
+    const auto bentBy = [&](size_t press, float lift) {
+        const Press& given = presses[press];
+        return pressedFlat(given.bones, glm::distance(given.knuckle, given.target), given.pressCount, lift);
+    };
+    // Each finger at first stands as it would alone, the only way known until one runs into something.
+    std::vector<std::vector<Tried>> tried;
+    for (size_t press = 0; press < presses.size(); ++press)
+        tried.push_back({tryFan(press, {}, bentBy(press, 0))});
+    std::vector<size_t> chosen(presses.size(), 0);
+    // Then every way, in the order that the search tries them, each worked out once: the sweeps try each again and
+    // again as the others move.
+    bool everyFanTried = false;
+    const auto tryEveryFan = [&] {
+        everyFanTried = true;
+        for (size_t press = 0; press < presses.size(); ++press) {
+            tried[press].clear();
+            for (float lift = 0; lift <= mostLift; lift += liftStep) {
+                const Flat bent = bentBy(press, lift);
+                for (float lean = -mostLean; lean <= mostLean; lean += leanStep)
+                    tried[press].push_back(tryFan(press, {lean, lift}, bent));
             }
+            chosen[press] = size_t(std::ranges::find(tried[press], Fan{}, &Tried::fan) - tried[press].begin());
         }
+    };
+    const auto ownCost = [&](size_t press, Tried& way, bool ringing) {
+        if (!ringing)
+            return way.own;
+        if (!way.ownRinging) {
+            // From halfway along the first bone to the tip: beside the knuckle the skin lies below the strings.
+            const Joints& joints = way.joints;
+            float total = way.own;
+            for (size_t bone = 0; bone + 1 < joints.size(); ++bone) {
+                const HandGeometry::BoneSkin skin = HandGeometry::boneSkin(presses[press].bones.radius, int(bone));
+                for (int step = bone == 0 ? ringingSamples / 2 : 1; step < ringingSamples; ++step) {
+                    const float t = float(step) / float(ringingSamples - 1);
+                    total += ringingWeight * square(intoRinging(glm::mix(joints[bone], joints[bone + 1], t),
+                                                                glm::mix(skin.start, skin.end, t)));
+                }
+            }
+            way.ownRinging = total;
+        }
+        return *way.ownRinging;
+    };
+    // The gap between a finger's skin, standing so, and each other finger's as it stands now; the least of them. Gaps
+    // of `fanClearance` or more cost nothing, and lie above any that the search compares them with.
+    std::vector<float> gaps(presses.size());
+    const auto measureGaps = [&](size_t press, Tried& way) {
+        for (size_t other = 0; other < presses.size(); ++other) {
+            if (other == press) {
+                gaps[other] = INFINITY;
+                continue;
+            }
+            Gap& known = way.gaps[other];
+            if (known.otherWay != chosen[other])
+                known = {chosen[other], clearance(way.skin, tried[other][chosen[other]].skin, fanClearance)};
+            gaps[other] = known.gap;
+        }
+        return std::ranges::min(gaps);
+    };
+    // What it costs beside the others, once its gaps are measured: that, and how far it runs into them, squared.
+    const auto costBeside = [&](size_t press, Tried& way, bool ringing) {
+        float total = ownCost(press, way, ringing);
         for (size_t other = 0; other < presses.size(); ++other)
             if (other != press)
-                total += square(std::max(
-                    fanClearance - clearance(presses[press].bones, joints, presses[other].bones, chains[other]), 0.0f));
+                total += square(std::max(fanClearance - gaps[other], 0.0f));
         return total;
     };
-    // The least gap between a finger's skin and the others'.
-    const auto leastGap = [&](size_t press, const Joints& joints) {
-        float least = INFINITY;
-        for (size_t other = 0; other < presses.size(); ++other)
-            if (other != press)
-                least = std::min(least, clearance(presses[press].bones, joints, presses[other].bones, chains[other]));
-        return least;
+    const auto costNow = [&](size_t press, bool ringing) {
+        Tried& way = tried[press][chosen[press]];
+        measureGaps(press, way);
+        return costBeside(press, way, ringing);
     };
     // Each finger in turn stands as suits it best beside the others as they stand. Then, from there, each stands off
     // the strings that ring as far as it can without running into another finger any further than it does.
     for (const bool ringing : {false, true}) {
         if (std::ranges::all_of(std::views::iota(size_t(0), presses.size()),
-                                [&](size_t press) { return costOf(press, chains[press], fans[press], ringing) == 0; }))
+                                [&](size_t press) { return costNow(press, ringing) == 0; }))
             continue;
-        for (int sweep = 0; sweep < leanSweeps; ++sweep)
+        if (!everyFanTried)
+            tryEveryFan();
+        // A sweep in which no finger moves leaves the next one nothing to do.
+        bool moved = true;
+        for (int sweep = 0; sweep < leanSweeps && moved; ++sweep) {
+            moved = false;
             for (size_t press = 0; press < presses.size(); ++press) {
-                float best = costOf(press, chains[press], fans[press], ringing);
-                const float deepest = ringing ? std::min(leastGap(press, chains[press]), 0.0f) : -INFINITY;
-                for (float lift = 0; lift <= mostLift; lift += liftStep)
-                    for (float lean = -mostLean; lean <= mostLean; lean += leanStep) {
-                        const Joints joints = pressing(presses[press], {lean, lift});
-                        if (ringing && leastGap(press, joints) < deepest)
-                            continue;
-                        if (const float cost = costOf(press, joints, {lean, lift}, ringing); cost < best) {
-                            best = cost;
-                            fans[press] = {lean, lift};
-                            chains[press] = joints;
-                        }
+                Tried& now = tried[press][chosen[press]];
+                const float nearest = measureGaps(press, now);
+                float best = costBeside(press, now, ringing);
+                const float deepest = ringing ? std::min(nearest, 0.0f) : -INFINITY;
+                for (size_t way = 0; way < tried[press].size(); ++way) {
+                    if (measureGaps(press, tried[press][way]) < deepest)
+                        continue;
+                    if (const float cost = costBeside(press, tried[press][way], ringing); cost < best) {
+                        best = cost;
+                        chosen[press] = way;
+                        moved = true;
                     }
+                }
             }
+        }
     }
+    std::vector<Fan> fans;
+    for (size_t press = 0; press < presses.size(); ++press)
+        fans.push_back(tried[press][chosen[press]].fan);
     return fans;
 }
 
 Vec3 clearedRest(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 rest, Vec3 hint, Vec3 towardsBridge,
                  Vec3 up, const std::vector<Placed>& others, float margin, const std::function<float(Vec3)>& outside,
                  float most) {
+    std::vector<Skin> otherSkins;
+    for (const Placed& other : others)
+        otherSkins.push_back(skinOf(other.bones, other.joints));
     // How far the chain from a rest runs into the others' margins, and how far the rest is out of its room, squared.
     const auto intoOthers = [&](Vec3 at) {
-        const Joints joints = resting(bones, knuckle, at, hint, most);
+        const Skin skin = skinOf(bones, resting(bones, knuckle, at, hint, most));
         float total = 0;
-        for (const Placed& other : others)
-            total += square(std::max(margin - clearance(bones, joints, other.bones, other.joints), 0.0f));
+        for (const Skin& other : otherSkins)
+            total += square(std::max(margin - clearance(skin, other, margin), 0.0f));
         return total + 10 * square(outside(at));
     };
     if (intoOthers(rest) == 0)
@@ -315,10 +430,9 @@ Vec3 clearedRest(const HandGeometry::FingerBones& bones, Vec3 knuckle, Vec3 rest
     const Vec3 found = compassSearch(rest, costOf(1), directions.size(), moved, 0.025f);
     // Whether the chain from a rest comes to another finger's skin, or as near as `touching`.
     const auto touches = [&](Vec3 at) {
-        const Joints joints = resting(bones, knuckle, at, hint, most);
-        return std::ranges::any_of(others, [&](const Placed& other) {
-            return clearance(bones, joints, other.bones, other.joints) < touching;
-        });
+        const Skin skin = skinOf(bones, resting(bones, knuckle, at, hint, most));
+        return std::ranges::any_of(otherSkins,
+                                   [&](const Skin& other) { return clearance(skin, other, touching) < touching; });
     };
     if (!touches(found))
         return found;
