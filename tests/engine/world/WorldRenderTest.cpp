@@ -65,6 +65,21 @@ protected:
         return added;
     }
 
+    /// A view of 160 x 90 that the camera draws into in place of the whole one, shown twice: upright, a texel a pixel,
+    /// from (100, 400), and turned by `turn` degrees from (600, 300).
+    static constexpr PixelSize smallView{160, 90};
+    RenderTexture showSmallViewTwice(float turn) {
+        const RenderTexture view(smallView);
+        camera->targetTexture = view;
+        shown->node().setActive(false);
+        RawImage& upright = add<RawImage>(canvas, {{100, 400}, Vec2(100, 400) + Vec2(smallView)});
+        upright.setTexture(view.texture());
+        RawImage& turned = add<RawImage>(canvas, {{600, 300}, Vec2(600, 300) + Vec2(smallView)});
+        turned.setTexture(view.texture());
+        turned.node().setLocalEulerAngles({0, 0, turn});
+        return view;
+    }
+
     MeshRenderer& addMesh(Mesh mesh, Vec3 position, Color color, const Ref<Node>& parent = {}) {
         Node& node = Node::create("Mesh", parent, NodeKind::Plain);
         node.setLocalPosition(position);
@@ -145,19 +160,12 @@ TEST_F(WorldRenderTest, ARenderedTextureReadsBackAsTheScreenShowsIt) {
 TEST_F(WorldRenderTest, AViewShownPixelForPixelIsReadFromItsSamplesAndLooksAsIfAveragedFirst) {
     // The same small view shown twice: upright, a texel a pixel, and turned a quarter round, where its pixels are
     // read from the texture that its samples were averaged into.
-    constexpr PixelSize small{160, 90};
-    const RenderTexture view(small);
-    camera->targetTexture = view;
-    shown->node().setActive(false);
+    constexpr PixelSize small = smallView;
+    const RenderTexture view = showSmallViewTwice(90);
     addMesh(MeshBuilder::sphere(1.2f), {-1, 0, 0}, Color::rgb(0xFF871B));
     addMesh(MeshBuilder::box({1.2f, 1.2f, 1.2f}), {1.2f, 0.3f, 0}, Color::rgb(0x4A90D9))
         .node()
         .setLocalEulerAngles({20, 35, 0});
-    RawImage& upright = add<RawImage>(canvas, {{100, 400}, Vec2(100, 400) + Vec2(small)});
-    upright.setTexture(view.texture());
-    RawImage& turned = add<RawImage>(canvas, {{600, 300}, Vec2(600, 300) + Vec2(small)});
-    turned.setTexture(view.texture());
-    turned.node().setLocalEulerAngles({0, 0, 90});
     renderer.draw(size);
     if (!renderer.device().world().readsSamples())
         GTEST_SKIP() << "The graphics driver cannot read the samples of a texture";
@@ -181,18 +189,11 @@ TEST_F(WorldRenderTest, AViewShownPixelForPixelIsReadFromItsSamplesAndLooksAsIfA
 
 TEST_F(WorldRenderTest, AViewThatChangedInLittleOfItIsCopiedAsItsSamplesShowIt) {
     // Shown a texel a pixel upright, and turned half round, which mirrors it on both axes.
-    constexpr PixelSize small{160, 90};
-    const RenderTexture view(small);
-    camera->targetTexture = view;
-    shown->node().setActive(false);
+    constexpr PixelSize small = smallView;
+    const RenderTexture view = showSmallViewTwice(180);
     addMesh(MeshBuilder::sphere(1.2f), {-1, 0, 0}, Color::rgb(0xFF871B));
     MeshRenderer& box = addMesh(MeshBuilder::box({0.5f, 0.5f, 0.5f}), {1.6f, 0.3f, 0}, Color::rgb(0x4A90D9));
     box.node().setLocalEulerAngles({20, 35, 0});
-    RawImage& upright = add<RawImage>(canvas, {{100, 400}, Vec2(100, 400) + Vec2(small)});
-    upright.setTexture(view.texture());
-    RawImage& turned = add<RawImage>(canvas, {{600, 300}, Vec2(600, 300) + Vec2(small)});
-    turned.setTexture(view.texture());
-    turned.node().setLocalEulerAngles({0, 0, 180});
     const auto drawWhole = [&] {
         renderer.invalidate();
         renderer.draw(size);
