@@ -184,6 +184,7 @@ BeatGrader::Verdict BeatGrader::verdictOn(const Sweep& sweep, std::span<const Sw
             .looks = 0,
             .struck = aftermath ? std::optional(false) : std::nullopt,
             .renewal = renewal.share,
+            .onBeat = isOnTime(sweep.position - beat.position),
             .followsStroke = follows,
             .renewsEveryNote = renewal.notesLeftRinging <= MostNotesLeftRinging};
 }
@@ -252,11 +253,11 @@ std::vector<bool> BeatGrader::candidatesAmong(std::span<const Verdict> verdicts)
                                             isInWakeOf(verdict, earlier);
                                  }));
     }
-    // What follows the last beat's stroke closely may be that strum still sounding; it is the beat's only when nothing
-    // else is.
-    bool freeStroke = false;
+    // What follows the last beat's stroke closely may be that strum's second event, which comes just before the next
+    // strum when that is on the beat, so it yields to a stroke on the beat. Off the beat, either may be the strum.
+    bool strokeOnBeat = false;
     for (size_t index = 0; index < verdicts.size(); ++index) {
-        freeStroke |= heard(verdicts[index]) && !verdicts[index].followsStroke && !inHeldBackWake[index];
+        strokeOnBeat |= heard(verdicts[index]) && verdicts[index].onBeat && !inHeldBackWake[index];
     }
     std::vector<bool> candidates;
     for (size_t index = 0; index < verdicts.size(); ++index) {
@@ -265,7 +266,7 @@ std::vector<bool> BeatGrader::candidatesAmong(std::span<const Verdict> verdicts)
         for (size_t earlier = 0; earlier < index; ++earlier) {
             inWakeOfCandidate |= candidates[earlier] && isInWakeOf(verdict, verdicts[earlier]);
         }
-        candidates.push_back(heard(verdict) && !(freeStroke && verdict.followsStroke) && !inHeldBackWake[index] &&
+        candidates.push_back(heard(verdict) && !(strokeOnBeat && verdict.followsStroke) && !inHeldBackWake[index] &&
                              !inWakeOfCandidate);
     }
     return candidates;

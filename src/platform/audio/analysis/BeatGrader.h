@@ -35,9 +35,10 @@ struct BeatResult {
 /// Onsets close together are one sweep of the hand, and a chord's sweep that struck no string anew within the longest
 /// sweep is no stroke. What soon follows a strum without striking the strings anew is that strum's aftermath; so is
 /// what soon follows another stroke of the beat that renewed the notes as much, and what follows the last beat's stroke
-/// nearer to that beat than to this one. What follows it further on counts only when nothing else does, but where it
-/// struck every note anew it still makes a later stroke that did not its aftermath. Of the rest that sound the notes,
-/// the one that renewed them most is the beat's, the nearest among those about as clear. A stroke serves one beat only.
+/// nearer to that beat than to this one. What follows it further on counts only when no stroke on the beat does, but
+/// where it struck every note anew it still makes a later stroke that did not its aftermath. Of the rest that sound the
+/// notes, the one that renewed them most is the beat's, the nearest among those about as clear. A stroke serves one
+/// beat only.
 class BeatGrader {
 public:
     void setGate(float decibels) { _gate = amplitudeOfDecibels(decibels); }
@@ -72,6 +73,8 @@ private:
         std::optional<bool> struck;
         /// See `Renewal::share`.
         float renewal = 0;
+        /// Whether it is on time for the beat.
+        bool onBeat = false;
         /// Whether it came soon after the last claimed stroke, and off the beat.
         bool followsStroke = false;
         /// Whether it struck every note that sounds anew, but for one at most: a fair strum may miss a string.

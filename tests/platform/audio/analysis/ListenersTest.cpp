@@ -275,6 +275,18 @@ TEST(BeatGrader, GradesAnEarlyStrumEarlyOverTheStringsItsHandTouchesAgain) {
     }
 }
 
+TEST(BeatGrader, GradesAnEarlyStrumEarlyOverWhatFollowsItLateInTheBeat) {
+    // A strum 160 ms early, 215 ms after the last one, that strikes two strings anew while the other three ring on, and
+    // the chord struck again softly 110 ms after the beat. The early strum follows the last one as closely as a second
+    // event would, but nothing is played on the beat for it to yield to.
+    Strums strums(CMajor, 3);
+    Sound take = strums.play(0).play(2).take();
+    const std::vector<int> twoOfItsStrings{64, 55};
+    mix(take, damped(strum(twoOfItsStrings, 5), 0.375), strums.beats[1].seconds - 0.16, 1.5f);
+    mix(take, damped(strum(CMajor, 6), 0.25), strums.beats[1].seconds + 0.11, 0.6f);
+    EXPECT_THAT(verdicts(take, strums.beats), ElementsAre("on time", "early", "on time"));
+}
+
 TEST(BeatGrader, TellsChordsASemitoneApart) {
     struct Case {
         std::vector<int> played;
