@@ -742,6 +742,14 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
                        reinterpret_cast<void*>(backgroundQuads.first * sizeof(uint32_t)));
         ++_drawCalls;
     }
+    // Of the pixels that a draw covers, those drawn in this list's area.
+    const auto shareDrawn = [](std::span<const Piece> parts, const Rect& bounds) {
+        std::vector<Rect> drawn;
+        for (const Piece& piece : parts)
+            if (const Rect part = piece.part.intersection(bounds); !part.empty())
+                drawn.push_back(part);
+        return bounds.empty() ? 1.0f : std::min(pixelsIn(drawn) / pixelsIn(std::span(&bounds, 1)), 1.0f);
+    };
     for (size_t d = 0; d < plan.draws().size(); ++d) {
         const DrawPlan::Draw& draw = plan.draws()[d];
         if (pieces[d].empty())
@@ -752,12 +760,14 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
             batch.texture.isRendered() && !batch.shape.isRounded()
                 ? texelsOnPixels(vertices, drawIndices, _world.drawnSize(batch.texture))
                 : std::nullopt;
-        // An opaque 3D view shown pixel for pixel as it is, that changed in little of it since it was last shown, is
-        // copied: averaging only the samples that changed and copying the rest costs a software renderer less than
-        // averaging all of them as they are read. Its pixels are the same either way.
+        // An opaque 3D view shown pixel for pixel as it is, that changed in little of what this area draws of it since
+        // it was last shown, is copied: averaging only the samples that changed and copying the rest costs a software
+        // renderer less than averaging all of them as they are read. Where the area is about what changed, as when
+        // only the part of the screen that a moving view changed is drawn again, that would average the same samples
+        // and copy them besides, in a pass of its own. Its pixels are the same either way.
         if (onPixels && draw.opaque && isUntinted(vertices, drawIndices) &&
             std::ranges::none_of(pieces[d], &Piece::isRounded) &&
-            (!_samplesProgram.object || changedLittle(batch.texture))) {
+            (!_samplesProgram.object || changedLittle(batch.texture, shareDrawn(pieces[d], draw.bounds)))) {
             const Rect whole{glm::round(draw.bounds.min), glm::round(draw.bounds.max)};
             const PixelSize from(onPixels->texelAt(whole.min)), to(onPixels->texelAt(whole.max));
             bool copied = true;
@@ -837,14 +847,14 @@ void GlDevice::bind(const Texture& texture) {
     uploaded.revision = texture.revision();
 }
 
-bool GlDevice::changedLittle(const Texture& texture) {
+bool GlDevice::changedLittle(const Texture& texture, float drawnShare) {
     ShownView& shown = _shownViews[texture.id()];
-    if (shown.list == _lists)
-        return shown.changedLittle;
-    const Rect changed = texture.changedBetween(shown.revision, texture.revision());
+    if (shown.list != _lists) {
+        const Rect changed = texture.changedBetween(shown.revision, texture.revision());
+        shown = {texture.revision(), _lists, changed.empty() ? 0 : changed.width() * changed.height()};
+    }
     constexpr float mostChanged = 0.5f;
-    shown = {texture.revision(), _lists, changed.empty() || changed.width() * changed.height() <= mostChanged};
-    return shown.changedLittle;
+    return shown.changed <= mostChanged * drawnShare;
 }
 
 void GlDevice::releaseDeadTextures() {

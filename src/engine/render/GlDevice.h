@@ -78,9 +78,9 @@ private:
     void keepPictureOf(PixelSize size);
     void render(const DrawList& list, PixelSize corner, const Rect& area);
     void bind(const Texture& texture);
-    /// Whether less than half of a rendered texture may look otherwise than when a list drawn before this one
-    /// showed it; the same for every draw of one list.
-    bool changedLittle(const Texture& texture);
+    /// Whether what of a rendered texture may look otherwise than when a list drawn before this one showed it is at
+    /// most half of `drawnShare`, the share of it that a draw of this list fills.
+    bool changedLittle(const Texture& texture, float drawnShare);
     void releaseDeadTextures();
 
     /// By whether they clip to a rounded shape, and whether they draw plain colours only.
@@ -91,9 +91,10 @@ private:
     size_t _viewsCopied = 0;
     struct ShownView {
         uint64_t revision = 0;
-        /// The list, counted in `_lists`, that last asked `changedLittle`, and its answer.
+        /// The list, counted in `_lists`, that last asked `changedLittle`, and the share of the texture that had
+        /// changed since the list before it.
         uint64_t list = 0;
-        bool changedLittle = false;
+        float changed = 1;
     };
     /// Of each rendered texture that a list showed, by id.
     std::unordered_map<int, ShownView> _shownViews;
