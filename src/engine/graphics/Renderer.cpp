@@ -137,6 +137,14 @@ void Renderer::drawWorld(PixelSize screen) {
 }
 
 std::optional<Rect> Renderer::draw(PixelSize windowSize, BackBuffer backBuffer) {
+    const std::optional<Rect> drawn = drawFrame(windowSize, backBuffer);
+    // What the screen stopped showing in this frame is let go now, not a frame or two later: a screen that stands
+    // still draws no further frame, and a 3D view's buffers hold tens of megabytes.
+    _device->releaseDead();
+    return drawn;
+}
+
+std::optional<Rect> Renderer::drawFrame(PixelSize windowSize, BackBuffer backBuffer) {
     // A view drawn afresh counts as a change of its texture, which the 2D list then compares.
     const Rect viewport = Screen::viewport(windowSize);
     drawWorld(PixelSize(viewport.size()));
@@ -153,6 +161,8 @@ std::optional<Rect> Renderer::draw(PixelSize windowSize, BackBuffer backBuffer) 
     // A list that differs only where no pixel shows it, such as in a glyph that its atlas gained elsewhere, stands for
     // the picture as well, and the next frame that equals it is found at once.
     std::swap(_next, _shown);
+    // The list shown before holds the textures that it drew, until the next frame paints over it.
+    _next.begin(_next.size(), Color::clear());
     if (areas.empty())
         return {};
     _windowSize = windowSize;

@@ -50,6 +50,8 @@ private:
     friend Picture captureTexture(const Texture& texture);
     friend PixelSize drawnSizeOf(const RenderTexture& texture);
 
+    std::optional<Rect> drawFrame(PixelSize windowSize, BackBuffer backBuffer);
+
     std::unique_ptr<GlDevice> _device;
     /// Most graphics look as they did from one frame to the next, and painting them afresh would cost the most.
     KeptGeometry _kept;

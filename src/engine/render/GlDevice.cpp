@@ -806,7 +806,6 @@ void GlDevice::render(const DrawList& list, PixelSize corner, const Rect& area) 
         }
     }
     glDisable(GL_SCISSOR_TEST);
-    releaseDeadTextures();
 }
 
 void GlDevice::bind(const Texture& texture) {
@@ -857,9 +856,10 @@ bool GlDevice::changedLittle(const Texture& texture, float drawnShare) {
     return shown.changed <= mostChanged * drawnShare;
 }
 
-void GlDevice::releaseDeadTextures() {
+void GlDevice::releaseDead() {
     std::erase_if(_textures, [](const auto& entry) { return !Texture::fromId(entry.first); });
     std::erase_if(_shownViews, [](const auto& entry) { return !Texture::fromId(entry.first); });
+    _world.releaseDead();
 }
 
 } // namespace engine

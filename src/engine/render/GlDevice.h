@@ -40,6 +40,8 @@ public:
     /// See `WorldDevice::showAt`.
     void showWorldAt(std::unordered_map<int, Vec2> shown) { _world.showAt(std::move(shown)); }
     const WorldDevice& world() const { return _world; }
+    /// Deletes what the device kept for textures and meshes that are gone: their uploads, 3D targets and buffers.
+    void releaseDead();
     /// Of the last list drawn: the triangles showing 3D views that averaged their samples as they read them.
     size_t trianglesReadFromSamples() const { return _trianglesReadFromSamples; }
     /// Of the last list drawn here: the draws of 3D views that were copied from the pictures that their samples were
@@ -81,7 +83,6 @@ private:
     /// Whether what of a rendered texture may look otherwise than when a list drawn before this one showed it is at
     /// most half of `drawnShare`, the share of it that a draw of this list fills.
     bool changedLittle(const Texture& texture, float drawnShare);
-    void releaseDeadTextures();
 
     /// By whether they clip to a rounded shape, and whether they draw plain colours only.
     std::array<std::array<Program, 2>, 2> _programs;

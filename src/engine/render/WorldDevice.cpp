@@ -408,7 +408,6 @@ void WorldDevice::draw(const WorldList& list) {
     }
     _last = list;
     _lastReaches = std::move(reaches);
-    releaseDead();
 }
 
 void WorldDevice::drawTarget(std::span<const WorldView> views, std::vector<std::vector<Reach>>& reaches) {

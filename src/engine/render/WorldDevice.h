@@ -25,6 +25,8 @@ public:
     WorldDevice& operator=(const WorldDevice&) = delete;
 
     void draw(const WorldList& list);
+    /// Deletes the targets of rendered textures that are gone, and the buffers of meshes that are.
+    void releaseDead();
     /// Binds what was drawn into a rendered texture, averaging its samples first where that is still to do; false
     /// when nothing has been drawn.
     bool bindRendered(const Texture& texture);
@@ -148,7 +150,6 @@ private:
     /// `smallOnScreen`: its triangles are small enough on the screen to be lit at their vertices.
     void drawOne(const WorldView& view, const WorldDraw& draw, bool smallOnScreen);
     void resolve(Target& target);
-    void releaseDead();
 
     std::function<void(const Texture&)> _bindPicture;
     /// See `showAt`.

@@ -2,6 +2,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/RawImage.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/render/GlObjects.h"
 #include "engine/window/GlSurface.h"
 #include "engine/world/Light.h"
 #include "engine/world/LineRenderer3D.h"
@@ -12,6 +13,8 @@
 #include <epoxy/gl.h>
 
 #include <glm/gtc/constants.hpp>
+
+#include <array>
 
 #include <optional>
 #include <stdexcept>
@@ -431,6 +434,37 @@ TEST_F(WorldRenderTest, AStillViewCostsNoDrawAndAMovingOneIsDrawnEachFrame) {
     mesh.node().setLocalPosition({-1, 0, 0});
     EXPECT_FALSE(renderer.draw(size));
     EXPECT_EQ(worldDraws(), 0u);
+}
+
+TEST_F(WorldRenderTest, AViewThatGoesGivesBackItsBuffersInTheDrawThatStopsShowingIt) {
+    MeshRenderer& mesh = addMesh(MeshBuilder::sphere(1), {0, 0, 0}, Color::rgb(0xFF871B));
+    renderer.draw(size);
+    // A screen drawn again in part keeps its picture in buffers of its own.
+    mesh.node().setLocalPosition({0.1f, 0, 0});
+    renderer.draw(size);
+    const auto held = [] {
+        return std::array{gl::liveCount(gl::Kind::Framebuffer), gl::liveCount(gl::Kind::Renderbuffer),
+                          gl::liveCount(gl::Kind::Texture)};
+    };
+    const auto before = held();
+    Node* eye = nullptr;
+    RawImage* image = nullptr;
+    {
+        const RenderTexture view(PixelSize{400, 300});
+        Camera& second = addCamera("Second", 1);
+        second.targetTexture = view;
+        eye = &second.node();
+        image = &add<RawImage>(canvas, {{0, 0}, {400, 300}});
+        image->setTexture(view.texture());
+    }
+    renderer.draw(size);
+    EXPECT_NE(held(), before);
+    // Nothing changes on the screen after this, so no later draw comes to give them back.
+    eye->destroy();
+    image->node().destroy();
+    Frame::end();
+    renderer.draw(size);
+    EXPECT_EQ(held(), before);
 }
 
 TEST_F(WorldRenderTest, ATexturedMeshIsDrawnAgainWhenItsPictureChanges) {
