@@ -47,7 +47,8 @@ PerMesh<Coarser>& coarserMeshes() {
     return coarser;
 }
 
-/// Where the cameras without a target draw, in the order of their depth, to lie under the 2D screen.
+/// Where the cameras without a target draw, in the order of their depth, to lie under the 2D screen. None while no
+/// such camera is on, for its buffers are the size of the screen.
 RenderTexture& screenTexture() {
     static RenderTexture texture;
     return texture;
@@ -57,8 +58,9 @@ RenderTexture& screenTexture() {
 
 void paintWorld(WorldList& list, PixelSize screen) {
     std::vector<Camera*> cameras(Camera::enabledCameras().begin(), Camera::enabledCameras().end());
-    if (screen.x > 0 && screen.y > 0 && screenTexture().size() != screen &&
-        std::ranges::any_of(cameras, [](const Camera* camera) { return !camera->targetTexture; }))
+    if (std::ranges::none_of(cameras, [](const Camera* camera) { return !camera->targetTexture; }))
+        screenTexture() = {};
+    else if (screen.x > 0 && screen.y > 0 && screenTexture().size() != screen)
         screenTexture() = RenderTexture(screen);
     const auto targetOf = [](const Camera* camera) {
         return camera->targetTexture ? camera->targetTexture : screenTexture();

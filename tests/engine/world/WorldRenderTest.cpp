@@ -281,6 +281,8 @@ TEST_F(WorldRenderTest, ACameraSeesItsLayersAndAMirroredMeshStaysOutward) {
 TEST_F(WorldRenderTest, ACameraWithoutATargetDrawsUnderTheScreen) {
     camera->setEnabled(false);
     shown->node().setActive(false);
+    renderer.draw(size);
+    const int64_t framebuffers = gl::liveCount(gl::Kind::Framebuffer);
     Camera& onScreen = addCamera("Screen", 0);
     onScreen.targetTexture = {};
     MeshRenderer& ball = addMesh(MeshBuilder::sphere(1), {0, 0, 0}, Color::rgb(0xFF871B));
@@ -292,6 +294,10 @@ TEST_F(WorldRenderTest, ACameraWithoutATargetDrawsUnderTheScreen) {
     const Picture empty = shot();
     EXPECT_TRUE(renderer.world().views.empty());
     EXPECT_TRUE(near(empty.color(600, 325), Color::white(), 0.01f));
+    // Switched off, it gives back the screen-sized buffers that it drew into.
+    onScreen.setEnabled(false);
+    renderer.draw(size);
+    EXPECT_EQ(gl::liveCount(gl::Kind::Framebuffer), framebuffers);
 }
 
 TEST_F(WorldRenderTest, AFinelyDividedMeshSmallOnTheScreenIsLitAsAtEachSample) {
