@@ -123,13 +123,30 @@ Sound damped(Sound sound, double seconds) {
     return sound;
 }
 
-Sound withoutBass(const Sound& sound, float frequency) {
+namespace {
+
+/// `sound` with nothing left from `lowest` to `highest`.
+Sound withoutBand(const Sound& sound, float lowest, float highest) {
     const size_t size = std::bit_ceil(2 * sound.size());
     Bins bins = fourierTransform(sound, size);
-    std::fill_n(bins.begin(), static_cast<size_t>(frequency * static_cast<float>(size) / AnalysisRate), 0);
+    const auto binOf = [&](float frequency) {
+        return std::min(bins.size(), static_cast<size_t>(frequency * static_cast<float>(size) / AnalysisRate));
+    };
+    std::fill(bins.begin() + static_cast<std::ptrdiff_t>(binOf(lowest)),
+              bins.begin() + static_cast<std::ptrdiff_t>(binOf(highest)), 0);
     Sound filtered = inverseFourierTransform(bins);
     filtered.resize(sound.size());
     return filtered;
+}
+
+} // namespace
+
+Sound withoutBass(const Sound& sound, float frequency) {
+    return withoutBand(sound, 0, frequency);
+}
+
+Sound withoutTreble(const Sound& sound, float frequency) {
+    return withoutBand(sound, frequency, AnalysisRate);
 }
 
 float peakOf(const Sound& sound) {

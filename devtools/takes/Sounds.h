@@ -36,6 +36,9 @@ Sound damped(Sound sound, double seconds);
 /// `sound` with nothing left under `frequency`, as from a very small microphone.
 Sound withoutBass(const Sound& sound, float frequency);
 
+/// `sound` with nothing left over `frequency`, as from strings struck softly with the flesh of a finger.
+Sound withoutTreble(const Sound& sound, float frequency);
+
 float peakOf(const Sound& sound);
 
 /// The moment at which `sound` first reaches a fifth of its peak.

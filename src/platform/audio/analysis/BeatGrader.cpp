@@ -174,11 +174,15 @@ BeatGrader::Verdict BeatGrader::verdictOn(const Sweep& sweep, std::span<const Sw
     const bool follows = _lastClaim && followsClosely(sweep, _lastClaim->stroke, beat);
     // Nearer to the last beat than to this one, it is more of what was played for that beat.
     const bool nearerLastBeat = follows && sweep.position - _lastClaim->beat < beat.position - sweep.position;
-    // Soon after the last claimed stroke or an earlier sweep, it must renew the notes to be a stroke of its own.
+    // Soon after the last claimed stroke or an earlier sweep, it must strike the notes anew to be a stroke of its own:
+    // renew a fair share of their sound, or every one of them but one at most. The hand strumming again strikes every
+    // string; what follows a strum strikes some.
     const bool followsSweep =
         std::ranges::any_of(earlier, [&](const Sweep& other) { return followsClosely(sweep, other.position, beat); });
-    const bool aftermath = nearerLastBeat || ((follows || followsSweep) && renewal.share < MinRenewal) ||
-                           !strikesChord(sweep, pitches, renewal);
+    const bool renewsEveryNote = renewal.notesLeftRinging <= MostNotesLeftRinging;
+    const bool struckAnew = renewal.share >= MinRenewal || renewsEveryNote;
+    const bool aftermath =
+        nearerLastBeat || ((follows || followsSweep) && !struckAnew) || !strikesChord(sweep, pitches, renewal);
     return {.position = sweep.position,
             .sharpest = sweep.sharpest,
             .looks = 0,
@@ -186,7 +190,7 @@ BeatGrader::Verdict BeatGrader::verdictOn(const Sweep& sweep, std::span<const Sw
             .renewal = renewal.share,
             .onBeat = isOnTime(sweep.position - beat.position),
             .followsStroke = follows,
-            .renewsEveryNote = renewal.notesLeftRinging <= MostNotesLeftRinging};
+            .renewsEveryNote = renewsEveryNote};
 }
 
 bool BeatGrader::strikesChord(const Sweep& sweep, std::span<const int> pitches, const Renewal& first) const {

@@ -287,6 +287,21 @@ TEST(BeatGrader, GradesAnEarlyStrumEarlyOverWhatFollowsItLateInTheBeat) {
     EXPECT_THAT(verdicts(take, strums.beats), ElementsAre("on time", "early", "on time"));
 }
 
+TEST(BeatGrader, GradesAnEarlyStrumEarlyWhereItStrikesEveryStringOfTheChordThatRingsOn) {
+    // The chord struck again 160 ms early, softly, with the flesh of the thumb, which makes little above the strings'
+    // lowest harmonics, and the last strum ringing through it undamped. The upper partials still turn as the last
+    // strum's did, so less than 0.4 of the notes' sound is new, but every string's own sound is: the hand struck every
+    // string, which what follows a strum does not.
+    for (const auto& [treble, gain] : {std::pair(600.0f, 0.7f), std::pair(800.0f, 0.6f)}) {
+        Strums strums(CMajor, 3);
+        Sound take;
+        mix(take, damped(strum(CMajor, 1), 0.75), strums.beats[0].seconds);
+        mix(take, withoutTreble(damped(strum(CMajor, 7), 0.535), treble), strums.beats[1].seconds - 0.16, gain);
+        mix(take, strum(CMajor, 3), strums.beats[2].seconds);
+        EXPECT_THAT(verdicts(take, strums.beats), ElementsAre("on time", "early", "on time")) << treble;
+    }
+}
+
 TEST(BeatGrader, TellsChordsASemitoneApart) {
     struct Case {
         std::vector<int> played;
