@@ -2,9 +2,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <ext/atomicity.h>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <ranges>
+#include <utility>
 #include <vector>
 
 namespace base {
@@ -27,10 +31,26 @@ public:
     List(std::initializer_list<T> items) : List(of(items)) {}
     List(const std::vector<T>& items) : List(of(items)) {}
 
+    List(const List& other) noexcept : _block(other._block), _first(other._first), _size(other._size) {
+        if (_block)
+            __gnu_cxx::__atomic_add_dispatch(&_block->owners, 1);
+    }
+    List(List&& other) noexcept
+        : _block(std::exchange(other._block, nullptr)), _first(other._first), _size(std::exchange(other._size, 0)) {}
+    List& operator=(List other) noexcept {
+        std::swap(_block, other._block);
+        std::swap(_first, other._first);
+        std::swap(_size, other._size);
+        return *this;
+    }
+    ~List() { release(_block); }
+
     static List ofSize(int size) {
         List list;
         list._size = std::max(size, 0);
-        list._items = std::make_shared<T[]>(list._size);
+        list._block = allocate(list._size);
+        std::uninitialized_value_construct_n(itemsOf(list._block), list._size);
+        list._block->count = list._size;
         return list;
     }
 
@@ -40,21 +60,14 @@ public:
     static List made(int size, Fill fill) {
         List list;
         list._size = std::max(size, 0);
-        std::allocator<T> allocator;
-        T* items = allocator.allocate(std::max(list._size, 1));
-        int made = 0;
-        try {
-            for (; made < list._size; ++made)
-                fill(*std::construct_at(items + made), made);
-        } catch (...) {
-            std::destroy_n(items, made);
-            allocator.deallocate(items, std::max(list._size, 1));
-            throw;
+        list._block = allocate(list._size);
+        T* items = itemsOf(list._block);
+        // Should an item throw, the list goes with those made so far.
+        for (int index = 0; index < list._size; ++index) {
+            T& item = *std::construct_at(items + index);
+            ++list._block->count;
+            fill(item, index);
         }
-        list._items = std::shared_ptr<T[]>(items, [count = list._size](T* items) {
-            std::destroy_n(items, count);
-            std::allocator<T>().deallocate(items, std::max(count, 1));
-        });
         return list;
     }
 
@@ -72,14 +85,14 @@ public:
         return list;
     }
 
-    explicit operator bool() const { return _items != nullptr; }
-    int size() const { return _items ? _size : 0; }
+    explicit operator bool() const { return _block != nullptr; }
+    int size() const { return _size; }
     bool empty() const { return size() == 0; }
     bool hasIndex(int index) const { return index >= 0 && index < size(); }
     bool contains(const T& item) const { return std::ranges::find(*this, item) != end(); }
 
-    T& operator[](int index) { return _items[checked(index)]; }
-    const T& operator[](int index) const { return _items[checked(index)]; }
+    T& operator[](int index) { return data()[checked(index)]; }
+    const T& operator[](int index) const { return data()[checked(index)]; }
     T& front() { return (*this)[0]; }
     const T& front() const { return (*this)[0]; }
     T& back() { return (*this)[size() - 1]; }
@@ -89,8 +102,8 @@ public:
     T* find(int index) { return hasIndex(index) ? data() + index : nullptr; }
     const T* find(int index) const { return hasIndex(index) ? data() + index : nullptr; }
 
-    T* data() { return _items.get(); }
-    const T* data() const { return _items.get(); }
+    T* data() { return _block ? itemsOf(_block) + _first : nullptr; }
+    const T* data() const { return _block ? itemsOf(_block) + _first : nullptr; }
     T* begin() { return data(); }
     T* end() { return data() + size(); }
     const T* begin() const { return data(); }
@@ -105,9 +118,9 @@ public:
         if (!*this)
             return {};
         first = std::clamp(first, 0, _size);
-        List part;
+        List part = *this;
+        part._first = _first + first;
         part._size = std::clamp(count, 0, _size - first);
-        part._items = std::shared_ptr<T[]>(_items, _items.get() + first);
         return part;
     }
     std::vector<T> toVector() const { return {begin(), end()}; }
@@ -116,13 +129,45 @@ public:
     bool operator==(const List& other) const { return bool(*this) == bool(other) && std::ranges::equal(*this, other); }
 
 private:
+    /// The items lie right after this, in the same allocation, so that a list is a pointer and two numbers: records
+    /// made by the thousand hold many lists.
+    struct Block {
+        /// Counted as `std::shared_ptr` counts, without locking the bus while the program has one thread.
+        _Atomic_word owners = 1;
+        int count = 0; ///< The items made so far, which go with the block.
+    };
+
+    static constexpr bool isOverAligned() { return alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__; }
+    static constexpr size_t itemsOffset() { return (sizeof(Block) + alignof(T) - 1) / alignof(T) * alignof(T); }
+    static T* itemsOf(Block* block) {
+        return std::launder(reinterpret_cast<T*>(reinterpret_cast<std::byte*>(block) + itemsOffset()));
+    }
+
+    static Block* allocate(int size) {
+        const size_t bytes = itemsOffset() + sizeof(T) * static_cast<size_t>(size);
+        void* memory = isOverAligned() ? ::operator new(bytes, std::align_val_t(alignof(T))) : ::operator new(bytes);
+        return std::construct_at(static_cast<Block*>(memory));
+    }
+
+    static void release(Block* block) {
+        if (!block || __gnu_cxx::__exchange_and_add_dispatch(&block->owners, -1) != 1)
+            return;
+        std::destroy_n(itemsOf(block), block->count);
+        std::destroy_at(block);
+        if constexpr (isOverAligned())
+            ::operator delete(block, std::align_val_t(alignof(T)));
+        else
+            ::operator delete(block);
+    }
+
     int checked(int index) const {
         if (!hasIndex(index))
             detail::throwBadListIndex(index, size());
         return index;
     }
 
-    std::shared_ptr<T[]> _items;
+    Block* _block = nullptr;
+    int _first = 0;
     int _size = 0;
 };
 

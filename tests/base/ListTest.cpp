@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
 namespace base {
 
 TEST(List, CopiesShareTheirItemsAndClonesDoNot) {
@@ -36,6 +40,26 @@ TEST(List, ASliceSharesItsItemsAndOutlivesTheList) {
         EXPECT_EQ(whole[1], 7);
     }
     EXPECT_EQ(part, (List<int>{7, 3}));
+}
+
+TEST(List, GoesWithTheItemsMadeWhenOneThrows) {
+    int made = 0;
+    const auto fill = [&](std::string& item, int) {
+        item = std::string(40, 'a');
+        if (++made == 3)
+            throw std::runtime_error("third");
+    };
+    EXPECT_THROW(List<std::string>::made(5, fill), std::runtime_error);
+    EXPECT_EQ(made, 3);
+}
+
+TEST(List, AlignsItemsThatNeedMore) {
+    struct alignas(64) Wide {
+        float values[16];
+    };
+    const auto wide = List<Wide>::ofSize(3);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(wide.data()) % 64, 0u);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(List<double>::ofSize(1).slice(0, 1).data()) % alignof(double), 0u);
 }
 
 TEST(ListPool, CutsPresentListsThatDoNotOverlap) {

@@ -104,6 +104,20 @@ TEST(ScoreParser, RunsATechniqueFromItsStartToItsEnd) {
                 ElementsAre(79, 95, 95, 95, 95));
 }
 
+TEST(ScoreParser, KeepsTheBeatsOfACopyOrAMoveWhenTheParsedScoreGoes) {
+    std::optional<Score> parsed = scoreOf("`4`, 1:3+2:5 d 3:0 o, C;");
+    const Score copy = *parsed;
+    Score moved = std::move(*parsed);
+    parsed.reset();
+    const auto notes = [](const Score& score) { return std::ssize(score.tracks[0].measures[0].beats()[1].notes); };
+    EXPECT_EQ(notes(copy), 5);
+    EXPECT_EQ(notes(moved), 5);
+    moved = copy;
+    moved.tracks[0].measures[0].voices[0][0].notes.push_back({.string = 6, .fret = 3});
+    EXPECT_EQ(std::ssize(moved.tracks[0].measures[0].beats()[0].notes), 3);
+    EXPECT_EQ(std::ssize(copy.tracks[0].measures[0].beats()[0].notes), 2);
+}
+
 TEST(ScoreParser, SaysWhereAndWhyItCannotRead) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "line 1, column 1: expected \"@Tab\""},

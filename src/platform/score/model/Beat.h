@@ -4,6 +4,7 @@
 #include "platform/score/Codes.h"
 #include "platform/score/model/Duration.h"
 
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,8 +74,9 @@ struct BeatEffects {
 struct Beat {
     Duration duration;
     Ticks ticks = 0; ///< The duration's, but for a whole bar's rest, which has the bar's.
-    std::vector<Gesture> gestures;
-    std::vector<Note> notes; ///< Worked out by `voiceTrack`, string 1 first; none for a rest.
+    // A parsed score's beats keep these in its `ScoreMemory`; a copied beat has lists of its own.
+    std::pmr::vector<Gesture> gestures;
+    std::pmr::vector<Note> notes; ///< Worked out by `voiceTrack`, string 1 first; none for a rest.
     BeatEffects effects;
     std::string text;
     std::vector<std::string> syllables; ///< One for each verse; any may be empty.

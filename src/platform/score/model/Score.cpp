@@ -26,6 +26,14 @@ const ChordShape* Measure::chordAt(int beat) const {
     return found == chords.end() ? nullptr : &found->shape;
 }
 
+std::pmr::memory_resource* ScoreMemory::resource() {
+    // A short score's lists fill the first block; a long one's take a few more, each half as large again.
+    constexpr size_t firstBlock = 16 * 1024;
+    if (!_memory)
+        _memory = std::make_unique<std::pmr::monotonic_buffer_resource>(firstBlock);
+    return _memory.get();
+}
+
 int Score::lyricsTrack() const {
     const auto sung = std::ranges::find(tracks, true, &Track::isSung);
     return sung == tracks.end() ? noTrack : static_cast<int>(sung - tracks.begin());

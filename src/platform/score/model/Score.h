@@ -3,6 +3,8 @@
 
 #include "platform/score/model/Beat.h"
 
+#include <memory>
+#include <memory_resource>
 #include <set>
 
 namespace platform::score {
@@ -82,8 +84,31 @@ struct PlayedBar {
 
 using PlayedOrder = std::vector<PlayedBar>;
 
+/// Where a parsed score keeps its beats' lists: a long score has tens of thousands of them, which as blocks of their
+/// own would lie all over the heap and cost a cache miss each to free. They go in a few blocks, with the score. A copy
+/// of a score starts its own, empty memory (its beats' lists have their own blocks); a move takes it along. A beat
+/// moved out of a score must not outlive it.
+class ScoreMemory {
+public:
+    ScoreMemory() = default;
+    ScoreMemory(const ScoreMemory&) {}
+    ScoreMemory(ScoreMemory&& other) noexcept { std::swap(_memory, other._memory); }
+    ScoreMemory& operator=(const ScoreMemory&) { return *this; }
+    /// Swaps, so that the lists that the score held before are freed into their own memory, which goes with `other`.
+    ScoreMemory& operator=(ScoreMemory&& other) noexcept {
+        std::swap(_memory, other._memory);
+        return *this;
+    }
+
+    std::pmr::memory_resource* resource();
+
+private:
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> _memory;
+};
+
 /// A parsed score has at least one track and one played bar.
 struct Score {
+    ScoreMemory memory; ///< First, so that it goes last.
     Credits credits;
     std::vector<Bar> bars;
     std::vector<Track> tracks;

@@ -9,7 +9,7 @@ namespace {
 
 using Kind = Gesture::Kind;
 
-bool isOn(const std::vector<Note>& notes, int string) {
+bool isOn(std::span<const Note> notes, int string) {
     return std::ranges::find(notes, string, &Note::string) != notes.end();
 }
 
@@ -20,10 +20,11 @@ bool playsFromChord(const Beat& beat) {
 /// Finds the notes of one beat.
 class BeatVoicer {
 public:
-    BeatVoicer(const Track& track, std::span<const int> chord, std::span<const Note> before)
-        : _track(track), _chord(chord), _before(before) {}
+    /// The notes go where the beat keeps its own.
+    BeatVoicer(const Track& track, std::span<const int> chord, std::span<const Note> before, const Beat& beat)
+        : _track(track), _chord(chord), _before(before), _notes(beat.notes.get_allocator()) {}
 
-    std::vector<Note> notesOf(const Beat& beat) && {
+    std::pmr::vector<Note> notesOf(const Beat& beat) && {
         _notes.reserve(beat.gestures.size());
         std::vector<const Gesture*> pitches;
         for (const Gesture& gesture : beat.gestures) {
@@ -110,7 +111,7 @@ private:
     const Track& _track;
     std::span<const int> _chord;
     std::span<const Note> _before;
-    std::vector<Note> _notes;
+    std::pmr::vector<Note> _notes;
 };
 
 void carryChord(Measure& measure, const ChordShape* inForce) {
@@ -136,7 +137,7 @@ void voiceBeats(const Track& track, const Measure& measure, Voice& voice, std::s
                 frets = (chord++)->shape.frets;
             mainStart += measure.beats()[mainBeat].ticks;
         }
-        beat.notes = BeatVoicer(track, frets, before).notesOf(beat);
+        beat.notes = BeatVoicer(track, frets, before, beat).notesOf(beat);
         before = beat.notes;
         start += beat.ticks;
     }
@@ -188,7 +189,7 @@ void voiceTrack(Track& track) {
     figures.writeTo(track);
 }
 
-std::optional<int> stringFor(const Track& track, int pitch, const std::vector<Note>& taken) {
+std::optional<int> stringFor(const Track& track, int pitch, std::span<const Note> taken) {
     std::optional<int> best;
     for (int string = 1; string <= track.stringCount(); ++string) {
         const int open = track.tuning[string - 1];

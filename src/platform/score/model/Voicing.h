@@ -3,6 +3,8 @@
 
 #include "platform/score/model/Score.h"
 
+#include <span>
+
 namespace platform::score {
 
 /// Works out `Beat::notes`, the carried chords and the figures of a whole track. Call it again after changing beats,
@@ -10,6 +12,6 @@ namespace platform::score {
 void voiceTrack(Track& track);
 
 /// The string on which `pitch` has the lowest fret, passing over those that `taken` notes are on.
-std::optional<int> stringFor(const Track& track, int pitch, const std::vector<Note>& taken = {});
+std::optional<int> stringFor(const Track& track, int pitch, std::span<const Note> taken = {});
 
 } // namespace platform::score

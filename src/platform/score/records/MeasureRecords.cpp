@@ -74,9 +74,9 @@ void markOwnFrets(std::span<raw::BeatRender> beats) {
 class MeasureWriter {
 public:
     MeasureWriter(const Sheet& sheet, int track)
-        : _timeline(sheet.timeline), _grid(sheet.grid), _arena(sheet.arena), _track(track),
-          _engraver(_timeline.score().tracks[track]),
-          _beatRecords(_arena, _timeline.score().tracks[track], sheet.request.spaceHeight) {}
+        : _timeline(sheet.timeline), _grid(sheet.grid), _arena(sheet.arena), _measureArena(sheet.measureArena),
+          _track(track), _engraver(_timeline.score().tracks[track]),
+          _beatRecords(sheet.arena, _timeline.score().tracks[track], sheet.request.spaceHeight) {}
 
     /// The first voice goes into the track's `beats`, from `firstBeat` on, which are made here.
     raw::MeasureRender write(int bar, raw::BeatRender* beats, int firstBeat) {
@@ -89,10 +89,10 @@ public:
         record.directionArr = strumDirections(measure.beats());
 
         record.voiceNum = measure.voices.size() - 1;
-        record.voiceArr = _arena.make<raw::MeasureRender>(record.voiceNum);
-        record.voiceIndexArr = _arena.make<uint8_t>(record.voiceNum);
+        record.voiceArr = _measureArena.make<raw::MeasureRender>(record.voiceNum);
+        record.voiceIndexArr = _measureArena.make<uint8_t>(record.voiceNum);
         for (int extra = 0; extra < record.voiceNum; ++extra) {
-            auto* ownBeats = _arena.make<raw::BeatRender>(measure.voices[extra + 1].size());
+            auto* ownBeats = _measureArena.make<raw::BeatRender>(measure.voices[extra + 1].size());
             record.voiceArr[extra] = voiceRecord(bar, extra + 1, ownBeats, 0);
             record.voiceIndexArr[extra] = extra;
         }
@@ -111,16 +111,16 @@ private:
         record.length = std::ssize(voice);
         record.beatOffsetLength = firstBeat;
         placeBeats(record, voice);
-        writeBeatArrays(record, beats, _arena);
+        writeBeatArrays(record, beats, _measureArena);
 
         const bool hasOwnUnits = voiceIndex == 0 && !measure.beamUnits.empty();
         const std::vector<int> units = hasOwnUnits       ? measure.beamUnits
                                        : shared.isPickup ? pickupBeamUnits(shared.time, shared.nominalTime)
                                                          : usualBeamUnits(shared.time);
         const std::vector<BeatGroup> groups = beamGroups(voice, shared.time, units);
-        record.standGroupArr = _arena.copy<int32_t>(units);
+        record.standGroupArr = _measureArena.copy<int32_t>(units);
         record.standGroupLength = std::ssize(units);
-        writeGroups(record, voice, groups, _arena);
+        writeGroups(record, voice, groups, _measureArena);
         numberBeams(beats, voice, groups);
 
         const std::vector<EngravedBeat> engraved =
@@ -129,9 +129,9 @@ private:
         for (size_t index = 0; index < voice.size(); before = &voice[index++])
             _beatRecords.write(beats[index], voice[index], engraved[index], before);
 
-        record.numArr = _arena.copy<int32_t>(beats, &raw::BeatRender::numerator);
-        record.denArr = _arena.copy<int32_t>(beats, &raw::BeatRender::denominator);
-        record.durationArr = _arena.copy<int32_t>(beats, &raw::BeatRender::duration);
+        record.numArr = _measureArena.copy<int32_t>(beats, &raw::BeatRender::numerator);
+        record.denArr = _measureArena.copy<int32_t>(beats, &raw::BeatRender::denominator);
+        record.durationArr = _measureArena.copy<int32_t>(beats, &raw::BeatRender::duration);
         record.validLength = std::ranges::count(beats, 0, &raw::BeatRender::isEmpty);
         record.isEmpty = record.validLength == 0;
         record.isTie = beats.front()._isTie;
@@ -148,8 +148,8 @@ private:
                                   .point = {x, 0},
                                   .scaleX = 1,
                                   .scaleY = 1,
-                                  .alterSplitPointArr = _arena.make<raw::BGTPoint>(time.numerator - 1),
-                                  .borderSplitPointArr = _arena.make<raw::BGTPoint>(2),
+                                  .alterSplitPointArr = _measureArena.make<raw::BGTPoint>(time.numerator - 1),
+                                  .borderSplitPointArr = _measureArena.make<raw::BGTPoint>(2),
                                   .measureWidth = width,
                                   .measureOffsetWidth = x,
                                   .measureTime = static_cast<float>(entry.seconds(time.ticks())),
@@ -158,7 +158,7 @@ private:
         record.borderSplitPointArr[1].x = x + width;
         for (int unit = 1; unit < time.numerator; ++unit)
             record.alterSplitPointArr[unit - 1].x = _grid.extent(bar, unit * time.unit(), 0).x;
-        writeBar(record, *entry.bar, _arena);
+        writeBar(record, *entry.bar, _measureArena);
         return record;
     }
 
@@ -211,12 +211,14 @@ private:
                 _direction = beat.notes.size() > mostPickedNotes ? 1 : 0;
             directions.push_back(_direction);
         }
-        return std::ranges::count(directions, 0) == std::ssize(voice) ? nullptr : _arena.copy<int32_t>(directions);
+        return std::ranges::count(directions, 0) == std::ssize(voice) ? nullptr
+                                                                      : _measureArena.copy<int32_t>(directions);
     }
 
     const Timeline& _timeline;
     const Grid& _grid;
     Arena& _arena;
+    Arena& _measureArena;
     int _track;
     Engraver _engraver;
     BeatRecords _beatRecords;

@@ -14,6 +14,9 @@ struct Sheet {
     const LayoutRequest& request;
     const Grid& grid;
     Arena& arena;
+    /// The measures' own lists, apart from those of their beats, so that a pass over the measures after the layout
+    /// reads them side by side rather than a few bytes in each stretch of a long score's memory.
+    Arena& measureArena;
 };
 
 /// Fills the track's beat and measure lists, and their widths and times. `written` sees each measure's share of the

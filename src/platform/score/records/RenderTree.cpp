@@ -81,7 +81,7 @@ std::string lyricsOf(const raw::TrackRender& track) {
 RenderTree::RenderTree(const Timeline& timeline, const LayoutRequest& request) {
     const Score& score = timeline.score();
     const Grid grid(timeline, request);
-    const Sheet sheet{timeline, request, grid, _arena};
+    const Sheet sheet{timeline, request, grid, _arena, _measureArena};
 
     raw::TrackRender shared = pulseRecord(sheet);
     shared.majorTempo = majorTempoOf(timeline);

@@ -18,7 +18,7 @@ public:
     Arena& arena() { return _arena; }
 
 private:
-    Arena _arena;
+    Arena _arena, _measureArena;
     raw::MusicScoreRender _root{};
 };
 

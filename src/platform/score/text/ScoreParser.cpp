@@ -49,7 +49,7 @@ private:
             _scanner.fail("too many tracks");
         if (!_scanner.skipSpace().accept("@Tab"))
             _scanner.fail("expected \"@Tab\"");
-        TrackReader reader(_score.bars, _options);
+        TrackReader reader(_score.bars, _options, _score.memory.resource());
         reader.readSettings(_scanner);
         if (!_scanner.skipSpace().accept("@M"))
             _scanner.fail("expected \"@M\"");

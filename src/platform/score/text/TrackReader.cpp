@@ -36,8 +36,8 @@ void fitToBar(Voice& voice, TimeSignature time, const Scanner& start) {
 
 } // namespace
 
-TrackReader::TrackReader(std::vector<Bar>& bars, const ParseOptions& options)
-    : _bars(bars), _options(options), _track(defaultTrack()) {}
+TrackReader::TrackReader(std::vector<Bar>& bars, const ParseOptions& options, std::pmr::memory_resource* memory)
+    : _bars(bars), _options(options), _memory(memory), _track(defaultTrack()) {}
 
 void TrackReader::readSettings(Scanner& scanner) {
     readTrackSettings(scanner, _track, _chords);
@@ -85,7 +85,7 @@ TrackReader::Pieces TrackReader::readPieces(Scanner& scanner) {
             if (pieces.voices.size() == _voices.size())
                 scanner.fail("too many voices");
             pieces.voiceStarts.push_back(scanner);
-            pieces.voices.push_back(_voices[pieces.voices.size()].read(scanner, _track));
+            pieces.voices.push_back(_voices[pieces.voices.size()].read(scanner, _track, _memory));
         } else if (scanner.peek() == '"') {
             pieces.verses.push_back(scanner.quoted());
         } else if (const Scanner token = scanner.token(); !token.atEnd() && token.peek() != '@') {

@@ -11,8 +11,10 @@ namespace platform::score {
 
 class TrackReader {
 public:
-    /// The first track to reach a bar adds it to `bars`.
-    TrackReader(std::vector<Bar>& bars, const ParseOptions& options);
+    /// The first track to reach a bar adds it to `bars`. The beats' lists take `memory`, that of the score that the
+    /// track goes into.
+    TrackReader(std::vector<Bar>& bars, const ParseOptions& options,
+                std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
     void readSettings(Scanner& scanner);
     /// Reads up to and including the ";".
@@ -35,6 +37,7 @@ private:
 
     std::vector<Bar>& _bars;
     const ParseOptions& _options;
+    std::pmr::memory_resource* _memory;
     Track _track;
     Clef _clef = Clef::Treble;
     ChordReader _chords;

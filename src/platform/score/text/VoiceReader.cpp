@@ -86,7 +86,7 @@ Gesture readFret(Scanner& token, const Track& track, NoteEffects effects) {
 
 /// Reads what stands between two "+", but for its brackets.
 void readGestures(Scanner& token, Beat& beat, const Track& track) {
-    std::vector<Gesture>& gestures = beat.gestures;
+    auto& gestures = beat.gestures;
     const NoteEffects effects = readMarks(token);
     if (token.accept('-')) {
         gestures.push_back({.kind = Kind::Hold, .effects = effects});
@@ -149,7 +149,7 @@ void apply(const Technique& technique, Beat& beat, std::span<Gesture> gestures) 
 
 } // namespace
 
-Voice VoiceReader::read(Scanner& scanner, const Track& track) {
+Voice VoiceReader::read(Scanner& scanner, const Track& track, std::pmr::memory_resource* memory) {
     const std::vector<Duration> durations = readDurations(scanner);
     scanner.skipSpace().expect(',');
     Voice voice;
@@ -158,7 +158,7 @@ Voice VoiceReader::read(Scanner& scanner, const Track& track) {
         if (voice.size() == maxBeats)
             token.fail("too many beats for one bar");
         const Duration duration = durations[std::min(voice.size(), durations.size() - 1)];
-        Beat& beat = voice.emplace_back(readBeat(token, track));
+        Beat& beat = voice.emplace_back(readBeat(token, track, memory));
         beat.duration = duration;
         beat.ticks = duration.ticks();
     }
@@ -167,10 +167,12 @@ Voice VoiceReader::read(Scanner& scanner, const Track& track) {
     return voice;
 }
 
-Beat VoiceReader::readBeat(Scanner token, const Track& track) {
+Beat VoiceReader::readBeat(Scanner token, const Track& track, std::pmr::memory_resource* memory) {
     const Scanner start = token;
     const std::vector<Technique> runningBefore = _running;
-    Beat beat{.effects = {.dynamic = _dynamic}};
+    Beat beat{.gestures = std::pmr::vector<Gesture>(memory),
+              .notes = std::pmr::vector<Note>(memory),
+              .effects = {.dynamic = _dynamic}};
     // Each "+" joins one more piece, which gives a gesture or a few.
     beat.gestures.reserve(std::ranges::count(token.rest(), '+') + 1);
     if (token.accept('o') || token.accept('O')) {

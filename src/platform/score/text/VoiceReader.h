@@ -10,11 +10,11 @@ namespace platform::score {
 
 class VoiceReader {
 public:
-    /// Starts at the opening backquote and stops at the end of the beats.
-    Voice read(Scanner& scanner, const Track& track);
+    /// Starts at the opening backquote and stops at the end of the beats, whose lists take `memory`.
+    Voice read(Scanner& scanner, const Track& track, std::pmr::memory_resource* memory);
 
 private:
-    Beat readBeat(Scanner token, const Track& track);
+    Beat readBeat(Scanner token, const Track& track, std::pmr::memory_resource* memory);
     void readTechniques(Scanner& token, Beat& beat, std::span<Gesture> gestures);
 
     // What goes on from beat to beat.
