@@ -42,10 +42,11 @@ void CategoryPager::SendDataCategoriesRequest() {
                            {"size", "20"},
                            {"page", "0"},
                            {"instrument", toText(*curInstrument)}};
-    _request = APIRequest::Create(kAPIPianoUrl)->Send(Post, _source.path, fields, bind(&CategoryPager::onCategories));
-    // A slow server would otherwise leave a blank page under the search bar until the reply or the time-out.
+    // A slow server would otherwise leave a blank page under the search bar until the reply or the time-out. Without
+    // a network the reply comes before the request is sent, so the states are set first.
     _loadingState->setActive(_categoriesArray.empty());
     _failedState->setActive(false);
+    _request = APIRequest::Create(kAPIPianoUrl)->Send(Post, _source.path, fields, bind(&CategoryPager::onCategories));
 }
 
 void CategoryPager::onCategories(const APIReply& reply) {
