@@ -348,10 +348,13 @@ void AITrainerScene::onFramesSliderTouchUp() {
         return;
     const int index = sliderIndex();
     if (index == frames->CurrentFrameIndex()) {
-        if (_sliderTouchDownPaused)
+        // The lesson runs on where it was: the tip goes, as it does after a jump that keeps the lesson running.
+        if (_sliderTouchDownPaused) {
+            framesSliderTipObj->setActive(false);
             Play(true, false);
-        else
+        } else {
             Pause(true);
+        }
         return;
     }
     stopAllJobs();
