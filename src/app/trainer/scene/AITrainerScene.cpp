@@ -112,6 +112,8 @@ void AITrainerScene::_initEngine(const std::string& bgtPath, int chordTrackIndex
     if (chordTrackIndex == -1) {
         AITTSPlayer::Instance().speak("engine_text2");
         logError("sniffInfor.chordTrackIndex == -1 !!!!!");
+        // Without a score there is no audio engine to speak through either.
+        node().at("noTrack").setActive(true);
         return;
     }
     _aiTrainerEngine->Init(scoreId, score_version, bgtPath, chordTrackIndex, isTieLyrics, false,
