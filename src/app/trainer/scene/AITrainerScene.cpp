@@ -112,6 +112,8 @@ void AITrainerScene::_initEngine(const std::string& bgtPath, int chordTrackIndex
     if (chordTrackIndex == -1) {
         AITTSPlayer::Instance().speak("engine_text2");
         logError("sniffInfor.chordTrackIndex == -1 !!!!!");
+        // Without a score there is no audio engine to speak through either.
+        node().at("noTrack").setActive(true);
         return;
     }
     _aiTrainerEngine->Init(scoreId, score_version, bgtPath, chordTrackIndex, isTieLyrics, false,
@@ -348,10 +350,13 @@ void AITrainerScene::onFramesSliderTouchUp() {
         return;
     const int index = sliderIndex();
     if (index == frames->CurrentFrameIndex()) {
-        if (_sliderTouchDownPaused)
+        // The lesson runs on where it was: the tip goes, as it does after a jump that keeps the lesson running.
+        if (_sliderTouchDownPaused) {
+            framesSliderTipObj->setActive(false);
             Play(true, false);
-        else
+        } else {
             Pause(true);
+        }
         return;
     }
     stopAllJobs();

@@ -22,6 +22,8 @@ constexpr Vec2 rightHandImageSize{AITrainerEngine::RHYTHM_WIDTH, 300};
 /// hand that can be made out, as beside a change between two patterns, it is not drawn.
 constexpr float staveAloneLeft = 200, menuButtonWidth = 72, handGap = 30, handWidestShown = 480,
                 handNarrowestShown = 240;
+/// The right hand's picture has the corners of the cards that show the left hand.
+constexpr float handCornerRadius = 16;
 
 /// The frame of each step of a pattern's lesson.
 constexpr std::pair<RhythmLessonFrame, AITrainerFrameType> lessonFrameTypes[] = {
@@ -200,6 +202,7 @@ RhythmStavePlayer& AITrainerScene::createRhythmStavePlayer(int rhythmType, int r
         RawImage& image = _rhythm3dImage->addComponent<RawImage>();
         // The hands' texture is shaped for the left view's card, not this frame: cut to fit, not pulled out of shape.
         image.setFit(ImageFit::Cover);
+        image.setRadii(CornerRadii(handCornerRadius));
         if (image3dHandCtrl)
             image.setTexture(image3dHandCtrl->GetRightHandTexture().texture());
         _rhythm3dImage->setActive(false);
