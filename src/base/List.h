@@ -152,7 +152,11 @@ private:
     static void release(Block* block) {
         if (!block || __gnu_cxx::__exchange_and_add_dispatch(&block->owners, -1) != 1)
             return;
-        std::destroy_n(itemsOf(block), block->count);
+        // Last first, as an array's items go. A long list's last items were made last and are the likeliest to be
+        // still in the cache; going through them first reads them there before the walk itself pushes them out.
+        T* items = itemsOf(block);
+        for (int index = block->count; index-- > 0;)
+            std::destroy_at(items + index);
         std::destroy_at(block);
         if constexpr (isOverAligned())
             ::operator delete(block, std::align_val_t(alignof(T)));

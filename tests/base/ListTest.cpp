@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace base {
 
@@ -51,6 +52,25 @@ TEST(List, GoesWithTheItemsMadeWhenOneThrows) {
     };
     EXPECT_THROW(List<std::string>::made(5, fill), std::runtime_error);
     EXPECT_EQ(made, 3);
+}
+
+TEST(List, ItsItemsGoLastFirst) {
+    struct Logged {
+        std::vector<int>* gone = nullptr;
+        int index = 0;
+        ~Logged() {
+            if (gone)
+                gone->push_back(index);
+        }
+    };
+    std::vector<int> gone;
+    {
+        const auto list = List<Logged>::made(3, [&](Logged& item, int index) {
+            item.gone = &gone;
+            item.index = index;
+        });
+    }
+    EXPECT_EQ(gone, (std::vector{2, 1, 0}));
 }
 
 TEST(List, AlignsItemsThatNeedMore) {
