@@ -7,6 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandlers.h"
 
 #include <ranges>
@@ -103,6 +105,11 @@ std::string describeScreen() {
 }
 
 void press(Driver& driver, Vec2 point, double seconds, int button) {
+    // On the phone the soft keyboard takes such a tap for a key.
+    const Ref<Node> focused = EventSystem::selected();
+    const auto* field = focused ? focused->findComponent<InputField>() : nullptr;
+    if (field && field->isFocused() && point.y < Screen::softKeyboardHeight())
+        fail("the soft keyboard covers ({}, {})", point.x, Screen::height() - point.y);
     Input::feed(input::PointerPressed{point, 1, false, button});
     driver.wait(std::max(seconds, Driver::frameSeconds));
     Input::feed(input::PointerReleased{point, button});

@@ -3,7 +3,11 @@
 #include "app/core/pages/Alerts.h"
 #include "app/net/APIRequest.h"
 #include "base/Text.h"
+#include "engine/render/Screen.h"
 #include "engine/templates/Templates.h"
+
+#include <algorithm>
+#include <array>
 
 namespace app {
 
@@ -28,6 +32,27 @@ REGISTER_COMPONENT(RequestForm);
 void RequestForm::onCreate() {
     _picker->onPick.add(bind(&RequestForm::setInstrument));
     setInstrument({});
+    _card = node().at("Bg");
+    _cardY = _card->anchoredPosition().y;
+}
+
+// The phone's keyboard rises over the lower half of the screen, where the link field and the button lie: once a field
+// is being filled the card rises above it, as far as the top of the screen lets it. It stays there until the form
+// closes, as a card that dropped while a finger is down on it would take the tap somewhere else.
+void RequestForm::update() {
+    constexpr float margin = 24;
+    const float keyboard = Screen::softKeyboardHeight();
+    const bool filling = std::ranges::any_of(std::array{musicNmeInputField, ruthorInputField, URLInputField},
+                                             [](const Ref<InputField>& input) { return input->isFocused(); });
+    if (keyboard <= 0)
+        return _card->setAnchoredY(_cardY);
+    if (!filling)
+        return;
+    const Rect card = _card->worldRect();
+    const float raised = _card->anchoredPosition().y - _cardY;
+    const float bottom = card.min.y - raised;
+    const float room = static_cast<float>(Screen::height()) - margin - (card.max.y - raised);
+    _card->setAnchoredY(_cardY + std::clamp(keyboard + margin - bottom, 0.0f, std::max(room, 0.0f)));
 }
 
 void RequestForm::close() {
@@ -38,6 +63,7 @@ void RequestForm::close() {
         input->setText("");
     setInstrument({});
     _picker->close();
+    _card->setAnchoredY(_cardY);
     node().setActive(false);
 }
 

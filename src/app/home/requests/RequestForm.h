@@ -20,12 +20,17 @@ public:
 
 private:
     void onCreate() override;
+    void update() override;
+    /// Focus moves with input, which brings a frame of its own.
+    std::optional<double> updateDueIn() const override { return std::nullopt; }
     void pickInstrument() { _picker->SelectInstrument(); }
     void setInstrument(std::string name);
     void ReleaseRequest();
     void onReply(const APIReply& reply, int closings);
 
     Ref<InputField> musicNmeInputField, ruthorInputField, URLInputField;
+    Ref<Node> _card;
+    float _cardY = 0; ///< Where the card rests while no field is being filled.
     Ref<Text> _instrumentText;
     Ref<InstrumentPicker> _picker;
     std::string _instrument;
