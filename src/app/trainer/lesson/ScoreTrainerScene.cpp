@@ -13,6 +13,8 @@
 #include "base/Numbers.h"
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
+
 namespace app {
 
 using AITTS::AITTSPlayer;
@@ -310,7 +312,8 @@ void ScoreTrainerScene::onFrameProgressChanged(int index, std::string_view frame
 }
 
 void ScoreTrainerScene::_updateSliderCount(int index) {
-    _framesCountText->setText(fmt::format("{}/{}", index + 1, getPracticeCount()));
+    const int count = getPracticeCount();
+    _framesCountText->setText(fmt::format("{}/{}", std::min(index + 1, count), count));
 }
 
 void ScoreTrainerScene::_updateSliderTipText(int index) {

@@ -27,6 +27,8 @@
 #include "engine/core/Timers.h"
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
+
 namespace app {
 
 using AITTS::AITTSPlayer;
@@ -301,7 +303,8 @@ int AITrainerScene::sliderIndex() const {
 
 void AITrainerScene::_updateSliderCount(int frameIndex) {
     const int count = frameController() ? frameController()->getFrameCount() : 0;
-    framesCountText->setText(fmt::format("{0}/{1}", frameIndex + 1, count));
+    // A lesson without frames stands at none of them.
+    framesCountText->setText(fmt::format("{0}/{1}", std::min(frameIndex + 1, count), count));
 }
 
 void AITrainerScene::_updateSliderTipText(int frameIndex, const AITrainerFrame& frame) {
