@@ -16,6 +16,12 @@
 #include "base/Numbers.h"
 
 namespace app {
+namespace {
+
+/// The message badge's least width, as the template draws it.
+constexpr float badgeWidth = 44;
+
+} // namespace
 
 class MinePanel : public BasePanel {
 public:
@@ -34,7 +40,13 @@ public:
             .setText(user.learn_duration.empty() ? "0" : user.learn_duration);
         top.at<Text>("FansHorizontal/attention/Value").setText(toText(user.attention_count));
         top.at<Text>("FansHorizontal/fans/Value").setText(toText(user.fans_count));
-        top.at<Text>("Horizontal/notice/Value").setText(toText(user.message_count));
+        Text& count = top.at<Text>("Horizontal/notice/Value");
+        count.setText(toText(user.message_count));
+        // Two digits fit the badge as it is drawn; a longer count widens it, keeping its rounded ends clear.
+        Node& badge = top.at("Horizontal/notice/Badge");
+        const float width = std::max(badgeWidth, count.preferredWidth() + badge.size().y);
+        for (Node* piece : {&badge, &count.node()})
+            piece->setSize({width, piece->size().y});
         // The red badge is for what has not been read; the count counts the read ones too.
         const bool showsBadge = user.isRemind && user.message_count > 0;
         top.at("Horizontal/notice/Value").setActive(showsBadge);

@@ -17,6 +17,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 
+#include <set>
+
 namespace app {
 
 void feed(PagedList& list, ListSource source) {
@@ -85,10 +87,14 @@ void showLevel(Node& badge, int level) {
 }
 
 void toggleFollowing(int uid, Callback<void(bool)> onChanged) {
-    if (!UserHelper::checkLoginForAction())
+    // The server toggles, so a second tap before the answer would undo the first. An aborted request answers too.
+    static std::set<int> asked;
+    if (asked.contains(uid) || !UserHelper::checkLoginForAction())
         return;
+    asked.insert(uid);
     APIRequest::Create()->Send(Post, "update_attention", {{"auid", toText(uid)}},
                                [uid, onChanged](const APIReply& reply) {
+                                   asked.erase(uid);
                                    if (!reply.ok())
                                        return showToast(reply.problem());
                                    const bool isFollowing = reply.data()["is_attention"].asInt() == 1;

@@ -229,8 +229,12 @@ void CommentPanel::bindCell(Node& cell, int slotNumber) {
         return logError("The comments have no slot {}", slotNumber);
     const Slot& slot = found->second;
     const Json record = slot.record();
-    cell.at("Head").setAnchoredX(slot.isReply() ? replyIndent : 0);
-    cell.at<Text>("Head/Name").setText(record["nick_name"].asText());
+    const float indent = slot.isReply() ? replyIndent : 0;
+    cell.at("Head").setAnchoredX(indent);
+    // The name ends where a comment's does, before the like button, also in a reply that stands further in.
+    Node& name = cell.at("Head/Name");
+    name.setSize({itemTemplate->at("Head/Name").size().x - indent, name.size().y});
+    name.require<Text>().setText(record["nick_name"].asText());
     cell.at<Text>("Head/Time").setText(postTimeOf(record));
     if (const std::string avatar = record["avatar"].asText(); !avatar.empty())
         ImageLoader::Instance().LoadImage(avatar, cell.at<Image>("Head/HeadMask/Head"));

@@ -70,13 +70,15 @@ void ScoreHead::onCollectReply(const APIReply& reply) {
 }
 
 void ScoreHead::OnAttentionClick() {
-    if (UserHelper::checkLoginForAction()) {
+    if (!_isFollowAsked && UserHelper::checkLoginForAction()) {
+        _isFollowAsked = true;
         APIRequest::Create()->Send(Post, "update_attention", {{"auid", _record["pusher_id"].asText()}},
                                    bind(&ScoreHead::onAttentionReply));
     }
 }
 
 void ScoreHead::onAttentionReply(const APIReply& reply) {
+    _isFollowAsked = false;
     if (!reply.isSuccess)
         return;
     if (!reply.ok())

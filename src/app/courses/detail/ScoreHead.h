@@ -25,6 +25,8 @@ private:
 
     Ref<Node> _collectButton, _collectMark, _followButton;
     Ref<Text> _collectCount;
+    /// The server toggles, so a second tap on the follow button before the answer would undo the first.
+    bool _isFollowAsked = false;
 };
 
 } // namespace app

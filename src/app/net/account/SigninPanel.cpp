@@ -10,6 +10,7 @@
 #include "base/Text.h"
 #include "base/Url.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Toggle.h"
 
 namespace app {
@@ -98,7 +99,12 @@ private:
     bool isPhoneNumber() const override { return zone() != "86" || characterCount(phone()) == 11; }
     void onCountdownOver() override { SmsVerificationCodeObj->setActive(true); }
 
-    void showCountries(bool shown) { countryCodeScrollView->setActive(shown); }
+    void showCountries(bool shown) {
+        // A field below keeps no focus: what is typed, and the first Escape, would go to it unseen.
+        if (shown)
+            EventSystem::setSelected({});
+        countryCodeScrollView->setActive(shown);
+    }
 
     void pickCountry(Node& cell) {
         showCountries(false);
