@@ -16,6 +16,11 @@ void MobileAgreementPanel::describe(Schema<MobileAgreementPanel> schema) {
 }
 REGISTER_COMPONENT(MobileAgreementPanel);
 
+void MobileAgreementPanel::update() {
+    if (takeKey(*this, Key::Enter))
+        onOkButton();
+}
+
 void MobileAgreementPanel::onOkButton() {
     PanelManager::Instance().ClosePanel(UIName::MobileAgreementPanel);
     ApplicationData::Instance().acceptMobileAgreement();

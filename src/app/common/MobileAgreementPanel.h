@@ -15,6 +15,10 @@ public:
     /// Opens the privacy policy.
     void onMaskButton();
     void onUserAgreementClick();
+
+private:
+    /// Enter agrees, as the highlighted button does.
+    void update() override;
 };
 
 } // namespace app

@@ -49,6 +49,14 @@ private:
     void update() override {
         if (!isFirstRun() && takeKey(*this, Key::Escape))
             back();
+        // At a keyboard: the arrows choose the instrument, Space ticks the consent box and Enter starts.
+        for (const auto& [key, step] : {std::pair{Key::Left, -1}, std::pair{Key::Right, 1}})
+            if (takeKey(*this, key))
+                chooseNext(step);
+        if (isFirstRun() && takeKey(*this, Key::Space))
+            agreeToggle->setIsOn(!agreeToggle->isOn());
+        if (takeKey(*this, Key::Enter))
+            confirm();
         // The consent page above this one asks for the same terms: its answer ticks the box, once.
         if (isFirstRun() && !_consentCarried && ApplicationData::Instance().android_mobile_agreement == 1) {
             agreeToggle->setIsOnWithoutNotify(true);
@@ -63,6 +71,14 @@ private:
         data.setInstrumentType(toggle.name() == "Guitar" ? InstrumentType::guitar : InstrumentType::ukulele);
         settings().setInt("instrumentTypeInt", data.instrumentTypeInt());
         EventManager::Instance().Send(HomeEvent::instrumentChanged);
+    }
+
+    /// Turns on the instrument `step` places from the chosen one, or the first or last when none is chosen.
+    void chooseNext(int step) {
+        const int count = int(std::ssize(togglesArr));
+        const auto chosen = std::ranges::find_if(togglesArr, [](const Ref<Toggle>& toggle) { return toggle->isOn(); });
+        const int from = chosen == togglesArr.end() ? (step > 0 ? -1 : count) : int(chosen - togglesArr.begin());
+        togglesArr[std::clamp(from + step, 0, count - 1)]->setIsOn(true);
     }
 
     void confirm() {

@@ -61,6 +61,13 @@ private:
     void update() override {
         if (takeBackKey(*this))
             onBackClick();
+        // At a keyboard, Up and Down step through the tunings of the chooser on screen, as picking one from its list.
+        for (const auto& [key, step] : {std::pair{Key::Up, -1}, std::pair{Key::Down, 1}})
+            if (takeKey(*this, key))
+                for (const Ref<Dropdown>& chooser : _choosers)
+                    if (chooser->node().activeInHierarchy() && chooser->isInteractable())
+                        chooser->setValue(std::clamp(chooser->value() + step, 0,
+                                                     static_cast<int>(std::ssize(chooser->options())) - 1));
     }
 
     void onApplicationPause(bool paused) override {
