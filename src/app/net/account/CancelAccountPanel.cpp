@@ -23,6 +23,14 @@ public:
     }
 
 private:
+    // The back key takes the risk statement away first, as its "再想想" does, and leaves the page only after.
+    void update() override {
+        if (riskStatementObj->activeSelf() && takeBackKey(*this))
+            hideStatement();
+        else
+            SlidingPage::update();
+    }
+
     void flipTick() { checkmarkObj->setActive(!checkmarkObj->activeSelf()); }
     void hideStatement() { riskStatementObj->setActive(false); }
 

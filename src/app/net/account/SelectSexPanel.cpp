@@ -17,9 +17,16 @@ public:
 private:
     void onStart() override { sexVerticalScrollerMove->snapTo(parameter[0].asText() == "男" ? 0 : 1); }
 
+    // On a desktop the arrows turn the wheel and Enter answers as OK does.
     void update() override {
         if (takeKey(*this, Key::Escape))
             close();
+        else if (takeKey(*this, Key::Enter))
+            confirm();
+        else if (takeKey(*this, Key::Up))
+            sexVerticalScrollerMove->snapTo(sexVerticalScrollerMove->index() - 1);
+        else if (takeKey(*this, Key::Down))
+            sexVerticalScrollerMove->snapTo(sexVerticalScrollerMove->index() + 1);
     }
 
     void confirm() {

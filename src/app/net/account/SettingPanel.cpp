@@ -4,6 +4,7 @@
 #include "app/core/pages/Alerts.h"
 #include "app/core/pages/SlidingPage.h"
 #include "app/core/scenes/AISceneManager.h"
+#include "app/native/host/NativeBridgeHelper.h"
 #include "app/net/APIRequest.h"
 #include "app/net/ImageLoader.h"
 #include "app/net/UserHelper.h"
@@ -45,8 +46,12 @@ private:
                                               isChange = true;
                                               fill();
                                           }));
-        // A guest who signs in from one of the rows comes back to their own profile.
-        EventManager::Instance().Register("Login", bind(&SettingPanel::fill));
+        // A guest who signs in from one of the rows comes back to their own profile. The login's reply holds no sex
+        // and no push switch: until the record comes, those rows would show the defaults of a blank one.
+        EventManager::Instance().Register("Login", bind([this] {
+                                              fill();
+                                              NativeBridgeHelper::UpdateUserInfoRequset(bind(&SettingPanel::fill));
+                                          }));
         fill();
         logError("{}", UserHelper::Instance().UID());
     }
