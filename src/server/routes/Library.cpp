@@ -2,6 +2,7 @@
 #include "server/Calendar.h"
 #include "server/api/Feature.h"
 #include "server/state/Records.h"
+#include "server/state/Users.h"
 
 namespace server {
 
@@ -137,7 +138,7 @@ HttpReply collectionList(const Call& call) {
 HttpReply collectionDetail(const Call& call) {
     const Collection collection = collectionNamed(call, call.tail());
     const Page page = call.page();
-    Json record = withPublisher(call, collectionRecord(call, collection));
+    Json record = withPublisher(call, collectionRecord(call, collection), editorialUser);
     return okPaged(record.set("score_ids", scoreRecords(call, page.of(collection.scores))), page,
                    std::ssize(collection.scores));
 }

@@ -38,7 +38,7 @@ HttpReply detailOf(const Call& call, std::string_view id) {
 
     const int hasFile = !score.isChordsOnly;
     const int hasChords = score.hasChords;
-    Json record = withPublisher(call, scoreRecord(call, score));
+    Json record = withPublisher(call, scoreRecord(call, score), publisherOf(call, score));
     const Json advert = bannerRecords(call, "detail")[0];
     record.set("desc", score.description)
         .set("is_collected", int{record["is_collected"].asBool()})

@@ -59,6 +59,10 @@ Collection collectionNamed(const Call& call, std::string_view id) {
     return std::move(*collection);
 }
 
+UserId publisherOf(const Call& call, const Score& score) {
+    return score.hasTag(ownScoreTag) ? call.user() : editorialUser;
+}
+
 Json scoreRecord(const Call& call, const Score& score) {
     const int64_t plays = countOf(call, Counter::Plays, score.id);
     const bool isFavourite =
@@ -75,7 +79,7 @@ Json scoreRecord(const Call& call, const Score& score) {
         {"is_only_chord", int{score.isChordsOnly}},
         {"instrument", static_cast<int>(score.instrument)},
         {"instrument_show", displayName(score.instrument)},
-        {"pusher_id", editorialUser},
+        {"pusher_id", publisherOf(call, score)},
         // A boolean, because the older pages would take the number 0 for a yes.
         {"is_collected", isFavourite},
         {"sniffinfo", score.sniffInfo},
@@ -132,14 +136,18 @@ Scores scoresOfRows(const Call& call, const Json& rows) {
     return scores;
 }
 
-Json withPublisher(const Call& call, Json record) {
+Json withPublisher(const Call& call, Json record, UserId publisherId) {
     const std::string id = record["_id"].asText();
-    const Profile publisher = profileOf(call, editorialUser);
-    return record.set("pusher_id", publisher.id)
-        .set("pusher_name", publisher.nickname)
-        .set("pusher_avatar", publisher.avatarUrl)
-        .set("is_attention", int{follows(call, call.user(), publisher.id)})
-        .set("share_count", countOf(call, Counter::Shares, id))
+    if (publisherId == guest) {
+        record.set("pusher_id", "");
+    } else {
+        const Profile publisher = profileOf(call, publisherId);
+        record.set("pusher_id", publisher.id)
+            .set("pusher_name", publisher.nickname)
+            .set("pusher_avatar", publisher.avatarUrl)
+            .set("is_attention", int{follows(call, call.user(), publisher.id)});
+    }
+    return record.set("share_count", countOf(call, Counter::Shares, id))
         .set("share_title", fmt::format("我在{}弹《{}》", base::config().productName, record["name"].asText()))
         .set("share_url", call.url("/share/" + base::escapeUrlPart(id)));
 }

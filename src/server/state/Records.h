@@ -30,7 +30,10 @@ Json bannerRecords(const Call& call, std::string_view place);
 /// The scores that the rows name in "score_id", but for those that have left the catalogue.
 Scores scoresOfRows(const Call& call, const Json& rows);
 
-/// Adds who published an entry, and how it is shared.
-Json withPublisher(const Call& call, Json record);
+/// The editors publish the catalogue; a score from the learner's own folder is the learner's, and no one's while nobody
+/// is signed in.
+UserId publisherOf(const Call& call, const Score& score);
+/// Adds who published an entry, and how it is shared; no one is named for `guest`.
+Json withPublisher(const Call& call, Json record, UserId publisherId);
 
 } // namespace server

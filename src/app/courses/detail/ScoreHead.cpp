@@ -42,6 +42,9 @@ void ScoreHead::show(const Json& record) {
 
 void ScoreHead::showMarks() {
     _collectMark->setActive(isCollect());
+    // A score of the learner's own, or of nobody known, has no one to follow.
+    const std::string publisher = _record["pusher_id"].asText();
+    _followButton->setActive(!publisher.empty() && publisher != UserHelper::Instance().UID());
 
     const Color color = isFollowing() ? Color{0.5f, 0.5f, 0.5f, 1} : Color::white();
     Text& label = _followButton->at<Text>("Text");
