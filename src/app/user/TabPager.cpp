@@ -1,5 +1,6 @@
 #include "app/user/TabPager.h"
 
+#include "app/widgets/lists/PagedList.h"
 #include "base/Numbers.h"
 #include "engine/graphics/Text.h"
 
@@ -27,6 +28,10 @@ void TabPager::onTab(bool isOn, Node& tab) {
 void TabPager::SwitchCurView(int viewType, float duration) {
     if (viewType >= 0 && viewType < std::ssize(_tabs) && _tabs[viewType]->node().activeSelf())
         _index = viewType;
+    // The lists of a page load together, so one that failed then asks again once its tab is turned to.
+    if (_index < content->childCount())
+        for (const Ref<PagedList>& list : content->child(_index).componentsInChildren<PagedList>())
+            list->retryFailed();
     for (int index = 0; const Ref<Toggle>& tab : _tabs) {
         const bool isCurrent = index++ == _index;
         tab->setIsOnWithoutNotify(isCurrent);

@@ -328,8 +328,8 @@ void CommentPanel::showLabels(Node& cell, const std::vector<LabelArea>& labels, 
     }
 }
 
-// The cell shows the new state at once; a refusal leaves it so, and the record as it was. The server toggles, so its
-// answer is what the cell shows in the end.
+// The cell shows the new state at once; a refusal says why and shows the record as it was again. The server toggles,
+// so its answer is what the cell shows in the end.
 void CommentPanel::like(Node& cell, int slotNumber) {
     const Slot& slot = _slots.at(slotNumber);
     Json record = slot.record();
@@ -337,22 +337,23 @@ void CommentPanel::like(Node& cell, int slotNumber) {
         return;
     const bool liked = !readFlag(record["has_like"]);
     showLike(cell, liked, std::to_string(likesAfter(record["like_count"].asInt(), liked)));
-    APIRequest::Create()->Send(Post, "community/like",
-                               {{"other_id", record["id"].asText()},
-                                {"like_type", slot.isReply() ? "2" : "1"},
-                                {"to_uid", record["user_id"].asText()}},
-                               bind([this, record, slotNumber](const APIReply& reply) mutable {
-                                   if (!reply.ok())
-                                       return showToast(reply.problem());
-                                   const bool now = readFlag(reply.data());
-                                   if (now != readFlag(record["has_like"]))
-                                       record.set("like_count", likesAfter(record["like_count"].asInt(), now));
-                                   record.set("has_like", now);
-                                   for (const RefreshPool::Item& item : _pool->GetAllVisibleItem()) {
-                                       if (item.obj && item.index == slotNumber)
-                                           showLike(*item.obj, now, record["like_count"].asText());
-                                   }
-                               }));
+    APIRequest::Create()->Send(
+        Post, "community/like",
+        {{"other_id", record["id"].asText()},
+         {"like_type", slot.isReply() ? "2" : "1"},
+         {"to_uid", record["user_id"].asText()}},
+        bind([this, record, slotNumber](const APIReply& reply) mutable {
+            if (!reply.ok()) {
+                showToast(reply.problem());
+            } else if (const bool now = readFlag(reply.data()); now != readFlag(record["has_like"])) {
+                record.set("like_count", likesAfter(record["like_count"].asInt(), now));
+                record.set("has_like", now);
+            }
+            for (const RefreshPool::Item& item : _pool->GetAllVisibleItem()) {
+                if (item.obj && item.index == slotNumber)
+                    showLike(*item.obj, readFlag(record["has_like"]), record["like_count"].asText());
+            }
+        }));
 }
 
 // ---- Replies ----

@@ -194,24 +194,31 @@ void FeedPage::onPostLiked(const Args& change) {
     setLiked(change[0].asJson().asInt64(), change[1].asBool());
 }
 
-bool FeedPage::follow(int index, bool isFollowing) {
+void FeedPage::follow(int index, bool isFollowing) {
     const Json post = postAt(index);
     if (post.isMissing() || !UserHelper::checkLoginForAction())
-        return false;
+        return;
     const int64_t uid = post["user_id"].asInt64();
     // The server toggles, so a second tap before the answer would undo the first.
     if (!_followsAsked.insert(uid).second)
-        return false;
+        return;
+    // The button turns before the request goes, as its answer may come at once, when there is no network.
+    for (const RefreshPool::Item& item : _pool->GetAllVisibleItem()) {
+        if (item.obj && item.index == index && kind().followsAtOnce)
+            PostCell::showFollowing(*item.obj, isFollowing);
+    }
     APIRequest::Create()->Send(
         Post, "update_attention", {{"auid", std::to_string(uid)}},
         bind([this, uid, isFollowing](const APIReply& reply) { onFollowAnswered(uid, isFollowing, reply); }));
-    return true;
 }
 
 void FeedPage::onFollowAnswered(int64_t uid, bool isFollowing, const APIReply& reply) {
     _followsAsked.erase(uid);
-    if (!reply.ok())
-        return showToast(reply.problem());
+    if (!reply.ok()) {
+        showToast(reply.problem());
+        // The button showed the change at once, but it did not happen.
+        return setFollowing(uid, !isFollowing);
+    }
     if (!kind().followsAtOnce)
         return setFollowing(uid, readFlag(reply.data()["is_attention"]));
 

@@ -94,9 +94,9 @@ private:
     void setLiked(int64_t postId, bool liked);
     /// The post's id and the state, of `HomeEvent::postLiked`.
     void onPostLiked(const Args& change);
-    /// False when no request went out: there is no such post, the user has not signed in, or a follow of that
-    /// author is on its way already.
-    bool follow(int index, bool following);
+    /// Sends nothing, and leaves the button as it is, when there is no such post, the user has not signed in, or a
+    /// follow of that author is on its way already.
+    void follow(int index, bool following);
     void onFollowAnswered(int64_t uid, bool following, const APIReply& reply);
     void openComments(const Json& post);
     void updateCounts(int64_t postId, int commentNum, int supportNum);

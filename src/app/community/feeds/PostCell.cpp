@@ -132,12 +132,8 @@ void PostCell::bind(Node& cell, int index, const Json& post) {
         page.bind([this, card, index](Node&) { toggleText(*card, index); });
     ClickListener::Get(cell.at("Support")).onClick = page.bind([this, card, index](Node&) { like(*card, index); });
     ClickListener::Get(cell.at("ThreePoint")).onClick = {};
-    ClickListener::Get(cell.at("Follow")).onClick = page.bind([&page, card, index](Node&) {
-        const bool following = !readFlag(page.postAt(index)["has_attention"]);
-        // A guest is sent to sign in, and the button stays as it was.
-        if (page.follow(index, following) && page.kind().followsAtOnce)
-            showFollowing(*card, following);
-    });
+    ClickListener::Get(cell.at("Follow")).onClick =
+        page.bind([&page, index](Node&) { page.follow(index, !readFlag(page.postAt(index)["has_attention"])); });
     ClickListener::Get(cell.at("SourceText/Image")).onClick =
         page.bind([id = post["score_id"].asText()](Node&) { slideIn(UIName::SingleDetailPanel, {id}); });
     ClickListener::Get(cell.at("Comment")).onClick =
@@ -160,8 +156,8 @@ void PostCell::toggleText(Node& cell, int index) {
     _page._pool->Refresh();
 }
 
-// The card shows the new state at once; a refusal leaves it so, and the post as it was. The server toggles, so its
-// answer is what the cards of the post show in the end.
+// The card shows the new state at once; a refusal says why and shows the post as it was again, so that no like that
+// did not happen stays lit. The server toggles, so its answer is what the cards of the post show in the end.
 void PostCell::like(Node& cell, int index) {
     const Json post = _page.postAt(index);
     if (post.isMissing() || !UserHelper::checkLoginForAction())
@@ -172,10 +168,10 @@ void PostCell::like(Node& cell, int index) {
         Post, "community/like",
         {{"other_id", post["id"].asText()}, {"like_type", "0"}, {"to_uid", post["user_id"].asText()}},
         // Every feed that shows the post hears the answer, this one too, and the others even once it has closed.
-        APIResponseCallback([id = post["id"]](const APIReply& reply) {
+        APIResponseCallback([id = post["id"], wasLiked = !liked](const APIReply& reply) {
             if (!reply.ok())
-                return showToast(reply.problem());
-            EventManager::Instance().Send(HomeEvent::postLiked, {id, readFlag(reply.data())});
+                showToast(reply.problem());
+            EventManager::Instance().Send(HomeEvent::postLiked, {id, reply.ok() ? readFlag(reply.data()) : wasLiked});
         }));
 }
 

@@ -50,6 +50,7 @@ void PagedList::show(std::string key) {
     if (LoadedPages* left = pages.loaded(); left && _isShowing)
         left->scrollOffset = std::max(scroll().content->anchoredPosition().y, 0.0f);
     pages.select(std::move(key));
+    _firstUnavailable = false;
     endIndicators();
 
     const LoadedPages* cached = pages.loaded();
@@ -69,6 +70,11 @@ void PagedList::loadMore() {
         return;
     scroll().StartBottomRefresh();
     send(PageLoad::More);
+}
+
+void PagedList::retryFailed() {
+    if (_firstUnavailable && !pages.isLoading())
+        reload(PageLoad::Refresh);
 }
 
 void PagedList::clear() {
@@ -98,6 +104,7 @@ void PagedList::lateUpdate() {
 
 void PagedList::send(PageLoad load) {
     _lastLoad = load;
+    _firstUnavailable = false;
     const PageRequest request = pages.begin(load);
     if (loadingState && !pages.loaded())
         showState(false);
@@ -131,6 +138,7 @@ bool PagedList::fail(const PageRequest& request, ListFailure why) {
         return false;
     pages.cancel();
     _retryHeldBack = request.isMore();
+    _firstUnavailable = why == ListFailure::Unavailable && !pages.loaded();
     endIndicators();
     sayWhy(why);
     showState(true);

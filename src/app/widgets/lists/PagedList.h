@@ -36,6 +36,9 @@ public:
     void reload(PageLoad load = PageLoad::First);
     /// Does nothing during a request or after the end.
     void loadMore();
+    /// Asks again for a first page that the server did not give, as when the list comes back into view: its failure
+    /// may be long past.
+    void retryFailed();
     /// Empties the list and forgets the rows of every key.
     void clear();
 
@@ -91,6 +94,8 @@ private:
     bool _isShowing = false;
     /// After a failure, the list has to leave its end before it asks again.
     bool _retryHeldBack = false;
+    /// The first page of the current key failed because the server could not be reached or refused.
+    bool _firstUnavailable = false;
     /// The failed state's own picture and words, kept while it says that a sign-in is needed.
     struct FailedLook {
         Sprite icon;
