@@ -6,6 +6,7 @@
 #include "app/score/practice/MultiScorePractice.h"
 #include "devtools/drive/Driver.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Timers.h"
 
 namespace drive {
 
@@ -74,9 +75,25 @@ MultiScorePractice& practice() {
     return *MultiScorePractice::msPractice;
 }
 
+// Sounds the main track alone, leaving it be when it already sounds, so that no note of it is cut.
+void soundMainTrackAlone(const MultiScorePractice& along) {
+    const int main = along.msLayer().CurMainTrackIndex();
+    for (int track = 0; track < along.msLayer().TrackNum(); ++track) {
+        if (track != main)
+            com::brisolt::Midi::MidiPlayer::turnOffTrack(track);
+    }
+    com::brisolt::Midi::MidiPlayer::turnOnTrack(main);
+}
+
 // The synthesiser stands in for a flawless player: it plays the main track, and the microphone hears the speaker.
+// That holds for every run of the practice from now on: a lesson makes a new note player for each of its pieces, with
+// the learner's track silent, and the main track is sounded again in the frame that follows. `loop-back off` stops
+// the microphone hearing it.
 void playAlong(Driver&, const Step&) {
-    practice().playOnlyTracks(std::array{practice().msLayer().CurMainTrackIndex()});
+    MultiScorePractice& along = practice();
+    soundMainTrackAlone(along);
+    Timers::every(0, along.bind([along = Ref<MultiScorePractice>(along)] { soundMainTrackAlone(*along); }), Clock::Real,
+                  "drive-play-along");
     audioSystem().room().setLoopBack(0);
 }
 
