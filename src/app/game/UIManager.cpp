@@ -119,6 +119,9 @@ void UIManager::update() {
         return;
     if (takeBackKey(*this))
         onBack();
+    // Space stands for a tap on the play/stop button, as it does on the score screen.
+    else if (takeKey(*this, Key::Space))
+        OnClickStopButtonHandler();
 }
 
 void UIManager::startgame() {

@@ -44,8 +44,13 @@ void ResultRankPanel::update() {
     const auto above = node().parent()->children().subspan(node().siblingIndex() + 1);
     const bool isCovered = std::ranges::any_of(
         above, [](const Node* sibling) { return sibling->activeSelf() && sibling->findComponent<RecordingPreview>(); });
-    if (!isCovered && takeBackKey(*this))
+    if (isCovered)
+        return;
+    if (takeBackKey(*this))
         CloseBtnCallBack();
+    // Enter takes the card's one button, 再来一次.
+    else if (takeKey(*this, Key::Enter))
+        AgainBtnCallBack();
 }
 
 void ResultRankPanel::showPanel(const StringMap& scoreData, const GameScore& gameScore, Action playAgain, int fileType,

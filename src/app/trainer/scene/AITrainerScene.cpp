@@ -230,6 +230,9 @@ void AITrainerScene::update() {
             aiFrameMenuPanel->hiddenPanel();
         else
             OnBackButtonClick();
+    } else if (_started && takeKey(*this, Key::Space)) {
+        // Space stands for a tap on the play button, once the lesson has started.
+        OnPlayButtonClick();
     }
     if (_aiTrainerEngine && _aiTrainerEngine->IsPlaying())
         _studyTime += static_cast<float>(Time::delta());
