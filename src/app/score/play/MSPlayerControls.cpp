@@ -42,6 +42,11 @@ bool MSPlayer::offersPlay() const {
 }
 
 bool MSPlayer::closeOverlay() {
+    // The result card is closed as its cross closes it, and the learner stays on the score.
+    if (_resultPanel->isShown()) {
+        _resultPanel->OnCloseButtonClick();
+        return true;
+    }
     if (_trackPanel->isShown()) {
         _trackPanel->OnCloseClick();
         return true;

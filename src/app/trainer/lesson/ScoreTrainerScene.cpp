@@ -87,6 +87,9 @@ void ScoreTrainerScene::onStart() {
 void ScoreTrainerScene::update() {
     if (takeBackKey(*this))
         OnBackButtonClick();
+    // Space stands for a tap on the play button, while there is one to tap.
+    else if (_playButtonImage->node().activeInHierarchy() && takeKey(*this, Key::Space))
+        OnPlayButtonClick();
 }
 
 // Away from the app the learner neither plays nor listens: the clip or the run waits, as the play button holds it.

@@ -27,6 +27,9 @@ void PlayVideoPanel::update() {
     VideoView::update();
     if (takeBackKey(*this))
         OnBackBtnClick();
+    // Space plays and pauses, as the play button does.
+    else if (takeKey(*this, Key::Space))
+        playVideo();
 }
 
 void PlayVideoPanel::SetVideo() {
