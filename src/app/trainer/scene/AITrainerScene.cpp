@@ -237,6 +237,9 @@ void AITrainerScene::update() {
     if (_aiTrainerEngine && _aiTrainerEngine->IsPlaying())
         _studyTime += static_cast<float>(Time::delta());
     layoutStaveAlone();
+    // Enter takes the score brief's first choice, as a dialog's default button does: the tuner.
+    if (goTuneObj && goTuneObj->activeInHierarchy() && takeKey(*this, Key::Enter))
+        tuneFromBrief();
 }
 
 void AITrainerScene::onDestroy() {

@@ -154,6 +154,8 @@ private:
     void onSavedProgress(const APIReply& reply);
 
     void placeDiagrams();
+    /// The brief's 去调音: the tuner on the lesson's tuning, whose close goes on with the lesson.
+    void tuneFromBrief();
     void onTuneClosed(bool isAllRight);
     void endBrief(const std::vector<std::string>& firstWords);
     int sliderIndex() const;

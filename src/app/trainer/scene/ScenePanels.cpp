@@ -126,10 +126,7 @@ void AITrainerScene::showStaveBrief(const BgtInfor&, const MusicScoreRender& msR
     _briefDone = std::move(completeAction);
     goTuneObj->setActive(false);
     cancelTuneObj->setActive(false);
-    ClickListener::Get(goTuneObj, 2).onClickAction = bind([this] {
-        if (_aiTrainerEngine)
-            AIGameEntrance::enterTuner(_aiTrainerEngine->tuneArr, bind(&AITrainerScene::onTuneClosed), false);
-    });
+    ClickListener::Get(goTuneObj, 2).onClickAction = bind(&AITrainerScene::tuneFromBrief);
     ClickListener::Get(cancelTuneObj, 2).onClickAction = bind([this] {
         TemplateAnimation::ani_fade(goTuneObj, 1, 0, 0.25f);
         TemplateAnimation::ani_fade(cancelTuneObj, 1, 0, 0.25f);
@@ -147,6 +144,11 @@ void AITrainerScene::showStaveBrief(const BgtInfor&, const MusicScoreRender& msR
                        TemplateAnimation::ani_fly_from(button, Direction::bottom, 30, 1, 0.25f);
                    }
                }));
+}
+
+void AITrainerScene::tuneFromBrief() {
+    if (_aiTrainerEngine)
+        AIGameEntrance::enterTuner(_aiTrainerEngine->tuneArr, bind(&AITrainerScene::onTuneClosed), false);
 }
 
 void AITrainerScene::onTuneClosed(bool isAllRight) {
