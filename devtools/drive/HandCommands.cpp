@@ -1,7 +1,7 @@
 // The commands of the older hands' developer scene: solve a chord on its left hand, print and check the pose, send
 // its right hand a signal, and follow the strings that start. Lists are written string 0 (or finger 0) first, with
 // commas: "1,0,2,3,-1,0".
-#include "app/hands/WorldPose.h"
+#include "app/hands/StringColor.h"
 #include "app/handsolver/HandSolverScene.h"
 #include "base/Numbers.h"
 #include "base/Text.h"

@@ -3,7 +3,6 @@
 #include "app/hands/GuitaBodyCtr.h"
 #include "app/hands/HandTypes.h"
 #include "app/hands/LeftHandGestureFix.h"
-#include "app/hands/WorldPose.h"
 #include "base/Numbers.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"

@@ -1,6 +1,6 @@
 #include "app/hands/GuitaBodyCtr.h"
 
-#include "app/hands/WorldPose.h"
+#include "app/hands/StringColor.h"
 
 #include <numbers>
 

@@ -3,6 +3,7 @@
 #include "app/core/nodes/SceneNodeExtend.h"
 #include "app/hands/LeftHandData.h"
 #include "app/hands/LeftHandPose.h"
+#include "app/hands/StringColor.h"
 #include "app/hands/WorldPose.h"
 #include "app/hands/rig/FretGrid.h"
 #include "app/hands/rig/HandGeometry.h"

@@ -1,5 +1,5 @@
 #include "TestRig.h"
-#include "app/hands/WorldPose.h"
+#include "app/hands/StringColor.h"
 #include "tests/support/EngineTest.h"
 
 namespace app {

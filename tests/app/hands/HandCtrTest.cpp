@@ -1,6 +1,6 @@
 #include "Chords.h"
 #include "TestRig.h"
-#include "app/hands/WorldPose.h"
+#include "app/hands/StringColor.h"
 #include "engine/templates/Templates.h"
 #include "tests/support/EngineTest.h"
 

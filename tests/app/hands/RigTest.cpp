@@ -4,7 +4,7 @@
 #include "app/hands/LeftHandGestureFix.h"
 #include "app/hands/LeftHandPose.h"
 #include "app/hands/RightHandGestureFix.h"
-#include "app/hands/WorldPose.h"
+#include "app/hands/StringColor.h"
 #include "app/hands/rig/FingerJoints.h"
 #include "app/hands/rig/Gestures.h"
 #include "app/hands/rig/HandGeometry.h"

@@ -1,5 +1,5 @@
 #include "app/handsolver/LeftHandGestureMgr.h"
-#include "app/hands/WorldPose.h"
+#include "app/hands/StringColor.h"
 #include "app/handsolver/OldHandRigs.h"
 #include "engine/scene/Scenes.h"
 #include "tests/support/EngineTest.h"

@@ -1,6 +1,6 @@
 #include "app/hands/rig/RigVisuals.h"
 
-#include "app/hands/WorldPose.h"
+#include "app/hands/StringColor.h"
 #include "app/hands/rig/HandGeometry.h"
 #include "app/hands/rig/HandModel.h"
 #include "app/hands/rig/InstrumentModel.h"

@@ -17,13 +17,12 @@ constexpr float stringThickness = 2;
 
 } // namespace
 
-void RhythmStaveManager::ShowRhytmStave(Node& staveGameObject, const MusicScoreRender& msRender, int trackIndex,
-                                        bool hideChord) {
-    const Ref<Node> content = expectChild(staveGameObject, "contentObj");
+void RhythmStaveManager::ShowRhytmStave(Node& stave, const MusicScoreRender& msRender, int trackIndex, bool hideChord) {
+    const Ref<Node> content = expectChild(stave, "contentObj");
     if (!content)
         return;
-    const Vec2 size = staveGameObject.size();
-    const Vec2 pivot = staveGameObject.pivot();
+    const Vec2 size = stave.size();
+    const Vec2 pivot = stave.pivot();
     content->setLocalPosition({-size.x * pivot.x, size.y * (1 - pivot.y), -1});
     removeAllChildren(content);
 

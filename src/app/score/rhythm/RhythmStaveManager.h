@@ -16,7 +16,7 @@ public:
 
     /// Fills the child "contentObj", whose origin becomes the stave's top-left corner. The strings span the stave's
     /// height.
-    void ShowRhytmStave(Node& staveGameObject, const MusicScoreRender& msRender, int trackIndex, bool hideChord);
+    void ShowRhytmStave(Node& stave, const MusicScoreRender& msRender, int trackIndex, bool hideChord);
 
 private:
     void drawStrings(Node& content, float width);

@@ -69,7 +69,6 @@ public:
     /// Builds the exercises; their number.
     int _dealChordChangeData();
     const std::vector<ChordChangeExercise>& chordChangeExercises() const { return _rsTypeChordChangeList; }
-    int curChordChangeIndex() const { return _curChordChangeIndex; }
     void onChordChangePracticeDone(bool isPass);
     void onRSTypeChangePracticeDone();
     void initAudioCallback();
@@ -100,15 +99,11 @@ public:
     const rhythm::Measure& measure() const { return _measure; }
     const std::vector<ChordNodeInfor>& rsTypeChordList() const { return _chords._rsTypeChordList; }
     MSPlayMode getPlayMode() const { return playMode; }
-    int getReadMode() const { return readMode; }
     int getCurPlayTempo() const { return curPlayTempo; }
     int staveTempo() const { return _staveTempo; }
     int playMaxTime() const { return PLAY_MAX_TIME; }
-    int playMinTempo() const { return PLAY_MIN_TEMPO; }
     int getPlayedTimes() const { return playedTimes; }
     bool chordRoaming() const { return isChordRoaming; }
-    int rightCount() const { return result_right_count; }
-    int wrongCount() const { return result_wrong_count; }
     Ref<Node> ball() const { return ballObj; }
 
     /// The measure's data for the lesson step, drawn; the spoken name of the chord now taught, or empty.

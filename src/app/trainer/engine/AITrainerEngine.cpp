@@ -13,6 +13,7 @@
 #include "app/trainer/engine/LessonFlows.h"
 #include "base/Files.h"
 #include "base/Log.h"
+#include "base/Numbers.h"
 
 #include <string>
 
@@ -123,7 +124,8 @@ void AITrainerEngine::_excavateChord(int trackIndex) {
 }
 
 void AITrainerEngine::_mapRSChord(const std::string& score_id, int trackIndex, const std::string& scoreVersion) {
-    const int grade = ChordTools::IsInteger(scoreVersion) && !scoreVersion.empty() ? std::stoi(scoreVersion) : 0;
+    // Only digits make a grade, and no more of them than a grade can hold.
+    const int grade = ChordTools::IsInteger(scoreVersion) ? base::parseInt(scoreVersion).value_or(0) : 0;
     const std::string stored = UserHelper::Instance().GetCustomOpernData(score_id);
     const RSChordData data = RSChordMapUtil::dealRSChordData(stored, grade);
     if (!data.isComplete()) {

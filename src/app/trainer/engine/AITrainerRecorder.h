@@ -1,5 +1,5 @@
-// The learning recorder: the flows tell it each chord, change and pattern learnt. It keeps the visit's outline only;
-// the study log (`StudyLogs`) is what is saved.
+// The learning recorder: the engine gives it the visit's outline as it sets up (the score, its chords and patterns).
+// It keeps that only, and nothing reads it back; the study log (`StudyLogs`) is what is saved.
 #pragma once
 
 #include "app/core/Singleton.h"
@@ -29,7 +29,7 @@ public:
     int CurResolveIndex() const { return _recorderLog.curResolveIndex; }
     const RecorderLog& log() const { return _recorderLog; }
 
-    // What the flows report. Nothing is recorded of it.
+    // Entries for each chord, change and pattern learnt. They record nothing, and no flow calls them.
     void LogChordIndex(int) {}
     void LogChordScore(int, int, float) {}
     void LogChordChange(int, int) {}

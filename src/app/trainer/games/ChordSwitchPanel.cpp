@@ -15,6 +15,7 @@
 #include "app/widgets/chord/ChordNodeItem.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/input/Input.h"
+#include "engine/templates/Templates.h"
 #include "engine/tween/Tween.h"
 
 namespace app {
@@ -28,7 +29,6 @@ namespace {
 constexpr float diagramScale = 1.4f, faded = 0.8f, focusSeconds = 0.25f, demonstrationFade = 2;
 constexpr int pressAlongNames = 6;
 const Color red{1, 0, 0, 1};
-const Color accent = Color::rgb(0xFF871B);
 
 AITTSPlayer& voice() {
     return AITTSPlayer::Instance();
@@ -69,7 +69,7 @@ void ChordSwitchPanel::findParts() {
         }
         (*field)->setStyle(ChordNodeStyle::LearnChord);
         (*field)->setScale(diagramScale, 0.5f, 0.5f);
-        (*field)->BORDER_LIGHT_COLOR = accent;
+        (*field)->BORDER_LIGHT_COLOR = Templates::color("accent");
     }
     if (item0)
         _rowSpacing = item0->BORDER_MARGIN_LEFT * diagramScale * 2 + item0->BORDER_MARGIN_LEFT;

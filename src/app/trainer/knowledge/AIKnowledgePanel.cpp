@@ -11,6 +11,7 @@
 #include "base/Numbers.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
+#include "engine/templates/Templates.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -189,9 +190,9 @@ void AIKnowledgePanel::selectTab(bool chords) {
         if (!tab)
             continue;
         if (const Ref<Image> fill = tab->component<Image>())
-            fill->setColor(selected ? Color::rgb(0xFF871B) : Color::white());
+            fill->setColor(selected ? Templates::color("accent") : Color::white());
         if (const Ref<Text> label = tab->componentInChildren<Text>())
-            label->setColor(selected ? Color::white() : Color::rgb(0x666666));
+            label->setColor(selected ? Color::white() : Templates::color("ink-soft"));
     }
 }
 

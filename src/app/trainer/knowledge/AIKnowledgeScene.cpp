@@ -1,9 +1,8 @@
 #include "app/trainer/knowledge/AIKnowledgeScene.h"
 
-#include "app/core/ApplicationData.h"
-#include "app/core/pages/PanelManager.h"
 #include "app/core/scenes/AISceneManager.h"
 #include "app/trainer/engine/AITrainerFrameController.h"
+#include "app/trainer/games/BackKey.h"
 #include "app/trainer/knowledge/AIKnowledgePanel.h"
 #include "app/voice/AITTSPlayer.h"
 #include "app/voice/prompts/AITLocalizationConfig.h"
@@ -30,8 +29,7 @@ void AIKnowledgeScene::onCreate() {
 }
 
 void AIKnowledgeScene::update() {
-    // In test mode Q is the games' pass key; Escape still goes back.
-    if (ApplicationData::isTestMode ? takeKey(*this, Key::Escape) : takeBackKey(*this))
+    if (takeGamesBackKey(*this))
         onBack();
 }
 

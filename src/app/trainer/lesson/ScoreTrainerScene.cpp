@@ -28,10 +28,8 @@ constexpr float dotFadeSeconds = 0.4f;
 constexpr float narrowestTip = 220, tipPadding = 23 + 5;
 
 /// In the order of `PracticeStatus`.
-constexpr std::array<Color, 4> progressColorsArr{{{1, 0, 0, 1},
-                                                  {1, 0x6B / 255.0f, 0x1D / 255.0f, 1},
-                                                  {1, 0x6B / 255.0f, 0x1D / 255.0f, 0x88 / 255.0f},
-                                                  {0xD8 / 255.0f, 0xD8 / 255.0f, 0xD8 / 255.0f, 1}}};
+constexpr std::array progressColorsArr{Color::rgb(0xFF0000), Color::rgb(0xFF6B1D), Color::rgb(0xFF6B1D, 0x88 / 255.0f),
+                                       Color::rgb(0xD8D8D8)};
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "app/score/services/RhythmUtil.h"
 #include "app/trainer/engine/AITrainerFrameController.h"
 #include "app/trainer/engine/LessonDelays.h"
+#include "app/trainer/games/BackKey.h"
 #include "app/trainer/scene/AIFrameMenuPanel.h"
 #include "app/trainer/scene/TrainerDeveloperRow.h"
 #include "app/voice/AICountDownUtil.h"
@@ -223,8 +224,7 @@ void AITrainerScene::onSavedProgress(const APIReply& reply) {
 }
 
 void AITrainerScene::update() {
-    // In test mode Q is the games' pass key; Escape still goes back.
-    if (ApplicationData::isTestMode ? takeKey(*this, Key::Escape) : takeBackKey(*this)) {
+    if (takeGamesBackKey(*this)) {
         // An open frame menu is what Back closes first, as its own close button does.
         if (aiFrameMenuPanel && aiFrameMenuPanel->isOpen())
             aiFrameMenuPanel->hiddenPanel();

@@ -8,6 +8,7 @@
 #include "app/score/services/RhythmUtil.h"
 #include "app/trainer/engine/AITrainerFrameController.h"
 #include "app/trainer/scene/AITrainerScene.h"
+#include "engine/templates/Templates.h"
 #include "engine/ui/Layout.h"
 
 namespace app {
@@ -412,7 +413,7 @@ void AITrainerScene::enterLessonFrame(RhythmLessonFrame frame, std::optional<int
 }
 
 void AITrainerScene::selectPickerItem(int index) {
-    setPickerIndex(index, Color::rgb(0xFF871B));
+    setPickerIndex(index, Templates::color("accent"));
 }
 
 } // namespace app

@@ -30,10 +30,10 @@ protected:
         AITrainerFrameController::Instance().Release();
     }
 
-    void initWith(std::string_view scoreText, std::string scoreId = "42") {
+    void initWith(std::string_view scoreText, std::string scoreId = "42", std::string scoreVersion = "0") {
         const base::Path path = folder.path() / "lesson.bgt";
         base::writeFile(path, scoreText);
-        engine.Init(scoreId, "0", path.string(), 0, 0, false);
+        engine.Init(scoreId, scoreVersion, path.string(), 0, 0, false);
         wire();
     }
 
@@ -102,6 +102,12 @@ TEST_F(AITrainerEngineTest, TeachesOnlyPatternsThatComeOftenEnoughAndCutsSection
     EXPECT_EQ(frames.front().type, StaveBrief);
     EXPECT_EQ(frames.back().type, LessonEnd);
     EXPECT_EQ(controller().studyLogs().rhythmInforArr->size(), 3);
+}
+
+// The version is a scene parameter: one too long to be a grade is none, as one that is no number.
+TEST_F(AITrainerEngineTest, AVersionThatIsNoGradeTeachesTheScoresOwnChords) {
+    initWith(lessonScore, "42", "99999999999");
+    EXPECT_EQ(engine.ChordInfoArr().size(), 3);
 }
 
 TEST_F(AITrainerEngineTest, ChordFramesComeInFoursAndChangesJoinEachChordWithThoseBefore) {

@@ -13,6 +13,7 @@
 #include "app/widgets/chord/ChordNodeItem.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
+#include "engine/templates/Templates.h"
 
 #include <map>
 
@@ -96,7 +97,7 @@ void CustomOpernAlertPanel::ChangeTabTogglesUI() {
 
 void CustomOpernAlertPanel::OnToggleClick(bool isOn, Node& tab) {
     Text& label = tab.at<Text>("Label");
-    label.setColor(isOn ? Color::white() : Color::rgb(0xFF891E));
+    label.setColor(isOn ? Color::white() : Templates::color("tab-ink"));
     label.setBold(isOn);
     if (isOn)
         OnTabClick(levelOfTab(tab));

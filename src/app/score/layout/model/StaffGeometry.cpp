@@ -53,13 +53,4 @@ float calTimeSignatureX(const DrawContext& context, int measure, float firstMeas
     return calTimeSignatureX(context.track, measure, firstMeasureX, BarRoom::of(context));
 }
 
-float calCelfWidth(const DrawContext& context) {
-    constexpr float clefWidth = 84, gaps = 40, accidentalOverlap = 0.8f;
-    const MNSpriteSet& sprites = MNSpriteSet::Instance();
-    const MeasureRender* first = context.track.measureRenderArr.find(0);
-    const int key = first ? first->key : 0;
-    const float accidental = (key < 0 ? sprites.inflexionDesc : sprites.inflexionAsc).width() * accidentalOverlap;
-    return context.globalScale() * (clefWidth + std::abs(key) % 10 * accidental) + gaps;
-}
-
 } // namespace app::MultiScore

@@ -23,7 +23,5 @@ float calSplitX(const DrawContext& context, int measure);
 /// The same by the main voice alone, and `firstMeasureX` for the first measure.
 float calTimeSignatureX(const TrackRender& track, int measure, float firstMeasureX, const BarRoom& room);
 float calTimeSignatureX(const DrawContext& context, int measure, float firstMeasureX);
-/// The room of the opening clef and key signature.
-float calCelfWidth(const DrawContext& context);
 
 } // namespace app::MultiScore
