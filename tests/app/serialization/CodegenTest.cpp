@@ -1,6 +1,6 @@
-#include "Fixture.h"
 #include "app/serialization/codegen/Generators.h"
 #include "base/Files.h"
+#include "tests/app/serialization/Fixture.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "Fixture.h"
+#include "tests/app/serialization/Fixture.h"
 #include "app/serialization/records/WWee.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
-#include "Fixture.h"
 #include "app/serialization/core/WeDataTools.h"
 #include "app/serialization/records/AppCommon.h"
 #include "app/serialization/records/Curve.h"
 #include "app/serialization/records/WWee.h"
+#include "tests/app/serialization/Fixture.h"
 
 #include <gmock/gmock.h>
 

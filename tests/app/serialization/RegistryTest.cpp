@@ -1,6 +1,6 @@
-#include "Fixture.h"
 #include "app/serialization/records/AppCommon.h"
 #include "app/serialization/records/WWee.h"
+#include "tests/app/serialization/Fixture.h"
 
 #include <gmock/gmock.h>
 

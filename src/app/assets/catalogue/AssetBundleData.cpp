@@ -2,7 +2,6 @@
 
 #include "app/assets/update/FileTool.h"
 #include "app/toolkit/log/Log.h"
-#include "app/toolkit/tasks/HiddenHost.h"
 #include "app/toolkit/text/CString_Extend.h"
 #include "base/Paths.h"
 #include "base/Text.h"
@@ -85,10 +84,6 @@ engine::Task loadSceneTask(std::string url, std::string sceneName, LoadSceneMode
 }
 
 } // namespace
-
-AssetBundleUtils::Host& AssetBundleUtils::Host::host() {
-    return ToolkitUtils::hiddenHost<Host>("AssetsCore.Host");
-}
 
 std::shared_ptr<ABObj> ABObj::Get(const std::string& assetsPath, CatalogueTables& data) {
     const auto found = data.m_assetsPath_abDic.find(base::toLower(assetsPath));

@@ -111,6 +111,7 @@ struct CatalogueOperations {
     static void UnLoadAssetBundle(CatalogueTables& data);
     static void LoadScene(CatalogueTables& data, const std::string& sceneName, LoadSceneMode mode,
                           std::function<void()> callback);
+    /// The progress is never reported, and without bundles the callback is not called either.
     static void LoadSceneAsync(CatalogueTables& data, const std::string& sceneName, LoadSceneMode mode,
                                std::function<void(float)> progress, std::function<void()> callback);
     static std::vector<AssetObject> FindObjectsOfTypeAll(const CatalogueTables& data, AssetKind kind);

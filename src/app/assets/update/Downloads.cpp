@@ -4,6 +4,7 @@
 #include "app/toolkit/tasks/HiddenHost.h"
 #include "base/Config.h"
 #include "base/Paths.h"
+#include "base/Url.h"
 #include "engine/scene/Scenes.h"
 
 namespace app::AssetsUplate {
@@ -12,8 +13,9 @@ namespace {
 
 using CoreUtils::Log;
 
+/// The file that a download from `url` is saved as: its last segment, without the query, made a plain name.
 std::string nameInUrl(const std::string& url) {
-    return url.substr(url.rfind('/') + 1);
+    return base::plainFileName(base::lastUrlSegment(url));
 }
 
 } // namespace

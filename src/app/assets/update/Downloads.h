@@ -1,6 +1,6 @@
-// The toolkit's other download helpers: a demo component that streams a large file with a start offset, one that
-// shows a download's progress in a text, whole-body GETs, a static GET that hands back text or bytes, and an image
-// loader.
+// The download helpers beside the hot update's downloader: a demo component that streams a large file with a start
+// offset, one that shows a download's progress in a text, whole-body GETs, a static GET that hands back text or bytes,
+// and an image loader.
 #pragma once
 
 #include "app/assets/update/FileDownLoader.h"

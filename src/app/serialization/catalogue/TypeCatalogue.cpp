@@ -1,4 +1,4 @@
-#include "TypeCatalogue.h"
+#include "app/serialization/catalogue/TypeCatalogue.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,5 +1,5 @@
-#include "FieldTexts.h"
-#include "Generators.h"
+#include "app/serialization/codegen/FieldTexts.h"
+#include "app/serialization/codegen/Generators.h"
 #include "app/serialization/core/CInt4.h"
 #include "app/toolkit/log/Log.h"
 

@@ -1,6 +1,6 @@
-#include "CodeModel.h"
+#include "app/serialization/codegen/CodeModel.h"
 
-#include "Generators.h"
+#include "app/serialization/codegen/Generators.h"
 #include "app/serialization/core/CInt4.h"
 #include "app/serialization/core/WeData.h"
 #include "app/toolkit/log/Log.h"

@@ -1,4 +1,4 @@
-#include "FieldTexts.h"
+#include "app/serialization/codegen/FieldTexts.h"
 
 #include "app/serialization/core/CInt4.h"
 

@@ -1,8 +1,8 @@
 // The values that the generators' templates insert for one field, computed once, and the tables of lines by code.
 #pragma once
 
-#include "CodeModel.h"
-#include "Template.h"
+#include "app/serialization/codegen/CodeModel.h"
+#include "app/serialization/codegen/Template.h"
 #include "app/toolkit/log/Log.h"
 #include "base/Text.h"
 

@@ -1,5 +1,5 @@
 // Where the generators' sources are written: an output root kept for them alone, and each file written whole.
-#include "Generators.h"
+#include "app/serialization/codegen/Generators.h"
 #include "base/Files.h"
 
 #include <stdexcept>

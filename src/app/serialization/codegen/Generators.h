@@ -1,7 +1,7 @@
 // The source generators of the languages that the frame dispatches to, and the idle ones it never calls.
 #pragma once
 
-#include "CodeModel.h"
+#include "app/serialization/codegen/CodeModel.h"
 
 namespace app::CoreUtils::WeDataCore {
 

@@ -1,4 +1,4 @@
-#include "Template.h"
+#include "app/serialization/codegen/Template.h"
 
 namespace app::CoreUtils::WeDataCore {
 

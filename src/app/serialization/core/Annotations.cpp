@@ -1,7 +1,7 @@
-#include "Annotations.h"
+#include "app/serialization/core/Annotations.h"
 
-#include "CInt4.h"
-#include "TextCut.h"
+#include "app/serialization/core/CInt4.h"
+#include "app/serialization/core/TextCut.h"
 #include "app/toolkit/log/Log.h"
 #include "app/toolkit/text/CString_Extend.h"
 #include "base/Numbers.h"

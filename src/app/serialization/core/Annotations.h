@@ -2,7 +2,7 @@
 // doubles as the run-time field descriptor, and the small index and tag annotations of the same family.
 #pragma once
 
-#include "BaseType.h"
+#include "app/serialization/core/BaseType.h"
 
 #include <variant>
 

@@ -1,7 +1,7 @@
-#include "BaseType.h"
+#include "app/serialization/core/BaseType.h"
 
-#include "CInt4.h"
-#include "TextCut.h"
+#include "app/serialization/core/CInt4.h"
+#include "app/serialization/core/TextCut.h"
 #include "app/toolkit/log/Log.h"
 #include "base/Text.h"
 

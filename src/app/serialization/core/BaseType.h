@@ -1,8 +1,8 @@
 // The codes of field and value kinds, and the tables that tie them to type descriptors and to short text type names.
 #pragma once
 
-#include "Value.h"
 #include "app/serialization/catalogue/TypeCatalogue.h"
+#include "app/serialization/core/Value.h"
 
 #include <map>
 #include <memory>

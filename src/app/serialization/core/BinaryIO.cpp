@@ -1,7 +1,7 @@
-#include "BinaryIO.h"
+#include "app/serialization/core/BinaryIO.h"
 
-#include "CInt4.h"
-#include "WeData.h"
+#include "app/serialization/core/CInt4.h"
+#include "app/serialization/core/WeData.h"
 #include "app/toolkit/log/Log.h"
 
 #include <bit>

@@ -2,7 +2,7 @@
 // record classes use for their fields.
 #pragma once
 
-#include "BaseType.h"
+#include "app/serialization/core/BaseType.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
-#include "CInt4.h"
+#include "app/serialization/core/CInt4.h"
 
-#include "TextCut.h"
+#include "app/serialization/core/TextCut.h"
 #include "app/toolkit/log/Log.h"
 #include "app/toolkit/text/CString_Extend.h"
 #include "base/Numbers.h"

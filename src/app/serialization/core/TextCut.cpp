@@ -1,4 +1,4 @@
-#include "TextCut.h"
+#include "app/serialization/core/TextCut.h"
 
 namespace app::CoreUtils::WeDataCore {
 

@@ -1,8 +1,8 @@
-#include "WeData.h"
+#include "app/serialization/core/WeData.h"
 
-#include "Annotations.h"
-#include "CInt4.h"
-#include "TextCut.h"
+#include "app/serialization/core/Annotations.h"
+#include "app/serialization/core/CInt4.h"
+#include "app/serialization/core/TextCut.h"
 #include "app/toolkit/log/Log.h"
 #include "app/toolkit/text/CString.h"
 #include "base/Numbers.h"

@@ -2,8 +2,8 @@
 // of a graph, and the byte and text graph writers and readers.
 #pragma once
 
-#include "BinaryIO.h"
 #include "app/serialization/catalogue/TypeCatalogue.h"
+#include "app/serialization/core/BinaryIO.h"
 
 #include <any>
 #include <functional>

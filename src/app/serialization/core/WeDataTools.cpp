@@ -1,8 +1,8 @@
-#include "WeDataTools.h"
+#include "app/serialization/core/WeDataTools.h"
 
-#include "CInt4.h"
-#include "TextCut.h"
-#include "WeData.h"
+#include "app/serialization/core/CInt4.h"
+#include "app/serialization/core/TextCut.h"
+#include "app/serialization/core/WeData.h"
 #include "app/toolkit/log/Log.h"
 #include "base/Numbers.h"
 

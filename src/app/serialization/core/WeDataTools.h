@@ -1,7 +1,7 @@
 // The texts of single values, arrays and arrays of arrays in the text form of the records.
 #pragma once
 
-#include "BinaryIO.h"
+#include "app/serialization/core/BinaryIO.h"
 
 namespace app::CoreUtils::WeDataCore {
 

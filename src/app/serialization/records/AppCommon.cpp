@@ -1,4 +1,4 @@
-#include "AppCommon.h"
+#include "app/serialization/records/AppCommon.h"
 
 #include <cmath>
 

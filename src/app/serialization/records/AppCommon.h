@@ -1,7 +1,7 @@
 // The shared-common library's records: the app's build parameters and its package information.
 #pragma once
 
-#include "RecordTable.h"
+#include "app/serialization/records/RecordTable.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "Curve.h"
+#include "app/serialization/records/Curve.h"
 
 #include "app/toolkit/log/Log.h"
 

@@ -1,7 +1,7 @@
 // The four-point curve: start value at level 1, end value at the end level, and a power-law bend between.
 #pragma once
 
-#include "RecordTable.h"
+#include "app/serialization/records/RecordTable.h"
 
 namespace app::CoreUtils {
 

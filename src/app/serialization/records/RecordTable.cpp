@@ -1,4 +1,4 @@
-#include "RecordTable.h"
+#include "app/serialization/records/RecordTable.h"
 
 #include "app/serialization/core/TextCut.h"
 #include "app/serialization/core/WeDataTools.h"

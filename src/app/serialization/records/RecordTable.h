@@ -2,8 +2,8 @@
 // `TableRecord` creates, clears, copies, lists, writes and reads it in both forms from that table.
 #pragma once
 
-#include "FieldValue.h"
 #include "app/serialization/core/Annotations.h"
+#include "app/serialization/records/FieldValue.h"
 
 #include <array>
 #include <map>

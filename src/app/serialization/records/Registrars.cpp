@@ -1,9 +1,9 @@
-#include "Registrars.h"
+#include "app/serialization/records/Registrars.h"
 
-#include "AppCommon.h"
-#include "Curve.h"
-#include "Vectors.h"
-#include "WWee.h"
+#include "app/serialization/records/AppCommon.h"
+#include "app/serialization/records/Curve.h"
+#include "app/serialization/records/Vectors.h"
+#include "app/serialization/records/WWee.h"
 
 namespace app::CC_AutoCodeWeData {
 namespace {

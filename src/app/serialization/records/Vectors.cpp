@@ -1,4 +1,4 @@
-#include "Vectors.h"
+#include "app/serialization/records/Vectors.h"
 
 #include "app/serialization/core/BinaryIO.h"
 #include "app/serialization/core/TextCut.h"

@@ -1,4 +1,4 @@
-#include "WWee.h"
+#include "app/serialization/records/WWee.h"
 
 namespace app::CC_M3 {
 

@@ -1,7 +1,7 @@
 // The toolkit library's test record.
 #pragma once
 
-#include "RecordTable.h"
+#include "app/serialization/records/RecordTable.h"
 
 namespace app::CC_M3 {
 

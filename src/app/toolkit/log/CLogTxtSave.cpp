@@ -3,7 +3,6 @@
 #include "app/toolkit/text/CExtend_DateTime.h"
 #include "app/toolkit/text/CString_Extend.h"
 #include "base/Log.h"
-#include "base/Paths.h"
 #include "base/Text.h"
 
 #include <fstream>
@@ -81,8 +80,6 @@ void write(const Path& file, std::string_view text, std::ios::openmode mode) {
 
 CLogTxtSave::CLogTxtSave(std::string_view name, Path prefixPath, bool isRealtimeSave)
     : _prefixPath(std::move(prefixPath)), isRealtimeSave(isRealtimeSave) {
-    if (_prefixPath.empty())
-        _prefixPath = Path(environmentVariable("HOME").value_or(".")) / "Desktop/logList";
     std::string cleaned(name);
     std::erase_if(cleaned, [](char c) { return std::string_view("\\:?*\"<>").find(c) != std::string_view::npos; });
     onlyName = localTimeText("%H.%M.%S ") + cleaned;

@@ -13,8 +13,8 @@ class CLogTxtSave {
 public:
     static constexpr int maxMsgNumberLimit = 3000;
 
-    /// Creates the first file, `<prefixPath>/<name>/<day>/<time>-0.html`. The default prefix is on the desktop.
-    explicit CLogTxtSave(std::string_view name, base::Path prefixPath = {}, bool isRealtimeSave = false);
+    /// Creates the first file, `<prefixPath>/<name>/<day>/<time>-0.html`.
+    CLogTxtSave(std::string_view name, base::Path prefixPath, bool isRealtimeSave = false);
     ~CLogTxtSave();
 
     void S_AddLog(LogType type, std::string_view tag, std::string currentTime, std::string condition,

@@ -19,13 +19,6 @@ std::vector<Color> CpuTexture::GetPixels(int x, int y, int blockWidth, int block
     return colors;
 }
 
-void CpuTexture::SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& colors) {
-    for (int j = 0; j < blockHeight; ++j)
-        for (int i = 0; i < blockWidth; ++i)
-            if (const size_t index = size_t(j) * size_t(blockWidth) + size_t(i); index < colors.size())
-                SetPixel(x + i, y + j, colors[index]);
-}
-
 bool CpuTexture::LoadImage(std::string_view bytes) {
     std::optional<engine::Picture> decoded = engine::Picture::decode(bytes);
     if (!decoded)

@@ -1,5 +1,5 @@
-// A texture whose pixels live in memory and are read and written one at a time or as a block, counted from the
-// bottom-left corner; `apply` hands them to the drawn texture.
+// A texture whose pixels live in memory, written one at a time and read one at a time or as a block, counted from
+// the bottom-left corner; `apply` hands them to the drawn texture.
 #pragma once
 
 #include "engine/render/Texture.h"
@@ -29,7 +29,6 @@ public:
     /// The block's rows from the bottom, each from the left.
     std::vector<base::Color> GetPixels(int x, int y, int blockWidth, int blockHeight) const;
     std::vector<base::Color> GetPixels() const { return GetPixels(0, 0, width(), height()); }
-    void SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<base::Color>& colors);
     /// Decodes PNG or JPEG bytes, taking their size; false, with nothing changed, when they are no picture.
     bool LoadImage(std::string_view bytes);
 

@@ -1,4 +1,6 @@
-// Turns any name into one that is safe for a file or an identifier. Characters beyond ASCII become their numbers.
+// Maps names to ASCII for identifiers and paths, characters beyond ASCII becoming their numbers; measures a text with
+// those characters counted twice; and holds the separators of the records' text form. A mapped path keeps its
+// folders, so outside text that names a file goes through `base::plainFileName` instead.
 #pragma once
 
 #include <string>

@@ -85,6 +85,13 @@ TEST_F(DownloadersTest, TheDemoSavesBelowMmmKk) {
     EXPECT_EQ(base::fileSize(base::dataFolder() / "mmm" / "kk" / "large.bin"), 3000u);
 }
 
+TEST_F(DownloadersTest, TheStreamingDemoNamesItsFileAfterThePathWithoutTheQuery) {
+    auto& reference = engine::Node::create("reference").addComponent<CDownFileReference>();
+    reference.url = url("demo/large.bin?v=2");
+    runSeconds(1);
+    EXPECT_EQ(base::fileSize(base::dataFolder() / "large.bin"), 3000u);
+}
+
 TEST_F(DownloadersTest, WholeBodyGetsHandOverErrorPagesAndTheStaticGetDoesNot) {
     CDownFile& getter = engine::Node::create("getter").addComponent<CDownFile>();
     std::optional<std::string> page, posted;

@@ -1,5 +1,6 @@
 #include "app/assets/catalogue/AssetBundleUtils.h"
 
+#include "app/toolkit/tasks/HiddenHost.h"
 #include "base/Text.h"
 
 #include <algorithm>
@@ -24,6 +25,10 @@ bool isAsset(const std::string& lowerPath) {
 }
 
 } // namespace
+
+AssetBundleUtils::Host& AssetBundleUtils::Host::host() {
+    return ToolkitUtils::hiddenHost<Host>("AssetsCore.Host");
+}
 
 // Our templates are ".xml" files. "psd" has no dot, so that any name ending in those letters counts.
 const std::vector<std::string> FileTool::suffixArr{
