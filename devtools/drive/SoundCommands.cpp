@@ -67,6 +67,7 @@ const Commands commands{
     {"hear-silence", expectLoudness},
     {"loop-back", loopBack},
     {"microphone", [](Driver&, const Step& step) { audioSystem().room().setHasMicrophone(step.isOn(0)); }},
+    {"speaker", [](Driver&, const Step& step) { audioSystem().room().setHasSpeaker(step.isOn(0)); }},
 };
 
 } // namespace

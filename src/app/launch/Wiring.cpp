@@ -62,10 +62,10 @@ Sprite tablatureDigit(std::string_view digit) {
 }
 
 /// For what no screen asked: a toast on the launch scene, or under a scene that is loading, would be gone before
-/// anyone had read it.
+/// anyone had read it, and one over the first-run pages would cover the consent that they ask for.
 void showToastOnAScreen(std::function<void()> show) {
     const Ref<Scene> scene = AISceneManager::Instance().getLastScene();
-    if (!scene || !scene->isLoaded() || scene->name() == "LaunchScene")
+    if (!scene || !scene->isLoaded() || scene->name() == "LaunchScene" || !settings().has("firstLaunch"))
         return Timers::after(1, [show] { showToastOnAScreen(show); });
     show();
 }

@@ -167,7 +167,7 @@ void AudioSystem::reportMissingDevices() {
             _missingHandler(kind);
         }
     };
-    if (_speaker && !_speaker->isPresent()) {
+    if (_usesDevices ? _speaker && !_speaker->isPresent() : !_room.hasSpeaker()) {
         report(DeviceKind::Speaker, "speaker");
     }
     if (_listenerCount > 0 && !hasMicrophone()) {

@@ -17,6 +17,9 @@ public:
 
     void setHasMicrophone(bool present) { _hasMicrophone = present; }
     bool hasMicrophone() const { return _hasMicrophone; }
+    /// Without one, what is played still goes on, and is heard as ever; only the report of a missing speaker differs.
+    void setHasSpeaker(bool present) { _hasSpeaker = present; }
+    bool hasSpeaker() const { return _hasSpeaker; }
 
     /// The microphone's samples for the time in which `output` plays.
     std::vector<float> hear(std::span<const float> output);
@@ -28,6 +31,7 @@ private:
     std::optional<double> _loopDelay;
     float _loopGain = 1;
     bool _hasMicrophone = true;
+    bool _hasSpeaker = true;
 };
 
 } // namespace engine

@@ -122,8 +122,9 @@ Window::News Window::readEvents(double seconds) {
     for (; hasEvent; hasEvent = SDL_PollEvent(&event)) {
         news.closeRequested |= event.type == SDL_QUIT;
         news.needsRedraw |= event.type == SDL_WINDOWEVENT;
-        _mustSwap |= event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                                       event.window.event == SDL_WINDOWEVENT_RESIZED);
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED))
+            _presentation.swapNext();
         if (event.type == SDL_WINDOWEVENT &&
             (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
             news.focus = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -133,7 +134,7 @@ Window::News Window::readEvents(double seconds) {
         }
     }
     if (_copier && PartCopier::wasRefused()) {
-        _mustSwap = true;
+        _presentation.swapNext();
         news.needsRedraw = true;
     }
     return news;
@@ -250,16 +251,13 @@ PixelSize Window::pixelSize() const {
 }
 
 void Window::present(std::span<const Rect> parts) {
-    const PixelSize size = pixelSize();
-    if (_copier && !_mustSwap && size == _presentedSize) {
+    if (_copier && !_presentation.swaps(pixelSize())) {
         for (const Rect& part : parts)
             _copier->copy(part);
         return;
     }
     SDL_GL_SwapWindow(_surface.handle());
     _redrawAfterSwap = _copier != nullptr;
-    _mustSwap = false;
-    _presentedSize = size;
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/render/GlDevice.h"
 #include "engine/render/Picture.h"
 #include "engine/window/GlSurface.h"
+#include "engine/window/Presentation.h"
 
 #include <memory>
 #include <optional>
@@ -67,10 +68,8 @@ private:
     PointerShape _pointerShape = PointerShape::Arrow;
     std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> _textCursor{nullptr, nullptr};
     std::unique_ptr<PartCopier> _copier;
-    /// Until the driver knows the window's size, which it learns from a swap.
-    bool _mustSwap = true;
+    Presentation _presentation;
     bool _redrawAfterSwap = false;
-    PixelSize _presentedSize{0};
 };
 
 } // namespace engine
