@@ -17,6 +17,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -226,9 +228,10 @@ void HandSolverPanel::onGui() {
     if (scene->leftHand && button({0, 0, 160, 70}, ukulele ? "尤克里里" : "吉他")) {
         StringMap parameters = AISceneManager::Instance().currentParamsDict();
         parameters.set("instrument", ukulele ? "guitar" : "ukulele");
-        // The other instrument's rig replaces this one rather than piling a scene on it.
+        // The other instrument's rig replaces this one rather than piling a scene on it, and keeps its orientation.
+        const ScreenOrientation orientation = AISceneManager::Instance().CurOrientation();
         AISceneManager::Instance().BackScene();
-        AISceneManager::Instance().Open("HandSolverScene", parameters, ScreenOrientation::LandscapeLeft);
+        AISceneManager::Instance().Open("HandSolverScene", parameters, orientation);
         return;
     }
     if (scene->leftHand) {
@@ -246,8 +249,13 @@ void HandSolverPanel::onGui() {
                 _technique = techniques[i];
     }
     if (scene->rightHand) {
+        // In line with the left hands' chords where the screen is wide enough for all seven; on a narrower one, as
+        // in portrait, from the left edge (the right hand has no switch of instrument there) and on in a second row.
+        const float width = Screen::size().x;
+        const float left = 170.f + 150.f * float(signalTypeCount) - 10 <= width ? 170.f : 0.f;
+        const int perRow = std::clamp(int((width - left + 10) / 150), 1, signalTypeCount);
         for (int i = 0; i < signalTypeCount; ++i)
-            if (button({170.f + 150.f * float(i), 0, 140, 70}, _SignalType[i]))
+            if (button({left + 150.f * float(i % perRow), 80.f * float(i / perRow), 140, 70}, _SignalType[i]))
                 scene->rightHand->SetData({-1, 2, 3, -1, -1}, {0, 0}, RightHandCtr::SignalType(i), 0.6f);
     }
     if (scene->jointTarget) {

@@ -81,7 +81,8 @@ void AITrainerTestScene::onStart() {
     initDropdown();
     if (settings().has(LAST_SELECTED_INDEX))
         musicDropdown->setValue(settings().getInt(LAST_SELECTED_INDEX));
-    else
+    else if (!PlatformUtil::isAndroid())
+        // On Android the scores are still being copied into the data folder, where the first is not read yet.
         onDropdownValueChanged(0);
     if (settings().has(lastScoreIdKey))
         inputText->setText(settings().getString(lastScoreIdKey));
