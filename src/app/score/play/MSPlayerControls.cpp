@@ -26,7 +26,8 @@ void MSPlayer::update() {
         return;
     if (takeBackKey(*this) && !closeOverlay())
         btnBackClick();
-    if (takeKey(*this, Key::Space) && offersPlay())
+    // As on the other screens, Space is used up only when it has something to play.
+    if (offersPlay() && takeKey(*this, Key::Space))
         btnPlayClick();
 }
 
