@@ -13,6 +13,8 @@
 #include "base/Numbers.h"
 #include "engine/ui/Button.h"
 
+using namespace engine;
+
 namespace app {
 
 void MSPlayer::update() {

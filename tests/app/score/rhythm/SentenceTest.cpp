@@ -6,6 +6,8 @@
 #include "app/voice/prompts/AITLocalizationConfig.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app::explain {
 namespace {
 
