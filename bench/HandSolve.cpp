@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace engine;
+
 namespace {
 
 using namespace app;

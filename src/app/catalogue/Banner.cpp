@@ -4,6 +4,8 @@
 #include "base/Numbers.h"
 #include "engine/ui/Button.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -7,16 +7,14 @@
 
 namespace app {
 
-using namespace engine;
-
-class Banner : public ScrollRect {
+class Banner : public engine::ScrollRect {
 public:
-    using OnItemClickDelegate = Callback<void(Node& cell, const Json& record, int index)>;
+    using OnItemClickDelegate = engine::Callback<void(engine::Node& cell, const base::Json& record, int index)>;
 
-    static void describe(Schema<Banner> schema);
+    static void describe(engine::Schema<Banner> schema);
 
     /// One picture a record, from its "img_url". Without records the pictures stay and stop moving.
-    void SetData(const Json& records);
+    void SetData(const base::Json& records);
     /// `step` is -1, 1, or 0 to slide back to the current picture.
     void moveToNextOrPrev(int step);
     int currentIndex() const { return bannerCurIndex; }
@@ -24,7 +22,7 @@ public:
     /// Told of each cell that `SetData` builds.
     OnItemClickDelegate OnItemClick;
     /// With the record of the tapped picture.
-    Signal<Json> onTap;
+    engine::Signal<base::Json> onTap;
 
     float currentBannerRefTime = 5;
     bool unScroll = false;
@@ -32,23 +30,23 @@ public:
 private:
     void update() override;
     std::optional<double> updateDueIn() const override;
-    void onBeginDrag(const PointerEvent& event) override;
-    void onEndDrag(const PointerEvent& event) override;
-    bool acceptsWheel(const PointerEvent&) const override { return false; }
+    void onBeginDrag(const engine::PointerEvent& event) override;
+    void onEndDrag(const engine::PointerEvent& event) override;
+    bool acceptsWheel(const engine::PointerEvent&) const override { return false; }
 
-    void addPicture(const Json& record, int index);
+    void addPicture(const base::Json& record, int index);
     void highlightDot();
     float restingX() const { return -node().size().x * bannerCurIndex; }
 
-    Ref<Node> _cellModel, _dotModel, _dots;
+    engine::Ref<engine::Node> _cellModel, _dotModel, _dots;
     /// Otherwise the first step comes on the first frame.
     bool _waitsAtFirst = false;
 
-    Json _bannerJsonArray;
+    base::Json _bannerJsonArray;
     int bannerCurIndex = 0;
     bool isAdd = true;
     float totalTime = 0;
-    Tween _slide;
+    engine::Tween _slide;
 };
 
 } // namespace app

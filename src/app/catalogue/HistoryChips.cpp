@@ -4,6 +4,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
 
+using namespace engine;
+
 namespace app {
 
 void HistoryChips::describe(Schema<HistoryChips> schema) {

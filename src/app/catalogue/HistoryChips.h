@@ -6,27 +6,25 @@
 
 namespace app {
 
-using namespace engine;
-
-class HistoryChips : public Component {
+class HistoryChips : public engine::Component {
 public:
-    static void describe(Schema<HistoryChips> schema);
+    static void describe(engine::Schema<HistoryChips> schema);
 
     /// Shows the history of that settings key. The node hides itself while the history is empty.
     void load(std::string key);
     void add(std::string text);
 
     /// The tapped entry, which has moved to the front.
-    Signal<std::string> onPick;
+    engine::Signal<std::string> onPick;
     /// Whether there are entries; also after `load`.
-    Signal<bool> onChanged;
+    engine::Signal<bool> onChanged;
 
 private:
     void InitHistoryItem();
     void pick(std::string text);
     void remove(std::string text);
 
-    Ref<Node> _container, _chipModel;
+    engine::Ref<engine::Node> _container, _chipModel;
     std::optional<SearchHistory> _history;
 };
 

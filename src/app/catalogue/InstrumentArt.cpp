@@ -4,6 +4,8 @@
 #include "app/core/ApplicationData.h"
 #include "app/core/EventManager.h"
 
+using namespace engine;
+
 namespace app {
 
 void InstrumentArt::describe(Schema<InstrumentArt> schema) {

@@ -6,18 +6,16 @@
 
 namespace app {
 
-using namespace engine;
-
-class InstrumentArt : public Component {
+class InstrumentArt : public engine::Component {
 public:
-    static void describe(Schema<InstrumentArt> schema);
+    static void describe(engine::Schema<InstrumentArt> schema);
 
 private:
     void onCreate() override;
     void show();
 
     /// By instrument number; an instrument without a picture of its own gets the first.
-    std::vector<Sprite> _sprites;
+    std::vector<engine::Sprite> _sprites;
 };
 
 } // namespace app

@@ -7,6 +7,8 @@
 #include "base/Url.h"
 #include "engine/ui/Button.h"
 
+using namespace engine;
+
 namespace app {
 
 void slideIn(UIName page, const Args& arguments) {

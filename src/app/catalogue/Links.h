@@ -11,11 +11,11 @@ void slideIn(UIName page, const Args& arguments = {});
 /// The same from a home tab, which is hidden for as long as the page covers it.
 void slideOverHome(UIName page, const Args& arguments = {});
 /// Makes the button of a row or card slide a page over the home tab, in place of whatever it did before.
-void openOnTap(Node& cell, UIName page, Args arguments);
+void openOnTap(engine::Node& cell, UIName page, Args arguments);
 /// Asks for a login first.
 void openUserPage(int uid);
 /// Slides out the page whose script that is.
-void slideOut(const Component& page);
+void slideOut(const engine::Component& page);
 
 /// An address from the server, in the browser. Anything but http and https is refused.
 void openLink(const std::string& url);
@@ -31,8 +31,8 @@ enum class BannerType {
     ArrangementSearch = 8
 };
 
-BannerType bannerTypeOf(const Json& banner);
+BannerType bannerTypeOf(const base::Json& banner);
 /// What a banner does in the library's feed. Owners for whom a type means something else look at it first.
-void followBanner(const Json& banner);
+void followBanner(const base::Json& banner);
 
 } // namespace app

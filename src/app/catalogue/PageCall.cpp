@@ -3,6 +3,8 @@
 #include "app/core/pages/Alerts.h"
 #include "app/core/pages/PanelManager.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -8,12 +8,12 @@ namespace app {
 
 struct PageCall {
     APIHost host = kAPIPianoUrl;
-    HttpMethod method = Get;
+    engine::HttpMethod method = Get;
     std::string path;
-    StringMap parameters;
+    base::StringMap parameters;
 
     /// Finds the rows in the reply's "data", which by default is them. The list gets all of "data" as its `extra`.
-    std::function<Json(const Json& data)> rowsIn;
+    std::function<base::Json(const base::Json& data)> rowsIn;
     /// The list ends as soon as it holds "paging"."total" rows.
     bool endsAtTotal = false;
 

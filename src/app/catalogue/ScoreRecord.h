@@ -5,11 +5,9 @@
 
 namespace app {
 
-using namespace base;
-
 /// A view: it shares the record, which pages hand on to the scenes as it is.
 struct ScoreRecord {
-    Json json;
+    base::Json json;
 
     std::string id() const { return json["_id"].asText(); }
     std::string name() const { return json["name"].asText(); }
@@ -21,7 +19,7 @@ struct ScoreRecord {
     bool isChordsOnly() const { return json["is_only_chord"].asInt() == 1; }
 
     /// What the server found in the score's file.
-    Json sniffInfo() const { return json["sniffinfo"]; }
+    base::Json sniffInfo() const { return json["sniffinfo"]; }
     std::string keySignature() const { return sniffInfo()["key_signature"].asText(); }
     std::string notation() const { return sniffInfo()["is_score"].asText(); }
     bool isSixLineTablature() const { return notation() == "六线谱"; }

@@ -6,6 +6,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/templates/Templates.h"
 
+using namespace engine;
+
 namespace app {
 
 const ScoreRowStyle ScoreRowStyle::feed{.authorWidth = 264};

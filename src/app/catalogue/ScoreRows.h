@@ -6,8 +6,6 @@
 
 namespace app {
 
-using namespace engine;
-
 struct ScoreRowStyle {
     float titleWidth = 410;
     float authorWidth = 208;
@@ -18,19 +16,19 @@ struct ScoreRowStyle {
 };
 
 /// A <score-row>.
-void bindScoreRow(Node& row, const Json& score, const ScoreRowStyle& style = {});
+void bindScoreRow(engine::Node& row, const base::Json& score, const ScoreRowStyle& style = {});
 /// A <numbered-score-row>; `index` counts from 0.
-void bindNumberedScoreRow(Node& row, const Json& score, int index, const ScoreRowStyle& style = {});
+void bindNumberedScoreRow(engine::Node& row, const base::Json& score, int index, const ScoreRowStyle& style = {});
 /// A <hot-row>. Without an index it shows no rank.
-void bindHotRow(Node& row, const Json& score, std::optional<int> index);
+void bindHotRow(engine::Node& row, const base::Json& score, std::optional<int> index);
 /// A <collection-card>, with its play count only if asked.
-void bindCollectionCard(Node& card, const Json& collection, bool showsCount = false);
+void bindCollectionCard(engine::Node& card, const base::Json& collection, bool showsCount = false);
 
 /// The picture and the ladder mark of the <score-cover> in `cell`.
-void bindCover(Node& cell, const Json& record);
+void bindCover(engine::Node& cell, const base::Json& record);
 /// The <score-tags> in `row`.
-void InitItemOpernDetailTag(Node& row, const ScoreRecord& score);
+void InitItemOpernDetailTag(engine::Node& row, const ScoreRecord& score);
 /// Shows the medal of the first three places in the node's image, and hides the node for any other.
-void bindMedal(Node& medal, std::optional<int> index);
+void bindMedal(engine::Node& medal, std::optional<int> index);
 
 } // namespace app

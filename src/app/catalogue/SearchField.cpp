@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 
+using namespace engine;
+
 namespace app {
 
 void SearchField::describe(Schema<SearchField> schema) {

@@ -6,11 +6,9 @@
 
 namespace app {
 
-using namespace engine;
-
-class SearchField : public Component {
+class SearchField : public engine::Component {
 public:
-    static void describe(Schema<SearchField> schema);
+    static void describe(engine::Schema<SearchField> schema);
 
     std::string text() const { return _input->text(); }
     /// What a search takes from the field: the text without the spaces around it, and nothing for a blank one.
@@ -19,10 +17,10 @@ public:
     void setText(std::string_view text);
 
     /// Never with a blank text, and never with spaces at its ends.
-    Signal<std::string> onSearch;
+    engine::Signal<std::string> onSearch;
     /// The field has been emptied, by the keyboard or the button.
-    Signal<> onClear;
-    Signal<> onCancel;
+    engine::Signal<> onClear;
+    engine::Signal<> onCancel;
 
 private:
     void onCreate() override;
@@ -30,8 +28,8 @@ private:
     void onTextChanged(std::string text);
     void onEditEnded(std::string text);
 
-    Ref<InputField> _input;
-    Ref<Button> deleteButton, _cancelButton;
+    engine::Ref<engine::InputField> _input;
+    engine::Ref<engine::Button> deleteButton, _cancelButton;
     /// Otherwise only Enter searches.
     bool _searchesOnLeaving = false;
     /// A search page is opened to type in it at once, unless it came with a text.

@@ -2,6 +2,8 @@
 
 #include "app/core/pages/PanelManager.h"
 
+using namespace engine;
+
 namespace app {
 
 // Under a tab's node, the tab bar would lie over it.

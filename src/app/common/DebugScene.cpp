@@ -6,6 +6,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 
+using namespace engine;
+
 namespace app {
 
 class DebugScene : public Component {

@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Text.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

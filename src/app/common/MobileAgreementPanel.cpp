@@ -6,6 +6,8 @@
 #include "app/net/HostServices.h"
 #include "engine/runtime/Application.h"
 
+using namespace engine;
+
 namespace app {
 
 void MobileAgreementPanel::describe(Schema<MobileAgreementPanel> schema) {

@@ -7,7 +7,7 @@ namespace app {
 
 class MobileAgreementPanel : public BasePanel {
 public:
-    static void describe(Schema<MobileAgreementPanel> schema);
+    static void describe(engine::Schema<MobileAgreementPanel> schema);
 
     void onOkButton();
     /// Quits the app.

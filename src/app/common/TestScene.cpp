@@ -4,6 +4,8 @@
 #include "app/voice/prompts/ChordNameUtils.h"
 #include "engine/ui/InputField.h"
 
+using namespace engine;
+
 namespace app {
 
 using namespace AITTS;

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Button.h"
 
+using namespace engine;
+
 namespace app {
 
 void TextTemplatePanel::describe(Schema<TextTemplatePanel> schema) {

@@ -6,28 +6,26 @@
 
 namespace app {
 
-using namespace engine;
-
-class TextTemplatePanel : public Component {
+class TextTemplatePanel : public engine::Component {
 public:
     enum class TextLayoutType { H, V, G };
 
-    static void describe(Schema<TextTemplatePanel> schema);
+    static void describe(engine::Schema<TextTemplatePanel> schema);
 
     void onStart() override;
 
     void changeLayout(TextLayoutType type);
     /// Each replaces the layout that the node had. The grid fills row by row.
-    void addLayoutH(TextAnchor alignment);
-    void addLayoutV(TextAnchor alignment);
-    void addLayoutG(TextAnchor alignment, Vec2 cellSize, Vec2 spacing);
+    void addLayoutH(engine::TextAnchor alignment);
+    void addLayoutV(engine::TextAnchor alignment);
+    void addLayoutG(engine::TextAnchor alignment, base::Vec2 cellSize, base::Vec2 spacing);
     void clearLayout();
 
-    Ref<Text> text1, text2, text3;
+    engine::Ref<engine::Text> text1, text2, text3;
 
 private:
     template <class Group>
-    Group& replaceLayout(TextAnchor alignment);
+    Group& replaceLayout(engine::TextAnchor alignment);
 };
 
 } // namespace app

@@ -7,6 +7,8 @@
 #include "base/Text.h"
 #include "engine/graphics/Text.h"
 
+using namespace engine;
+
 namespace app {
 
 void UpdatePanel::describe(Schema<UpdatePanel> schema) {

@@ -7,7 +7,7 @@ namespace app {
 
 class UpdatePanel : public BasePanel {
 public:
-    static void describe(Schema<UpdatePanel> schema);
+    static void describe(engine::Schema<UpdatePanel> schema);
 
     void onStart() override;
     void update() override;

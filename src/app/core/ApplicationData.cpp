@@ -7,6 +7,8 @@
 #include "base/Random.h"
 #include "engine/storage/Settings.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

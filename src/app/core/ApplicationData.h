@@ -37,7 +37,7 @@ public:
     static inline bool isTestMode = false;
     static inline bool useLocalBGTData = false;
     /// Hands the measured latency to the audio engine; the launch connects it.
-    static inline Callback<void(float delay)> applyAudioDelay;
+    static inline engine::Callback<void(float delay)> applyAudioDelay;
 
     /// To be followed by `instrumentTypeString`.
     static std::string tunerHelpUrl();
@@ -63,7 +63,7 @@ public:
     void acceptMobileAgreement();
 
     /// Takes the "data" of a successful reply to "start"; anything but an object changes nothing.
-    void applyStartConfiguration(const Json& data);
+    void applyStartConfiguration(const base::Json& data);
     /// `in_review` as requests send it.
     std::string inReviewParameter() const { return in_review ? "1" : "0"; }
 
@@ -84,9 +84,9 @@ public:
     bool is_show_number = false;
     bool is_show_search = false;
     std::string teacher_wechat_id;
-    Json rhythmGuitarMap;
-    Json rhythmUkuleleMap;
-    Json instrumentsArray;
+    base::Json rhythmGuitarMap;
+    base::Json rhythmUkuleleMap;
+    base::Json instrumentsArray;
     std::string update_description;
     std::string new_version_code;
     std::string android_download_url;
@@ -108,7 +108,7 @@ public:
 
     // What one screen leaves for another.
 
-    Json gameRuleDict;
+    base::Json gameRuleDict;
     bool needRefreshSingleDetail = false;
     std::shared_ptr<com::brisolt::BGT::structs::MusicScoreRender> staveMSRender;
     int staveTrackIndex = 0;

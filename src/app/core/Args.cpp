@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 
+using namespace engine;
+
 namespace app {
 
 std::string Arg::asText() const {

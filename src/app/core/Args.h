@@ -8,28 +8,26 @@
 
 namespace app {
 
-using namespace engine;
-
 /// Texts, numbers and booleans read as each other; a read that cannot be made gives "", 0, false or an empty handle.
 /// Any other value comes back through `as` by the very type it went in with.
 class Arg {
 public:
     Arg() = default;
     Arg(std::nullptr_t) {}
-    template <std::convertible_to<Json> T>
+    template <std::convertible_to<base::Json> T>
     Arg(T value) : _plain(std::move(value)) {}
-    template <std::derived_from<Object> T>
-    Arg(const Ref<T>& object) : _other(Ref<Object>(object)) {}
-    template <std::derived_from<Object> T>
-    Arg(T& object) : Arg(Ref<T>(object)) {}
+    template <std::derived_from<engine::Object> T>
+    Arg(const engine::Ref<T>& object) : _other(engine::Ref<engine::Object>(object)) {}
+    template <std::derived_from<engine::Object> T>
+    Arg(T& object) : Arg(engine::Ref<T>(object)) {}
     template <class Signature>
-    Arg(Callback<Signature> callback) : _other(std::move(callback)) {}
+    Arg(engine::Callback<Signature> callback) : _other(std::move(callback)) {}
     /// A record that sender and receiver share.
     template <class T>
     Arg(std::shared_ptr<T> record) : _other(std::move(record)) {}
     /// The receiver asks for a callback by its signature, so name it: `Callback<void(int)>(bind(&Page::onPick))`.
     template <class Function>
-    Arg(Bound<Function>) = delete;
+    Arg(engine::Bound<Function>) = delete;
 
     /// Any other value that can be copied.
     template <class T>
@@ -47,11 +45,11 @@ public:
     /// True for true, "true" and any number but 0.
     bool asBool() const;
     /// A text stays a text; it is not parsed.
-    const Json& asJson() const { return _plain; }
-    Ref<Node> asNode() const { return asRef<Node>(); }
+    const base::Json& asJson() const { return _plain; }
+    engine::Ref<engine::Node> asNode() const { return asRef<engine::Node>(); }
     template <class T>
-    Ref<T> asRef() const {
-        return as<Ref<Object>>().template as<T>();
+    engine::Ref<T> asRef() const {
+        return as<engine::Ref<engine::Object>>().template as<T>();
     }
 
     template <class T>
@@ -65,7 +63,7 @@ public:
     }
 
 private:
-    Json _plain;
+    base::Json _plain;
     std::any _other;
 };
 

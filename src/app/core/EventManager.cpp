@@ -1,5 +1,7 @@
 #include "app/core/EventManager.h"
 
+using namespace engine;
+
 namespace app {
 
 std::string_view nameOf(AIEventType event) {

@@ -26,7 +26,7 @@ std::string_view nameOf(AIEventType event);
 /// one that should stop earlier has to unregister. Its method takes `const Args&` or nothing.
 class EventManager : public Singleton<EventManager> {
 public:
-    using OnEvent = Callback<void(const Args&)>;
+    using OnEvent = engine::Callback<void(const Args&)>;
 
     /// False when the same method of the same object already listens to the key.
     bool Register(std::string_view key, OnEvent fun);

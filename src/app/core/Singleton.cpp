@@ -3,6 +3,8 @@
 #include "base/Text.h"
 #include "engine/scene/Lifecycle.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

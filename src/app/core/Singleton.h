@@ -5,10 +5,8 @@
 
 namespace app {
 
-using namespace engine;
-
 /// What all plain singletons share; derive from `Singleton`.
-class SingletonBase : public Object {
+class SingletonBase : public engine::Object {
 public:
     virtual void Init() {}
     /// Ends this instance, so that the next `Instance` makes a new one. Its callbacks lapse at once, and its memory
@@ -27,7 +25,7 @@ template <class T>
 class Singleton : public SingletonBase {
 public:
     static T& Instance() {
-        static Ref<T> instance;
+        static engine::Ref<T> instance;
         if (!instance) {
             auto made = std::make_unique<T>();
             instance = made.get();
@@ -40,11 +38,11 @@ public:
 namespace detail {
 
 /// An empty root node of the active scene, named after the type: "Utils.CopyFileUtil".
-Node& createHolder(const std::type_info& type);
+engine::Node& createHolder(const std::type_info& type);
 
 template <class T>
 T& findOrCreateComponent() {
-    const Ref<T> found = Scenes::findComponent<T>();
+    const engine::Ref<T> found = engine::Scenes::findComponent<T>();
     return found ? *found : createHolder(typeid(T)).addComponent<T>();
 }
 
@@ -52,26 +50,26 @@ T& findOrCreateComponent() {
 
 /// A component that is found in the scenes or made on a node of its own, and from then on survives scene loads.
 template <class T>
-class SceneSingleton : public Component {
+class SceneSingleton : public engine::Component {
 public:
     static T& Instance() {
         if (!_instance) {
             _instance = detail::findOrCreateComponent<T>();
-            Scenes::keepAcrossLoads(_instance->node());
+            engine::Scenes::keepAcrossLoads(_instance->node());
         }
         return *_instance;
     }
 
     /// For destroy hooks, which should not bring a service to life only to stop it.
-    static Ref<T> existing() { return _instance; }
+    static engine::Ref<T> existing() { return _instance; }
 
 private:
-    static inline Ref<T> _instance;
+    static inline engine::Ref<T> _instance;
 };
 
 /// The same, but it dies with its scene.
 template <class T>
-class SceneNormalSingleton : public Component {
+class SceneNormalSingleton : public engine::Component {
 public:
     static T& Instance() {
         if (!_instance)
@@ -79,7 +77,7 @@ public:
         return *_instance;
     }
 
-    static Ref<T> existing() { return _instance; }
+    static engine::Ref<T> existing() { return _instance; }
 
     /// The newest scene's own one takes over at once: the scene it replaces is only destroyed after the new one has
     /// woken, and the new scene's set-up must reach its own view, not the one on its way out.
@@ -92,7 +90,7 @@ public:
     }
 
 private:
-    static inline Ref<T> _instance;
+    static inline engine::Ref<T> _instance;
 };
 
 namespace com::brisolt::common {

@@ -12,6 +12,8 @@
 #include "app/records/OrvescoScoreData.h"
 #include "base/Numbers.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "app/core/ApplicationData.h"
 #include "base/Numbers.h"
 
+using namespace engine;
+
 namespace app::SceneParameters {
 
 namespace {

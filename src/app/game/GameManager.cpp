@@ -28,6 +28,8 @@
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/Physics.h"
 
+using namespace engine;
+
 namespace app {
 
 using com::brisolt::Audio::AudioProcess;

@@ -24,15 +24,13 @@
 
 namespace app {
 
-using namespace engine;
-
 enum class ModelType { Lianxi = 0, Pingfen = 1 };
 
 class UIManager;
 
-class GameManager : public Component {
+class GameManager : public engine::Component {
 public:
-    static void describe(Schema<GameManager> schema);
+    static void describe(engine::Schema<GameManager> schema);
     /// The live controller; null while no game scene is open.
     static GameManager* Instance;
 
@@ -167,21 +165,21 @@ private:
     void showFirstLyrics();
     void reachLyrics(int beat);
     /// A tap on a chord diagram while the game stands still: the game notes that its tip has been seen.
-    void onChordTap(Vec2 point);
+    void onChordTap(base::Vec2 point);
     void SendEnd();
     /// Starts the accompaniment as the playhead passes the lead-in.
     void followAccompaniment();
     void postPlayResultCallback(const APIReply& reply);
     float ballX() const;
 
-    Ref<Camera> _gameCamera;
+    Ref<engine::Camera> _gameCamera;
     Ref<Node> _trackRoot, _beatRoot, _measureRoot, _chordRoot, _particleRoot, _poolNode, _canvas;
     Ref<Node> _stringnum6Go, _stringnum4Go;
     Ref<Node> _beatTemplate, _nodeTemplate, _lineTemplate, _hpsTemplate, _measureTemplate, _chordTemplate,
         _effectTemplate;
-    Ref<MeshRenderer> _ball;
-    std::vector<Ref<MeshRenderer>> _lanes;
-    Ref<TextMesh> _tuneTxt;
+    Ref<engine::MeshRenderer> _ball;
+    std::vector<Ref<engine::MeshRenderer>> _lanes;
+    Ref<engine::TextMesh> _tuneTxt;
     Ref<Node> _resultPanel;
 
     NodeObjectPool _pool;

@@ -16,6 +16,8 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -11,14 +11,12 @@
 
 namespace app {
 
-using namespace engine;
-
 struct GameTheme;
 class GameManager;
 
-class UIManager : public Component {
+class UIManager : public engine::Component {
 public:
-    static void describe(Schema<UIManager> schema);
+    static void describe(engine::Schema<UIManager> schema);
     /// The live HUD; null while no game scene is open.
     static UIManager* Instance;
 
@@ -86,16 +84,16 @@ private:
     void ChangeModelPtoL();
     void lockPlayType();
 
-    Ref<Slider> _progressControlSlider, _speedControlSlider;
-    Ref<Node> _topPartPanel;
-    Ref<Text> _curSpeedText, _scoreTxt, _modeText, _staveText, _timeText;
-    Ref<Image> _stopButtonChildImage, _startbuttonImage;
-    Ref<Node> _bgMusicBtn, _jiepaiqiBtn, _playTypeButton, _speedPart, _speedButton;
-    Ref<Image> _playTypeLeftImage, _playTypeRightImage;
-    Ref<Text> _playTypeLeftText, _playTypeRightText;
-    Ref<Node> _settingPanel, _btnGo, _lachuGo, _scoreBox;
-    Ref<Node> _lyricsBox, _highlightMask;
-    Ref<Text> _lyricsOnsliderText, _hightLightLyricsText, _notHightLightLyricsText, _nextLyricsText;
+    engine::Ref<engine::Slider> _progressControlSlider, _speedControlSlider;
+    engine::Ref<engine::Node> _topPartPanel;
+    engine::Ref<engine::Text> _curSpeedText, _scoreTxt, _modeText, _staveText, _timeText;
+    engine::Ref<engine::Image> _stopButtonChildImage, _startbuttonImage;
+    engine::Ref<engine::Node> _bgMusicBtn, _jiepaiqiBtn, _playTypeButton, _speedPart, _speedButton;
+    engine::Ref<engine::Image> _playTypeLeftImage, _playTypeRightImage;
+    engine::Ref<engine::Text> _playTypeLeftText, _playTypeRightText;
+    engine::Ref<engine::Node> _settingPanel, _btnGo, _lachuGo, _scoreBox;
+    engine::Ref<engine::Node> _lyricsBox, _highlightMask;
+    engine::Ref<engine::Text> _lyricsOnsliderText, _hightLightLyricsText, _notHightLightLyricsText, _nextLyricsText;
     HudToggle _accompaniment, _metronome;
     bool _isShowSpeedPart = true;
     bool _playTypeLocked = false;

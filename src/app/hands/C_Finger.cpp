@@ -5,6 +5,8 @@
 #include "base/Log.h"
 #include "engine/world/IkChain.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

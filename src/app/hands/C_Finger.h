@@ -11,13 +11,11 @@
 
 namespace app {
 
-using namespace engine;
-
 class LeftHandGestureFix;
 
-class C_Finger : public Component {
+class C_Finger : public engine::Component {
 public:
-    static void describe(Schema<C_Finger> schema) {
+    static void describe(engine::Schema<C_Finger> schema) {
         schema.field("fingerTip", &C_Finger::fingerTip)
             .field("fingerMidJoint", &C_Finger::fingerMidJoint)
             .field("tip", &C_Finger::tip)
@@ -38,10 +36,10 @@ public:
     /// The middle joint's z: the table's bend, and 25 degrees more as the tip arrives on a two-string press.
     static float bendZ(int tableAngle, int pressChordNumber, float lerp);
 
-    Ref<Node> fingerTip;      ///< The handle that the pose moves.
-    Ref<Node> fingerMidJoint; ///< Turned by the bend.
-    Ref<Node> tip;            ///< The tip bone; its ancestors up to the third are the finger's joints.
-    Ref<Node> fingerDefPoint; ///< The rest point, which moves with the hand.
+    engine::Ref<engine::Node> fingerTip;      ///< The handle that the pose moves.
+    engine::Ref<engine::Node> fingerMidJoint; ///< Turned by the bend.
+    engine::Ref<engine::Node> tip;            ///< The tip bone; its ancestors up to the third are the finger's joints.
+    engine::Ref<engine::Node> fingerDefPoint; ///< The rest point, which moves with the hand.
 
     float skinRadius = 0; ///< Of its first bone; its skin tapers from there. 0 when the hand does not say.
 
@@ -81,35 +79,35 @@ public:
                      const std::function<float(Vec3)>& outside) const;
 
 private:
-    Node* base() const;
+    engine::Node* base() const;
     /// Turns its bones by `share` of the way to the joints `joints`, from the knuckle to the tip.
     void bendTowards(const FingerJoints::Joints& joints, float share);
     /// The thumb's chain has a bone fewer: its knuckle is the tip's grandparent.
-    Node* knuckle() const;
+    engine::Node* knuckle() const;
 
-    Ref<LeftHandGestureFix> _host;
+    engine::Ref<LeftHandGestureFix> _host;
     Vec3 _rest0{0}, _knuckle0{0}, _hint0{0};
     /// The hint's own place, and how the world maps into its parent's space with the wrist where it goes.
     Vec3 _hintAt{0};
     glm::mat4 _toHintParent{1};
     FingerJoints::Fan _fan;
-    Tween fingerMove;
+    engine::Tween fingerMove;
     /// The joints other than the middle one, from the base down, with their turns at `Init`.
-    std::vector<std::pair<Ref<Node>, Quat>> _restTurns;
+    std::vector<std::pair<engine::Ref<engine::Node>, base::Quat>> _restTurns;
 };
 
 /// A joint that follows the bend of the joint above it: a share of its parent's z turn.
-class MidJointCtr : public Component {
+class MidJointCtr : public engine::Component {
 public:
-    static void describe(Schema<MidJointCtr> schema) {
+    static void describe(engine::Schema<MidJointCtr> schema) {
         schema.field("initRotate", &MidJointCtr::initRotate).field("mult", &MidJointCtr::mult);
     }
 
     /// A parent z above 180 counts as 0.
     static float followZ(float parentZ, float mult, float initRotate);
 
-    Ref<Node> parentJointTrans;
-    Ref<Node> tipJointTrans;
+    engine::Ref<engine::Node> parentJointTrans;
+    engine::Ref<engine::Node> tipJointTrans;
     Vec3 startRotate{0};
     float initRotate = 0;
     float mult = 2.5f;

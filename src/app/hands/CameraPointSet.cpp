@@ -11,6 +11,8 @@
 
 #include <string_view>
 
+using namespace engine;
+
 namespace app {
 
 namespace {

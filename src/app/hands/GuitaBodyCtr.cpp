@@ -4,6 +4,8 @@
 
 #include <numbers>
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -6,21 +6,19 @@
 
 namespace app {
 
-using namespace engine;
-
-class GuitaBodyCtr : public Component {
+class GuitaBodyCtr : public engine::Component {
 public:
-    static void describe(Schema<GuitaBodyCtr> schema) {
+    static void describe(engine::Schema<GuitaBodyCtr> schema) {
         schema.field("qinshen", &GuitaBodyCtr::qinshen)
             .field("qinxian", &GuitaBodyCtr::qinxian)
             .field("shakeTime", &GuitaBodyCtr::shakeTime);
     }
 
     /// 30 cycles a second along the string's local -x, from 1 mm down to nothing at `total`.
-    static Vec3 shakeOffset(double t, double total);
+    static base::Vec3 shakeOffset(double t, double total);
 
-    std::vector<Ref<Node>> qinshen; ///< The body's parts.
-    std::vector<Ref<Node>> qinxian; ///< The strings, string 1 first.
+    std::vector<engine::Ref<engine::Node>> qinshen; ///< The body's parts.
+    std::vector<engine::Ref<engine::Node>> qinxian; ///< The strings, string 1 first.
     float shakeTime = 1;
 
     void HideTheBody(bool b);
@@ -29,15 +27,15 @@ public:
     void StartShakeStr(int lineNum);
     void StopShakeStr(int lineNum);
     bool isShaking(int lineNum) const;
-    Vec3 restOf(int lineNum) const { return qinxianStartPoss.at(lineNum); }
+    base::Vec3 restOf(int lineNum) const { return qinxianStartPoss.at(lineNum); }
 
     void onCreate() override;
 
 private:
     bool hasString(int lineNum) const { return lineNum >= 0 && lineNum < std::ssize(qinxian) && qinxian[lineNum]; }
-    Task shake(int lineNum, float total);
+    engine::Task shake(int lineNum, float total);
 
-    std::vector<Vec3> qinxianStartPoss;
+    std::vector<base::Vec3> qinxianStartPoss;
 };
 
 } // namespace app

@@ -8,6 +8,8 @@
 #include "engine/graphics/Camera.h"
 #include "engine/templates/Templates.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -10,18 +10,16 @@
 
 namespace app {
 
-using namespace engine;
-
 class LeftHandGestureFix;
 class RightHandGestureFix;
 class CameraPointSet;
 
-class HandCtr : public Component {
+class HandCtr : public engine::Component {
 public:
     /// Not the numbering of `GuitaType`.
     enum class InsType : int32_t { None = 0, Ukulele = 1, Guita = 2 };
 
-    static constexpr Vec3 placeInWorld{0, -1000, 0};
+    static constexpr base::Vec3 placeInWorld{0, -1000, 0};
     static constexpr const char* leftCamera1Path = "LeftHandCtr/CameraPoint/TopFollow/Main Camera";
     static constexpr const char* leftCamera2Path = "LeftHandCtr/CameraPoint/TopFollow/Main Camera/FrontCamera";
     static constexpr const char* rightCameraPath = "hand_right/RightHandCamera";
@@ -30,21 +28,21 @@ public:
     static std::optional<std::string> templateOf(InsType type);
     /// Loads the hands in a later frame and hands them to `callback`, which lapses with its owner: a screen closed
     /// before then gets nothing, and no hands are made for it.
-    static void Load(InsType type, Callback<void(HandCtr&)> callback);
+    static void Load(InsType type, engine::Callback<void(HandCtr&)> callback);
 
     void Init();
 
     /// The one texture of both views, made by the first getter at its size; the other getter shows its view in it.
-    static constexpr PixelSize leftTextureSize{1200, 650}, rightTextureSize{1200, 700};
-    RenderTexture GetLeftHandTexture();
-    RenderTexture GetRightHandTexture();
+    static constexpr engine::PixelSize leftTextureSize{1200, 650}, rightTextureSize{1200, 700};
+    engine::RenderTexture GetLeftHandTexture();
+    engine::RenderTexture GetRightHandTexture();
     void HideLeftHandTexture();
     void HideRightHandTexture();
 
     /// Stops a running timed placement, whose callback then never runs. With `time` above 0 the fingers go down one
     /// at a time, a step every `time` seconds, and then `callback` runs; otherwise the chord is posed at once.
-    void SetFinger(const ChordInfor& chord, float time, Callback<void()> callback = {});
-    void SetFinger(float time, Callback<void()> callback = {});
+    void SetFinger(const ChordInfor& chord, float time, engine::Callback<void()> callback = {});
+    void SetFinger(float time, engine::Callback<void()> callback = {});
     /// Lifts every finger at once; a running timed placement goes on.
     void RaiseFinger(const List<int>& fingerArr = {}, std::optional<ChordInfor> chord = std::nullopt);
     void ShowHighlightLines(const std::vector<int>& chordNums, bool hideOther);
@@ -55,13 +53,13 @@ public:
     void SetRightHandData(const std::vector<int>& fingerIndexArr, const std::vector<int>& stringArr,
                           int signalTypesIndex, float duration);
 
-    Ref<LeftHandGestureFix> leftHandMgr;
-    Ref<RightHandGestureFix> rightHandMgr;
-    Ref<CameraPointSet> cameraCtr;
+    engine::Ref<LeftHandGestureFix> leftHandMgr;
+    engine::Ref<RightHandGestureFix> rightHandMgr;
+    engine::Ref<CameraPointSet> cameraCtr;
     ChordInfor currentChord;
-    Ref<Node> leftHandCamera1, leftHandCamera2, rightHandCamera;
+    engine::Ref<engine::Node> leftHandCamera1, leftHandCamera2, rightHandCamera;
     bool init = false;
-    RenderTexture showTexture;
+    engine::RenderTexture showTexture;
 
     bool isPlacing() const { return isTaskRunning(raiseAniCorou); }
 

@@ -12,6 +12,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/world/MeshRenderer.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

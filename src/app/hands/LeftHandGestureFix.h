@@ -12,23 +12,23 @@
 
 namespace app {
 
-class LeftHandGestureFix : public Component {
+class LeftHandGestureFix : public engine::Component {
 public:
-    static void describe(Schema<LeftHandGestureFix> schema);
+    static void describe(engine::Schema<LeftHandGestureFix> schema);
 
     static constexpr Vec3 thumbRest{0.07859008f, -0.02160691f, 0.04469607f};
 
     // Authored in the hands template.
     GuitaType guitaType = GuitaType::Guita;
-    Ref<Node> wristObj;
-    Ref<Node> thumbDefPoint;
-    Ref<Node> cameraRootObj;
-    Ref<Node> handSkinObj;
-    std::vector<Ref<C_Finger>> fingerList;
-    Ref<Node> guitaObj;
-    std::vector<Ref<Node>> chordObjs;
-    Ref<PointCtr> pointCtr;
-    std::vector<Ref<Node>> handTypePointObjs;
+    engine::Ref<engine::Node> wristObj;
+    engine::Ref<engine::Node> thumbDefPoint;
+    engine::Ref<engine::Node> cameraRootObj;
+    engine::Ref<engine::Node> handSkinObj;
+    std::vector<engine::Ref<C_Finger>> fingerList;
+    engine::Ref<engine::Node> guitaObj;
+    std::vector<engine::Ref<engine::Node>> chordObjs;
+    engine::Ref<PointCtr> pointCtr;
+    std::vector<engine::Ref<engine::Node>> handTypePointObjs;
 
     // The state of the poses, open to the rig's checks.
     ChordInfor _infor_delay; ///< The whole chord of a timed placement while it runs.
@@ -47,7 +47,7 @@ public:
     /// The pose step; always false.
     bool SetHandPosition(const ChordInfor& chord, float animTime);
     /// The timed placement: a finger more every `time` seconds, then `callback`.
-    Task SetHandPosition(ChordInfor chord, float time, Callback<void()> callback);
+    engine::Task SetHandPosition(ChordInfor chord, float time, engine::Callback<void()> callback);
     /// Lifts every finger at once, whatever the list holds.
     bool SetHandPosition(const List<int>& fingerArr);
 
@@ -60,8 +60,8 @@ public:
 
     /// The point where a fingertip presses string `index` at `fret0`, moved along the neck and across by steps.
     std::optional<Vec3> GetFingerOffect(int index, int fret0, float fretOffect, float fingerOffectY) const;
-    const std::vector<Ref<Node>>& cursors() const { return cursorList; }
-    Ref<Node> capo() const { return capoObj; }
+    const std::vector<engine::Ref<engine::Node>>& cursors() const { return cursorList; }
+    engine::Ref<engine::Node> capo() const { return capoObj; }
 
     void onCreate() override;
     void onStart() override;
@@ -83,13 +83,13 @@ private:
     Vec3 localFretStep(int row) const;
     Vec3 coreShift(float fret) const;
 
-    Ref<Node> cursors_parent;
+    engine::Ref<engine::Node> cursors_parent;
     Vec3 cameraRootDefPosi{0};
-    std::vector<std::vector<Ref<Node>>> guitaPoints;
+    std::vector<std::vector<engine::Ref<engine::Node>>> guitaPoints;
     Vec3 _stringStep{0};
-    std::vector<Ref<Node>> cursorList;
-    Ref<Node> capoObj;
-    Tween _wristMove, _wristTurn, _cameraMove;
+    std::vector<engine::Ref<engine::Node>> cursorList;
+    engine::Ref<engine::Node> capoObj;
+    engine::Tween _wristMove, _wristTurn, _cameraMove;
 };
 
 } // namespace app

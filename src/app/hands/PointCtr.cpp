@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -9,48 +9,46 @@
 
 namespace app {
 
-using namespace engine;
-
 /// A fret point (x the fret row 0 to 17, y the string 1 to 6) or a string's end point (x -2). Numbers truncate.
-class Point : public Component {
+class Point : public engine::Component {
 public:
-    static void describe(Schema<Point> schema) { schema.field("point", &Point::point); }
-    Vec2 point{0};
+    static void describe(engine::Schema<Point> schema) { schema.field("point", &Point::point); }
+    base::Vec2 point{0};
 };
 
 /// One of a string's two pluck points: x the string index 0 to 5, y the first (0) or second (1) point.
-class PizzicatoPoint : public Component {
+class PizzicatoPoint : public engine::Component {
 public:
-    static void describe(Schema<PizzicatoPoint> schema) { schema.field("point", &PizzicatoPoint::point); }
-    Vec2 point{0};
+    static void describe(engine::Schema<PizzicatoPoint> schema) { schema.field("point", &PizzicatoPoint::point); }
+    base::Vec2 point{0};
 };
 
-class PointCtr : public Component {
+class PointCtr : public engine::Component {
 public:
     static constexpr int rowCount = 18;
     static constexpr int stringCount = 6;
     static constexpr int endPointFret = -2;
 
-    using LinePoints = std::array<Vec3, 2>;
+    using LinePoints = std::array<base::Vec3, 2>;
 
     /// -1 is the pin, and a y of 6 is read as 0.
-    Ref<Node> GetPoint(int x, int y) const;
+    engine::Ref<engine::Node> GetPoint(int x, int y) const;
     /// The world positions of string `ChordNum`'s two ends (6 read as 0). Returned by value, so that each caller
     /// keeps its own pair.
     std::optional<LinePoints> GetLinePointPoss(int ChordNum) const;
     /// String x's two pluck points; either may be empty.
-    std::array<Ref<Node>, 2> GetPizzicatoPoint(int x) const;
+    std::array<engine::Ref<engine::Node>, 2> GetPizzicatoPoint(int x) const;
 
-    void PointSoft(const std::vector<Ref<Point>>& points);
-    void PizzicatoSoft(const std::vector<Ref<PizzicatoPoint>>& points);
+    void PointSoft(const std::vector<engine::Ref<Point>>& points);
+    void PizzicatoSoft(const std::vector<engine::Ref<PizzicatoPoint>>& points);
 
     void onEnable() override;
 
 private:
     template <size_t Rows, size_t Columns>
-    using Grid = std::array<std::array<Ref<Node>, Columns>, Rows>;
+    using Grid = std::array<std::array<engine::Ref<engine::Node>, Columns>, Rows>;
 
-    Ref<Node> _pinNulltrans;
+    engine::Ref<engine::Node> _pinNulltrans;
     Grid<rowCount, stringCount> pointArr;
     Grid<stringCount, 2> pizzicatoArr;
     Grid<stringCount, 2> lineEndpointArr;

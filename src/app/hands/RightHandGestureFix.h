@@ -11,11 +11,9 @@
 
 namespace app {
 
-using namespace engine;
-
-class RightHandGestureFix : public Component {
+class RightHandGestureFix : public engine::Component {
 public:
-    static void describe(Schema<RightHandGestureFix> schema);
+    static void describe(engine::Schema<RightHandGestureFix> schema);
 
     static constexpr int _refreshFinger = 2;
     static constexpr int setFingerIndexMax = 10;
@@ -29,13 +27,13 @@ public:
 
     // Authored in the hands template.
     GuitaType guitaType = GuitaType::Guita;
-    Ref<Node> wristCtr;
-    Ref<Node> wristDefPosiObj;
-    std::vector<Ref<Node>> fingerTipCtrss; ///< Thumb first.
-    Ref<Node> _pizzicatoPoint;
+    engine::Ref<engine::Node> wristCtr;
+    engine::Ref<engine::Node> wristDefPosiObj;
+    std::vector<engine::Ref<engine::Node>> fingerTipCtrss; ///< Thumb first.
+    engine::Ref<engine::Node> _pizzicatoPoint;
     std::string _gestureData; ///< The packaged keyframe text's path.
-    Ref<Node> guitaObj;
-    std::vector<Ref<Node>> stringObjArr; ///< String 1 first.
+    engine::Ref<engine::Node> guitaObj;
+    std::vector<engine::Ref<engine::Node>> stringObjArr; ///< String 1 first.
     float playSpeedScale = 0.5f;
 
     GestureData gestures;
@@ -54,7 +52,7 @@ public:
     static float shakeOffset(float t);
     /// Whether a string is moving now.
     bool isShaking(int string) const;
-    const std::vector<Vec3>& stringRests() const { return stringInitPosiArr; }
+    const std::vector<base::Vec3>& stringRests() const { return stringInitPosiArr; }
     /// Seconds from the wrist's pose to a start keyframe: a degree a hundredth, a metre three.
     float GetGotoTime(const Keyframe& start) const;
     Keyframe LerpGestureData(const Keyframe& from, const Keyframe& to, float offect) const;
@@ -66,8 +64,8 @@ public:
 private:
     using Step = std::function<void()>;
 
-    Node* root() const { return node().parent(); }
-    Vec3 rootPosition() const { return root() ? root()->worldPosition() : Vec3(0); }
+    engine::Node* root() const { return node().parent(); }
+    base::Vec3 rootPosition() const { return root() ? root()->worldPosition() : base::Vec3(0); }
     const Keyframe& keyframe(KeyframeRef ref) const { return gestures.gestureDataArr[ref.signal][ref.phase]; }
     Keyframe snapshot() const;
 
@@ -76,13 +74,13 @@ private:
     void play_AotuGesture(const Keyframe& target, float time, Step callback);
     void playStroke(const StrokePlan& plan);
     void Update_CheckStringShock(float lerp, bool isEnd);
-    Task pluck(int string, int finger);
+    engine::Task pluck(int string, int finger);
     void PlayStringAnim(int string);
-    Task StringShock(int string);
+    engine::Task StringShock(int string);
 
-    std::vector<Vec3> stringInitPosiArr;
-    std::vector<Ref<Node>> chordKeys;
-    Ref<Node> fingerTipCtrParnet;
+    std::vector<base::Vec3> stringInitPosiArr;
+    std::vector<engine::Ref<engine::Node>> chordKeys;
+    engine::Ref<engine::Node> fingerTipCtrParnet;
     std::optional<Keyframe> gestureData0, gestureData1;
     std::optional<StringSweep> _stringShockIsFinishs;
     Step d_callback;

@@ -2,6 +2,8 @@
 
 #include "engine/world/MeshRenderer.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

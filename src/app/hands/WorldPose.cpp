@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 
+using namespace engine;
+
 namespace app {
 
 Tween moveWorld(Node& node, Vec3 end, float duration) {

@@ -5,10 +5,8 @@
 
 namespace app {
 
-using namespace engine;
-
-Tween moveWorld(Node& node, Vec3 end, float duration);
+engine::Tween moveWorld(engine::Node& node, base::Vec3 end, float duration);
 /// To world Euler angles, the shortest way round.
-Tween turnWorld(Node& node, Vec3 endDegrees, float duration);
+engine::Tween turnWorld(engine::Node& node, base::Vec3 endDegrees, float duration);
 
 } // namespace app

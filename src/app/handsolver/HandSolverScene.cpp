@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -13,7 +13,7 @@
 
 namespace app {
 
-class HandSolverScene : public Component {
+class HandSolverScene : public engine::Component {
 public:
     enum class RigKind { Left, Test, Right, Joint };
 
@@ -21,13 +21,13 @@ public:
 
     RigKind rig = RigKind::Left;
     GuitaType instrument = GuitaType::Guita;
-    Ref<LeftHandGestureMgr> leftHand; ///< also the hand test rig's hand
-    Ref<RightHandCtr> rightHand;
-    Ref<CC_Joint::C_HandHost> jointHost;
+    engine::Ref<LeftHandGestureMgr> leftHand; ///< also the hand test rig's hand
+    engine::Ref<RightHandCtr> rightHand;
+    engine::Ref<CC_Joint::C_HandHost> jointHost;
     /// The joint rig's arm target, which the scene's drag moves.
-    Ref<Node> jointTarget;
+    engine::Ref<engine::Node> jointTarget;
 
-    static Ref<HandSolverScene> current();
+    static engine::Ref<HandSolverScene> current();
 
     /// A drag on the view that starts below the buttons moves the joint rig's arm target in the camera's picture
     /// plane, so that the arm reaches for where the pointer takes it.
@@ -40,20 +40,20 @@ private:
     std::optional<Vec2> _dragFrom;
     /// Places the hand component of a left hand's rig under `holder`, for the scene's instrument.
     template <class Hand>
-    Hand& placeLeftHand(Node& holder, std::string name) const;
-    void buildJointRig(Node& parent);
-    void dressJointRig(Node& root, Node& shoulder);
-    void showView(Node& rig);
+    Hand& placeLeftHand(engine::Node& holder, std::string name) const;
+    void buildJointRig(engine::Node& parent);
+    void dressJointRig(engine::Node& root, engine::Node& shoulder);
+    void showView(engine::Node& rig);
 };
 
 /// Shows the one-frame debug lines of the joint rig in its 3D view: a pooled line for each line of the frame, after
 /// the rig has drawn them.
-class DebugLinesView : public Component {
+class DebugLinesView : public engine::Component {
 public:
     void lateUpdate() override;
 
 private:
-    std::vector<Ref<engine::LineRenderer3D>> _lines;
+    std::vector<engine::Ref<engine::LineRenderer3D>> _lines;
 };
 
 /// The scene's buttons: the instrument, a chord of the chord book, the technique the next chord starts with, the

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+using namespace engine;
+
 namespace app {
 
 namespace {

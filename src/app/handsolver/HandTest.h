@@ -12,13 +12,13 @@ class HandTest : public LeftHandGestureMgr {
 public:
     HandTest();
 
-    Ref<Node> ukuleleObj;
+    engine::Ref<engine::Node> ukuleleObj;
 
     void SetGuitaType(GuitaType gt) override;
     bool SetHandPosition(const SharedTable& parameters, int specialSituation);
     void ShowHighlightLines(const std::vector<int>&, bool) = delete;
 
-    const std::vector<Ref<Node>>& chordLines() const { return _chordLineCache; }
+    const std::vector<engine::Ref<engine::Node>>& chordLines() const { return _chordLineCache; }
 
 protected:
     void InitRig() override;
@@ -27,7 +27,7 @@ protected:
     void HideTheChordLine() override;
 
 private:
-    Ref<Node> bodyOf(GuitaType gt) const { return gt == GuitaType::Ukulele ? ukuleleObj : guitaObj; }
+    engine::Ref<engine::Node> bodyOf(GuitaType gt) const { return gt == GuitaType::Ukulele ? ukuleleObj : guitaObj; }
 };
 
 } // namespace app

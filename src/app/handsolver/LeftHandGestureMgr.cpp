@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -16,18 +16,18 @@ class LineRenderer3D;
 
 namespace app {
 
-class LeftHandGestureMgr : public Component {
+class LeftHandGestureMgr : public engine::Component {
 public:
     /// The nodes of one finger of the rig.
     struct Finger {
-        Ref<Node> fingerTip;      ///< the fingertip target, placed in world space
-        Ref<Node> fingerMidJoint; ///< the middle joint, bent by its local rotation
+        engine::Ref<engine::Node> fingerTip;      ///< the fingertip target, placed in world space
+        engine::Ref<engine::Node> fingerMidJoint; ///< the middle joint, bent by its local rotation
     };
 
     /// What the hand knows of one finger: the solver's pose and the marks made for it.
     struct FingerKey : FingerPose {
-        Ref<Node> fingerIconObj;
-        Ref<engine::LineRenderer3D> fingerLineRender;
+        engine::Ref<engine::Node> fingerIconObj;
+        engine::Ref<engine::LineRenderer3D> fingerLineRender;
     };
 
     /// Shared with the caller, because the paddle shifts the caller's own table.
@@ -35,10 +35,10 @@ public:
 
     GuitaType guitaType = GuitaType::Guita;
     bool showErrLog = false;
-    Ref<Node> handSkinObj;
-    Ref<Node> guitaPoint;
-    Ref<Node> artificeTrans;
-    Ref<Node> artificHandTrans;
+    engine::Ref<engine::Node> handSkinObj;
+    engine::Ref<engine::Node> guitaPoint;
+    engine::Ref<engine::Node> artificeTrans;
+    engine::Ref<engine::Node> artificHandTrans;
     std::vector<Finger> fingerList;
     /// The strings cleared with the highlights and shifted by the paddle; a scene must set it to 6 or 4.
     int currentChordTotalNum = 0;
@@ -57,8 +57,8 @@ public:
     const HandSolve& lastSolve() const { return _solve; }
     const std::vector<FingerKey>& fingerStateList() const { return _fingerStateList; }
     int chordHasHandNum() const { return _chordHasHandNum; }
-    const std::vector<Ref<Node>>& cursorIcons() const { return _cursorIconCache; }
-    const Ref<Node>& capoObj() const { return _capoObj; }
+    const std::vector<engine::Ref<engine::Node>>& cursorIcons() const { return _cursorIconCache; }
+    const engine::Ref<engine::Node>& capoObj() const { return _capoObj; }
     Vec3 artificeTargetPosition() const { return _solve.artificeTargetPosition; }
     bool moving() const { return beginMoveArtifice || beginMoveHand; }
 
@@ -94,17 +94,18 @@ protected:
     void CreateTheIcon();
     virtual void HideTheChordLine();
     /// An inactive node of `pool` made active again, or a new one from the template at `path` when it exists.
-    Ref<Node> takePooled(std::vector<Ref<Node>>& pool, bool hasTemplate, const std::string& path);
-    Ref<Node> GetCursorIcon();
+    engine::Ref<engine::Node> takePooled(std::vector<engine::Ref<engine::Node>>& pool, bool hasTemplate,
+                                         const std::string& path);
+    engine::Ref<engine::Node> GetCursorIcon();
     void HideTheCursorIcon();
     /// Marks string `chordNum` of an icon at `iconPos`, for `finger` or -1 for one string of several.
     virtual void CreateChordLines(int chordNum, Vec3 iconPos, int finger);
-    Ref<engine::LineRenderer3D> GetChordLineRender();
+    engine::Ref<engine::LineRenderer3D> GetChordLineRender();
     void AddChordNum(int chordNum);
     /// Unlights the strings up to `currentChordTotalNum`.
     void hideHighlights();
     void TestDebugLogErr(const std::string& text) const;
-    Ref<Node> findRigNode(std::string_view path) const;
+    engine::Ref<engine::Node> findRigNode(std::string_view path) const;
     /// Takes the rig's instrument place, by its path or its clone's, unless a scene has set it.
     void findGuitaPoint();
     HandGrid grid() const;
@@ -117,22 +118,22 @@ protected:
     void StartPaddleArtifice();
     void MoveArtifice(float t);
     void MoveHand(float t);
-    Task PaddleInit(int amount);
-    Task PizzicatoInit(int amount);
+    engine::Task PaddleInit(int amount);
+    engine::Task PizzicatoInit(int amount);
 
     Rig _rig;
     HandParams _params = guitaParams;
-    Ref<Node> guitaObj;
-    Ref<Node> curGuitaObj;
-    Ref<GuitaBodyCtr> guitaBodyCtr;
-    Ref<PointCtr> pointCtr;
-    Ref<Node> _capoObj;
+    engine::Ref<engine::Node> guitaObj;
+    engine::Ref<engine::Node> curGuitaObj;
+    engine::Ref<GuitaBodyCtr> guitaBodyCtr;
+    engine::Ref<PointCtr> pointCtr;
+    engine::Ref<engine::Node> _capoObj;
     std::string cursorIconPath;
     std::string chordLinePath;
     bool _hasCursorTemplate = false;
     bool _hasLineTemplate = false;
-    std::vector<Ref<Node>> _cursorIconCache;
-    std::vector<Ref<Node>> _chordLineCache;
+    std::vector<engine::Ref<engine::Node>> _cursorIconCache;
+    std::vector<engine::Ref<engine::Node>> _chordLineCache;
     int _chordHasHandNum = -1;
     std::vector<FingerKey> _fingerStateList;
     HandMemory _memory;

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace engine;
+
 namespace app {
 
 namespace {

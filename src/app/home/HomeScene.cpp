@@ -13,6 +13,8 @@
 #include "engine/runtime/Application.h"
 #include "engine/storage/Settings.h"
 
+using namespace engine;
+
 namespace app {
 
 using enum PanelIndex;

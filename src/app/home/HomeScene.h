@@ -8,11 +8,11 @@
 
 namespace app {
 
-class HomeScene : public Component {
+class HomeScene : public engine::Component {
 public:
     using PanelIndex = app::PanelIndex;
 
-    static void describe(Schema<HomeScene> schema);
+    static void describe(engine::Schema<HomeScene> schema);
 
     /// Lands on a tab with all pages closed.
     void GoPanel(PanelIndex panelIndex);
@@ -25,7 +25,7 @@ private:
     void onCreate() override;
     void onStart() override;
 
-    void OnToggleValueChanged(bool isOn, Node& button);
+    void OnToggleValueChanged(bool isOn, engine::Node& button);
     void SetSegementWithInstrument();
     void selectTab(PanelIndex tab);
     void onGoPanel(const Args& arguments);
@@ -33,10 +33,10 @@ private:
     /// When a login has ended, by a logout or because the server no longer knows it.
     void onLoginEnded();
 
-    std::vector<Ref<Toggle>> toggles;
-    std::vector<Ref<Node>> contentArr;
-    Ref<SegmentSwitch> coursesSegementObj;
-    Ref<HomeHorizontalScrollPanel> _library;
+    std::vector<engine::Ref<engine::Toggle>> toggles;
+    std::vector<engine::Ref<engine::Node>> contentArr;
+    engine::Ref<SegmentSwitch> coursesSegementObj;
+    engine::Ref<HomeHorizontalScrollPanel> _library;
     PanelIndex preActivePanelIndex = PanelIndex::CoursePanel;
 };
 

@@ -13,6 +13,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Toggle.h"
 
+using namespace engine;
+
 namespace app {
 
 class InstrumentPanel : public BasePanel {

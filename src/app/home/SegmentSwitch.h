@@ -5,12 +5,10 @@
 
 namespace app {
 
-using namespace engine;
-
 /// Its toggles are the children "0" and "1". It lies over the pages' own headers, of which one is dark.
-class SegmentSwitch : public Component {
+class SegmentSwitch : public engine::Component {
 public:
-    static void describe(Schema<SegmentSwitch> schema);
+    static void describe(engine::Schema<SegmentSwitch> schema);
 
     /// Goes back to the left page. Without the right one, its title stands alone in the middle.
     void reset(bool offersRight);
@@ -18,10 +16,10 @@ public:
 
 private:
     void onCreate() override;
-    Toggle& toggle(int side) const { return node().child(side).require<Toggle>(); }
+    engine::Toggle& toggle(int side) const { return node().child(side).require<engine::Toggle>(); }
     void show(int side);
 
-    std::vector<Ref<Node>> _pages;
+    std::vector<engine::Ref<engine::Node>> _pages;
     int _darkSide = 0;
 };
 

@@ -10,6 +10,8 @@
 #include "engine/runtime/Application.h"
 #include "engine/storage/Settings.h"
 
+using namespace engine;
+
 namespace app {
 
 App::App(Options options) {

@@ -19,6 +19,8 @@
 #include "base/Paths.h"
 #include "engine/storage/Settings.h"
 
+using namespace engine;
+
 namespace app {
 
 using Utils::CopyFileUtil;

@@ -8,9 +8,9 @@
 
 namespace app {
 
-class AppLuanchScene : public Component {
+class AppLuanchScene : public engine::Component {
 public:
-    static void describe(Schema<AppLuanchScene> schema);
+    static void describe(engine::Schema<AppLuanchScene> schema);
     static void initStatistics() { UsageStatistics::start(); }
 
     void onCreate() override;
@@ -23,7 +23,7 @@ private:
     void onStartReply(const APIReply& reply);
     static void postAndroidCrashLog(const std::string& logContent);
 
-    Ref<Node> textObj; ///< Offers a retry.
+    engine::Ref<engine::Node> textObj; ///< Offers a retry.
     bool isLoading = false;
 };
 

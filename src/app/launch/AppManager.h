@@ -8,7 +8,7 @@ namespace app {
 
 class AppManager : public SceneSingleton<AppManager> {
 public:
-    void ApplicationDidFinishLaunching() { Application::setTargetFrameRate(60); }
+    void ApplicationDidFinishLaunching() { engine::Application::setTargetFrameRate(60); }
 };
 
 } // namespace app

@@ -24,6 +24,8 @@
 #include "engine/storage/Settings.h"
 #include "platform/host/Activity.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

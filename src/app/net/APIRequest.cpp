@@ -13,6 +13,8 @@
 #include "engine/http/Reachability.h"
 #include "engine/storage/Settings.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "base/Config.h"
 #include "engine/storage/Settings.h"
 
+using namespace engine;
+
 namespace app::ApiManager {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "base/Paths.h"
 #include "base/Url.h"
 
+using namespace engine;
+
 namespace app::FileUtil {
 
 std::string getLastPath(std::string_view url) {

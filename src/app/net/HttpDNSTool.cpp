@@ -10,6 +10,8 @@
 
 #include <arpa/inet.h>
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -30,7 +30,7 @@ private:
 class PingTool : public SceneSingleton<PingTool> {
 public:
     /// The time is in milliseconds; -1 when no answer came.
-    using PingCallback = Callback<void(const std::string& domain, const std::string& ip, int time)>;
+    using PingCallback = engine::Callback<void(const std::string& domain, const std::string& ip, int time)>;
 
     static constexpr int s_timeout = 3;
 

@@ -6,6 +6,8 @@
 #include "engine/http/HttpCall.h"
 #include "engine/tween/Tween.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "engine/device/Device.h"
 #include "engine/http/HttpCall.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

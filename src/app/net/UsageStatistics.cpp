@@ -5,6 +5,8 @@
 #include "base/Config.h"
 #include "base/Paths.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

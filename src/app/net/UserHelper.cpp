@@ -11,6 +11,8 @@
 #include "engine/storage/Credentials.h"
 #include "engine/storage/Settings.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

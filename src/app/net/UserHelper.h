@@ -29,7 +29,7 @@ public:
     bool isAppleAccount() const;
 
     /// Takes the "data" of a login reply, saves the login and joins messaging. False when it lacks a uid or a token.
-    bool logIn(const Json& data);
+    bool logIn(const base::Json& data);
     void SetLoginData(std::shared_ptr<UserData> userData, bool saveLocal);
     /// After the profile has changed on the server: keeps its texts on the device too. Signed out, it does nothing.
     void reSaveUserData();

@@ -4,6 +4,8 @@
 #include "app/net/UserHelper.h"
 #include "base/Numbers.h"
 
+using namespace engine;
+
 namespace app {
 
 bool reportLessonRun(NodeInfo& piece, const RunSummary& run, float duration, RunKind kind) {

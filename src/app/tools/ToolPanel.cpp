@@ -7,6 +7,8 @@
 #include "app/net/ImageLoader.h"
 #include "app/widgets/clicks/ClickListener.h"
 
+using namespace engine;
+
 namespace app {
 
 class ToolPanel : public SlidingPage {

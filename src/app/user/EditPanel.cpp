@@ -13,6 +13,8 @@
 #include "base/Text.h"
 #include "engine/ui/InputField.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

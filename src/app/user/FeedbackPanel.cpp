@@ -11,6 +11,8 @@
 
 #include <utility>
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -12,6 +12,8 @@
 #include "engine/video/playback/VideoDisplay.h"
 #include "engine/video/playback/VideoPlayer.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "app/net/UserHelper.h"
 #include "engine/graphics/Text.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -16,6 +16,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

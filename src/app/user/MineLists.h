@@ -7,9 +7,9 @@
 
 namespace app {
 
-class MineLists : public Component {
+class MineLists : public engine::Component {
 public:
-    static void describe(Schema<MineLists> schema);
+    static void describe(engine::Schema<MineLists> schema);
 
     /// From their first pages; the favourites and works only where the server lets them show.
     void reload();
@@ -20,15 +20,15 @@ public:
 private:
     void onCreate() override;
 
-    void bindCustomised(Node& cell, int index, const Json& row);
-    void EnterCourses(bool isAICourse, Json record);
-    void removeCustomisation(const Json& row);
-    void askToDelete(const Json& work);
+    void bindCustomised(engine::Node& cell, int index, const base::Json& row);
+    void EnterCourses(bool isAICourse, base::Json record);
+    void removeCustomisation(const base::Json& row);
+    void askToDelete(const base::Json& work);
 
     /// The three lists, and whether the user's record lets each show.
-    std::array<std::pair<Ref<PagedList>, bool>, 3> lists() const;
+    std::array<std::pair<engine::Ref<PagedList>, bool>, 3> lists() const;
 
-    Ref<PagedList> _customised, _favourites, _works;
+    engine::Ref<PagedList> _customised, _favourites, _works;
     /// Since the last reload, by the order of `lists`.
     std::array<bool, 3> _isShown{};
 };

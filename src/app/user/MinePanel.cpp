@@ -15,6 +15,8 @@
 #include "app/widgets/clicks/ClickListener.h"
 #include "base/Numbers.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

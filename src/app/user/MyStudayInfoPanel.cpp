@@ -13,6 +13,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/Toggle.h"
 
+using namespace engine;
+
 namespace app {
 
 class MyStudayInfoPanel : public SlidingPage {

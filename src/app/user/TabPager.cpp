@@ -4,6 +4,8 @@
 #include "base/Numbers.h"
 #include "engine/graphics/Text.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(TabPager);

@@ -7,30 +7,28 @@
 
 namespace app {
 
-using namespace engine;
-
 /// The content holds a page, as wide as the view, for each tab.
-class TabPager : public ScrollRect {
+class TabPager : public engine::ScrollRect {
 public:
-    static void describe(Schema<TabPager> schema);
+    static void describe(engine::Schema<TabPager> schema);
 
     void SwitchCurView(int viewType, float duration);
 
-    void onBeginDrag(const PointerEvent& event) override;
-    void onEndDrag(const PointerEvent& event) override;
-    bool acceptsWheel(const PointerEvent&) const override { return false; }
-    void onScroll(const PointerEvent&) override {}
+    void onBeginDrag(const engine::PointerEvent& event) override;
+    void onEndDrag(const engine::PointerEvent& event) override;
+    bool acceptsWheel(const engine::PointerEvent&) const override { return false; }
+    void onScroll(const engine::PointerEvent&) override {}
 
 private:
     void onCreate() override;
-    void onTab(bool isOn, Node& tab);
+    void onTab(bool isOn, engine::Node& tab);
 
-    std::vector<Ref<Toggle>> _tabs;
+    std::vector<engine::Ref<engine::Toggle>> _tabs;
     bool _flicks = false; ///< A short drag turns the page however little it moves.
     float _turnSeconds = 0.2f;
     int _index = 0;
     double _dragStart = 0;
-    Tween _turn;
+    engine::Tween _turn;
 };
 
 } // namespace app

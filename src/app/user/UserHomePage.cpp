@@ -11,6 +11,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/ScrollRect.h"
 
+using namespace engine;
+
 namespace app {
 
 class UserHomePage : public SlidingPage {

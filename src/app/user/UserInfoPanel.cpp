@@ -12,6 +12,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
 
+using namespace engine;
+
 namespace app {
 
 class UserInfoPanel : public SlidingPage {

@@ -19,6 +19,8 @@
 
 #include <set>
 
+using namespace engine;
+
 namespace app {
 
 void feed(PagedList& list, ListSource source) {

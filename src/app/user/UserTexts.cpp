@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+using namespace base;
+
 namespace app {
 
 int nicknameWeight(std::string_view nickname) {

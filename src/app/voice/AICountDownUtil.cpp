@@ -6,6 +6,8 @@
 #include "base/Log.h"
 #include "engine/graphics/Text.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(AICountDownUtil);

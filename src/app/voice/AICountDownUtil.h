@@ -12,14 +12,14 @@ namespace app {
 /// A scene gets its view with `<include src="Prefabs/AICountDownUtil"/>`. The clicks need `MidiUtil::InitMidi`.
 class AICountDownUtil : public SceneNormalSingleton<AICountDownUtil> {
 public:
-    using CountDownDelegate = Callback<void(int count, float tempoTime)>;
+    using CountDownDelegate = engine::Callback<void(int count, float tempoTime)>;
 
-    static void describe(Schema<AICountDownUtil> schema);
+    static void describe(engine::Schema<AICountDownUtil> schema);
 
     /// Replaces a count that is running. At the end the view is hidden and `doneCallback` runs; without one it stays.
     /// Spoken counts are clicked too.
-    void Begin(int tempo, int numerator, int denominator, Action doneCallback, CountDownDelegate updateCallback = {},
-               bool isSpeak = true, bool isMidi = true);
+    void Begin(int tempo, int numerator, int denominator, engine::Action doneCallback,
+               CountDownDelegate updateCallback = {}, bool isSpeak = true, bool isMidi = true);
     /// Hides the view, and never calls back.
     void Cancel();
     void Pause();
@@ -30,13 +30,13 @@ public:
     void onDisable() override { _isCounting = false; }
 
 private:
-    Task beginCountDown();
+    engine::Task beginCountDown();
     void sound(int count) const;
 
-    Ref<Text> _countDownText;
+    engine::Ref<engine::Text> _countDownText;
     int _countDownTimes = 6;
     float _perTempoTime = 0;
-    Action _doneCallback;
+    engine::Action _doneCallback;
     CountDownDelegate _updateCallback;
     bool _isSpeak = true;
     bool _isMidi = true;

@@ -5,6 +5,8 @@
 #include "base/Log.h"
 #include "base/Paths.h"
 
+using namespace engine;
+
 namespace app {
 
 void AITTSAudioPlayer::onCreate() {

@@ -12,23 +12,23 @@ class AITTSAudioPlayer : public SceneSingleton<AITTSAudioPlayer> {
 public:
     void onCreate() override;
 
-    void playMp3(const std::string& filePath, Action callback);
+    void playMp3(const std::string& filePath, engine::Action callback);
     /// These two also drop every pending callback.
-    void playData(const base::Bytes& mp3data, Action callback);
+    void playData(const base::Bytes& mp3data, engine::Action callback);
     /// `name` must be a plain file name; the clip goes into the packaged base-course folder.
-    void writeLocalMp3(const std::string& name, const base::Bytes& mp3data, Action callback);
+    void writeLocalMp3(const std::string& name, const base::Bytes& mp3data, engine::Action callback);
     void StopMp3();
 
     // To be started on this component.
 
-    Task loadPlayLocalAudio(std::string mp3Url, Action callback);
-    Task AudioPlayFinished(float time, Action callback);
-    Task LoadAndPlayOneShotMusic(std::string filepath);
+    engine::Task loadPlayLocalAudio(std::string mp3Url, engine::Action callback);
+    engine::Task AudioPlayFinished(float time, engine::Action callback);
+    engine::Task LoadAndPlayOneShotMusic(std::string filepath);
 
 private:
-    void storeAndPlay(const std::string& path, const base::Bytes& mp3data, Action callback);
+    void storeAndPlay(const std::string& path, const base::Bytes& mp3data, engine::Action callback);
 
-    Ref<AudioSource> _audioSource;
+    engine::Ref<engine::AudioSource> _audioSource;
 };
 
 } // namespace app

@@ -9,6 +9,8 @@
 #include "engine/core/Timers.h"
 #include "platform/speech/SynthController.h"
 
+using namespace engine;
+
 namespace app::AITTS {
 namespace {
 

@@ -20,7 +20,7 @@ public:
     using Keys = std::vector<std::string>;
     /// A pause key. None is "empty600", and "empty0" is no pause at all.
     using FinalPause = std::optional<std::string>;
-    using OnCaptionCallback = Callback<void(bool isActive, const std::string& caption)>;
+    using OnCaptionCallback = engine::Callback<void(bool isActive, const std::string& caption)>;
 
     /// The clip writer's speaking rate.
     static constexpr int speed = 7;
@@ -28,13 +28,13 @@ public:
     AITTSPlayer();
 
     /// `str` is a prompt key, or with `SpeakType::TTS` a sentence. An empty one does nothing.
-    void speak(const std::string& str, Action callback = {}, bool cancelPreSpeak = false,
+    void speak(const std::string& str, engine::Action callback = {}, bool cancelPreSpeak = false,
                SpeakType speakType = SpeakType::MP3, const FinalPause& appendDuration = {});
     /// Says the prompts as one request. With no keys the callback runs at once.
-    void speakGroup(const Keys& pathArr, Action callback = {}, bool cancelPreSpeak = false,
+    void speakGroup(const Keys& pathArr, engine::Action callback = {}, bool cancelPreSpeak = false,
                     const FinalPause& appendDuration = {});
     /// One sound file, with no caption and no pause.
-    void speakMp3(const std::string& mp3Path, Action callback = {}, bool cancelPreSpeak = false);
+    void speakMp3(const std::string& mp3Path, engine::Action callback = {}, bool cancelPreSpeak = false);
     /// Plays outside the queue; its end ends the request at the head.
     void playData(const base::Bytes& mp3data);
 
@@ -56,14 +56,14 @@ public:
     /// The prompt keys that say the name.
     static Keys calChordNamePathArr(std::string_view chordName);
     /// Each word as a request of its own.
-    void speakChordName(std::string_view chordName, Action callback);
+    void speakChordName(std::string_view chordName, engine::Action callback);
 
     // The clip writer, a developer's tool. Each clip is stored among the packaged ones and heard before the callback
     // runs; after a failure, which is logged, it does not run.
 
-    static void writeLocalMp3(const std::string& key, const std::string& text, Action callback);
-    static void writeLocalMp3(const std::string& text, Action callback);
-    static void writeLocalMp3WithLocalizationConfig(int index, const Keys& fileList, Action callback);
+    static void writeLocalMp3(const std::string& key, const std::string& text, engine::Action callback);
+    static void writeLocalMp3(const std::string& text, engine::Action callback);
+    static void writeLocalMp3WithLocalizationConfig(int index, const Keys& fileList, engine::Action callback);
     /// With `isWrite`, makes the clips of the chord words.
     static void initLocalChordMp3(bool isWrite);
 
@@ -76,7 +76,7 @@ private:
         SpeakType speakType;
         std::string text;
         Keys pathArr;
-        Action callback;
+        engine::Action callback;
         std::string captionStr;
         /// Given when the task starts, so that an end can be told from that of an earlier sound.
         std::optional<int64_t> soundNumber;

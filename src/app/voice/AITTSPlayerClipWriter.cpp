@@ -4,6 +4,8 @@
 #include "base/Log.h"
 #include "platform/speech/Synthesis.h"
 
+using namespace engine;
+
 namespace app::AITTS {
 
 void AITTSPlayer::writeLocalMp3(const std::string& key, const std::string& text, Action callback) {

@@ -5,6 +5,8 @@
 #include "base/Paths.h"
 #include "base/Url.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -14,21 +14,21 @@ class AudioManager : public SceneSingleton<AudioManager> {
 public:
     enum class SoundEffect { Open, Close, Right, Wrong };
 
-    using OnMp3PlayProcess = Callback<void(float time, float totalTime)>;
-    using OnMp3PlayLoaded = Callback<void(float totalTime)>;
-    using OnMp3PlayDel = Callback<void(const AudioClipPtr& clip)>;
+    using OnMp3PlayProcess = engine::Callback<void(float time, float totalTime)>;
+    using OnMp3PlayLoaded = engine::Callback<void(float totalTime)>;
+    using OnMp3PlayDel = engine::Callback<void(const engine::AudioClipPtr& clip)>;
 
     void onCreate() override;
     void update() override;
 
     /// A local file, or else as `PlayUrl`.
-    void PlayMp3(const std::string& mp3Path, OnMp3PlayProcess playProcess = {}, Action playEnd = {});
+    void PlayMp3(const std::string& mp3Path, OnMp3PlayProcess playProcess = {}, engine::Action playEnd = {});
     /// The cached copy, or else it is downloaded and cached.
-    void PlayUrl(const std::string& mp3Url, OnMp3PlayProcess playProcess = {}, Action playEnd = {});
+    void PlayUrl(const std::string& mp3Url, OnMp3PlayProcess playProcess = {}, engine::Action playEnd = {});
     /// Downloads even what is cached. Without `autoPlay` the clip waits, paused, for `PlayOrPause`.
-    void PlayAnswerMdMp3(const std::string& mp3Url, bool autoPlay, OnMp3PlayProcess playProcess, Action playEnd,
+    void PlayAnswerMdMp3(const std::string& mp3Url, bool autoPlay, OnMp3PlayProcess playProcess, engine::Action playEnd,
                          OnMp3PlayLoaded playLoad);
-    void Play(const AudioClipPtr& clip, Action playEnd = {});
+    void Play(const engine::AudioClipPtr& clip, engine::Action playEnd = {});
     void PlaySoundEffect(SoundEffect effectType);
     void PlayOpenSound() { PlaySoundEffect(SoundEffect::Open); }
     /// Only stops what is playing.
@@ -47,7 +47,7 @@ public:
     /// Gets the next clip that finishes loading, and is then cleared.
     OnMp3PlayDel OnMp3PlayCall;
     /// Set it after starting a play, to hear that the load failed.
-    Action onMp3PlayErr;
+    engine::Action onMp3PlayErr;
 
 private:
     struct Request {
@@ -55,18 +55,18 @@ private:
         bool isDownload = false;
         bool autoPlay = true;
         OnMp3PlayProcess playProcess;
-        Action playEnd;
+        engine::Action playEnd;
         OnMp3PlayLoaded playLoad;
     };
 
     void startLoad(Request request);
-    Task loadAndPlay(Request request);
-    Task playAndCacheSoundEffect(SoundEffect effect);
+    engine::Task loadAndPlay(Request request);
+    engine::Task playAndCacheSoundEffect(SoundEffect effect);
 
-    Ref<AudioSource> _audioSource;
-    std::map<SoundEffect, AudioClipPtr> _cachedAudioClip;
+    engine::Ref<engine::AudioSource> _audioSource;
+    std::map<SoundEffect, engine::AudioClipPtr> _cachedAudioClip;
     OnMp3PlayProcess _onProgress;
-    Action _onEnd;
+    engine::Action _onEnd;
     bool _isPause = false;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/templates/Templates.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

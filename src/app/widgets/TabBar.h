@@ -7,14 +7,12 @@
 
 namespace app {
 
-using namespace engine;
-
 /// A tab's node is named after its index. Tabs and mark hang from the left edge of `contentNode` by their middles.
-class TabBar : public Component {
+class TabBar : public engine::Component {
 public:
-    using OnTabValueChange = Callback<void(int index)>;
+    using OnTabValueChange = engine::Callback<void(int index)>;
 
-    static void describe(Schema<TabBar> schema);
+    static void describe(engine::Schema<TabBar> schema);
 
     TabBar();
 
@@ -26,33 +24,33 @@ public:
     void ChangeTabFormCategory(const std::string& category);
 
     /// The categories: records with "value" and "text".
-    Json nodeArray;
+    base::Json nodeArray;
 
-    Ref<Node> contentNode;
+    engine::Ref<engine::Node> contentNode;
     /// Tab 0, and the model of the others.
-    Ref<Text> textObj;
-    Ref<Node> checkMark;
+    engine::Ref<engine::Text> textObj;
+    engine::Ref<engine::Node> checkMark;
     int tabSpace = 40;
     float tabPadding = 80;
     bool isCenter = false;
     int marginLeft = 0;
     /// The theme's ink and muted.
-    Color selectedTabColor;
+    base::Color selectedTabColor;
     int selectedFontSize = 42;
-    Color defultTabColor;
+    base::Color defultTabColor;
     int defultFontSize = 32;
 
 private:
-    Text& prepareTab(int index);
-    void style(Text& tab, bool selected) const;
+    engine::Text& prepareTab(int index);
+    void style(engine::Text& tab, bool selected) const;
     void select(int index);
-    float shiftFor(const Node& tab) const;
+    float shiftFor(const engine::Node& tab) const;
 
     std::vector<std::string> _texts;
-    std::vector<Ref<Text>> _tabs;
+    std::vector<engine::Ref<engine::Text>> _tabs;
     int _selected = 0;
     OnTabValueChange _onTabValueChange;
-    Tween _markSlide;
+    engine::Tween _markSlide;
 };
 
 } // namespace app

@@ -7,6 +7,8 @@
 
 #include <ranges>
 
+using namespace engine;
+
 namespace app {
 namespace {
 

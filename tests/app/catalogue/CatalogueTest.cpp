@@ -12,6 +12,8 @@
 #include "engine/storage/Settings.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "server/LocalServer.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -17,8 +17,8 @@ namespace app {
 class CoreTest : public testing::Test {
 protected:
     CoreTest() {
-        setDataFolder(_data.path());
-        setContentFolder(_content.path());
+        base::setDataFolder(_data.path());
+        base::setContentFolder(_content.path());
         for (const char* scene : {"HomeScene", "MultiScoreScene", "TunerScene", "GameScene", "AITrainerScene"}) {
             writeTemplate(fmt::format("Scenes/{}", scene), R"(<scene>
                 <node name="Canvas" with="Canvas CanvasScaler" reference="750 1334"><node name="MainPanel"/></node>
@@ -31,42 +31,43 @@ protected:
                       R"(<node anchor="fill" with="LoadingScenePanel"><node name="Slider" with="Slider"/></node>)");
 
         scenes().Init();
-        scenes().OpenScene("HomeScene", ScreenOrientation::Portrait);
+        scenes().OpenScene("HomeScene", engine::ScreenOrientation::Portrait);
         wait(0.1f);
     }
 
     ~CoreTest() override {
-        Frame::shutDown();
+        engine::Frame::shutDown();
         SingletonBase::releaseAll();
-        closeSettings();
-        Screen::reset();
-        setContentFolder({});
+        engine::closeSettings();
+        engine::Screen::reset();
+        base::setContentFolder({});
     }
 
     static PanelManager& pages() { return PanelManager::Instance(); }
     static AISceneManager& scenes() { return AISceneManager::Instance(); }
 
     static void writeTemplate(const std::string& path, std::string_view xml) {
-        writeFile(contentFolder() / "ui" / (path + ".xml"), xml);
+        base::writeFile(base::contentFolder() / "ui" / (path + ".xml"), xml);
     }
 
     static void wait(float seconds) {
         constexpr double frame = 1.0 / 60;
         for (long frames = std::lround(seconds / frame); frames > 0; --frames) {
-            Frame::begin(frame);
-            HttpClient::settle();
-            HttpClient::pump(frame);
-            audioSystem().advance(frame);
-            Frame::update();
-            updateTweens();
-            Frame::end();
+            engine::Frame::begin(frame);
+            engine::HttpClient::settle();
+            engine::HttpClient::pump(frame);
+            engine::audioSystem().advance(frame);
+            engine::Frame::update();
+            engine::updateTweens();
+            engine::Frame::end();
         }
     }
 
 private:
-    TemporaryFolder _data;
-    TemporaryFolder _content;
-    LogSubscription _exceptions{[](const LogLine& line) { EXPECT_NE(line.level, LogLevel::Exception) << line.text; }};
+    base::TemporaryFolder _data;
+    base::TemporaryFolder _content;
+    base::LogSubscription _exceptions{
+        [](const base::LogLine& line) { EXPECT_NE(line.level, base::LogLevel::Exception) << line.text; }};
 };
 
 } // namespace app

@@ -6,6 +6,8 @@
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/SpriteRenderer.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

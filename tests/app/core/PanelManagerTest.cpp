@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

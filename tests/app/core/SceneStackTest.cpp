@@ -4,6 +4,8 @@
 #include "app/core/scenes/ScreenResolution.h"
 #include "app/records/LessonRecords.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "app/core/resources/ResourceManager.h"
 #include "engine/audio/SoundFile.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

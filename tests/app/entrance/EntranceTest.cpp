@@ -5,6 +5,8 @@
 #include "server/LocalServer.h"
 #include "tests/app/core/CoreTest.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -2,6 +2,8 @@
 #include "app/hands/StringColor.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "engine/templates/Templates.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

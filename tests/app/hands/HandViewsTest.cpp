@@ -7,6 +7,8 @@
 #include "tests/app/hands/Chords.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -1,6 +1,8 @@
 #include "TestRig.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -20,6 +20,8 @@
 
 #include <functional>
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -12,7 +12,7 @@
 namespace app {
 
 struct TestRig {
-    Node* root;
+    engine::Node* root;
     HandCtr* front;
     LeftHandGestureFix* left;
     GuitaBodyCtr* body;
@@ -20,32 +20,33 @@ struct TestRig {
 
     explicit TestRig(GuitaType type = GuitaType::Guita, int poses = 34) {
         const InstrumentMetrics& metrics = instrumentMetrics(type);
-        root = &Node::create("hands", {}, NodeKind::Plain);
+        root = &engine::Node::create("hands", {}, engine::NodeKind::Plain);
         root->setActive(false);
-        Node& guitar = Node::create("guitar", *root, NodeKind::Plain);
-        Node& grid = Node::create("Point", guitar, NodeKind::Plain);
+        engine::Node& guitar = engine::Node::create("guitar", *root, engine::NodeKind::Plain);
+        engine::Node& grid = engine::Node::create("Point", guitar, engine::NodeKind::Plain);
         buildFretGrid(grid, metrics);
         points = &grid.addComponent<PointCtr>();
-        Node& hand = Node::create("LeftHandCtr", *root, NodeKind::Plain);
+        engine::Node& hand = engine::Node::create("LeftHandCtr", *root, engine::NodeKind::Plain);
         left = &hand.addComponent<LeftHandGestureFix>();
         left->guitaType = type;
         left->guitaObj = guitar;
         left->pointCtr = *points;
-        left->wristObj = Node::create("wrist", hand, NodeKind::Plain);
-        Node& poseRoot = Node::create("poses", hand, NodeKind::Plain);
+        left->wristObj = engine::Node::create("wrist", hand, engine::NodeKind::Plain);
+        engine::Node& poseRoot = engine::Node::create("poses", hand, engine::NodeKind::Plain);
         for (int pose = 0; pose < poses; ++pose) {
-            Node& at = Node::create(fmt::format("pose{}", pose), poseRoot, NodeKind::Plain);
+            engine::Node& at = engine::Node::create(fmt::format("pose{}", pose), poseRoot, engine::NodeKind::Plain);
             at.setLocalPosition({0.01f * pose, 0, 0.05f});
             left->handTypePointObjs.emplace_back(at);
         }
         body = &guitar.addComponent<GuitaBodyCtr>();
         for (int string = 0; string < metrics.strings; ++string) {
-            Node& line = Node::create(fmt::format("string{}", string + 1), guitar, NodeKind::Plain);
+            engine::Node& line =
+                engine::Node::create(fmt::format("string{}", string + 1), guitar, engine::NodeKind::Plain);
             line.setLocalPosition(stringEnds(metrics, string)[0]);
             left->chordObjs.emplace_back(line);
             body->qinxian.emplace_back(line);
         }
-        body->qinshen.emplace_back(Node::create("top", guitar, NodeKind::Plain));
+        body->qinshen.emplace_back(engine::Node::create("top", guitar, engine::NodeKind::Plain));
         front = &root->addComponent<HandCtr>();
         root->setActive(true);
     }

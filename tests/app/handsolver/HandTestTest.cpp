@@ -5,6 +5,8 @@
 #include "engine/world/LineRenderer3D.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

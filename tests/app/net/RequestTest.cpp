@@ -18,6 +18,8 @@
 
 #include <gmock/gmock.h>
 
+using namespace engine;
+
 namespace app {
 namespace {
 

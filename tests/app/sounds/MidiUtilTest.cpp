@@ -3,6 +3,8 @@
 #include "tests/platform/midi/Listening.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

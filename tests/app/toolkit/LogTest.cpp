@@ -5,6 +5,8 @@
 #include "engine/scene/Frame.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include <httplib.h>
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "engine/graphics/Text.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 
 class ChordDiagram : public EngineTest {

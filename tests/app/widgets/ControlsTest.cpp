@@ -13,6 +13,8 @@
 #include "engine/graphics/Image.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 
 using testing::ElementsAre;

@@ -5,6 +5,8 @@
 #include "engine/input/Input.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

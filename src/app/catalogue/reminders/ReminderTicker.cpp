@@ -7,6 +7,8 @@
 #include "app/widgets/TextExtend.h"
 #include "engine/ui/Button.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

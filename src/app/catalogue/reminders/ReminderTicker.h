@@ -9,13 +9,13 @@ namespace app {
 /// "刚刚", "5分钟前", "3小时前", "2天前" or "1年前".
 std::string timeAgoText(int64_t seconds);
 
-class ReminderTicker : public Component {
+class ReminderTicker : public engine::Component {
 public:
-    static void describe(Schema<ReminderTicker> schema);
+    static void describe(engine::Schema<ReminderTicker> schema);
 
     /// Takes a reply's "reminds", and hides without any. The row stays where it is unless their number or the
     /// instrument has changed.
-    void show(const Json& reminders);
+    void show(const base::Json& reminders);
     void pause() { _isPaused = true; }
     void resume() { _isPaused = false; }
 
@@ -23,10 +23,10 @@ public:
     std::optional<double> updateDueIn() const override;
 
 private:
-    void bindCard(Node& cell, int index);
+    void bindCard(engine::Node& cell, int index);
 
-    Ref<UIWarpContent> _list;
-    Json _reminders;
+    engine::Ref<UIWarpContent> _list;
+    base::Json _reminders;
     int _instrument = -1;
     int _index = 0;
     float _secondsToStep = 0;

@@ -8,6 +8,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/http/HttpCall.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -7,7 +7,7 @@ namespace app {
 
 class TextWebView : public WebView {
 public:
-    static void describe(Schema<TextWebView> schema);
+    static void describe(engine::Schema<TextWebView> schema);
 
     void load(const std::string& url) override;
     void reload() override;
@@ -17,17 +17,17 @@ public:
     void update() override;
 
 private:
-    Task fetch(std::string url);
+    engine::Task fetch(std::string url);
     void present(std::string_view html);
-    void follow(Node& link);
+    void follow(engine::Node& link);
     void close();
 
-    Ref<Node> _body;
-    Ref<Node> _content;
-    Ref<Node> _toolbar;
-    Ref<Node> _heading;
-    Ref<Node> _paragraph;
-    Ref<Node> _link;
+    engine::Ref<engine::Node> _body;
+    engine::Ref<engine::Node> _content;
+    engine::Ref<engine::Node> _toolbar;
+    engine::Ref<engine::Node> _heading;
+    engine::Ref<engine::Node> _paragraph;
+    engine::Ref<engine::Node> _link;
     std::vector<std::string> _history; ///< The page that is shown comes last.
     std::vector<std::string> _links;   ///< By the place of their node in the content.
 };

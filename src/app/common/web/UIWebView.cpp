@@ -6,6 +6,8 @@
 #include "base/Text.h"
 #include "base/Url.h"
 
+using namespace engine;
+
 namespace app::Common {
 
 void UIWebView::describe(Schema<UIWebView> schema) {

@@ -10,13 +10,13 @@ namespace app::Common {
 
 class UIWebView : public BasePanel {
 public:
-    using MessageHandler = Callback<void(const WebMessage&)>;
-    using ShouldCloseHandler = Callback<bool()>;
+    using MessageHandler = engine::Callback<void(const WebMessage&)>;
+    using ShouldCloseHandler = engine::Callback<bool()>;
 
     /// The page created last.
-    static inline Ref<UIWebView> Instance;
+    static inline engine::Ref<UIWebView> Instance;
 
-    static void describe(Schema<UIWebView> schema);
+    static void describe(engine::Schema<UIWebView> schema);
 
     void onCreate() override { Instance = this; }
     void onStart() override;
@@ -27,7 +27,7 @@ public:
     WebView& webView();
     void ShowUrl(const std::string& url, MessageHandler onMessage, ShouldCloseHandler onShouldClose);
     /// With the pairs that have both key and value as its query.
-    void ShowUrl(const std::string& url, const StringMap& paramDic, MessageHandler onMessage,
+    void ShowUrl(const std::string& url, const base::StringMap& paramDic, MessageHandler onMessage,
                  ShouldCloseHandler onShouldClose);
     void Show() { webView().setShown(true); }
     void Reload() { webView().reload(); }
@@ -36,7 +36,7 @@ public:
 
     bool backButtonEnable = false;
     /// For an empty address or a failed load.
-    Action errorCallBack;
+    engine::Action errorCallBack;
     bool isShow = false;
 
 private:
@@ -51,8 +51,8 @@ private:
     bool OnWebViewShouldCloseDelegate();
     void OnLoadComplete(int status, const std::string& url);
 
-    Ref<Text> title;
-    Ref<WebView> _webView;
+    engine::Ref<engine::Text> title;
+    engine::Ref<WebView> _webView;
     std::optional<H5Data> data;
 };
 

@@ -6,24 +6,22 @@
 
 namespace app {
 
-using namespace engine;
-
 /// What a page sends by following a link with a scheme of its own: "app://qupu_detail?id=7".
 struct WebMessage {
     std::string rawMessage;
     std::string scheme;
     std::string path;
-    StringMap args;
+    base::StringMap args;
 };
 
-class WebView : public Component {
+class WebView : public engine::Component {
 public:
     struct Options {
         bool showsSpinner = false; ///< While a page loads.
         std::string spinnerText;
         std::string doneButtonText;
         bool navigatesBack = false; ///< Whether the back key goes to the page before, while there is one.
-        Vec2 frameSize{0};          ///< The most that it may cover of its node.
+        base::Vec2 frameSize{0};    ///< The most that it may cover of its node.
     };
 
     virtual void load(const std::string& url) = 0;
@@ -32,12 +30,12 @@ public:
     virtual void setToolbarShown(bool shown) = 0;
 
     Options options;
-    Callback<void(const std::string& url)> onPageStarted;
+    engine::Callback<void(const std::string& url)> onPageStarted;
     /// The status is the HTTP one, or -1.
-    Callback<void(int status, const std::string& url)> onPageFinished;
-    Callback<void(const WebMessage&)> onMessageReceived;
+    engine::Callback<void(int status, const std::string& url)> onPageFinished;
+    engine::Callback<void(const WebMessage&)> onMessageReceived;
     /// Asked when the user wants to leave; true hides the view.
-    Callback<bool()> onShouldClose;
+    engine::Callback<bool()> onShouldClose;
 };
 
 } // namespace app

@@ -8,6 +8,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/ScrollRect.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -19,6 +19,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollRect.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

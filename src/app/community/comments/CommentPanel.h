@@ -64,7 +64,7 @@ inline constexpr CommentThread noticeComments{.page = UIName::ProductionDetailPa
 
 class CommentPanel : public BasePanel {
 public:
-    static void describe(Schema<CommentPanel> schema);
+    static void describe(engine::Schema<CommentPanel> schema);
 
     explicit CommentPanel(const CommentThread& thread = postComments)
         : _thread(thread), _mentionAsk{.twoAtsRefused = thread.twoAtsAskNone} {}
@@ -80,12 +80,12 @@ private:
 
     /// A slot of the list: a comment, or a reply under the comment of slot `parent`.
     struct Slot {
-        Json comment;
-        Json reply;
+        base::Json comment;
+        base::Json reply;
         int parent = -1;
 
         bool isReply() const { return parent >= 0; }
-        Json record() const { return isReply() ? reply : comment; }
+        base::Json record() const { return isReply() ? reply : comment; }
     };
     /// The replies of one comment that are shown, and the next page of them.
     struct Thread {
@@ -112,20 +112,20 @@ private:
     float slotHeight(const Slot& slot);
     ShownComment shownText(const Slot& slot) const;
     MentionLists mentionsToSend(const std::string& text) const;
-    void bindCell(Node& cell, int slotNumber);
+    void bindCell(engine::Node& cell, int slotNumber);
     struct LabelArea {
-        Rect area;
+        base::Rect area;
         int64_t uid = 0;
         /// The cell's text while the label is pressed; empty for a label that shows no press.
         std::string pressedText;
     };
     /// The comment's text, and the tap areas of its labels over it.
-    void showCommentText(Node& cell, const Slot& slot);
+    void showCommentText(engine::Node& cell, const Slot& slot);
     /// A comment's count of replies, which unfolds or folds them.
-    void showReplyCount(Node& cell, const Slot& slot, int slotNumber);
-    void showLabels(Node& cell, const std::vector<LabelArea>& labels, const std::string& shownText);
+    void showReplyCount(engine::Node& cell, const Slot& slot, int slotNumber);
+    void showLabels(engine::Node& cell, const std::vector<LabelArea>& labels, const std::string& shownText);
     void addReplySlot(const std::string& afterKey, int after, int slot);
-    void like(Node& cell, int slotNumber);
+    void like(engine::Node& cell, int slotNumber);
     void toggleReplies(int commentSlot);
     void onReplies(int commentSlot, const APIReply& reply);
     void chooseTarget(int slotNumber);
@@ -143,7 +143,7 @@ private:
     void onTextChanged(const std::string& text);
     void fitInput();
     void askMentions();
-    void pickMention(const Json& user);
+    void pickMention(const base::Json& user);
     void placeBar();
 
     void onClose();
@@ -154,9 +154,9 @@ private:
     void leave(bool reportCounts);
 
     const CommentThread& _thread;
-    Ref<Node> itemTemplate;
-    Ref<Node> mentionTemplate;
-    Ref<EmojiPanel> emojiPanel;
+    engine::Ref<engine::Node> itemTemplate;
+    engine::Ref<engine::Node> mentionTemplate;
+    engine::Ref<EmojiPanel> emojiPanel;
     /// Where the caret stood when the field last had the focus, in characters.
     int _caret = 0;
     std::unique_ptr<RefreshPool> _pool;
@@ -175,7 +175,7 @@ private:
     int _listSerial = 0;
     Target _target;
 
-    Ref<MyInputField> _input;
+    engine::Ref<MyInputField> _input;
     std::string _lastText;
     MentionAsk _mentionAsk;
     std::vector<int64_t> _pickedIds;

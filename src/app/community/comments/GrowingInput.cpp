@@ -3,6 +3,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/text/TextLayout.h"
 
+using namespace engine;
+
 namespace app {
 
 void growWithText(const InputField& field, Node& bar, float oneLineHeight, int mostLines) {

@@ -6,9 +6,7 @@
 
 namespace app {
 
-using namespace engine;
-
 /// Sets `bar` to `oneLineHeight` and one text line more for each further line of the field's text, up to `mostLines`.
-void growWithText(const InputField& field, Node& bar, float oneLineHeight, int mostLines);
+void growWithText(const engine::InputField& field, engine::Node& bar, float oneLineHeight, int mostLines);
 
 } // namespace app

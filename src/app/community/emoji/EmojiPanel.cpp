@@ -6,6 +6,8 @@
 #include "base/Text.h"
 #include "engine/graphics/Text.h"
 
+using namespace engine;
+
 namespace app {
 
 void EmojiPanel::describe(Schema<EmojiPanel>) {}

@@ -8,16 +8,14 @@
 
 namespace app {
 
-using namespace engine;
-
 /// A descendant carries the recycling grid, whose cells have a child "Text" that shows the code as its picture.
-class EmojiPanel : public Component {
+class EmojiPanel : public engine::Component {
 public:
     struct EmojiInfo {
         std::string key;
     };
 
-    static void describe(Schema<EmojiPanel> schema);
+    static void describe(engine::Schema<EmojiPanel> schema);
 
     /// The codes of a sheet's text, in the order of its lines: field 1 of each line after the header that is not
     /// empty.
@@ -30,13 +28,13 @@ public:
     bool isShow() const { return _isShow; }
     const std::vector<EmojiInfo>& list() const;
 
-    Signal<std::string> onClick;
+    engine::Signal<std::string> onClick;
 
 private:
-    void initializeCell(Node& cell, int index);
+    void initializeCell(engine::Node& cell, int index);
 
     std::optional<std::vector<EmojiInfo>> m_Emojilist;
-    Ref<UIWarpContent> warp;
+    engine::Ref<UIWarpContent> warp;
     bool _isShow = false;
 };
 

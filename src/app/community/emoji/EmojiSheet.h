@@ -10,8 +10,6 @@
 
 namespace app {
 
-using namespace base;
-
 struct EmojiCell {
     float x = 0;    ///< The left edge in the picture, in pixels.
     float y = 0;    ///< The bottom edge, counted from the picture's bottom.

@@ -4,6 +4,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/TextLayout.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(EmojiText);

@@ -6,18 +6,16 @@
 
 namespace app {
 
-using namespace engine;
-
-class EmojiText : public Text {
+class EmojiText : public engine::Text {
 public:
-    static void describe(Schema<EmojiText> schema) { Text::describe(schema); }
+    static void describe(engine::Schema<EmojiText> schema) { engine::Text::describe(schema); }
 
     /// What is laid out in place of the text.
     std::string emojiText() const { return laidOutText(); }
 
 protected:
     std::string laidOutText() const override;
-    void drawOver(Painter& painter, const TextLayout& layout) const override;
+    void drawOver(engine::Painter& painter, const engine::TextLayout& layout) const override;
 };
 
 } // namespace app

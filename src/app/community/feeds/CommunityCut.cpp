@@ -6,6 +6,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/Toggle.h"
 
+using namespace engine;
+
 namespace app {
 
 class CommunityCut : public Component {

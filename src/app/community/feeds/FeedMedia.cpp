@@ -15,6 +15,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/video/playback/VideoDisplay.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -13,8 +13,6 @@ class Text;
 
 namespace app {
 
-using namespace engine;
-
 class FeedPage;
 
 class FeedMedia {
@@ -27,7 +25,7 @@ public:
     explicit FeedMedia(FeedPage& page) : _page(page) {}
 
     /// Shows the player in the card of the current post, and the cover in any other.
-    void bind(Node& cell, int index, const Json& post);
+    void bind(engine::Node& cell, int index, const base::Json& post);
     /// The card left the view: a playing video pauses.
     void onCardGone();
     /// Everything stands still, the current post is forgotten and its card shows its cover again.
@@ -46,34 +44,34 @@ public:
     /// it cannot be played.
     void InitAudio(const std::string& path);
     /// Plays `player` from its start and shows `pauseNode` in place of `playNode`.
-    void Play(VideoPlayer& player, Node* pauseNode, Node* playNode);
+    void Play(engine::VideoPlayer& player, engine::Node* pauseNode, engine::Node* playNode);
     /// Stops `player` and shows `playNode` in place of `pauseNode`; without a play node it changes nothing.
-    void Pause(VideoPlayer& player, Node* pauseNode, Node* playNode);
+    void Pause(engine::VideoPlayer& player, engine::Node* pauseNode, engine::Node* playNode);
 
 private:
-    bool isAudio(const Json& post) const { return post["file_type"].asInt() == audioFileType; }
-    bool isCurrent(const Json& post) const { return _current && post["id"].asInt64() == _current; }
+    bool isAudio(const base::Json& post) const { return post["file_type"].asInt() == audioFileType; }
+    bool isCurrent(const base::Json& post) const { return _current && post["id"].asInt64() == _current; }
     /// The card of the current post, when it is in view.
-    Node* currentCard() const { return _card ? _card.get() : nullptr; }
+    engine::Node* currentCard() const { return _card ? _card.get() : nullptr; }
 
-    void onPlayTapped(Node& cell, int index);
+    void onPlayTapped(engine::Node& cell, int index);
     /// The feed's recording pauses; one that is still being fetched is dropped.
     void pauseAudio();
-    void onVideoTapped(Node& cell);
-    void start(Node& cell, const Json& post);
-    void showPlaying(Node& cell, bool playing);
-    void showControls(Node& cell, bool shown);
+    void onVideoTapped(engine::Node& cell);
+    void start(engine::Node& cell, const base::Json& post);
+    void showPlaying(engine::Node& cell, bool playing);
+    void showControls(engine::Node& cell, bool shown);
     void hideControlsSoon();
     void onAudioProgress(float seconds, float total);
     void openFullScreen();
-    VideoPlayer& player();
+    engine::VideoPlayer& player();
     /// Hears the player's failures, once it has been asked to open something.
     void watchVideoEvents();
 
     FeedPage& _page;
     int64_t _current = 0;
-    Json _currentPost;
-    Ref<Node> _card;
+    base::Json _currentPost;
+    engine::Ref<engine::Node> _card;
     float _audioSeconds = 0;
     float _audioTotal = 0;
     bool _audioPlaying = false;

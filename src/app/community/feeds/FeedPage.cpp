@@ -12,6 +12,8 @@
 #include "base/Log.h"
 #include "engine/graphics/Text.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

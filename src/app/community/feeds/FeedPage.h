@@ -35,7 +35,7 @@ struct FeedKind {
 
 class FeedPage : public BasePanel {
 public:
-    static void describe(Schema<FeedPage> schema);
+    static void describe(engine::Schema<FeedPage> schema);
 
     virtual const FeedKind& kind() const = 0;
 
@@ -56,11 +56,15 @@ public:
 
     /// Media operations that no screen calls yet; see `FeedMedia`.
     void InitAudio(const std::string& path) { _media.InitAudio(path); }
-    void Play(VideoPlayer& player, Node* pauseNode, Node* playNode) { _media.Play(player, pauseNode, playNode); }
-    void Pause(VideoPlayer& player, Node* pauseNode, Node* playNode) { _media.Pause(player, pauseNode, playNode); }
+    void Play(engine::VideoPlayer& player, engine::Node* pauseNode, engine::Node* playNode) {
+        _media.Play(player, pauseNode, playNode);
+    }
+    void Pause(engine::VideoPlayer& player, engine::Node* pauseNode, engine::Node* playNode) {
+        _media.Pause(player, pauseNode, playNode);
+    }
 
     /// Each id of an author whose follow state this page changed, once for each of their posts.
-    Callback<void(int uid)> OnGetUidAction;
+    engine::Callback<void(int uid)> OnGetUidAction;
 
     void onStart() override;
     void onEnable() override { catchUpWithViewer(); }
@@ -77,11 +81,11 @@ private:
     static inline const std::string cellKey = "item";
 
     PagedList& list() const { return *_list; }
-    Json posts() const { return list().rows(); }
+    base::Json posts() const { return list().rows(); }
     /// The post that list item `index` shows; missing when there is none.
-    Json postAt(int index) const { return posts()[index]; }
-    float itemHeight(const Json& post);
-    StringMap parametersOf(int page, int size) const;
+    base::Json postAt(int index) const { return posts()[index]; }
+    float itemHeight(const base::Json& post);
+    base::StringMap parametersOf(int page, int size) const;
     void fetch(const PageRequest& ask);
     void onPage(const PageRequest& ask, int viewer, const APIReply& reply);
     void showRows(int firstNew);
@@ -98,7 +102,7 @@ private:
     /// follow of that author is on its way already.
     void follow(int index, bool following);
     void onFollowAnswered(int64_t uid, bool following, const APIReply& reply);
-    void openComments(const Json& post);
+    void openComments(const base::Json& post);
     void updateCounts(int64_t postId, int commentNum, int supportNum);
     /// Binds the cards in view again.
     void redrawCards();
@@ -114,8 +118,8 @@ private:
     /// A reply to a first page or a pull-down has come, fetched for `viewer`; none when it failed.
     void settleViewer(std::optional<int> viewer);
 
-    Ref<PagedList> _list;
-    Ref<Node> _itemTemplate;
+    engine::Ref<PagedList> _list;
+    engine::Ref<engine::Node> _itemTemplate;
     std::unique_ptr<RefreshPool> _pool;
     PostCell _cells{*this};
     FeedMedia _media{*this};

@@ -19,6 +19,8 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

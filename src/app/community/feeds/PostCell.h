@@ -10,8 +10,6 @@ class Text;
 
 namespace app {
 
-using namespace engine;
-
 class FeedPage;
 
 class PostCell {
@@ -28,7 +26,7 @@ public:
     explicit PostCell(FeedPage& page) : _page(page) {}
 
     /// Builds a card for list item `index`.
-    void bind(Node& cell, int index, const Json& post);
+    void bind(engine::Node& cell, int index, const base::Json& post);
 
     struct TextFit {
         std::string shown;
@@ -36,19 +34,19 @@ public:
         bool isCut = false;
     };
     /// Lays the post's text out in `probe`.
-    static TextFit fitText(Text& probe, const Json& post, bool expanded);
+    static TextFit fitText(engine::Text& probe, const base::Json& post, bool expanded);
     static float cardHeight(const TextFit& fit) {
         return aboveText + fit.height + (fit.isCut ? foldButtonHeight : 0) + belowText;
     }
 
-    static void showFollowing(Node& cell, bool following);
-    static void showLike(Node& cell, bool liked, int count);
+    static void showFollowing(engine::Node& cell, bool following);
+    static void showLike(engine::Node& cell, bool liked, int count);
 
 private:
-    void like(Node& cell, int index);
-    void toggleText(Node& cell, int index);
-    void study(const Json& post);
-    void enterCustomCourses(const Json& record);
+    void like(engine::Node& cell, int index);
+    void toggleText(engine::Node& cell, int index);
+    void study(const base::Json& post);
+    void enterCustomCourses(const base::Json& record);
 
     FeedPage& _page;
 };

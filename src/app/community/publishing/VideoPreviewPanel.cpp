@@ -11,6 +11,8 @@
 #include "app/net/UserHelper.h"
 #include "app/voice/AudioManager.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -9,9 +9,9 @@ namespace app {
 
 /// Publishing takes three steps: a post, which yields a key and a token; the host's upload under them; a confirmation.
 /// The result panel has usually made the post. A key serves one recording, and goes when the panel is hidden.
-class VideoPreviewPanel : public Component, public RecordingPreview {
+class VideoPreviewPanel : public engine::Component, public RecordingPreview {
 public:
-    static void describe(Schema<VideoPreviewPanel> schema);
+    static void describe(engine::Schema<VideoPreviewPanel> schema);
 
     void showVideoPreviewPanel(const std::string& videoPath) override;
     void showAudioPreviewPanel(const std::string& mp3Path) override;
@@ -42,15 +42,16 @@ private:
     void uploadVideo();
     void OnVideoUploadCompleteCallback(const std::string& content, const std::string& key);
     void confirm();
-    void APIRequestByUrl(const std::string& url, const StringMap& fields, Callback<void(const Json& data)> completion);
+    void APIRequestByUrl(const std::string& url, const base::StringMap& fields,
+                         engine::Callback<void(const base::Json& data)> completion);
 
-    Ref<PreviewVideo> _previewVideo;
-    Ref<Node> _audioPanel, _saveButton;
-    Ref<Text> _songName, _audioTime;
-    Ref<Image> _cover, _audioPlayImage;
-    Ref<Slider> _audioSlider;
+    engine::Ref<PreviewVideo> _previewVideo;
+    engine::Ref<engine::Node> _audioPanel, _saveButton;
+    engine::Ref<engine::Text> _songName, _audioTime;
+    engine::Ref<engine::Image> _cover, _audioPlayImage;
+    engine::Ref<engine::Slider> _audioSlider;
     /// Play, then pause.
-    std::vector<Sprite> _audioPlayImages;
+    std::vector<engine::Sprite> _audioPlayImages;
 
     std::string _path;
     bool _isAudio = false;

@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+using namespace engine;
+
 namespace app {
 
 namespace {

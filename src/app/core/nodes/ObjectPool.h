@@ -13,20 +13,20 @@ public:
     static ObjectPool& getInstance1() { return Instance(); }
 
     /// The node "ObjectPoolRoot", under which the parked nodes and the prototypes lie.
-    Node& getPoolRootObject();
+    engine::Node& getPoolRootObject();
 
     /// Takes `obj` as the prototype and parks `size` copies of it. It replaces a pool of that name, and destroys that
     /// pool's prototype unless it is `obj`.
-    void createPool(const std::string& name, int size, const Ref<Node>& obj);
+    void createPool(const std::string& name, int size, const engine::Ref<engine::Node>& obj);
     /// A pool whose prototype was destroyed with its scene is none.
     bool hasPool(std::string_view name) const;
 
     /// An active node named after the pool, to be attached by the caller; nothing when there is no such pool.
-    Ref<Node> getItem(std::string_view name);
+    engine::Ref<engine::Node> getItem(std::string_view name);
     /// Hides a node and parks it where it lies, or destroys it when there is no such pool.
-    void setItem(std::string_view name, const Ref<Node>& value);
+    void setItem(std::string_view name, const engine::Ref<engine::Node>& value);
     /// What a removal hook does to take a node: moves it under the holder and parks it in the pool of its name.
-    void recycle(Node& node);
+    void recycle(engine::Node& node);
 
     /// Destroys the parked nodes, but not the prototype.
     void clearPool(std::string_view name);
@@ -35,13 +35,13 @@ public:
 
 private:
     struct Pool {
-        Ref<Node> prototype;
-        std::vector<Ref<Node>> parked;
+        engine::Ref<engine::Node> prototype;
+        std::vector<engine::Ref<engine::Node>> parked;
         int madeCount = 0;
     };
 
     std::map<std::string, Pool, std::less<>> _pools;
-    Ref<Node> rootObject;
+    engine::Ref<engine::Node> rootObject;
 };
 
 } // namespace app

@@ -10,6 +10,8 @@
 
 #include <source_location>
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "app/core/pages/PanelManager.h"
 #include "app/core/pages/ToastPanel.h"
 
+using namespace engine;
+
 namespace app {
 
 void showToast(std::string text, const Ref<Node>& parent) {

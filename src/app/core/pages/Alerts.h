@@ -6,9 +6,9 @@
 namespace app {
 
 /// A text that goes by itself after 1.5 s. Toasts and spinners replace each other.
-void showToast(std::string text, const Ref<Node>& parent = {});
+void showToast(std::string text, const engine::Ref<engine::Node>& parent = {});
 /// Blocks the screen until `hideToast`, or three quick taps. Without a text it says "正在加载...".
-void showSpinner(std::string text = {}, const Ref<Node>& parent = {});
+void showSpinner(std::string text = {}, const engine::Ref<engine::Node>& parent = {});
 void hideToast();
 /// For a page or scene that this build lacks.
 void showNotAvailableToast();
@@ -16,7 +16,7 @@ void showNotAvailableToast();
 void showNoRoomToast();
 
 /// Gets 0 for the left button and 1 for the right or only one, once the dialog has closed.
-using DialogCallback = Callback<void(int button)>;
+using DialogCallback = engine::Callback<void(int button)>;
 
 /// Back closes it with no answer.
 void showDialog(std::string title, std::string content, std::string okText, DialogCallback callback = {});
@@ -42,7 +42,7 @@ enum class TipType {
 class Tipsmanager : public Singleton<Tipsmanager> {
 public:
     /// `none` is a text toast and `wait` the spinner; the other types show nothing.
-    void ShowTips(TipType type, const Ref<Node>& parent, std::string content);
+    void ShowTips(TipType type, const engine::Ref<engine::Node>& parent, std::string content);
     void HideTips() { hideToast(); }
 };
 

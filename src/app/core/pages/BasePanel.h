@@ -5,7 +5,7 @@
 
 namespace app {
 
-class BasePanel : public Component {
+class BasePanel : public engine::Component {
 public:
     /// Called after `onCreate` and the first `onEnable`, before `onStart`, and only when there are arguments.
     virtual void setActiveParameter(const Args& param) { parameter = param; }

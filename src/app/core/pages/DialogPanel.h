@@ -11,7 +11,7 @@ namespace app {
 
 class DialogPanel : public BasePanel {
 public:
-    static void describe(Schema<DialogPanel> schema);
+    static void describe(engine::Schema<DialogPanel> schema);
 
     void onStart() override;
     void update() override;
@@ -19,10 +19,10 @@ public:
 private:
     void answer(int button);
 
-    Ref<Text> titleText;
-    Ref<Text> contentText;
-    Ref<Node> cancelbButton;
-    Ref<Node> okButton;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Text> contentText;
+    engine::Ref<engine::Node> cancelbButton;
+    engine::Ref<engine::Node> okButton;
     DialogCallback onDialogCallback;
     std::optional<int> _backButton;
 };

@@ -11,6 +11,8 @@
 
 #include <ranges>
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(BasePanel);

@@ -15,38 +15,42 @@ public:
     static constexpr const char* basePanelPath = "Prefabs/Panels/";
 
     /// A new toast replaces the old one; any other page may be open several times.
-    Ref<Node> ShowPanle(UIName name, const Ref<Node>& parent = {}, const Args& parameter = {});
-    Ref<Node> ShowPanle(UIName name, const Ref<Node>& parent, bool /*isAnimation*/, const Args& parameter) {
+    engine::Ref<engine::Node> ShowPanle(UIName name, const engine::Ref<engine::Node>& parent = {},
+                                        const Args& parameter = {});
+    engine::Ref<engine::Node> ShowPanle(UIName name, const engine::Ref<engine::Node>& parent, bool /*isAnimation*/,
+                                        const Args& parameter) {
         return ShowPanle(name, parent, parameter);
     }
     /// These three slide the page in from the right.
-    Ref<Node> ShowPanleWithAnim(UIName name, const Ref<Node>& parent = {}, const Args& parameter = {});
+    engine::Ref<engine::Node> ShowPanleWithAnim(UIName name, const engine::Ref<engine::Node>& parent = {},
+                                                const Args& parameter = {});
     /// Hides `disableObj` from the end of the slide until the page closes. Without it and a parent, that is the home
     /// scene's "MainPanel".
-    Ref<Node> ShowPanleWithAnimDisableObj(UIName name, const Ref<Node>& parent = {}, Ref<Node> disableObj = {},
-                                          const Args& parameter = {});
-    Ref<Node> ShowPanleWithAnimCallback(UIName name, const Ref<Node>& parent, Action callback,
-                                        const Args& parameter = {});
+    engine::Ref<engine::Node> ShowPanleWithAnimDisableObj(UIName name, const engine::Ref<engine::Node>& parent = {},
+                                                          engine::Ref<engine::Node> disableObj = {},
+                                                          const Args& parameter = {});
+    engine::Ref<engine::Node> ShowPanleWithAnimCallback(UIName name, const engine::Ref<engine::Node>& parent,
+                                                        engine::Action callback, const Args& parameter = {});
 
     /// These close the topmost page of that name, and show what it covered at once.
     void ClosePanel(UIName name) { PopPanelInMap(name, false); }
     void ClosePanelWidthAnim(UIName name) { PopPanelInMap(name, true); }
     void PopPanelInMap(UIName name, bool animation);
     /// Closes this very page, wherever it lies in the stack.
-    void closePage(const Ref<Node>& page, bool animation = false);
+    void closePage(const engine::Ref<engine::Node>& page, bool animation = false);
     /// Closes all but the alert pages.
     void ClearPanel();
 
     /// Slides `go` to x = `inPosition` and its previous sibling to `outPosition`; then closes `name`, if asked to.
-    void showAnimation(const Ref<Node>& go, int inPosition, int outPosition, bool isClose, UIName name);
+    void showAnimation(const engine::Ref<engine::Node>& go, int inPosition, int outPosition, bool isClose, UIName name);
     /// Makes a new page fill its parent, above its siblings.
-    void SetPosition(Node& go) const;
+    void SetPosition(engine::Node& go) const;
 
     static bool isAlertPanel(UIName name);
     /// The topmost open page of that name, if any.
-    Ref<Node> findPage(UIName name) const;
+    engine::Ref<engine::Node> findPage(UIName name) const;
     /// Whether no page but a toast lies over `node`.
-    bool isInFront(const Node& node) const;
+    bool isInFront(const engine::Node& node) const;
     /// The open pages that are screens of their own, bottom first: no toast, no tab.
     std::vector<UIName> openScreens() const;
 
@@ -56,31 +60,31 @@ public:
 private:
     struct Page {
         UIName name;
-        Ref<Node> node;
-        Ref<Node> covered;     ///< The node that was hidden for this page, beside the page below.
-        Action hideBelow;      ///< The timer's, which closing cancels.
-        bool embedded = false; ///< A part of its parent, such as a tab, and no screen of its own.
-        bool closing = false;  ///< Sliding out.
+        engine::Ref<engine::Node> node;
+        engine::Ref<engine::Node> covered; ///< The node that was hidden for this page, beside the page below.
+        engine::Action hideBelow;          ///< The timer's, which closing cancels.
+        bool embedded = false;             ///< A part of its parent, such as a tab, and no screen of its own.
+        bool closing = false;              ///< Sliding out.
 
         bool isOpen() const { return node && !closing; }
         /// Open, and a screen of its own rather than a toast or a part of another page.
         bool isScreen() const { return isOpen() && name != UIName::ToastPanel && !embedded; }
     };
 
-    void PreparePanelMap(UIName name, Node& panel, bool hasParent);
-    Page* entryOf(const Ref<Node>& page);
+    void PreparePanelMap(UIName name, engine::Node& panel, bool hasParent);
+    Page* entryOf(const engine::Ref<engine::Node>& page);
     /// The page that the user sees, or null when no page covers the scene.
-    Ref<Node> topScreen() const;
+    engine::Ref<engine::Node> topScreen() const;
     void showTopPage() const;
-    void uncover(const Ref<Node>& covered) const;
+    void uncover(const engine::Ref<engine::Node>& covered) const;
 
     std::vector<Page> _pages; ///< Bottom first.
 };
 
 /// For `update`: whether `key` went down in this frame for the page or scene that `owner` is part of. That holds only
 /// while nothing lies over it and no text field has the focus. The key is then used up.
-bool takeKey(const Component& owner, Key key);
+bool takeKey(const engine::Component& owner, engine::Key key);
 /// The same for the back key: Escape, or Q.
-bool takeBackKey(const Component& owner);
+bool takeBackKey(const engine::Component& owner);
 
 } // namespace app

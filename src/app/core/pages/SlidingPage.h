@@ -8,7 +8,7 @@ namespace app {
 
 class SlidingPage : public BasePanel {
 public:
-    static void describe(Schema<SlidingPage> schema) { schema.handler("close", &SlidingPage::close); }
+    static void describe(engine::Schema<SlidingPage> schema) { schema.handler("close", &SlidingPage::close); }
 
     virtual void close() { PanelManager::Instance().closePage(node(), true); }
 

@@ -14,8 +14,10 @@ public:
     static constexpr int textMode = 0;
     static constexpr int spinnerMode = 1;
 
-    static void describe(Schema<ToastPanel> schema);
-    static void ShowToast(std::string str, const Ref<Node>& parentObj = {}) { showToast(std::move(str), parentObj); }
+    static void describe(engine::Schema<ToastPanel> schema);
+    static void ShowToast(std::string str, const engine::Ref<engine::Node>& parentObj = {}) {
+        showToast(std::move(str), parentObj);
+    }
 
     void onCreate() override;
     void onEnable() override;
@@ -29,12 +31,12 @@ private:
     void onBackgroundTap();
     void close();
 
-    Ref<Node> toastBg;
-    Ref<Node> objBg;
-    Ref<Node> loadingImg;
-    Ref<Text> contentText;
-    Ref<CanvasGroup> _canvasGroup;
-    Tween _tweener;
+    engine::Ref<engine::Node> toastBg;
+    engine::Ref<engine::Node> objBg;
+    engine::Ref<engine::Node> loadingImg;
+    engine::Ref<engine::Text> contentText;
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Tween _tweener;
     int clickCount = 0;
 };
 

@@ -4,6 +4,8 @@
 #include "base/Paths.h"
 #include "engine/http/HttpCall.h"
 
+using namespace engine;
+
 namespace app::com::brisolt::common {
 
 namespace {

@@ -13,9 +13,9 @@ enum class SoundEffect { Open, Close, Right, Wrong };
 /// Starting or stopping anything drops the callbacks of what played before.
 class AudioManager : public SceneSingleton<AudioManager> {
 public:
-    using OnMp3PlayProcess = Callback<void(float time, float totalTime)>;
-    using OnMp3PlayEnd = Callback<void()>;
-    using OnMp3PlayDelegate = Callback<void(const AudioClipPtr& clip)>;
+    using OnMp3PlayProcess = engine::Callback<void(float time, float totalTime)>;
+    using OnMp3PlayEnd = engine::Callback<void()>;
+    using OnMp3PlayDelegate = engine::Callback<void(const engine::AudioClipPtr& clip)>;
 
     static std::string getLastPath(std::string_view url);
 
@@ -31,13 +31,13 @@ public:
     void PlaySoundEffect(SoundEffect effect);
     void PlayOpenSound() { PlaySoundEffect(SoundEffect::Open); }
     void PlayRightSound() { PlaySoundEffect(SoundEffect::Right); }
-    void PlayAudioClip(const AudioClipPtr& clip);
+    void PlayAudioClip(const engine::AudioClipPtr& clip);
 
     void update() override;
 
     /// Gets the next clip that is loaded for playing, once.
     OnMp3PlayDelegate OnMp3PlayCall;
-    Action onMp3PlayErr;
+    engine::Action onMp3PlayErr;
 
 private:
     struct Listeners {
@@ -45,11 +45,11 @@ private:
         OnMp3PlayEnd end;
     };
 
-    void startLoading(std::string address, std::optional<Path> cacheFile, Listeners listeners);
-    Task loadAndPlay(std::string address, std::optional<Path> cacheFile, Listeners listeners);
+    void startLoading(std::string address, std::optional<base::Path> cacheFile, Listeners listeners);
+    engine::Task loadAndPlay(std::string address, std::optional<base::Path> cacheFile, Listeners listeners);
 
-    ClipPlayer _audioSource;
-    std::map<SoundEffect, AudioClipPtr> cachedAudioClip;
+    engine::ClipPlayer _audioSource;
+    std::map<SoundEffect, engine::AudioClipPtr> cachedAudioClip;
     Listeners _listeners;
 };
 

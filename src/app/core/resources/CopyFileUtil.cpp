@@ -5,6 +5,8 @@
 #include "base/Text.h"
 #include "base/Url.h"
 
+using namespace engine;
+
 namespace app::Utils {
 
 namespace {

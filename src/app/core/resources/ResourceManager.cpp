@@ -4,6 +4,8 @@
 #include "app/core/util/UtilTools.h"
 #include "engine/templates/Templates.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

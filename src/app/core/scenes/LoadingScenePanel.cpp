@@ -7,6 +7,8 @@
 #include "app/records/LessonRecords.h"
 #include "engine/graphics/Canvas.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(LoadingScenePanel);

@@ -14,11 +14,11 @@ public:
     struct Download {
         std::string url;
         std::string savePath;
-        Callback<void(float progress)> onProgress;
-        Callback<void(Outcome outcome)> onEnd;
+        engine::Callback<void(float progress)> onProgress;
+        engine::Callback<void(Outcome outcome)> onEnd;
     };
     /// Fetches a file unless it is there already; the launch connects it to the request layer.
-    static inline Callback<void(const Download&)> downloadFile;
+    static inline engine::Callback<void(const Download&)> downloadFile;
 
     void onEnable() override;
     void onStart() override;
@@ -31,9 +31,9 @@ private:
     void downloadNextFile();
     void onFileEnd(Outcome outcome);
 
-    Ref<Slider> _slider;
-    Ref<Scene> asyncOp;
-    Action completeCallBack;
+    engine::Ref<engine::Slider> _slider;
+    engine::Ref<engine::Scene> asyncOp;
+    engine::Action completeCallBack;
     bool _isLoad = false;
     std::deque<std::string> fileList; ///< The addresses still to be fetched.
     int errorTimes = 0;               ///< Of the first of them.

@@ -3,6 +3,8 @@
 #include "app/core/PlatformUtil.h"
 #include "app/core/scenes/AISceneManager.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -5,8 +5,6 @@
 
 namespace app {
 
-using namespace engine;
-
 struct ScreenResolution {
     /// The screen at launch, in portrait.
     static inline int originalWidth = 750;
@@ -17,14 +15,14 @@ struct ScreenResolution {
     static bool isPortrait();
 
     /// The launch size in portrait, and 750 high in landscape.
-    static void resetResolution(ScreenOrientation orientation);
+    static void resetResolution(engine::ScreenOrientation orientation);
     /// 750 wide.
     static void setPortaitResolutionScale();
     /// Waits up to 5 s for the device to turn. A newer request replaces it.
-    static void DelaySetResolution(ScreenOrientation orientation, int width, int height);
+    static void DelaySetResolution(engine::ScreenOrientation orientation, int width, int height);
 
     /// The size of the design canvas in the present orientation.
-    static Vec2 getAdjustBaseScreenSize();
+    static base::Vec2 getAdjustBaseScreenSize();
 };
 
 } // namespace app

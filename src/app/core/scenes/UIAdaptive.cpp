@@ -2,6 +2,8 @@
 
 #include "app/core/scenes/ScreenResolution.h"
 
+using namespace engine;
+
 namespace app {
 
 void UIAdaptive::describe(Schema<UIAdaptive> schema) {

@@ -5,23 +5,21 @@
 
 namespace app {
 
-using namespace engine;
-
-class UIAdaptive : public Component {
+class UIAdaptive : public engine::Component {
 public:
-    static void describe(Schema<UIAdaptive> schema);
+    static void describe(engine::Schema<UIAdaptive> schema);
 
     void onCreate() override;
 
-    Vec2 GetRealScaleResolution() const { return realScaleResolution; }
+    base::Vec2 GetRealScaleResolution() const { return realScaleResolution; }
     /// 0 matches the width, 1 the height.
     void SetCanvasMatchModel(float match) { canvasScalerTemp->setMatchWidthOrHeight(match); }
 
 private:
     float standard_width = 1334;
     float standard_height = 750;
-    Vec2 realScaleResolution{0};
-    Ref<CanvasScaler> canvasScalerTemp;
+    base::Vec2 realScaleResolution{0};
+    engine::Ref<engine::CanvasScaler> canvasScalerTemp;
 };
 
 } // namespace app

@@ -16,8 +16,6 @@ class Text;
 
 namespace app {
 
-using namespace base;
-
 struct UtilTools {
     // Counts, durations and dates. Time stamps are seconds since the Unix epoch, and dates are local.
 
@@ -58,10 +56,10 @@ struct UtilTools {
     // Colours.
 
     /// As `ColorUtil::hexToColor`, but an empty text gives clear white and a malformed one, silently, red.
-    static Color hexToColor(std::string_view hex);
+    static base::Color hexToColor(std::string_view hex);
     /// "RRGGBBAA"
-    static std::string ColorToHex(Color color);
-    static Color getColor(int r, int g, int b, int a);
+    static std::string ColorToHex(base::Color color);
+    static base::Color getColor(int r, int g, int b, int a);
 
     // Arrays. Bytes are little-endian.
 
@@ -87,25 +85,25 @@ struct UtilTools {
 
     // JSON.
 
-    static StringMap jsonObjectToDict(const Json& object);
+    static base::StringMap jsonObjectToDict(const base::Json& object);
     /// Absent for a node that is no array.
-    static List<std::string> jsonArrToStringArr(const Json& array);
-    static List<int> jsonArrToIntArr(const Json& array);
+    static List<std::string> jsonArrToStringArr(const base::Json& array);
+    static List<int> jsonArrToIntArr(const base::Json& array);
 
     // The screen. Drawing positions are thousandths of it.
 
-    static Vec2 convertAbsPos(Vec2 position);
-    static Vec2 convertRelPos(Vec2 position);
-    static Vec2 convertToAbsDrawPos(Vec2 position);
-    static Vec2 convertToRelDrawPos(Vec2 position);
+    static base::Vec2 convertAbsPos(base::Vec2 position);
+    static base::Vec2 convertRelPos(base::Vec2 position);
+    static base::Vec2 convertToAbsDrawPos(base::Vec2 position);
+    static base::Vec2 convertToRelDrawPos(base::Vec2 position);
     /// The sum of the advances of the characters of `str` in the control's font and size.
     static float GetTextLength(std::string_view str, const engine::Text& text);
     /// Lays the node out at once, and gives the size that its content asks for.
-    static Vec2 GetPreferredSize(engine::Node& node);
+    static base::Vec2 GetPreferredSize(engine::Node& node);
     static float HandleSelfFittingAlongAxis(int axis, engine::Node& node);
     /// What the screen shows in `area`, drawn only as far as the layer that holds `shown`: what lies above it, such as
     /// a banner of the host, is not part of the picture.
-    static engine::Picture CaptureCamera(const engine::Node& shown, const Rect& area);
+    static engine::Picture CaptureCamera(const engine::Node& shown, const base::Rect& area);
     static void SavePNG(const engine::Picture& picture, const std::string& savePath);
 
     // Diagnostics, at the error level.

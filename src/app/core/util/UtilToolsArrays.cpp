@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstring>
 
+using namespace base;
+
 namespace app {
 
 namespace {

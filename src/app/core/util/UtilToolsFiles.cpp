@@ -9,6 +9,8 @@
 #include "base/Text.h"
 #include "base/Url.h"
 
+using namespace base;
+
 namespace app {
 
 namespace {

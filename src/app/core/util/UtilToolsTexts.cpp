@@ -11,6 +11,8 @@
 
 #include <charconv>
 
+using namespace base;
+
 namespace app {
 
 using UtilX::TimeUtil;

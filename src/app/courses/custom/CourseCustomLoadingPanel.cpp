@@ -9,6 +9,8 @@
 #include "app/widgets/chord/ChordNodeStyleData.h"
 #include "engine/ui/Slider.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

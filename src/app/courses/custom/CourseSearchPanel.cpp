@@ -14,6 +14,8 @@
 #include "app/net/UserHelper.h"
 #include "base/Numbers.h"
 
+using namespace engine;
+
 namespace app {
 
 class CourseSearchPanel : public BasePanel {

@@ -4,6 +4,8 @@
 #include "app/core/EventManager.h"
 #include "app/entrance/score/CustomisedHome.h"
 
+using namespace engine;
+
 namespace app {
 
 /// The customised courses' half of the tab; the base courses are the other.

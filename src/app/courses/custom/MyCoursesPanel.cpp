@@ -18,6 +18,8 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

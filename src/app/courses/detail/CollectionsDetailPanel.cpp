@@ -10,6 +10,8 @@
 #include "base/Numbers.h"
 #include "base/Url.h"
 
+using namespace engine;
+
 namespace app {
 
 /// Its argument is the collection's id.

@@ -7,6 +7,8 @@
 #include "app/net/ImageLoader.h"
 #include "base/Numbers.h"
 
+using namespace engine;
+
 namespace app {
 
 void DetailHead::describe(Schema<DetailHead> schema) {

@@ -7,20 +7,18 @@
 
 namespace app {
 
-using namespace engine;
-
-class DetailHead : public Component {
+class DetailHead : public engine::Component {
 public:
-    static void describe(Schema<DetailHead> schema);
+    static void describe(engine::Schema<DetailHead> schema);
 
-    virtual void show(const Json& record);
+    virtual void show(const base::Json& record);
 
 protected:
     /// Adds to the number in a label; an empty one counts as 0.
-    static void addTo(Text& count, int change);
+    static void addTo(engine::Text& count, int change);
 
     /// The page's own record, so that a change to it lasts.
-    Json _record;
+    base::Json _record;
 
 private:
     void openPublisher();
@@ -28,9 +26,9 @@ private:
     void SendShareCount();
 
     bool _isCollection = false;
-    std::vector<Ref<Image>> _covers;
-    Ref<Image> _avatar;
-    Ref<Text> _title, _publisher, _description, _playCount, _shareCount;
+    std::vector<engine::Ref<engine::Image>> _covers;
+    engine::Ref<engine::Image> _avatar;
+    engine::Ref<engine::Text> _title, _publisher, _description, _playCount, _shareCount;
 };
 
 } // namespace app

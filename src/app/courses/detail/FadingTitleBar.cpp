@@ -1,5 +1,7 @@
 #include "app/courses/detail/FadingTitleBar.h"
 
+using namespace engine;
+
 namespace app {
 
 void FadingTitleBar::describe(Schema<FadingTitleBar> schema) {

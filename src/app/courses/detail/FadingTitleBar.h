@@ -5,11 +5,9 @@
 
 namespace app {
 
-using namespace engine;
-
-class FadingTitleBar : public Component {
+class FadingTitleBar : public engine::Component {
 public:
-    static void describe(Schema<FadingTitleBar> schema);
+    static void describe(engine::Schema<FadingTitleBar> schema);
 
     /// How far the bar has faded in, from 0 to 1; negative once the cover has been pulled out from under it.
     static float percentAt(float scrolled);
@@ -18,9 +16,9 @@ public:
     void lateUpdate() override;
 
 private:
-    Ref<Node> _content;
+    engine::Ref<engine::Node> _content;
     /// The back arrow and the title.
-    std::vector<Ref<Graphic>> _inked;
+    std::vector<engine::Ref<engine::Graphic>> _inked;
 };
 
 } // namespace app

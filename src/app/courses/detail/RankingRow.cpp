@@ -9,6 +9,8 @@
 #include "base/Numbers.h"
 #include "engine/graphics/Text.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -6,17 +6,15 @@
 
 namespace app {
 
-using namespace engine;
-
 enum class RankedBy { Score, Likes };
 
 /// `place` counts from 1. A tap on the player opens their page.
-void showRankingEntry(Node& row, const Json& entry, int place, RankedBy measure);
+void showRankingEntry(engine::Node& row, const base::Json& entry, int place, RankedBy measure);
 
 /// The server's entry for the user, with the name, picture and level that the app knows.
-Json asOwnEntry(const Json& entry);
+base::Json asOwnEntry(const base::Json& entry);
 
-inline bool hasWork(const Json& entry) {
+inline bool hasWork(const base::Json& entry) {
     return entry["is_post"].asInt() == 1;
 }
 

@@ -7,6 +7,8 @@
 #include "app/net/UserHelper.h"
 #include "app/widgets/clicks/ClickListener.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -8,9 +8,9 @@ namespace app {
 
 class ScoreHead : public DetailHead {
 public:
-    static void describe(Schema<ScoreHead> schema);
+    static void describe(engine::Schema<ScoreHead> schema);
 
-    void show(const Json& record) override;
+    void show(const base::Json& record) override;
     void onCreate() override;
 
 private:
@@ -23,8 +23,8 @@ private:
     bool isFollowing() const { return _record["is_attention"].asInt() == 1; }
     void showMarks();
 
-    Ref<Node> _collectButton, _collectMark, _followButton;
-    Ref<Text> _collectCount;
+    engine::Ref<engine::Node> _collectButton, _collectMark, _followButton;
+    engine::Ref<engine::Text> _collectCount;
     /// The server toggles, so a second tap on the follow button before the answer would undo the first.
     bool _isFollowAsked = false;
 };

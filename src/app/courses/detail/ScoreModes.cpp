@@ -19,6 +19,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/storage/Settings.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

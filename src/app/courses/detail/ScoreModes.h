@@ -5,22 +5,22 @@
 
 namespace app {
 
-class ScoreModes : public Component {
+class ScoreModes : public engine::Component {
 public:
     /// The subject is the page's, in which the first tap settles a stored version.
-    void init(Node& page, std::shared_ptr<ScoreSubject> subject);
+    void init(engine::Node& page, std::shared_ptr<ScoreSubject> subject);
     /// Shows the buttons that the record offers.
-    void show(const Json& record);
+    void show(const base::Json& record);
 
     /// The user has gone to customise a course, which will change the record.
-    Action onCustomCourseEntered;
+    engine::Action onCustomCourseEntered;
 
 private:
-    Node& button(std::string_view name) const;
+    engine::Node& button(std::string_view name) const;
     void showNotationLabel();
     void showCustomButtons();
 
-    void OnOpenSceneClick(Node& button);
+    void OnOpenSceneClick(engine::Node& button);
     void markRecord();
     void enterMode(const std::string& name, const std::string& path);
     void enterChordScore();
@@ -33,11 +33,11 @@ private:
     void DealLocalBGTData();
     void CustomOpernChanged();
 
-    Ref<Node> _page;
+    engine::Ref<engine::Node> _page;
     std::shared_ptr<ScoreSubject> _subject;
-    Json _record;
+    base::Json _record;
     /// The score's chords at each level of difficulty.
-    Json _customOpernData;
+    base::Json _customOpernData;
     bool _hasOfferedArrangement = false;
 };
 

@@ -10,6 +10,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/Layout.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

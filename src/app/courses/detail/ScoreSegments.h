@@ -14,19 +14,19 @@ class SingleDetailVideoPreviewPanel;
 enum class SegementType { Non = -1, Game, Opus, Associated };
 
 /// It lies on the list's node. All that comes above the rows is one column inside the list's content.
-class ScoreSegments : public Component {
+class ScoreSegments : public engine::Component {
 public:
-    static void describe(Schema<ScoreSegments> schema);
+    static void describe(engine::Schema<ScoreSegments> schema);
 
-    void init(std::shared_ptr<const ScoreSubject> subject, Ref<SingleDetailVideoPreviewPanel> preview);
+    void init(std::shared_ptr<const ScoreSubject> subject, engine::Ref<SingleDetailVideoPreviewPanel> preview);
     /// One of these follows each request for the record. The first record selects the first segment that it offers.
-    void show(const Json& record);
+    void show(const base::Json& record);
     void showFailure();
     /// After a sign-in or sign-out the ranking shown is fetched again; the other one is whenever it is next chosen.
     void catchUpWithViewer();
 
     /// A pull-down wants the whole record again.
-    Action requestRecord;
+    engine::Action requestRecord;
 
 private:
     PagedList& list() const { return node().require<PagedList>(); }
@@ -42,21 +42,21 @@ private:
     void SendRequestRankingData(const PageRequest& request);
     void layOut();
 
-    void OnInitializeItem(Node& row, int index, const Json& entry);
+    void OnInitializeItem(engine::Node& row, int index, const base::Json& entry);
     void initSelfItem();
-    void showEntry(Node& row, const Json& entry, int index);
-    void preview(const Json& entry, int index);
+    void showEntry(engine::Node& row, const base::Json& entry, int index);
+    void preview(const base::Json& entry, int index);
     void updateLikeStatus(const std::string& postId, bool wasLiked);
 
     std::shared_ptr<const ScoreSubject> _subject;
-    Json _record;
+    base::Json _record;
     SegementType _segment = SegementType::Non;
     /// The pull-down that waits for the record.
     PageRequest _refresh;
 
-    Ref<SingleDetailVideoPreviewPanel> _preview;
-    Ref<Node> _top, _bar, _selfItem, _rankingRow, _relatedRow, _empty, _failed;
-    std::vector<Ref<Toggle>> _toggles;
+    engine::Ref<SingleDetailVideoPreviewPanel> _preview;
+    engine::Ref<engine::Node> _top, _bar, _selfItem, _rankingRow, _relatedRow, _empty, _failed;
+    std::vector<engine::Ref<engine::Toggle>> _toggles;
 };
 
 } // namespace app

@@ -3,6 +3,8 @@
 #include "app/net/ApiManager.h"
 #include "base/Numbers.h"
 
+using namespace engine;
+
 namespace app {
 
 ScoreSubject ScoreSubject::of(const Args& arguments) {

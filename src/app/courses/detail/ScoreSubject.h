@@ -14,7 +14,7 @@ struct ScoreSubject {
     static ScoreSubject of(const Args& arguments);
 
     /// "in_review" and "instrument", followed by `more`.
-    StringMap parameters(const StringMap& more) const;
+    base::StringMap parameters(const base::StringMap& more) const;
 
     std::string id;
     int instrument = -1; ///< -1 is the app's.

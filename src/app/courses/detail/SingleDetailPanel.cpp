@@ -13,6 +13,8 @@
 #include "app/widgets/clicks/ClickListener.h"
 #include "base/Url.h"
 
+using namespace engine;
+
 namespace app {
 
 /// For its arguments, see `ScoreSubject`.

@@ -9,6 +9,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/templates/Templates.h"
 
+using namespace engine;
+
 namespace app {
 
 class BaseCoursePanelScript : public Component {

@@ -5,20 +5,18 @@
 
 namespace app {
 
-using namespace engine;
-
-class ScrollViewLeftScript : public Component {
+class ScrollViewLeftScript : public engine::Component {
 public:
     void SetData(int sectionCount);
     /// Follows the list: switches the tab on and scrolls it into view, without `TabClick`.
     void OnSelectIndex(int section);
 
-    Callback<void(int section)> TabClick;
+    engine::Callback<void(int section)> TabClick;
 
 private:
-    Node& content() const { return node().at("Viewport/Content"); }
+    engine::Node& content() const { return node().at("Viewport/Content"); }
 
-    std::vector<Ref<Toggle>> _tabs;
+    std::vector<engine::Ref<engine::Toggle>> _tabs;
 };
 
 } // namespace app

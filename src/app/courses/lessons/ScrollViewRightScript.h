@@ -9,9 +9,7 @@
 
 namespace app {
 
-using namespace engine;
-
-class ScrollViewRightScript : public Component {
+class ScrollViewRightScript : public engine::Component {
 public:
     /// The list stays where it is scrolled to.
     void SetData(const std::vector<LessonRows>& sections);
@@ -19,29 +17,29 @@ public:
     void OnTabClick(int section);
 
     /// The section of the first row in view, whenever the list moves.
-    Callback<void(int section)> SelectTab;
-    Callback<void(const std::shared_ptr<NodeItemInfo>& row, bool isCourseTest)> OnItemClick;
+    engine::Callback<void(int section)> SelectTab;
+    engine::Callback<void(const std::shared_ptr<NodeItemInfo>& row, bool isCourseTest)> OnItemClick;
 
 private:
     struct BuiltRow {
-        Ref<Node> node;
+        engine::Ref<engine::Node> node;
         std::string_view model;
     };
 
-    ScrollRect& scroll() const { return node().require<ScrollRect>(); }
+    engine::ScrollRect& scroll() const { return node().require<engine::ScrollRect>(); }
     void onCreate() override;
     void ValueChange();
     void CacheRowNode(const BuiltRow& row);
-    Node& takeNode(std::string_view model);
+    engine::Node& takeNode(std::string_view model);
     void buildRow(int index);
-    void drawLesson(Node& cell, const std::shared_ptr<NodeItemInfo>& row);
-    void drawHalf(Node& half, const std::shared_ptr<NodeItemInfo>& row);
+    void drawLesson(engine::Node& cell, const std::shared_ptr<NodeItemInfo>& row);
+    void drawHalf(engine::Node& half, const std::shared_ptr<NodeItemInfo>& row);
 
     LessonRows _rows;
     LessonListLayout _layout{{}, 0};
     std::map<int, BuiltRow> _built;
     /// One spare node for each template.
-    std::map<std::string_view, Ref<Node>> _spares;
+    std::map<std::string_view, engine::Ref<engine::Node>> _spares;
 };
 
 } // namespace app

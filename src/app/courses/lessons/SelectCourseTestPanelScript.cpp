@@ -5,6 +5,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(SelectCourseTestPanelScript);

@@ -10,19 +10,19 @@ namespace app {
 class SelectCourseTestPanelScript : public BasePanel {
 public:
     /// `position` is that of the piece among the row's nodes.
-    using PickAction = Callback<void(const std::shared_ptr<NodeItemInfo>& row, int position)>;
+    using PickAction = engine::Callback<void(const std::shared_ptr<NodeItemInfo>& row, int position)>;
 
-    static void describe(Schema<SelectCourseTestPanelScript> schema);
+    static void describe(engine::Schema<SelectCourseTestPanelScript> schema);
 
 private:
     void onStart() override;
     void update() override;
-    void OnInitializeItem(Node& cell, int entry);
+    void OnInitializeItem(engine::Node& cell, int entry);
     void OnItemClick(int entry);
     void CloseCurrentPanel();
 
-    Ref<UIWarpContent> uiWarpContent;
-    Ref<Node> _emptyState;
+    engine::Ref<UIWarpContent> uiWarpContent;
+    engine::Ref<engine::Node> _emptyState;
     std::shared_ptr<NodeItemInfo> _nodeItemInfo;
     std::vector<int> _passedPositions;
 };

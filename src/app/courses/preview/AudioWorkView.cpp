@@ -4,6 +4,8 @@
 #include "app/core/util/UtilTools.h"
 #include "app/voice/AudioManager.h"
 
+using namespace engine;
+
 namespace app {
 
 void AudioWorkView::describe(Schema<AudioWorkView> schema) {

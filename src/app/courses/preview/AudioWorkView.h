@@ -7,11 +7,9 @@
 
 namespace app {
 
-using namespace engine;
-
-class AudioWorkView : public Component {
+class AudioWorkView : public engine::Component {
 public:
-    static void describe(Schema<AudioWorkView> schema);
+    static void describe(engine::Schema<AudioWorkView> schema);
 
     void play(const std::string& address);
     void pause();
@@ -28,9 +26,9 @@ private:
     void showProgress(float time, float totalTime);
     void showPlaying(bool isPlaying);
 
-    Ref<Slider> _slider;
-    Ref<Text> _time;
-    Ref<Image> _playImage;
+    engine::Ref<engine::Slider> _slider;
+    engine::Ref<engine::Text> _time;
+    engine::Ref<engine::Image> _playImage;
     bool _hasPlayer = false;
     bool _playedWhenPressed = false;
 };

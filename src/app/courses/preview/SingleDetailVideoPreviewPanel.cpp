@@ -15,6 +15,8 @@
 #include "base/Url.h"
 #include "engine/templates/Templates.h"
 
+using namespace engine;
+
 namespace app {
 
 using Preview = SingleDetailVideoPreviewPanel;

@@ -10,12 +10,12 @@ namespace app {
 
 class PreviewVideo;
 
-class SingleDetailVideoPreviewPanel : public Component, public WorkPreview {
+class SingleDetailVideoPreviewPanel : public engine::Component, public WorkPreview {
 public:
     /// `isLike` is the state before the tap.
-    using OnLikeClickCallback = Callback<void(int index, bool isLike)>;
+    using OnLikeClickCallback = engine::Callback<void(int index, bool isLike)>;
 
-    static void describe(Schema<SingleDetailVideoPreviewPanel> schema);
+    static void describe(engine::Schema<SingleDetailVideoPreviewPanel> schema);
 
     /// For a work without an address there is only a toast.
     void show(const PreviewedWork& work, OnLikeClickCallback onLike = {});
@@ -26,7 +26,7 @@ public:
     void onDisable() override { pause(); }
 
 private:
-    void openOver(Node& opener, const PreviewedWork& work) override;
+    void openOver(engine::Node& opener, const PreviewedWork& work) override;
     bool isAudio() const { return _work.fileType == PreviewedWork::audioFileType; }
     void SetData(const PreviewedWork& work);
     void showAudioPreviewPanel();
@@ -44,16 +44,16 @@ private:
     PreviewedWork _work;
     OnLikeClickCallback _onLikeClickCallback;
     bool _isFull = false;
-    Vec2 _videoSize{0};
+    base::Vec2 _videoSize{0};
     /// The user page that opened this one, if any.
-    Ref<Node> _opener;
+    engine::Ref<engine::Node> _opener;
     bool _hasOpener = false;
 
-    Ref<AudioWorkView> _audio;
-    Ref<PreviewVideo> _video;
-    Ref<Image> _avatar, _likeImage;
-    Ref<Text> _name;
-    Ref<Node> _likeButton, _userButton, _saveButton, _fullScreenButton;
+    engine::Ref<AudioWorkView> _audio;
+    engine::Ref<PreviewVideo> _video;
+    engine::Ref<engine::Image> _avatar, _likeImage;
+    engine::Ref<engine::Text> _name;
+    engine::Ref<engine::Node> _likeButton, _userButton, _saveButton, _fullScreenButton;
 };
 
 } // namespace app

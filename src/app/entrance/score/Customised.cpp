@@ -8,6 +8,8 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 
+using namespace engine;
+
 namespace app {
 
 CustomisedEntry CustomisedEntry::parse(const Json& text) {

@@ -6,8 +6,6 @@
 
 namespace app {
 
-using namespace engine;
-
 /// What the course search and the list of customised scores are opened for.
 inline constexpr int coursesMode = 0;
 inline constexpr int arrangementsMode = 1;
@@ -18,11 +16,11 @@ inline constexpr const char* OPERN_DOT_KEY = "OPERN_DOT_KEY";
 
 /// One text of a reply's "data_list": "score id,version,type".
 struct CustomisedEntry {
-    static CustomisedEntry parse(const Json& text);
+    static CustomisedEntry parse(const base::Json& text);
 
     bool isArrangement() const { return type == "2"; }
     /// Its score among `records`, with "score_version" set to the version to open.
-    Json scoreIn(const Json& records) const;
+    base::Json scoreIn(const base::Json& records) const;
 
     std::string scoreId;
     std::string version; ///< "-1" is the one stored on the device.
@@ -34,7 +32,7 @@ std::string levelNameOf(int version);
 
 /// Opens the trainer, or else the score screen, after a login and the download. `scoreAction` is the statistics point
 /// for a score with a file that opens in the score screen; with no `statisticsSource` there are none.
-void enterCustomised(Node& page, bool isAICourse, const Json& record, std::string statisticsSource = "课程页",
-                     std::string scoreAction = "进入曲谱");
+void enterCustomised(engine::Node& page, bool isAICourse, const base::Json& record,
+                     std::string statisticsSource = "课程页", std::string scoreAction = "进入曲谱");
 
 } // namespace app

@@ -12,6 +12,8 @@
 #include "app/widgets/clicks/ClickListener.h"
 #include "engine/storage/Settings.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -14,22 +14,22 @@ enum class CustomisedKind { Courses, Arrangements };
 
 /// The page's template lists it among its scripts and sets its `kind`. The page adds what its banners do, and when
 /// it reloads besides being shown.
-class CustomisedHome : public Component {
+class CustomisedHome : public engine::Component {
 public:
-    static void describe(Schema<CustomisedHome> schema);
+    static void describe(engine::Schema<CustomisedHome> schema);
 
     /// Reloads, unless a load is on its way.
     void SendRequest();
     /// Takes the dot off the newest one, for as long as the newest has that name.
     void SetDotDeactive(const std::string& name);
     /// Opens a customised score in the trainer, or else in the score screen.
-    void EnterCourses(bool isAICourse, const Json& record);
+    void EnterCourses(bool isAICourse, const base::Json& record);
 
     Banner& banner() const { return *_banner; }
     ReminderTicker& reminders() const { return *_reminders; }
 
     /// After each reply that is shown; the argument says whether the newest one has its card.
-    Callback<void(bool hasNewest)> onShown;
+    engine::Callback<void(bool hasNewest)> onShown;
 
 private:
     void onCreate() override;
@@ -39,7 +39,7 @@ private:
     void onLoaded(const APIReply& reply);
     void showNewest();
     /// With the version to open as "score_version".
-    Json newestScore() const;
+    base::Json newestScore() const;
     /// False when the user has to log in first.
     bool visitNewest();
     void openNewestDetail();
@@ -47,13 +47,13 @@ private:
     void openAll();
 
     CustomisedKind _kind = CustomisedKind::Courses;
-    Ref<Banner> _banner;
-    Ref<ReminderTicker> _reminders;
-    Ref<Node> _newestPanel, _dot, _courseButton, _scoreButton, _searchButton, _moreButton;
+    engine::Ref<Banner> _banner;
+    engine::Ref<ReminderTicker> _reminders;
+    engine::Ref<engine::Node> _newestPanel, _dot, _courseButton, _scoreButton, _searchButton, _moreButton;
     /// The card's second line: the author of a course's song, or the level of an arrangement.
-    Ref<Text> _nameText, _authorText, _levelText;
+    engine::Ref<engine::Text> _nameText, _authorText, _levelText;
 
-    Json _data;
+    base::Json _data;
     bool _isLoading = false;
 };
 

@@ -8,6 +8,8 @@
 #include "app/net/UsageStatistics.h"
 #include "app/net/UserHelper.h"
 
+using namespace engine;
+
 namespace app {
 
 void downloadScore(Node& page, const Json& record, Callback<void(const std::string&)> onDownloaded,

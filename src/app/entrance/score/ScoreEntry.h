@@ -6,8 +6,8 @@
 namespace app {
 
 /// Behind a spinner. A failure is toasted; if `page` closes meanwhile, the spinner and the outcome go with it.
-void downloadScore(Node& page, const Json& record, Callback<void(const std::string& path)> onDownloaded,
-                   std::string loadingText = "正在加载");
+void downloadScore(engine::Node& page, const base::Json& record,
+                   engine::Callback<void(const std::string& path)> onDownloaded, std::string loadingText = "正在加载");
 
 /// What differs between the pages from which a course can be customised.
 struct CustomCourseEntry {
@@ -21,6 +21,6 @@ struct CustomCourseEntry {
 
 /// Asks for a login first. After a customisation the score screen itself reloads the Mine tab and lands on it, with
 /// all pages closed.
-void EnterCustomCourses(Node& page, const Json& record, const CustomCourseEntry& entry);
+void EnterCustomCourses(engine::Node& page, const base::Json& record, const CustomCourseEntry& entry);
 
 } // namespace app

@@ -9,6 +9,8 @@
 #include "base/Numbers.h"
 #include "engine/tween/Tween.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(ResultRankPanel);

@@ -7,6 +7,8 @@
 #include "base/Text.h"
 #include "engine/graphics/RawImage.h"
 
+using namespace engine;
+
 namespace app {
 
 void Drusk::describe(Schema<Drusk> schema) {

@@ -15,9 +15,9 @@ class RawImage;
 
 namespace app {
 
-class Drusk : public DebugGui {
+class Drusk : public engine::DebugGui {
 public:
-    static void describe(Schema<Drusk> schema);
+    static void describe(engine::Schema<Drusk> schema);
 
     /// Whole numbers between `split`; a piece that does not read is 0.
     static std::vector<int> StrToIntArr(std::string_view str, char split);
@@ -26,8 +26,8 @@ public:
     /// The chord of the fret and finger texts: a number a string from string 1, 0 where a list runs short.
     static ChordInfor chordOf(std::string_view frets, std::string_view fingers);
 
-    Ref<HandCtr> ctr;
-    Ref<RawImage> img;
+    engine::Ref<HandCtr> ctr;
+    engine::Ref<engine::RawImage> img;
     std::string str1, str2, str3;
     std::array<std::array<int, 2>, 6> inputFields{};
     std::string str11 = "5,-1,-1,-1,-1", str21 = "5,1", str31 = "5", str41 = "1";

@@ -2,6 +2,8 @@
 #include "app/core/pages/SlidingPage.h"
 #include "app/home/earlier/MusicLibraryScrollView.h"
 
+using namespace engine;
+
 namespace app {
 
 class CollectPanel : public SlidingPage {

@@ -4,6 +4,8 @@
 #include "app/home/earlier/MusicLibraryScrollView.h"
 #include "base/Numbers.h"
 
+using namespace engine;
+
 namespace app {
 
 /// Takes the list view's type, the "type" to ask for, and a category.

@@ -8,6 +8,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/Toggle.h"
 
+using namespace engine;
+
 namespace app {
 
 class MusicLibraryPanel_Process : public Component {

@@ -7,6 +7,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
 
+using namespace engine;
+
 namespace app {
 
 void MusicLibraryScrollView::describe(Schema<MusicLibraryScrollView> schema) {

@@ -6,34 +6,34 @@
 
 namespace app {
 
-class MusicLibraryScrollView : public Component {
+class MusicLibraryScrollView : public engine::Component {
 public:
     /// Any other type is scores.
     static constexpr int collectionsType = 0;
 
-    static void describe(Schema<MusicLibraryScrollView> schema);
+    static void describe(engine::Schema<MusicLibraryScrollView> schema);
 
     /// Shows an array that is complete.
-    void IninData(int pageType, const Json& jsonArray);
+    void IninData(int pageType, const base::Json& jsonArray);
     /// Says that the owner could not get its array; a tap on the failed state has `retry` ask again.
-    void showFailure(int pageType, Action retry);
+    void showFailure(int pageType, engine::Action retry);
     /// Shows what the server answers to `callFor`, page by page, up to the total that it names.
-    void load(int pageType, Callback<PageCall(int page)> callFor);
+    void load(int pageType, engine::Callback<PageCall(int page)> callFor);
 
     /// A page came without rows.
-    Action onNothingFound;
+    engine::Action onNothingFound;
 
 private:
     PagedList& start(int pageType);
 
-    Ref<PagedList> _collections, _scores;
+    engine::Ref<PagedList> _collections, _scores;
 };
 
 /// These pages fetch a further page half a second late, and say nothing of a failure.
 void fetchEarlierPage(PagedList& list, const PageRequest& request, PageCall call);
 /// An <earlier-score-row>, without a tap on its maker.
-void bindEarlierScoreRow(Node& row, const Json& score);
+void bindEarlierScoreRow(engine::Node& row, const base::Json& score);
 /// An <earlier-collection>.
-void bindEarlierCollection(Node& cell, const Json& collection);
+void bindEarlierCollection(engine::Node& cell, const base::Json& collection);
 
 } // namespace app

@@ -7,6 +7,8 @@
 #include "base/Numbers.h"
 #include "engine/ui/Button.h"
 
+using namespace engine;
+
 namespace app {
 
 class MusicLibrarySearchPanel_Process : public SlidingPage {

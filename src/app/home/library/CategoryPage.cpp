@@ -4,6 +4,8 @@
 #include "app/core/pages/Alerts.h"
 #include "base/Numbers.h"
 
+using namespace engine;
+
 namespace app {
 
 void CategoryPage::onCreate() {

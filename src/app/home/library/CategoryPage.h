@@ -5,7 +5,7 @@
 
 namespace app {
 
-class CategoryPage : public Component {
+class CategoryPage : public engine::Component {
 public:
     PagedList& list() const { return node().require<PagedList>(); }
     const std::string& curCategoryValue() const { return list().pages.key(); }
@@ -22,7 +22,7 @@ protected:
 
     virtual PageCall callFor(const PageRequest& request) const = 0;
     /// What the feed and the charts ask alike.
-    static StringMap parametersOf(const PageRequest& request);
+    static base::StringMap parametersOf(const PageRequest& request);
 
 private:
     void SendRequest(const PageRequest& request);

@@ -7,6 +7,8 @@
 #include "app/widgets/clicks/ClickListener.h"
 #include "base/Numbers.h"
 
+using namespace engine;
+
 namespace app {
 
 void CategoryPager::describe(Schema<CategoryPager> schema) {

@@ -9,7 +9,7 @@ namespace app {
 
 class CategoryPager : public BasePanel {
 public:
-    static void describe(Schema<CategoryPager> schema);
+    static void describe(engine::Schema<CategoryPager> schema);
 
     void moveToItem(int index, bool isTabClick);
     /// Shows the current category from its top; without categories, asks for them again.
@@ -35,27 +35,27 @@ protected:
 private:
     void SendDataCategoriesRequest();
     void onCategories(const APIReply& reply);
-    void showCategories(Json categories);
+    void showCategories(base::Json categories);
     void UpdateData();
     void onTabTapped(int index);
     void onDragEnded();
 
     std::string valueAt(int index) const { return _categoriesArray[index]["value"].asText(); }
     CategoryPage& pageOf(int index) const { return *_pages.at(index % _pages.size()); }
-    Node& strip() const { return *_scroll->content; }
+    engine::Node& strip() const { return *_scroll->content; }
     float pageWidth() const { return _scroll->node().size().x; }
 
     const Source _source;
-    Ref<CustomScrollRect> _scroll;
-    std::vector<Ref<CategoryPage>> _pages;
-    Ref<TabBar> tabBar;
-    Ref<Node> titleBar, _failedState, _loadingState;
+    engine::Ref<CustomScrollRect> _scroll;
+    std::vector<engine::Ref<CategoryPage>> _pages;
+    engine::Ref<TabBar> tabBar;
+    engine::Ref<engine::Node> titleBar, _failedState, _loadingState;
 
-    Json _categoriesArray;
+    base::Json _categoriesArray;
     int curHorizontalIndex = 0;
     std::optional<int> curInstrument;
     double startDragTime = 0;
-    Tween _slide;
+    engine::Tween _slide;
     APIRequest::Pointer _request;
 };
 

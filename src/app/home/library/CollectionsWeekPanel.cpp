@@ -14,6 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 
+using namespace engine;
+
 namespace app {
 
 class CollectionsWeekPanel : public SlidingPage {

@@ -9,6 +9,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/Button.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

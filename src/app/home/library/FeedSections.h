@@ -6,15 +6,13 @@
 
 namespace app {
 
-using namespace engine;
-
 enum class SectionType { ScoreList, CollectionGrid, Musicians, CollectionsWithLink };
 
 /// Appends the section to a column, unless it is empty or of an unknown type. Its "More" opens the single list page
 /// with `fullList`.
-void addFeedSection(Node& column, SectionType type, const Json& section, const Json& fullList);
+void addFeedSection(engine::Node& column, SectionType type, const base::Json& section, const base::Json& fullList);
 
 /// Fills a <section-title>, all of which leads to the single list page.
-void bindSectionTitle(Node& title, const Json& section, const Json& fullList);
+void bindSectionTitle(engine::Node& title, const base::Json& section, const base::Json& fullList);
 
 } // namespace app

@@ -7,6 +7,8 @@
 #include "app/home/library/ListHeader.h"
 #include "engine/templates/Templates.h"
 
+using namespace engine;
+
 namespace app {
 
 class HomeHorizontalItemPanel : public CategoryPage {

@@ -10,6 +10,8 @@
 #include "app/net/UserHelper.h"
 #include "app/widgets/clicks/ClickListener.h"
 
+using namespace engine;
+
 namespace app {
 
 void HomeHorizontalScrollPanel::describe(Schema<HomeHorizontalScrollPanel> schema) {

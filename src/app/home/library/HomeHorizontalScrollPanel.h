@@ -7,7 +7,7 @@ namespace app {
 
 class HomeHorizontalScrollPanel : public CategoryPager {
 public:
-    static void describe(Schema<HomeHorizontalScrollPanel> schema);
+    static void describe(engine::Schema<HomeHorizontalScrollPanel> schema);
 
     HomeHorizontalScrollPanel() : CategoryPager({"kp/get_all_categories", nullptr, "点击曲谱分类", "曲谱首页"}) {}
 
@@ -22,9 +22,9 @@ private:
     void onOpenedWithSearch(const std::string& payload);
     void onScorePush(const std::string& payload);
     void onCollectionPush(const std::string& payload);
-    void turnTo(const Json& push);
+    void turnTo(const base::Json& push);
 
-    Ref<Node> searchPanel, demandObj;
+    engine::Ref<engine::Node> searchPanel, demandObj;
 };
 
 } // namespace app

@@ -6,10 +6,10 @@
 namespace app {
 
 /// Its node is a child of the list's in the template.
-class ListHeader : public Component {
+class ListHeader : public engine::Component {
 public:
     /// Has `fill` build the blocks anew, and moves the rows below them. For before the list's `Init`.
-    void rebuild(const std::function<void(Node& column)>& fill);
+    void rebuild(const std::function<void(engine::Node& column)>& fill);
 
 private:
     void lateUpdate() override;

@@ -5,6 +5,8 @@
 #include "app/home/library/CategoryPager.h"
 #include "base/Numbers.h"
 
+using namespace engine;
+
 namespace app {
 
 class RankingListHorizontalItemPanel : public CategoryPage {

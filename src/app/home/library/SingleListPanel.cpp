@@ -10,6 +10,8 @@
 #include "base/Numbers.h"
 #include "engine/graphics/Text.h"
 
+using namespace engine;
+
 namespace app {
 
 class SingleListPanel : public SlidingPage {

@@ -7,27 +7,25 @@
 
 namespace app {
 
-using namespace engine;
-
-class InstrumentPicker : public Component {
+class InstrumentPicker : public engine::Component {
 public:
-    static void describe(Schema<InstrumentPicker> schema);
+    static void describe(engine::Schema<InstrumentPicker> schema);
 
     /// Slides in with the first instrument highlighted.
     void SelectInstrument();
     void close();
 
     /// With the instrument's name.
-    Signal<std::string> onPick;
+    engine::Signal<std::string> onPick;
 
 private:
     void onInstruments(const APIReply& reply);
     void highlightFirst();
     void complete();
 
-    Ref<Node> _sheet, contentObj, instrumentObj;
-    Ref<Text> _completeText;
-    std::vector<Ref<Toggle>> selectInstrumentItemList;
+    engine::Ref<engine::Node> _sheet, contentObj, instrumentObj;
+    engine::Ref<engine::Text> _completeText;
+    std::vector<engine::Ref<engine::Toggle>> selectInstrumentItemList;
 };
 
 } // namespace app

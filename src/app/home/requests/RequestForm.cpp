@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 
+using namespace engine;
+
 namespace app {
 
 namespace {

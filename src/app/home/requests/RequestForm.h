@@ -6,9 +6,9 @@
 
 namespace app {
 
-class RequestForm : public Component {
+class RequestForm : public engine::Component {
 public:
-    static void describe(Schema<RequestForm> schema);
+    static void describe(engine::Schema<RequestForm> schema);
 
     void open() { node().setActive(true); }
     /// Empties it too.
@@ -16,7 +16,7 @@ public:
     /// Closes the instrument picker if it is open, which leaves the form as it is filled; else the form.
     void back();
 
-    Signal<> onReleased;
+    engine::Signal<> onReleased;
 
 private:
     void onCreate() override;
@@ -28,11 +28,11 @@ private:
     void ReleaseRequest();
     void onReply(const APIReply& reply, int closings);
 
-    Ref<InputField> musicNmeInputField, ruthorInputField, URLInputField;
-    Ref<Node> _card;
+    engine::Ref<engine::InputField> musicNmeInputField, ruthorInputField, URLInputField;
+    engine::Ref<engine::Node> _card;
     float _cardY = 0; ///< Where the card rests while no field is being filled.
-    Ref<Text> _instrumentText;
-    Ref<InstrumentPicker> _picker;
+    engine::Ref<engine::Text> _instrumentText;
+    engine::Ref<InstrumentPicker> _picker;
     std::string _instrument;
     bool _isSending = false;
     int _closings = 0; ///< Counts the closings, by which a reply tells whether the form that sent it is still open.

@@ -8,6 +8,8 @@
 #include "base/Numbers.h"
 #include "engine/graphics/Text.h"
 
+using namespace engine;
+
 namespace app {
 
 class HomeSearchListPanel : public SlidingPage {

@@ -14,6 +14,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/Toggle.h"
 
+using namespace engine;
+
 namespace app {
 
 class HomeSearchPanel : public SlidingPage {

@@ -7,6 +7,8 @@
 #include "app/net/APIRequest.h"
 #include "app/net/UserHelper.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

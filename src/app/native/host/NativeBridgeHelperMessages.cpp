@@ -5,6 +5,8 @@
 #include "app/net/UserHelper.h"
 #include "base/Numbers.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "base/Config.h"
 #include "engine/graphics/Text.h"
 
+using namespace engine;
+
 namespace app {
 
 class AboutPanel : public SlidingPage {

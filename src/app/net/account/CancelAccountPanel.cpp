@@ -8,6 +8,8 @@
 
 #include <utility>
 
+using namespace engine;
+
 namespace app {
 
 class CancelAccountPanel : public SlidingPage {

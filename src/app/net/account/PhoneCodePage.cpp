@@ -8,6 +8,8 @@
 #include "base/Text.h"
 #include "base/Url.h"
 
+using namespace engine;
+
 namespace app {
 
 void PhoneCodePage::describe(Schema<PhoneCodePage> schema) {

@@ -10,7 +10,7 @@ namespace app {
 
 class PhoneCodePage : public BasePanel {
 public:
-    static void describe(Schema<PhoneCodePage> schema);
+    static void describe(engine::Schema<PhoneCodePage> schema);
 
 protected:
     void onCreate() override;
@@ -37,7 +37,7 @@ protected:
     /// Logs in and closes both pages, or shows why not.
     bool completeLogin(const APIReply& reply);
 
-    Ref<Text> countryCode;
+    engine::Ref<engine::Text> countryCode;
     bool isOver = false; ///< A countdown has run out.
 
 private:
@@ -50,9 +50,9 @@ private:
 
     static constexpr int countdownSeconds = 60;
 
-    Ref<InputField> phoneField, authCodeField;
-    Ref<Button> authCodeBtn;
-    Ref<Node> topError, bottomError;
+    engine::Ref<engine::InputField> phoneField, authCodeField;
+    engine::Ref<engine::Button> authCodeBtn;
+    engine::Ref<engine::Node> topError, bottomError;
     int fixedTime = countdownSeconds;
     bool _isWaiting = false;   ///< For the reply or the end of the countdown.
     bool _wasOver = false;     ///< What `isOver` was before the code was asked for, for a request that fails.

@@ -7,6 +7,8 @@
 
 #include <regex>
 
+using namespace engine;
+
 namespace app {
 
 class PhoneNumberPanel : public PhoneCodePage {

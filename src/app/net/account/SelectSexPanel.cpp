@@ -4,6 +4,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/PickerWheel.h"
 
+using namespace engine;
+
 namespace app {
 
 class SelectSexPanel : public BasePanel {

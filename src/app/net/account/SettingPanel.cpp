@@ -15,6 +15,8 @@
 #include "engine/http/HttpCache.h"
 #include "engine/ui/Toggle.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

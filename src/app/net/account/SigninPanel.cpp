@@ -13,6 +13,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Toggle.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "app/net/HostServices.h"
 #include "app/net/UserHelper.h"
 
+using namespace engine;
+
 namespace app {
 
 class ThirdLoginBandingPanel : public SlidingPage {

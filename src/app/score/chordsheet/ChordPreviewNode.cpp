@@ -13,6 +13,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/Layout.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(ChordPreviewNode);

@@ -10,14 +10,14 @@
 namespace app {
 
 /// The accompaniment and a rhythm stave never play together: starting one stops the other.
-class ChordPreviewNode : public Component, public MultiScore::ChordSheet {
+class ChordPreviewNode : public engine::Component, public MultiScore::ChordSheet {
 public:
-    static void describe(Schema<ChordPreviewNode> schema);
+    static void describe(engine::Schema<ChordPreviewNode> schema);
 
     void setData(const MultiScore::ChordSheetData& data) override;
     void reloadChords(const List<ChordNodeInfor>& chordNodeInforArr) override;
     /// Pins the chords, and then the rhythms, to the top of the view as they are about to scroll away.
-    void setScrollPoint(float point, Node& contentNode) override;
+    void setScrollPoint(float point, engine::Node& contentNode) override;
     /// The buttons go on showing what was playing.
     void Pause() override;
 
@@ -36,8 +36,8 @@ private:
     void dealChordTabs(const MultiScore::ChordSheetData& data);
     void addLyricRow(const LyricRow& row, float y, float availableWidth);
     void resetHeight();
-    void pinChords(Node* viewport);
-    void pinRhythms(Node* viewport);
+    void pinChords(engine::Node* viewport);
+    void pinRhythms(engine::Node* viewport);
 
     void initStreamMidiPlayer(int tempo, const List<ChordNodeInfor>& chords);
     void stopAccompaniment();
@@ -46,7 +46,7 @@ private:
     /// None for an index that is no diagram's.
     void highlightChord(int chordIndex);
 
-    std::vector<Ref<ChordNodeItem>> _chordNodeItemList;
+    std::vector<engine::Ref<ChordNodeItem>> _chordNodeItemList;
     std::unique_ptr<StreamMidiPlayer> _midiPlayer;
     bool _isChordPlaying = false;
     size_t _drumIndex = 0;
@@ -54,15 +54,15 @@ private:
     float _chordXuanfuOffset = 150, _rhythmOffset = 300;
     float _rhythmTopY = 0;
 
-    Ref<Node> _infoNode;
-    Ref<Node> _chordsObj;
-    Ref<Node> _chordStrip;
-    Ref<Node> _chordScrollContent;
-    Ref<RhythmBlock> _rhythmsObj;
-    Ref<Node> _chordTabsObj;
-    Ref<Image> _chordPlayButtonImage;
-    std::vector<Ref<Node>> _studyButtons;
-    std::vector<Sprite> _playButtomImageArr;
+    engine::Ref<engine::Node> _infoNode;
+    engine::Ref<engine::Node> _chordsObj;
+    engine::Ref<engine::Node> _chordStrip;
+    engine::Ref<engine::Node> _chordScrollContent;
+    engine::Ref<RhythmBlock> _rhythmsObj;
+    engine::Ref<engine::Node> _chordTabsObj;
+    engine::Ref<engine::Image> _chordPlayButtonImage;
+    std::vector<engine::Ref<engine::Node>> _studyButtons;
+    std::vector<engine::Sprite> _playButtomImageArr;
 };
 
 } // namespace app

@@ -8,6 +8,8 @@
 #include "app/widgets/clicks/ClickListener.h"
 #include "engine/graphics/Image.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(RhythmBlock);

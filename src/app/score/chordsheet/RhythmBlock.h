@@ -18,16 +18,16 @@ struct StaveRows {
     /// fewer strings reach further below it.
     static StaveRows of(std::span<const float> widths, float screenWidth, int stringNum);
 
-    std::vector<Vec2> points; ///< Their top-left corners.
-    float height = 0;         ///< Of the whole block; 0 without staves.
+    std::vector<base::Vec2> points; ///< Their top-left corners.
+    float height = 0;               ///< Of the whole block; 0 without staves.
 };
 
-class RhythmBlock : public Component {
+class RhythmBlock : public engine::Component {
 public:
-    static void describe(Schema<RhythmBlock> schema);
+    static void describe(engine::Schema<RhythmBlock> schema);
 
     /// Before a tapped stave starts or stops.
-    Action onStaveTapped;
+    engine::Action onStaveTapped;
 
     /// Shows these measures of the score that `RhythmUtil` is set up for, and takes the height that they need.
     void dealRhythms(std::span<const int> resolveMeasures, std::span<const int> strokeMeasures,
@@ -39,8 +39,8 @@ public:
     void stop();
 
 private:
-    Node& createRhythmStavePlayer(int rhythmType, int measureIndex, RhythmStaveManager& manager);
-    void onRhythmPlayerClick(Node& stave);
+    engine::Node& createRhythmStavePlayer(int rhythmType, int measureIndex, RhythmStaveManager& manager);
+    void onRhythmPlayerClick(engine::Node& stave);
     void play(RhythmStavePlayer& stave);
     void showPlaying(bool isPlaying);
     const TrackRender& playingTrack() const;
@@ -49,15 +49,15 @@ private:
     void OnBallUpdateCallback(float x, int curBeatIndex, float beatSpeed);
     void OnPlayOverCallback();
 
-    std::vector<Ref<Node>> _staves;
+    std::vector<engine::Ref<engine::Node>> _staves;
     StaveRows _rows;
-    Ref<RhythmStavePlayer> _playing;
+    engine::Ref<RhythmStavePlayer> _playing;
 
-    Ref<Node> _staveModel;
-    Ref<Image> _ball;
-    Ref<Node> _strip;
-    Ref<Node> _stripContent;
-    std::vector<Sprite> _playSprites;
+    engine::Ref<engine::Node> _staveModel;
+    engine::Ref<engine::Image> _ball;
+    engine::Ref<engine::Node> _strip;
+    engine::Ref<engine::Node> _stripContent;
+    std::vector<engine::Sprite> _playSprites;
 };
 
 } // namespace app

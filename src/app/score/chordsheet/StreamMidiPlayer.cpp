@@ -4,6 +4,8 @@
 #include "app/native/midi/SoundFont.h"
 #include "base/Log.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

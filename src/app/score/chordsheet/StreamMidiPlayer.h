@@ -9,9 +9,9 @@
 namespace app {
 
 /// It keeps time on a thread of its own, so that a slow frame does not make it stumble. Call it from the UI thread.
-class StreamMidiPlayer : public Object {
+class StreamMidiPlayer : public engine::Object {
 public:
-    using ChordPlayDelegate = Callback<void(int chordIndex)>;
+    using ChordPlayDelegate = engine::Callback<void(int chordIndex)>;
 
     /// Called on the loop thread, with the player locked. Set it before playing.
     ChordPlayDelegate chordPlayCallback;
@@ -35,7 +35,7 @@ public:
     /// For good: ends the thread and takes the drum tracks away.
     void Stop();
 
-    static double GetTimeStamp() { return Time::steadySeconds(); }
+    static double GetTimeStamp() { return engine::Time::steadySeconds(); }
 
 private:
     struct Step {
@@ -59,7 +59,7 @@ private:
     BGTSubset::StreamMidi _streamMidi;
     std::vector<Step> _steps;
     List<ChordNodeInfor> _playChords;
-    Ref<MidiUtil> _sounds;
+    engine::Ref<MidiUtil> _sounds;
     int _firstTrack = 0, _addedTracks = 0;
     int _playTempo = 120;
     float _playSpeed = 1;

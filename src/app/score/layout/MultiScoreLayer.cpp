@@ -12,6 +12,8 @@
 #include "app/voice/AICountDownUtil.h"
 #include "base/Numbers.h"
 
+using namespace engine;
+
 namespace app::MultiScore {
 
 using com::brisolt::Midi::MidiPlayer;

@@ -7,7 +7,6 @@
 #include "engine/scene/Component.h"
 
 namespace app {
-using namespace engine;
 struct OrvescoScoreData;
 } // namespace app
 
@@ -19,7 +18,7 @@ struct ScoreStage;
 
 /// A scene gets one with `<include src="Prefabs/MultiScoreLayer"/>`, and one that loops needs the count-in too.
 /// Load a score, call `initUI` and `SetTitle`, then play. Without a score that is set up, nothing does anything.
-class MultiScoreLayer : public Component, public ChordMapInputs {
+class MultiScoreLayer : public engine::Component, public ChordMapInputs {
 public:
     MultiScoreLayer();
     ~MultiScoreLayer() override;
@@ -111,7 +110,7 @@ public:
     /// 1 has `initData` give the chord track the rhythm in the scene parameter "grammar".
     int is_unfinished_score = 0;
 
-    static void describe(Schema<MultiScoreLayer> schema);
+    static void describe(engine::Schema<MultiScoreLayer> schema);
     void update() override;
     void onDestroy() override;
 
@@ -132,7 +131,7 @@ private:
     void stop();
     void showPlayhead();
     void onScrollViewChanged();
-    void onScrollClick(Vec2 point);
+    void onScrollClick(base::Vec2 point);
     void clearEnd();
 
     /// Empty while no loop is played.

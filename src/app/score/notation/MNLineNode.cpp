@@ -6,6 +6,8 @@
 #include "app/score/notation/MusicalNotationLayer.h"
 #include "app/score/notation/StaffFactories.h"
 
+using namespace engine;
+
 namespace app::com::brisolt::MusicalNotation {
 
 namespace {

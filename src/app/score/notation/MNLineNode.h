@@ -6,7 +6,6 @@
 
 namespace app::com::brisolt::MusicalNotation {
 
-using namespace engine;
 using namespace BGT::structs;
 
 class MusicalNotationLayer;
@@ -16,7 +15,7 @@ public:
     MNLineNode(MusicalNotationLayer& layer, const MultipleLineRender& lineRender);
 
     /// A pooled line node, named after its index and placed at its line's top, with all that the line holds.
-    Node& drawLineNode();
+    engine::Node& drawLineNode();
 
 private:
     void drawMeasureNode();
@@ -25,8 +24,8 @@ private:
 
     MusicalNotationLayer& _layer;
     const MultipleLineRender& _lineRender;
-    Node& _node;
-    std::array<Ref<Node>, 2> _measures, _beats;
+    engine::Node& _node;
+    std::array<engine::Ref<engine::Node>, 2> _measures, _beats;
 };
 
 } // namespace app::com::brisolt::MusicalNotation

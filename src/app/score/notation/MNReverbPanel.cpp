@@ -7,6 +7,8 @@
 #include "base/Numbers.h"
 #include "engine/ui/Slider.h"
 
+using namespace engine;
+
 namespace app::com::brisolt::MusicalNotation {
 
 REGISTER_COMPONENT(MNReverbPanel);

@@ -9,8 +9,6 @@
 
 namespace app::com::brisolt::MusicalNotation {
 
-using namespace engine;
-
 /// One slider: what it shows, its range and start, and the operation that it drives.
 struct ReverbRow {
     std::string_view name;
@@ -28,7 +26,7 @@ const std::array<ReverbRow, 7>& reverbRows();
 
 /// Under "Content/SliderPanel/Slider1" to "Slider7", each with "Text" and "ValueText", and the buttons
 /// "Content/CloseButton", "Content/ResetButton" and "Content/ApplyButton".
-class MNReverbPanel : public Component {
+class MNReverbPanel : public engine::Component {
 public:
     void onCreate() override;
 
@@ -42,10 +40,10 @@ public:
 
 private:
     void changed(int row, float value);
-    void close(Node&);
-    void reset(Node&);
-    void apply(Node&);
-    Ref<Node> sliderNode(int row) const;
+    void close(engine::Node&);
+    void reset(engine::Node&);
+    void apply(engine::Node&);
+    engine::Ref<engine::Node> sliderNode(int row) const;
 };
 
 } // namespace app::com::brisolt::MusicalNotation

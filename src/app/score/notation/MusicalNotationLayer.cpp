@@ -22,6 +22,8 @@
 
 #include <numeric>
 
+using namespace engine;
+
 namespace app::com::brisolt::MusicalNotation {
 
 REGISTER_COMPONENT(MusicalNotationLayer);

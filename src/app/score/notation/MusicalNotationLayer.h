@@ -15,21 +15,19 @@ struct PointerEvent;
 
 namespace app::com::brisolt::MusicalNotation {
 
-using namespace engine;
-
 // Each event is a single field: assigning replaces the listener, and an empty one is skipped. They are raised
 // synchronously, inside the frame.
-using BeatCollisionDelegate = Callback<void(float x, int trackIndex, int beatIndex)>;
+using BeatCollisionDelegate = engine::Callback<void(float x, int trackIndex, int beatIndex)>;
 /// The batch is valid only while the event lasts.
-using CombineBeatCollisionDelegate = Callback<void(float x, const BeatBatch& collisionBeatRenders)>;
-using MeasureCollisionDelegate = Callback<void(float x, int measureIndex)>;
-using TempoCollisionDelegate = Callback<void(float x, int tempoIndex)>;
-using VoidDelegate = Callback<void()>;
-using ScrollViewChangedDelegate = Callback<void(float offest, float progress)>;
+using CombineBeatCollisionDelegate = engine::Callback<void(float x, const BeatBatch& collisionBeatRenders)>;
+using MeasureCollisionDelegate = engine::Callback<void(float x, int measureIndex)>;
+using TempoCollisionDelegate = engine::Callback<void(float x, int tempoIndex)>;
+using VoidDelegate = engine::Callback<void()>;
+using ScrollViewChangedDelegate = engine::Callback<void(float offest, float progress)>;
 /// The staff (0 upper, 1 lower) and beat; both -1 when the selection is cleared.
-using BeatSelectedDelegate = Callback<void(int trackIndex, int beatIndex)>;
+using BeatSelectedDelegate = engine::Callback<void(int trackIndex, int beatIndex)>;
 /// Makes (or, for removal, is told of) the node of a beat; an index of -1 on removal means all of the track's.
-using CustomNodeDelegate = Callback<Node*(int trackIndex, int index)>;
+using CustomNodeDelegate = engine::Callback<engine::Node*(int trackIndex, int index)>;
 
 class MNLineNode;
 class StaffWindows;
@@ -44,7 +42,7 @@ struct StaffNodes;
 /// the per-kind factories (`StaffFactories`) and the wrapped lines (`MNLineNode`). The run and the selection are plain
 /// state (`StaffPlayhead`, `StaffSelection`) that the layer's own methods move, in the files of those names and in
 /// `StaffJudgeLine.cpp`, by the rules of `StaffRules.h`.
-class MusicalNotationLayer : public Component {
+class MusicalNotationLayer : public engine::Component {
 public:
     MusicalNotationLayer();
     ~MusicalNotationLayer() override;
@@ -132,10 +130,10 @@ public:
     bool EnableSelectBeat() const { return _enableSelectBeat; }
     /// Off removes the marker.
     void EnableSelectBeat(bool enable);
-    Color RightBeatColor() const { return _rightBeatColor; }
-    void RightBeatColor(Color color) { _rightBeatColor = color; }
-    Color WrongBeatColor() const { return _wrongBeatColor; }
-    void WrongBeatColor(Color color) { _wrongBeatColor = color; }
+    base::Color RightBeatColor() const { return _rightBeatColor; }
+    void RightBeatColor(base::Color color) { _rightBeatColor = color; }
+    base::Color WrongBeatColor() const { return _wrongBeatColor; }
+    void WrongBeatColor(base::Color color) { _wrongBeatColor = color; }
 
     // For the developer commands that check the windows and the run.
 
@@ -168,26 +166,26 @@ private:
     void showPart2(bool isShow);
     void resetLineNode();
     /// Shows the bracket and the lower staff of a line node just in two-staff mode, and gives it the lines' height.
-    void shapeLineNode(Node& line) const;
+    void shapeLineNode(engine::Node& line) const;
     void _initLineContentSize();
-    Node& createLineNode(int index);
+    engine::Node& createLineNode(int index);
     /// True when the lines had to be narrowed for the heads that open them.
     bool fitLineHeads();
     int staffCount() const { return CombineFlag() ? 2 : 1; }
     int trackOfStaff(int staff) const { return staff == 0 ? _curTrackIndex : _combineTrackIndex; }
-    void reload(Vec2 point, int trackIndex);
+    void reload(base::Vec2 point, int trackIndex);
     void _updateObjects(int trackIndex);
-    void onScrollviewChanged(Vec2 normalized);
+    void onScrollviewChanged(base::Vec2 normalized);
     void calBeatSpeeds();
     void updatePlayTime(float x);
     void deriveStoppedIndices(float x);
-    void onScrollClick(Node& target, const PointerEvent& event);
-    void onLinesTap(const PointerEvent& event);
+    void onScrollClick(engine::Node& target, const engine::PointerEvent& event);
+    void onLinesTap(const engine::PointerEvent& event);
     CollisionEvents collisionEvents(float x);
     void updateLines();
     void moveLineToTop(int lineIndex);
     void parkJudgeLine();
-    Ref<Node> beatNode(int staff, int beatIndex) const;
+    engine::Ref<engine::Node> beatNode(int staff, int beatIndex) const;
     void attachJudgeLine();
     /// Two staves high in two-staff mode, else one staff high.
     float judgeLineHeight() const;
@@ -210,7 +208,7 @@ private:
     float _cursorOffsetWidth = 200;
     float _multipleWidth = -1;
     float _lineHeadWidth = 30;
-    Vec2 _contentSize{0};
+    base::Vec2 _contentSize{0};
 
     // The score.
     BgtInfor _bgtInfor;
@@ -230,8 +228,8 @@ private:
     float _totalHeight = 0;
 
     bool _enableSelectBeat = false;
-    Color _rightBeatColor{0, 1, 0, 1};
-    Color _wrongBeatColor{1, 0, 0, 1};
+    base::Color _rightBeatColor{0, 1, 0, 1};
+    base::Color _wrongBeatColor{1, 0, 0, 1};
     std::array<int, 3> _voiceShowArr{-1, -1, -1};
 
     std::unique_ptr<StaffNodes> _nodes;

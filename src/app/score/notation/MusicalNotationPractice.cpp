@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+using namespace engine;
+
 namespace app::com::brisolt::MusicalNotation {
 
 REGISTER_COMPONENT(MusicalNotationPractice);

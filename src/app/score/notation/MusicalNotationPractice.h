@@ -14,14 +14,14 @@ namespace app::com::brisolt::MusicalNotation {
 using BGT::GameScore;
 using BGT::GameScoreUpdateEvent;
 /// 0 the upper staff, 1 the lower; the beat's MIDI pitches.
-using GameKeyEvent = Callback<void(int hand, int beatIndex, const List<int>& pitchArr)>;
-using GameScoreDelegate = Callback<void(const GameScore&)>;
+using GameKeyEvent = engine::Callback<void(int hand, int beatIndex, const List<int>& pitchArr)>;
+using GameScoreDelegate = engine::Callback<void(const GameScore&)>;
 
 /// Owned by its scene, next to the layer that it drives (`mnLayer`). Call `initUI`, `initData` and `initRender`
 /// first, in that order.
-class MusicalNotationPractice : public Component {
+class MusicalNotationPractice : public engine::Component {
 public:
-    static void describe(Schema<MusicalNotationPractice> schema);
+    static void describe(engine::Schema<MusicalNotationPractice> schema);
 
     CombineBeatCollisionDelegate OnCombineBeatCollisionEvent;
     GameScoreDelegate onGameScoreUpdateEvent;
@@ -72,7 +72,7 @@ public:
 
 private:
     /// The audio engine's answers all go to the practice made last, while it lives.
-    static inline Ref<MusicalNotationPractice> thisPractice;
+    static inline engine::Ref<MusicalNotationPractice> thisPractice;
     static void audioCallBack(int status, int reserve, int isExistEndPoint, int offsetTime, int packageLength,
                               int collisionIndex);
 
@@ -88,7 +88,7 @@ private:
     /// on which tracks.
     struct MixerRow {
         std::string_view handler, textField;
-        Ref<Node> MusicalNotationPractice::*text;
+        engine::Ref<engine::Node> MusicalNotationPractice::*text;
         void (*operation)(int, float);
         std::initializer_list<int> tracks;
     };
@@ -100,7 +100,7 @@ private:
         mixer(Row, value);
     }
 
-    Ref<MusicalNotationLayer> mnLayer;
+    engine::Ref<MusicalNotationLayer> mnLayer;
     GameScore _curGameScore;
     bool enableAudioProcess = true;
     bool enableMIDIPlay = true;
@@ -110,7 +110,7 @@ private:
     bool isMetronomeOn = false;
     bool _isFirstBeat = false;
     std::map<int, std::string> beatIndexMap;
-    Ref<Node> text1, text2, text3, text4, text5, text6, text11, text22, text33, text44, text55, text66;
+    engine::Ref<engine::Node> text1, text2, text3, text4, text5, text6, text11, text22, text33, text44, text55, text66;
 };
 
 } // namespace app::com::brisolt::MusicalNotation

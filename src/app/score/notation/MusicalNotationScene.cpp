@@ -12,6 +12,8 @@
 #include "engine/graphics/TextMesh.h"
 #include "engine/runtime/Application.h"
 
+using namespace engine;
+
 namespace app::com::brisolt::MusicalNotation {
 
 namespace {

@@ -12,6 +12,8 @@
 #include "app/score/notation/StaffNodes.h"
 #include "base/Log.h"
 
+using namespace engine;
+
 namespace app::com::brisolt::MusicalNotation {
 
 namespace {

@@ -16,21 +16,22 @@ public:
 
     DrawContext contextOf(const TrackRender& track, int trackIndex) const;
 
-    Node& createBeatNode(int index, int trackIndex);
+    engine::Node& createBeatNode(int index, int trackIndex);
     /// `line` is given on wrapped lines, whose offsets count from the line's start.
-    Node& createMeasureNode(int index, int trackIndex, const MultipleLineRender* line = nullptr);
-    Node& createChordNode(int index, int trackIndex);
-    Node& createLyricsNode(int index, int trackIndex);
+    engine::Node& createMeasureNode(int index, int trackIndex, const MultipleLineRender* line = nullptr);
+    engine::Node& createChordNode(int index, int trackIndex);
+    engine::Node& createLyricsNode(int index, int trackIndex);
     /// `record` is the line's own copy of the span, perhaps shifted; else the track's record.
-    Node& createEffectNode(int index, int trackIndex, SpanKind kind, const SpanRender* record = nullptr);
+    engine::Node& createEffectNode(int index, int trackIndex, SpanKind kind, const SpanRender* record = nullptr);
     /// Holds what `OnCustomBeatNodeCreateEvent` makes for the beat.
-    Node& createCustomNode(int index, int trackIndex);
+    engine::Node& createCustomNode(int index, int trackIndex);
 
 private:
     /// The node of record `index` of one of the track's lists, or an empty one when it is missing.
     template <class Record, class Draw>
-    Node& drawRecord(std::string_view kind, List<Record> TrackRender::*records, int index, int trackIndex, Draw draw);
-    Node& missing(std::string_view kind, std::string_view id, int trackIndex) const;
+    engine::Node& drawRecord(std::string_view kind, List<Record> TrackRender::*records, int index, int trackIndex,
+                             Draw draw);
+    engine::Node& missing(std::string_view kind, std::string_view id, int trackIndex) const;
 
     MusicalNotationLayer& _layer;
 };

@@ -12,6 +12,8 @@
 #include "engine/graphics/Image.h"
 #include "engine/ui/PointerHandlers.h"
 
+using namespace engine;
+
 namespace app::com::brisolt::MusicalNotation {
 
 namespace {

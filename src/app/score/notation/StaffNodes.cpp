@@ -6,6 +6,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/ScrollRect.h"
 
+using namespace engine;
+
 namespace app::com::brisolt::MusicalNotation {
 
 namespace {

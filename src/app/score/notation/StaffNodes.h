@@ -12,32 +12,30 @@ class Scrollbar;
 
 namespace app::com::brisolt::MusicalNotation {
 
-using namespace engine;
-
 /// The containers of one staff, each holding the nodes of one kind of element.
 struct PartNodes {
-    Ref<Node> part, beats, measures, chords, lyrics, effects, selected, custom;
+    engine::Ref<engine::Node> part, beats, measures, chords, lyrics, effects, selected, custom;
 };
 
 /// Back to front: the staff lines, the strip, the cursor, the wrapped lines and the scroll view over them all.
 struct StaffNodes {
     /// Builds the tree under `layer`.
-    explicit StaffNodes(Node& layer);
+    explicit StaffNodes(engine::Node& layer);
 
     /// The five lines of each staff of the strip, `spaceHeight` apart, the first at the top of `stringContent`.
     void makeStaffLines(float spaceHeight);
 
-    std::array<Ref<Node>, 2> stringContent;
-    Ref<Node> content;
+    std::array<engine::Ref<engine::Node>, 2> stringContent;
+    engine::Ref<engine::Node> content;
     std::array<PartNodes, 2> parts;
-    Ref<Node> staveLeft, cursor, multipleContent, lineTemplate;
+    engine::Ref<engine::Node> staveLeft, cursor, multipleContent, lineTemplate;
     /// Wrapped lines: the red line at the playhead, made on first use.
-    Ref<Node> judgeLine;
-    Ref<Node> scrollViewNode;
-    Ref<ScrollRect> scrollView;
-    Ref<Scrollbar> scrollBar;
+    engine::Ref<engine::Node> judgeLine;
+    engine::Ref<engine::Node> scrollViewNode;
+    engine::Ref<engine::ScrollRect> scrollView;
+    engine::Ref<engine::Scrollbar> scrollBar;
     /// Holds every character that chord names and lyrics use, so that their glyphs are made before play.
-    Ref<Node> allTextStrNode;
+    engine::Ref<engine::Node> allTextStrNode;
 };
 
 namespace staffPools {

@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/ScrollRect.h"
 
+using namespace engine;
+
 namespace app::com::brisolt::MusicalNotation {
 
 namespace {

@@ -11,6 +11,8 @@
 #include "engine/graphics/Image.h"
 #include "engine/templates/Templates.h"
 
+using namespace engine;
+
 namespace app::com::brisolt::MusicalNotation {
 
 namespace {

@@ -9,6 +9,8 @@
 
 #include <set>
 
+using namespace engine;
+
 namespace app::com::brisolt::MusicalNotation {
 
 namespace {

@@ -8,6 +8,8 @@
 #include "app/net/UserHelper.h"
 #include "base/Files.h"
 
+using namespace engine;
+
 namespace app {
 
 using com::brisolt::Audio::AudioRecorder;

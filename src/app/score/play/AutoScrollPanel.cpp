@@ -2,6 +2,8 @@
 
 #include "base/Numbers.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(AutoScrollPanel);

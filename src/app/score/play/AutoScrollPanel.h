@@ -7,9 +7,9 @@
 
 namespace app {
 
-class AutoScrollPanel : public Component {
+class AutoScrollPanel : public engine::Component {
 public:
-    static void describe(Schema<AutoScrollPanel> schema);
+    static void describe(engine::Schema<AutoScrollPanel> schema);
 
     /// Leaves the score's tracks muted and the MIDI player at the panel's tempo.
     void open(MultiScorePractice& practice);
@@ -19,9 +19,9 @@ public:
 private:
     void OnAutoScrollSliderChanged(float tempo);
 
-    Ref<MultiScorePractice> _practice;
-    Ref<Slider> _tempoSlider;
-    Ref<Text> _tempoText;
+    engine::Ref<MultiScorePractice> _practice;
+    engine::Ref<engine::Slider> _tempoSlider;
+    engine::Ref<engine::Text> _tempoText;
 };
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "app/score/play/LoopPanel.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(LoopPanel);

@@ -6,12 +6,10 @@
 
 namespace app {
 
-using namespace engine;
-
 /// Measures count from 0, and the last is never before the first.
-class LoopPanel : public Component {
+class LoopPanel : public engine::Component {
 public:
-    static void describe(Schema<LoopPanel> schema);
+    static void describe(engine::Schema<LoopPanel> schema);
 
     void setMeasureCount(int count);
     int firstMeasure() const { return _first->GetNumer(); }
@@ -19,7 +17,7 @@ public:
     void switchOff() { _enabled->setIsOn(false); }
 
     /// When the loop is switched, and when the measures of a running loop change.
-    Signal<bool> onLoopChanged;
+    engine::Signal<bool> onLoopChanged;
 
 protected:
     void onStart() override;
@@ -30,8 +28,8 @@ private:
     void onLastChanged(int measure);
     void reapply();
 
-    Ref<Toggle> _enabled;
-    Ref<NumberInput> _first, _last;
+    engine::Ref<engine::Toggle> _enabled;
+    engine::Ref<NumberInput> _first, _last;
 };
 
 } // namespace app

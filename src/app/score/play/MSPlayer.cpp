@@ -18,6 +18,8 @@
 #include "base/Text.h"
 #include "engine/tween/Tween.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -29,11 +29,11 @@ struct ScoreOpening {
     int version = 0;
 };
 
-class MSPlayer : public Component {
+class MSPlayer : public engine::Component {
 public:
     enum class PlayStatus { Playing, Pause, GameOver };
 
-    static void describe(Schema<MSPlayer> schema);
+    static void describe(engine::Schema<MSPlayer> schema);
     /// "01:15"
     static std::string secondToTime(int seconds);
 
@@ -57,8 +57,8 @@ public:
 
     MultiScorePractice& practice() const { return *_practice; }
 
-    Callback<void(PlayStatus)> playStatusChangeCallback;
-    Callback<void(float share)> progressCallback;
+    engine::Callback<void(PlayStatus)> playStatusChangeCallback;
+    engine::Callback<void(float share)> progressCallback;
     MultiScorePractice::PractiveGameOverDelegate onGameScoreUpdateDelegate;
 
     /// Before the scene's script, which calls a set-up.
@@ -138,16 +138,16 @@ private:
     void setMetronome(bool isOn);
     void OnCycleEnableValueChanged(bool enable);
 
-    Ref<MultiScorePractice> _practice;
-    Ref<ScoreTitleBar> _titleBar;
-    Ref<ScoreControlBar> _controlBar;
-    Ref<AutoScrollPanel> _autoScroll;
-    Ref<MSTrackPanel> _trackPanel;
-    Ref<MSResultPanel> _resultPanel;
-    Ref<VideoTake> _video;
-    Ref<Node> _gamePlayButton, _closePageButton, _levelChangeButton;
+    engine::Ref<MultiScorePractice> _practice;
+    engine::Ref<ScoreTitleBar> _titleBar;
+    engine::Ref<ScoreControlBar> _controlBar;
+    engine::Ref<AutoScrollPanel> _autoScroll;
+    engine::Ref<MSTrackPanel> _trackPanel;
+    engine::Ref<MSResultPanel> _resultPanel;
+    engine::Ref<VideoTake> _video;
+    engine::Ref<engine::Node> _gamePlayButton, _closePageButton, _levelChangeButton;
 
-    StringMap _sceneParams;
+    base::StringMap _sceneParams;
     ScoreMode _mode = ScoreMode::Score;
     std::string _title, _bgtPath;
     ScoreTracks _tracks;

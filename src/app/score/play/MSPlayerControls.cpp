@@ -13,6 +13,8 @@
 #include "base/Numbers.h"
 #include "engine/ui/Button.h"
 
+using namespace engine;
+
 namespace app {
 
 void MSPlayer::update() {
@@ -26,7 +28,8 @@ void MSPlayer::update() {
         return;
     if (takeBackKey(*this) && !closeOverlay())
         btnBackClick();
-    if (takeKey(*this, Key::Space) && offersPlay())
+    // As on the other screens, Space is used up only when it has something to play.
+    if (offersPlay() && takeKey(*this, Key::Space))
         btnPlayClick();
 }
 

@@ -3,6 +3,8 @@
 #include "app/core/resources/ResourceManager.h"
 #include "app/native/score/GameScoreClass.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(MSResultPanel);

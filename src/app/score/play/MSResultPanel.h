@@ -6,14 +6,12 @@
 
 namespace app {
 
-using namespace engine;
-
-class MSResultPanel : public Component {
+class MSResultPanel : public engine::Component {
 public:
-    static void describe(Schema<MSResultPanel> schema);
+    static void describe(engine::Schema<MSResultPanel> schema);
 
     /// `level` is an index into `GameScoreClass::GameResultLevelStr`.
-    void ShowPanel(int level, int score, bool hasNextCourse, Action nextClick, Action replayClick);
+    void ShowPanel(int level, int score, bool hasNextCourse, engine::Action nextClick, engine::Action replayClick);
     void setLevel(int level);
     bool isShown() const { return node().activeSelf(); }
 
@@ -22,10 +20,10 @@ public:
     void OnCloseButtonClick() { node().setActive(false); }
 
 private:
-    Ref<Image> _levelImage;
-    Ref<Node> _levelPlus;
-    Ref<Text> _titleText, _nextText;
-    Action _nextClickAction, _replayClickAction;
+    engine::Ref<engine::Image> _levelImage;
+    engine::Ref<engine::Node> _levelPlus;
+    engine::Ref<engine::Text> _titleText, _nextText;
+    engine::Action _nextClickAction, _replayClickAction;
 };
 
 } // namespace app

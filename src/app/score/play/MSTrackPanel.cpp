@@ -7,6 +7,8 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 
+using namespace engine;
+
 namespace app {
 
 using com::brisolt::Midi::MidiPlayer;

@@ -6,13 +6,11 @@
 
 namespace app {
 
-using namespace engine;
-
-class MSTrackPanel : public Component {
+class MSTrackPanel : public engine::Component {
 public:
-    using SelectTrackDelegate = Callback<void(int trackIndex, bool showJianpu, bool showLyrics)>;
+    using SelectTrackDelegate = engine::Callback<void(int trackIndex, bool showJianpu, bool showLyrics)>;
 
-    static void describe(Schema<MSTrackPanel> schema);
+    static void describe(engine::Schema<MSTrackPanel> schema);
 
     void SetTrackData(int curTrackIndex, const BgtInfor& bgtInfor, const List<TrackRender>& tracks,
                       SelectTrackDelegate callback);
@@ -32,18 +30,18 @@ public:
 
 private:
     struct Row {
-        Ref<Node> node;
-        Ref<Toggle> shown, sounds;
+        engine::Ref<engine::Node> node;
+        engine::Ref<engine::Toggle> shown, sounds;
     };
 
-    static void lockOff(Toggle& toggle);
+    static void lockOff(engine::Toggle& toggle);
     void addRow(const std::string& label);
     void OnTrackToggleClick(int index, bool isOn);
     void OnSoundToggleClick(int index, bool isOn);
     void reportSelection();
 
-    Ref<Node> _sheet, _content, _rowTemplate, _options;
-    Ref<Toggle> _jianpuToggle, _lyricsToggle;
+    engine::Ref<engine::Node> _sheet, _content, _rowTemplate, _options;
+    engine::Ref<engine::Toggle> _jianpuToggle, _lyricsToggle;
     std::vector<Row> _rows;
     int _curTrackIndex = 0;
     SelectTrackDelegate _onSelectTrack;

@@ -14,6 +14,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/runtime/Application.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

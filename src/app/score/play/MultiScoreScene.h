@@ -8,9 +8,9 @@
 
 namespace app {
 
-class MultiScoreScene : public Component {
+class MultiScoreScene : public engine::Component {
 public:
-    static void describe(Schema<MultiScoreScene> schema) {
+    static void describe(engine::Schema<MultiScoreScene> schema) {
         schema.field("msPlayer", &MultiScoreScene::_msPlayer)
             .field("customButtonNode", &MultiScoreScene::_customButtonNode)
             .handler("onCustomButtonClick", &MultiScoreScene::onCustomButtonClick);
@@ -24,7 +24,7 @@ protected:
     void onStart() override;
 
 private:
-    int number(std::string_view key, int fallback) const { return parseInt(_params.get(key)).value_or(fallback); }
+    int number(std::string_view key, int fallback) const { return base::parseInt(_params.get(key)).value_or(fallback); }
     bool isCustomised() const { return _params.get("user_is_custom") == "1"; }
 
     void openScoreFile();
@@ -36,9 +36,9 @@ private:
     void onCustomReply(const APIReply& reply);
     static void onCourseReady();
 
-    Ref<MSPlayer> _msPlayer;
-    Ref<Node> _customButtonNode;
-    StringMap _params;
+    engine::Ref<MSPlayer> _msPlayer;
+    engine::Ref<engine::Node> _customButtonNode;
+    base::StringMap _params;
 };
 
 } // namespace app

@@ -5,6 +5,8 @@
 #include "base/Files.h"
 #include "engine/templates/Templates.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -7,10 +7,10 @@
 
 namespace app {
 
-class RecordedRun : public Object {
+class RecordedRun : public engine::Object {
 public:
     /// The two panels are made under `screen` when they are first needed.
-    RecordedRun(Node& screen, VideoTake& video);
+    RecordedRun(engine::Node& screen, VideoTake& video);
 
     /// Off, as for a practice run, it drops what it has recorded and turns the camera off.
     void setEnabled(bool enabled);
@@ -22,7 +22,7 @@ public:
     /// A new film begins; a sound recording goes on.
     void restart() { _video->discard(); }
     /// `params` describe the score. `playAgain` is for the result panel's button.
-    void finish(const StringMap& params, const GameScore& gameScore, Action playAgain);
+    void finish(const base::StringMap& params, const GameScore& gameScore, engine::Action playAgain);
 
     bool showsPanel() const;
     /// Sends the last sound recording, if it is complete and its result post has been answered.
@@ -30,14 +30,14 @@ public:
 
 private:
     template <class Panel>
-    Panel& open(Ref<Node>& node);
-    RecordingPreview& openPreview(const StringMap& params);
+    Panel& open(engine::Ref<engine::Node>& node);
+    RecordingPreview& openPreview(const base::StringMap& params);
     RecordingPreview* shownPreview() const;
     void onCredentials(int run, const std::string& key, const std::string& token);
     void onAudioEncodeSuccess();
 
-    Ref<Node> _screen, _resultPanel, _previewPanel;
-    Ref<VideoTake> _video;
+    engine::Ref<engine::Node> _screen, _resultPanel, _previewPanel;
+    engine::Ref<VideoTake> _video;
     AudioTake _audio;
     bool _enabled = false;
     int _finishedRuns = 0;

@@ -6,6 +6,8 @@
 #include "app/net/UserHelper.h"
 #include "app/records/RSChordMapUtil.h"
 
+using namespace engine;
+
 namespace app {
 
 std::string ScoreArrangement::storedGrades() const {

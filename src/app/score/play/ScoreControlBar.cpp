@@ -3,6 +3,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/templates/Templates.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

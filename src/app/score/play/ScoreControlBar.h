@@ -6,21 +6,19 @@
 
 namespace app {
 
-using namespace engine;
-
 /// It only shows things; its taps go to `MSPlayer`.
-class ScoreControlBar : public Component {
+class ScoreControlBar : public engine::Component {
 public:
-    static void describe(Schema<ScoreControlBar> schema);
+    static void describe(engine::Schema<ScoreControlBar> schema);
     /// The picture of a play button.
-    static Sprite playIcon(bool isPlaying);
+    static engine::Sprite playIcon(bool isPlaying);
 
     /// The slider shows along with "btnPlay". The study button keeps its own state: the score's record decides it.
     void showOnlyButtons(std::initializer_list<std::string_view> names);
     void showAllButtons();
     void showLessonButtons();
     void showStudyButton() { _buttons->at("btnStudy").setActive(true); }
-    const Node& playButton() const { return _buttons->at("btnPlay"); }
+    const engine::Node& playButton() const { return _buttons->at("btnPlay"); }
 
     /// The slider takes touches only while the score is still and `canSeek`.
     void showPlayState(bool isPlaying, std::string_view idleLabel, bool canSeek);
@@ -36,8 +34,8 @@ public:
 private:
     void setLit(std::string_view name, bool lit);
 
-    Ref<Node> _buttons, _speedPanel;
-    Ref<Slider> _progressSlider, _speedSlider;
+    engine::Ref<engine::Node> _buttons, _speedPanel;
+    engine::Ref<engine::Slider> _progressSlider, _speedSlider;
 };
 
 } // namespace app

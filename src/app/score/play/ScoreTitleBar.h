@@ -9,9 +9,9 @@
 namespace app {
 
 /// It only shows things; its taps go to `MSPlayer`.
-class ScoreTitleBar : public Component {
+class ScoreTitleBar : public engine::Component {
 public:
-    static void describe(Schema<ScoreTitleBar> schema);
+    static void describe(engine::Schema<ScoreTitleBar> schema);
 
     /// These two replace each other.
     void showTitle(std::string title);
@@ -35,15 +35,15 @@ public:
     /// Returns whether one was open.
     bool hidePanels();
     LoopPanel& loopPanel() const { return *_loopPanel; }
-    Slider& speedSlider() const { return _speedPanel->at<Slider>("speedSlider"); }
+    engine::Slider& speedSlider() const { return _speedPanel->at<engine::Slider>("speedSlider"); }
 
 private:
-    void toggle(Node& panel);
+    void toggle(engine::Node& panel);
 
-    Ref<Text> _titleText;
-    Ref<Node> _tabBar, _rightButtons, _speedPanel;
-    std::vector<Ref<Node>> _tabs; ///< In the order of `ScoreTab`.
-    Ref<LoopPanel> _loopPanel;
+    engine::Ref<engine::Text> _titleText;
+    engine::Ref<engine::Node> _tabBar, _rightButtons, _speedPanel;
+    std::vector<engine::Ref<engine::Node>> _tabs; ///< In the order of `ScoreTab`.
+    engine::Ref<LoopPanel> _loopPanel;
     ScoreTab _selected = ScoreTab::Accompaniment;
 };
 

@@ -4,6 +4,8 @@
 #include "app/net/UserHelper.h"
 #include "base/Files.h"
 
+using namespace engine;
+
 namespace app {
 
 using com::brisolt::Video::VideoProcess;

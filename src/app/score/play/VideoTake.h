@@ -6,9 +6,7 @@
 
 namespace app {
 
-using namespace engine;
-
-class VideoTake : public Component {
+class VideoTake : public engine::Component {
 public:
     void turnOn();
     /// Also discards an open capture.
@@ -25,7 +23,7 @@ public:
     bool isOpen() const { return !_path.empty(); }
 
     /// When the camera is turned on or off.
-    Signal<bool> onSwitched;
+    engine::Signal<bool> onSwitched;
 
 protected:
     void onDestroy() override { turnOff(); }

@@ -6,6 +6,8 @@
 
 #include <fmt/ranges.h>
 
+using namespace engine;
+
 namespace app {
 
 using com::brisolt::Audio::AudioProcess;

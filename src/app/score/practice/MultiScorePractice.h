@@ -10,15 +10,15 @@ namespace app {
 
 /// It goes on the node of the view: `<include src="Prefabs/MultiScoreLayer" with="MultiScorePractice"/>`. The view's
 /// cursor is the only clock; every `Play` starts the sound anew from it. One practice is live at a time.
-class MultiScorePractice : public Component {
+class MultiScorePractice : public engine::Component {
 public:
-    using PractiveGameOverDelegate = Callback<void(const GameScore& gameScore)>;
-    using AudioCallbackDelegate = Callback<void(int microBeatIndex, int status)>;
-    using ExpectedBeatDelegate = Callback<void(const ExpectedNotes::AudioEvent& event)>;
+    using PractiveGameOverDelegate = engine::Callback<void(const GameScore& gameScore)>;
+    using AudioCallbackDelegate = engine::Callback<void(int microBeatIndex, int status)>;
+    using ExpectedBeatDelegate = engine::Callback<void(const ExpectedNotes::AudioEvent& event)>;
 
-    static inline Ref<MultiScorePractice> msPractice;
+    static inline engine::Ref<MultiScorePractice> msPractice;
 
-    static void describe(Schema<MultiScorePractice> schema);
+    static void describe(engine::Schema<MultiScorePractice> schema);
 
     MultiScore::MultiScoreLayer& msLayer() const { return node().require<MultiScore::MultiScoreLayer>(); }
     float TotalTime() const { return msLayer().TotalTime(); }

@@ -626,7 +626,7 @@ void deduplication(const std::vector<std::string>& res, std::vector<Run>& des) {
         size_t count = 1;
         while (index + count < res.size() && res[index + count] == res[index])
             ++count;
-        des.emplace_back(res[index], fmt::format("{}", count));
+        des.push_back({res[index], static_cast<int>(count)});
         index += count;
     }
 }

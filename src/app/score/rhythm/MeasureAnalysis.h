@@ -8,7 +8,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace app::rhythm {
@@ -103,8 +102,13 @@ Fraction getTimeDomain(const Measure& measure, int startIndex, int endIndex);
 std::optional<Fraction> timeDomainOf(const Measure& measure, int startIndex, int endIndex);
 
 /// A word and how many consecutive beats have it.
-using Run = std::pair<std::string, std::string>;
-/// Folds consecutive equal words into [word, count as decimal text], appended to `des`.
+struct Run {
+    std::string text;
+    int count = 0;
+
+    bool operator==(const Run&) const = default;
+};
+/// Folds consecutive equal words into runs, appended to `des`.
 void deduplication(const std::vector<std::string>& res, std::vector<Run>& des);
 /// The ranges in order, those that follow on from each other sharing a sub-list.
 std::vector<Ranges> getInterval1(const Ranges& sorceArr);

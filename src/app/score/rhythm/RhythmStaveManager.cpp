@@ -7,6 +7,8 @@
 #include "app/score/services/RhythmUtil.h"
 #include "base/Log.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(RhythmStaveManager);

@@ -16,10 +16,10 @@ public:
 
     /// Fills the child "contentObj", whose origin becomes the stave's top-left corner. The strings span the stave's
     /// height.
-    void ShowRhytmStave(Node& stave, const MusicScoreRender& msRender, int trackIndex, bool hideChord);
+    void ShowRhytmStave(engine::Node& stave, const MusicScoreRender& msRender, int trackIndex, bool hideChord);
 
 private:
-    void drawStrings(Node& content, float width);
+    void drawStrings(engine::Node& content, float width);
 };
 
 } // namespace app

@@ -22,6 +22,8 @@
 #include "engine/graphics/Image.h"
 #include "engine/tween/Tween.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(RhythmStavePlayer);

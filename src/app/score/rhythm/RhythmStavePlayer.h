@@ -26,7 +26,7 @@ class HandCtr;
 class TrainerSimpleProgress;
 
 /// Its node's rectangle is the stave.
-class RhythmStavePlayer : public Component {
+class RhythmStavePlayer : public engine::Component {
 public:
     enum class RSType { Stroke, Resolve };
     enum class RSStep { Rhythm, Type };
@@ -34,15 +34,15 @@ public:
 
     /// The trainer scene's parts that a lesson draws with.
     struct LessonParts {
-        Ref<Node> image3dObj;
-        Ref<HandCtr> image3dHandCtrl;
-        Ref<Node> staveUparrow, staveUpDown, staveStrings;
+        engine::Ref<engine::Node> image3dObj;
+        engine::Ref<HandCtr> image3dHandCtrl;
+        engine::Ref<engine::Node> staveUparrow, staveUpDown, staveStrings;
         engine::Sprite completeIconSprite;
-        Ref<Node> simpleProgressNode;
+        engine::Ref<engine::Node> simpleProgressNode;
     };
 
     /// The current player, which audio results reach; it lapses with its player.
-    static Ref<RhythmStavePlayer> staticInstance;
+    static engine::Ref<RhythmStavePlayer> staticInstance;
 
     /// Draws a measure that `RhythmUtil` has cut, without its chords. `rsIndex` is the pattern's place among those of
     /// its type.
@@ -59,11 +59,11 @@ public:
     /// Starts the lesson at the frame that `playType` names as a `RhythmLessonFrame`: 0 the explanation, 1 the
     /// demonstrations, 2 hand by hand, 3 the demonstrations on the pattern's chords, 4 the practice of chord
     /// `playIndex`, 5 chord-change exercise `playIndex`. Any other only prepares the pattern.
-    void Play(int rhythmIndex, Action callback, int playType, int playIndex);
+    void Play(int rhythmIndex, engine::Action callback, int playType, int playIndex);
     /// Draws the two pattern measures together, for the change between them.
     void SetRSTypeChangeData(RhythmStaveManager& manager, int rhythmType, int index1, int index2, int trackIndex);
     /// Demonstrates the change, then practises it graded; or practises it at once.
-    void PlayRSTypeChange(Action callback, bool isPractice);
+    void PlayRSTypeChange(engine::Action callback, bool isPractice);
     /// Chord-change exercise `changeIndex`; past the last one, the end of the chord changes.
     void startChordChangePractice(int changeIndex, bool skipSpeak);
     /// Builds the exercises; their number.
@@ -104,7 +104,7 @@ public:
     int playMaxTime() const { return PLAY_MAX_TIME; }
     int getPlayedTimes() const { return playedTimes; }
     bool chordRoaming() const { return isChordRoaming; }
-    Ref<Node> ball() const { return ballObj; }
+    engine::Ref<engine::Node> ball() const { return ballObj; }
 
     /// The measure's data for the lesson step, drawn; the spoken name of the chord now taught, or empty.
     std::string _dealData(int measureIndex);
@@ -136,9 +136,9 @@ public:
     void showTab(int beatIndex, int Length, int rhyType, int tabType);
     void clearTag(bool onlyArrow) { _highlights.clearTag(onlyArrow); }
     void clearAllBeatHighlight() { _highlights.clearAllBeatHighlight(); }
-    Ref<Node> highlightLayer() const { return _highlights.layer(); }
+    engine::Ref<engine::Node> highlightLayer() const { return _highlights.layer(); }
     /// Plays the beats once at tempo 60, each spoken.
-    void playBeatRange(int beatIndex, int beatLength, Action callback);
+    void playBeatRange(int beatIndex, int beatLength, engine::Action callback);
     void onMusicScorePracticeDone(int chordIndex);
 
 private:
@@ -177,7 +177,7 @@ private:
     /// Writes, parses and shows the score of a graded pass.
     void showPracticeScore(const std::string& text);
     /// Speaks one prompt alone or several as a group, then calls `then` unless the player has gone.
-    void speakThen(const std::vector<std::string>& keys, Action then);
+    void speakThen(const std::vector<std::string>& keys, engine::Action then);
     void completeFrame(bool isPass);
     void speekStrokeTypeDone(bool waitEmpty);
     void speekRhythmStepDone(bool waitEmpty);
@@ -186,7 +186,7 @@ private:
     void speekStrokeAreaDone();
     explain::ExplainContext explainContext(void (RhythmStavePlayer::*done)());
 
-    Ref<RhythmStaveManager> _staveManager;
+    engine::Ref<RhythmStaveManager> _staveManager;
     RhythmLessonHost* _aiTrainerScene = nullptr;
     RSType _rsType = RSType::Stroke;
     RSStep _rsStep = RSStep::Rhythm;
@@ -209,12 +209,12 @@ private:
     int _curChordChangeIndex = 0;
     std::array<int, 2> _curRSTppeChangeArr{-1, -1};
     int prefectChordChangedMeasureIndex1 = -1, prefectChordChangedMeasureIndex2 = -1;
-    Ref<Node> _simpleProgressObj;
-    Ref<TrainerSimpleProgress> _trainerSimpleProgress;
+    engine::Ref<engine::Node> _simpleProgressObj;
+    engine::Ref<TrainerSimpleProgress> _trainerSimpleProgress;
 
-    Ref<Node> _contentObj;
+    engine::Ref<engine::Node> _contentObj;
     LessonParts _parts;
-    Ref<Node> ballObj, gameBallCloned, completeIconImage;
+    engine::Ref<engine::Node> ballObj, gameBallCloned, completeIconImage;
     explain::Highlights _highlights;
     std::unique_ptr<explain::GroupExplanation> _groupExplanation;
     std::unique_ptr<explain::ResolveExplanation> _resolveExplanation;
@@ -222,8 +222,8 @@ private:
     std::unique_ptr<explain::StrumExplanation> _strumExplanation;
     std::unique_ptr<explain::GroupExplanation> _areaGroups;
     std::unique_ptr<explain::AreaExplanation> _areaExplanation;
-    Color progressColorsArr[2] = {Color::rgb(0xFF0000), Color::rgb(0x00FF00)};
-    Action doneCallback;
+    base::Color progressColorsArr[2] = {base::Color::rgb(0xFF0000), base::Color::rgb(0x00FF00)};
+    engine::Action doneCallback;
 
     // The play step.
     int PLAY_MAX_TIME = 3, PLAY_MIN_TEMPO = 50;

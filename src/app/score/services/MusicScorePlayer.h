@@ -8,9 +8,9 @@ namespace app {
 
 class MusicScorePlayer : public SceneSingleton<MusicScorePlayer> {
 public:
-    using CollisionDelegate = Callback<void(int beatIndex)>;
-    using GameOverDelegate = Callback<void()>;
-    using BallUpdateDelegate = Callback<void(float x, int curBeatIndex, float beatSpeed)>;
+    using CollisionDelegate = engine::Callback<void(int beatIndex)>;
+    using GameOverDelegate = engine::Callback<void()>;
+    using BallUpdateDelegate = engine::Callback<void(float x, int curBeatIndex, float beatSpeed)>;
 
     /// At most one beat and one tempo mark are reported in a frame.
     CollisionDelegate onBeatCollisionCallback, onTempoCallback;
@@ -45,7 +45,7 @@ public:
     void Reset();
     bool IsRun() const { return _isRun; }
 
-    void update() override { advance(Time::delta()); }
+    void update() override { advance(engine::Time::delta()); }
     /// One frame of that many seconds.
     void advance(float seconds);
 

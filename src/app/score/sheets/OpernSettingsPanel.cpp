@@ -7,6 +7,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/tween/Tween.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -13,11 +13,11 @@ namespace app {
 class OpernSettingsPanel : public BasePanel {
 public:
     /// The types 0 to 3 are the switches. The notation is on while its second label shows; only the speed has progress.
-    using OpernActionCallBack = Callback<void(int type, bool isOn, int progress)>;
+    using OpernActionCallBack = engine::Callback<void(int type, bool isOn, int progress)>;
     static constexpr int notationType = 4;
     static constexpr int speedType = 5;
 
-    static void describe(Schema<OpernSettingsPanel> schema);
+    static void describe(engine::Schema<OpernSettingsPanel> schema);
 
     /// Sets the speed, or flips any other control whatever `isOn` says. Nothing is reported.
     void SetSwitchOn(int type, bool isOn, int progress);
@@ -36,11 +36,11 @@ private:
     bool flip(int type);
     void close();
 
-    Ref<Node> _containerPanel;
+    engine::Ref<engine::Node> _containerPanel;
     /// By type.
-    std::vector<Ref<Node>> _controls;
-    Ref<Slider> _speedSlider;
-    Ref<Text> _speedText;
+    std::vector<engine::Ref<engine::Node>> _controls;
+    engine::Ref<engine::Slider> _speedSlider;
+    engine::Ref<engine::Text> _speedText;
     std::array<bool, notationType + 1> _isOn{};
 };
 

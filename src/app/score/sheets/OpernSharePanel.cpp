@@ -10,6 +10,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Layout.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

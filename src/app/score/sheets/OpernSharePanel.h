@@ -8,13 +8,11 @@
 
 namespace app {
 
-using namespace engine;
-
-class OpernSharePanel : public Component {
+class OpernSharePanel : public engine::Component {
 public:
-    using ResultPanelEvent = Action;
+    using ResultPanelEvent = engine::Action;
 
-    static void describe(Schema<OpernSharePanel> schema);
+    static void describe(engine::Schema<OpernSharePanel> schema);
 
     void showResult(const std::string& scoreId, const std::string& scoreName, const GameScore& gameScore);
     /// For whoever asks a server for the run's "ranking" and the address of its "qr_code".
@@ -32,13 +30,13 @@ private:
     void raiseBars(const RunSummary& run);
     void dressForSharing(bool sharing);
 
-    Ref<Image> _avatar, _ring, _qrImage;
-    Ref<Text> _title, _percentText, _rankText, _scoreText;
-    Ref<Node> _results;
-    std::vector<Ref<Node>> _buttons;
+    engine::Ref<engine::Image> _avatar, _ring, _qrImage;
+    engine::Ref<engine::Text> _title, _percentText, _rankText, _scoreText;
+    engine::Ref<engine::Node> _results;
+    std::vector<engine::Ref<engine::Node>> _buttons;
     /// These two by `RunSummary::Outcome`.
-    std::vector<Ref<Node>> _bars;
-    std::vector<Ref<Text>> _counts;
+    std::vector<engine::Ref<engine::Node>> _bars;
+    std::vector<engine::Ref<engine::Text>> _counts;
     std::string _qrCodeUrl;
 };
 

@@ -12,6 +12,8 @@
 #include <chrono>
 #include <thread>
 
+using namespace engine;
+
 namespace app::CC_Module {
 
 namespace {

@@ -12,8 +12,6 @@
 
 namespace app::CC_Module {
 
-using namespace engine;
-
 /// A recording: samples from -1 to 1, interleaved by channel.
 struct CAudioClip {
     std::string name;
@@ -26,7 +24,7 @@ struct CAudioClip {
     size_t samplesPerChannel() const { return channels > 0 ? samples.size() / channels : 0; }
 };
 
-class CMicroPhone : public Component {
+class CMicroPhone : public engine::Component {
 public:
     static constexpr const char* _tag = "C_MicroPhone录音";
     static constexpr double recordSeconds = 10;
@@ -67,7 +65,7 @@ public:
 
     /// The one recorder. The first call makes it: on a node of its own without `go`, or on `go`, whose presses then
     /// record and whose releases stop.
-    static CMicroPhone& Get(Node* go = nullptr, Action onPress = {}, Action onLift = {});
+    static CMicroPhone& Get(engine::Node* go = nullptr, engine::Action onPress = {}, engine::Action onLift = {});
     static CMicroPhone* instance();
 
     void onStart() override;
@@ -85,14 +83,14 @@ public:
     /// The last trimmed recording; none before one, or when it was silent.
     const std::optional<CAudioClip>& clip() const { return _clip; }
 
-    Ref<AudioSource> o_audio;
+    engine::Ref<engine::AudioSource> o_audio;
     int o_deviceNumber = 0;
 
 private:
-    void wire(Node& go, Action onPress, Action onLift);
+    void wire(engine::Node& go, engine::Action onPress, engine::Action onLift);
 
     std::optional<CAudioClip> _clip;
-    MicrophoneRecorder _recorder;
+    engine::MicrophoneRecorder _recorder;
 };
 
 } // namespace app::CC_Module

@@ -17,6 +17,8 @@
 
 #include <fmt/format.h>
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 
 REGISTER_COMPONENT(ToolkitScene);

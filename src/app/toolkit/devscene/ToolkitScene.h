@@ -11,11 +11,9 @@
 
 namespace app::ToolkitUtils {
 
-using namespace engine;
-
-class ToolkitScene : public Component {
+class ToolkitScene : public engine::Component {
 public:
-    static void describe(Schema<ToolkitScene> schema);
+    static void describe(engine::Schema<ToolkitScene> schema);
 
     void onCreate() override;
     /// Once the colliders are in place, which the scattered quads land on.
@@ -36,13 +34,13 @@ private:
     void showEscapes();
     void showCodePage();
 
-    Ref<Camera> _camera;
-    Ref<MeshRenderer> _gate, _bird;
-    Ref<InputField> _source, _target;
-    Ref<Button> _escapeButton, _codeButton;
-    Ref<Text> _escapeResult, _sequenceState, _pointerEvents, _countText, _birdState, _gateState;
-    Ref<Image> _sequence;
-    Ref<Node> _wheel, _stageBox, _pointerTarget;
+    engine::Ref<engine::Camera> _camera;
+    engine::Ref<engine::MeshRenderer> _gate, _bird;
+    engine::Ref<engine::InputField> _source, _target;
+    engine::Ref<engine::Button> _escapeButton, _codeButton;
+    engine::Ref<engine::Text> _escapeResult, _sequenceState, _pointerEvents, _countText, _birdState, _gateState;
+    engine::Ref<engine::Image> _sequence;
+    engine::Ref<engine::Node> _wheel, _stageBox, _pointerTarget;
 
     std::vector<std::string> _events;
     double _sequenceShown = 0;

@@ -10,6 +10,8 @@
 #include "engine/http/Reachability.h"
 #include "engine/scene/Frame.h"
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 
 using namespace CoreUtils;

@@ -11,7 +11,7 @@
 namespace app::ToolkitUtils {
 
 /// Any thread may log; all else is for the UI thread.
-class CLogCat : public CoreUtils::ILog, public Object {
+class CLogCat : public CoreUtils::ILog, public engine::Object {
 public:
     using LogType = CoreUtils::LogType;
     using Connection = std::shared_ptr<Core_Module::Socket::CTcpConnectT2L4>;
@@ -47,10 +47,10 @@ public:
     /// Echoes to the platform log, with a mark by which the hook knows the line.
     static std::string S_Engine_Log(LogType type, const std::string& message, const std::string& stackTrace);
 
-    const Path& localSavePath() const { return _localSavePath; }
-    Path logSaveFullPath() const { return localLog ? localLog->o_saveFullPath() : Path(); }
+    const base::Path& localSavePath() const { return _localSavePath; }
+    base::Path logSaveFullPath() const { return localLog ? localLog->o_saveFullPath() : base::Path(); }
     /// The framed entries, oldest first.
-    std::deque<Bytes> ring() const;
+    std::deque<base::Bytes> ring() const;
     static void S_BackDelectLogFile();
 
     /// Starts the upload, which tries until the server answers. The app itself never does.
@@ -62,12 +62,12 @@ public:
 private:
     friend class CLogCatHost;
 
-    void onPlatformLine(const LogLine& line);
+    void onPlatformLine(const base::LogLine& line);
     void _LogInfo(LogType type, const std::string& tag, const std::string& text, const std::string& trace);
     void stampFrame();
 
     void S_ConnectResultCallBack(Connection connection);
-    void S_TcpMessageHandleEvent(const Bytes& message);
+    void S_TcpMessageHandleEvent(const base::Bytes& message);
     void S_TcpThreadEvent(const std::stop_token& stop, const Connection& connection);
     void sendDeviceInfo() const;
     void stopUpload();
@@ -76,7 +76,7 @@ private:
 
     bool isInitComplete = false;
     std::string deviceInfo;
-    Path _localSavePath;
+    base::Path _localSavePath;
     std::string ip;
     bool IsIPV6 = false;
     Connection o_tcpConnect2T4L;
@@ -85,14 +85,14 @@ private:
     std::unique_ptr<CoreUtils::CLogTxtSave> localLog;
     /// The real time and the frame of the last frame, written out only when a line is logged: most frames log none.
     std::optional<std::pair<double, int64_t>> _frameStamp;
-    std::deque<Bytes> logList;
+    std::deque<base::Bytes> logList;
 
     std::jthread _cleaner, _uploader;
-    std::optional<LogSubscription> logCallback;
+    std::optional<base::LogSubscription> logCallback;
 };
 
 /// Gives the sink a frame clock, and has the files written when the app loses the focus or ends.
-class CLogCatHost : public Component {
+class CLogCatHost : public engine::Component {
 public:
     static CLogCatHost& GetInstance() { return hiddenHost<CLogCatHost>("CLogCatHost"); }
     /// The first address of a host name; "" when it has none.

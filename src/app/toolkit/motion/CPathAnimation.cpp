@@ -2,6 +2,8 @@
 
 #include "app/toolkit/log/Log.h"
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 
 using CoreUtils::Log;

@@ -1,5 +1,7 @@
 #include "app/toolkit/picture/CImageSequence.h"
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 
 REGISTER_COMPONENT(CImageSequence);

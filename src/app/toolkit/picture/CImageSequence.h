@@ -5,11 +5,9 @@
 
 namespace app::ToolkitUtils {
 
-using namespace engine;
-
-class CImageSequence : public Component {
+class CImageSequence : public engine::Component {
 public:
-    static void describe(Schema<CImageSequence> schema);
+    static void describe(engine::Schema<CImageSequence> schema);
 
     void onCreate() override;
     /// Starts again from the first frame each time the node is shown.
@@ -17,16 +15,16 @@ public:
     /// The own rectangle becomes a square of that radius.
     void S_SetRadius(float radius);
 
-    std::vector<Sprite> sprites;
+    std::vector<engine::Sprite> sprites;
     float intervalTime = 0.1f;
     /// Played once, the sequence hides its node at the end.
     bool isLoop = true;
-    Action d_PlayEndEvent;
-    Ref<Image> image;
+    engine::Action d_PlayEndEvent;
+    engine::Ref<engine::Image> image;
     int spriteIndex = 0;
 
 private:
-    Task refresh();
+    engine::Task refresh();
 };
 
 } // namespace app::ToolkitUtils

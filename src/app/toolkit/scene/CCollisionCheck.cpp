@@ -1,5 +1,7 @@
 #include "app/toolkit/scene/CCollisionCheck.h"
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 
 REGISTER_COMPONENT(CCollisionCheck);

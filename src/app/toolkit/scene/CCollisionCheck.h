@@ -6,22 +6,20 @@
 
 namespace app::ToolkitUtils {
 
-using namespace engine;
-
-class CCollisionCheck : public ContactListener {
+class CCollisionCheck : public engine::ContactListener {
 public:
-    static void describe(Schema<CCollisionCheck> schema);
+    static void describe(engine::Schema<CCollisionCheck> schema);
 
     /// Each gets the other collider; an empty field is skipped.
-    Callback<void(Collider&)> d_OnTriggerEnter, d_OnTriggerExit, d_OnTriggerStay;
-    Callback<void(const Collision&)> d_OnCollisionEnter, d_OnCollisionExit, d_OnCollisionStay;
+    engine::Callback<void(engine::Collider&)> d_OnTriggerEnter, d_OnTriggerExit, d_OnTriggerStay;
+    engine::Callback<void(const engine::Collision&)> d_OnCollisionEnter, d_OnCollisionExit, d_OnCollisionStay;
 
-    void onTriggerEnter(Collider& other) override { d_OnTriggerEnter(other); }
-    void onTriggerStay(Collider& other) override { d_OnTriggerStay(other); }
-    void onTriggerExit(Collider& other) override { d_OnTriggerExit(other); }
-    void onCollisionEnter(const Collision& collision) override { d_OnCollisionEnter(collision); }
-    void onCollisionStay(const Collision& collision) override { d_OnCollisionStay(collision); }
-    void onCollisionExit(const Collision& collision) override { d_OnCollisionExit(collision); }
+    void onTriggerEnter(engine::Collider& other) override { d_OnTriggerEnter(other); }
+    void onTriggerStay(engine::Collider& other) override { d_OnTriggerStay(other); }
+    void onTriggerExit(engine::Collider& other) override { d_OnTriggerExit(other); }
+    void onCollisionEnter(const engine::Collision& collision) override { d_OnCollisionEnter(collision); }
+    void onCollisionStay(const engine::Collision& collision) override { d_OnCollisionStay(collision); }
+    void onCollisionExit(const engine::Collision& collision) override { d_OnCollisionExit(collision); }
 };
 
 } // namespace app::ToolkitUtils

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 
 using CoreUtils::Log;

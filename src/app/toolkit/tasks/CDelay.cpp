@@ -4,6 +4,8 @@
 #include "base/CallStack.h"
 #include "base/Random.h"
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 
 using CoreUtils::Log;

@@ -7,23 +7,23 @@ namespace app::ToolkitUtils {
 
 class CDelayData : public std::enable_shared_from_this<CDelayData> {
 public:
-    explicit CDelayData(Component& host);
+    explicit CDelayData(engine::Component& host);
 
     /// At its end the task waits on for as long as `condition` holds.
-    std::shared_ptr<CDelayData> SetWait(Callback<bool()> condition);
+    std::shared_ptr<CDelayData> SetWait(engine::Callback<bool()> condition);
     /// Fires the callback now; the task runs on.
     void EndDelay();
 
-    Ref<Component> host;
+    engine::Ref<engine::Component> host;
     /// Set it after the starting call. It fires once.
-    Action onDelayEnd;
+    engine::Action onDelayEnd;
     std::string stackTrace;
-    Callback<bool()> onConditionEndWait;
+    engine::Callback<bool()> onConditionEndWait;
     /// Cancels the task silently.
     bool isStop = false;
 };
 
-class CDelayHost : public Component {
+class CDelayHost : public engine::Component {
 public:
     static CDelayHost& host() { return hiddenHost<CDelayHost>("Tools.C_Delay.Host"); }
 };
@@ -40,26 +40,27 @@ struct CDelay {
     /// For anything that a task can await: `until(...)`, `endOfFrame()`.
     static Handle Wait(engine::Wait instruction);
     /// Ends with `host`, or when its node is hidden.
-    static Handle Delay(Component& host, float duration);
+    static Handle Delay(engine::Component& host, float duration);
     /// Reports every frame, first inside the call and last with exactly `endValue`.
-    static Handle FloatGradual(float startValue, float endValue, float duration, Callback<void(float)> changeEvent);
-    static Handle Loop(int count, float startTime, float endTime, Action startEvent, Action endEvent);
+    static Handle FloatGradual(float startValue, float endValue, float duration,
+                               engine::Callback<void(float)> changeEvent);
+    static Handle Loop(int count, float startTime, float endTime, engine::Action startEvent, engine::Action endEvent);
 };
 
 /// Makes a button pulse until `isBeat` is cleared, the button is hidden or this object goes.
 class CButtonBeat {
 public:
-    explicit CButtonBeat(Component& button);
+    explicit CButtonBeat(engine::Component& button);
 
     bool isBeat = true;
 
 private:
-    Task pulse();
+    engine::Task pulse();
 
-    Ref<Component> o_button;
-    Ref<Component> o_Host;
+    engine::Ref<engine::Component> o_button;
+    engine::Ref<engine::Component> o_Host;
     bool o_isShow = false;
-    TaskGroup _tasks;
+    engine::TaskGroup _tasks;
 };
 
 } // namespace app::ToolkitUtils

@@ -3,6 +3,8 @@
 #include "app/toolkit/log/Log.h"
 #include "engine/scene/Frame.h"
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 
 using CoreUtils::Log;

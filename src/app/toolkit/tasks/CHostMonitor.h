@@ -12,7 +12,7 @@ namespace app::ToolkitUtils {
 template <class... Args>
 class ListenerList {
 public:
-    using Listener = Callback<void(Args...)>;
+    using Listener = engine::Callback<void(Args...)>;
 
     void add(Listener listener) {
         const std::scoped_lock lock(_mutex);
@@ -42,14 +42,14 @@ private:
     std::vector<Listener> _listeners;
 };
 
-class CHostMonitor : public Component {
+class CHostMonitor : public engine::Component {
 public:
     static CHostMonitor& GetInstance() { return hiddenHost<CHostMonitor>("C_HostBehaviour.Monitor"); }
-    static Component& host() { return GetInstance(); }
+    static engine::Component& host() { return GetInstance(); }
 
     /// A callback that is registered already keeps its interval.
-    void S_UpdateEventAdd(float interval, Action callback);
-    void S_UpdateEventRemove(const Action& callback);
+    void S_UpdateEventAdd(float interval, engine::Action callback);
+    void S_UpdateEventRemove(const engine::Action& callback);
 
     void onCreate() override;
     void update() override;
@@ -72,7 +72,7 @@ private:
 
     struct C_Event {
         float internalTime;
-        Action updateEvent;
+        engine::Action updateEvent;
         double lastTime;
     };
 

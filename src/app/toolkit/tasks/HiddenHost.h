@@ -5,19 +5,18 @@
 
 namespace app::ToolkitUtils {
 
-using namespace engine;
-
 /// The one `T`, on a node of that name that survives scene loads. It is made anew when it has been destroyed.
 template <class T>
 T& hiddenHost(const char* nodeName) {
-    static Ref<T> host;
+    static engine::Ref<T> host;
     if (!host)
-        host = Node::create(nodeName, Scenes::lasting().holder(), NodeKind::Plain).addComponent<T>();
+        host = engine::Node::create(nodeName, engine::Scenes::lasting().holder(), engine::NodeKind::Plain)
+                   .addComponent<T>();
     return *host;
 }
 
 /// For the toolkit's timed tasks.
-class CHost : public Component {
+class CHost : public engine::Component {
 public:
     static CHost& host() { return hiddenHost<CHost>("Toolkit.Tools.Host"); }
 };

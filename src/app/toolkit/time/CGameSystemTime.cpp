@@ -9,6 +9,8 @@
 #include <climits>
 #include <ctime>
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 
 using CoreUtils::CString_Extend;

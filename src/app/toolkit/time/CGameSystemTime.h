@@ -7,7 +7,7 @@
 namespace app::ToolkitUtils {
 
 /// Only gives the clock's task a place.
-class C_mmm : public Component {};
+class C_mmm : public engine::Component {};
 
 class CGameSystemTime {
 public:
@@ -27,7 +27,7 @@ public:
     float OfflineTotalTime() const { return offlineTotalTime; }
     void Init() {}
 
-    Ref<C_mmm> host;
+    engine::Ref<C_mmm> host;
     float lastGameTotalTime = 0;
     float offLineTime = 0;
     float offlineTotalTime = 0;
@@ -38,7 +38,7 @@ public:
 private:
     CGameSystemTime() = default;
     void S_Init();
-    Task save();
+    engine::Task save();
 
     static inline std::unique_ptr<CGameSystemTime> instance;
 };

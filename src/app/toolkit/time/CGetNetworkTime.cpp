@@ -5,6 +5,8 @@
 #include "base/Numbers.h"
 #include "engine/http/HttpCall.h"
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 
 using CoreUtils::Log;

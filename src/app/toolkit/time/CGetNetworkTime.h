@@ -16,24 +16,24 @@ public:
     static inline std::string url = "http://time.example.org/time.asp";
 
     /// The first call keeps `host` and starts reporting on it, 3 s later and then every 10 s; later calls ignore it.
-    static CGetNetworkTime& GetInstance(Component& host);
+    static CGetNetworkTime& GetInstance(engine::Component& host);
 
     /// Whole seconds since 1970-01-01 00:00:00 UTC by the device clock, halves to even.
     static uint32_t S_DeviceUnixSeconds();
     /// Answers true and the device's Unix seconds after 2 s, unless `host` is gone by then.
-    static void S_GetNetWorkTime(Component& host, Callback<void(bool, uint32_t)> callback);
+    static void S_GetNetWorkTime(engine::Component& host, engine::Callback<void(bool, uint32_t)> callback);
     /// A GET with a time-out of 2 s: the body of a reply with status 200, or none.
-    static void S_WebRequest(Component& host, std::string address,
-                             Callback<void(const std::optional<std::string>&)> callback);
+    static void S_WebRequest(engine::Component& host, std::string address,
+                             engine::Callback<void(const std::optional<std::string>&)> callback);
 
     uint32_t systemTime() const { return _systemTime; }
 
-    Ref<Component> host;
+    engine::Ref<engine::Component> host;
     ListenerList<uint32_t> d_GetNetworkTime;
 
 private:
     CGetNetworkTime() = default;
-    Task report();
+    engine::Task report();
 
     uint32_t _systemTime = 0;
     static inline std::unique_ptr<CGetNetworkTime> instance;

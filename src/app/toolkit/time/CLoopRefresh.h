@@ -5,15 +5,13 @@
 
 namespace app::ToolkitUtils {
 
-using namespace engine;
-
 /// Its chain ends with the host, or silently when the loop itself goes.
-class CLoopRefresh : public Object {
+class CLoopRefresh : public engine::Object {
 public:
     static constexpr const char* tag = "C_LoopRefresh";
 
     /// Not running until `S_Rerun`. Both callbacks are needed.
-    CLoopRefresh(Component& host, float intervalTime, Action refresh, Callback<bool()> canRun);
+    CLoopRefresh(engine::Component& host, float intervalTime, engine::Action refresh, engine::Callback<bool()> canRun);
 
     /// Starts the chain, or starts it anew: only the newest lives. The first time the condition fails ends it.
     void S_Rerun();
@@ -21,21 +19,21 @@ public:
     void S_Update();
     void S_Stop();
 
-    Ref<Component> host;
+    engine::Ref<engine::Component> host;
     int o_loopId = 0;
     float intervalTime = 0;
-    Action d_RefreshEvent;
-    Callback<bool()> d_isCanRunCondiction;
+    engine::Action d_RefreshEvent;
+    engine::Callback<bool()> d_isCanRunCondiction;
     bool isRuning = false;
     double startTime = 0;
 
 private:
-    Task loop(int loopId);
+    engine::Task loop(int loopId);
 };
 
 struct CLoopRefresh_Extend {
-    static std::unique_ptr<CLoopRefresh> LoopRefresh(Component& host, float intervalTime, Action refresh,
-                                                     Callback<bool()> canRun) {
+    static std::unique_ptr<CLoopRefresh> LoopRefresh(engine::Component& host, float intervalTime,
+                                                     engine::Action refresh, engine::Callback<bool()> canRun) {
         return std::make_unique<CLoopRefresh>(host, intervalTime, std::move(refresh), std::move(canRun));
     }
 };

@@ -3,6 +3,8 @@
 #include "base/CallStack.h"
 #include "base/Log.h"
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 
 REGISTER_COMPONENT(CObjDelay);

@@ -5,16 +5,14 @@
 
 namespace app::ToolkitUtils {
 
-using namespace engine;
-
 enum class ObjDelayType { e00_hide = 0, e01_destroy = 1 };
 /// For templates: the member's name or its number.
 void parseValue(std::string_view text, ObjDelayType& value);
 
 /// Waits for the nearest `CObjDelayRoot` on its node or above it to be shown.
-class CObjDelay : public Component {
+class CObjDelay : public engine::Component {
 public:
-    static void describe(Schema<CObjDelay> schema);
+    static void describe(engine::Schema<CObjDelay> schema);
 
     void onCreate() override;
     /// Hides or destroys the node `o_delay` seconds from now; nothing while the node is hidden.
@@ -24,26 +22,26 @@ public:
     ObjDelayType delayType = ObjDelayType::e00_hide;
 
 private:
-    Task delay();
+    engine::Task delay();
 };
 
-class CObjDelayRoot : public Component {
+class CObjDelayRoot : public engine::Component {
 public:
     void onEnable() override;
     /// One that registers while the root is shown starts at once.
     void add(CObjDelay& delay);
 
     /// In the order they registered; a destroyed one stays, and is reported at each show.
-    std::vector<Ref<CObjDelay>> objDelays;
+    std::vector<engine::Ref<CObjDelay>> objDelays;
 
 private:
-    static void start(const Ref<CObjDelay>& delay);
+    static void start(const engine::Ref<CObjDelay>& delay);
 };
 
 /// Carries a data file for a developer's scene; nothing reads it.
-class CObjTemplateData : public Component {
+class CObjTemplateData : public engine::Component {
 public:
-    static void describe(Schema<CObjTemplateData> schema);
+    static void describe(engine::Schema<CObjTemplateData> schema);
 
     std::string o_dataFile;
     static inline bool o_isRunGame = false;

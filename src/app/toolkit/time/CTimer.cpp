@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 
 using CoreUtils::CString_Extend;

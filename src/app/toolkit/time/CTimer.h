@@ -7,7 +7,7 @@
 namespace app::ToolkitUtils {
 
 /// Its run ends silently when the timer itself goes.
-class CTimer : public Object {
+class CTimer : public engine::Object {
 public:
     static constexpr const char* tag = "C_Timer";
 
@@ -31,14 +31,14 @@ public:
     float totalTime = 0;
     bool isCountDown = false;
     /// Told the value as display text whenever its whole seconds change.
-    Callback<void(const std::string&)> onUpdateStringEvent;
+    engine::Callback<void(const std::string&)> onUpdateStringEvent;
     /// Told the value and the total at every report; while it is set, reports come every frame instead of every
     /// second.
-    Callback<void(float, float)> onUpdateFloatEvent;
+    engine::Callback<void(float, float)> onUpdateFloatEvent;
     /// Asked at every report; true ends the run.
-    Callback<bool()> onIsStopEvent;
-    Action onEndEvent;
-    Ref<Component> host;
+    engine::Callback<bool()> onIsStopEvent;
+    engine::Action onEndEvent;
+    engine::Ref<engine::Component> host;
     int bootUpTime = 0;
     int o_runId = 0;
     float mmTime = 0;
@@ -46,7 +46,7 @@ public:
 
 private:
     void startRun();
-    Task run(int runId);
+    engine::Task run(int runId);
     void report(float value);
 
     bool _isRunning = false;

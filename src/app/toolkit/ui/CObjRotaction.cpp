@@ -3,6 +3,8 @@
 #include "app/toolkit/CoreTools.h"
 #include "engine/core/Time.h"
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 
 REGISTER_COMPONENT(CObjRotaction);

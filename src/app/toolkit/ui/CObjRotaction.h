@@ -8,17 +8,15 @@
 
 namespace app::ToolkitUtils {
 
-using namespace engine;
-
 struct C_kkkObj {
-    Ref<Node> root;
+    engine::Ref<engine::Node> root;
     /// Degrees a second about the part's own axes.
-    Vec3 rotactionAngle{0};
+    base::Vec3 rotactionAngle{0};
 };
 
-class CObjRotaction : public Component {
+class CObjRotaction : public engine::Component {
 public:
-    static void describe(Schema<CObjRotaction> schema);
+    static void describe(engine::Schema<CObjRotaction> schema);
 
     /// One speed shared by every instance.
     static inline float gamePalySpeedPercentage = 1;
@@ -33,7 +31,7 @@ public:
     void S_SetPartShowOrHide(bool isShow);
 
     std::vector<C_kkkObj> rotactionArray;
-    Ref<Node> root0;
+    engine::Ref<engine::Node> root0;
     /// Whether creation may pick the other direction, three times in ten.
     bool isCanReverse = true;
     /// 1 or −1.

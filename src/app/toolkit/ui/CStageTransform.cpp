@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 
 REGISTER_COMPONENT(CStageTransform);

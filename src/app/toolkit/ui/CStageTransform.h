@@ -8,25 +8,23 @@
 
 namespace app::ToolkitUtils {
 
-using namespace engine;
-
 struct C_Stage {
     float duration = 1;
     bool isUseLocalPosition = false;
-    Vec3 localPosition{0};
-    Ease localPositionEase = Ease::OutBack;
+    base::Vec3 localPosition{0};
+    engine::Ease localPositionEase = engine::Ease::OutBack;
     bool isUseLocalEulerAngles = false;
     /// Reached as a rotation in the world, the shortest way.
-    Vec3 localEulerAngles{0};
-    Ease localEulerAnglesEase = Ease::OutBack;
+    base::Vec3 localEulerAngles{0};
+    engine::Ease localEulerAnglesEase = engine::Ease::OutBack;
     bool isUseLocalScale = false;
-    Vec3 localScale{1};
-    Ease localScaleEase = Ease::OutBack;
+    base::Vec3 localScale{1};
+    engine::Ease localScaleEase = engine::Ease::OutBack;
 };
 
-class CStageTransform : public Component {
+class CStageTransform : public engine::Component {
 public:
-    static void describe(Schema<CStageTransform> schema);
+    static void describe(engine::Schema<CStageTransform> schema);
 
     /// Starts the next stage once the current one's time is up; a stage's tweens run on when the next begins.
     void update() override;

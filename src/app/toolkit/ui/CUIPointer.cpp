@@ -1,5 +1,7 @@
 #include "app/toolkit/ui/CUIPointer.h"
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 
 REGISTER_COMPONENT(CUIPointer);

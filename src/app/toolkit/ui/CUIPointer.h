@@ -6,20 +6,18 @@
 
 namespace app::ToolkitUtils {
 
-using namespace engine;
-
-class CUIPointer : public Component,
-                   public PressHandler,
-                   public HoverHandler,
-                   public DragHandler,
-                   public SelectHandler {
+class CUIPointer : public engine::Component,
+                   public engine::PressHandler,
+                   public engine::HoverHandler,
+                   public engine::DragHandler,
+                   public engine::SelectHandler {
 public:
-    using PointerCallback = Callback<void(CUIPointer&)>;
+    using PointerCallback = engine::Callback<void(CUIPointer&)>;
 
-    static void describe(Schema<CUIPointer> schema);
+    static void describe(engine::Schema<CUIPointer> schema);
 
     /// The node's pointer, added when it has none, tagged with `index`.
-    static CUIPointer& Get(Node& node, int index);
+    static CUIPointer& Get(engine::Node& node, int index);
 
     PointerCallback onClick, onClickLeft, onClickRight, onClickMiddle;
     PointerCallback onPress, onPressLeft, onPressRight, onPressMiddle;
@@ -30,24 +28,24 @@ public:
     PointerCallback onDragBeginEvent, onDragEvent, onDragEndEvent;
 
     /// Whose components get the drags too, before this one's callbacks; none to keep them here.
-    const Ref<Node>& o_dragRoot() const { return _dragRoot; }
-    void set_o_dragRoot(const Ref<Node>& root) { _dragRoot = root; }
+    const engine::Ref<engine::Node>& o_dragRoot() const { return _dragRoot; }
+    void set_o_dragRoot(const engine::Ref<engine::Node>& root) { _dragRoot = root; }
     /// The caller's tag.
     int index = 0;
     /// The last pointer event.
-    PointerEvent o_PointerEventData;
+    engine::PointerEvent o_PointerEventData;
     /// The node selected at the last selection event.
-    Ref<Node> o_BaseEventData;
+    engine::Ref<engine::Node> o_BaseEventData;
 
     bool acceptsButton(int /*button*/) const override { return true; }
-    void onPointerClick(const PointerEvent& event) override;
-    void onPointerDown(const PointerEvent& event) override;
-    void onPointerUp(const PointerEvent& event) override;
-    void onPointerEnter(const PointerEvent& event) override;
-    void onPointerExit(const PointerEvent& event) override;
-    void onBeginDrag(const PointerEvent& event) override;
-    void onDrag(const PointerEvent& event) override;
-    void onEndDrag(const PointerEvent& event) override;
+    void onPointerClick(const engine::PointerEvent& event) override;
+    void onPointerDown(const engine::PointerEvent& event) override;
+    void onPointerUp(const engine::PointerEvent& event) override;
+    void onPointerEnter(const engine::PointerEvent& event) override;
+    void onPointerExit(const engine::PointerEvent& event) override;
+    void onBeginDrag(const engine::PointerEvent& event) override;
+    void onDrag(const engine::PointerEvent& event) override;
+    void onEndDrag(const engine::PointerEvent& event) override;
     void onFocusGained() override;
     void whileFocused() override;
 
@@ -56,10 +54,10 @@ private:
     using ByButton = PointerCallback[3];
 
     /// The callback for any button, then the one for this event's button.
-    void raise(const PointerEvent& event, const PointerCallback& any, const ByButton& byButton);
-    void forwardDrag(void (DragHandler::*hook)(const PointerEvent&), const PointerEvent& event);
+    void raise(const engine::PointerEvent& event, const PointerCallback& any, const ByButton& byButton);
+    void forwardDrag(void (engine::DragHandler::*hook)(const engine::PointerEvent&), const engine::PointerEvent& event);
 
-    Ref<Node> _dragRoot;
+    engine::Ref<engine::Node> _dragRoot;
 };
 
 } // namespace app::ToolkitUtils

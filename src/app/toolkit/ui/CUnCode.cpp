@@ -8,6 +8,8 @@
 
 #include <cerrno>
 
+using namespace engine;
+
 namespace app::ToolkitUitls {
 
 REGISTER_COMPONENT(CUnCode);

@@ -7,11 +7,9 @@
 
 namespace app::ToolkitUitls {
 
-using namespace engine;
-
-class CUnCode : public Component {
+class CUnCode : public engine::Component {
 public:
-    static void describe(Schema<CUnCode> schema);
+    static void describe(engine::Schema<CUnCode> schema);
 
     /// Escapes every UTF-16 unit above 127 as "\uXXXX"; each half of a surrogate pair on its own.
     static std::string StringToUnicode(std::string_view text);
@@ -27,10 +25,10 @@ public:
 
     void onStart() override;
 
-    Ref<Button> btn1;
-    Ref<Button> btn2;
-    Ref<InputField> iField1;
-    Ref<InputField> iField2;
+    engine::Ref<engine::Button> btn1;
+    engine::Ref<engine::Button> btn2;
+    engine::Ref<engine::InputField> iField1;
+    engine::Ref<engine::InputField> iField2;
 
 private:
     void onEscapes();

@@ -2,6 +2,8 @@
 
 #include "engine/runtime/Application.h"
 
+using namespace engine;
+
 namespace app::tools {
 
 namespace {

@@ -5,11 +5,9 @@
 
 namespace app::tools {
 
-using namespace engine;
-
-class ShowFPS : public Component {
+class ShowFPS : public engine::Component {
 public:
-    static void describe(Schema<ShowFPS> schema);
+    static void describe(engine::Schema<ShowFPS> schema);
 
     /// The last counter made.
     static ShowFPS* instance();
@@ -21,7 +19,7 @@ public:
     void update() override;
 
     /// None shows nothing; the counter runs all the same.
-    Ref<Text> text;
+    engine::Ref<engine::Text> text;
     float updateInterval = 0.5f;
     double lastTime = 0;
     int frameNumber = 0;

@@ -8,6 +8,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "engine/scene/Layers.h"
 #include "engine/tween/Tween.h"
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 
 namespace {

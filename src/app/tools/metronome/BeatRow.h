@@ -5,9 +5,9 @@
 
 namespace app {
 
-class BeatRow : public Component {
+class BeatRow : public engine::Component {
 public:
-    static void describe(Schema<BeatRow> schema);
+    static void describe(engine::Schema<BeatRow> schema);
 
     /// Shows a bar with the usual accents, dropping those that were tapped.
     void layOut(int numerator, bool isPortrait);
@@ -16,9 +16,9 @@ public:
 
 private:
     void onCreate() override;
-    void onItemClick(Node& cell);
+    void onItemClick(engine::Node& cell);
 
-    std::vector<Ref<TempoItem>> itemList;
+    std::vector<engine::Ref<TempoItem>> itemList;
     int _count = 0;
 };
 

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <bit>
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -12,9 +12,9 @@ namespace app {
 /// The last two are for a small metronome inside another screen, whose settings are locked.
 enum class MetronomeMode { Default, Alone, BITEditor, BITPlayer };
 
-class Metronome : public Component {
+class Metronome : public engine::Component {
 public:
-    static void describe(Schema<Metronome> schema);
+    static void describe(engine::Schema<Metronome> schema);
 
     /// A hidden metronome, for another screen to embed.
     static Metronome& Create();
@@ -38,10 +38,10 @@ private:
 
     // Keeping time; in MetronomeTiming.cpp.
     void setPlaying(bool playing);
-    Task playMetronome();
-    Task showStep(float delay, int step, int stepsPerBeat, float beatSeconds);
+    engine::Task playMetronome();
+    engine::Task showStep(float delay, int step, int stepsPerBeat, float beatSeconds);
     void playMetronomeUI(int step, int stepsPerBeat, float beatSeconds);
-    Task flash(float period);
+    engine::Task flash(float period);
 
     // The main view.
     void usePortraitLayout();
@@ -54,9 +54,9 @@ private:
     void scaleDenominator(float by);
     void onTsInputEnd(std::string_view text);
     void showPresetTs(bool shown);
-    void onPresetTsItemClick(Node& entry);
+    void onPresetTsItemClick(engine::Node& entry);
     void onSyncClick();
-    void onSyncItemClick(Node& choice);
+    void onSyncItemClick(engine::Node& choice);
     void onSyncInputEnd(std::string_view text);
     void testBtnClick();
     void onCoverClick();
@@ -70,10 +70,10 @@ private:
     void setBlinkingMode(int mode);
     void swtichFlashMode();
     void onToneChanged(int tone);
-    void onToneItemClick(Node& entry) { onToneChanged(entry.siblingIndex()); }
+    void onToneItemClick(engine::Node& entry) { onToneChanged(entry.siblingIndex()); }
 
     /// The control of that name in the set for this orientation.
-    Node& control(const std::string& name) const;
+    engine::Node& control(const std::string& name) const;
 
     MetronomeSettings _settings;
     MetronomeMode currentMode = MetronomeMode::Default;
@@ -81,16 +81,16 @@ private:
     bool isPlaying = false;
     bool needOpenFlashLight = false;
     bool _isPortrait = false;
-    std::vector<std::array<AudioClipPtr, 3>> audioListArr;
+    std::vector<std::array<engine::AudioClipPtr, 3>> audioListArr;
 
-    Ref<AudioSource> audiosource;
-    Ref<BeatRow> _beats;
-    Ref<Node> _main, _settingsView, _presets, _tones;
-    std::vector<Ref<Node>> _playImages, _pauseImages, _landscapeOnly, _portraitOnly;
-    Ref<Node> backObj, titleObj, settingBtnObj, syncBtnObj, coverObj;
-    Ref<InputField> syncInput;
-    Ref<Dropdown> dropDown;
-    Ref<Toggle> cbQnote;
+    engine::Ref<engine::AudioSource> audiosource;
+    engine::Ref<BeatRow> _beats;
+    engine::Ref<engine::Node> _main, _settingsView, _presets, _tones;
+    std::vector<engine::Ref<engine::Node>> _playImages, _pauseImages, _landscapeOnly, _portraitOnly;
+    engine::Ref<engine::Node> backObj, titleObj, settingBtnObj, syncBtnObj, coverObj;
+    engine::Ref<engine::InputField> syncInput;
+    engine::Ref<engine::Dropdown> dropDown;
+    engine::Ref<engine::Toggle> cbQnote;
 };
 
 } // namespace app

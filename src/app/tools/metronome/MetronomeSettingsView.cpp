@@ -2,6 +2,8 @@
 #include "app/native/host/NativeBridgeHelper.h"
 #include "app/tools/metronome/Metronome.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

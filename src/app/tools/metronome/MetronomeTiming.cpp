@@ -3,6 +3,8 @@
 #include "app/tools/metronome/Metronome.h"
 #include "engine/audio/AudioSystem.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

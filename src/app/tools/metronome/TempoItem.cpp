@@ -3,6 +3,8 @@
 #include "app/core/nodes/SceneNodeExtend.h"
 #include "engine/tween/Tween.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

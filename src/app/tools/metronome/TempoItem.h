@@ -6,11 +6,9 @@
 
 namespace app {
 
-using namespace engine;
-
-class TempoItem : public Component {
+class TempoItem : public engine::Component {
 public:
-    static void describe(Schema<TempoItem> schema);
+    static void describe(engine::Schema<TempoItem> schema);
 
     void showInit(float scale, TempoMode level);
     void hidden() { node().setActive(false); }
@@ -21,10 +19,10 @@ public:
 
 private:
     void showMode(TempoMode level);
-    Task showHLHB(float period, Color hColor);
-    void paint(Color color);
+    engine::Task showHLHB(float period, base::Color hColor);
+    void paint(base::Color color);
 
-    std::vector<Ref<Image>> objArr;
+    std::vector<engine::Ref<engine::Image>> objArr;
     TempoMode mode = TempoMode::Strong;
 };
 

@@ -6,6 +6,8 @@
 #include "engine/graphics/Image.h"
 #include "engine/templates/Templates.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(GuitarTuner);

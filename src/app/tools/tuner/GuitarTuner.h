@@ -17,14 +17,14 @@ public:
     /// Loads the six reference notes and the sound of success.
     void nouserInit();
 
-    std::vector<AudioClipPtr> audioClips;
+    std::vector<engine::AudioClipPtr> audioClips;
 
     /// The sprite of one digit of the offset, in the tablature's own letters; the launch connects it.
-    static inline Callback<Sprite(std::string_view digit)> digitSprite;
+    static inline engine::Callback<engine::Sprite(std::string_view digit)> digitSprite;
 
 private:
     void tuneCallBack(float frequency) override;
-    Node& createModel() override;
+    engine::Node& createModel() override;
     void onStringClick(int index, bool check) override;
     void showOffset(float offset, float pixels) override;
     void fadeCursor(float share) override;

@@ -3,6 +3,8 @@
 #include "app/tools/tuner/TunerLand.h"
 #include "app/voice/AudioManager.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

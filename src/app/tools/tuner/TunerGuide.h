@@ -9,8 +9,6 @@
 
 namespace app {
 
-using namespace engine;
-
 class TunerLand;
 
 /// What a lesson supplies.
@@ -23,7 +21,7 @@ struct TunerData {
     std::vector<std::string> voiceArr;
 };
 
-class TunerGuide : public Component {
+class TunerGuide : public engine::Component {
 public:
     enum Mode { GUIDE_DEFLAUT, GUIDE_VEDIO, GUIDE_AUDIO, GUIDE_NO_AUDIO, GUIDE_IN_Class_AUDIO };
 
@@ -38,7 +36,7 @@ public:
     void playTipsVoice();
     void playStringTipVideoWithSwitchVideo(int string, int offset, int length);
     void pauseVideo();
-    void setMediaPlayer(VideoPlayer& player);
+    void setMediaPlayer(engine::VideoPlayer& player);
 
     // What the tuner reports.
     void playMatchVoice(int string);
@@ -59,30 +57,30 @@ private:
     };
 
     TunerLand& tuner() const;
-    AudioSource& audioSource() const { return node().require<AudioSource>(); }
+    engine::AudioSource& audioSource() const { return node().require<engine::AudioSource>(); }
     /// Cuts off what is sounding; gives the clip's length.
     float playAudio(const std::string& name);
     void playVoice(size_t index) const;
-    Task announceString();
+    engine::Task announceString();
     /// False when the guide has wrapped round to the last string.
     bool stepGuide();
     void updateAudioGuide();
-    Task switchStringWithAudio(float delay, bool voice);
+    engine::Task switchStringWithAudio(float delay, bool voice);
     void showGuideString();
 
     // In TunerVideoGuide.cpp.
-    void OnVideoEvent(VideoEvent event);
+    void OnVideoEvent(engine::VideoEvent event);
     void playFrom(int milliseconds);
     void rewind();
     std::string getVideoPath(int string) const;
     Segment segmentOf(int string, TuneTipsState tip) const;
     void openAndPlay(const std::string& path, Segment segment);
     void updateVideoGuide(int string);
-    Task playVideo(Segment segment, TuneTipsState tip = TuneTipsState::None);
-    Task finishString(Segment segment);
+    engine::Task playVideo(Segment segment, TuneTipsState tip = TuneTipsState::None);
+    engine::Task finishString(Segment segment);
 
-    Ref<VideoPlayer> mediaPlayer;
-    Action readyToPlay;
+    engine::Ref<engine::VideoPlayer> mediaPlayer;
+    engine::Action readyToPlay;
     TuneTips _tips;
     std::set<int> tunrOkStringDic; ///< The strings whose praise has been spoken.
     bool _isConfirmed = false;     ///< The guide's string has been in tune once.

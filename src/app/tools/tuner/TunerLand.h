@@ -10,10 +10,10 @@ namespace app {
 
 class TunerLand : public TunerView {
 public:
-    static void describe(Schema<TunerLand> schema);
+    static void describe(engine::Schema<TunerLand> schema);
 
     /// The string count of the track that is being practised, or 0; the launch connects it.
-    static inline Callback<int()> practiceStringCount;
+    static inline engine::Callback<int()> practiceStringCount;
 
     /// A hidden tuner, for a lesson screen to embed.
     static TunerLand& Create();
@@ -44,7 +44,7 @@ private:
     void onCoverClick();
 
     void tuneCallBack(float frequency) override;
-    Node& createModel() override;
+    engine::Node& createModel() override;
     void onStringClick(int index, bool check) override;
     void showOffset(float offset, float pixels) override;
     void fadeCursor(float share) override;
@@ -54,10 +54,10 @@ private:
     void onAllInTune() override;
     void onMatchShown(int index) override;
 
-    Ref<TunerGuide> _guide;
-    Ref<ToggleSwitch> toggle;
-    Ref<Text> titleText;
-    Ref<Node> coverObj, instrumentModelContainerObj, leftTailObj, rightTailObj;
+    engine::Ref<TunerGuide> _guide;
+    engine::Ref<ToggleSwitch> toggle;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Node> coverObj, instrumentModelContainerObj, leftTailObj, rightTailObj;
 };
 
 } // namespace app

@@ -6,6 +6,8 @@
 #include "base/Numbers.h"
 #include "engine/ui/InputField.h"
 
+using namespace engine;
+
 namespace app {
 
 using com::brisolt::Audio::AudioProcess;

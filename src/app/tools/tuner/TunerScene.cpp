@@ -12,6 +12,8 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 
+using namespace engine;
+
 namespace app {
 
 using com::brisolt::Audio::AudioProcess;

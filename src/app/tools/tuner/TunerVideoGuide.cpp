@@ -3,6 +3,8 @@
 #include "app/entrance/LessonUtil.h"
 #include "app/tools/tuner/TunerLand.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -9,9 +9,9 @@
 
 namespace app {
 
-class TunerView : public Component {
+class TunerView : public engine::Component {
 public:
-    static void describe(Schema<TunerView> schema);
+    static void describe(engine::Schema<TunerView> schema);
 
     /// Puts the instrument's built-in rules in force and rebuilds its model.
     void setInstument(int instrument) { setTunerRule(instrument, builtInRules(instrument)); }
@@ -20,7 +20,7 @@ public:
     /// Keeps the model, and clears its marks.
     virtual void setTunerInfo(const TunerInfo& info);
     virtual void setPracticeRuleArr(PracticeRules rules);
-    void setSuccessCallback(Action callback) { successCallback = std::move(callback); }
+    void setSuccessCallback(engine::Action callback) { successCallback = std::move(callback); }
 
     virtual void startTune();
     virtual void stopTune();
@@ -38,7 +38,7 @@ public:
     bool checkTunerSuccess() const;
     int stringCount() const { return static_cast<int>(stringNameBtns.size()); }
 
-    Action successCallback;
+    engine::Action successCallback;
     int instrumentIndex = guitarIndex;
     int currentIndex = 0;
     bool isAutoMode = true;
@@ -52,7 +52,7 @@ protected:
     void onStart() override { resetCursor(); }
 
     virtual void tuneCallBack(float frequency) = 0;
-    virtual Node& createModel() = 0;
+    virtual engine::Node& createModel() = 0;
     virtual void onStringClick(int index, bool check) = 0;
     /// `offset` is in hertz and `pixels` in dial units; the fade is started afterwards.
     virtual void showOffset(float offset, float pixels) = 0;
@@ -67,19 +67,19 @@ protected:
     std::optional<float> filtered(float frequency);
     void updateCursor(float frequency);
     void clearButtonsStatus();
-    static Color colorOf(float offset);
+    static base::Color colorOf(float offset);
 
     std::set<int> rightArr; ///< The strings found in tune under the rules in force.
-    std::vector<Ref<StringButton>> stringNameBtns;
-    Ref<Node> instrumentModelObj, cursorObj, cursorTextObj, matchFlgObj;
+    std::vector<engine::Ref<StringButton>> stringNameBtns;
+    engine::Ref<engine::Node> instrumentModelObj, cursorObj, cursorTextObj, matchFlgObj;
 
 private:
     void followString(int index);
     float getOffset(float frequency) const;
     void showMatch(bool shown);
     void matchOne(int index);
-    Task matchAnim(int index);
-    Task resetCursorAnmi();
+    engine::Task matchAnim(int index);
+    engine::Task resetCursorAnmi();
 
     TunerRules ruleArr = builtInRules(guitarIndex);
     bool isShowMatch = false;

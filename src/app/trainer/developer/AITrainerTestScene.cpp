@@ -16,6 +16,8 @@
 
 #include <filesystem>
 
+using namespace engine;
+
 namespace app {
 
 using AITTS::AITTSPlayer;

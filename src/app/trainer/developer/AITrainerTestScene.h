@@ -9,11 +9,9 @@
 
 namespace app {
 
-using namespace engine;
-
-class AITrainerTestScene : public Component {
+class AITrainerTestScene : public engine::Component {
 public:
-    static void describe(Schema<AITrainerTestScene> schema);
+    static void describe(engine::Schema<AITrainerTestScene> schema);
 
     static constexpr const char* LAST_SELECTED_INDEX = "LAST_SELECTED_INDEX";
     static constexpr const char* lastScoreIdKey = "temp_scoreId";
@@ -34,9 +32,9 @@ private:
     void getOrvescoData(const std::string& scoreId);
     static std::string scoreFolder();
 
-    Ref<Dropdown> musicDropdown;
-    Ref<Text> text;
-    Ref<InputField> inputText;
+    engine::Ref<engine::Dropdown> musicDropdown;
+    engine::Ref<engine::Text> text;
+    engine::Ref<engine::InputField> inputText;
     std::string selectedFilePath;
     int chordTrackIndex = -1;
 };

@@ -9,6 +9,8 @@
 #include "base/Json.h"
 #include "base/Log.h"
 
+using namespace engine;
+
 namespace app {
 
 using AITTS::AITTSPlayer;

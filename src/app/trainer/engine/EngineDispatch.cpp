@@ -11,6 +11,8 @@
 #include "app/voice/AITTSPlayer.h"
 #include "base/Log.h"
 
+using namespace engine;
+
 namespace app {
 
 using enum AITrainerFrameType;

@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+using namespace engine;
+
 namespace app {
 
 using com::brisolt::Audio::AudioProcess;

@@ -15,16 +15,16 @@ namespace app {
 class UIWarpContent;
 
 /// Lies on the trainer scene's "AITrainerGamePanel" and on the knowledge page. `setData`, `resetGame`, `startGame`.
-class AITChordMovePractice : public Component {
+class AITChordMovePractice : public engine::Component {
 public:
     /// The chord play practice raises it too, with itself as the game.
     using ChordGameOverEvent = app::ChordGameOverEvent;
     enum class PlayResult { Error, Early, Perfect, Later };
 
-    static void describe(Schema<AITChordMovePractice> schema);
+    static void describe(engine::Schema<AITChordMovePractice> schema);
 
     /// The game that stave results reach; it lapses with its game.
-    static Ref<AITChordMovePractice> gameInstanse;
+    static engine::Ref<AITChordMovePractice> gameInstanse;
 
     void setData(const List<ChordNodeInfor>& chordArr, const List<uint8_t>& tuneArr1);
     /// Builds the game again and lays it out, once the game has had its first frame.
@@ -91,11 +91,11 @@ private:
     float panelWidth() const { return node().size().x; }
     float contentX() const;
 
-    Ref<UIWarpContent> scrollWrap;
-    Ref<Node> chordContentNode, progressNode, gameBall, collisionLineObj;
-    Ref<Text> playCountText;
-    std::array<Color, 4> progressColorsArr{Color::rgb(0xF25C54), Color::rgb(0xFFB020), Color::rgb(0x2DBE6C),
-                                           Color::rgb(0x3D8BFD)};
+    engine::Ref<UIWarpContent> scrollWrap;
+    engine::Ref<engine::Node> chordContentNode, progressNode, gameBall, collisionLineObj;
+    engine::Ref<engine::Text> playCountText;
+    std::array<base::Color, 4> progressColorsArr{base::Color::rgb(0xF25C54), base::Color::rgb(0xFFB020),
+                                                 base::Color::rgb(0x2DBE6C), base::Color::rgb(0x3D8BFD)};
 
     std::shared_ptr<const ChordNodeStyleData> chordNodeStyleData;
     float measureWidth = 0;
@@ -108,7 +108,7 @@ private:
     int stringNum = 0;
     int _curChordIndex = 0;
     int curBallJumpIndex = 0;
-    Ref<Node> measureLineObj, gameBallCloned;
+    engine::Ref<engine::Node> measureLineObj, gameBallCloned;
     bool isStarted = false;
     bool _rowSetUp = false;
     int _isRunning = 0, _isPause = 0;

@@ -16,6 +16,8 @@
 
 #include <utility>
 
+using namespace engine;
+
 namespace app {
 
 using com::brisolt::Audio::AudioProcess;

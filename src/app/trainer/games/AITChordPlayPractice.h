@@ -12,17 +12,15 @@ class Text;
 
 namespace app {
 
-using namespace engine;
-
 class ChordNodeItem;
 
-class AITChordPlayPractice : public Component {
+class AITChordPlayPractice : public engine::Component {
     using Self = AITChordPlayPractice;
 
 public:
     static constexpr int timesEach = 5;
 
-    static void describe(Schema<AITChordPlayPractice> schema);
+    static void describe(engine::Schema<AITChordPlayPractice> schema);
 
     /// `tuneArr` holds the open strings' MIDI pitches, string 1 first. Only the first two chords are ever asked for.
     void setData(const List<ChordNodeInfor>& chordNodeInforArr, const List<uint8_t>& tuneArr);
@@ -57,10 +55,10 @@ private:
     void refreshCounter();
     ChordNodeItem* item(int index) const;
 
-    Ref<Node> chords;
-    Ref<ChordNodeItem> item0, item1;
-    Ref<Text> countText;
-    Ref<ChordNodeItem> _curChordNodeItem;
+    engine::Ref<engine::Node> chords;
+    engine::Ref<ChordNodeItem> item0, item1;
+    engine::Ref<engine::Text> countText;
+    engine::Ref<ChordNodeItem> _curChordNodeItem;
     List<uint8_t> _tuneArr;
     List<ChordNodeInfor> chordInforArr;
     int chordLength = 0;

@@ -18,6 +18,8 @@
 
 #include <utility>
 
+using namespace engine;
+
 namespace app {
 
 using AITTS::AITTSPlayer;

@@ -11,22 +11,20 @@
 
 namespace app {
 
-using namespace engine;
-
 class ChordNodeItem;
 
-class AITChordRecognizePractice : public Component {
+class AITChordRecognizePractice : public engine::Component {
     using Self = AITChordRecognizePractice;
 
 public:
-    using AITRecognizePracticeEvent = Callback<void()>;
-    using AITRecognizePracticeIndexEvent = Callback<void(const std::vector<int>& indexArr)>;
+    using AITRecognizePracticeEvent = engine::Callback<void()>;
+    using AITRecognizePracticeIndexEvent = engine::Callback<void(const std::vector<int>& indexArr)>;
 
     /// The phases: the strings one by one, then the chord.
     static constexpr int StringMode = 1, ChordMode = 2;
     static constexpr int STRING_NEED_TIMES = 1;
 
-    static void describe(Schema<AITChordRecognizePractice> schema);
+    static void describe(engine::Schema<AITChordRecognizePractice> schema);
 
     /// `tuneArr` holds the open strings' MIDI pitches, string 1 (the thinnest) first.
     void setData(const ChordNodeInfor& chordInfor, const HandModel& handModel, const List<uint8_t>& tuneArr);
@@ -77,7 +75,7 @@ private:
     void stopBlink();
     void raiseStrings(const std::vector<int>& strings);
 
-    Ref<ChordNodeItem> _chordNodeItem;
+    engine::Ref<ChordNodeItem> _chordNodeItem;
     ChordNodeInfor _chordInfor;
     HandModel _handModel{};
     List<float> _curChordFreArr;

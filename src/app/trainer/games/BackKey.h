@@ -7,8 +7,8 @@
 namespace app {
 
 /// For `update`: `takeBackKey`, but in test mode Escape alone, so that Q is left to the games.
-inline bool takeGamesBackKey(const Component& owner) {
-    return ApplicationData::isTestMode ? takeKey(owner, Key::Escape) : takeBackKey(owner);
+inline bool takeGamesBackKey(const engine::Component& owner) {
+    return ApplicationData::isTestMode ? takeKey(owner, engine::Key::Escape) : takeBackKey(owner);
 }
 
 } // namespace app

@@ -18,6 +18,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/tween/Tween.h"
 
+using namespace engine;
+
 namespace app {
 
 using AITTS::AITTSPlayer;

@@ -14,19 +14,19 @@ class ChordNodeItem;
 
 /// Lies on the trainer scene's "chordSwitchPanel", with the children "chords" (holding "item0" and "item1") and
 /// "image3d". The scene calls `ResetTemplate`, `SetData`, then `Begain` or `StartPractice`.
-class ChordSwitchPanel : public Component {
+class ChordSwitchPanel : public engine::Component {
 public:
     /// The share of the changes that were heard, from 0 to 1; the explanation run always ends with 1.
-    using ChordSwitchCallback = Callback<void(float persent)>;
+    using ChordSwitchCallback = engine::Callback<void(float persent)>;
 
-    static void describe(Schema<ChordSwitchPanel> schema);
+    static void describe(engine::Schema<ChordSwitchPanel> schema);
 
     /// The panel that stave results reach; it lapses with its panel.
-    static Ref<ChordSwitchPanel> instance;
+    static engine::Ref<ChordSwitchPanel> instance;
 
     void ResetTemplate();
     void SetData(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
-                 const MusicScoreRender& msRender, const Ref<HandCtr>& image3dHandCtrl, float timePerSwitch,
+                 const MusicScoreRender& msRender, const engine::Ref<HandCtr>& image3dHandCtrl, float timePerSwitch,
                  ChordSwitchCallback callback);
     /// The explanation run.
     void Begain();
@@ -62,10 +62,10 @@ protected:
 
 private:
     /// Sets its alpha and tweens it, when the node has a canvas group.
-    static void Fade(const Ref<Node>& target, float startValue, float endValue, float duration);
+    static void Fade(const engine::Ref<engine::Node>& target, float startValue, float endValue, float duration);
     void showHandCard(bool shown);
     /// Binds a step of the run that is under way: a stop or a new run lets it lapse.
-    Action step(std::function<void()> action);
+    engine::Action step(std::function<void()> action);
     std::vector<std::string> nameKeys(int chord, bool withWordChord = true) const;
 
     void explainFingers();
@@ -80,10 +80,10 @@ private:
     /// Where the diagrams stand when both are shown: this far either side of the row's middle.
     float sideX() const;
 
-    Ref<Node> chords;
-    Ref<ChordNodeItem> item0, item1;
-    Ref<RawImage> image3d;
-    Ref<HandCtr> _image3dHandCtrl;
+    engine::Ref<engine::Node> chords;
+    engine::Ref<ChordNodeItem> item0, item1;
+    engine::Ref<engine::RawImage> image3d;
+    engine::Ref<HandCtr> _image3dHandCtrl;
     int _pressChordTimes = 0;
     List<ChordNodeInfor> _infos;
     float _beatDuration = 1;

@@ -16,6 +16,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -9,16 +9,14 @@
 
 namespace app {
 
-using namespace engine;
-
 class AITChordMovePractice;
 class AITrainerEngine;
 class RhythmStaveManager;
 
 /// Its nodes: "rsTypePanel" for the staves, "chordListContentPanel" for the diagrams, and the chord move game.
-class AIKnowledgePanel : public Component {
+class AIKnowledgePanel : public engine::Component {
 public:
-    static void describe(Schema<AIKnowledgePanel> schema);
+    static void describe(engine::Schema<AIKnowledgePanel> schema);
 
     AIKnowledgePanel();
     ~AIKnowledgePanel() override;
@@ -26,10 +24,10 @@ public:
     /// Analyses the score at `bgtPath` with an engine of the page's own; the score id is not used.
     void InitData(const std::string& scoreId, const std::string& bgtPath, int trackIndex);
     void showRhythmList();
-    Ref<Node> createRhythmStavePlayer(int rhythmType, int rsIndex, int measureIndex, float width);
+    engine::Ref<engine::Node> createRhythmStavePlayer(int rhythmType, int rsIndex, int measureIndex, float width);
     /// Shows the score's chords, each of which starts the game when tapped.
     void ShowChordList();
-    void onChordItemClick(Node& chordItemObj);
+    void onChordItemClick(engine::Node& chordItemObj);
     /// The second chord of the game: every string open.
     static ChordNodeInfor openStrings(int stringNum);
 
@@ -40,16 +38,16 @@ protected:
     void onDestroy() override;
 
 private:
-    Task resetHeight(Ref<Node> obj);
+    engine::Task resetHeight(engine::Ref<engine::Node> obj);
     void onRhythmTab();
     void onChordTab();
     void onCloseGame();
     void selectTab(bool chords);
-    static void showEmpty(const Ref<Node>& page, bool isEmpty);
+    static void showEmpty(const engine::Ref<engine::Node>& page, bool isEmpty);
 
-    Ref<Node> chordListContentPanel, rsTypePanel, chordPage, rhythmPage, rhythmTab, chordTab, gameCard;
-    Ref<AITChordMovePractice> chordMovePractice;
-    Ref<RhythmStaveManager> _rhythmStaveManager;
+    engine::Ref<engine::Node> chordListContentPanel, rsTypePanel, chordPage, rhythmPage, rhythmTab, chordTab, gameCard;
+    engine::Ref<AITChordMovePractice> chordMovePractice;
+    engine::Ref<RhythmStaveManager> _rhythmStaveManager;
     int _trackIndex = 0;
     std::unique_ptr<AITrainerEngine> _aiTrainerEngine;
 };

@@ -9,6 +9,8 @@
 #include "app/widgets/chord/ChordNodeStyleData.h"
 #include "base/Paths.h"
 
+using namespace engine;
+
 namespace app {
 
 using AITTS::AITTSPlayer;

@@ -6,13 +6,11 @@
 
 namespace app {
 
-using namespace engine;
-
 class AIKnowledgePanel;
 
-class AIKnowledgeScene : public Component {
+class AIKnowledgeScene : public engine::Component {
 public:
-    static void describe(Schema<AIKnowledgeScene> schema);
+    static void describe(engine::Schema<AIKnowledgeScene> schema);
 
     static constexpr const char* demoScorePath = "/bgt/mumachengshi.bgt";
 
@@ -24,7 +22,7 @@ protected:
 private:
     void onBack();
 
-    Ref<AIKnowledgePanel> _aiKnowledgePanel;
+    engine::Ref<AIKnowledgePanel> _aiKnowledgePanel;
 };
 
 } // namespace app

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+using namespace engine;
+
 namespace app {
 
 using AITTS::AITTSPlayer;

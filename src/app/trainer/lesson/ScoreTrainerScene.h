@@ -10,9 +10,9 @@
 namespace app {
 
 /// The scene's data is the lesson, a `std::shared_ptr<NodeItemInfo>`.
-class ScoreTrainerScene : public Component {
+class ScoreTrainerScene : public engine::Component {
 public:
-    static void describe(Schema<ScoreTrainerScene> schema);
+    static void describe(engine::Schema<ScoreTrainerScene> schema);
 
     /// Jumps as the slider does.
     void goToFrame(int index);
@@ -43,9 +43,9 @@ private:
 
     void buildProgressNodes();
     void setNodeStatus(int practiceIndex, PracticeStatus status);
-    void onProgressNodeClick(Node& dot);
+    void onProgressNodeClick(engine::Node& dot);
 
-    void speak(LessonClip clip, Action next);
+    void speak(LessonClip clip, engine::Action next);
     void beginTTS();
     void endTTS();
     void onCaptionCallback(bool isActive, const std::string& caption);
@@ -70,13 +70,13 @@ private:
     void _updateSliderCount(int index);
     void _updateSliderTipText(int index);
 
-    Ref<Text> _titleText, _headText, _captionText;
-    Ref<Image> _playButtonImage;
-    Ref<Slider> _framesSlider;
-    Ref<Node> _framesSliderTipObj;
-    Ref<Text> _framesSliderTitleText, _framesSliderText, _framesCountText;
-    Ref<Node> _progressNode;
-    Ref<MultiScorePractice> _multiScorePractice;
+    engine::Ref<engine::Text> _titleText, _headText, _captionText;
+    engine::Ref<engine::Image> _playButtonImage;
+    engine::Ref<engine::Slider> _framesSlider;
+    engine::Ref<engine::Node> _framesSliderTipObj;
+    engine::Ref<engine::Text> _framesSliderTitleText, _framesSliderText, _framesCountText;
+    engine::Ref<engine::Node> _progressNode;
+    engine::Ref<MultiScorePractice> _multiScorePractice;
 
     std::shared_ptr<NodeItemInfo> _curLessonData;
     LessonProgress _progress;

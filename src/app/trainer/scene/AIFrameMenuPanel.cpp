@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+using namespace engine;
+
 namespace app {
 
 using enum AITrainerFrameType;

@@ -7,22 +7,20 @@
 
 namespace app {
 
-using namespace engine;
-
 class AITrainerScene;
 class AITrainerFrameController;
 
-class AIFrameMenuPanel : public Component {
+class AIFrameMenuPanel : public engine::Component {
 public:
-    static void describe(Schema<AIFrameMenuPanel> schema);
+    static void describe(engine::Schema<AIFrameMenuPanel> schema);
 
     static constexpr float rowHeight = 86, listPadding = 55;
 
     void initFrames(AITrainerScene& trainerScene, const AITrainerFrameController& frameController);
-    void onModuleButtonClick(Node& buttonObj);
+    void onModuleButtonClick(engine::Node& buttonObj);
     /// Selects the module and the row of the frame; a frame that is not listed selects no row.
     void syncSliderFrame(const AITrainerFrame& trainerFrame);
-    void onItemClick(Node& itemObj);
+    void onItemClick(engine::Node& itemObj);
     void showPanel();
     void hiddenPanel();
     /// Shown or sliding in: Back closes it before it leaves the trainer.
@@ -40,17 +38,17 @@ private:
 
     void findParts();
     void _showFrameList(const std::vector<AITrainerFrame>& frameList);
-    static void _selectedButton(Node& obj, bool hasImage);
-    static void _deselectedButton(Node& obj, bool hasImage);
-    static void paint(Node& obj, bool hasImage, bool selected);
-    void _checkItemToTop(Node& obj);
+    static void _selectedButton(engine::Node& obj, bool hasImage);
+    static void _deselectedButton(engine::Node& obj, bool hasImage);
+    static void paint(engine::Node& obj, bool hasImage, bool selected);
+    void _checkItemToTop(engine::Node& obj);
 
-    Ref<AITrainerScene> _aiTrainerScene;
+    engine::Ref<AITrainerScene> _aiTrainerScene;
     float panelWidth = 0;
-    Ref<Node> openButtonObj, closeButtonObj, leftListPanel, rightListPanel;
-    std::vector<Ref<Node>> moduleButtonList;
+    engine::Ref<engine::Node> openButtonObj, closeButtonObj, leftListPanel, rightListPanel;
+    std::vector<engine::Ref<engine::Node>> moduleButtonList;
     std::array<std::vector<AITrainerFrame>, 4> _lists;
-    Ref<Node> currentModuleButton, currentItemButton;
+    engine::Ref<engine::Node> currentModuleButton, currentItemButton;
     int currentItemIndex = 0;
 };
 

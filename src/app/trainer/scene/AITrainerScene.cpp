@@ -30,6 +30,8 @@
 
 #include <algorithm>
 
+using namespace engine;
+
 namespace app {
 
 using AITTS::AITTSPlayer;

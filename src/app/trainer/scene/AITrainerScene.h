@@ -28,9 +28,9 @@ class RhythmStavePlayer;
 
 /// The parameters come from `AISceneManager`: "bgtPath", "title", "score_id", "score_version", "chordTrackIndex",
 /// "isTieLyrics" and "grammar", or a chord-score record as the scene's data; with neither, the packaged demo score.
-class AITrainerScene : public Component, public TrainerView, public RhythmLessonHost {
+class AITrainerScene : public engine::Component, public TrainerView, public RhythmLessonHost {
 public:
-    static void describe(Schema<AITrainerScene> schema);
+    static void describe(engine::Schema<AITrainerScene> schema);
 
     static constexpr const char* demoScorePath = "/bgt/mumachengshi.bgt";
 
@@ -53,11 +53,12 @@ public:
     void onFrameProgressChanged(int frameIndex, AITrainerFrame frame);
 
     // The score brief, the chord grid, the diagrams and the hand.
-    void showStaveBrief(const BgtInfor& bgtInfor, const MusicScoreRender& msRender, Action completeAction) override;
-    void showChords(const List<ChordNodeInfor>& chordNodeInfors, const List<HandModel>& handModelArr, Action done,
-                    bool goSpeek) override;
+    void showStaveBrief(const BgtInfor& bgtInfor, const MusicScoreRender& msRender,
+                        engine::Action completeAction) override;
+    void showChords(const List<ChordNodeInfor>& chordNodeInfors, const List<HandModel>& handModelArr,
+                    engine::Action done, bool goSpeek) override;
     void ShowChordAni(int index, const List<ChordNodeInfor>& chordNodeInfors, const List<HandModel>& handModelArr,
-                      Action done);
+                      engine::Action done);
     void showChordList(int index, const List<ChordNodeInfor>& chordNodeInfors,
                        const List<HandModel>& handModelArr) override;
     void hiddenChordList() override;
@@ -66,8 +67,8 @@ public:
     void hiddenChord() override;
     void hiddenChord2() override;
     void hiddenChordLearnPanel() override;
-    void highlightChordBarre(Color color, bool on) override;
-    void highlightChordFingers(const std::vector<int>& strings, Color color, bool on, bool clearOthers) override;
+    void highlightChordBarre(base::Color color, bool on) override;
+    void highlightChordFingers(const std::vector<int>& strings, base::Color color, bool on, bool clearOthers) override;
     void show3dImage(const ChordNodeInfor& chordNodeInfor, float time) override;
     void hidden3dImage() override;
     static ChordInfor convert2ChordInfor(const ChordNodeInfor& chord);
@@ -78,11 +79,11 @@ public:
     void setHeadTitle(const std::string& text) override;
     void showPickerList(std::vector<std::string> items) override;
     void hidePickerList() override;
-    void setPickerIndex(int index, Color color) override;
+    void setPickerIndex(int index, base::Color color) override;
 
     // The chord games.
     void startChordRecognize(const ChordNodeInfor& chordNodeInfor, const HandModel& handModel,
-                             const List<uint8_t>& tuneArr, Action gameOver) override;
+                             const List<uint8_t>& tuneArr, engine::Action gameOver) override;
     void hiddenChordRecognize() override;
     void OnAITChordStringIndex(const std::vector<int>& indexArr);
     void showChordPlayGame(const List<ChordNodeInfor>& chords, const List<uint8_t>& tuneArr,
@@ -96,11 +97,11 @@ public:
     // The chord switch panel and the chord move game.
     void showChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
                          const MusicScoreRender& msRender, float timePerSwitch,
-                         Callback<void(float persent)> callback) override;
+                         engine::Callback<void(float persent)> callback) override;
     /// The same, with 8 changes listened for in place of the explanation.
     void startChordSwitchPractice(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
                                   const MusicScoreRender& msRender, float timePerSwitch,
-                                  Callback<void(float persent)> callback);
+                                  engine::Callback<void(float persent)> callback);
     /// 8 changes listened for, on the pair that the panel has.
     void showChordSwitchPractice(float timePerSwitch);
     void hiddenChordSwitch() override;
@@ -110,14 +111,14 @@ public:
     void hiddenChordMoveGame() override;
 
     // The rhythm staves and the score view (SceneStaves.cpp).
-    void startRhythmStaveSpeek(int rhythmIndex, Action callback, const List<int>& rhythmIndexArr, int rsType,
+    void startRhythmStaveSpeek(int rhythmIndex, engine::Action callback, const List<int>& rhythmIndexArr, int rsType,
                                int playType, int playIndex) override;
     void showRhythmStaves(int rhythmType, const List<int>& measureIndexArr) override;
     void showStudyedStaves(int index, const List<int>& rhythmIndexArr, int rsType) override;
     void cleanRhythmStaves() override;
     void SetRSTypeChangeData(int rsType, int typeIndex1, int typeIndex2, const List<int>& rhythmIndexArr,
                              int rhythmIndex) override;
-    void startRSTypeChangePractice(Action callback, bool isPractice) override;
+    void startRSTypeChangePractice(engine::Action callback, bool isPractice) override;
     /// The last stave, in the order they were made, that is shown; null when none is.
     RhythmStavePlayer* getCurRhythmStavePlayer() const;
     void showScoreSplit(const BgtInfor& bgtInfor, MSRenderPtr msRenderPtr, BgtRenderHandle bgtRenderPtr,
@@ -148,7 +149,7 @@ protected:
 private:
     void _initEngine(const std::string& bgtPath, int chordTrackIndex, int isTieLyrics,
                      std::shared_ptr<OrvescoScoreData> orvescoScoreData, const std::string& bgtMapGrammar);
-    void _initUI(Action modelLoadedCallback);
+    void _initUI(engine::Action modelLoadedCallback);
     void onHandsLoaded(HandCtr& hands);
     void requestSavedProgress();
     void onSavedProgress(const APIReply& reply);
@@ -183,56 +184,56 @@ private:
     void stopChangeGames();
     void prepareChordSwitch(const List<ChordNodeInfor>& infos, int curStringNum, const List<uint8_t>& tuneArr,
                             const MusicScoreRender& msRender, float timePerSwitch,
-                            Callback<void(float persent)> callback);
+                            engine::Callback<void(float persent)> callback);
     void _initStaves();
     /// Holds the playhead of the stave being taught and the score view's graded pass where they stand, and lets them
     /// go on from there.
     void pauseStaves();
     void resumeStaves();
-    Node& createRhythmLineObj(int lineIndex);
+    engine::Node& createRhythmLineObj(int lineIndex);
     RhythmStavePlayer& createRhythmStavePlayer(int rhythmType, int rsIndex, int measureIndex, float width);
     /// The stave of the pattern alone on its line, centred; the overview is built first when it lacks the pattern.
     RhythmStavePlayer* showStaveAlone(int rhythmIndex, const List<int>& rhythmIndexArr, int rsType);
     /// A line of the overview: scaled down, its staves from the left.
-    void spreadLine(Node& line);
+    void spreadLine(engine::Node& line);
     /// A line that fits the screen: full size, its staves centred.
-    void centreLine(Node& line);
+    void centreLine(engine::Node& line);
     /// The stave taught alone and the right hand beside it, as wide as they now are.
     void layoutStaveAlone();
     void setHandCardShown(bool shown);
 
     // Found under the scene's node or set in the template.
-    Ref<Node> staveBirefPanel, goTuneObj, cancelTuneObj, titlePanel, navigationBar, playButtonObj;
-    Ref<Text> titleText, naviTitleText, headText, captionText;
-    Ref<Image> playButtonImage;
-    Ref<Slider> framesSlider;
-    Ref<Node> framesSliderTipObj;
-    Ref<Text> framesSliderTitleText, framesSliderText, framesCountText;
-    Ref<Node> chordListPanel, chordLearnPanel, lastTimeTips;
-    Ref<ChordNodeItem> chordNodeItem, chordNodeItem2;
-    Ref<RawImage> chord3dImage;
-    Ref<HandCtr> image3dHandCtrl;
-    Ref<AIFrameMenuPanel> aiFrameMenuPanel;
-    Ref<AITChordRecognizePractice> chordRecognizePractice;
-    Ref<AITChordPlayPractice> chordPlayPractice;
-    Ref<Node> chordSwitchPanel;
-    Ref<ChordSwitchPanel> _chordSwitch;
-    Ref<AITChordMovePractice> chordMovePractice;
+    engine::Ref<engine::Node> staveBirefPanel, goTuneObj, cancelTuneObj, titlePanel, navigationBar, playButtonObj;
+    engine::Ref<engine::Text> titleText, naviTitleText, headText, captionText;
+    engine::Ref<engine::Image> playButtonImage;
+    engine::Ref<engine::Slider> framesSlider;
+    engine::Ref<engine::Node> framesSliderTipObj;
+    engine::Ref<engine::Text> framesSliderTitleText, framesSliderText, framesCountText;
+    engine::Ref<engine::Node> chordListPanel, chordLearnPanel, lastTimeTips;
+    engine::Ref<ChordNodeItem> chordNodeItem, chordNodeItem2;
+    engine::Ref<engine::RawImage> chord3dImage;
+    engine::Ref<HandCtr> image3dHandCtrl;
+    engine::Ref<AIFrameMenuPanel> aiFrameMenuPanel;
+    engine::Ref<AITChordRecognizePractice> chordRecognizePractice;
+    engine::Ref<AITChordPlayPractice> chordPlayPractice;
+    engine::Ref<engine::Node> chordSwitchPanel;
+    engine::Ref<ChordSwitchPanel> _chordSwitch;
+    engine::Ref<AITChordMovePractice> chordMovePractice;
 
     // The rhythm staves: a line of staves a row, drawn by one stave manager, and the score view beside them.
-    Ref<Node> _rhythmStavePanel, _rhythm3dImage;
+    engine::Ref<engine::Node> _rhythmStavePanel, _rhythm3dImage;
     /// The stave's playhead was running when the lesson was paused.
     bool _stavePlayheadPaused = false;
-    Ref<RhythmStavePlayer> _staveAlone;
-    Ref<RhythmStaveManager> _rhythmStaveManager;
-    Ref<MultiScorePractice> _multiScorePractice;
-    Ref<Node> staveUparrow, staveUpDown, staveStrings, simpleProgressNode;
+    engine::Ref<RhythmStavePlayer> _staveAlone;
+    engine::Ref<RhythmStaveManager> _rhythmStaveManager;
+    engine::Ref<MultiScorePractice> _multiScorePractice;
+    engine::Ref<engine::Node> staveUparrow, staveUpDown, staveStrings, simpleProgressNode;
     engine::Sprite completeIcon;
     std::vector<int> _rhythmIndexArr;
-    std::vector<Ref<RhythmStavePlayer>> _rhythmStavePlayerArr;
+    std::vector<engine::Ref<RhythmStavePlayer>> _rhythmStavePlayerArr;
     /// By measure index, in the order the staves were made.
-    std::vector<std::pair<int, Ref<RhythmStavePlayer>>> _rhythmStavePlayerDict;
-    std::vector<Ref<Node>> _lineObjArr;
+    std::vector<std::pair<int, engine::Ref<RhythmStavePlayer>>> _rhythmStavePlayerDict;
+    std::vector<engine::Ref<engine::Node>> _lineObjArr;
     float _rhythmPreviewScale = 0.7f;
 
     std::string scoreTitle, scoreId, score_version = "0";
@@ -242,8 +243,8 @@ private:
     int chordsCurrentIndex = 0;
     float _studyTime = 0;
     List<ChordNodeInfor> _chordNodeInforArr;
-    std::vector<Ref<ChordNodeItem>> _chordNodeItemArr;
-    Action _briefDone;
+    std::vector<engine::Ref<ChordNodeItem>> _chordNodeItemArr;
+    engine::Action _briefDone;
     std::unique_ptr<AITrainerEngine> _aiTrainerEngine;
 };
 

@@ -5,6 +5,8 @@
 #include "app/trainer/games/ChordSwitchPanel.h"
 #include "app/trainer/scene/AITrainerScene.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

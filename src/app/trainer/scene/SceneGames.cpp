@@ -9,6 +9,8 @@
 #include "app/voice/AITTSPlayer.h"
 #include "app/widgets/chord/ChordNodeItem.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

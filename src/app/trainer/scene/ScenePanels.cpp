@@ -15,6 +15,8 @@
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/ui/Layout.h"
 
+using namespace engine;
+
 namespace app {
 
 using AITTS::AITTSPlayer;

@@ -11,6 +11,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/ui/Layout.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

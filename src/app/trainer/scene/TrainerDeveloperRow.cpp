@@ -4,6 +4,8 @@
 #include "app/trainer/scene/AITrainerScene.h"
 #include "app/voice/AITTSPlayer.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(TrainerDeveloperRow);

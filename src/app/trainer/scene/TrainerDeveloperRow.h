@@ -6,11 +6,9 @@
 
 namespace app {
 
-using namespace engine;
-
-class TrainerDeveloperRow : public DebugGui {
+class TrainerDeveloperRow : public engine::DebugGui {
 public:
-    static void describe(Schema<TrainerDeveloperRow>) {}
+    static void describe(engine::Schema<TrainerDeveloperRow>) {}
 
 protected:
     void onGui() override;

@@ -7,6 +7,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/Slider.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(SampleAudioPlayerPanel);

@@ -15,7 +15,7 @@ namespace app {
 /// Its argument is a JSON object with the texts "path" (a file or an address), "title" and "level".
 class SampleAudioPlayerPanel : public BasePanel {
 public:
-    static void describe(Schema<SampleAudioPlayerPanel> schema);
+    static void describe(engine::Schema<SampleAudioPlayerPanel> schema);
 
     void onStart() override;
     void onDestroy() override;
@@ -28,13 +28,13 @@ private:
     void playOrPause();
     void close();
 
-    Sprite _playSprite;
-    Sprite _pauseSprite;
-    Ref<Image> _playImage;
-    Ref<Slider> _slider;
-    Ref<Text> _title;
-    Ref<Text> _level;
-    Ref<Text> _duration;
+    engine::Sprite _playSprite;
+    engine::Sprite _pauseSprite;
+    engine::Ref<engine::Image> _playImage;
+    engine::Ref<engine::Slider> _slider;
+    engine::Ref<engine::Text> _title;
+    engine::Ref<engine::Text> _level;
+    engine::Ref<engine::Text> _duration;
 
     std::string _path;
     bool _hasEnded = false;

@@ -6,6 +6,8 @@
 #include "engine/audio/SoundFile.h"
 #include "engine/ui/InputField.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

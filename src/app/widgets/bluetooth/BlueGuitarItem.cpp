@@ -4,6 +4,8 @@
 #include "app/core/nodes/SceneNodeExtend.h"
 #include "app/core/resources/ResourceManager.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(BlueGuitarItem);

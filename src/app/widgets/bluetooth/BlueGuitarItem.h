@@ -5,8 +5,6 @@
 
 namespace app {
 
-using namespace engine;
-
 struct BLEDevice {
     std::string Name;
     std::string Address;
@@ -33,9 +31,9 @@ struct GuitarItemData : DataBase {
     BLEDevice device;
 };
 
-class ItemBase : public Component {
+class ItemBase : public engine::Component {
 public:
-    virtual void Init(Node&) {}
+    virtual void Init(engine::Node&) {}
     virtual void Refresh(const std::shared_ptr<DataBase>&) { node().setActive(true); }
     virtual void Close() { node().setActive(false); }
 };

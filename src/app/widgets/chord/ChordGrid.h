@@ -8,7 +8,7 @@ namespace app {
 
 struct ChordGrid {
     ChordDirection direction = ChordDirection::Vertical;
-    Vec2 size{0};
+    base::Vec2 size{0};
     int stringCount = 0;
     FretWindow window;
 
@@ -18,13 +18,13 @@ struct ChordGrid {
     float fretSpacing() const { return stringLength() / (window.lineCount - 1); }
 
     /// The point of a string at a distance from the nut; a negative one lies beyond the nut.
-    Vec2 pointOn(int string, float fromNut) const {
+    base::Vec2 pointOn(int string, float fromNut) const {
         const float across = string * stringSpacing();
-        return isVertical() ? Vec2(size.x - across, size.y - fromNut) : Vec2(fromNut, size.y - across);
+        return isVertical() ? base::Vec2(size.x - across, size.y - fromNut) : base::Vec2(fromNut, size.y - across);
     }
 
     /// In the middle of the fret's space.
-    Vec2 fingerPoint(int string, int fret) const {
+    base::Vec2 fingerPoint(int string, int fret) const {
         return pointOn(string, (fret - window.baseFret + 0.5f) * fretSpacing());
     }
 };

@@ -16,24 +16,24 @@ class Text;
 namespace app {
 
 /// Style it, then give it a chord. Strings are numbered from 0, the thinnest.
-class ChordNodeItem : public Component, public ChordLook {
+class ChordNodeItem : public engine::Component, public ChordLook {
 public:
     using ChordDirection = app::ChordDirection;
     using ChordNodeStyle = app::ChordNodeStyle;
     enum class ExtendButtonType { Hidden = -1, Add, Close, Expand, Lock, right };
-    using ConfigDelegate = Callback<void(ChordNodeItem& configItem)>;
+    using ConfigDelegate = engine::Callback<void(ChordNodeItem& configItem)>;
     /// `type` is `Hidden` for a tap on the diagram itself.
     using ClickDelegate =
-        Callback<void(ChordNodeItem& configItem, const ChordNodeInfor& chordInfor, ExtendButtonType type)>;
+        engine::Callback<void(ChordNodeItem& configItem, const ChordNodeInfor& chordInfor, ExtendButtonType type)>;
 
-    static void describe(Schema<ChordNodeItem> schema);
-    static ChordNodeItem& create(ChordNodeStyle style, const Ref<Node>& parent = {});
+    static void describe(engine::Schema<ChordNodeItem> schema);
+    static ChordNodeItem& create(ChordNodeStyle style, const engine::Ref<engine::Node>& parent = {});
 
     void setStyle(ChordNodeStyle style);
     void setStyleData(const ChordNodeStyleData& styleData);
     /// Lets `delegate` write the configuration, then applies it.
     void configUI(const ConfigDelegate& delegate = {});
-    void initSize(Vec2 size);
+    void initSize(base::Vec2 size);
 
     void setChordData(const ChordNodeInfor& chordInfor);
     void refreshChordLayout();
@@ -44,9 +44,9 @@ public:
     void highlightLines(std::vector<int> lines);
     void clearHighlightLine() { highlightLines({}); }
     void highlight_ooxx(const std::vector<int>& strings, bool isHighlight);
-    void highlight_fingerPoint(const std::vector<int>& strings, Color color, bool isHighlight, bool clearOther);
+    void highlight_fingerPoint(const std::vector<int>& strings, base::Color color, bool isHighlight, bool clearOther);
     void highlight_baseFretText(bool isHighlight);
-    void highlight_chordCrossFinger(Color color, bool isHighlight);
+    void highlight_chordCrossFinger(base::Color color, bool isHighlight);
     void showOutLine(bool isShow);
     /// The button's sprite goes by `EXTEND_BUTTON_TYPE`, not by `type`.
     void showExtendButton(bool isShow, ExtendButtonType type, bool showAnimation);
@@ -69,13 +69,14 @@ public:
     float STRINGS_MARGIN = 28;
     float FRETS_MARGIN = 40;
     ExtendButtonType EXTEND_BUTTON_TYPE = ExtendButtonType::Hidden;
-    Color BORDER_LIGHT_COLOR{0, 1, 0, 1};
-    Color LINE_LIGHT_COLOR = Color::rgb(0xFF5E1E);
-    std::array<Color, 5> fingerColorArr{Color::rgb(0x4E5791), Color::rgb(0x9A2ABA), Color::rgb(0x00C6FF),
-                                        Color::rgb(0xCE7424), Color::rgb(0xD94990)};
+    base::Color BORDER_LIGHT_COLOR{0, 1, 0, 1};
+    base::Color LINE_LIGHT_COLOR = base::Color::rgb(0xFF5E1E);
+    std::array<base::Color, 5> fingerColorArr{base::Color::rgb(0x4E5791), base::Color::rgb(0x9A2ABA),
+                                              base::Color::rgb(0x00C6FF), base::Color::rgb(0xCE7424),
+                                              base::Color::rgb(0xD94990)};
 
 private:
-    using Parts = std::vector<Ref<Node>>;
+    using Parts = std::vector<engine::Ref<engine::Node>>;
 
     void layOutGrid();
     void drawBaseFret();
@@ -85,8 +86,8 @@ private:
     void drawOOXX();
     void drawToneName();
     /// Keeps a copy of `model` for each string, and has `draw` finish those that are shown.
-    void drawPerString(Parts& parts, Node& model, const std::function<bool(int string)>& isShown,
-                       const std::function<void(Node& part, int string)>& draw);
+    void drawPerString(Parts& parts, engine::Node& model, const std::function<bool(int string)>& isShown,
+                       const std::function<void(engine::Node& part, int string)>& draw);
     std::optional<Barre> barre() const { return barreOf(_chord.fretArr, _chord.fingerArr); }
 
     ChordNodeInfor _chord;
@@ -96,21 +97,21 @@ private:
     Parts _marks;
     Parts _toneNames;
     Parts _statusBars;
-    Ref<Node> _barre;
+    engine::Ref<engine::Node> _barre;
 
-    Ref<Text> _nameText;
-    Ref<Text> _baseFretText;
-    Ref<Image> _gridBackground;
-    Ref<LineSet> _lines;
-    Ref<Node> _fingerLayer;
-    Ref<Outline> _outline;
-    Ref<Node> _dotModel;
-    Ref<Node> _markModel;
-    Ref<Node> _toneNameModel;
-    Ref<Image> _extendButton;
-    std::vector<Sprite> _buttonImages;
-    Sprite _mutedMark;
-    Sprite _openMark;
+    engine::Ref<engine::Text> _nameText;
+    engine::Ref<engine::Text> _baseFretText;
+    engine::Ref<engine::Image> _gridBackground;
+    engine::Ref<engine::LineSet> _lines;
+    engine::Ref<engine::Node> _fingerLayer;
+    engine::Ref<engine::Outline> _outline;
+    engine::Ref<engine::Node> _dotModel;
+    engine::Ref<engine::Node> _markModel;
+    engine::Ref<engine::Node> _toneNameModel;
+    engine::Ref<engine::Image> _extendButton;
+    std::vector<engine::Sprite> _buttonImages;
+    engine::Sprite _mutedMark;
+    engine::Sprite _openMark;
 };
 
 } // namespace app

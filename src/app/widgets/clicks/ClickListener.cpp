@@ -1,5 +1,7 @@
 #include "app/widgets/clicks/ClickListener.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(ClickListener);

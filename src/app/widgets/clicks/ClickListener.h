@@ -8,23 +8,23 @@ namespace app {
 
 class ClickListener : public TapTarget {
 public:
-    using EventHandler = Callback<void(Node&)>;
-    using EventHandler2 = Callback<void(Node&, const PointerEvent&)>;
+    using EventHandler = engine::Callback<void(engine::Node&)>;
+    using EventHandler2 = engine::Callback<void(engine::Node&, const engine::PointerEvent&)>;
 
     /// The node's listener, added if need be. Its next click is accepted whenever it comes.
-    static ClickListener& Get(const Ref<Node>& node, float safeTime = 0);
+    static ClickListener& Get(const engine::Ref<engine::Node>& node, float safeTime = 0);
 
     void OnDoubleClick(EventHandler doubleClick, EventHandler onceClick = {});
 
-    void onPointerDown(const PointerEvent& event) override;
-    void onPointerUp(const PointerEvent& event) override;
-    void onPointerClick(const PointerEvent& event) override;
+    void onPointerDown(const engine::PointerEvent& event) override;
+    void onPointerUp(const engine::PointerEvent& event) override;
+    void onPointerClick(const engine::PointerEvent& event) override;
 
     /// Not called within `safeTime` seconds of game time after its last call; the others hear every click.
     EventHandler onClick;
     float safeTime = 0;
 
-    Action onClickAction;
+    engine::Action onClickAction;
     EventHandler2 onClickCarryEventData;
     EventHandler onClickDown;
     EventHandler onClickUp;

@@ -1,5 +1,7 @@
 #include "app/widgets/clicks/ClickListener2.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(ClickListener2);

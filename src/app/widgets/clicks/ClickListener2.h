@@ -5,14 +5,14 @@
 
 namespace app {
 
-class ClickListener2 : public TapTarget, public HoverHandler {
+class ClickListener2 : public TapTarget, public engine::HoverHandler {
 public:
-    static ClickListener2& Get(const Ref<Node>& node) { return attachTo<ClickListener2>(node); }
+    static ClickListener2& Get(const engine::Ref<engine::Node>& node) { return attachTo<ClickListener2>(node); }
 
-    void onPointerDown(const PointerEvent& event) override;
-    void onPointerUp(const PointerEvent& event) override;
-    void onPointerClick(const PointerEvent&) override;
-    void onPointerExit(const PointerEvent&) override;
+    void onPointerDown(const engine::PointerEvent& event) override;
+    void onPointerUp(const engine::PointerEvent& event) override;
+    void onPointerClick(const engine::PointerEvent&) override;
+    void onPointerExit(const engine::PointerEvent&) override;
     void onDisable() override;
     void update() override;
 
@@ -21,8 +21,8 @@ public:
     bool responseOnceByPress = false;
     /// A click waits this long, and is dropped together with any that follows meanwhile.
     float doubleClickIntervalTime = 0.01f;
-    Action onPress;
-    Action onClick;
+    engine::Action onPress;
+    engine::Action onClick;
 
 private:
     std::optional<float> _heldSeconds;

@@ -6,27 +6,25 @@
 
 namespace app {
 
-using namespace engine;
-
-class DoubleClickRule : public Object {
+class DoubleClickRule : public engine::Object {
 public:
     /// A click that follows a lone one within `interval` real seconds calls `onDouble` at once. Any other calls
     /// `onSingle` when that time has passed.
-    void click(float interval, Action onSingle, const Action& onDouble) {
-        const Action timeOut = bind(&DoubleClickRule::timeOut);
-        if (Timers::isPending(timeOut)) {
-            Timers::cancel(timeOut);
+    void click(float interval, engine::Action onSingle, const engine::Action& onDouble) {
+        const engine::Action timeOut = bind(&DoubleClickRule::timeOut);
+        if (engine::Timers::isPending(timeOut)) {
+            engine::Timers::cancel(timeOut);
             onDouble();
         } else {
             _onSingle = std::move(onSingle);
-            Timers::after(interval, timeOut, Clock::Real);
+            engine::Timers::after(interval, timeOut, engine::Clock::Real);
         }
     }
 
 private:
     void timeOut() { _onSingle(); }
 
-    Action _onSingle;
+    engine::Action _onSingle;
 };
 
 } // namespace app

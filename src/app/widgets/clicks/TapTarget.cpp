@@ -3,6 +3,8 @@
 #include "engine/graphics/Image.h"
 #include "engine/ui/Control.h"
 
+using namespace engine;
+
 namespace app {
 
 void TapTarget::catchPointer(Node& node) {

@@ -3,6 +3,8 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(ColorConfig);

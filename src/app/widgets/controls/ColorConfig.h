@@ -5,14 +5,12 @@
 
 namespace app {
 
-using namespace engine;
-
 /// An image keeps its transparency, unless its node is named "Arrow".
-class ColorConfig : public Component {
+class ColorConfig : public engine::Component {
 public:
-    static constexpr Color scoreTrainerColor = Color::rgb(0xF8F8F8);
+    static constexpr base::Color scoreTrainerColor = base::Color::rgb(0xF8F8F8);
 
-    static Color GetColor(uint8_t alpha) { return scoreTrainerColor.withAlpha(alpha / 255.0f); }
+    static base::Color GetColor(uint8_t alpha) { return scoreTrainerColor.withAlpha(alpha / 255.0f); }
 
     void onStart() override;
 };

@@ -3,6 +3,8 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/render/Screen.h"
 
+using namespace engine;
+
 namespace app {
 
 void UIDrag::describe(Schema<UIDrag> schema) {

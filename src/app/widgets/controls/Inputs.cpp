@@ -3,6 +3,8 @@
 #include "base/Numbers.h"
 #include "engine/ui/Button.h"
 
+using namespace engine;
+
 namespace app {
 
 void NumberInput::describe(Schema<NumberInput> schema) {

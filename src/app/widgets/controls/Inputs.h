@@ -5,12 +5,10 @@
 
 namespace app {
 
-using namespace engine;
-
 /// Its children are "InputField", "lessButton" and "plusButton".
-class NumberInput : public Component {
+class NumberInput : public engine::Component {
 public:
-    static void describe(Schema<NumberInput> schema);
+    static void describe(engine::Schema<NumberInput> schema);
 
     /// Is held within the bounds and reported, as typed text is.
     void SetNumber(int number);
@@ -22,11 +20,11 @@ public:
     int minNumber = 0;
     int maxNumber = 100;
     int defaultNumber = 0;
-    Callback<void(int)> onValueChangedDelegate;
-    Signal<int> onValueChanged;
+    engine::Callback<void(int)> onValueChangedDelegate;
+    engine::Signal<int> onValueChanged;
 
 private:
-    InputField& field() const { return node().at<InputField>("InputField"); }
+    engine::InputField& field() const { return node().at<engine::InputField>("InputField"); }
     int bounded(double number) const;
     void onTextChanged(const std::string& text);
     void showAndReport();
@@ -34,16 +32,16 @@ private:
     int _value = 0;
 };
 
-class MyInputField : public InputField {
+class MyInputField : public engine::InputField {
 public:
     void onFocusGained() override;
     void onFocusLost() override;
     void whileFocused() override;
 
-    Signal<> onSelect;
-    Signal<> onDeselect;
+    engine::Signal<> onSelect;
+    engine::Signal<> onDeselect;
     /// Every frame while it has the focus.
-    Signal<> onUpdateSelected;
+    engine::Signal<> onUpdateSelected;
 };
 
 } // namespace app

@@ -6,15 +6,13 @@
 
 namespace app {
 
-using namespace engine;
-
 /// Its children are "MaskContainer" with "Foreground", "DivMarkContainer" and the model of a mark, "DivImg".
-class DivProgressBar : public Component {
+class DivProgressBar : public engine::Component {
 public:
     static constexpr int DIV_MODE = 0;
     static constexpr int NO_DIV_MODE = 1;
 
-    static void describe(Schema<DivProgressBar> schema);
+    static void describe(engine::Schema<DivProgressBar> schema);
 
     /// One segment a step, or ten in all when there are more than 24 steps.
     void setProgress(float current, float total);
@@ -24,16 +22,16 @@ public:
     void updateProgress(float current, float total);
     void addDivMark(int segmentCount, bool show);
     /// A demonstration that fills the bar by a hundredth each second.
-    Task updateProgress();
+    engine::Task updateProgress();
 
-    Sprite leftSprite;
-    Sprite fullSprite;
+    engine::Sprite leftSprite;
+    engine::Sprite fullSprite;
     int divShowMode = DIV_MODE;
     float progress = 0;
 };
 
 /// Its children are "BackImg", "ForeImg", "ProgressText", "CurrentValueText" and "TotalValueText".
-class CircleProgressBar : public Component {
+class CircleProgressBar : public engine::Component {
 public:
     void setUpProgress(float fraction);
     void setUpProgress(int current, int total, bool showValues);

@@ -8,11 +8,11 @@
 namespace app {
 
 /// Swaps the sprite of its node's image at each click of its node's button. It needs both sprites to react.
-class UIButton : public Component {
+class UIButton : public engine::Component {
 public:
-    static void describe(Schema<UIButton> schema);
+    static void describe(engine::Schema<UIButton> schema);
 
-    void AddClickListener(Action action) { _clickAction = std::move(action); }
+    void AddClickListener(engine::Action action) { _clickAction = std::move(action); }
     void setSelected(bool selected);
     void setDisable(bool disable);
 
@@ -21,19 +21,19 @@ public:
 
     bool isSelected = false;
     bool isDisable = false;
-    Sprite defaultSprite;
-    Sprite selectedSprite;
+    engine::Sprite defaultSprite;
+    engine::Sprite selectedSprite;
 
 private:
     void onButtonClick();
 
-    Action _clickAction;
+    engine::Action _clickAction;
 };
 
 /// Shows its state on the children "Image" and, if it has both labels, "Text". Its node has a button.
-class CheckBox : public Component {
+class CheckBox : public engine::Component {
 public:
-    static void describe(Schema<CheckBox> schema);
+    static void describe(engine::Schema<CheckBox> schema);
 
     /// It hears clicks only.
     void setValueChangedCallback(DelegateModel::BoolCallback callback) { _onValueChanged = std::move(callback); }
@@ -47,8 +47,8 @@ public:
 
     bool isSelected = false;
     bool isEnable = true;
-    Sprite defaultSprite;
-    Sprite selectedSprite;
+    engine::Sprite defaultSprite;
+    engine::Sprite selectedSprite;
     std::string defaultStr;
     std::string selectedStr;
 
@@ -61,7 +61,7 @@ private:
 /// The switch between automatic (on) and manual, with the children "background" and "Text".
 class ToggleSwitch : public TapTarget {
 public:
-    static void describe(Schema<ToggleSwitch> schema);
+    static void describe(engine::Schema<ToggleSwitch> schema);
 
     /// It hears clicks only.
     void setCallBack(DelegateModel::BoolCallback callback) { _onSwitched = std::move(callback); }
@@ -69,13 +69,13 @@ public:
     void setTurnOn(bool on);
     void updateUI();
 
-    void onPointerClick(const PointerEvent&) override;
+    void onPointerClick(const engine::PointerEvent&) override;
 
     bool isTrunOn = true;
-    Sprite turnOnSprite;
-    Sprite turnOffSprite;
-    Color turnOnColor = Color::white();
-    Color turnOffColor = Color::rgb(0x777777);
+    engine::Sprite turnOnSprite;
+    engine::Sprite turnOffSprite;
+    base::Color turnOnColor = base::Color::white();
+    base::Color turnOffColor = base::Color::rgb(0x777777);
 
 private:
     DelegateModel::BoolCallback _onSwitched;
@@ -83,6 +83,6 @@ private:
 
 /// An outlined follow button: "已关注" in the faint colour while following, else `followText` in the accent colour, its
 /// outline the colour of its text. Feeds and user pages word the second differently.
-void showFollowButton(Node& button, bool following, std::string_view followText);
+void showFollowButton(engine::Node& button, bool following, std::string_view followText);
 
 } // namespace app

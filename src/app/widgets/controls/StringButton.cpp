@@ -5,6 +5,8 @@
 #include "engine/graphics/Image.h"
 #include "engine/templates/Templates.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

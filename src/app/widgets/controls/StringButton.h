@@ -9,7 +9,7 @@ namespace app {
 /// Its children are "bgImg" with "SelectedFlagImg", "name", and "name1" with "Image".
 class NoteButton : public TapTarget {
 public:
-    static void describe(Schema<NoteButton> schema);
+    static void describe(engine::Schema<NoteButton> schema);
 
     bool isCheck() const { return _isChecked; }
     /// A hidden button keeps the state, and shows it at its next `check`.
@@ -20,16 +20,16 @@ public:
     const std::string& nameStr() const { return _name; }
     void setStringName(std::string name);
 
-    void onPointerClick(const PointerEvent&) override;
+    void onPointerClick(const engine::PointerEvent&) override;
 
     int StringIndex = 1;
     /// It may call `check` to overrule the click.
-    Callback<void(int index, bool checked)> stringClick;
+    engine::Callback<void(int index, bool checked)> stringClick;
 
 protected:
     virtual void showChecked(bool checked) = 0;
     virtual void showName(const std::string& name) = 0;
-    void colorName(Color color);
+    void colorName(base::Color color);
 
 private:
     bool _isChecked = false;
@@ -41,10 +41,10 @@ private:
 /// Spells its name in pictures: a letter, and perhaps a flat or a sharp.
 class StringButton : public NoteButton {
 public:
-    static void describe(Schema<StringButton> schema);
+    static void describe(engine::Schema<StringButton> schema);
 
-    Sprite spUncheck;
-    Sprite spChecked;
+    engine::Sprite spUncheck;
+    engine::Sprite spChecked;
 
 private:
     void showChecked(bool checked) override;
@@ -54,13 +54,13 @@ private:
 /// Has a text on "name1", and tints in place of sprites.
 class KeyButton : public NoteButton {
 public:
-    static void describe(Schema<KeyButton> schema);
+    static void describe(engine::Schema<KeyButton> schema);
 
     KeyButton();
 
     /// The theme's accent and ink.
-    Color clorCheck;
-    Color clorName;
+    base::Color clorCheck;
+    base::Color clorName;
 
 private:
     void showChecked(bool checked) override;

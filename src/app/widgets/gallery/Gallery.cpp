@@ -10,6 +10,8 @@
 #include "app/widgets/scrolling/Pagers.h"
 #include "app/widgets/scrolling/ScrollDelete.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "base/Numbers.h"
 
+using namespace base;
+
 namespace app {
 
 float CellGrid::itemLength(int index) const {

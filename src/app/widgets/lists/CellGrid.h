@@ -9,8 +9,6 @@
 
 namespace app {
 
-using namespace base;
-
 struct ItemInfo {
     int Width = 0;
     int Height = 0;
@@ -39,7 +37,7 @@ struct CellGrid {
     int perLine() const { return std::max(maxPerLine, 1); }
 
     /// Of the cell's top-left corner, from that of the content.
-    Vec2 positionOf(int index) const;
+    base::Vec2 positionOf(int index) const;
     /// The height of a vertical list's content, or the width of a horizontal one's.
     float contentLength(int count) const;
     /// The first line in view when the list is scrolled that far.

@@ -5,13 +5,11 @@
 
 namespace app {
 
-using namespace engine;
-
 /// Makes the anchored position that of the cell's top-left corner, seen from the content's. A side that the cell's
 /// template stretches stays stretched.
-inline void hangFromTopLeft(Node& cell) {
-    Vec2 min = cell.anchorMin();
-    Vec2 max = cell.anchorMax();
+inline void hangFromTopLeft(engine::Node& cell) {
+    base::Vec2 min = cell.anchorMin();
+    base::Vec2 max = cell.anchorMax();
     if (min.x == max.x)
         min.x = max.x = 0;
     if (min.y == max.y)

@@ -4,6 +4,8 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/TextGraphic.h"
 
+using namespace engine;
+
 namespace app {
 
 void PagedList::describe(Schema<PagedList> schema) {

@@ -25,9 +25,9 @@ enum class ListFailure {
 };
 
 /// It drives the `CustomScrollRect` on its node, and the `UIWarpContent` if there is one.
-class PagedList : public Component {
+class PagedList : public engine::Component {
 public:
-    static void describe(Schema<PagedList> schema);
+    static void describe(engine::Schema<PagedList> schema);
 
     /// Turns to a tab, category or search text: its cached rows come back where they were left, or else they are
     /// fetched. Replies to earlier requests are dropped.
@@ -44,27 +44,27 @@ public:
 
     /// One of these answers each `fetch`, at once or later. They return false, and do nothing, for a request that was
     /// superseded. A failure changes no rows, and the same page is asked for the next time.
-    bool deliver(const PageRequest& request, const Json& rows, Json extra = {});
+    bool deliver(const PageRequest& request, const base::Json& rows, base::Json extra = {});
     bool fail(const PageRequest& request, ListFailure why = ListFailure::Unavailable);
     bool awaits(const PageRequest& request) const { return pages.awaits(request); }
 
     /// The cache's own array, so a change to a row lasts.
-    Json rows() const;
+    base::Json rows() const;
     /// What was delivered with the first page.
-    Json extra() const;
+    base::Json extra() const;
     void removeRow(int index);
     /// Binds the rows in view again.
     void redraw();
 
     void lateUpdate() override;
 
-    Callback<void(const PageRequest&)> fetch;
-    Callback<void(Node& cell, int index, const Json& row)> bindRow;
+    engine::Callback<void(const PageRequest&)> fetch;
+    engine::Callback<void(engine::Node& cell, int index, const base::Json& row)> bindRow;
     /// The rows from `firstNew` on are new; with 0, all are. It comes before the cells are bound, so a page can set
     /// paddings here, or draw the rows itself where there is no recycling list.
-    Callback<void(int firstNew)> onRows;
+    engine::Callback<void(int firstNew)> onRows;
     /// A load-more came back empty.
-    Action onEndReached;
+    engine::Action onEndReached;
 
     /// The page size, the end rule and the cache; also what is loading.
     Pagination pages;
@@ -72,11 +72,11 @@ public:
     bool loadsMore = true;
     /// Shown when the server has no rows, and when the first page failed. A tap on the failed state asks again; for a
     /// list that needs a sign-in, its "Badge/Icon", "Text" and "Hint" say so.
-    Ref<Node> emptyState;
-    Ref<Node> failedState;
+    engine::Ref<engine::Node> emptyState;
+    engine::Ref<engine::Node> failedState;
     /// Shown, where a list has one, while its first page is on the way and nothing else is shown: in place of the
     /// failed state while it asks again.
-    Ref<Node> loadingState;
+    engine::Ref<engine::Node> loadingState;
 
 private:
     CustomScrollRect& scroll() const { return node().require<CustomScrollRect>(); }
@@ -98,7 +98,7 @@ private:
     bool _firstUnavailable = false;
     /// The failed state's own picture and words, kept while it says that a sign-in is needed.
     struct FailedLook {
-        Sprite icon;
+        engine::Sprite icon;
         std::string text, hint;
     };
     std::optional<FailedLook> _unavailableLook;

@@ -1,5 +1,7 @@
 #include "app/widgets/lists/Pagination.h"
 
+using namespace base;
+
 namespace app {
 
 void Pagination::select(std::string key) {

@@ -7,8 +7,6 @@
 
 namespace app {
 
-using namespace base;
-
 enum class PageLoad {
     First,   ///< The list is opened or reloaded; pages show their loading toast for it.
     Refresh, ///< The user pulled the list down.
@@ -31,8 +29,8 @@ enum class ShortPage { GoesOn, EndsIfFirst, Ends };
 
 /// The counter and the end mark stay with the rows that they describe.
 struct LoadedPages {
-    Json rows = Json::array();
-    Json extra; ///< What else the page keeps of the first reply, such as its banners.
+    base::Json rows = base::Json::array();
+    base::Json extra; ///< What else the page keeps of the first reply, such as its banners.
     int lastPage = 0;
     bool ended = false;
     float scrollOffset = 0;
@@ -61,7 +59,7 @@ public:
     /// `PageLoad::More` is for when `hasMore`.
     PageRequest begin(PageLoad load);
     /// Takes the reply to the awaited request. Anything but an array counts as no rows.
-    void take(const PageRequest& request, const Json& rows, Json extra = {});
+    void take(const PageRequest& request, const base::Json& rows, base::Json extra = {});
     void cancel() { _awaited.reset(); }
 
 private:

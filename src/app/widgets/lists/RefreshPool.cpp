@@ -4,6 +4,8 @@
 #include "app/widgets/lists/CellPlacement.h"
 #include "base/Numbers.h"
 
+using namespace engine;
+
 namespace app {
 
 void RefreshPool::AddTemplate(const std::string& key, const Ref<Node>& model) {

@@ -7,8 +7,6 @@
 
 namespace app {
 
-using namespace engine;
-
 inline namespace DRUSKREFRESHPOOL {
 
 /// An item is named by its template's key and an index that the screen chooses. Call `Refresh` after adding items and
@@ -18,31 +16,33 @@ public:
     struct Item {
         std::string key;
         int index = 0;
-        Vec2 pos{0}; ///< Of its top-left corner.
-        Vec2 size{0};
-        Ref<Node> obj;
+        base::Vec2 pos{0}; ///< Of its top-left corner.
+        base::Vec2 size{0};
+        engine::Ref<engine::Node> obj;
         int listPosition = 0;
 
         bool isShow() const { return bool(obj); }
     };
-    using OnItemInit = Callback<void(Node& obj, const std::string& key, int index)>;
-    using OnRemoveItem = Callback<void(const std::string& key, int listPosition)>;
+    using OnItemInit = engine::Callback<void(engine::Node& obj, const std::string& key, int index)>;
+    using OnRemoveItem = engine::Callback<void(const std::string& key, int listPosition)>;
     /// Given one, the pool leaves the moving of nodes, and the next `Refresh`, to the screen.
-    using OnItemRefreshPos = Callback<void(Node& obj, const std::string& key, int index, Vec2 targetPos)>;
+    using OnItemRefreshPos =
+        engine::Callback<void(engine::Node& obj, const std::string& key, int index, base::Vec2 targetPos)>;
 
     /// The content's parent is the viewport.
-    explicit RefreshPool(const Ref<Node>& content) : _content(content) {}
+    explicit RefreshPool(const engine::Ref<engine::Node>& content) : _content(content) {}
 
-    void AddTemplate(const std::string& key, const Ref<Node>& model);
+    void AddTemplate(const std::string& key, const engine::Ref<engine::Node>& model);
     /// Across the list, a size of 0 leaves the node as its template has it.
-    void AddItem(const std::string& key, int index, Vec2 size);
+    void AddItem(const std::string& key, int index, base::Vec2 size);
     /// Leaves the content's size alone.
-    void AddItem(const std::string& key, int index, Vec2 pos, Vec2 size);
+    void AddItem(const std::string& key, int index, base::Vec2 pos, base::Vec2 size);
     /// After the item (upKey, upIndex), or first when there is no such item.
-    void AddByIndex(const std::string& upKey, int upIndex, const std::string& currentKey, int currentIndex, Vec2 size);
+    void AddByIndex(const std::string& upKey, int upIndex, const std::string& currentKey, int currentIndex,
+                    base::Vec2 size);
     /// Without `updateAll` a gap stays.
     void RemoveByIndex(const std::string& key, int index, bool updateAll, const OnItemRefreshPos& onRefresh = {});
-    void ReviseByIndex(const std::string& key, int index, Vec2 size, const OnItemRefreshPos& onRefresh = {});
+    void ReviseByIndex(const std::string& key, int index, base::Vec2 size, const OnItemRefreshPos& onRefresh = {});
     /// Leaves the content with no length. `isDelete` destroys the spare nodes too.
     void Clear(bool isDelete);
     void removeAllChildren();
@@ -54,11 +54,13 @@ public:
 
     /// In the order in which they got their nodes.
     std::vector<Item> GetAllVisibleItem() const;
-    Vec2 GetItemPosition(const std::string& key, int index) const;
+    base::Vec2 GetItemPosition(const std::string& key, int index) const;
     std::optional<Item> GetCenterItem(const std::string& key) const;
 
     /// A node of the content that is no item, but is hidden while out of view.
-    void AddToOtherRefreshObj(const std::string& key, const Ref<Node>& obj) { _others.emplace(key, obj); }
+    void AddToOtherRefreshObj(const std::string& key, const engine::Ref<engine::Node>& obj) {
+        _others.emplace(key, obj);
+    }
     void RemoveOtherRefreshObj(const std::string& key) { _others.erase(key); }
 
     bool isHorizontal = false;
@@ -72,8 +74,8 @@ private:
     using SharedItem = std::shared_ptr<Item>;
 
     struct Kind {
-        Ref<Node> model;
-        std::vector<Ref<Node>> spares;
+        engine::Ref<engine::Node> model;
+        std::vector<engine::Ref<engine::Node>> spares;
     };
 
     /// Distances along the list, from the start of the content.
@@ -84,16 +86,18 @@ private:
         bool overlaps(Span other) const { return start < other.end && end > other.start; }
     };
 
-    Span spanOf(Vec2 pos, Vec2 size) const;
+    Span spanOf(base::Vec2 pos, base::Vec2 size) const;
     Span spanOf(const Item& item) const { return spanOf(item.pos, item.size); }
     Span view() const;
-    Vec2 placeAt(float distance) const { return isHorizontal ? Vec2(distance, 0) : Vec2(0, -distance); }
-    Vec2 placeAfterPredecessor(int listPosition) const;
+    base::Vec2 placeAt(float distance) const {
+        return isHorizontal ? base::Vec2(distance, 0) : base::Vec2(0, -distance);
+    }
+    base::Vec2 placeAfterPredecessor(int listPosition) const;
 
     SharedItem find(const std::string& key, int index) const;
     void insert(Item item);
     void renumberFrom(int listPosition);
-    void move(Item& item, Vec2 pos, const OnItemRefreshPos& onRefresh);
+    void move(Item& item, base::Vec2 pos, const OnItemRefreshPos& onRefresh);
     void closeUpFrom(int listPosition, const OnItemRefreshPos& onRefresh);
     void fitContent();
     void sortItems();
@@ -102,12 +106,12 @@ private:
     void detach(const SharedItem& item);
     void resizeNode(const Item& item) const;
 
-    Ref<Node> _content;
+    engine::Ref<engine::Node> _content;
     std::map<std::string, Kind> _kinds;
-    std::map<std::string, Ref<Node>> _others;
+    std::map<std::string, engine::Ref<engine::Node>> _others;
     std::vector<SharedItem> _items;
     std::vector<SharedItem> _shown;
-    Vec2 _largestItem{0};
+    base::Vec2 _largestItem{0};
     bool _needsSort = false;
 };
 

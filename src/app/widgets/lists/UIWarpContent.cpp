@@ -3,6 +3,8 @@
 #include "app/widgets/lists/CellPlacement.h"
 #include "base/Numbers.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

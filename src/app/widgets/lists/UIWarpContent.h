@@ -10,7 +10,7 @@
 namespace app {
 
 /// On every cell.
-class UIWarpContentItem : public Component {
+class UIWarpContentItem : public engine::Component {
 public:
     static constexpr int parked = -20;
 
@@ -24,9 +24,9 @@ private:
 
 /// The screen owns the data. New data is `ClearWarpItem` and `Init`; one more page is `setDataCount` and
 /// `refreshCurrentItem`. A cell's node is named after its index: "00" to "09", then "10".
-class UIWarpContent : public Component, public CellGrid {
+class UIWarpContent : public engine::Component, public CellGrid {
 public:
-    static void describe(Schema<UIWarpContent> schema);
+    static void describe(engine::Schema<UIWarpContent> schema);
 
     /// Destroys the content's children and binds the first window. It leaves the content where it is, and takes over
     /// the scroll view's value-changed event: listen through `onValueChange`.
@@ -52,11 +52,11 @@ public:
 
     int getCurScrollPerLineIndex() const;
     /// Remembered until the next `Init`, whatever happens to the sizes meanwhile.
-    Vec3 getLocalPositionByIndex(int index);
-    Ref<Node> getNodeWithIndex(int index) const;
+    base::Vec3 getLocalPositionByIndex(int index);
+    engine::Ref<engine::Node> getNodeWithIndex(int index) const;
     bool isExistDataByDataIndex(int dataIndex) const { return bool(getNodeWithIndex(dataIndex)); }
     /// In the order in which they were bound.
-    const std::vector<Ref<UIWarpContentItem>>& GetListItem() const { return _cells; }
+    const std::vector<engine::Ref<UIWarpContentItem>>& GetListItem() const { return _cells; }
 
     /// Scrolls there in a second.
     void moveToIndexCell(int index);
@@ -69,15 +69,15 @@ public:
 
     void onDestroy() override;
 
-    Callback<void(Node& go, int index)> onInitializeItem;
+    engine::Callback<void(engine::Node& go, int index)> onInitializeItem;
     /// Once for each new cell, before it is first bound.
-    Callback<void(Node& go)> onItemInit;
-    Callback<void(Vec2 position)> onValueChange;
+    engine::Callback<void(engine::Node& go)> onItemInit;
+    engine::Callback<void(base::Vec2 position)> onValueChange;
 
     /// By default the scroll view on this node, and its content.
-    Ref<ScrollRect> scrollRect;
-    Ref<Node> content;
-    Ref<Node> goItemTemplate;
+    engine::Ref<engine::ScrollRect> scrollRect;
+    engine::Ref<engine::Node> content;
+    engine::Ref<engine::Node> goItemTemplate;
     /// The number of cells in the window. `Init` lowers it to what a vertical list's height needs.
     int viewCount = 5;
     bool widthMatchParent = false;
@@ -103,11 +103,11 @@ private:
     bool _isBuilt = false;
     int _dataCount = 0;
     int _firstLine = -1;
-    std::vector<Ref<UIWarpContentItem>> _cells;
-    std::deque<Ref<UIWarpContentItem>> _parked;
-    std::unordered_map<int, Vec2> _positions;
-    Tween _move;
-    std::vector<Tween> _paddingShifts;
+    std::vector<engine::Ref<UIWarpContentItem>> _cells;
+    std::deque<engine::Ref<UIWarpContentItem>> _parked;
+    std::unordered_map<int, base::Vec2> _positions;
+    engine::Tween _move;
+    std::vector<engine::Tween> _paddingShifts;
 };
 
 } // namespace app

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Layout.h"
 
+using namespace engine;
+
 namespace app {
 
 void CustomDownGlideScrollRect::describe(Schema<CustomDownGlideScrollRect> schema) {

@@ -5,23 +5,21 @@
 
 namespace app {
 
-using namespace engine;
-
-class CustomDownGlideScrollRect : public ScrollRect {
+class CustomDownGlideScrollRect : public engine::ScrollRect {
 public:
-    static void describe(Schema<CustomDownGlideScrollRect> schema);
+    static void describe(engine::Schema<CustomDownGlideScrollRect> schema);
 
-    void onBeginDrag(const PointerEvent& event) override;
-    void onDrag(const PointerEvent& event) override;
-    void onEndDrag(const PointerEvent& event) override;
-    void onScroll(const PointerEvent& event) override;
+    void onBeginDrag(const engine::PointerEvent& event) override;
+    void onDrag(const engine::PointerEvent& event) override;
+    void onEndDrag(const engine::PointerEvent& event) override;
+    void onScroll(const engine::PointerEvent& event) override;
 
     /// Whether this is the outer view.
     bool isParent = false;
     /// By default the nearest such view above.
-    Ref<CustomDownGlideScrollRect> m_parent;
+    engine::Ref<CustomDownGlideScrollRect> m_parent;
     /// The outer view calls it once: when it first finds its content at the top, or pulled down a little.
-    Callback<void(float height)> downGlideAction;
+    engine::Callback<void(float height)> downGlideAction;
 
 protected:
     void onCreate() override;

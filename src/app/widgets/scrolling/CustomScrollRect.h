@@ -6,20 +6,18 @@
 
 namespace app {
 
-using namespace engine;
-
 /// `PagedList` speaks the whole protocol for a page. By hand: attach header and footer, set `doRefresh`, and answer
 /// each of its calls with `HttpRequestComplateCallback`. Only a vertical view refreshes.
-class CustomScrollRect : public ScrollRect {
+class CustomScrollRect : public engine::ScrollRect {
 public:
     enum class Direction { Horizontal, Vertical, None };
     /// What `showLoading` is told.
     enum LoadingType { LoadMore = 0, PullDown = 1, Idle = 2 };
 
-    static void describe(Schema<CustomScrollRect> schema);
+    static void describe(engine::Schema<CustomScrollRect> schema);
 
     /// Attaches the header, once. A colour other than clear tints its text.
-    void SetTopRefresh(Color color = Color::clear());
+    void SetTopRefresh(base::Color color = base::Color::clear());
     bool hasTopRefresh() const { return bool(_header); }
     /// Attaches the footer, once. Without it the four below do nothing.
     void SetBottomRefresh();
@@ -30,21 +28,21 @@ public:
 
     /// A request has ended: -1 a refresh, 0 one that showed nothing here, anything else a load-more.
     void HttpRequestComplateCallback(int refreshType);
-    void ScrollValueChanged(Vec2 position);
+    void ScrollValueChanged(base::Vec2 position);
     void resetDecelerationRate() { decelerationRate = ori_decelerationRate; }
     bool IsDrag() const { return isDragging(); }
     /// Whether the content is far enough past its end to ask for more.
     bool isPastEnd() const;
 
-    ScrollRange range(int axis) const override;
-    bool acceptsDrag(const PointerEvent& event) const override;
-    void onBeginDrag(const PointerEvent& event) override;
-    void onDrag(const PointerEvent& event) override;
-    void onEndDrag(const PointerEvent& event) override;
-    void onScroll(const PointerEvent& event) override;
+    engine::ScrollRange range(int axis) const override;
+    bool acceptsDrag(const engine::PointerEvent& event) const override;
+    void onBeginDrag(const engine::PointerEvent& event) override;
+    void onDrag(const engine::PointerEvent& event) override;
+    void onEndDrag(const engine::PointerEvent& event) override;
+    void onScroll(const engine::PointerEvent& event) override;
 
     /// Takes the drags that run across this view; by default the nearest such view above.
-    Ref<CustomScrollRect> m_Parent;
+    engine::Ref<CustomScrollRect> m_Parent;
     float pullUpOffset = 5;
     float PullDownOffset = 120;
     /// How far above the content the header follows it.
@@ -54,11 +52,11 @@ public:
     float ori_decelerationRate = 0.3f;
 
     /// True at the release of a pull-down; false at every move while the content is past its end.
-    Callback<void(bool isPullDown)> doRefresh;
-    Callback<void(bool isShow, int loadingType)> showLoading;
-    Callback<void(Vec2 position)> onScrollValueChanged;
-    Action onScrollBeginDrag;
-    Action onScrollEndDrag;
+    engine::Callback<void(bool isPullDown)> doRefresh;
+    engine::Callback<void(bool isShow, int loadingType)> showLoading;
+    engine::Callback<void(base::Vec2 position)> onScrollValueChanged;
+    engine::Action onScrollBeginDrag;
+    engine::Action onScrollEndDrag;
 
 protected:
     void onCreate() override;
@@ -67,7 +65,7 @@ protected:
 private:
     float offset() const { return content->anchoredPosition().y; }
     float holdDepth() const;
-    Node& attach(std::string_view path);
+    engine::Node& attach(std::string_view path);
     void beginRefresh();
     void placeHeader();
     void showHeaderLoading(bool loading);
@@ -75,10 +73,10 @@ private:
 
     Direction _direction = Direction::None;
     bool _parentHasDrag = false;
-    Ref<Node> _header;
-    Ref<Node> _footer;
-    Tween _footerSpin;
-    Tween _headerReturn;
+    engine::Ref<engine::Node> _header;
+    engine::Ref<engine::Node> _footer;
+    engine::Tween _footerSpin;
+    engine::Tween _headerReturn;
     bool _isArmed = false;      ///< A refresh or a load-more is armed in this gesture.
     bool _isPullDown = false;   ///< Which of the two was armed last.
     bool _isRefreshing = false; ///< The content is held open.

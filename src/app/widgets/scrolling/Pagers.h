@@ -6,13 +6,11 @@
 
 namespace app {
 
-using namespace engine;
-
 /// It pages along the axis that its scroll view scrolls, once `SetChildCount` or `Reset` has placed the pages.
 /// A position is the content's x, or minus its y.
-class SnappingPager : public Component, public DragHandler {
+class SnappingPager : public engine::Component, public engine::DragHandler {
 public:
-    static void describe(Schema<SnappingPager> schema);
+    static void describe(engine::Schema<SnappingPager> schema);
 
     void Init();
     /// Also switches the grid off; the children keep their places.
@@ -31,27 +29,29 @@ public:
     float MoveNextPos(float currentPos) { return choose(currentPos, 1); }
     float MovePrevPos(float currentPos) { return choose(currentPos, -1); }
 
-    bool acceptsDrag(const PointerEvent& event) const override { return _scroll && _scroll->acceptsDrag(event); }
-    void onBeginDrag(const PointerEvent&) override;
-    void onEndDrag(const PointerEvent& event) override;
+    bool acceptsDrag(const engine::PointerEvent& event) const override {
+        return _scroll && _scroll->acceptsDrag(event);
+    }
+    void onBeginDrag(const engine::PointerEvent&) override;
+    void onEndDrag(const engine::PointerEvent& event) override;
     void onStart() override { Init(); }
     void update() override;
 
     /// In screens a second.
     float centerSpeed = 9;
-    Callback<void(int index)> onCenter;
+    engine::Callback<void(int index)> onCenter;
 
 protected:
     virtual int countPages() const = 0;
-    virtual LogLevel complaintLevel() const = 0;
+    virtual base::LogLevel complaintLevel() const = 0;
     /// By default each cell of the grid comes to the middle, and there is one position more than there are pages.
     virtual std::vector<float> pagePositions(int pageCount) const;
     virtual float pageStep() const { return (_grid->cellSize + _grid->spacing)[axis()]; }
 
     int axis() const { return _scroll->horizontal ? 0 : 1; }
 
-    Ref<ScrollRect> _scroll;
-    Ref<GridLayoutGroup> _grid;
+    engine::Ref<engine::ScrollRect> _scroll;
+    engine::Ref<engine::GridLayoutGroup> _grid;
 
 private:
     void placePages(int pageCount);
@@ -70,13 +70,13 @@ private:
 /// Each child is a page. The content hangs from the middle of the viewport, and its movement is unrestricted.
 class CenterOnChild : public SnappingPager {
     int countPages() const override { return _scroll->content->childCount(); }
-    LogLevel complaintLevel() const override { return LogLevel::Error; }
+    base::LogLevel complaintLevel() const override { return base::LogLevel::Error; }
 };
 
 /// A set number of pages; sideways they have a set width.
 class PageControll : public SnappingPager {
 public:
-    static void describe(Schema<PageControll> schema);
+    static void describe(engine::Schema<PageControll> schema);
 
     void SetChildCount(int childCount) override;
 
@@ -85,7 +85,7 @@ public:
 
 private:
     int countPages() const override { return pageCount; }
-    LogLevel complaintLevel() const override { return LogLevel::Info; }
+    base::LogLevel complaintLevel() const override { return base::LogLevel::Info; }
     std::vector<float> pagePositions(int count) const override;
     float pageStep() const override { return axis() == 0 ? pageWidth + _grid->spacing.x : SnappingPager::pageStep(); }
 };

@@ -2,6 +2,8 @@
 
 #include "app/core/nodes/SceneNodeExtend.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

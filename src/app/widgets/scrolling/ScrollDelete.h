@@ -6,16 +6,14 @@
 
 namespace app {
 
-using namespace engine;
-
 /// The drags that it declines go on to the list.
-class ScrollDelete : public Component, public DragHandler {
+class ScrollDelete : public engine::Component, public engine::DragHandler {
 public:
-    static void describe(Schema<ScrollDelete> schema);
+    static void describe(engine::Schema<ScrollDelete> schema);
 
-    bool acceptsDrag(const PointerEvent& event) const override { return enable && event.movedSideways(); }
-    void onDrag(const PointerEvent& event) override;
-    void onEndDrag(const PointerEvent&) override;
+    bool acceptsDrag(const engine::PointerEvent& event) const override { return enable && event.movedSideways(); }
+    void onDrag(const engine::PointerEvent& event) override;
+    void onEndDrag(const engine::PointerEvent&) override;
     void onDisable() override { close(); }
 
     /// At once, as a row needs that is bound to another item.
@@ -25,7 +23,7 @@ public:
 
 private:
     float _offset = 0;
-    Tween _snap;
+    engine::Tween _snap;
 };
 
 } // namespace app

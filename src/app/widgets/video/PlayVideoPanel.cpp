@@ -2,6 +2,8 @@
 
 #include "app/core/pages/PanelManager.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(PlayVideoPanel);

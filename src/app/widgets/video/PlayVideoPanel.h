@@ -16,7 +16,7 @@ public:
         /// Lets a video that is taller than wide stand upright.
         bool defaultFullscreen = false;
         bool autoPlay = false;
-        Action playOverAction;
+        engine::Action playOverAction;
     };
 
     void onStart() override;

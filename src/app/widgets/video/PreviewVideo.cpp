@@ -1,5 +1,7 @@
 #include "app/widgets/video/PreviewVideo.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(PreviewVideo);

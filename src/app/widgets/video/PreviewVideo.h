@@ -7,7 +7,7 @@ namespace app {
 
 class PreviewVideo : public VideoView {
 public:
-    static void describe(Schema<PreviewVideo> schema);
+    static void describe(engine::Schema<PreviewVideo> schema);
 
     /// Opens a path or URL and plays it.
     void setVideoPath(std::string path) { open(std::move(path), true); }

@@ -10,6 +10,8 @@
 #include "base/Config.h"
 #include "engine/tween/Tween.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -12,7 +12,7 @@ namespace app {
 /// The controls show the player's own state every frame, so they are right whoever else drives that player.
 class VideoView : public BasePanel {
 public:
-    static void describe(Schema<VideoView> schema);
+    static void describe(engine::Schema<VideoView> schema);
 
     /// Takes the player in argument 0, if there is one, in place of the view's own. Repeating these two is harmless.
     void InitPanel();
@@ -43,8 +43,8 @@ public:
     /// Away from the app the video stands still; it goes on from the play button.
     void onApplicationPause(bool paused) override;
 
-    Ref<VideoPlayer> mediaPlayer;
-    Action onPlayFinish;
+    engine::Ref<engine::VideoPlayer> mediaPlayer;
+    engine::Action onPlayFinish;
 
 protected:
     /// Lays the picture out, once its shape is known.
@@ -57,7 +57,7 @@ protected:
     void showBarsBriefly();
 
 private:
-    void OnMediaEvent(VideoEvent event);
+    void OnMediaEvent(engine::VideoEvent event);
     void finish();
     void UpdateTime();
     void present(bool upright);
@@ -67,12 +67,12 @@ private:
     void onSliderReleased();
 
     /// The node that turns; a view without one always stands upright.
-    Ref<Node> _displayBackground;
-    Ref<VideoDisplay> _display;
-    Ref<Node> _topBar, _bottomBar, _playIcon, _stopIcon, _fullScreenButton, _replayButton, _spinner;
-    Ref<Slider> _slider;
-    Ref<Image> _bufferBar;
-    Ref<Text> _timeLabel;
+    engine::Ref<engine::Node> _displayBackground;
+    engine::Ref<engine::VideoDisplay> _display;
+    engine::Ref<engine::Node> _topBar, _bottomBar, _playIcon, _stopIcon, _fullScreenButton, _replayButton, _spinner;
+    engine::Ref<engine::Slider> _slider;
+    engine::Ref<engine::Image> _bufferBar;
+    engine::Ref<engine::Text> _timeLabel;
     bool _isUpright = true;
     bool _showsBars = true;
     bool _wasPlayingAtPress = false;

@@ -14,6 +14,8 @@
 
 #include <gmock/gmock.h>
 
+using namespace engine;
+
 namespace app {
 namespace {
 

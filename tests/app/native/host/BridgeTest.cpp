@@ -12,6 +12,8 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/SentCode.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

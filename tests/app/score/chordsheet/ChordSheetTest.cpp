@@ -8,6 +8,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include <numeric>
 
+using namespace engine;
+
 namespace app::MultiScore {
 namespace {
 

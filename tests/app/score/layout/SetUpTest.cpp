@@ -9,6 +9,8 @@
 #include "engine/graphics/TextMesh.h"
 #include "tests/app/score/layout/ViewTest.h"
 
+using namespace engine;
+
 namespace app::MultiScore {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "engine/render/Screen.h"
 #include "engine/templates/Templates.h"
 
+using namespace engine;
+
 namespace app::MultiScore {
 
 ViewTest::~ViewTest() {

@@ -6,7 +6,7 @@
 
 namespace app::MultiScore {
 
-class ViewTest : public EngineTest {
+class ViewTest : public engine::EngineTest {
 protected:
     ~ViewTest() override;
 
@@ -17,12 +17,12 @@ protected:
     void loadBars(int count);
     void show(ShowMode mode, ScoreType type = ScoreType::GuitarTabs);
 
-    Node& find(std::string_view name) const;
-    Node& content() const { return find("contentNode"); }
+    engine::Node& find(std::string_view name) const;
+    engine::Node& content() const { return find("contentNode"); }
     int countNodes(std::string_view prefix = {}) const;
     const TrackRender& track() const { return view->getTrackRender(view->CurMainTrackIndex()); }
 
-    Ref<MultiScoreLayer> view;
+    engine::Ref<MultiScoreLayer> view;
     std::vector<int> reached;
     std::vector<std::string> events;
 };

@@ -168,7 +168,7 @@ TEST(MeasureAnalysis, MeasuresRangesAsFractionsOfAWholeNote) {
 TEST(MeasureAnalysis, FoldsWordsAndSplitsGroups) {
     std::vector<rhythm::Run> runs;
     deduplication({"a", "a", "b", "a"}, runs);
-    EXPECT_THAT(runs, ElementsAre(rhythm::Run{"a", "2"}, rhythm::Run{"b", "1"}, rhythm::Run{"a", "1"}));
+    EXPECT_THAT(runs, ElementsAre(rhythm::Run{"a", 2}, rhythm::Run{"b", 1}, rhythm::Run{"a", 1}));
     deduplication({}, runs);
     EXPECT_EQ(runs.size(), 3);
     EXPECT_THAT(getInterval1({{0, 2}, {2, 4}, {6, 8}}),

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -11,6 +11,8 @@
 
 #include <set>
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "app/voice/prompts/AITLocalizationConfig.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app::explain {
 namespace {
 
@@ -52,7 +54,7 @@ TEST(Sentence, NamesBeatsByStrokeStringAndMark) {
 }
 
 TEST(Sentence, SpeaksRunListsEntryByEntry) {
-    const std::vector<rhythm::Run> runs{{"down_stroke", "2"}, {"up_stroke", "1"}};
+    const std::vector<rhythm::Run> runs{{"down_stroke", 2}, {"up_stroke", 1}};
     EXPECT_EQ(runListSentence(runs, 0, RhythmRow), count(2) + "|down_stroke|empty200");
     EXPECT_EQ(runListSentence(runs, 1, RhythmRow), count(1) + "|up_stroke|buildup");
     EXPECT_EQ(runListSentence(runs, 1, StrumColumn), count(1) + "|up_stroke|empty200");

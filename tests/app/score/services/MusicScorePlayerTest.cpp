@@ -1,6 +1,8 @@
 #include "app/score/services/MusicScorePlayer.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -2,6 +2,8 @@
 #include "tests/app/toolkit/PlainNode.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "engine/render/Texture.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 namespace {
 

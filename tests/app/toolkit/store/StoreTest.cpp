@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 namespace {
 

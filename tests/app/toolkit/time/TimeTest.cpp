@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <thread>
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 namespace {
 

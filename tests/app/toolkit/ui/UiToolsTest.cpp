@@ -10,6 +10,8 @@
 #include "engine/ui/Layout.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app::ToolkitUtils {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "engine/storage/Settings.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

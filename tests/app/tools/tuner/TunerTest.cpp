@@ -9,6 +9,8 @@
 #include "engine/audio/SoundFile.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "tests/app/trainer/engine/FakeTrainer.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

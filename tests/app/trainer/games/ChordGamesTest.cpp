@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "app/voice/AITTSPlayer.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "tests/engine/audio/TestSounds.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

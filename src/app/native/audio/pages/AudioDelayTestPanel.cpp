@@ -10,6 +10,8 @@
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Text.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

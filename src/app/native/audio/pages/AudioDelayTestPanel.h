@@ -16,17 +16,17 @@ class AudioDelayTestPanel : public BasePanel {
 public:
     /// The host's media volume, in its own steps. The launch connects it; without it any volume will do.
     struct Host {
-        Callback<int()> getCurrentVolume;
-        Callback<int()> getMaxVolume;
-        Callback<void(int volume)> setStreamVolume;
+        engine::Callback<int()> getCurrentVolume;
+        engine::Callback<int()> getMaxVolume;
+        engine::Callback<void(int volume)> setStreamVolume;
         /// Registers or unregisters the receivers of volume and headset changes.
-        Callback<void(bool on)> sendEvents;
+        engine::Callback<void(bool on)> sendEvents;
         /// Without it the test takes a microphone to be there.
-        Callback<bool()> hasMicrophone;
+        engine::Callback<bool()> hasMicrophone;
     };
     static inline Host host;
 
-    static void describe(Schema<AudioDelayTestPanel> schema);
+    static void describe(engine::Schema<AudioDelayTestPanel> schema);
 
     void onStart() override;
     void update() override;
@@ -39,23 +39,23 @@ public:
 private:
     enum class Mode { Ready, TooQuiet, Testing };
 
-    Task createTest();
+    engine::Task createTest();
     bool isTooQuiet(int volume) const;
     void onVolumeChange(int volume);
     void onHeadsetStatus(int status);
     void showInstruction();
     void onMeasured(float, float delay);
 
-    Ref<Text> _contentText;
-    Ref<CanvasGroup> _loadingIcon;
-    Ref<CanvasGroup> _doneIcon;
-    Ref<Node> _buttonObj;
+    engine::Ref<engine::Text> _contentText;
+    engine::Ref<engine::CanvasGroup> _loadingIcon;
+    engine::Ref<engine::CanvasGroup> _doneIcon;
+    engine::Ref<engine::Node> _buttonObj;
 
     Mode _mode = Mode::Ready;
     bool _isFinish = false;
     int _curVolume = 0;
     int _maxVolume = 0;
-    Tween _spin;
+    engine::Tween _spin;
 };
 
 } // namespace app

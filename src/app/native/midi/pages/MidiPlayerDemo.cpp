@@ -11,6 +11,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/ui/InputField.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

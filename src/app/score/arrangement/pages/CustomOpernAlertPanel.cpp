@@ -17,6 +17,8 @@
 
 #include <map>
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -16,19 +16,19 @@ namespace app {
 /// screen adds a `Callback<void(int level)>`, and applies the chosen level itself. Level 0 is the score's own chords.
 class CustomOpernAlertPanel : public BasePanel {
 public:
-    static void describe(Schema<CustomOpernAlertPanel> schema);
+    static void describe(engine::Schema<CustomOpernAlertPanel> schema);
     /// The items' texts without repeats, in their first order.
-    static std::vector<std::string> filterStringArr(const Json& items);
+    static std::vector<std::string> filterStringArr(const base::Json& items);
 
     void onStart() override;
     void update() override;
 
 private:
-    Json chordsOf(int level) const { return _record["customOpernData"]["chords_list"][level]; }
+    base::Json chordsOf(int level) const { return _record["customOpernData"]["chords_list"][level]; }
     void ChangeTabTogglesUI();
-    void OnToggleClick(bool isOn, Node& tab);
+    void OnToggleClick(bool isOn, engine::Node& tab);
     void OnTabClick(int level);
-    void SetSelectChordData(const Json& chords);
+    void SetSelectChordData(const base::Json& chords);
 
     /// A customisation sent to the server.
     struct Order {
@@ -37,7 +37,7 @@ private:
         /// Answered, and taken back if it was cancelled after it was made.
         bool isSettled = false;
         /// The next order of the same arrangement, which waits until this one is settled.
-        Action next;
+        engine::Action next;
     };
 
     void OnCustomClick();
@@ -52,16 +52,16 @@ private:
     void OnCloseClick();
     void close();
 
-    Ref<Text> _title, _simpleText;
-    Ref<Node> _tabPanel, _customiseButton, _playOriginalButton, _originalLink, _animationPanel;
+    engine::Ref<engine::Text> _title, _simpleText;
+    engine::Ref<engine::Node> _tabPanel, _customiseButton, _playOriginalButton, _originalLink, _animationPanel;
     /// For the levels 1, 2, 3 and 0.
-    std::vector<Ref<Toggle>> _toggles;
-    Ref<GridLayoutGroup> _chordLayout;
-    Ref<Slider> _slider;
+    std::vector<engine::Ref<engine::Toggle>> _toggles;
+    engine::Ref<engine::GridLayoutGroup> _chordLayout;
+    engine::Ref<engine::Slider> _slider;
 
     std::string _id, _name;
-    Json _record;
-    Callback<void(int level)> _levelChangedCallback;
+    base::Json _record;
+    engine::Callback<void(int level)> _levelChangedCallback;
     int _level = 0;
     float _totalTime = 0;
     float _elapsed = 0;

@@ -7,6 +7,8 @@
 #include "app/entrance/score/ScoreEntry.h"
 #include "app/net/ApiManager.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -6,15 +6,15 @@
 namespace app {
 
 /// It is a segment of the home scene, and can also be opened as a page.
-class CustomOpernPanel : public Component {
+class CustomOpernPanel : public engine::Component {
 public:
-    static void describe(Schema<CustomOpernPanel> schema);
+    static void describe(engine::Schema<CustomOpernPanel> schema);
 
     /// Reloads the page, unless it is loading.
     void SendRequest() { home().SendRequest(); }
     /// Arranges a score with the simplest chords.
     void SendCustomRequest(const std::string& score_id, const std::string& name);
-    void EnterCustomCourses(const Json& record);
+    void EnterCustomCourses(const base::Json& record);
 
     void onCreate() override;
     void onStart() override;
@@ -25,7 +25,7 @@ private:
     void placeReminders(bool hasNewest);
     void close();
 
-    Ref<Node> _pageBar;
+    engine::Ref<engine::Node> _pageBar;
 };
 
 } // namespace app

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <ranges>
 
+using namespace engine;
+
 namespace app {
 
 namespace {

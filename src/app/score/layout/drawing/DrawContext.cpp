@@ -3,6 +3,8 @@
 #include "app/core/nodes/SceneNodeExtend.h"
 #include "app/score/layout/drawing/ScorePools.h"
 
+using namespace engine;
+
 namespace app {
 
 CCNode::CCNode(const DrawContext& context, std::string_view id, Vec2 position)

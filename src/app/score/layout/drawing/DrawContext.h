@@ -6,7 +6,6 @@
 
 namespace app {
 
-using namespace engine;
 using namespace com::brisolt::BGT::structs;
 
 struct DrawContext {
@@ -36,17 +35,18 @@ struct DrawContext {
 /// fills that node and returns it, for the caller to attach. The node is a point at the element's left edge.
 class CCNode {
 public:
-    Node& getElementNode() const { return elementNode; }
+    engine::Node& getElementNode() const { return elementNode; }
 
 protected:
     /// The node is named "ccNode-" and `id`, and stands at `position` plus the cursor offset.
-    CCNode(const DrawContext& context, std::string_view id, Vec2 position);
-    CCNode(const DrawContext& context, int index, Vec2 position) : CCNode(context, std::to_string(index), position) {}
+    CCNode(const DrawContext& context, std::string_view id, base::Vec2 position);
+    CCNode(const DrawContext& context, int index, base::Vec2 position)
+        : CCNode(context, std::to_string(index), position) {}
 
     const DrawContext& context;
     const float spaceHeight;
     const float globalScale;
-    Node& elementNode;
+    engine::Node& elementNode;
 };
 
 } // namespace app

@@ -4,6 +4,8 @@
 #include "app/score/layout/drawing/UISkewImage.h"
 #include "engine/graphics/TextMesh.h"
 
+using namespace engine;
+
 namespace app {
 
 Sprite spriteIn(const SpriteMap& sprites, std::string_view key) {

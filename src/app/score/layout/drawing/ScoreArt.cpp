@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "base/Text.h"
 
+using namespace engine;
+
 namespace app::scoreArt {
 
 namespace {

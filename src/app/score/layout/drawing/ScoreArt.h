@@ -9,15 +9,15 @@ namespace app::scoreArt {
 inline constexpr float musicSize = 120;
 
 /// A music glyph in the box of its ink.
-Sprite music(std::string_view name, float fontSize = musicSize);
+engine::Sprite music(std::string_view name, float fontSize = musicSize);
 /// A music glyph whose middle is the line or space that it belongs to, as clefs and flats need.
-Sprite musicOnLine(std::string_view name, float fontSize = musicSize);
+engine::Sprite musicOnLine(std::string_view name, float fontSize = musicSize);
 
 /// Letters line up when their middles do, and are as wide as they advance.
-Sprite letter(const Font& font, std::string_view character, float fontSize);
+engine::Sprite letter(const engine::Font& font, std::string_view character, float fontSize);
 /// "0" to "9", as high as their ink.
-SpriteMap digits(const Font& font, float height);
+SpriteMap digits(const engine::Font& font, float height);
 
-Sprite drawn(std::string_view name);
+engine::Sprite drawn(std::string_view name);
 
 } // namespace app::scoreArt

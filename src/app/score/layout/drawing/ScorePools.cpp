@@ -8,6 +8,8 @@
 #include "engine/graphics/TextMesh.h"
 #include "engine/tween/Tween.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(ScorePools);

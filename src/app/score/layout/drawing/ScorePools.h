@@ -5,8 +5,6 @@
 
 namespace app {
 
-using namespace engine;
-
 namespace pools {
 inline constexpr std::string_view element = "ccNode";
 inline constexpr std::string_view image = "imageNode", sprite = "spriteNode", bar = "unitBarNode";
@@ -29,15 +27,15 @@ inline constexpr std::string_view colorableSuffix = "-doColor";
 
 /// A screen that draws scores puts one on a node of its own. Several may live at once: they share the pools, which
 /// go with the last of them.
-class ScorePools : public Component {
+class ScorePools : public engine::Component {
 public:
     /// A node of one of the pools above, unturned and unscaled at the origin, for the caller to attach.
-    static Node& take(std::string_view pool);
+    static engine::Node& take(std::string_view pool);
 
     /// Makes this the hook of all node removals, as happens anyway whenever the component is enabled.
     void installHook();
     /// False when the node was parked in a pool, true when it is to be destroyed.
-    bool OnRevemoFromParentHandle(Node& node);
+    bool OnRevemoFromParentHandle(engine::Node& node);
 
     void onCreate() override;
     void onEnable() override { installHook(); }

@@ -1,5 +1,7 @@
 #include "app/score/layout/drawing/UISkewImage.h"
 
+using namespace engine;
+
 namespace app {
 
 REGISTER_COMPONENT(UISkewImage);

@@ -5,23 +5,21 @@
 
 namespace app {
 
-using namespace engine;
-
-class UISkewImage : public Image {
+class UISkewImage : public engine::Image {
 public:
     /// In the node's own units. Every vertex of a tiled image after the third moves with the bottom right corner.
     struct Offsets {
-        Vec2 offsetLeftBottom{0}, offsetLeftTop{0}, offsetRightTop{0}, offsetRightBottom{0};
+        base::Vec2 offsetLeftBottom{0}, offsetLeftTop{0}, offsetRightTop{0}, offsetRightBottom{0};
     };
 
-    static void describe(Schema<UISkewImage> schema) { Image::describe(schema); }
+    static void describe(engine::Schema<UISkewImage> schema) { engine::Image::describe(schema); }
 
     Offsets offsets;
 
-    Vec2 GetOffsetVector(int vertex) const;
+    base::Vec2 GetOffsetVector(int vertex) const;
 
-    void populateMesh(std::vector<QuadVertex>& vertices) const override;
-    Rect reach() const override;
+    void populateMesh(std::vector<engine::QuadVertex>& vertices) const override;
+    base::Rect reach() const override;
 };
 
 } // namespace app

@@ -5,6 +5,8 @@
 #include "app/records/OrvescoScoreData.h"
 #include "app/records/RSChordMapUtil.h"
 
+using namespace engine;
+
 namespace app::MultiScore {
 
 namespace {

@@ -11,7 +11,7 @@ struct LayoutRequest {
     ShowMode showMode = ShowMode::Vertical;
     TrackRequest tracks;
     bool courseMode = false; ///< Larger wrapped lines.
-    Vec2 viewSize{0};
+    base::Vec2 viewSize{0};
 };
 
 struct ScoreLayout {
@@ -35,7 +35,7 @@ struct ScoreLayout {
 
     ShowMode showMode;
     ScoreType scoreType;
-    Vec2 viewSize;
+    base::Vec2 viewSize;
     float spaceHeight = 0, baseNoteWidth = 0;
     /// Where x 0 of the music lies: under the cursor, or after the clef of a wrapped staff.
     float cursorOffset = 0;

@@ -3,6 +3,8 @@
 #include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
 #include "app/score/layout/views/Rows.h"
 
+using namespace engine;
+
 namespace app::MultiScore {
 
 namespace {

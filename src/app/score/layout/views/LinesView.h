@@ -21,13 +21,13 @@ public:
     void start(const Playhead& playhead) override;
     void follow(const Playhead& playhead) override;
     void setPlayheadVisible(bool visible) override { stage.judgeLine.setActive(visible); }
-    void colorBeat(int track, int beat, Color color, bool animate) override;
+    void colorBeat(int track, int beat, base::Color color, bool animate) override;
     void clearBeatColors() override;
 
     /// Moves the judge line without scrolling.
     void placeJudgeLine(const Playhead& playhead);
     /// `point` is in the content's space.
-    int microBeatAt(Vec2 point) const { return _lines.microBeatAt(point.x, -point.y); }
+    int microBeatAt(base::Vec2 point) const { return _lines.microBeatAt(point.x, -point.y); }
 
 private:
     float scrollY() const { return stage.content.anchoredPosition().y; }
@@ -38,7 +38,7 @@ private:
     WrappedLines _lines;
     NodeWindow _window;
     int _currentLine = 0;
-    Tween _scrolling;
+    engine::Tween _scrolling;
     std::set<int> _coloredBeats; ///< Of the main row.
 };
 

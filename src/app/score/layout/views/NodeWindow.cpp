@@ -3,6 +3,8 @@
 #include "app/core/nodes/SceneNodeExtend.h"
 #include "app/native/score/BGTParse.h"
 
+using namespace engine;
+
 namespace app::MultiScore {
 
 IndexRange itemsInSight(std::span<const float> offsets, float start, float size) {

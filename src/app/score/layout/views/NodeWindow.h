@@ -8,15 +8,14 @@
 
 namespace app::MultiScore {
 
-using namespace engine;
-
 /// The items, which start at the ascending `offsets`, that lie between `start` and `start + size`, and one more.
 IndexRange itemsInSight(std::span<const float> offsets, float start, float size);
 
 class NodeWindow {
 public:
     /// `draw` makes the node of an item, which then goes under `parent`.
-    NodeWindow(Node& parent, std::function<Node&(int)> draw) : _parent(parent), _draw(std::move(draw)) {}
+    NodeWindow(engine::Node& parent, std::function<engine::Node&(int)> draw)
+        : _parent(parent), _draw(std::move(draw)) {}
 
     IndexRange range() const { return _range; }
     /// Returns the nodes outside the range to their pools, and draws nothing yet.
@@ -25,16 +24,16 @@ public:
     bool drawNext();
     void show(IndexRange range);
 
-    const std::map<int, Ref<Node>>& nodes() const { return _nodes; }
+    const std::map<int, engine::Ref<engine::Node>>& nodes() const { return _nodes; }
 
     /// Told of each item whose node is about to go; -1 before all go at once.
     std::function<void(int)> onRemove;
 
 private:
-    Ref<Node> _parent;
-    std::function<Node&(int)> _draw;
+    engine::Ref<engine::Node> _parent;
+    std::function<engine::Node&(int)> _draw;
     IndexRange _range;
-    std::map<int, Ref<Node>> _nodes;
+    std::map<int, engine::Ref<engine::Node>> _nodes;
 };
 
 } // namespace app::MultiScore

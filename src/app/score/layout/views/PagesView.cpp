@@ -5,6 +5,8 @@
 #include "engine/templates/Templates.h"
 #include "engine/tween/Tween.h"
 
+using namespace engine;
+
 namespace app::MultiScore {
 
 namespace {

@@ -25,7 +25,7 @@ private:
 
     WrappedLines _lines;
     NodeWindow _window;
-    std::vector<Ref<Node>> _dots;
+    std::vector<engine::Ref<engine::Node>> _dots;
     int _page = 0;
 };
 

@@ -16,6 +16,8 @@
 #include "engine/graphics/Graphic.h"
 #include "engine/tween/Tween.h"
 
+using namespace engine;
+
 namespace app::MultiScore {
 
 using namespace com::brisolt::MusicalNotation;

@@ -10,7 +10,7 @@ struct Strand {
     std::string_view contentName; ///< The child of the row's node that they go under.
     List<float> offsets;
     std::function<int(int)> beatOf; ///< The beat on which an element starts.
-    std::function<Node&(int)> draw;
+    std::function<engine::Node&(int)> draw;
 };
 
 inline constexpr std::string_view beatContentName = "beatContentNode";
@@ -21,13 +21,13 @@ std::vector<Strand> strandsOf(const ScoreLayout& layout, const TrackInfor& row);
 // The parent's origin is the top left of the line.
 
 /// At the top of the row's band, with an empty child for each kind of element.
-Node& createRowNode(const ScoreLayout& layout, const TrackInfor& row, Node& parent);
-void drawStringLines(const ScoreLayout& layout, float width, Node& parent);
+engine::Node& createRowNode(const ScoreLayout& layout, const TrackInfor& row, engine::Node& parent);
+void drawStringLines(const ScoreLayout& layout, float width, engine::Node& parent);
 
 /// A whole wrapped line at its place on its page, for the caller to attach.
-Node& createLineNode(const ScoreLayout& layout, const LineInfor& line);
+engine::Node& createLineNode(const ScoreLayout& layout, const LineInfor& line);
 
 /// Colours those glyphs of a beat's node that show a grade.
-void colorGlyphs(Node& beat, Color color, bool animate);
+void colorGlyphs(engine::Node& beat, base::Color color, bool animate);
 
 } // namespace app::MultiScore

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+using namespace engine;
+
 namespace app::MultiScore {
 
 REGISTER_COMPONENT(ScoreScrollView);

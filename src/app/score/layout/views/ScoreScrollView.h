@@ -5,25 +5,23 @@
 
 namespace app::MultiScore {
 
-using namespace engine;
-
-class ScoreScrollView : public ScrollRect, public PressHandler {
+class ScoreScrollView : public engine::ScrollRect, public engine::PressHandler {
 public:
-    static void describe(Schema<ScoreScrollView> schema) { ScrollRect::describe(schema); }
+    static void describe(engine::Schema<ScoreScrollView> schema) { engine::ScrollRect::describe(schema); }
 
     /// The point is in the content's space.
-    Callback<void(Vec2 point)> onTap;
+    engine::Callback<void(base::Vec2 point)> onTap;
     /// While it is set, a swipe or a turn of the wheel asks for the page before (-1) or after (1).
-    Callback<void(int step)> onPageTurn;
+    engine::Callback<void(int step)> onPageTurn;
     /// How far into the content a sideways scroll can go back: a strip comes to rest no earlier than its first beat.
     float leadIn = 0;
 
-    ScrollRange range(int axis) const override;
+    engine::ScrollRange range(int axis) const override;
 
-    void onPointerClick(const PointerEvent& event) override;
-    void onBeginDrag(const PointerEvent& event) override;
-    void onEndDrag(const PointerEvent& event) override;
-    void onScroll(const PointerEvent& event) override;
+    void onPointerClick(const engine::PointerEvent& event) override;
+    void onBeginDrag(const engine::PointerEvent& event) override;
+    void onEndDrag(const engine::PointerEvent& event) override;
+    void onScroll(const engine::PointerEvent& event) override;
 
 private:
     float _contentBeginDragX = 0;

@@ -5,6 +5,8 @@
 #include "engine/graphics/Text.h"
 #include "engine/tween/Tween.h"
 
+using namespace engine;
+
 namespace app::MultiScore {
 
 namespace {

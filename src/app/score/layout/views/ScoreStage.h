@@ -9,14 +9,14 @@ namespace app::MultiScore {
 
 struct ScoreStage {
     /// `barRoom` is the height of a bar over the top of the host.
-    ScoreStage(Node& host, float barRoom);
+    ScoreStage(engine::Node& host, float barRoom);
 
     /// Returns all that was drawn to the pools, and hides the rest.
     void clear();
     /// Puts the scroll view into one of the two layers, with its content at the start.
-    void open(Node& layer, Vec2 contentSize, bool scrollsSideways);
+    void open(engine::Node& layer, base::Vec2 contentSize, bool scrollsSideways);
     /// Shows the endless line, `headingRoom` of whose headings stands above its top, with the title over them.
-    void openStrip(Vec2 contentSize, float headingRoom);
+    void openStrip(base::Vec2 contentSize, float headingRoom);
     void setScrollEnabled(bool enabled);
     void showTitle(const std::string& text);
 
@@ -24,18 +24,18 @@ struct ScoreStage {
     ChordSheet* sheet() const { return sheetNode ? sheetNode->findComponent<ChordSheet>() : nullptr; }
 
     ScorePools& pools;
-    Node& horizontalLayer;
-    Node& strings;
-    Node& cursor;
-    Node& ball;
-    Node& verticalLayer;
+    engine::Node& horizontalLayer;
+    engine::Node& strings;
+    engine::Node& cursor;
+    engine::Node& ball;
+    engine::Node& verticalLayer;
     ScoreScrollView& scroll;
-    Node& content;
-    Node& drawing; ///< The part of the content that holds the notation.
-    Node& title;
-    Node& judgeLine;
-    Node& dots;
-    Ref<Node> sheetNode;
+    engine::Node& content;
+    engine::Node& drawing; ///< The part of the content that holds the notation.
+    engine::Node& title;
+    engine::Node& judgeLine;
+    engine::Node& dots;
+    engine::Ref<engine::Node> sheetNode;
 
 private:
     /// Keeps the strip, with the headings and the title over it, clear of the bar over the top of the view.

@@ -8,7 +8,7 @@
 namespace app::MultiScore {
 
 /// It lives from one set-up to the next, and never moves the playhead itself.
-class ScoreView : public Object {
+class ScoreView : public engine::Object {
 public:
     /// Every frame.
     virtual void update() {}
@@ -24,7 +24,7 @@ public:
     virtual void setPlayheadVisible(bool) {}
 
     /// For the beats in sight.
-    virtual void colorBeat(int /*track*/, int /*beat*/, Color, bool /*animate*/) {}
+    virtual void colorBeat(int /*track*/, int /*beat*/, base::Color, bool /*animate*/) {}
     virtual void clearBeatColors() {}
 
 protected:

@@ -6,6 +6,8 @@
 #include "app/sounds/MidiUtil.h"
 #include "engine/templates/Templates.h"
 
+using namespace engine;
+
 namespace app::MultiScore {
 
 namespace {

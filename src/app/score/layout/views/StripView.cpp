@@ -4,6 +4,8 @@
 #include "app/score/layout/views/Rows.h"
 #include "engine/graphics/Image.h"
 
+using namespace engine;
+
 namespace app::MultiScore {
 
 namespace {

@@ -20,7 +20,7 @@ public:
 
     /// An empty range removes the mark.
     void markLoop(IndexRange measures);
-    void colorBeat(int track, int beat, Color color, bool animate) override;
+    void colorBeat(int track, int beat, base::Color color, bool animate) override;
     void clearBeatColors() override;
 
 private:
@@ -34,7 +34,7 @@ private:
 
     BallPath _ballPath;
     std::vector<Window> _windows;
-    Ref<Node> _loopBar;
+    engine::Ref<engine::Node> _loopBar;
     float _knownX = 0;
 };
 

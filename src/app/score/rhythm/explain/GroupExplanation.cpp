@@ -44,8 +44,8 @@ void GroupExplanation::recursionSpeakBeats(size_t index, int start, const std::v
     }
     int before = 0;
     for (size_t i = 0; i < index; ++i)
-        before += std::stoi(des[i].second);
-    _c.showTab(start + before, std::stoi(des[index].second), type, Arrow);
+        before += des[i].count;
+    _c.showTab(start + before, des[index].count, type, Arrow);
     _c.speak(runListSentence(des, index, type),
              [this, index, start, des, type, callback] { recursionSpeakBeats(index + 1, start, des, type, callback); });
 }

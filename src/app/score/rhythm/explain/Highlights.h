@@ -10,8 +10,6 @@
 
 namespace app::explain {
 
-using namespace engine;
-
 /// `type` of a box or tag: the band of note values under the strings, a strum's column, or a beat's notes.
 enum HighlightKind : int { RhythmRow = 0, StrumColumn = 1, NoteSpan = 2 };
 /// `tabType`.
@@ -29,7 +27,7 @@ struct StaveGeometry {
 
 /// A bar of a box: centre and size, in stave units.
 struct BoxBar {
-    Vec2 centre, size;
+    base::Vec2 centre, size;
 };
 
 bool hasTuplet(const List<BeatRender>& beats, int beatIndex, int length);
@@ -38,27 +36,27 @@ std::array<BoxBar, 4> boxBars(const List<BeatRender>& beats, int beatIndex, int 
 /// "下" or "上" for a stroke, "延" for a tie, nothing for a rest, else the beat's strings, "123".
 std::string tagLabel(const BeatRender& beat);
 /// Where the tag's lower left corner goes.
-Vec2 tagPosition(const BeatRender& beat, int rhyType, int tabType, int stringNum, bool tuplet);
+base::Vec2 tagPosition(const BeatRender& beat, int rhyType, int tabType, int stringNum, bool tuplet);
 
 /// The layer of boxes and tags over one stave.
 class Highlights {
 public:
     struct Templates {
-        Ref<Node> arrow, direction, strings;
+        engine::Ref<engine::Node> arrow, direction, strings;
     };
 
-    void showBeatHighlight(Node& stave, const TrackRender& track, int beatIndex, int Length, int type);
-    void showTab(Node& stave, const TrackRender& track, const Templates& templates, int beatIndex, int Length,
+    void showBeatHighlight(engine::Node& stave, const TrackRender& track, int beatIndex, int Length, int type);
+    void showTab(engine::Node& stave, const TrackRender& track, const Templates& templates, int beatIndex, int Length,
                  int rhyType, int tabType);
     void clearTag(bool onlyArrow);
     /// Boxes and tags.
     void clearAllBeatHighlight();
-    Ref<Node> layer() const { return hLightNode; }
+    engine::Ref<engine::Node> layer() const { return hLightNode; }
 
 private:
-    Node& layerOf(Node& stave);
+    engine::Node& layerOf(engine::Node& stave);
 
-    Ref<Node> hLightNode;
+    engine::Ref<engine::Node> hLightNode;
 };
 
 } // namespace app::explain

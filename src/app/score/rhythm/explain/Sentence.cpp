@@ -169,7 +169,8 @@ std::vector<std::string> noteValueWords(const rhythm::Measure& measure, const Me
 
 std::string runListSentence(const std::vector<rhythm::Run>& des, size_t index, int type) {
     const auto& [words, count] = des.at(index);
-    const std::string countWord = count == "2" ? Config::GetCountNumbersKey("2个") : getLocalCountNumbers(count);
+    const std::string countWord =
+        count == 2 ? Config::GetCountNumbersKey("2个") : getLocalCountNumbers(std::to_string(count));
     const bool closing = type == 0 && index + 1 == des.size();
     return joinKeys({countWord, words, closing ? "buildup" : "empty200"});
 }

@@ -12,8 +12,8 @@ using namespace rhythm;
 
 namespace {
 
-std::string countWord(const std::string& count) {
-    return count == "2" ? AITLocalizationConfig::GetCountNumbersKey("2个") : getLocalCountNumbers(count);
+std::string countWord(int count) {
+    return count == 2 ? AITLocalizationConfig::GetCountNumbersKey("2个") : getLocalCountNumbers(std::to_string(count));
 }
 
 std::string stringNumber(const NoteRender& note) {
@@ -66,7 +66,7 @@ std::string getStrokeWordsWithRange(const Measure& measure, int start, int end) 
     for (size_t r = 0; r < runs.size(); ++r) {
         if (r > 0)
             sentence += "empty300|with|";
-        sentence += "|" + countWord(runs[r].second) + "|" + runs[r].first + "|";
+        sentence += "|" + countWord(runs[r].count) + "|" + runs[r].text + "|";
     }
     if (!sentence.empty())
         sentence.pop_back();
@@ -121,7 +121,7 @@ std::vector<std::string> disposeStrokeGroupAreaWords(const Measure& measure, int
         std::vector<Run> runs;
         deduplication(entries, runs);
         for (const auto& [words, count] : runs)
-            sentences.push_back(count + "个" + words);
+            sentences.push_back(fmt::format("{}个{}", count, words));
         return sentences;
     }
     std::string text;

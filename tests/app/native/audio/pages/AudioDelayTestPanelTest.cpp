@@ -7,6 +7,8 @@
 #include "engine/graphics/Text.h"
 #include "tests/support/EngineTest.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

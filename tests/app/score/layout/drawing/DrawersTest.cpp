@@ -14,6 +14,8 @@
 #include "app/score/layout/drawing/tab/CCMeasureNode.h"
 #include "engine/tween/Tween.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/window/GlSurface.h"
 
+using namespace engine;
+
 namespace app {
 namespace {
 

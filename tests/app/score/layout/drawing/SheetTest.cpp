@@ -14,6 +14,8 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/render/Screen.h"
 
+using namespace engine;
+
 namespace app {
 
 using com::brisolt::BGT::BGTParse;

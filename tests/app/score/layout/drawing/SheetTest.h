@@ -20,16 +20,16 @@ struct Sheet {
     bool isNolinear = false;
 };
 
-class SheetTest : public EngineTest {
+class SheetTest : public engine::EngineTest {
 protected:
     ~SheetTest() override;
 
     /// The first track of score text, laid out in one line.
     static TrackRender layOut(const std::string& bars);
     /// Needs a renderer.
-    Picture pictureOf(const Sheet& sheet);
+    engine::Picture pictureOf(const Sheet& sheet);
 
-    ScorePools& scorePools = Node::create("pools").addComponent<ScorePools>();
+    ScorePools& scorePools = engine::Node::create("pools").addComponent<ScorePools>();
 };
 
 } // namespace app

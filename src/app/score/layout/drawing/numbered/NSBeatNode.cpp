@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace engine;
+
 namespace app {
 
 namespace {

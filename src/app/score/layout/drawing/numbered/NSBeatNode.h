@@ -18,7 +18,7 @@ public:
     static float heightOf(Beats beats);
 
     /// A bar line that stands `barLine` from the beat's start, before its end, closes the room of its dashes.
-    Node& drawBeatNode(std::optional<float> barLine = std::nullopt);
+    engine::Node& drawBeatNode(std::optional<float> barLine = std::nullopt);
 
 private:
     /// Returns the height at which the next note may stand.

@@ -2,6 +2,8 @@
 
 #include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
 
+using namespace engine;
+
 namespace app {
 
 NSChordNode::NSChordNode(const DrawContext& context, const ChordRender& chordRender, float contentHeight)

@@ -4,6 +4,8 @@
 #include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
 #include "app/score/layout/drawing/tab/Headings.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

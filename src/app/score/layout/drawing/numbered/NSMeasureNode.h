@@ -17,7 +17,7 @@ public:
     static float underlineY(int level) { return -4.0f * (level + 0.5f); }
 
     /// `x` is that of the bar line, which moves left of a sharp or a flat that opens the measure within its line.
-    Node& drawMeasureNode(float x = 0);
+    engine::Node& drawMeasureNode(float x = 0);
     /// The score's key over its tempo, from `floor` up, as tablature heads its first measure.
     void drawHeadings(float floor);
     /// How far the headings reach above their `floor`.

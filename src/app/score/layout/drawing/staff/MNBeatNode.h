@@ -11,7 +11,7 @@ public:
     /// A beat of an extra voice, whose beats are `voice`. It is drawn in that voice's colour.
     MNBeatNode(const DrawContext& context, const BeatRender& beatRender, const List<BeatRender>& voice, int voiceIndex);
 
-    Node& drawBeatNode();
+    engine::Node& drawBeatNode();
 
 private:
     enum class Side { Above, Below };
@@ -43,7 +43,7 @@ private:
     const BeatRender* neighbour(int step) const { return _beats.find(_beat.beatRenderIndex + step); }
     bool isBeamed() const;
     float headX(const NoteRender& note) const;
-    Color voiceColor() const;
+    base::Color voiceColor() const;
 
     const BeatRender& _beat;
     const List<BeatRender>& _beats;

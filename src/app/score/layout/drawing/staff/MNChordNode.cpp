@@ -1,5 +1,7 @@
 #include "app/score/layout/drawing/staff/MNChordNode.h"
 
+using namespace engine;
+
 namespace app::com::brisolt::MusicalNotation {
 
 MNChordNode::MNChordNode(const DrawContext& context, const ChordRender& chordRender)

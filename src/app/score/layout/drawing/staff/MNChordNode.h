@@ -12,7 +12,7 @@ public:
     /// The room that a row of names needs.
     static float getHeight(float spaceHeight) { return spaceHeight + 40; }
 
-    Node& drawChordNode();
+    engine::Node& drawChordNode();
 
 private:
     const ChordRender& _chord;

@@ -2,6 +2,8 @@
 
 #include "platform/score/Codes.h"
 
+using namespace engine;
+
 namespace app::com::brisolt::MusicalNotation {
 
 using platform::score::Hairpin;

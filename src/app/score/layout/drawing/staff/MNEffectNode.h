@@ -11,7 +11,7 @@ public:
     /// The node is named after the kind and `effectIndex`.
     MNEffectNode(const DrawContext& context, SpanKind kind, const SpanRender& effectRender, int effectIndex);
 
-    Node& drawEffectNode();
+    engine::Node& drawEffectNode();
 
 private:
     void drawOctaveABRender();
@@ -20,8 +20,8 @@ private:
     void drawTrillRender();
     void drawTorusRender();
     /// A label with a dashed line to the last head; the hook that ends it hangs by `hookPivot`.
-    void drawLabelledLine(const Sprite& label, Vec2 hookPivot);
-    void drawWave(const Sprite& wave, float from, float to, float y);
+    void drawLabelledLine(const engine::Sprite& label, base::Vec2 hookPivot);
+    void drawWave(const engine::Sprite& wave, float from, float to, float y);
 
     float spanY() const { return StaffRoom::spanY(context.track, _kind, _span, spaceHeight); }
     float endOfLastHead() const { return _span.width + headWidth(_beats.back()); }

@@ -5,6 +5,8 @@
 #include "base/Text.h"
 #include "engine/graphics/TextMesh.h"
 
+using namespace engine;
+
 namespace app::com::brisolt::MusicalNotation {
 
 MNLyricsNode::MNLyricsNode(const DrawContext& context, const LyricsRender& lyricsRender)

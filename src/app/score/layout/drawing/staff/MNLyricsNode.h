@@ -11,7 +11,7 @@ public:
     MNLyricsNode(const DrawContext& context, const LyricsRender& lyricsRender);
 
     /// `shift` moves the text from its place under the note.
-    Node& drawLyricsNode(Vec2 shift = Vec2(0));
+    engine::Node& drawLyricsNode(base::Vec2 shift = base::Vec2(0));
 
 private:
     const LyricsRender& _lyrics;

@@ -4,6 +4,8 @@
 #include "engine/graphics/TextMesh.h"
 #include "platform/score/Codes.h"
 
+using namespace engine;
+
 namespace app::com::brisolt::MusicalNotation {
 
 namespace {

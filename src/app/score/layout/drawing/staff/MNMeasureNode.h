@@ -15,7 +15,7 @@ public:
     static std::string_view jumpString(int flag);
 
     /// `splitX` is where the bar line goes, from the measure's start, unless a new signature pushes it further left.
-    Node& drawMeasureNode(float splitX);
+    engine::Node& drawMeasureNode(float splitX);
 
     /// After drawing: the left edge of the clef that opens a line, else 0.
     float clefLeft = 0;
@@ -35,7 +35,7 @@ private:
     void drawRepeat(float x);
     void drawEndRepeat(const MeasureRender& repeated, float x);
     void drawRepeatDots(float x);
-    void drawWords(std::string_view richText, Vec2 position, float pivotX);
+    void drawWords(std::string_view richText, base::Vec2 position, float pivotX);
 
     const MeasureRender* neighbour(int step) const {
         return context.track.measureRenderArr.find(_measure.measureRenderIndex + step);

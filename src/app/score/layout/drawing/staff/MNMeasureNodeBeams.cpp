@@ -2,6 +2,8 @@
 
 #include "app/score/layout/drawing/staff/MNBeatNode.h"
 
+using namespace engine;
+
 namespace app::com::brisolt::MusicalNotation {
 
 namespace {

@@ -4,6 +4,8 @@
 #include "app/score/layout/drawing/ScoreArt.h"
 #include "platform/score/Codes.h"
 
+using namespace engine;
+
 namespace app::com::brisolt::MusicalNotation {
 
 using namespace scoreArt;

@@ -12,29 +12,29 @@ class MNSpriteSet : public Singleton<MNSpriteSet> {
 public:
     MNSpriteSet();
 
-    Sprite unit44, staveLeft;
-    Sprite highG2, centerC3, lowF4;
-    Sprite noteHeadWhole, noteHeadHalf, noteHeadQuarter, harmonic, harmonic1;
-    Sprite dotted, doubleDotted;
-    Sprite inflexionAsc, inflexionDesc, inflexionReset, inflexionHeavyAsc, inflexionHeavyDesc;
-    Sprite tile, tile50, tile80, tile120;
-    Sprite arpeggio, tr, tr2, vibrato1, vibrato2, extendLine;
-    Sprite octave8va, octave8vb, octave15ma, octave15mb, letRing, rasg;
-    Sprite accented, heavyAccented, ghostL, ghostR, plus, breath, fermata, pedalStart, pedalStop;
-    Sprite tremolo1, tremolo2, tremolo3;
+    engine::Sprite unit44, staveLeft;
+    engine::Sprite highG2, centerC3, lowF4;
+    engine::Sprite noteHeadWhole, noteHeadHalf, noteHeadQuarter, harmonic, harmonic1;
+    engine::Sprite dotted, doubleDotted;
+    engine::Sprite inflexionAsc, inflexionDesc, inflexionReset, inflexionHeavyAsc, inflexionHeavyDesc;
+    engine::Sprite tile, tile50, tile80, tile120;
+    engine::Sprite arpeggio, tr, tr2, vibrato1, vibrato2, extendLine;
+    engine::Sprite octave8va, octave8vb, octave15ma, octave15mb, letRing, rasg;
+    engine::Sprite accented, heavyAccented, ghostL, ghostR, plus, breath, fermata, pedalStart, pedalStop;
+    engine::Sprite tremolo1, tremolo2, tremolo3;
     SpriteMap tempoSpriteMap; ///< The digits of time signatures.
     SpriteMap indexSpriteMap; ///< Those of measure numbers, tuplets and fingers.
 
-    const Sprite& noteHead(int duration) const;
+    const engine::Sprite& noteHead(int duration) const;
     // These three are none for a value that has no such sign.
-    Sprite pause(int duration) const;
-    Sprite noteTail(int duration, bool stemUp) const;
-    Sprite jumpSprite(int flag) const;
+    engine::Sprite pause(int duration) const;
+    engine::Sprite noteTail(int duration, bool stemUp) const;
+    engine::Sprite jumpSprite(int flag) const;
     /// 1 is ppp and 8 fff; any other value is mf.
-    Sprite dynamic(int level) const;
+    engine::Sprite dynamic(int level) const;
 
 private:
-    std::map<int, Sprite> _pauses, _upTails, _downTails, _jumps, _dynamics;
+    std::map<int, engine::Sprite> _pauses, _upTails, _downTails, _jumps, _dynamics;
 };
 
 } // namespace app::com::brisolt::MusicalNotation

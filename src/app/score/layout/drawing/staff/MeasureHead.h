@@ -10,8 +10,8 @@ namespace app::com::brisolt::MusicalNotation {
 struct MeasureHead {
     /// A glyph of that scale with the middle of its left edge at `position`.
     struct Sign {
-        Sprite sprite;
-        Vec2 position;
+        engine::Sprite sprite;
+        base::Vec2 position;
         float scale;
     };
 
@@ -28,7 +28,7 @@ struct MeasureHead {
 
 /// A glyph whose middle lies on a line or space, counted from 0 on the bottom line.
 struct StaffSign {
-    Sprite sprite;
+    engine::Sprite sprite;
     int position;
 };
 

@@ -42,7 +42,7 @@ protected:
     std::vector<Voice> shownVoices(const MeasureRender& measure) const;
 
     /// A glyph at the size of the staff, times `scale`.
-    Glyph glyph(const Sprite& sprite, float scale = 1) const {
+    Glyph glyph(const engine::Sprite& sprite, float scale = 1) const {
         return Glyph::of(elementNode, sprite).scale(globalScale * scale);
     }
 

@@ -1,5 +1,7 @@
 #include "app/score/layout/drawing/tab/CCBeatNode.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

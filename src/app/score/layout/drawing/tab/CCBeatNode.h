@@ -14,12 +14,12 @@ public:
 
     CCBeatNode(const DrawContext& context, const BeatRender& beatRender);
 
-    Node& drawBeatNode();
+    engine::Node& drawBeatNode();
 
     // Extras that `drawBeatNode` leaves out.
     /// For a stave without measure nodes; only a measure's first beat has it.
     void drawTimeSignature(float x);
-    void drawSelected(Color color);
+    void drawSelected(base::Color color);
     void drawBallPath(std::span<const float> ballYArr);
 
 private:

@@ -2,6 +2,8 @@
 
 #include "platform/score/Codes.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

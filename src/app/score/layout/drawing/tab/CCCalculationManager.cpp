@@ -3,6 +3,8 @@
 #include "app/score/layout/drawing/tab/CCBeatNode.h"
 #include "base/Text.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -8,8 +8,8 @@ namespace app {
 
 /// Quads in hundreds of layout units.
 struct QuadMesh {
-    std::vector<Vec3> vertexArr;
-    std::vector<Vec2> uvArr;
+    std::vector<base::Vec3> vertexArr;
+    std::vector<base::Vec2> uvArr;
     std::vector<int> indexArr;
 
     /// Appends a quad, given in layout units.
@@ -18,7 +18,7 @@ struct QuadMesh {
 
 struct NoteBackMesh : QuadMesh {
     /// A colour for each vertex: ungraded, played right and played wrong.
-    std::vector<Color> colorArr, rightColorArr, wrongColorArr;
+    std::vector<base::Color> colorArr, rightColorArr, wrongColorArr;
 };
 
 /// Heights count from the bottom string.
@@ -32,8 +32,8 @@ struct CCCalculationManager {
     static int measureBeatSize(Beats beats);
 
     /// How far each syllable moves: a little to the right, or down to a second row.
-    static std::vector<Vec2> CalLyricsSpan(const std::function<float(const std::string&)>& widthOf,
-                                           const TrackRender& track);
+    static std::vector<base::Vec2> CalLyricsSpan(const std::function<float(const std::string&)>& widthOf,
+                                                 const TrackRender& track);
 };
 
 } // namespace app

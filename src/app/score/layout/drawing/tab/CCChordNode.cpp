@@ -4,6 +4,8 @@
 #include "app/score/layout/drawing/tab/CCStaveSpriteSet.h"
 #include "platform/score/Codes.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

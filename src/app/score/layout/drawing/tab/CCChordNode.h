@@ -27,11 +27,11 @@ public:
     bool showFingerColor = false;
 
     /// A chord that no grid can hold has only its name.
-    Node& drawChordNode();
+    engine::Node& drawChordNode();
 
 private:
-    void layoutChordTable(Vec2 topLeft);
-    Color colorOfFinger(int string) const;
+    void layoutChordTable(base::Vec2 topLeft);
+    base::Color colorOfFinger(int string) const;
 
     const ChordRender& _chord;
 };

@@ -2,6 +2,8 @@
 
 #include "app/score/layout/drawing/tab/BeatReading.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

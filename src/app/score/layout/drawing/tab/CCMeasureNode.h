@@ -12,7 +12,7 @@ public:
 
     /// `vMode` puts the bar line at the measure's very start. `topicMode` leaves out the number, the tempo and the key;
     /// without it the track's first measure also shows the capo and an unusual tuning.
-    Node& drawMeasureNode(bool vMode = true, bool topicMode = false);
+    engine::Node& drawMeasureNode(bool vMode = true, bool topicMode = false);
 
     /// How far below the bottom string the stems reach, with their lowest beam.
     static float stemReach(float spaceHeight);
@@ -32,8 +32,8 @@ private:
     bool hasArcOverBarLine() const;
     void drawHeadings();
     void drawChanges(const MeasureRender& before);
-    void drawCapo(Vec2 point);
-    void drawTuning(Vec2 bottomLeft);
+    void drawCapo(base::Vec2 point);
+    void drawTuning(base::Vec2 bottomLeft);
 
     static float stemX(const BeatRender& beat) { return beat.beatOffsetMeasureWidth + radius; }
     float lineY(int string) const { return -spaceHeight * string; }

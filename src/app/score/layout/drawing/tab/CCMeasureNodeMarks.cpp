@@ -5,6 +5,8 @@
 #include "app/score/layout/drawing/tab/CCChordNode.h"
 #include "app/score/layout/drawing/tab/Headings.h"
 
+using namespace engine;
+
 namespace app {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "app/score/layout/drawing/ScoreArt.h"
 #include "base/Text.h"
 
+using namespace engine;
+
 namespace app {
 
 using namespace scoreArt;

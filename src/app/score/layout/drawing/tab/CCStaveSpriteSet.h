@@ -15,15 +15,15 @@ public:
 
     CCStaveSpriteSet();
 
-    Sprite ball, cursorSprite, noteBackgroundSprite, unitBarSprite, unit44Sprite, transparent;
-    Sprite hammerOnOrPullOff1Sprite, hammerOnOrPullOff2Sprite, slideSprite, tileSprite;
-    Sprite arpeggioSprite, downarrowSprite, uparrowSprite, pickDown, pickUp;
-    Sprite palmMuteSprite, dottedLine, accented, harmonic1Sprite, harmonic2Sprite;
-    Sprite dottedSprite, doubleDottedSprite;
-    Sprite deadSprite;  ///< A note of the chord in force.
-    Sprite dead1Sprite; ///< A dead note.
-    Sprite pauseWholeSprite, pauseHalfSprite, pauseQuarterSprite, pauseEighthSprite;
-    Sprite pauseSixteenthSprite, pauseThirtySecondSprite, pauseSixtyFourthSprite;
+    engine::Sprite ball, cursorSprite, noteBackgroundSprite, unitBarSprite, unit44Sprite, transparent;
+    engine::Sprite hammerOnOrPullOff1Sprite, hammerOnOrPullOff2Sprite, slideSprite, tileSprite;
+    engine::Sprite arpeggioSprite, downarrowSprite, uparrowSprite, pickDown, pickUp;
+    engine::Sprite palmMuteSprite, dottedLine, accented, harmonic1Sprite, harmonic2Sprite;
+    engine::Sprite dottedSprite, doubleDottedSprite;
+    engine::Sprite deadSprite;  ///< A note of the chord in force.
+    engine::Sprite dead1Sprite; ///< A dead note.
+    engine::Sprite pauseWholeSprite, pauseHalfSprite, pauseQuarterSprite, pauseEighthSprite;
+    engine::Sprite pauseSixteenthSprite, pauseThirtySecondSprite, pauseSixtyFourthSprite;
 
     SpriteMap noteNumSpriteMap, measureNumSpriteMap, tupletNumSpriteMap, tempoNumSpriteMap, jpNumSpriteMap;
     SpriteMap chordLetterSpriteMap, littleLetterSpriteMap, tunerSpriteMap;
@@ -31,10 +31,12 @@ public:
     SpriteMap strNumSpriteMap, bendSpriteMap;
 
     // These four are none for a key that the map lacks.
-    Sprite getFretSprite(int num) const { return spriteIn(noteNumSpriteMap, std::to_string(num)); }
-    Sprite getChordNameSprite(std::string_view character) const { return spriteIn(chordLetterSpriteMap, character); }
-    Sprite getChordTableSprite(std::string_view key) const { return spriteIn(chordTableSpriteMap, key); }
-    Sprite getTunerSprite(std::string_view key) const { return spriteIn(tunerSpriteMap, key); }
+    engine::Sprite getFretSprite(int num) const { return spriteIn(noteNumSpriteMap, std::to_string(num)); }
+    engine::Sprite getChordNameSprite(std::string_view character) const {
+        return spriteIn(chordLetterSpriteMap, character);
+    }
+    engine::Sprite getChordTableSprite(std::string_view key) const { return spriteIn(chordTableSpriteMap, key); }
+    engine::Sprite getTunerSprite(std::string_view key) const { return spriteIn(tunerSpriteMap, key); }
 
     /// Of a chord diagram's grid.
     static constexpr float chordTableWidth = 50;

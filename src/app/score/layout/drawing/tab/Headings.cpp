@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+using namespace engine;
+
 namespace app::headings {
 
 void drawKey(Node& parent, int key, Vec2 point) {

@@ -6,8 +6,8 @@
 namespace app::headings {
 
 /// "1=D", with the middle of its left edge at `point`.
-void drawKey(Node& parent, int key, Vec2 point);
+void drawKey(engine::Node& parent, int key, base::Vec2 point);
 /// A quarter note and "=68", likewise; returns its width.
-float drawTempo(Node& parent, int tempo, Vec2 point);
+float drawTempo(engine::Node& parent, int tempo, base::Vec2 point);
 
 } // namespace app::headings

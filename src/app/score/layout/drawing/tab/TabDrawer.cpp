@@ -1,5 +1,7 @@
 #include "app/score/layout/drawing/tab/TabDrawer.h"
 
+using namespace engine;
+
 namespace app {
 
 const Sprite& TabDrawer::restSprite(int duration) const {

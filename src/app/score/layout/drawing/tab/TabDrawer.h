@@ -20,11 +20,11 @@ protected:
 
     /// Above the bottom string; string 0 is the top one.
     float stringY(int string) const { return staveHeight(context) - spaceHeight * string; }
-    const Sprite& restSprite(int duration) const;
+    const engine::Sprite& restSprite(int duration) const;
     /// The lower edge of a rest, above the bottom string.
     float restBottom(int duration) const;
     /// Numerator over denominator, together `height` high, with the middle of their left edge at `point`.
-    void drawMetre(const MeasureRender& measure, Vec2 point, float height, float alpha);
+    void drawMetre(const MeasureRender& measure, base::Vec2 point, float height, float alpha);
     /// On the first measure, and where it changes.
     bool showsMetre(const MeasureRender& measure) const;
     /// Where a measure's own time signature ends, counted from the measure's start; 0 where it shows none.
@@ -35,7 +35,7 @@ protected:
     const CCStaveSpriteSet& spriteSet = CCStaveSpriteSet::Instance();
 
 private:
-    GlyphRow metreRow(float height, Color color) const;
+    GlyphRow metreRow(float height, base::Color color) const;
 };
 
 } // namespace app
