@@ -64,18 +64,23 @@ Sprite tablatureDigit(std::string_view digit) {
 }
 
 /// For what no screen asked: a toast on the launch scene, or under a scene that is loading, would be gone before
-/// anyone had read it, and one over the first-run pages would cover the consent that they ask for.
-void showToastOnAScreen(std::function<void()> show) {
+/// anyone had read it. One that can wait for the first-run pages to be passed does, as it would cover their consent.
+void showToastOnAScreen(std::function<void()> show, bool waitsForFirstRun = false) {
     const Ref<Scene> scene = AISceneManager::Instance().getLastScene();
-    if (!scene || !scene->isLoaded() || scene->name() == "LaunchScene" || !settings().has("firstLaunch"))
-        return Timers::after(1, [show] { showToastOnAScreen(show); });
+    if (!scene || !scene->isLoaded() || scene->name() == "LaunchScene" ||
+        (waitsForFirstRun && !settings().has("firstLaunch")))
+        return Timers::after(1, [show, waitsForFirstRun] { showToastOnAScreen(show, waitsForFirstRun); });
     show();
 }
 
+// A missing device can wait; a disk that is full, or a server that cannot start, is said at once, on any page.
 void reportMissingDevice(DeviceKind kind) {
-    showToastOnAScreen([kind] {
-        showToast(kind == DeviceKind::Microphone ? "没有找到麦克风，无法听到你的弹奏" : "没有找到扬声器，无法播放声音");
-    });
+    showToastOnAScreen(
+        [kind] {
+            showToast(kind == DeviceKind::Microphone ? "没有找到麦克风，无法听到你的弹奏"
+                                                     : "没有找到扬声器，无法播放声音");
+        },
+        true);
 }
 
 using Bridge = NativeBridgeHelper;
