@@ -92,9 +92,15 @@ void MineLists::reload() {
 
 void MineLists::showAllowed() {
     const auto all = lists();
-    for (size_t index = 0; index < all.size(); ++index)
-        if (const auto& [list, isAllowed] = all[index]; isAllowed && !std::exchange(_isShown[index], true))
+    for (size_t index = 0; index < all.size(); ++index) {
+        const auto& [list, isAllowed] = all[index];
+        if (!isAllowed)
+            continue;
+        if (!std::exchange(_isShown[index], true))
             list->show();
+        else
+            list->retryFailed();
+    }
 }
 
 void MineLists::bindCustomised(Node& cell, int /*index*/, const Json& row) {

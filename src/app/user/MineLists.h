@@ -14,7 +14,8 @@ public:
     /// From their first pages; the favourites and works only where the server lets them show.
     void reload();
     /// Fetches the lists that the server now lets show and that were held back at the last reload, as when the
-    /// user's record comes after a new sign-in.
+    /// user's record comes after a new sign-in. A list whose first page failed asks again: the tab is shown anew, and
+    /// the network may be back.
     void showAllowed();
 
 private:
