@@ -2,6 +2,7 @@
 
 #include "base/Digest.h"
 #include "base/Json.h"
+#include "base/Log.h"
 #include "base/Text.h"
 
 #include <fmt/format.h>
@@ -249,6 +250,13 @@ std::optional<std::string> BundleFile::read(const std::string& member) const {
     in.seekg(static_cast<std::streamoff>(found->second.offset));
     if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
         return std::nullopt;
+    // The headers' checksums cover only the headers: a member damaged on disk shows in its digest alone.
+    for (const auto& [path, entry] : _manifest.assets)
+        if (path == member && !entry.md5.empty() && base::md5(bytes) != entry.md5) {
+            base::logError("{}: the asset \"{}\" is damaged, its bytes differ from their digest", _path.string(),
+                           member);
+            return std::nullopt;
+        }
     return bytes;
 }
 

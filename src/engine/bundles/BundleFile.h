@@ -69,7 +69,8 @@ public:
     const base::Path& path() const { return _path; }
     const BundleManifest& manifest() const { return _manifest; }
     bool contains(const std::string& member) const { return _members.contains(member); }
-    /// The member's bytes; none when it is missing or the file can no longer be read.
+    /// The member's bytes; none when it is missing, the file can no longer be read, or the bytes of a listed asset
+    /// differ from their digest, which is logged.
     std::optional<std::string> read(const std::string& member) const;
 
 private:

@@ -117,8 +117,15 @@ std::string FileTool::FileMd5DicSaveToBytes(const Md5List& list, std::string sav
 
 Md5List FileTool::readBytes(std::span<const uint8_t> bytes) {
     Md5List list;
-    for (uint32_t k = 0; (k + 1) * Md5File::c_length <= bytes.size(); ++k)
-        list.set(Md5File::Read(bytes, k * Md5File::c_length, k));
+    for (uint32_t k = 0; (k + 1) * Md5File::c_length <= bytes.size(); ++k) {
+        Md5List::Entry entry = Md5File::Read(bytes, k * Md5File::c_length, k);
+        // A damaged record must not lead a deletion outside the folder; dropped, its file counts as unlisted.
+        if (!isSafeRelativePath(entry->m_path)) {
+            CoreUtils::Log::EF(tag, "本地列表的路径不安全: {}", entry->m_path);
+            continue;
+        }
+        list.set(std::move(entry));
+    }
     return list;
 }
 

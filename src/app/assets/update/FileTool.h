@@ -30,6 +30,7 @@ struct FileTool {
     static base::Bytes bytesOf(const Md5List& list);
 
     static Md5List FileMd5DicReadBytes(const std::string& path);
+    /// A record whose path is unsafe is left out, as a file the list does not name.
     static Md5List readBytes(std::span<const uint8_t> bytes);
     /// None when a size is no number, a path is unsafe, or text has no line of a list at all; a byte-order mark in
     /// front is dropped.

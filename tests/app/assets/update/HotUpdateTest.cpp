@@ -379,6 +379,21 @@ TEST_F(HotUpdateTest, AMissingUnsafeOrGarbledListChangesNothing) {
     EXPECT_EQ(base::readFile(local() / "a.ab"), "a");
 }
 
+TEST_F(HotUpdateTest, ADamagedLocalListThatNamesAFileOutsideTheFolderDeletesNothingThere) {
+    publish({{"a.ab", "a"}}, remote());
+    ASSERT_TRUE(update(url()).ok);
+    const base::Path beside = local().parent_path() / "beside.txt";
+    base::writeFile(beside, "kept");
+    Md5List damaged = FileTool::FileMd5DicReadBytes(local().string());
+    damaged.set(std::make_shared<Md5File>("../beside.txt", base::md5("kept"), 0, 1));
+    base::writeFile(local().string() + FileTool::c_assetsMd5ListBytesName, FileTool::bytesOf(damaged));
+    base::writeFile(remote() / "ab-version.xen", "2");
+
+    EXPECT_TRUE(update(url()).ok);
+    EXPECT_EQ(base::readFile(beside), "kept");
+    EXPECT_EQ(base::readFile(local() / "a.ab"), "a");
+}
+
 TEST_F(HotUpdateTest, AForcedCheckComparesTheListsAtTheSameVersion) {
     publish({{"a.ab", "a"}, {"b.ab", "b"}}, remote());
     ASSERT_TRUE(update(url()).ok);
