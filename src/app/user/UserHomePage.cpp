@@ -117,7 +117,7 @@ private:
     }
 
     void stretchBackground() {
-        node().at("AvatarBg").setLocalScale(Vec3(std::max(1.0f, 1 - _info->anchoredPosition().y / 1000)));
+        node().at("Scroll/AvatarBg").setLocalScale(Vec3(std::max(1.0f, 1 - _info->anchoredPosition().y / 1000)));
     }
 
     void close() override {

@@ -6,6 +6,7 @@
 #include "app/core/resources/ResourceManager.h"
 #include "engine/graphics/CanvasGroup.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Mask.h"
 #include "engine/templates/Templates.h"
 #include "engine/tween/Tween.h"
 
@@ -28,8 +29,87 @@ void setShown(const Ref<Node>& node, bool shown) {
         node->setActive(shown);
 }
 
-/// A page kept clear of the notch leaves a strip above it; this fills the strip in the page's own backdrop and keeps
-/// taps there from reaching the screen below.
+/// Paints `over` on top of `under`, both straight colours.
+Color composite(Color under, Color over) {
+    const float a = over.a + under.a * (1 - over.a);
+    if (a <= 0)
+        return Color::clear();
+    const auto mix = [&](float o, float u) { return (o * over.a + u * under.a * (1 - over.a)) / a; };
+    return {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b), a};
+}
+
+/// The colour that a plain or graded image shows at a point of the world.
+Color colourAt(const Image& image, const Rect& rect, Vec2 point) {
+    Color colour = image.color() * image.tint();
+    if (const auto& gradient = image.gradient()) {
+        const float radians = glm::radians(gradient->degrees);
+        const Vec2 direction{std::cos(radians), std::sin(radians)};
+        const float span = std::abs(rect.width() * direction.x) + std::abs(rect.height() * direction.y);
+        const float t =
+            std::clamp(0.5f + glm::dot(point - rect.center(), direction) / std::max(span, 1.0f), 0.0f, 1.0f);
+        const auto lerp = [t](float from, float to) { return from + (to - from) * t; };
+        const Color& a = gradient->start;
+        const Color& b = gradient->end;
+        colour = colour * Color{lerp(a.r, b.r), lerp(a.g, b.g), lerp(a.b, b.b), lerp(a.a, b.a)};
+    }
+    return colour;
+}
+
+/// A page kept clear of the notch leaves a strip above it. The strip carries on what the page shows along its top
+/// edge, a header's colour or the title bar's as it fades in, and keeps taps there from reaching the screen below.
+class NotchStrip : public Component {
+public:
+    void lateUpdate() override {
+        Node* page = node().parent();
+        if (!page)
+            return;
+        const Rect top = page->worldRect();
+        const float y = top.max.y - 1;
+        const Color left = shownAt(*page, {top.min.x + 1, y});
+        const Color right = shownAt(*page, {top.max.x - 1, y});
+        Image& strip = node().require<Image>();
+        strip.setColor(Color::white());
+        strip.setGradient(Gradient{left, right, 0});
+    }
+
+private:
+    /// What the page's plain images paint at the point, from the backdrop up; pictures are left out, as their pixels
+    /// are not known here.
+    Color shownAt(Node& page, Vec2 point) const {
+        Color shown = Color::clear();
+        for (const Ref<Image>& image : page.componentsInChildren<Image>()) {
+            const Node& owner = image->node();
+            if (&owner == &node() || !image->isActiveAndEnabled() || image->sprite())
+                continue;
+            const Rect rect = owner.worldRect();
+            if (!rect.contains(point) || clippedAway(owner, page, point))
+                continue;
+            Color colour = colourAt(*image, rect, point);
+            colour.a *= fadeOf(owner, page);
+            shown = composite(shown, colour);
+        }
+        return shown;
+    }
+
+    static bool clippedAway(const Node& owner, const Node& page, Vec2 point) {
+        for (const Node* at = &owner; at && at != &page; at = at->parent()) {
+            const Mask* mask = at->findComponent<Mask>();
+            if (mask && mask->isActiveAndEnabled() &&
+                (!at->worldRect().contains(point) || (at == &owner && !mask->showMaskGraphic())))
+                return true;
+        }
+        return false;
+    }
+
+    static float fadeOf(const Node& owner, const Node& page) {
+        float alpha = 1;
+        for (const Node* at = &owner; at; at = at == &page ? nullptr : at->parent())
+            if (const CanvasGroup* group = at->findComponent<CanvasGroup>())
+                alpha *= group->alpha();
+        return alpha;
+    }
+};
+
 void guardNotchStrip(Node& page) {
     constexpr std::string_view guardName = "NotchStrip";
     if (page.find(guardName))
@@ -39,8 +119,8 @@ void guardNotchStrip(Node& page) {
     strip.setPivot({0.5f, 0});
     strip.setOffsets({0, 0}, {0, notchHeight});
     strip.setAsFirstSibling();
-    const Ref<Image> backdrop = page.component<Image>();
-    strip.addComponent<Image>().setColor(backdrop ? backdrop->color() : Color::clear());
+    strip.addComponent<Image>();
+    strip.addComponent<NotchStrip>();
 }
 
 } // namespace
