@@ -54,6 +54,9 @@ public:
     void setInstrumentType(InstrumentType instrument) { setInstrumentTypeInt(static_cast<int>(instrument)); }
     int instrumentTypeInt() const { return _instrumentType; }
     void setInstrumentTypeInt(int instrument);
+    /// Goes back to the instrument that a launch finds when the settings hold none, after they have been wiped, so
+    /// that the one in use is not lost on the next launch only. The store is left as it is.
+    void forgetInstrument() { _instrumentType = static_cast<int>(InstrumentType::guitar); }
     std::string instrumentTypeString() const { return nameOf(instrumentType()); }
 
     bool hasAudioDelay() const { return android_audio_delay != -1; }

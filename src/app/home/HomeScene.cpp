@@ -125,6 +125,7 @@ void HomeScene::onLogin() {
 // The Mine tab would go on showing the former user's profile and counts to a guest, and its entries would lead to pages
 // that the server refuses to a guest.
 void HomeScene::onLoginEnded() {
+    EventManager::Instance().Send(HomeEvent::instrumentChanged);
     if (toggles.at(static_cast<int>(MinePanel))->isOn())
         selectTab(CoursePanel);
 }

@@ -138,6 +138,7 @@ void UserHelper::LogOut() {
     settings().clear();
     settings().setString("firstLaunch", "true");
     settings().save();
+    ApplicationData::Instance().forgetInstrument();
     Credentials::remove(tokenKey);
     APIRequest::resetNativeHeaders();
     hostServices.logOutOfMessaging();
