@@ -135,10 +135,11 @@ void UserHelper::storeProfile() const {
 
 void UserHelper::LogOut() {
     isLoggedIn = false;
+    // Before the wipe, which also takes what the app data may write when it is first made here.
+    ApplicationData::Instance().forgetInstrument();
     settings().clear();
     settings().setString("firstLaunch", "true");
     settings().save();
-    ApplicationData::Instance().forgetInstrument();
     Credentials::remove(tokenKey);
     APIRequest::resetNativeHeaders();
     hostServices.logOutOfMessaging();
