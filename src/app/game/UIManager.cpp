@@ -65,6 +65,7 @@ void UIManager::describe(Schema<UIManager> schema) {
         .field("PlayTypeRightText", &UIManager::_playTypeRightText)
         .field("speedPart", &UIManager::_speedPart)
         .field("SpeedButton", &UIManager::_speedButton)
+        .field("ReStartBtn", &UIManager::_reStartBtn)
         .field("settingPanel", &UIManager::_settingPanel)
         .field("BtnGo", &UIManager::_btnGo)
         .field("lachuGo", &UIManager::_lachuGo)
@@ -464,6 +465,11 @@ void UIManager::setTheme(const GameTheme& theme) {
     _nextLyricsText->setColor(plain.withAlpha(0.7f));
     if (Image* handle = _lachuGo->findComponent<Image>())
         handle->setColor(accent);
+    // The bar's buttons stand on a pale shade of the accent: the app's grey ground would vanish on the white bar.
+    for (const Ref<Node>& button : {_reStartBtn, _playTypeButton, _speedButton}) {
+        if (Image* ground = button ? button->findComponent<Image>() : nullptr)
+            ground->setColor(mix(accent, Color::white(), 0.8f));
+    }
     // A locked switch keeps its grey faces.
     for (const Ref<Image>& face : {_playTypeLeftImage, _playTypeRightImage}) {
         if (face && !_playTypeLocked)

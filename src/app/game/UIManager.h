@@ -88,7 +88,7 @@ private:
     engine::Ref<engine::Node> _topPartPanel;
     engine::Ref<engine::Text> _curSpeedText, _scoreTxt, _modeText, _staveText, _timeText;
     engine::Ref<engine::Image> _stopButtonChildImage, _startbuttonImage;
-    engine::Ref<engine::Node> _bgMusicBtn, _jiepaiqiBtn, _playTypeButton, _speedPart, _speedButton;
+    engine::Ref<engine::Node> _bgMusicBtn, _jiepaiqiBtn, _playTypeButton, _speedPart, _speedButton, _reStartBtn;
     engine::Ref<engine::Image> _playTypeLeftImage, _playTypeRightImage;
     engine::Ref<engine::Text> _playTypeLeftText, _playTypeRightText;
     engine::Ref<engine::Node> _settingPanel, _btnGo, _lachuGo, _scoreBox;

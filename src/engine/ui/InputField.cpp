@@ -264,12 +264,18 @@ void InputField::showCaret() {
     // The caret blinks once a second, shown for the first part of each, and is drawn wider than the layout's line.
     constexpr double blinkSeconds = 1, shownSeconds = 0.6;
     const Vec2 caretHalfWidth(1.5f, 0);
-    const Rect caret = layout.caretRect(_editor.caret() + _composition.size());
+    const size_t index = _editor.caret() + _composition.size();
+    const Rect caret = layout.caretRect(index);
     std::vector<Rect> marks;
-    for (size_t index = _editor.selectionStart(); index < _editor.selectionEnd(); ++index)
-        marks.push_back(layout.characterRect(index));
-    if (marks.empty() && std::fmod(Time::now(Clock::Real) - _blinkStart, blinkSeconds) < shownSeconds)
-        marks.push_back({caret.min - caretHalfWidth, caret.max + caretHalfWidth});
+    for (size_t selected = _editor.selectionStart(); selected < _editor.selectionEnd(); ++selected)
+        marks.push_back(layout.characterRect(selected));
+    if (marks.empty() && std::fmod(Time::now(Clock::Real) - _blinkStart, blinkSeconds) < shownSeconds) {
+        // Between two characters the caret stands on the gap; before a line's first one, and before the placeholder
+        // of an empty field, it stands wholly to the left with a point to spare, as it would touch the glyph.
+        const bool lineStart = layout.lines()[layout.lineOf(index)].first == index;
+        const Vec2 shift = lineStart ? -caretHalfWidth - Vec2(1, 0) : Vec2(0);
+        marks.push_back({caret.min - caretHalfWidth + shift, caret.max + caretHalfWidth + shift});
+    }
     showMarks(text, marks, _caretColor.withAlpha(_editor.hasSelection() ? 0.3f : 1));
     scrollTo(caret);
     Input::setTextCaret(Rect{text.toWorld({caret.min, 0}), text.toWorld({caret.max, 0})});

@@ -17,7 +17,7 @@ using namespace base;
 TEST(Drive, FailsNamingTheLine) {
     const support::ExpectedExit cases[] = {
         {"see Canvas\nsee \"没有这句话\" 0.1", 1, "script:2: see"},
-        {"first-run\npage DialogPanel \"提示\" \"内容\" \"好\" null\npage ToastPanel 1\ntap \"好\"", 1,
+        {"first-run\npage DialogPanel \"提示\" \"内容\" \"好\" null\npage ToastPanel 1\ntap \"大家都在定制\"", 1,
          "is covered by"},
         {"# A comment.\n\njump", 1, "script:3: jump\n    unknown command"},
         {"store kept 1\nrestart\nstored kept 1\nstored kept 2", 1, "script:4:"},

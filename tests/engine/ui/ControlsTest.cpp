@@ -200,6 +200,21 @@ TEST_F(Controls, WhatIsTypedIntoARichTextShowsAsItIsAndTheCaretLandsWhereItIsSho
     EXPECT_EQ(field.text(), "a<b>c&amp;!");
 }
 
+// Before the first character, typed or the placeholder's, the caret keeps a gap from its glyph and stays in the clip.
+TEST_F(Controls, TheCaretAtTheStartOfAFieldStandsClearOfTheFirstCharacter) {
+    for (const char* text : {"", "小星星"}) {
+        auto& field = build(fmt::format(R"(<input placeholder="想学哪首歌" text="{}"/>)", text)).require<InputField>();
+        tap(field.node());
+        send({input::KeyPressed{Key::Home}});
+        const Text& shown = *text ? *field.textComponent : *field.placeholder;
+        const float first = shown.node().toWorld({shown.layout().characterRect(0).min, 0}).x;
+        const Node& mark = field.textComponent->node().child(0);
+        ASSERT_TRUE(mark.activeSelf()) << text;
+        EXPECT_LE(mark.worldRect().max.x, first - 1) << text;
+        EXPECT_GE(mark.worldRect().min.x, field.node().at("Viewport").worldRect().min.x) << text;
+    }
+}
+
 TEST_F(Controls, ThePointerShowsATextCursorOverAFieldThatTakesTextUntilTheFieldGoes) {
     Node& page = build(R"(<page>
         <input name="on" top="100" left="0"/>
