@@ -64,7 +64,17 @@ PostCell::TextFit PostCell::fitText(Text& probe, const Json& post, bool expanded
         return {content, whole, false};
     if (expanded)
         return {content, whole, true};
-    return {base::escapeMarkup(cutUtf16(post["content"].asText(), collapsedUnits)) + "…", collapsedHeight, true};
+    // A text of many short lines is cut further, a line and then a character at a time, until its start fits the
+    // folded height rather than run on under the picture.
+    std::string start = cutUtf16(post["content"].asText(), collapsedUnits);
+    const auto shown = [&] { return base::escapeMarkup(start) + "…"; };
+    for (probe.setText(shown()); probe.preferredHeight() > collapsedHeight && !start.empty(); probe.setText(shown())) {
+        const size_t lineEnd = start.find_last_not_of('\n');
+        const size_t lastBreak = lineEnd == std::string::npos ? lineEnd : start.rfind('\n', lineEnd);
+        start = lastBreak != std::string::npos ? start.substr(0, lastBreak)
+                                               : cutUtf16(start, static_cast<int>(base::characterCount(start)) - 1);
+    }
+    return {shown(), collapsedHeight, true};
 }
 
 void PostCell::showFollowing(Node& cell, bool following) {
