@@ -66,6 +66,13 @@ std::optional<Frets> movableShape(const ChordName& chord) {
     return fifthFret <= highestPosition ? onFifth : std::nullopt;
 }
 
+/// A stand-in may add a seventh to a plain chord, but must not trade away one that the song asks for: Fmaj7 serves F,
+/// and not F7.
+bool keepsEveryTone(std::string_view standIn, const ChordName& asked) {
+    const std::vector<int> tones = ChordName::parse(standIn)->tones();
+    return std::ranges::all_of(asked.tones(), [&](int tone) { return std::ranges::count(tones, tone) > 0; });
+}
+
 bool fitsWithoutBarre(const Shape& shape, int maxFingers) {
     return !handModelOf(shape).isBar && std::ssize(pressesOf(shape)) <= maxFingers;
 }
@@ -101,21 +108,23 @@ NamedShape ChordBook::arrange(const std::string& name, const Frets& frets, Chord
         return original;
 
     if (set == ChordSet::Simple)
-        return withoutBarre(chord->triad(), beginnerFingers).value_or(original);
+        return withoutBarre(chord->triad(), beginnerFingers, *chord).value_or(original);
     if (set == ChordSet::Replace)
-        return handModelOf(original.shape).isBar ? withoutBarre(*chord, allFingers).value_or(original) : original;
+        return handModelOf(original.shape).isBar ? withoutBarre(*chord, allFingers, *chord).value_or(original)
+                                                 : original;
 
     const ChordName wanted = set == ChordSet::Reduce ? chord->triad() : *chord;
     const std::optional<Frets> usual = usualShape(wanted);
     return usual ? NamedShape{wanted.text(), fingered(*usual)} : original;
 }
 
-std::optional<NamedShape> ChordBook::withoutBarre(const ChordName& chord, int maxFingers) const {
+std::optional<NamedShape> ChordBook::withoutBarre(const ChordName& chord, int maxFingers,
+                                                  const ChordName& asked) const {
     std::vector<NamedShape> candidates;
     if (const auto usual = usualShape(chord))
         candidates.push_back({chord.text(), fingered(*usual)});
     for (const auto& [hard, standIn] : guitarStandIns) {
-        if (isStandardGuitar() && hard == chord.text())
+        if (isStandardGuitar() && hard == chord.text() && keepsEveryTone(standIn.first, asked))
             candidates.push_back({std::string(standIn.first), fingered(fretsOf(standIn.second))});
     }
     if (const auto small = search(chord, {.minStrings = 3, .needsBass = false, .fingersWithoutBarre = maxFingers}))

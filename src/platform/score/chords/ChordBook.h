@@ -34,7 +34,8 @@ public:
 private:
     struct Limits;
 
-    std::optional<NamedShape> withoutBarre(const ChordName& chord, int maxFingers) const;
+    /// `asked` is the song's chord, whose tones a teacher's stand-in must keep.
+    std::optional<NamedShape> withoutBarre(const ChordName& chord, int maxFingers, const ChordName& asked) const;
     std::optional<Frets> search(const ChordName& chord, const Limits& limits) const;
     bool isStandardGuitar() const;
 

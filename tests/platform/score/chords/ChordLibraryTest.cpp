@@ -77,6 +77,24 @@ TEST(ChordBook, ArrangesEasierChords) {
     EXPECT_FALSE(handModelOf(bookFor(guitarTuning).arrange("F#m", row("244222"), ChordSet::Simple).shape).isBar);
 }
 
+TEST(ChordBook, AnEasierSeventhChordSoundsNoToneThatTheSongsChordLacks) {
+    for (const auto& tuning : {guitarTuning, ukuleleTuning}) {
+        const ChordBook book = bookFor(tuning);
+        for (const std::string root : {"C", "D", "E", "F", "G", "A", "Bb", "B"}) {
+            for (const char* quality : {"7", "maj7", "m7", "6"}) {
+                const ChordName chord = *ChordName::parse(root + quality);
+                for (const ChordSet set : {ChordSet::Simple, ChordSet::Replace}) {
+                    const Frets frets = book.arrange(chord.text(), *book.usualShape(chord), set).shape.frets;
+                    for (size_t i = 0; i < tuning.size(); ++i) {
+                        const bool inChord = std::ranges::count(chord.tones(), (tuning[i] + frets[i]) % 12) > 0;
+                        EXPECT_TRUE(frets[i] == unplayed || inChord) << chord.text() << ' ' << static_cast<int>(set);
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(Hand, ComparesShapes) {
     const std::tuple<const char*, const char*, HandCompare> cases[] = {
         {"022100", "x02210", HandCompare_LeftRight},
