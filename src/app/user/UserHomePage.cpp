@@ -62,7 +62,8 @@ private:
     void showWhose() {
         _originCounts = ownCounts();
         const bool isSelf = curUid == UserHelper::Instance().uid();
-        _info->at("AttentionBtn").setActive(!isSelf);
+        // The button waits for the profile: a user who is gone, or who could not be fetched, cannot be followed.
+        _info->at("AttentionBtn").setActive(!isSelf && curUserData);
         const std::string whose = isSelf ? "我的" : "Ta的";
         _info->at<Text>("BottomPanel/Tabs/0/Text").setText(whose + "曲谱");
         _info->at<Text>("BottomPanel/Tabs/1/Text").setText(whose + "作品");
@@ -99,6 +100,7 @@ private:
         _info->at<Text>("AttentionData/Value").setText(toText(curUserData->attention_count));
         _info->at<Text>("FansData/Value").setText(toText(curUserData->fans_count));
         showFollowing(_info->at("AttentionBtn"), curUserData->isAttention);
+        _info->at("AttentionBtn").setActive(curUid != UserHelper::Instance().uid());
     }
 
     void follow() {

@@ -272,18 +272,24 @@ void CommentPanel::showCommentText(Node& cell, const Slot& slot) {
     const ShownComment shown = shownText(slot);
     text.setText(shown.richText);
     text.node().setHeight(text.preferredHeight());
-    // A label's area runs over its characters on the line where it starts.
+    // A label has an area on each line that its characters run over, so that a long name that wraps opens its page
+    // from either line.
     std::vector<LabelArea> labels;
     for (size_t labelIndex = 0; labelIndex < shown.labels.size(); ++labelIndex) {
         const ShownComment::Label& label = shown.labels[labelIndex];
+        const bool showsPress = label.colourAt != std::string::npos;
+        const std::string pressed = showsPress ? pressedText(shown, labelIndex) : std::string();
         Rect area = text.layout().characterRect(label.first);
         for (size_t index = 1; index < label.count; ++index) {
             const Rect next = text.layout().characterRect(label.first + index);
-            if (std::abs(next.center().y - area.center().y) < 1)
+            if (std::abs(next.center().y - area.center().y) < 1) {
                 area = {glm::min(area.min, next.min), glm::max(area.max, next.max)};
+                continue;
+            }
+            labels.push_back({area, label.uid, pressed});
+            area = next;
         }
-        const bool showsPress = label.colourAt != std::string::npos;
-        labels.push_back({area, label.uid, showsPress ? pressedText(shown, labelIndex) : std::string()});
+        labels.push_back({area, label.uid, pressed});
     }
     showLabels(cell, labels, shown.richText);
 }
