@@ -21,11 +21,15 @@ REGISTER_COMPONENT(AudioWorkView);
 
 void AudioWorkView::play(const std::string& address) {
     _hasPlayer = true;
+    _address = address;
+    _hasFailed = false;
     showProgress(0, 0);
     showPlaying(true);
     AudioManager& player = AudioManager::Instance();
     player.PlayMp3(address, bind(&AudioWorkView::showProgress), bind([this] { showPlaying(false); }));
+    // The play button then asks for the recording again.
     player.onMp3PlayErr = bind([this] {
+        _hasFailed = true;
         showPlaying(false);
         showToast("加载失败");
     });
@@ -50,6 +54,8 @@ void AudioWorkView::onDestroy() {
 }
 
 void AudioWorkView::onAuidoPlayClick() {
+    if (_hasFailed)
+        return play(_address);
     AudioManager::Instance().PlayOrPause();
     showPlaying(AudioManager::Instance().isPlaying());
 }

@@ -31,6 +31,8 @@ private:
     engine::Ref<engine::Image> _playImage;
     bool _hasPlayer = false;
     bool _playedWhenPressed = false;
+    std::string _address;
+    bool _hasFailed = false;
 };
 
 } // namespace app

@@ -52,6 +52,7 @@ void VideoView::InitPanel() {
     if (const Ref<VideoPlayer> shared = parameter[0].asRef<VideoPlayer>())
         mediaPlayer = shared;
     _display->player = mediaPlayer;
+    _address = mediaPlayer->address();
     ResetRotation();
 }
 
@@ -69,11 +70,15 @@ void VideoView::InitAudio() {
 }
 
 void VideoView::open(std::string address, bool autoPlay) {
+    _address = address;
+    _hasFailed = false;
     if (!mediaPlayer->open(std::move(address), autoPlay))
-        showToast(loadFailedText);
+        fail();
 }
 
 void VideoView::Play() {
+    if (_hasFailed)
+        return open(_address, true);
     if (mediaPlayer->progress() >= 1)
         mediaPlayer->seek(0);
     mediaPlayer->play();
@@ -104,7 +109,16 @@ void VideoView::OnMediaEvent(VideoEvent event) {
     else if (event == VideoEvent::FinishedPlaying)
         finish();
     else if (event == VideoEvent::Error)
-        showToast(loadFailedText);
+        fail();
+}
+
+// Like the feed's own player, the page then offers its play button again, in the middle and in the bars, and a tap
+// tries again.
+void VideoView::fail() {
+    _hasFailed = true;
+    showToast(loadFailedText);
+    if (!_showsBars)
+        slideBars(true, 0.5f);
 }
 
 void VideoView::finish() {
@@ -125,7 +139,11 @@ void VideoView::update() {
         return;
     _playIcon->setActive(!isPlaying());
     _stopIcon->setActive(isPlaying());
-    _replayButton->setActive(mediaPlayer->isFinished());
+    if (!mediaPlayer->address().empty()) {
+        _address = mediaPlayer->address();
+        _hasFailed = false;
+    }
+    _replayButton->setActive(mediaPlayer->isFinished() || _hasFailed);
     _spinner->setActive(!mediaPlayer->address().empty() && mediaPlayer->bufferingProgress() < 1);
     _bufferBar->setFillAmount(mediaPlayer->bufferingProgress());
     if (!_slider->isHeld())

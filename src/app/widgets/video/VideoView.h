@@ -20,7 +20,7 @@ public:
     /// Plays the demo video: the key "demoVideo" of the configuration.
     void InitAudio();
 
-    /// From the start, when the video is at its end.
+    /// From the start, when the video is at its end; a video that could not be loaded is asked for again.
     void Play();
     void Pause() { mediaPlayer->pause(); }
     void Stop() { mediaPlayer->stop(); }
@@ -58,6 +58,7 @@ protected:
 
 private:
     void OnMediaEvent(engine::VideoEvent event);
+    void fail();
     void finish();
     void UpdateTime();
     void present(bool upright);
@@ -76,6 +77,9 @@ private:
     bool _isUpright = true;
     bool _showsBars = true;
     bool _wasPlayingAtPress = false;
+    /// What the player last had open, for a try again once it has failed: the player itself forgets.
+    std::string _address;
+    bool _hasFailed = false;
 };
 
 } // namespace app
