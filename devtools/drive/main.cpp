@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -134,6 +135,13 @@ int run(std::vector<std::string> arguments) {
         }
         ++number;
     }
+    // Mesa's software rasteriser, on threads of its own, goes on holding the buffers of 3D views that the app has
+    // already deleted, some 30 MB after the trainer and the hand views, and lets go of them at a moment that depends
+    // on how its threads ran: a busy machine can free them before a mark and not before the check. Drawn on the
+    // drawing thread, they go with the frame, and the heap counts what the app holds.
+    const auto weighsMemory = [](const Line& line) { return trim(line.text) == "memory-mark"; };
+    if (std::ranges::any_of(lives, [&](const Life& life) { return std::ranges::any_of(life.lines, weighsMemory); }))
+        setenv("LP_NUM_THREADS", "0", 1);
     for (const Life& life : lives) {
         // A stop that came while the script was read may have cut it short.
         if (stopSignal)
