@@ -16,6 +16,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <utility>
+
 using namespace engine;
 
 namespace app {
@@ -69,6 +71,25 @@ void AIKnowledgePanel::onDestroy() {
     if (_aiTrainerEngine)
         _aiTrainerEngine->Dispose();
     _aiTrainerEngine.reset();
+}
+
+// Away from the app the learner can neither play nor hear: the count-in and the game wait, so that no chord is
+// judged missed behind their back, and go on from there when the page comes back.
+void AIKnowledgePanel::onApplicationPause(bool paused) {
+    const Ref<AICountDownUtil> countDown = AICountDownUtil::existing();
+    if (paused) {
+        _countInHeld = countDown && countDown->node().activeInHierarchy() && countDown->IsCounting();
+        if (_countInHeld)
+            countDown->Pause();
+        _gameHeld = chordMovePractice && chordMovePractice->isRunning();
+        if (_gameHeld)
+            chordMovePractice->PauseGame();
+        return;
+    }
+    if (std::exchange(_countInHeld, false) && countDown)
+        countDown->Resume();
+    if (std::exchange(_gameHeld, false) && chordMovePractice)
+        chordMovePractice->ResumeGame();
 }
 
 // The staves.

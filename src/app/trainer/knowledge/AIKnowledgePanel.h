@@ -36,6 +36,7 @@ public:
 protected:
     void onStart() override;
     void onDestroy() override;
+    void onApplicationPause(bool paused) override;
 
 private:
     engine::Task resetHeight(engine::Ref<engine::Node> obj);
@@ -49,6 +50,8 @@ private:
     engine::Ref<AITChordMovePractice> chordMovePractice;
     engine::Ref<RhythmStaveManager> _rhythmStaveManager;
     int _trackIndex = 0;
+    /// What going to the background held, to go on with when the page comes back.
+    bool _countInHeld = false, _gameHeld = false;
     std::unique_ptr<AITrainerEngine> _aiTrainerEngine;
 };
 
