@@ -50,6 +50,7 @@ void CustomOpernAlertPanel::describe(Schema<CustomOpernAlertPanel> schema) {
         .handler("OnCustomClick", &CustomOpernAlertPanel::OnCustomClick)
         .handler("OnOrigianlChangeClick", &CustomOpernAlertPanel::OnOrigianlChangeClick)
         .handler("OnCancelCustomClick", &CustomOpernAlertPanel::OnCancelCustomClick)
+        .handler("OnCancelButtonClick", &CustomOpernAlertPanel::OnCancelButtonClick)
         .handler("OnCloseClick", &CustomOpernAlertPanel::OnCloseClick);
 }
 
@@ -223,6 +224,13 @@ void CustomOpernAlertPanel::OnCancelCustomClick() {
     order->isCancelled = true;
     if (order->isAnswered)
         takeBack(order);
+}
+
+void CustomOpernAlertPanel::OnCancelButtonClick() {
+    // The cancel button shows where the customise button was: the second tap of a double tap is not a cancel.
+    constexpr float doubleTapTime = 0.5f;
+    if (_elapsed >= doubleTapTime)
+        OnCancelCustomClick();
 }
 
 void CustomOpernAlertPanel::OnOrigianlChangeClick() {

@@ -48,6 +48,7 @@ private:
     void advanceProgress();
     void OnCustomOpernDone();
     void OnCancelCustomClick();
+    void OnCancelButtonClick();
     void OnOrigianlChangeClick();
     void OnCloseClick();
     void close();
