@@ -17,5 +17,15 @@ TEST_F(AppTemplates, EverySceneAndPageBuilds) {
         }
 }
 
+// A feed's buffer bar is a strip along the progress track and under it, not a pale box over the picture.
+TEST_F(AppTemplates, AFeedsBufferBarLiesUnderItsProgressTrack) {
+    Node& cell = Templates::instantiate("Prefabs/Community/PostItem", Ref<Node>(canvas()));
+    Node& slider = cell.at("VideoIcon/Bottom/Slider_video");
+    const Node& buffer = slider.at("Buffer");
+    const Node& track = slider.at("Track");
+    EXPECT_EQ(buffer.worldRect(), track.worldRect());
+    EXPECT_LT(buffer.siblingIndex(), track.siblingIndex());
+}
+
 } // namespace
 } // namespace engine
