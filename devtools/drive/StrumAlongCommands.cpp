@@ -20,7 +20,9 @@ using app::MultiScorePractice;
 
 /// A beat is strummed when it strikes this many strings.
 constexpr std::ptrdiff_t StrummedStrings = 3;
-/// A recording starts this long before its attack, so that the attack falls on the beat with the strings that lead it.
+/// A recording starts this long before its attack, with the strings that lead it. It starts on the beat, as the
+/// practice tells of each beat when it comes due, so its attack comes this long after it: about one 25 ms step
+/// late, well within on time.
 constexpr double LeadIn = 0.03;
 
 /// The name of the usual shape that frets every string the beat strikes as it does; empty for none. `sounds` are
