@@ -180,7 +180,16 @@ BeatGrader::Verdict BeatGrader::verdictOn(const Sweep& sweep, std::span<const Sw
     const bool followsSweep =
         std::ranges::any_of(earlier, [&](const Sweep& other) { return followsClosely(sweep, other.position, beat); });
     const bool renewsEveryNote = renewal.notesLeftRinging <= MostNotesLeftRinging;
-    const bool struckAnew = renewal.share >= MinRenewal || renewsEveryNote;
+    // The detector measures each rise over a frame that reaches half its length past the onset, so the strings that
+    // made the rise may be struck up to that much after the sweep's timing, where the first look still holds mostly
+    // what rang before them. Looked at there too, the sweep must strike every note but one and renew the notes as a
+    // whole: a strum does both, and a second event gains little from the second chance.
+    const auto struckLater = [&] {
+        const Renewal later = renewalOf(_history, sweep.position + OnsetDetector::FrameLength / 2, pitches);
+        return later.share >= MinRenewal && later.notesLeftRinging <= MostNotesLeftRinging;
+    };
+    const bool struckAnew =
+        renewal.share >= MinRenewal || renewsEveryNote || ((follows || followsSweep) && struckLater());
     const bool aftermath =
         nearerLastBeat || ((follows || followsSweep) && !struckAnew) || !strikesChord(sweep, pitches, renewal);
     return {.position = sweep.position,

@@ -7,7 +7,6 @@
 namespace platform::audio {
 namespace {
 
-constexpr SampleCount FrameLength = 1024;
 constexpr size_t FirstBin = 2;  // 62 Hz
 constexpr size_t LastBin = 256; // 8 kHz
 

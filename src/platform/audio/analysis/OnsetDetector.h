@@ -21,6 +21,8 @@ struct Onset {
 class OnsetDetector {
 public:
     static constexpr SampleCount Hop = samplesIn(0.005);
+    /// How much sound each rise is measured over: an onset stands for a sound that began within it.
+    static constexpr SampleCount FrameLength = 1024;
 
     /// To be called every `Hop` samples. Answers an onset about 35 ms after it.
     std::optional<Onset> advance(const SampleHistory& history);

@@ -302,6 +302,20 @@ TEST(BeatGrader, GradesAnEarlyStrumEarlyWhereItStrikesEveryStringOfTheChordThatR
     }
 }
 
+TEST(BeatGrader, GradesAnEarlyStrumEarlyWhereItsStringsComeSoonAfterTheOnsetThatTimesIt) {
+    // The chord struck again 160 ms early over the last strum, which rings on, and the pick clicking 16 ms before it:
+    // the sweep is timed at the click, and its first look still holds the last strum ringing before the strings come.
+    for (const auto& [click, seed] : {std::pair(0.6f, 5U), std::pair(0.3f, 6U)}) {
+        Strums strums(CMajor, 3);
+        Sound take;
+        mix(take, strum(CMajor, 1), strums.beats[0].seconds);
+        mix(take, takes::click(784), strums.beats[1].seconds - 0.176, click);
+        mix(take, strum(CMajor, seed), strums.beats[1].seconds - 0.16);
+        mix(take, strum(CMajor, 3), strums.beats[2].seconds);
+        EXPECT_THAT(verdicts(take, strums.beats), ElementsAre("on time", "early", "on time")) << click << " " << seed;
+    }
+}
+
 TEST(BeatGrader, TellsChordsASemitoneApart) {
     struct Case {
         std::vector<int> played;
