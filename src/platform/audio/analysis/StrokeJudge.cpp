@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/audio/analysis/ChordJudgement.h"
+#include "platform/audio/analysis/OnsetDetector.h"
 
 namespace platform::audio {
 namespace {
@@ -96,7 +97,20 @@ bool soundsNotes(const SampleHistory& history, Stroke stroke, std::span<const in
     const NoteMatch opening = NoteMatch::of(Strike::at(history, stroke.onset, Stroke::ShortestLength), pitches);
     // A string struck again in step with itself shows only at first. A chord's opening is too short to tell.
     const float struck = isChord(pitches) ? match.struck : std::max(match.struck, opening.struck);
-    return struck > MinStruck && opening.struckAmplitude > MinOpeningShare * match.struckAmplitude;
+    if (struck <= MinStruck) {
+        return false;
+    }
+    const auto opensWithNotes = [&](const NoteMatch& look) {
+        return look.struckAmplitude > MinOpeningShare * match.struckAmplitude;
+    };
+    if (opensWithNotes(opening) || !isChord(pitches)) {
+        return opensWithNotes(opening);
+    }
+    // The onset detector measures each rise over a frame that reaches half its length past the onset it names, so a
+    // sweep's first strings may be struck up to that much after its timing, where over a chord that still rings the
+    // look from the onset has hardly begun to hold them. A single string's attack is where its onset says.
+    return opensWithNotes(NoteMatch::of(
+        Strike::at(history, stroke.onset + OnsetDetector::FrameLength / 2, Stroke::ShortestLength), pitches));
 }
 
 } // namespace platform::audio

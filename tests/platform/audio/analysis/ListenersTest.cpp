@@ -236,6 +236,23 @@ TEST(BeatGrader, FindsAReStrikeOfARingingChordOnTime) {
     }
 }
 
+TEST(BeatGrader, HearsAReStrikeOfARingingChordWhereverTheRunStartsAgainstTheDetectorsStep) {
+    // One string leads the strum by 25 ms over the chord that still rings, as the hand reaches the strings: the onset
+    // is found on that string, where the opening of the strum is only beginning. The run started 0 to 5 ms later each
+    // time, across one step of the onset detector.
+    for (int tenths = 0; tenths <= 50; tenths += 5) {
+        const double start = 1 + tenths / 10000.0;
+        const double lead = 0.025;
+        Sound take;
+        mix(take, damped(strum(CMajor, 2), 0.5 + lead), start);
+        mix(take, pluck(52, 22), start + 0.5, 0.35f);
+        mix(take, strum(CMajor, 12), start + 0.5 + lead);
+        EXPECT_THAT(verdicts(take, {{0, start, 0.5, CMajor}, {1, start + 0.5, 0.5, CMajor}}),
+                    ElementsAre("on time", "on time"))
+            << "started " << tenths / 10.0 << " ms later";
+    }
+}
+
 TEST(BeatGrader, GradesAReStrikeEarlyOrLateAmongRingingStrums) {
     for (const double offset : {-0.16, 0.16}) {
         Strums strums(CMajor, 4);
