@@ -60,7 +60,7 @@ void FeedMedia::bind(Node& cell, int index, const Json& post) {
     cell.at(sliderPath).setActive(current);
     cell.at("VideoIcon/Bottom/Full").setActive(current && !audio);
     cell.at("VideoIcon/Bottom").setActive(current);
-    cell.at("VideoIcon/Center").setActive(true);
+    showLoading(cell, current && !audio && _videoLoading);
     Slider& slider = progressSlider(cell);
     slider.setInteractable(!audio);
     if (!current) {
@@ -152,6 +152,8 @@ void FeedMedia::start(Node& cell, const Json& post) {
         mp3.StopMp3();
         _audioPlaying = false;
         watchVideoEvents();
+        _videoLoading = true;
+        showLoading(cell, true);
         player().open(address, true);
         hideControlsSoon();
     }
@@ -185,8 +187,14 @@ void FeedMedia::hideControlsSoon() {
 }
 
 void FeedMedia::showControls(Node& cell, bool shown) {
-    cell.at("VideoIcon/Center").setActive(shown);
+    cell.at("VideoIcon/Center").setActive(shown && !cell.at("VideoIcon/Spinner").activeSelf());
     cell.at("VideoIcon/Bottom").setActive(shown && currentCard() == &cell);
+}
+
+// Until its first picture a video's card is a dark box: the spinner stands where its play button was.
+void FeedMedia::showLoading(Node& cell, bool loading) {
+    cell.at("VideoIcon/Spinner").setActive(loading);
+    cell.at("VideoIcon/Center").setActive(!loading);
 }
 
 void FeedMedia::showPlaying(Node& cell, bool playing) {
@@ -234,6 +242,7 @@ void FeedMedia::reset() {
     if (isAudio(_currentPost))
         AudioManager::Instance().StopMp3();
     _audioPlaying = false;
+    _videoLoading = false;
     Timers::cancel(hideTag);
     Timers::cancel(tapTag);
     _current = 0;
@@ -242,7 +251,7 @@ void FeedMedia::reset() {
         card->at("VideoIcon/Cover").setActive(true);
         card->at("VideoIcon/PlayTimes").setActive(true);
         card->at("VideoIcon/Bottom").setActive(false);
-        card->at("VideoIcon/Center").setActive(true);
+        showLoading(*card, false);
         showPlaying(*card, false);
     }
     _card = {};
@@ -283,8 +292,15 @@ void FeedMedia::watchVideoEvents() {
     if (std::exchange(_watchingEvents, true))
         return;
     player().onEvent.add(_page.bind([this](VideoEvent event) {
-        if (event == VideoEvent::FirstFrameReady)
+        if (event == VideoEvent::FirstFrameReady) {
             _demoOpening = false;
+            // The picture takes the spinner's place, and the play button shows as it does after a tap.
+            Node* card = currentCard();
+            if (std::exchange(_videoLoading, false) && card) {
+                showLoading(*card, false);
+                hideControlsSoon();
+            }
+        }
         if (event != VideoEvent::Error)
             return;
         if (std::exchange(_demoOpening, false))

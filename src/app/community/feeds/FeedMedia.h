@@ -59,6 +59,7 @@ private:
     void pauseAudio();
     void onVideoTapped(engine::Node& cell);
     void start(engine::Node& cell, const base::Json& post);
+    void showLoading(engine::Node& cell, bool loading);
     void showPlaying(engine::Node& cell, bool playing);
     void showControls(engine::Node& cell, bool shown);
     void hideControlsSoon();
@@ -76,6 +77,8 @@ private:
     float _audioTotal = 0;
     bool _audioPlaying = false;
     bool _dragging = false;
+    /// The current post's video is on its way: its card shows the spinner until the first picture or a failure.
+    bool _videoLoading = false;
     /// The demonstration video is open, and a failure to fetch it is still to be told.
     bool _demoOpening = false;
     bool _watchingEvents = false;
