@@ -304,6 +304,40 @@ TEST_F(ViewTest, AWordUnderTheFirstNoteOfALineStartsWithTheLine) {
     EXPECT_EQ(words, 6);
 }
 
+// A bar whose words are wider than a whole line is squeezed into it with the line: its syllables are set smaller, so
+// that each keeps clear of the next, while a bar that has room for its words keeps them at their size.
+TEST_F(ViewTest, TheSyllablesOfABarSqueezedIntoItsLineKeepClearOfEachOther) {
+    openView();
+    ASSERT_TRUE(view->initScoreStr("@Tab @M `16 16 16 16 16 16 16 16 16 16 16 16 16 16 16 16`, "
+                                   "1:0 1:0 1:0 1:0 1:0 1:0 1:0 1:0 1:0 1:0 1:0 1:0 1:0 1:0 1:0 1:0, "
+                                   "\"twinkling little shining star how wonderful I wonder what you are up above "
+                                   "the world so\"; `1`, 1:0, \"like\";"));
+    show(ShowMode::Vertical);
+    std::map<const Node*, std::vector<Rect>> lines;
+    std::vector<float> sizes;
+    find("drawingNode").visit([&](Node& node) {
+        const auto* text = node.findComponent<TextMesh>();
+        if (node.name() != "lyricsNode" || !text)
+            return;
+        const Node* line = &node;
+        while (!line->name().starts_with("lineNode"))
+            line = line->parent();
+        const Vec3 min = node.toWorld(Vec3(text->bounds().min, 0)), max = node.toWorld(Vec3(text->bounds().max, 0));
+        lines[line].push_back({Vec2(min), Vec2(max)});
+        sizes.push_back(max.y - min.y);
+    });
+    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(sizes.size(), 17);
+    for (auto& [line, boxes] : lines) {
+        std::ranges::sort(boxes, {}, [](const Rect& box) { return box.min.x; });
+        for (size_t index = 0; index + 1 < boxes.size(); ++index)
+            EXPECT_LT(boxes[index].max.x, boxes[index + 1].min.x) << "syllable " << index;
+    }
+    // The squeezed bar's words are smaller than the roomy one's, but not by more than half.
+    EXPECT_LT(sizes.front(), sizes.back() * 0.9f);
+    EXPECT_GT(sizes.front(), sizes.back() * 0.5f);
+}
+
 TEST_F(ViewTest, ACallersOwnScoreAndSliceAreShown) {
     openView();
     const BgtInfor whole = BGTParse::parseStr("@Tab @M `1`, 1:1; `1`, 1:2; `1`, 1:3;");

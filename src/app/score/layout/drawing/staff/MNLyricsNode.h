@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/score/layout/drawing/DrawContext.h"
+#include "engine/text/TextStyle.h"
 
 namespace app::com::brisolt::MusicalNotation {
 
@@ -14,6 +15,9 @@ public:
     engine::Node& drawLyricsNode(base::Vec2 shift = base::Vec2(0));
 
 private:
+    /// The share of its size at which the syllable's bar sets its syllables.
+    float shareOfSize(const engine::FontStyle& style) const;
+
     const LyricsRender& _lyrics;
 };
 
