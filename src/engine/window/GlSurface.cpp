@@ -27,13 +27,7 @@ void startVideo(GlSurface::Kind kind) {
     // Mesa's software rasteriser wakes a thread for each core on every frame. A 3D view redraws most of itself each
     // frame and shortens with every thread up to about eight; past that the frame's set-up on our own thread is what
     // is left, and more threads would only cost their wake-ups on the many frames that redraw a small part.
-#if defined(__SANITIZE_ADDRESS__)
-    // The leak check at exit stops every thread of the process, and with eight of the driver's it has now and then
-    // failed itself; a sanitized build is for finding faults, not for speed, and keeps the four it long ran with.
-    const unsigned threads = 4;
-#else
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-#endif
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), false);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
